@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QMainWindow>
+
+#include "service_manager.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    CServiceManager::TakeImportCfgEffect();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int started = svc->StartupService();
+    if (started != 0) {
+        CServiceManager::SysLog(QCoreApplication::applicationPid(), 0, 5, __FILE__, __LINE__,
+                                "service starup failed");
+        return started;
+    }
+
+    // The main window arrives with the shell; until then an empty one.
+    QMainWindow window;
+    window.setWindowTitle(QObject::tr("Orvane Client"));
+    window.resize(1280, 800);
+    window.show();
+    const int rc = app.exec();
+
+    CServiceManager::GetInstance()->CleanupService();
+    CServiceManager::DelInstance();
+    return rc;
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (Ninja, ccache when present).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${ORVANE_BUILD_DIR:-build}
+EXTRA=()
+if [ "${CI:-}" = "true" ]; then EXTRA+=(-DORVANE_WERROR=ON); fi
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}"
+elif [ ${#EXTRA[@]} -gt 0 ]; then
+  cmake "$BUILD_DIR" "${EXTRA[@]}" >/dev/null
+fi
+cmake --build "$BUILD_DIR" -j "$(nproc)"

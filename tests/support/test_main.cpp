@@ -1,0 +1,64 @@
+// Shared main of the test executables: a fresh data folder, the offscreen
+// platform, then every registered suite. "-suite Name" runs only that suite;
+// other arguments go to QTest.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "test_registry.h"
+
+namespace testsupport {
+std::vector<Suite>& Suites()
+{
+    static std::vector<Suite> suites;
+    return suites;
+}
+} // namespace testsupport
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QTemporaryDir dataDir(QDir::tempPath() + QStringLiteral("/orvane-test-XXXXXX"));
+    if (!dataDir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary data folder\n");
+        return 2;
+    }
+    qputenv("ORVANE_DATA_DIR", QDir(dataDir.path()).absolutePath().toUtf8() + "/");
+
+    QApplication app(argc, argv);
+
+    QString only;
+    QStringList qtestArgs;
+    const QStringList args = app.arguments();
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("-suite") && i + 1 < args.size())
+            only = args[++i];
+        else
+            qtestArgs << args[i];
+    }
+
+    int failed = 0;
+    int ran = 0;
+    for (const auto& suite : testsupport::Suites()) {
+        if (!only.isEmpty() && only != QLatin1String(suite.name))
+            continue;
+        std::unique_ptr<QObject> obj(suite.make());
+        ++ran;
+        if (QTest::qExec(obj.get(), qtestArgs) != 0) {
+            ++failed;
+            std::fprintf(stderr, "FAILED suite: %s\n", suite.name);
+        }
+    }
+    if (ran == 0) {
+        std::fprintf(stderr, "no suite ran\n");
+        return 2;
+    }
+    return failed == 0 ? 0 : 1;
+}
