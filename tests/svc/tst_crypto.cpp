@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "common_util.h"
@@ -17,7 +19,27 @@ private slots:
     void rejectsGarbageAndTampering_data();
     void rejectsGarbageAndTampering();
     void keyFileIsPrivate();
+    void keyBelongsToItsDataFolder();
+    void damagedKeyIsReplaced();
 };
+
+namespace {
+// Points the library at another data folder for the life of the object.
+class OtherDataFolder {
+public:
+    OtherDataFolder()
+        : m_saved(qgetenv("ORVANE_DATA_DIR"))
+    {
+        qputenv("ORVANE_DATA_DIR", m_dir.path().toUtf8() + "/");
+    }
+    ~OtherDataFolder() { qputenv("ORVANE_DATA_DIR", m_saved); }
+    QString Path() const { return m_dir.path() + QLatin1Char('/'); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+};
+} // namespace
 
 void TestCrypto::roundTrip_data()
 {
@@ -89,6 +111,35 @@ void TestCrypto::keyFileIsPrivate()
     QCOMPARE(::stat(QFile::encodeName(key).constData(), &st), 0);
     QCOMPARE(static_cast<int>(st.st_mode & 0777), 0600);
     QCOMPARE(static_cast<long long>(st.st_size), 32LL);
+}
+
+void TestCrypto::keyBelongsToItsDataFolder()
+{
+    const std::string encrypted = CCommonUtil::EncryptPassword("installation-one");
+    {
+        OtherDataFolder other;
+        // Another installation has its own key and cannot read ours.
+        QVERIFY(!CCommonUtil::EncryptPassword("installation-two").empty());
+        QVERIFY(QFile::exists(other.Path() + QStringLiteral("key.bin")));
+        QCOMPARE(CCommonUtil::DecryptPassword(encrypted), std::string());
+    }
+    // Back home the key is read again from its file.
+    QCOMPARE(CCommonUtil::DecryptPassword(encrypted), std::string("installation-one"));
+}
+
+void TestCrypto::damagedKeyIsReplaced()
+{
+    OtherDataFolder other;
+    QFile key(other.Path() + QStringLiteral("key.bin"));
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    key.write("short");
+    key.close();
+
+    const std::string encrypted = CCommonUtil::EncryptPassword("after-repair");
+    QCOMPARE(CCommonUtil::DecryptPassword(encrypted), std::string("after-repair"));
+    QCOMPARE(key.size(), qint64(32));
+    const QStringList aside = QDir(other.Path()).entryList({ QStringLiteral("key.bin.bad-*") });
+    QCOMPARE(aside.size(), 1);
 }
 
 ORVANE_TEST(TestCrypto);
