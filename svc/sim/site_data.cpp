@@ -35,32 +35,31 @@ const SimChannel* SiteData::FindChannel(long long chnId) const
     return const_cast<SiteData*>(this)->FindChannel(chnId);
 }
 
+namespace {
+long long AddNode(std::map<long long, COrgBean>& nodes, long long& nextId, long long parentId, int type,
+                  const std::string& name)
+{
+    if (nodes.find(parentId) == nodes.end())
+        return -1;
+    COrgBean node;
+    node.id = nextId++;
+    node.parentId = parentId;
+    node.type = type;
+    node.name = name;
+    node.sortIndex = static_cast<int>(nodes.size());
+    nodes[node.id] = node;
+    return node.id;
+}
+} // namespace
+
 long long AddOrg(SiteData& site, long long parentId, const std::string& name)
 {
-    if (site.orgs.find(parentId) == site.orgs.end())
-        return -1;
-    COrgBean org;
-    org.id = site.nextOrgId++;
-    org.parentId = parentId;
-    org.type = 0;
-    org.name = name;
-    org.sortIndex = static_cast<int>(site.orgs.size());
-    site.orgs[org.id] = org;
-    return org.id;
+    return AddNode(site.orgs, site.nextOrgId, parentId, 0, name);
 }
 
 long long AddGroup(SiteData& site, long long parentId, const std::string& name)
 {
-    if (site.groups.find(parentId) == site.groups.end())
-        return -1;
-    COrgBean group;
-    group.id = site.nextGroupId++;
-    group.parentId = parentId;
-    group.type = 2;
-    group.name = name;
-    group.sortIndex = static_cast<int>(site.groups.size());
-    site.groups[group.id] = group;
-    return group.id;
+    return AddNode(site.groups, site.nextGroupId, parentId, 2, name);
 }
 
 long long AddDevice(SiteData& site, CDeviceBean bean, const std::string& clearPassword)
