@@ -7,18 +7,6 @@
 #include "common/common_def.h"
 #include "ui_custom_calendar.h"
 
-namespace {
-
-// The daily status of a month answer: entry d is day d.
-int DayStatus(const CRecMonthResult& result, int day)
-{
-    if (day < 1 || day > 31)
-        return 0;
-    return result.dayStatus[day];
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // CalendarPlayback
 
@@ -56,7 +44,7 @@ void CalendarPlayback::ClearRecMonthResult()
 QColor CalendarPlayback::MarkColor(const QDate& date) const
 {
     if (date.month() == m_recMonthResult.month && date.year() == m_recMonthResult.year) {
-        switch (DayStatus(m_recMonthResult, date.day())) {
+        switch (m_recMonthResult.DayStatus(date.day())) {
         case 1:
             return THEME_COLORS[14 - 1];
         case 2:

@@ -1,4 +1,5 @@
 // CustomCalendar and its month grid: ranges, pages, show types and day marks.
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -52,8 +53,26 @@ CRecMonthResult MonthResult(int year, int month, const QMap<int, int>& statuses)
     result.year = year;
     result.month = month;
     for (auto it = statuses.begin(); it != statuses.end(); ++it)
-        result.dayStatus[it.key()] = it.value();
+        result.dayStatus[it.key() - 1] = it.value();
     return result;
+}
+
+// How many lines of the diagnostic log contain the text.
+int LogCount(const QString& text)
+{
+    const QDir dir(qEnvironmentVariable("ORVANE_DATA_DIR") + QStringLiteral("log"));
+    int count = 0;
+    for (const QString& name : dir.entryList({ QStringLiteral("*.log") }, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (const QByteArray& line : lines) {
+            if (QString::fromUtf8(line).contains(text))
+                ++count;
+        }
+    }
+    return count;
 }
 
 // Exposes the cell painting for pixel checks.
@@ -119,6 +138,9 @@ private slots:
     void paintedCell_data();
     void paintedCell();
     void clearRemovesMarks();
+    void unknownMonthNameFallsBackToJanuary();
+    void yearPageOfYear_data();
+    void yearPageOfYear();
 
 private:
     QLocale m_savedLocale;
@@ -213,21 +235,24 @@ void TestCustomCalendar::yearPages_data()
     QTest::addColumn<int>("clicksNext");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("logged");
 
     QTest::newRow("2001 on page 0") << 2001 << 0 << "2001"
-                                    << "2012";
+                                    << "2012" << QString();
     QTest::newRow("2013 on page 1") << 2013 << 0 << "2013"
-                                    << "2024";
+                                    << "2024" << QString();
     QTest::newRow("2036 on page 2") << 2036 << 0 << "2025"
-                                    << "2036";
+                                    << "2036" << QString();
     QTest::newRow("page 0 previous stays") << 2005 << -1 << "2001"
-                                           << "2012";
+                                           << "2012"
+                                           << "Invalid year page [-1]";
     QTest::newRow("page 2 next stays") << 2030 << 1 << "2025"
-                                       << "2036";
+                                       << "2036"
+                                       << "Invalid year page [3]";
     QTest::newRow("page 0 next") << 2005 << 1 << "2013"
-                                 << "2024";
+                                 << "2024" << QString();
     QTest::newRow("page 2 previous twice") << 2030 << -2 << "2001"
-                                           << "2012";
+                                           << "2012" << QString();
 }
 
 void TestCustomCalendar::yearPages()
@@ -236,7 +261,9 @@ void TestCustomCalendar::yearPages()
     QFETCH(int, clicksNext);
     QFETCH(QString, first);
     QFETCH(QString, last);
+    QFETCH(QString, logged);
 
+    const int loggedBefore = logged.isEmpty() ? 0 : LogCount(logged);
     CustomCalendar cal;
     cal.SetDateTime(QDateTime(QDate(year, 3, 3), QTime()));
     QTest::mouseClick(Button(cal, "btnYearInCalendar"), Qt::LeftButton);
@@ -249,6 +276,8 @@ void TestCustomCalendar::yearPages()
     QCOMPARE(texts.first(), first);
     QCOMPARE(texts.last(), last);
     QCOMPARE(YearText(cal), QString::number(year));
+    if (!logged.isEmpty())
+        QCOMPARE(LogCount(logged), loggedBefore + 1);
 }
 
 void TestCustomCalendar::pickMonthPagesTheGrid()
@@ -508,6 +537,46 @@ void TestCustomCalendar::clearRemovesMarks()
     QCOMPARE(grid->MarkColor(QDate(2024, 3, 1)), QColor(0xC3, 0x33, 0x33));
     cal.ClearRecMonthResult();
     QCOMPARE(grid->MarkColor(QDate(2024, 3, 1)), QColor(0x19, 0x24, 0x33));
+}
+
+void TestCustomCalendar::unknownMonthNameFallsBackToJanuary()
+{
+    // For example a translation changed while the widget lived.
+    CustomCalendar cal;
+    cal.SetDateTime(QDateTime(QDate(2020, 8, 8), QTime()));
+    Button(cal, "btnMonthInCalendar")->setText(QStringLiteral("Août"));
+    const int before = LogCount(QStringLiteral("Invalid month [Août]"));
+    int year = 0;
+    int month = 0;
+    cal.GetCurrentPage(&year, &month);
+    QCOMPARE(year, 2020);
+    QCOMPARE(month, 1);
+    QCOMPARE(LogCount(QStringLiteral("Invalid month [Août]")), before + 1);
+}
+
+void TestCustomCalendar::yearPageOfYear_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("logs");
+    QTest::newRow("2000 logs, page 0") << 2000 << 0 << true;
+    QTest::newRow("2001") << 2001 << 0 << false;
+    QTest::newRow("2012") << 2012 << 0 << false;
+    QTest::newRow("2013") << 2013 << 1 << false;
+    QTest::newRow("2024") << 2024 << 1 << false;
+    QTest::newRow("2025") << 2025 << 2 << false;
+    QTest::newRow("2040") << 2040 << 2 << false;
+}
+
+void TestCustomCalendar::yearPageOfYear()
+{
+    QFETCH(int, year);
+    QFETCH(int, page);
+    QFETCH(bool, logs);
+    const QString text = QStringLiteral("Invalid year [%1]").arg(year);
+    const int before = LogCount(text);
+    QCOMPARE(CustomCalendar::GetYearPage(year), page);
+    QCOMPARE(LogCount(text), before + (logs ? 1 : 0));
 }
 
 ORVANE_TEST(TestCustomCalendar);

@@ -338,7 +338,8 @@ void TestPicTable::listItemsKeepRecords()
     auto* faceItem = new CustomListWidgetItem(&list, face);
     face.cameraName = "changed";
     CVehicleRecordLogInfo vehicle;
-    vehicle.id = 12;
+    vehicle.ulRecordId = 12;
+    vehicle.strPlateNum = "A12345";
     new CustomVehicleListWidgetItem(&list, vehicle);
     new QListWidgetItem(QStringLiteral("plain"), &list);
 
@@ -352,7 +353,8 @@ void TestPicTable::listItemsKeepRecords()
     QVERIFY(!dynamic_cast<CustomListWidgetItem*>(list.item(1)));
     auto* readVehicle = dynamic_cast<CustomVehicleListWidgetItem*>(list.item(1));
     QVERIFY(readVehicle);
-    QCOMPARE(readVehicle->m_record.id, 12LL);
+    QCOMPARE(readVehicle->m_record.ulRecordId, 12LL);
+    QCOMPARE(readVehicle->m_record.strPlateNum, std::string("A12345"));
     QVERIFY(!dynamic_cast<CustomVehicleListWidgetItem*>(list.item(2)));
 }
 
