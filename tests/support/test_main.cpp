@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "kit/kit_resources.h"
 #include "test_registry.h"
 
 namespace testsupport {
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     qputenv("ORVANE_DATA_DIR", QDir(dataDir.path()).absolutePath().toUtf8() + "/");
 
     QApplication app(argc, argv);
+    InitKitResources();
 
     QString only;
     QStringList qtestArgs;
