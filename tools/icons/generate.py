@@ -151,9 +151,9 @@ def parse_opts(text):
     return opts
 
 
-def background(w, h, spec):
+def background(w, h, desc):
     """Plates behind a glyph: circle:#c, round:#c, tile:#c1:#c2, pill:#c."""
-    kind, _, rest = spec.partition(":")
+    kind, _, rest = desc.partition(":")
     cols = rest.split(":") if rest else [PANEL]
     if kind == "circle":
         r = min(w, h) / 2.0
@@ -173,7 +173,7 @@ def background(w, h, spec):
                 '<rect x="2.5" y="2.5" width="%d" height="%d" rx="%g" fill="none" stroke="#FFFFFF" '
                 'stroke-opacity="0.18"/>' % (w - 4, h - 4, rx, w - 5, h - 5, rx))
         return body, defs
-    raise ValueError("unknown background %r" % spec)
+    raise ValueError("unknown background %r" % desc)
 
 
 def icon_picture(src, w, h, name, colour, opacity, opts):
