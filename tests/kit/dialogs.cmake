@@ -12,3 +12,6 @@ list(APPEND KIT_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_progress_bar_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_page_form.cpp
 )
+list(APPEND KIT_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tst_pop_info.cpp
+)
