@@ -63,9 +63,9 @@ void DialogEx::showEvent(QShowEvent* event)
         m_bMaxEnabled = false;
         m_pTitle->SetMaxVisible(false);
     }
-    // QDialog's own handler would re-centre the dialog over its parent; the
-    // callers place their dialogs themselves.
-    QWidget::showEvent(event);
+    // A dialog never moved explicitly is centred over its parent (or the
+    // screen); a frameless window has no window manager to place it.
+    QDialog::showEvent(event);
 }
 
 void DialogEx::HitTest(const QPoint& globalPos)

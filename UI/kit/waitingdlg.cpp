@@ -313,12 +313,6 @@ bool WaitTaskDialog::IsWaitingShown() const
     return m_pOverlay && m_pOverlay->isVisible();
 }
 
-void WaitTaskDialog::showEvent(QShowEvent* event)
-{
-    // Callers place these dialogs themselves; skip QDialog's re-centring.
-    QWidget::showEvent(event);
-}
-
 bool WaitTaskDialog::StartTask(TaskThread* thread)
 {
     if (!thread) {

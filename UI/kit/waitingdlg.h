@@ -150,7 +150,6 @@ public:
 
 protected:
     virtual void OnTaskDone(int result, TaskThread* thread);
-    void showEvent(QShowEvent* event) override;
 
 private slots:
     void OnTaskFinished();

@@ -65,6 +65,30 @@ private slots:
         QCOMPARE(d.Title()->GetTitle(), QStringLiteral("Device"));
     }
 
+    void placement_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("never moved: centred over the parent") << false;
+        QTest::newRow("placed by its owner: stays") << true;
+    }
+
+    void placement()
+    {
+        QFETCH(bool, moved);
+        QWidget owner;
+        owner.setGeometry(100, 50, 600, 400);
+        owner.show();
+        DialogEx d(&owner);
+        d.resize(200, 100);
+        if (moved)
+            d.move(10, 20);
+        d.show();
+        if (moved)
+            QCOMPARE(d.pos(), QPoint(10, 20));
+        else
+            QVERIFY((d.geometry().center() - owner.geometry().center()).manhattanLength() <= 6);
+    }
+
     void maximiseAndRestoreByTheButton()
     {
         TrackedDialog d;
