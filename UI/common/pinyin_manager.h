@@ -44,6 +44,8 @@ public:
     QString Reading(QChar c) const;
     int ReadingCount() const;
     int CachedTextCount() const { return m_cache.size(); }
+    // Empties the per-text cache; later lookups fill it again.
+    void ClearCache() { m_cache.clear(); }
 
 private:
     void Load(const QString& path);

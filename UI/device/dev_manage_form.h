@@ -1,0 +1,11 @@
+#pragma once
+// The device management page; a stand-in until the page itself is built.
+
+#include "shell/placeholder_page.h"
+
+class DevManageForm : public PlaceholderPage {
+    Q_OBJECT
+
+public:
+    explicit DevManageForm(QWidget* parent = nullptr);
+};

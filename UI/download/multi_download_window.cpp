@@ -1,0 +1,21 @@
+#include "download/multi_download_window.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
+    : DialogEx(parent)
+{
+    setWindowTitle(tr("Recording Download"));
+    resize(1000, 640);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 30, 0, 0);
+    auto* label = new QLabel(tr("Recording Download"), this);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+}
+
+void MultiDownloadWindow::OnHideShowCollectPanel(bool show)
+{
+    m_bCollectShown = show;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A live view page; a stand-in until the page itself is built. It keeps the
+// view it was last asked to play so that the shell's saved screens survive a
+// logout unchanged.
+
+#include <list>
+
+#include "shell/placeholder_page.h"
+#include "svc_types.h"
+
+class LiveForm : public PlaceholderPage {
+    Q_OBJECT
+
+public:
+    // screen: the video screen of the page's panes (0, 2, 3 or 4).
+    explicit LiveForm(int screen, QWidget* parent = nullptr);
+
+    int GetScreenId() const { return m_nScreenId; }
+    bool IsCollectPanelShown() const { return m_bCollectShown; }
+
+    // Hands the channels to the page's recent-channel history.
+    void RecoverHistory(std::list<CHN_ID>& channels);
+
+public slots:
+    // Shows (true) or hides the favourites panel.
+    void OnHideShowCollectPanel(bool show);
+
+signals:
+    void recover_history(std::list<CHN_ID>& channels);
+
+private:
+    int m_nScreenId;
+    bool m_bCollectShown = false;
+};

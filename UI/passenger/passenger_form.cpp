@@ -1,0 +1,7 @@
+#include "passenger/passenger_form.h"
+
+PassengerForm::PassengerForm(QWidget* parent)
+    : PlaceholderPage(tr("People Counting"), parent)
+{
+    setObjectName(QStringLiteral("PassengerForm"));
+}

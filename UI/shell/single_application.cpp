@@ -1,0 +1,65 @@
+#include "shell/single_application.h"
+
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include "service_manager.h"
+
+namespace {
+const int kProbeTimeoutMs = 500;
+const int kReadTimeoutMs = 1000;
+} // namespace
+
+SingleApplication::SingleApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , m_strServerName(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_strServerName, QIODevice::ReadWrite);
+    if (socket.waitForConnected(kProbeTimeoutMs)) {
+        // The running instance sees the connection and the disconnect; nothing is sent.
+        m_bRunning = true;
+        return;
+    }
+    InitLocalServer();
+}
+
+SingleApplication::~SingleApplication() = default;
+
+void SingleApplication::InitLocalServer()
+{
+    m_pLocalServer = new QLocalServer(this);
+    connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
+    if (m_pLocalServer->listen(m_strServerName))
+        return;
+    // A name left behind by an instance that did not end cleanly.
+    if (m_pLocalServer->serverError() == QAbstractSocket::AddressInUseError) {
+        QLocalServer::removeServer(m_strServerName);
+        if (!m_pLocalServer->listen(m_strServerName))
+            ORVANE_LOG(4, "Single instance server not listening: %s",
+                m_pLocalServer->errorString().toUtf8().constData());
+    }
+}
+
+void SingleApplication::newLocalConnection()
+{
+    QLocalSocket* socket = m_pLocalServer->nextPendingConnection();
+    if (!socket)
+        return;
+    socket->waitForReadyRead(kReadTimeoutMs);
+    delete socket;
+    if (mainWindow)
+        activateWindow();
+}
+
+void SingleApplication::activateWindow()
+{
+    if (!mainWindow)
+        return;
+    // A minimised or hidden-behind window is brought up before it gets the focus.
+    if (mainWindow->isMinimized())
+        mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+    mainWindow->raise();
+    mainWindow->activateWindow();
+}

@@ -1,0 +1,7 @@
+#include "user/log_form.h"
+
+LogForm::LogForm(QWidget* parent)
+    : PlaceholderPage(tr("Operation Log"), parent)
+{
+    setObjectName(QStringLiteral("LogForm"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The operation log page; a stand-in until the page itself is built.
+
+#include "shell/placeholder_page.h"
+
+class LogForm : public PlaceholderPage {
+    Q_OBJECT
+
+public:
+    explicit LogForm(QWidget* parent = nullptr);
+};

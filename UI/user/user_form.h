@@ -1,0 +1,11 @@
+#pragma once
+// The user management page; a stand-in until the page itself is built.
+
+#include "shell/placeholder_page.h"
+
+class UserForm : public PlaceholderPage {
+    Q_OBJECT
+
+public:
+    explicit UserForm(QWidget* parent = nullptr);
+};
