@@ -9,7 +9,7 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
     setWindowTitle(tr("Recording Download"));
     resize(1000, 640);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 30, 0, 0);
+    layout->setContentsMargins(10, 40, 10, 10);
     auto* label = new QLabel(tr("Recording Download"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);

@@ -10,35 +10,33 @@ TaskWindow::TaskWindow(QWidget* parent)
 {
     setWindowTitle(tr("Task Management"));
     resize(900, 560);
-    m_pTabs->addTab(new QLabel(tr("Batch Configuration"), m_pTabs), tr("Batch Configuration"));
-    m_pTabs->addTab(new QLabel(tr("Recording Download"), m_pTabs), tr("Recording Download"));
+    m_pTabs->addTab(new QLabel(tr("No recording download task."), m_pTabs), tr("Recording Download"));
+    m_pTabs->addTab(new QLabel(tr("No batch configuration task."), m_pTabs), tr("Batch Configuration"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 30, 0, 0);
+    layout->setContentsMargins(10, 40, 10, 10);
     layout->addWidget(m_pTabs);
 }
 
 void TaskWindow::ShowTab(int tab)
 {
-    if (tab == 1)
-        m_pTabs->setCurrentIndex(1);
-    else if (tab == 2)
+    if (tab == TAB_RECORDING_DOWNLOAD)
         m_pTabs->setCurrentIndex(0);
+    else if (tab == TAB_BATCH_CONFIG)
+        m_pTabs->setCurrentIndex(1);
 }
 
-int TaskWindow::GetCurrentTab() const
+int TaskWindow::CurrentTab() const
 {
-    return m_pTabs->currentIndex() == 1 ? 1 : 2;
+    return m_pTabs->currentIndex() == 0 ? TAB_RECORDING_DOWNLOAD : TAB_BATCH_CONFIG;
 }
 
 void TaskWindow::StopRunningTasks()
 {
-    SetRunningTask(false);
+    SetRunningTaskCount(0);
 }
 
-void TaskWindow::SetRunningTask(bool running)
+void TaskWindow::SetRunningTaskCount(int count)
 {
-    if (m_bRunning == running)
-        return;
-    m_bRunning = running;
+    m_nRunning = qMax(0, count);
     emit update_status();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The "Task Management" window; a stand-in until the window itself is built.
-// It runs no download yet; SetRunningTask lets the shell's tests stand in for
-// one.
+// The "Task Management" window; a stand-in until the recording-download
+// subsystem builds it: the same interface, two empty tabs and a count of
+// running downloads that stands in for the download tasks.
 
 #include "kit/dialog_ex.h"
 
@@ -11,24 +11,27 @@ class TaskWindow : public DialogEx {
     Q_OBJECT
 
 public:
+    enum Tab { TAB_RECORDING_DOWNLOAD = 1, TAB_BATCH_CONFIG = 2 };
+
     explicit TaskWindow(QWidget* parent = nullptr);
 
     // 1 the Recording Download tab, 2 the Batch Configuration tab; other
     // values change nothing.
     void ShowTab(int tab);
-    int GetCurrentTab() const;
+    int CurrentTab() const;
 
     // True while a recording download is downloading or waiting.
-    bool HasRunningTask() const { return m_bRunning; }
+    bool HasRunningTask() const { return m_nRunning > 0; }
     // Stops every recording download that is downloading or waiting.
     void StopRunningTasks();
 
-    void SetRunningTask(bool running);
+    // Until the download tasks exist, their number is set directly.
+    void SetRunningTaskCount(int count);
 
 signals:
     void update_status();
 
 private:
     QTabWidget* m_pTabs;
-    bool m_bRunning = false;
+    int m_nRunning = 0;
 };
