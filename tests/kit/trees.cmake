@@ -1,0 +1,4 @@
+list(APPEND KIT_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tree_fixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/tst_tree_model.cpp
+)
