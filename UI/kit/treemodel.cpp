@@ -1,7 +1,5 @@
 #include "kit/treemodel.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QThread>
@@ -17,32 +15,23 @@
                             reinterpret_cast<unsigned long long>(QThread::currentThreadId()),   \
                             (level), "UI/treemodel", __LINE__, "%s", (text))
 
-namespace {
-
-const QVector<int> kCheckRole{Qt::CheckStateRole};
-
-// Rank of a node type in the sort: the single bits in ascending order. A
-// value that is not a single bit sorts after all of them instead of being lost.
-int TypeRank(int type)
-{
-    const unsigned u = static_cast<unsigned>(type);
-    if (u == 0 || (u & (u - 1)) != 0)
-        return 64;
-    int rank = 0;
-    while (!(u & (1u << rank)))
-        ++rank;
-    return rank;
-}
-
-} // namespace
-
 uint qHash(const NodeKey& key, uint seed)
 {
-    seed = ::qHash(key.id, seed);
-    seed ^= ::qHash(key.parentId) + 0x9e3779b9u + (seed << 6) + (seed >> 2);
-    seed ^= ::qHash(key.type) + 0x9e3779b9u + (seed << 6) + (seed >> 2);
-    seed ^= ::qHash(key.parentType) + 0x9e3779b9u + (seed << 6) + (seed >> 2);
-    return seed;
+    // Channel ids differ mostly in their upper half; Qt's integer hash folds
+    // them onto few buckets, so mix all bits.
+    auto mix = [](quint64 x) {
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        x *= 0xc4ceb9fe1a85ec53ULL;
+        x ^= x >> 33;
+        return x;
+    };
+    quint64 h = mix(static_cast<quint64>(key.id) ^ seed);
+    h = mix(h ^ static_cast<quint64>(key.parentId));
+    h = mix(h ^ (static_cast<quint64>(static_cast<quint32>(key.type)) << 32)
+            ^ static_cast<quint32>(key.parentType));
+    return static_cast<uint>(h ^ (h >> 32));
 }
 
 TreeModel::TreeModel(TreeViewEx* view, bool checkable, bool horizontalScroll, bool showLines,
@@ -264,7 +253,8 @@ TreeItem* TreeModel::AddItem(const TreeItem* templ, TreeItem* parentItem)
 
     auto* item = new TreeItem(parentNode);
     item->m_model = this;
-    item->SetBean(templ->bean);
+    item->bean = templ->bean;
+    TakeReadings(item);
     item->buttons = templ->buttons;
     item->hoverIcons = templ->hoverIcons;
     item->icon = templ->icon;
@@ -299,14 +289,11 @@ TreeItem* TreeModel::AddItem(const TreeItem* templ, TreeItem* parentItem)
     if (m_checkable) {
         if (needCheck) {
             bool check = m_checkedKeys.contains(key);
-            if (!check) {
-                NodeKey parentKey;
-                GetNodeKey(parentNode, parentKey);
-                if (m_checkedKeys.contains(parentKey)) {
-                    // A new child of a checked node comes back checked, and so do its children.
-                    m_checkedKeys.insert(key);
-                    check = true;
-                }
+            if (!check && ParentKeyChecked(parentNode)) {
+                // A new child of a checked node comes back checked, and so do its children.
+                m_checkedKeys.insert(key);
+                ++m_checkedKeysVersion;
+                check = true;
             }
             if (check) {
                 item->m_pendingCheck = true;
@@ -317,6 +304,45 @@ TreeItem* TreeModel::AddItem(const TreeItem* templ, TreeItem* parentItem)
         m_currentItem = item;
     }
     return item;
+}
+
+void TreeModel::TakeReadings(TreeItem* item)
+{
+    // As TreeItem::SetBean: the reading list of the name. A rebuild adds
+    // mostly the same names in the same order as the one before, so the
+    // list of the node added at about the same position is taken when the
+    // name is equal; the manager's lookup is what a rebuild spends most on.
+    CTreeItemBean& bean = item->bean;
+    if (!InReset()) {
+        PinyinManager::GetInstance()->GetPinyin(bean.name, bean.pinyin);
+        return;
+    }
+    const uint hash = qHash(bean.name);
+    const int end = qMin(m_prevReadingPos + 32, m_prevReadings.size());
+    for (int i = m_prevReadingPos; i < end; ++i) {
+        const NameReadings& prev = m_prevReadings.at(i);
+        if (prev.hash == hash && prev.name == bean.name) {
+            bean.pinyin = prev.pinyin;
+            m_prevReadingPos = i + 1;
+            m_readings.append(prev);
+            return;
+        }
+    }
+    PinyinManager::GetInstance()->GetPinyin(bean.name, bean.pinyin);
+    m_readings.append({hash, bean.name, bean.pinyin});
+}
+
+bool TreeModel::ParentKeyChecked(const TreeItem* parentNode)
+{
+    // Siblings arrive one after another: look the parent's key up once.
+    if (parentNode != m_lookup.parent || m_lookup.version != m_checkedKeysVersion) {
+        NodeKey parentKey;
+        GetNodeKey(parentNode, parentKey);
+        m_lookup.parent = parentNode;
+        m_lookup.version = m_checkedKeysVersion;
+        m_lookup.checked = m_checkedKeys.contains(parentKey);
+    }
+    return m_lookup.checked;
 }
 
 void TreeModel::DeleteItem(TreeItem* item, TreeItem* parentItem)
@@ -363,6 +389,10 @@ void TreeModel::BeginRefresh(bool keepState)
     beginResetModel();
     ++m_resetDepth;
     RemoveAllNodes(false);
+    m_prevReadings.swap(m_readings);
+    m_readings.clear();
+    m_readings.reserve(m_prevReadings.size());
+    m_prevReadingPos = 0;
 }
 
 void TreeModel::Clear(bool keepState)
@@ -417,6 +447,8 @@ void TreeModel::RemoveAllNodes(bool announce)
     }
     m_checkOrder.clear();
     m_checkCount = 0;
+    m_hiddenCount = 0;
+    m_lookup.parent = nullptr;
     m_checkedBefore.clear();
     m_itemsToCheck.clear();
     m_itemsToExpand.clear();
@@ -425,6 +457,7 @@ void TreeModel::RemoveAllNodes(bool announce)
 
 void TreeModel::SaveCheckedKeys()
 {
+    ++m_checkedKeysVersion;
     m_checkedKeys.clear();
     m_checkedKeys.reserve(m_checkCount);
     NodeKey key;
@@ -456,6 +489,7 @@ void TreeModel::EndRefresh(bool sort, bool keepState)
             SortChildren(m_root, 0);
         --m_resetDepth;
         endResetModel();
+        m_prevReadings.clear();
     } else {
         // Called without BeginRefresh: the nodes outlive this reset.
         beginResetModel();
@@ -538,6 +572,8 @@ void TreeModel::ForgetViewState(TreeItem* item)
         if (!child->m_checked)
             ++unchecked;
     }
+    if (item->m_hidden)
+        --m_hiddenCount;
     item->m_hidden = false;
     item->m_viewHidden = false;
     if (item != m_root)
@@ -547,288 +583,11 @@ void TreeModel::ForgetViewState(TreeItem* item)
     item->m_checked = item->CountsAsChecked();
 }
 
-// -------------------------------------------------------------------- checks
-
-void TreeModel::ApplyData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.column() != 0)
-        return;
-    TreeItem* item = NodeOf(index);
-    if (!item)
-        return;
-    if (role == Qt::EditRole) {
-        emit text_changed(index, value);
-    } else if (role == Qt::CheckStateRole) {
-        bool ok = false;
-        const int state = value.toInt(&ok);
-        ApplyCheck(item, ok ? state : -1);
-    }
-}
-
-void TreeModel::ApplyCheck(TreeItem* item, int value)
-{
-    if (value == Qt::Unchecked && item->m_checkPos >= 0) {
-        SetStored(item, false, true);
-        UpdateParentCheck(item);
-    } else if (value == Qt::Checked && item->m_checkPos < 0) {
-        SetStored(item, true, true);
-        UpdateParentCheck(item);
-    }
-    // Hidden children keep their state.
-    for (int row = 0; row < item->children.size(); ++row) {
-        TreeItem* child = item->children.at(row);
-        const int state = child->m_checked ? Qt::Checked : Qt::Unchecked;
-        if (!child->m_hidden && state != value)
-            ApplyCheck(child, value);
-    }
-}
-
-void TreeModel::UpdateParentCheck(TreeItem* item)
-{
-    // Every ancestor's entry follows its visible children. The walk goes on
-    // past an ancestor whose entry is already right: its own state may have
-    // changed all the same (a checked device whose last channel was just
-    // checked), and its parent's entry must follow that.
-    for (TreeItem* p = item->parent; p && p != m_root; p = p->parent) {
-        if (p->m_visibleChildren == 0)
-            continue; // every child hidden: it shows its own check, which stays
-        const bool allChecked = p->m_uncheckedVisibleChildren == 0;
-        if (allChecked != (p->m_checkPos >= 0))
-            SetStored(p, allChecked, true);
-    }
-}
-
-void TreeModel::SetStored(TreeItem* item, bool on, bool notify)
-{
-    if (on) {
-        if (item->m_checkPos >= 0)
-            return;
-        item->m_checkPos = m_checkOrder.size();
-        m_checkOrder.append(item);
-        ++m_checkCount;
-    } else {
-        if (item->m_checkPos < 0)
-            return;
-        m_checkOrder[item->m_checkPos] = nullptr;
-        item->m_checkPos = -1;
-        --m_checkCount;
-        if (m_checkOrder.size() > 1024 && m_checkOrder.size() > 2 * m_checkCount)
-            CompactCheckOrder();
-    }
-    TreeItem* top = item->PropagateCheckState();
-    if (InReset())
-        return;
-    if (notify || top)
-        EmitCheckChanged(item);
-    if (top && top != item)
-        NotifyChecks(item->parent, top);
-}
-
-void TreeModel::EmitCheckChanged(TreeItem* item)
-{
-    if (InReset() || !item || item == m_root)
-        return;
-    const QModelIndex index = IndexOfNode(item);
-    emit dataChanged(index, index, kCheckRole);
-}
-
-void TreeModel::NotifyChecks(TreeItem* from, TreeItem* top)
-{
-    if (!top || InReset())
-        return;
-    for (TreeItem* item = from; item; item = item->parent) {
-        EmitCheckChanged(item);
-        if (item == top)
-            break;
-    }
-}
-
-void TreeModel::CompactCheckOrder()
-{
-    QVector<TreeItem*> order;
-    order.reserve(m_checkCount);
-    for (TreeItem* item : qAsConst(m_checkOrder)) {
-        if (item) {
-            item->m_checkPos = order.size();
-            order.append(item);
-        }
-    }
-    m_checkOrder.swap(order);
-}
-
-void TreeModel::ClearStored()
-{
-    QVector<TreeItem*> order;
-    order.swap(m_checkOrder);
-    m_checkCount = 0;
-    for (TreeItem* item : qAsConst(order)) {
-        if (!item)
-            continue;
-        item->m_checkPos = -1;
-        TreeItem* top = item->PropagateCheckState();
-        NotifyChecks(item, top);
-    }
-}
-
-void TreeModel::ClearCheckedBefore()
-{
-    for (TreeItem* item : qAsConst(m_checkedBefore)) {
-        if (item)
-            item->m_beforePos = -1;
-    }
-    m_checkedBefore.clear();
-}
-
-void TreeModel::ForgetItem(TreeItem* item)
-{
-    if (m_bulkDelete)
-        return;
-    if (item->m_checkPos >= 0) {
-        m_checkOrder[item->m_checkPos] = nullptr;
-        item->m_checkPos = -1;
-        --m_checkCount;
-    }
-    if (item->m_beforePos >= 0 && item->m_beforePos < m_checkedBefore.size())
-        m_checkedBefore[item->m_beforePos] = nullptr;
-    if (item->m_pendingCheck)
-        m_itemsToCheck.removeAt(m_itemsToCheck.lastIndexOf(item));
-    if (item->m_pendingExpand)
-        m_itemsToExpand.removeAt(m_itemsToExpand.lastIndexOf(item));
-    if (m_currentItem == item)
-        m_currentItem = nullptr;
-}
-
 void TreeModel::SetCheckable(bool on)
 {
     m_checkable = on;
     if (m_delegate)
         m_delegate->SetCheckable(on);
-}
-
-void TreeModel::SetCheckedIds(const QList<qint64>& ids, int mask, bool, const QModelIndex& start)
-{
-    if (ids.isEmpty()) {
-        beginResetModel();
-        ++m_resetDepth;
-        ClearStored();
-        ClearCheckedBefore();
-        ForgetViewState(m_root);
-        --m_resetDepth;
-        endResetModel();
-        RestoreState(false);
-        SetFilter(m_filter);
-        return;
-    }
-    TreeItem* startItem = NodeOf(start);
-    if (!startItem)
-        return;
-    if (!start.isValid())
-        ClearStored();
-    const QSet<qint64> wanted(ids.cbegin(), ids.cend());
-    CheckByIds(startItem, wanted, mask);
-}
-
-void TreeModel::CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask)
-{
-    for (int row = 0; row < item->children.size(); ++row) {
-        TreeItem* child = item->children.at(row);
-        if ((child->bean.nodeType & mask) && ids.contains(child->bean.Id64())) {
-            SetStored(child, true, false);
-            UpdateParentCheck(child);
-        }
-        if (child->HasChildren())
-            CheckByIds(child, ids, mask);
-    }
-}
-
-void TreeModel::UncheckAll()
-{
-    if (m_checkCount == 0)
-        return;
-    QVector<TreeItem*> items;
-    items.reserve(m_checkCount);
-    for (TreeItem* item : qAsConst(m_checkOrder)) {
-        if (item)
-            items.append(item);
-    }
-    for (TreeItem* item : qAsConst(items))
-        ApplyCheck(item, Qt::Unchecked);
-    ClearCheckedBefore();
-    emit check_changed();
-}
-
-bool TreeModel::RestoreCheckedBefore()
-{
-    QVector<TreeItem*> before;
-    before.reserve(m_checkedBefore.size());
-    for (TreeItem* item : qAsConst(m_checkedBefore)) {
-        if (item)
-            before.append(item);
-    }
-    CompactCheckOrder();
-    if (before == m_checkOrder)
-        return false;
-    ClearStored();
-    for (TreeItem* item : qAsConst(before))
-        SetStored(item, true, true);
-    return true;
-}
-
-void TreeModel::GetCheckedIds(QList<qint64>& ids, int mask, bool treeOrder, bool unique) const
-{
-    ids.clear();
-    QSet<qint64> seen;
-    auto add = [&](const TreeItem* item) {
-        const qint64 id = item->bean.Id64();
-        if (unique) {
-            if (seen.contains(id))
-                return;
-            seen.insert(id);
-        }
-        ids.append(id);
-    };
-
-    if (!treeOrder) {
-        for (const TreeItem* item : qAsConst(m_checkOrder)) {
-            if (item && (item->bean.nodeType & mask))
-                add(item);
-        }
-        return;
-    }
-
-    QSet<NodeKey> keys;
-    NodeKey key;
-    for (const TreeItem* item : qAsConst(m_checkOrder)) {
-        if (item && (item->bean.nodeType & mask)) {
-            GetNodeKey(item, key);
-            keys.insert(key);
-        }
-    }
-    if (keys.isEmpty())
-        return;
-    // Tree order; every node whose key was collected counts, checked or not.
-    QVector<const TreeItem*> stack;
-    for (int i = m_root->ChildCount() - 1; i >= 0; --i)
-        stack.append(m_root->children.at(i));
-    while (!stack.isEmpty()) {
-        const TreeItem* item = stack.takeLast();
-        if (item->bean.nodeType & mask) {
-            GetNodeKey(item, key);
-            if (keys.contains(key))
-                add(item);
-        }
-        for (int i = item->ChildCount() - 1; i >= 0; --i)
-            stack.append(item->children.at(i));
-    }
-}
-
-void TreeModel::GetCheckedItems(QList<TreeItem*>& items, int nodeType) const
-{
-    items.clear();
-    for (TreeItem* item : qAsConst(m_checkOrder)) {
-        if (item && item->bean.nodeType == nodeType)
-            items.append(item);
-    }
 }
 
 // --------------------------------------------------------------- queries
@@ -970,142 +729,4 @@ bool TreeModel::IsAllChildHidden(const QModelIndex& index) const
 bool TreeModel::ViewReady() const
 {
     return m_view && m_view->model() == this;
-}
-
-// -------------------------------------------------------------------- filter
-
-void TreeModel::SetFilter(const QString& keyword)
-{
-    m_filter = keyword;
-    for (int row = 0; row < m_root->children.size(); ++row) {
-        TreeItem* top = m_root->children.at(row);
-        if (Matches(top, keyword)) {
-            SetHidden(top, false);
-            FilterChildren(keyword, true, top);
-        } else {
-            SetHidden(top, !FilterChildren(keyword, false, top));
-        }
-    }
-    if (ViewReady()) {
-        SyncViewHidden(m_root);
-        if (!keyword.isEmpty())
-            m_view->expandAll();
-    }
-}
-
-bool TreeModel::Matches(TreeItem* item, const QString& keyword) const
-{
-    if (keyword.isEmpty())
-        return true;
-    return data(createIndex(item->GetRow(), 0, item), Qt::DisplayRole)
-        .toString()
-        .contains(keyword, Qt::CaseInsensitive);
-}
-
-bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, TreeItem* parentItem)
-{
-    bool anyShown = false;
-    for (int row = 0; row < parentItem->children.size(); ++row) {
-        TreeItem* child = parentItem->children.at(row);
-        if (parentMatched || Matches(child, keyword)) {
-            SetHidden(child, false);
-            FilterChildren(keyword, true, child);
-            anyShown = true;
-        } else {
-            const bool shown = FilterChildren(keyword, false, child);
-            SetHidden(child, !shown);
-            anyShown = anyShown || shown;
-        }
-    }
-    // With every row shown again a parent whose children are not all
-    // checked loses its own entry.
-    if (keyword.isEmpty() && parentItem->HasChildren() && parentItem->m_checkPos >= 0
-        && parentItem->m_uncheckedVisibleChildren > 0)
-        SetStored(parentItem, false, false);
-    return anyShown;
-}
-
-void TreeModel::SetHidden(TreeItem* item, bool hide)
-{
-    if (item->m_hidden == hide)
-        return;
-    item->ShareInParent(-1);
-    item->m_hidden = hide;
-    item->ShareInParent(+1);
-    TreeItem* top = item->parent->PropagateCheckState();
-    NotifyChecks(item->parent, top);
-}
-
-void TreeModel::SyncViewHidden(TreeItem* parentItem)
-{
-    // Rows below a hidden row are invisible anyway; they are brought in
-    // line when their ancestor shows again. This keeps the view's own set
-    // of hidden rows small.
-    QModelIndex parentIndex;
-    bool haveIndex = false;
-    for (int row = 0; row < parentItem->children.size(); ++row) {
-        TreeItem* child = parentItem->children.at(row);
-        if (child->m_hidden != child->m_viewHidden) {
-            if (!haveIndex) {
-                parentIndex = IndexOfNode(parentItem);
-                haveIndex = true;
-            }
-            m_view->setRowHidden(row, parentIndex, child->m_hidden);
-            child->m_viewHidden = child->m_hidden;
-        }
-        if (!child->m_hidden && child->HasChildren())
-            SyncViewHidden(child);
-    }
-}
-
-// ---------------------------------------------------------------------- sort
-
-bool TreeModel::LessThan(const TreeItem* a, const TreeItem* b, int parentType, int order) const
-{
-    const int ra = TypeRank(a->bean.nodeType);
-    const int rb = TypeRank(b->bean.nodeType);
-    if (ra != rb)
-        return ra < rb; // kinds keep their order whatever the direction
-    if (parentType == TREE_NODE_DEVICE && a->bean.number != b->bean.number)
-        return order == 0 ? a->bean.number < b->bean.number : a->bean.number > b->bean.number;
-    const int c = PinyinManager::GetInstance()->ComparePinyin(a->bean.pinyin, b->bean.pinyin);
-    return order == 0 ? c < 0 : c > 0;
-}
-
-void TreeModel::SortChildren(TreeItem* item, int order)
-{
-    QList<TreeItem*>& list = item->children;
-    if (list.size() > 1) {
-        const int parentType = item->bean.nodeType;
-        std::stable_sort(list.begin(), list.end(), [&](const TreeItem* a, const TreeItem* b) {
-            return LessThan(a, b, parentType, order);
-        });
-        for (int row = 0; row < list.size(); ++row)
-            list.at(row)->m_rowHint = row;
-    }
-    for (TreeItem* child : qAsConst(list))
-        SortChildren(child, order);
-}
-
-void TreeModel::Sort(int order)
-{
-    if (InReset()) {
-        SortChildren(m_root, order);
-        return;
-    }
-    emit layoutAboutToBeChanged();
-    const QModelIndexList before = persistentIndexList();
-    QVector<TreeItem*> nodes;
-    nodes.reserve(before.size());
-    for (const QModelIndex& index : before)
-        nodes.append(NodeOf(index));
-    SortChildren(m_root, order);
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (int i = 0; i < before.size(); ++i) {
-        const TreeItem* item = nodes.at(i);
-        after.append(item ? createIndex(item->GetRow(), before.at(i).column(), nodes.at(i)) : QModelIndex());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged();
 }

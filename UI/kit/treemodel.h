@@ -130,9 +130,11 @@ private:
     void ForgetItem(TreeItem* item);
     static void CollectVisible(const TreeItem* item, int nodeType, QList<qint64>& ids);
 
-    bool Matches(TreeItem* item, const QString& keyword) const;
+    void TakeReadings(TreeItem* item);
+    bool ParentKeyChecked(const TreeItem* parentNode);
+    void DropIncompleteParents();
+    bool Matches(TreeItem* item, int row, const QString& keyword) const;
     bool FilterChildren(const QString& keyword, bool parentMatched, TreeItem* parentItem);
-    void SetHidden(TreeItem* item, bool hide);
     void SyncViewHidden(TreeItem* parentItem);
     // After a reset the view has forgotten hidden rows and expansion.
     void ForgetViewState(TreeItem* item);
@@ -165,6 +167,25 @@ private:
     QVector<TreeItem*> m_checkOrder;
     int m_checkCount = 0;
     QVector<TreeItem*> m_checkedBefore;
+
+    // Names and reading lists of the nodes added by the last rebuild, in
+    // the order they were added.
+    struct NameReadings {
+        uint hash;
+        QString name;
+        QList<PinyinItem> pinyin;
+    };
+    QVector<NameReadings> m_readings;
+    QVector<NameReadings> m_prevReadings;
+    int m_prevReadingPos = 0;
+
+    int m_hiddenCount = 0; // nodes hidden by the filter
+    int m_checkedKeysVersion = 0;
+    struct {
+        const TreeItem* parent = nullptr;
+        int version = -1;
+        bool checked = false;
+    } m_lookup; // the last parent whose key was looked up in m_checkedKeys
 
     int m_resetDepth = 0;
     bool m_bulkDelete = false;

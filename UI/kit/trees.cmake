@@ -5,6 +5,8 @@ target_sources(OrvaneUi PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tree_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/treemodel.h
   ${CMAKE_CURRENT_LIST_DIR}/treemodel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/treemodel_checks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/treemodel_filter_sort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/treeviewex.h
   ${CMAKE_CURRENT_LIST_DIR}/treeviewex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parent_delegate.h

@@ -202,73 +202,79 @@ void TreeViewEx::dragMoveEvent(QDragMoveEvent* event)
 
 // ----------------------------------------------------------------- drag
 
-QMimeData* TreeViewEx::CreateNodeDragData(const TreeItem* item, const QList<qint64>& channels)
+QMimeData* TreeViewEx::CreateDragData(QString* pixmapPath)
 {
-    auto* mime = new QMimeData;
-    mime->setProperty("type", static_cast<int>(TREE_DRAG_NODE));
-    mime->setProperty("id", item->bean.id);
-    mime->setProperty("nCount", item->ChildCount());
-    mime->setProperty("lNodeType", item->bean.nodeType);
-    QVariantList list;
-    list.reserve(channels.size());
-    for (qint64 id : channels)
-        list.append(QVariant::fromValue<qlonglong>(id));
-    mime->setProperty("chnList", list);
-    return mime;
-}
-
-QMimeData* TreeViewEx::CreateCheckedDragData(const QList<qlonglong>* ids)
-{
-    auto* mime = new QMimeData;
-    mime->setProperty("type", static_cast<int>(TREE_DRAG_CHECKED_CHANNELS));
-    mime->setProperty("id", QVariant::fromValue<qlonglong>(reinterpret_cast<qlonglong>(ids)));
-    mime->setProperty("nCount", ids->size());
-    mime->setProperty("lNodeType", static_cast<int>(TREE_NODE_ANY));
-    return mime;
-}
-
-void TreeViewEx::StartTreeDrag()
-{
-    QPointer<TreeModel> model = qobject_cast<TreeModel*>(this->model());
+    auto* model = qobject_cast<TreeModel*>(this->model());
     if (!model) {
         LogFault(__LINE__, "pModel is null");
-        return;
+        return nullptr;
     }
 
     if (model->IsCheckable()) {
         m_dragIds.clear();
         model->GetCheckedIds(m_dragIds, TREE_NODE_VIDEO, true, true);
         if (!m_dragIds.isEmpty()) {
-            QPointer<TreeViewEx> guard(this);
-            auto* drag = new QDrag(this);
-            drag->setMimeData(CreateCheckedDragData(&m_dragIds));
-            drag->setPixmap(QPixmap(QStringLiteral(":/pic/tree_node/chn_video.png")));
-            // Blocks until the drop is handled; receivers read the list meanwhile.
-            drag->exec(Qt::MoveAction);
-            if (!guard)
-                return;
-            m_dragIds.clear();
-            if (model)
-                model->UncheckAll();
-            return;
+            auto* mime = new QMimeData;
+            mime->setProperty("type", static_cast<int>(TREE_DRAG_CHECKED_CHANNELS));
+            mime->setProperty("id", QVariant::fromValue<qlonglong>(reinterpret_cast<qlonglong>(&m_dragIds)));
+            mime->setProperty("nCount", m_dragIds.size());
+            mime->setProperty("lNodeType", static_cast<int>(TREE_NODE_ANY));
+            if (pixmapPath)
+                *pixmapPath = QStringLiteral(":/pic/tree_node/chn_video.png");
+            return mime;
         }
     }
 
     const TreeItem* item = model->GetCurrentItem();
     if (!item) {
         LogFault(__LINE__, "pTreeItem is null");
-        return;
+        return nullptr;
     }
     if (!item->bean.IsOnline() && !m_allowOffline)
-        return;
+        return nullptr;
     if (item->HasChildren() && !m_allowParents)
-        return;
+        return nullptr;
 
     QList<qint64> channels;
     model->GetVisibleIds(TREE_NODE_VIDEO, channels, currentIndex());
+    QVariantList list;
+    list.reserve(channels.size());
+    for (qint64 id : qAsConst(channels))
+        list.append(QVariant::fromValue<qlonglong>(id));
+
+    auto* mime = new QMimeData;
+    mime->setProperty("type", static_cast<int>(TREE_DRAG_NODE));
+    mime->setProperty("id", item->bean.id);
+    mime->setProperty("nCount", item->ChildCount());
+    mime->setProperty("lNodeType", item->bean.nodeType);
+    mime->setProperty("chnList", list);
+    if (pixmapPath)
+        *pixmapPath = item->icon;
+    return mime;
+}
+
+void TreeViewEx::StartTreeDrag()
+{
+    QString pixmapPath;
+    QMimeData* mime = CreateDragData(&pixmapPath);
+    if (!mime)
+        return;
+    const bool checkedChannels = mime->property("type").toInt() == TREE_DRAG_CHECKED_CHANNELS;
+    QPointer<TreeViewEx> guard(this);
+    QPointer<TreeModel> model = qobject_cast<TreeModel*>(this->model());
+
     auto* drag = new QDrag(this);
-    drag->setMimeData(CreateNodeDragData(item, channels));
-    if (!item->icon.isEmpty())
-        drag->setPixmap(QPixmap(item->icon));
+    drag->setMimeData(mime);
+    if (!pixmapPath.isEmpty())
+        drag->setPixmap(QPixmap(pixmapPath));
+    // Blocks until the drop is handled; a receiver of the checked channels
+    // reads the list through the "id" address meanwhile. Nothing is removed
+    // from the tree, whatever the result.
     drag->exec(Qt::MoveAction);
+
+    if (!guard || !checkedChannels)
+        return;
+    m_dragIds.clear();
+    if (model)
+        model->UncheckAll();
 }

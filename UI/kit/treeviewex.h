@@ -41,12 +41,13 @@ public:
     int ButtonCellAt(const TreeItem* item, int x) const;
     long ButtonIdAt(const TreeItem* item, int x) const;
 
-    // Payload of a one-node drag ("type" 1002): the node's id as stored, its
-    // number of children, its type and the visible video channels below it.
-    static QMimeData* CreateNodeDragData(const TreeItem* item, const QList<qint64>& channels);
-    // Payload of a checked-channel drag ("type" 1004); "id" is the address
-    // of `ids`, which must live until the drop has been handled.
-    static QMimeData* CreateCheckedDragData(const QList<qlonglong>* ids);
+    // What a drag started now would carry, or null when none may start
+    // (the caller owns the result). With checked video channels in a
+    // check-box tree: "type" 1004, "id" the address of this view's list of
+    // their ids (valid while the drag runs), "nCount", "lNodeType" 0x10000000.
+    // Otherwise the current node: "type" 1002, "id" as stored, "nCount" its
+    // children, "lNodeType", "chnList" the visible video channels below it.
+    QMimeData* CreateDragData(QString* pixmapPath = nullptr);
 
     // Lays out pending rows, then sets the scroll bars (a negative value
     // leaves that bar alone).

@@ -61,6 +61,8 @@ private slots:
     void refreshKeysFollowParents();
     void clearOnEmptyTreeKeepsEarlierKeys();
     void deletingPendingNodesDuringRefresh();
+    void readingsAfterRebuild_data();
+    void readingsAfterRebuild();
     void sort_data();
     void sort();
     void sortDescending();
@@ -473,6 +475,66 @@ void TstTreeModel::deletingPendingNodesDuringRefresh()
 
     QCOMPARE(f.Item(2)->ChildCount(), 0);
     QVERIFY(CheckedIds(f.model, kAllTypes).isEmpty());
+}
+
+void TstTreeModel::readingsAfterRebuild_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("same names") << QString();
+    QTest::newRow("renamed") << QStringLiteral("rename");
+    QTest::newRow("node added in front") << QStringLiteral("front");
+    QTest::newRow("many added in the middle") << QStringLiteral("middle");
+    QTest::newRow("order reversed") << QStringLiteral("reverse");
+}
+
+void TstTreeModel::readingsAfterRebuild()
+{
+    // Every node carries the reading list of its own name, however the
+    // names changed from one rebuild to the next.
+    QFETCH(QString, change);
+    static const QByteArray names[] = {"alpha", QByteArray("\xe4\xb8\x80 gate"), "Beta", "CAM", "cam 2", "zulu"};
+    auto tree = [](bool reversed, int extra, int extraAt, const char* renamed) {
+        QList<NodeSpec> nodes{{0, 1, TREE_NODE_ORG, "Site", 0, 0}};
+        for (int i = 0; i < 6; ++i) {
+            const int k = reversed ? 5 - i : i;
+            if (i == extraAt) {
+                static QList<QByteArray> added;
+                for (int e = 0; e < extra; ++e) {
+                    added.append("added " + QByteArray::number(e));
+                    nodes.append({1, 500 + e, TREE_NODE_VIDEO, added.last().constData(), 0, 0});
+                }
+            }
+            nodes.append({1, 10 + k, TREE_NODE_VIDEO, (renamed && k == 3) ? renamed : names[k].constData(), 0, 0});
+        }
+        return nodes;
+    };
+
+    TreeFixture f(false);
+    f.Build(tree(false, 0, -1, nullptr));
+    if (change == QLatin1String("rename"))
+        f.Build(tree(false, 0, -1, "Camera renamed"));
+    else if (change == QLatin1String("front"))
+        f.Build(tree(false, 1, 0, nullptr));
+    else if (change == QLatin1String("middle"))
+        f.Build(tree(false, 40, 3, nullptr));
+    else if (change == QLatin1String("reverse"))
+        f.Build(tree(true, 0, -1, nullptr));
+    else
+        f.Build(tree(false, 0, -1, nullptr));
+
+    QList<TreeItem*> items;
+    f.model->GetChildItems(nullptr, items);
+    for (const TreeItem* item : items) {
+        QList<PinyinItem> expected;
+        PinyinManager::GetInstance()->GetPinyin(item->bean.name, expected);
+        QCOMPARE(item->bean.pinyin.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(item->bean.pinyin.at(i).hasReading, expected.at(i).hasReading);
+            QCOMPARE(item->bean.pinyin.at(i).text, expected.at(i).text);
+        }
+    }
+    f.Build(tree(false, 0, -1, nullptr), false, true); // and they sort by it
+    QCOMPARE(f.Item(1)->children.first()->bean.name, QStringLiteral("alpha"));
 }
 
 void TstTreeModel::sort_data()
