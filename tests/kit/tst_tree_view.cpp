@@ -37,6 +37,7 @@ private slots:
     void pressOnNodeWithoutId();
     void clickExpandRightPress();
     void leftPressReportsButton();
+    void clickOnCheckBoxToggles();
     void buttonsAtRight_data();
     void buttonsAtRight();
     void buttonsAfterText_data();
@@ -177,6 +178,25 @@ void TstTreeView::leftPressReportsButton()
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(left - 5, y));
     QCOMPARE(press.count, 2);
     QCOMPARE(press.buttonId, -1L);
+}
+
+void TstTreeView::clickOnCheckBoxToggles()
+{
+    // The delegate draws the box where the style puts the check indicator,
+    // so the toolkit's own toggling hits it.
+    TreeFixture f(true);
+    f.Build(StandardTree());
+    Show(f);
+    QSignalSpy checks(f.model, &TreeModel::check_changed);
+    const QRect row = f.view->visualRect(f.Index(10));
+    const QPoint box(row.left() + 3 + 6, row.top() + (row.bottom() - row.top() - 13) / 2 + 6);
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    QCOMPARE(checks.count(), 1);
+    QVERIFY(f.Checked(10));
+    QVERIFY(f.Checked(103));
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    QVERIFY(!f.Checked(10));
+    QVERIFY(!f.Checked(101));
 }
 
 void TstTreeView::buttonsAtRight_data()
