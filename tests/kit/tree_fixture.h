@@ -8,7 +8,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 
-struct NodeSpec {
+struct NodeDef {
     qint64 parentId; // 0: top level
     qint64 id;
     int type;
@@ -20,7 +20,7 @@ struct NodeSpec {
 // Site ─ Lobby ─ NVR-A ─ Cam 1, Cam 2, Door
 //              └ IPC-B ─ Cam X
 //       Yard  ─ Gate (an offline video channel)
-inline QList<NodeSpec> StandardTree()
+inline QList<NodeDef> StandardTree()
 {
     return {
         {0, 1, TREE_NODE_ORG, "Site", 0, 0},
@@ -49,7 +49,7 @@ public:
     }
 
     // Rebuilds the whole tree from the list through the refresh protocol.
-    void Build(const QList<NodeSpec>& nodes, bool keepState = false, bool sort = false)
+    void Build(const QList<NodeDef>& nodes, bool keepState = false, bool sort = false)
     {
         model->BeginRefresh(keepState);
         byId.clear();
@@ -57,18 +57,18 @@ public:
         model->EndRefresh(sort, keepState);
     }
 
-    void Add(const QList<NodeSpec>& nodes)
+    void Add(const QList<NodeDef>& nodes)
     {
-        for (const NodeSpec& spec : nodes) {
+        for (const NodeDef& def : nodes) {
             TreeItem templ;
-            templ.bean.id = QVariant::fromValue<qlonglong>(spec.id);
-            templ.bean.name = QString::fromUtf8(spec.name);
-            templ.bean.nodeType = spec.type;
-            templ.bean.number = spec.number;
-            templ.bean.status = spec.status;
+            templ.bean.id = QVariant::fromValue<qlonglong>(def.id);
+            templ.bean.name = QString::fromUtf8(def.name);
+            templ.bean.nodeType = def.type;
+            templ.bean.number = def.number;
+            templ.bean.status = def.status;
             templ.icon = QStringLiteral(":/pic/tree_node/chn_video.png");
-            TreeItem* parent = spec.parentId ? byId.value(spec.parentId) : nullptr;
-            byId.insert(spec.id, model->AddItem(&templ, parent));
+            TreeItem* parent = def.parentId ? byId.value(def.parentId) : nullptr;
+            byId.insert(def.id, model->AddItem(&templ, parent));
         }
     }
 

@@ -18,7 +18,7 @@ const QList<QPair<int, QString>> kTwoButtons{{0, QStringLiteral(":/pic/tree/add_
                                              {1, QStringLiteral(":/pic/tree/play_normal.png")}};
 
 // A parent with one child for every look the delegates know.
-QList<NodeSpec> LookTree()
+QList<NodeDef> LookTree()
 {
     return {
         {0, 1, TREE_NODE_ORG, "Org", 0, 0},

@@ -13,7 +13,7 @@ using IdList = QList<qint64>;
 const int kAllTypes = -1;
 
 // Two favourites folders that both hold channel 500.
-QList<NodeSpec> DuplicateTree()
+QList<NodeDef> DuplicateTree()
 {
     return {
         {0, 20, TREE_NODE_FOLDER, "Folder A", 0, 0},
@@ -351,7 +351,7 @@ void TstTreeModel::refreshCheckable()
     f.Check(11, true);
 
     // The device data changed: IPC-B got a second channel.
-    QList<NodeSpec> nodes = StandardTree();
+    QList<NodeDef> nodes = StandardTree();
     nodes.append({11, 112, TREE_NODE_VIDEO, "Cam Y", 2, 0});
     f.Build(nodes, keepState);
 
@@ -402,7 +402,7 @@ void TstTreeModel::refreshKeepsScrollPositions()
     QFETCH(bool, keepState);
 
     TreeFixture f(false, 0, true);
-    QList<NodeSpec> nodes;
+    QList<NodeDef> nodes;
     static QByteArray names[80];
     for (int i = 0; i < 80; ++i) {
         names[i] = QByteArray("A rather long camera name that needs horizontal room ") + QByteArray::number(i);
@@ -430,7 +430,7 @@ void TstTreeModel::refreshKeysFollowParents()
     f.Check(101, true);
 
     // Cam 1 moved to IPC-B; a second Cam 1 sits under NVR-A twice over.
-    QList<NodeSpec> nodes = StandardTree();
+    QList<NodeDef> nodes = StandardTree();
     nodes[3].parentId = 11;
     f.Build(nodes, true);
     QVERIFY(!f.Checked(101));
@@ -494,7 +494,7 @@ void TstTreeModel::readingsAfterRebuild()
     QFETCH(QString, change);
     static const QByteArray names[] = {"alpha", QByteArray("\xe4\xb8\x80 gate"), "Beta", "CAM", "cam 2", "zulu"};
     auto tree = [](bool reversed, int extra, int extraAt, const char* renamed) {
-        QList<NodeSpec> nodes{{0, 1, TREE_NODE_ORG, "Site", 0, 0}};
+        QList<NodeDef> nodes{{0, 1, TREE_NODE_ORG, "Site", 0, 0}};
         for (int i = 0; i < 6; ++i) {
             const int k = reversed ? 5 - i : i;
             if (i == extraAt) {
@@ -582,7 +582,7 @@ void TstTreeModel::sort()
     QFETCH(QStringList, expected);
 
     TreeFixture f(false);
-    QList<NodeSpec> nodes{{0, 1, parentType, "parent", 0, 0}};
+    QList<NodeDef> nodes{{0, 1, parentType, "parent", 0, 0}};
     QList<QByteArray> utf8;
     for (const QString& name : names)
         utf8.append(name.toUtf8());
@@ -601,7 +601,7 @@ void TstTreeModel::sort()
 void TstTreeModel::sortDescending()
 {
     TreeFixture f(false);
-    const QList<NodeSpec> nodes{
+    const QList<NodeDef> nodes{
         {0, 1, TREE_NODE_DEVICE, "dev", 0, 0},     {1, 2, TREE_NODE_VIDEO, "b", 1, 0},
         {1, 3, TREE_NODE_VIDEO, "a", 3, 0},        {1, 4, TREE_NODE_ALARM_IN, "z", 9, 0},
         {1, 5, TREE_NODE_VIDEO, "c", 3, 0},

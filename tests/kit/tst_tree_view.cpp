@@ -152,7 +152,7 @@ void TstTreeView::clickExpandRightPress()
 void TstTreeView::leftPressReportsButton()
 {
     TreeFixture f(false);
-    QList<NodeSpec> nodes = StandardTree();
+    QList<NodeDef> nodes = StandardTree();
     f.Build(nodes);
     f.Item(101)->SetButtons(kTwoButtons);
     Show(f);
