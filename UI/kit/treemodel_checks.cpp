@@ -141,13 +141,15 @@ void TreeModel::ForgetItem(TreeItem* item)
 {
     if (m_bulkDelete)
         return;
-    if (item->m_checkPos >= 0) {
-        m_checkOrder[item->m_checkPos] = nullptr;
-        item->m_checkPos = -1;
+    const int pos = item->m_checkPos;
+    if (pos >= 0 && pos < m_checkOrder.size() && m_checkOrder.at(pos) == item) {
+        m_checkOrder[pos] = nullptr;
         --m_checkCount;
     }
-    if (item->m_beforePos >= 0 && item->m_beforePos < m_checkedBefore.size())
-        m_checkedBefore[item->m_beforePos] = nullptr;
+    item->m_checkPos = -1;
+    const int before = item->m_beforePos;
+    if (before >= 0 && before < m_checkedBefore.size() && m_checkedBefore.at(before) == item)
+        m_checkedBefore[before] = nullptr;
     if (item->m_pendingCheck)
         m_itemsToCheck.removeAt(m_itemsToCheck.lastIndexOf(item));
     if (item->m_pendingExpand)
