@@ -62,6 +62,9 @@ CSubTabWidget::CSubTabWidget(QWidget* parent)
     m_tabBarLayout->setContentsMargins(5, 0, 5, 0);
     m_tabBarLayout->addStretch();
     m_tabBarLayout->addSpacing(10);
+    // A QLabel sizes itself by its text; let the buttons decide its height.
+    m_tabBarLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    m_tabBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     mainLayout->addWidget(m_tabBar);
 
     m_pageArea = new QWidget(this);
