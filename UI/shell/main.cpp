@@ -12,17 +12,20 @@ int main(int argc, char* argv[])
     CServiceManager* svc = CServiceManager::GetInstance();
     const int started = svc->StartupService();
     if (started != 0) {
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), 0, 5, __FILE__, __LINE__,
-                                "service starup failed");
+        ORVANE_LOG(5, "service starup failed");
         return started;
     }
 
     // The main window arrives with the shell; until then an empty one.
-    QMainWindow window;
-    window.setWindowTitle(QObject::tr("Orvane Client"));
-    window.resize(1280, 800);
-    window.show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        // Destroyed before cleanup: windows detach from the service in their destructors.
+        QMainWindow window;
+        window.setWindowTitle(QObject::tr("Orvane Client"));
+        window.resize(1280, 800);
+        window.show();
+        rc = app.exec();
+    }
 
     CServiceManager::GetInstance()->CleanupService();
     CServiceManager::DelInstance();

@@ -9,21 +9,29 @@ class CCommonUtil {
 public:
     // The executable's folder, ending in a path separator.
     static QString GetModulePath();
-    // The data folder (ORVANE_DATA_DIR or ~/.local/share/Orvane/), UTF-8, ending in a separator.
+    // The data folder (ORVANE_DATA_DIR or ~/.local/share/Orvane/), UTF-8, ending
+    // in a separator; created when missing.
     static std::string GetDefaultDataPath();
 
-    // Dotted IPv4 text as its 32-bit number; every octet is decimal
-    // ("192.168.001.010" is 192.168.1.10). 0 for text that is not an address.
+    // Dotted IPv4 text as its 32-bit number, first octet most significant.
+    // Exactly four parts of one to three decimal digits, each 0-255; leading
+    // zeros are decimal ("192.168.001.010" is 192.168.1.10, never octal).
+    // 0 for anything else, including surrounding or inner spaces.
     static unsigned long ToULongIp(const std::string& ip);
+    // The dotted text of the low 32 bits.
     static std::string ToStringIp(unsigned long ip);
 
-    // "yyyy-MM-dd hh:mm:ss" local time to the library's stored time form (UTF-8).
+    // The library stores times as UTC in the form "yyyy-MM-dd hh:mm:ss".
+    // AscLocalTime2SysTime turns a local "yyyy-MM-dd hh:mm:ss" into that form,
+    // SysTime2AscLocalTime does the reverse. Null or malformed text gives "".
     static std::string AscLocalTime2SysTime(const char* localTime);
     static std::string SysTime2AscLocalTime(const char* sysTime);
 
-    // Encryption of stored passwords (AES-256-GCM, per-installation key).
-    // The result of EncryptPassword is printable; DecryptPassword of
-    // anything it did not produce gives an empty string.
+    // Encryption of stored passwords (AES-256-GCM with the per-installation
+    // key "key.bin" of the data folder, created on first use with mode 0600).
+    // The result of EncryptPassword is base64 text ("" for an empty password
+    // or when no key can be had); DecryptPassword of anything it did not
+    // produce with this key, tampered text included, gives an empty string.
     static std::string EncryptPassword(const std::string& clear);
     static std::string DecryptPassword(const std::string& encrypted);
 };

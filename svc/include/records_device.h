@@ -20,7 +20,7 @@ public:
     long long id = 0;
     long long orgId = 0;
     std::string name;        // UTF-8
-    int category = 0;        // 0 encoder, 4/5 cloud kinds, 1 decoder, ...
+    int category = 0;        // 0 encoder, 1 decoder, 2 alarm/access, 3 audio, 4 own cloud, 5 shared cloud
     int type = 0;            // tagDeviceType
     int status = 0;          // 0, 2014 and 5095 mean online
     int notice = 0;          // update notice flag
@@ -32,7 +32,7 @@ public:
     std::string model;
     std::string serial;
     std::string version;
-    int channelCount = 0;
+    int channelCount = 0;    // video channels
 };
 
 class CChannelBean {

@@ -1,5 +1,10 @@
 #pragma once
 // Event record handed to IObserver<CEventBean>: the type first, then the payload.
+//
+// Group 0 (devices):
+//   type 0   a device's status changed   lParam[0] device id, lParam[1] new status code
+//   type 34  the device list changed     lParam[0] device id, lParam[1] 1 removed, 0 added
+//   type 35  device data changed         lParam[0] device id (0: many), lParam[1] channel id or 0
 
 #include <list>
 #include <string>

@@ -5,12 +5,15 @@
 #include <list>
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
 
 #include "common_util.h"
 #include "observer.h"
 #include "records_device.h"
 #include "records_event.h"
+#include "records_sysconfig.h"
 #include "svc_types.h"
 
 class CServiceManager {
@@ -30,7 +33,8 @@ public:
                        const char* file, unsigned int line, const char* format, ...)
         __attribute__((format(printf, 6, 7)));
 
-    // System configuration records by id (see records_sysconfig.h).
+    // System configuration records by id (see records_sysconfig.h); `record`
+    // points to the record type of the id. Unknown ids give 4, a null record 2.
     int GetSysConfig(int id, void* record);
     int SetSysConfig(int id, void* record);
     int ResetSysConfig(int id);

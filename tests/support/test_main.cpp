@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     qputenv("ORVANE_DATA_DIR", QDir(dataDir.path()).absolutePath().toUtf8() + "/");
+    // The simulated site stays still unless a test makes it move.
+    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
+        qputenv("ORVANE_SIM_ACTIVITY", "0");
 
     QApplication app(argc, argv);
 

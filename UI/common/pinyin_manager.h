@@ -1,0 +1,58 @@
+#pragma once
+// Mandarin readings of the characters of the Basic Multilingual Plane, and the
+// name order built on them: Latin letters and digits first, then Chinese
+// characters by reading.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+// One UTF-16 code unit of a text: its reading, or the unit itself when it has none.
+struct PinyinItem {
+    bool hasReading = false;
+    QString text;
+};
+Q_DECLARE_TYPEINFO(PinyinItem, Q_MOVABLE_TYPE);
+
+// Lives on the user-interface thread; no locks.
+class PinyinManager {
+public:
+    // Created on first use from res/Unihan_Readings.txt beside the executable.
+    static PinyinManager* GetInstance();
+    static void DelInstance();
+    static QString DefaultReadingsPath();
+
+    // Loads another readings file (tests); the client goes through GetInstance.
+    explicit PinyinManager(const QString& readingsPath);
+    ~PinyinManager() = default;
+    PinyinManager(const PinyinManager&) = delete;
+    PinyinManager& operator=(const PinyinManager&) = delete;
+
+    // Replaces pinyin with the reading list of the lower-cased text; answers repeated texts from a cache.
+    void GetPinyin(const QString& text, QList<PinyinItem>& pinyin);
+
+    // -1, 0 or 1.
+    int Compare(const QString& a, const QString& b) const;
+    int CompareChar(QChar x, QChar y) const;
+    static int ComparePinyin(const QList<PinyinItem>& a, const QList<PinyinItem>& b);
+    static int CompareItem(const PinyinItem& a, const PinyinItem& b);
+
+    // The folded reading of a code unit; empty when it has none.
+    QString Reading(QChar c) const;
+    int ReadingCount() const;
+    int CachedTextCount() const { return m_cache.size(); }
+
+private:
+    void Load(const QString& path);
+
+    // Per code unit: 0 without reading, else 1 + index into m_readings. m_readings
+    // is sorted in code-unit order, so comparing indices compares readings.
+    std::vector<quint32> m_table;
+    QVector<QString> m_readings;
+    QHash<QString, QList<PinyinItem>> m_cache;
+
+    static PinyinManager* s_instance;
+};

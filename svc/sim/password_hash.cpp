@@ -1,0 +1,53 @@
+#include "password_hash.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <QByteArray>
+
+namespace sim {
+namespace {
+
+constexpr int kIterations = 120000;
+constexpr int kSaltSize = 16;
+constexpr int kHashSize = 32;
+
+bool Derive(const std::string& clear, const QByteArray& salt, int iterations, QByteArray& out)
+{
+    out.resize(kHashSize);
+    return PKCS5_PBKDF2_HMAC(clear.data(), static_cast<int>(clear.size()),
+               reinterpret_cast<const unsigned char*>(salt.constData()), salt.size(), iterations,
+               EVP_sha256(), kHashSize, reinterpret_cast<unsigned char*>(out.data()))
+        == 1;
+}
+
+} // namespace
+
+PasswordHash HashPassword(const std::string& clear)
+{
+    PasswordHash result;
+    QByteArray salt(kSaltSize, '\0');
+    QByteArray hash;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1
+        || !Derive(clear, salt, kIterations, hash))
+        return result; // empty hash: matches no password
+    result.salt = salt.toBase64().toStdString();
+    result.hash = hash.toBase64().toStdString();
+    result.iterations = kIterations;
+    return result;
+}
+
+bool CheckPassword(const PasswordHash& stored, const std::string& clear)
+{
+    if (stored.hash.empty() || stored.iterations <= 0 || stored.iterations > 10000000)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(QByteArray::fromStdString(stored.salt));
+    const QByteArray expected = QByteArray::fromBase64(QByteArray::fromStdString(stored.hash));
+    QByteArray actual;
+    if (expected.size() != kHashSize || !Derive(clear, salt, stored.iterations, actual))
+        return false;
+    return CRYPTO_memcmp(actual.constData(), expected.constData(), kHashSize) == 0;
+}
+
+} // namespace sim

@@ -1,0 +1,119 @@
+// CServiceManager: life cycle, configuration import and event registration.
+#include "service_manager.h"
+
+#include <mutex>
+
+#include <QFile>
+
+#include "sim_core.h"
+#include "sim_persist.h"
+
+using sim::SimCore;
+
+namespace {
+std::mutex g_instanceMutex;
+CServiceManager* g_instance = nullptr;
+
+bool ValidGroup(int group)
+{
+    return group >= 0 && group < EVENT_GROUP_COUNT;
+}
+} // namespace
+
+CServiceManager::CServiceManager() = default;
+CServiceManager::~CServiceManager() = default;
+
+CServiceManager* CServiceManager::GetInstance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (!g_instance) {
+        g_instance = new CServiceManager;
+        SimCore::Instance();
+    }
+    return g_instance;
+}
+
+void CServiceManager::DelInstance()
+{
+    CServiceManager* instance = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_instanceMutex);
+        instance = g_instance;
+        g_instance = nullptr;
+    }
+    SimCore::Destroy();
+    delete instance;
+}
+
+// A configuration imported through the client staged "site.json.import" in the
+// data folder; it replaces the site before the service starts. The replaced site
+// stays as "site.json.before-import".
+int CServiceManager::TakeImportCfgEffect()
+{
+    SIM_ENTER();
+    const QString site = sim::SimSite::FilePath();
+    const QString staged = site + QStringLiteral(".import");
+    if (!QFile::exists(staged))
+        return 0;
+    SimCore& core = SimCore::Instance();
+    if (core.IsStarted()) {
+        ORVANE_LOG(4, "imported configuration not applied: the service is running");
+        return 11;
+    }
+    sim::SiteData data;
+    QString error;
+    if (sim::ReadSiteFile(staged, data, &error) != sim::LoadResult::Loaded) {
+        const QString aside = sim::MoveAside(staged);
+        ORVANE_LOG(4, "imported configuration %s invalid (%s); kept as %s", qUtf8Printable(staged),
+            qUtf8Printable(error), qUtf8Printable(aside));
+        return 5034;
+    }
+    const QString previous = site + QStringLiteral(".before-import");
+    QFile::remove(previous);
+    if (QFile::exists(site) && !QFile::rename(site, previous)) {
+        ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(site));
+        return 6;
+    }
+    if (!QFile::rename(staged, site)) {
+        QFile::rename(previous, site);
+        ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(staged));
+        return 6;
+    }
+    core.Site().Unload();
+    ORVANE_LOG(2, "imported configuration applied");
+    return 0;
+}
+
+int CServiceManager::StartupService()
+{
+    SimCore& core = SimCore::Instance();
+    if (!core.IsStarted())
+        core.Faults().ApplySpec(qEnvironmentVariable("ORVANE_SIM_FAIL").toStdString());
+    SIM_ENTER();
+    return core.Startup();
+}
+
+int CServiceManager::CleanupService()
+{
+    SIM_ENTER();
+    return SimCore::Instance().Cleanup();
+}
+
+int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group)
+{
+    SIM_ENTER();
+    if (!observer || !ValidGroup(group))
+        return 2;
+    return SimCore::Instance().Events().Attach(group, observer);
+}
+
+// Never fails (an injected delay applies): an observer left attached after its
+// owner is gone would be called through a dangling pointer.
+int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group)
+{
+    SimCore& core = SimCore::Instance();
+    core.Faults().Enter(__func__);
+    if (!observer || !ValidGroup(group))
+        return 2;
+    return core.Events().Detach(group, observer);
+}

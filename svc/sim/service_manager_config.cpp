@@ -1,0 +1,125 @@
+// CServiceManager: system configuration records by id (records_sysconfig.h).
+#include "service_manager.h"
+
+#include "sim_core.h"
+
+using sim::SimCore;
+using sim::SysConfigData;
+
+namespace {
+
+constexpr int kInvalidParameter = 2;
+constexpr int kNotSupported = 4;
+
+bool ValidSeconds(int s)
+{
+    return s >= 0 && s <= 86400;
+}
+
+bool ValidLanguage(const std::string& code)
+{
+    if (code.empty() || code.size() > 16)
+        return false;
+    for (char c : code) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+int Update(const std::function<int(SysConfigData&)>& change)
+{
+    return SimCore::Instance().Site().UpdateConfig(change);
+}
+
+} // namespace
+
+int CServiceManager::GetSysConfig(int id, void* record)
+{
+    SIM_ENTER();
+    if (!record)
+        return kInvalidParameter;
+    if (id == SYSCONFIG_CUSTOMIZED) {
+        *static_cast<CCustomizedInfo*>(record) = sim::Branding();
+        return 0;
+    }
+    if (id != SYSCONFIG_STARTUP && id != SYSCONFIG_ALARM && id != SYSCONFIG_LANGUAGE)
+        return kNotSupported;
+    const SysConfigData config = SimCore::Instance().Site().Config();
+    switch (id) {
+    case SYSCONFIG_STARTUP:
+        *static_cast<CStartupParam*>(record) = config.startup;
+        break;
+    case SYSCONFIG_ALARM:
+        *static_cast<CAlarmParam*>(record) = config.alarm;
+        break;
+    default:
+        *static_cast<std::string*>(record) = config.language;
+        break;
+    }
+    return 0;
+}
+
+int CServiceManager::SetSysConfig(int id, void* record)
+{
+    SIM_ENTER();
+    if (!record)
+        return kInvalidParameter;
+    switch (id) {
+    case SYSCONFIG_STARTUP: {
+        const CStartupParam value = *static_cast<const CStartupParam*>(record);
+        if (value.port < 0 || value.port > 65535)
+            return kInvalidParameter;
+        return Update([&](SysConfigData& c) {
+            c.startup = value;
+            return 0;
+        });
+    }
+    case SYSCONFIG_ALARM: {
+        const CAlarmParam value = *static_cast<const CAlarmParam*>(record);
+        if (!ValidSeconds(value.playBeforeSec) || !ValidSeconds(value.playAfterSec))
+            return kInvalidParameter;
+        return Update([&](SysConfigData& c) {
+            c.alarm = value;
+            return 0;
+        });
+    }
+    case SYSCONFIG_LANGUAGE: {
+        const std::string value = *static_cast<const std::string*>(record);
+        if (!ValidLanguage(value))
+            return kInvalidParameter;
+        return Update([&](SysConfigData& c) {
+            c.language = value;
+            return 0;
+        });
+    }
+    default:
+        return kNotSupported; // 900 is read only; other ids are not kept here
+    }
+}
+
+int CServiceManager::ResetSysConfig(int id)
+{
+    SIM_ENTER();
+    switch (id) {
+    case SYSCONFIG_STARTUP:
+        return Update([](SysConfigData& c) {
+            c.startup = sim::DefaultStartupParam();
+            return 0;
+        });
+    case SYSCONFIG_ALARM:
+        return Update([](SysConfigData& c) {
+            c.alarm = sim::DefaultAlarmParam();
+            return 0;
+        });
+    case SYSCONFIG_LANGUAGE:
+        return Update([](SysConfigData& c) {
+            c.language = sim::DefaultLanguage();
+            return 0;
+        });
+    default:
+        return kNotSupported;
+    }
+}

@@ -1,0 +1,75 @@
+// CServiceManager: organisations, logical groups, devices and channels.
+#include "service_manager.h"
+
+#include "sim_core.h"
+
+using sim::SimCore;
+
+namespace {
+sim::SimSite& Site()
+{
+    return SimCore::Instance().Site();
+}
+} // namespace
+
+int CServiceManager::OrgGetOrgList(long long orgId, std::list<COrgBean>& orgs)
+{
+    SIM_ENTER();
+    return Site().OrgList(orgId, orgs);
+}
+
+int CServiceManager::OrgGetDevList(long long orgId, std::list<CDeviceBean>& devs)
+{
+    SIM_ENTER();
+    return Site().DevList(orgId, devs);
+}
+
+int CServiceManager::OrgGetRootOrgList(std::list<long long>& ids)
+{
+    SIM_ENTER();
+    return Site().LogicRoots(ids);
+}
+
+int CServiceManager::OrgGetLogicOrgBean(long long id, COrgBean& org)
+{
+    SIM_ENTER();
+    return Site().LogicGroup(id, org);
+}
+
+// Direct sub-groups of a logical group, whatever the depth flag (callers pass 3).
+int CServiceManager::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, int depthFlag)
+{
+    (void)depthFlag;
+    SIM_ENTER();
+    return Site().SubGroups(id, orgs);
+}
+
+// The flag selects nothing yet: every channel of the kind, ascending number.
+int CServiceManager::DevGetChannelList(
+    long long devId, tagChannelType type, int flag, std::list<CChannelBean>& chns)
+{
+    (void)flag;
+    SIM_ENTER();
+    return Site().Channels(devId, type, chns);
+}
+
+int CServiceManager::DevGetLogicChannelList(
+    long long groupId, tagChannelType type, int flag, std::list<CChannelBean>& chns)
+{
+    (void)flag;
+    SIM_ENTER();
+    return Site().LogicChannels(groupId, type, chns);
+}
+
+int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
+{
+    SIM_ENTER();
+    return Site().Device(devId, dev);
+}
+
+// A camera without presets (or not a PTZ camera) gives an empty list.
+int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>& presets)
+{
+    SIM_ENTER();
+    return Site().Presets(chnId, presets);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Test-only control of the simulated site. UI code never includes this header.
+//
+// Operation names are CServiceManager method names ("OrgGetOrgList"). Faults
+// set here, like ORVANE_SIM_FAIL=Op:code,... read at StartupService, make the
+// operation return the code without doing anything.
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "records_device.h"
+#include "records_event.h"
+
+#define SIMCTL_EXPORT __attribute__((visibility("default")))
+
+namespace simctl {
+
+// Faults.
+SIMCTL_EXPORT void FailNext(const std::string& op, int count, int code); // count < 0: always
+SIMCTL_EXPORT void FailAlways(const std::string& op, int code);
+SIMCTL_EXPORT void SetLatency(const std::string& op, int ms); // 0 removes it
+SIMCTL_EXPORT void ClearFaults();
+
+// Events: queued like the site's own, delivered on the dispatcher thread.
+SIMCTL_EXPORT void InjectEvent(int group, const CEventBean& event);
+// Waits until every queued event has been delivered; false on timeout.
+SIMCTL_EXPORT bool WaitEventsDelivered(int timeoutMs = 5000);
+
+// The site. Results: 0 or a service code (8 unknown object, 2 invalid argument);
+// adders return the new id, or a negative value.
+SIMCTL_EXPORT int ResetSite(); // demo site, default configuration, no faults
+SIMCTL_EXPORT int ClearSite(); // only the roots, the default group and the users
+SIMCTL_EXPORT int SetDeviceStatus(long long devId, int status);
+SIMCTL_EXPORT int SetChannelStatus(long long chnId, int status);
+SIMCTL_EXPORT int RenameDevice(long long devId, const std::string& name);
+SIMCTL_EXPORT int RenameChannel(long long chnId, const std::string& name);
+SIMCTL_EXPORT long long AddOrg(long long parentId, const std::string& name);
+SIMCTL_EXPORT long long AddLogicGroup(long long parentId, const std::string& name);
+// dev.orgId, name, type, status, ip ... as given; dev.password in clear (stored encrypted).
+SIMCTL_EXPORT long long AddDevice(const CDeviceBean& dev);
+SIMCTL_EXPORT long long AddChannel(long long devId, int type, const std::string& name, int status = 0);
+SIMCTL_EXPORT int RemoveDevice(long long devId);
+SIMCTL_EXPORT int PlaceChannel(long long chnId, long long groupId);
+SIMCTL_EXPORT int SetLogicRoots(const std::vector<long long>& ids);
+SIMCTL_EXPORT int SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSource = 0);
+SIMCTL_EXPORT int SetPresets(long long chnId, const std::vector<CResourceBean>& presets);
+// Every device id, ascending.
+SIMCTL_EXPORT std::vector<long long> DeviceIds();
+
+// The activity generator; intervalMs <= 0 keeps the current pace.
+SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);
+SIMCTL_EXPORT bool IsActivityRunning();
+
+} // namespace simctl

@@ -1,0 +1,112 @@
+#include "sim_core.h"
+
+#include "observer.h"
+#include "service_manager.h"
+
+namespace sim {
+namespace {
+std::mutex g_coreMutex;
+SimCore* g_core = nullptr;
+}
+
+SimCore& SimCore::Instance()
+{
+    std::lock_guard<std::mutex> lock(g_coreMutex);
+    if (!g_core)
+        g_core = new SimCore;
+    return *g_core;
+}
+
+void SimCore::Destroy()
+{
+    SimCore* core = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_coreMutex);
+        core = g_core;
+    }
+    if (!core)
+        return;
+    // Stop first: a call-back still running may reach Instance() and must find this core.
+    core->Cleanup();
+    {
+        std::lock_guard<std::mutex> lock(g_coreMutex);
+        g_core = nullptr;
+    }
+    delete core;
+}
+
+SimCore::SimCore()
+    : m_site([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_activity(m_site)
+{
+    // Observers may attach before the start; their events wait for it.
+    m_events.Start();
+    m_faults.ApplySpec(qEnvironmentVariable("ORVANE_SIM_FAIL").toStdString());
+}
+
+SimCore::~SimCore()
+{
+    m_activity.Stop();
+    m_events.Stop();
+}
+
+int SimCore::Startup()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (m_started)
+        return 0;
+    m_site.EnsureLoaded();
+    m_events.Start();
+    const bool activity
+        = m_activityOverride < 0 ? ActivityGenerator::EnabledByEnvironment() : m_activityOverride == 1;
+    if (activity)
+        m_activity.Start(
+            m_activityInterval > 0 ? m_activityInterval : ActivityGenerator::IntervalFromEnvironment());
+    m_started = true;
+    ORVANE_LOG(2, "service started%s", activity ? ", site activity on" : "");
+    return 0;
+}
+
+int SimCore::Cleanup()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_activity.Stop();
+    m_events.Stop();
+    const int saved = m_site.Save();
+    m_site.Unload();
+    if (m_started)
+        ORVANE_LOG(2, "service stopped");
+    m_started = false;
+    return saved;
+}
+
+bool SimCore::IsStarted() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_started;
+}
+
+void SimCore::PostServiceEvent(int group, const CEventBean& event)
+{
+    m_events.Post(group, [event](void* observer) {
+        CEventBean copy = event; // each observer gets its own copy for the call
+        static_cast<IObserver<CEventBean>*>(observer)->OnServiceEvent(&copy);
+    });
+}
+
+void SimCore::SetActivity(bool on, int intervalMs)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_activityOverride = on ? 1 : 0;
+    if (intervalMs > 0)
+        m_activityInterval = intervalMs;
+    if (!m_started)
+        return;
+    if (on)
+        m_activity.Start(
+            m_activityInterval > 0 ? m_activityInterval : ActivityGenerator::IntervalFromEnvironment());
+    else
+        m_activity.Stop();
+}
+
+} // namespace sim

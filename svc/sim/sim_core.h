@@ -1,0 +1,58 @@
+#pragma once
+// The stand-in's running parts, shared by CServiceManager and sim_control:
+// the site, the event dispatcher, the fault table and the activity generator.
+
+#include <memory>
+#include <mutex>
+
+#include "activity_generator.h"
+#include "event_dispatcher.h"
+#include "fault_table.h"
+#include "records_event.h"
+#include "sim_site.h"
+
+namespace sim {
+
+class SimCore {
+public:
+    // The current core, created on first use; destroyed by CServiceManager::DelInstance.
+    static SimCore& Instance();
+    static void Destroy();
+
+    SimSite& Site() { return m_site; }
+    EventDispatcher& Events() { return m_events; }
+    FaultTable& Faults() { return m_faults; }
+    ActivityGenerator& Activity() { return m_activity; }
+
+    int Startup();
+    int Cleanup();
+    bool IsStarted() const;
+
+    // Queues a CEventBean for the observers of one group.
+    void PostServiceEvent(int group, const CEventBean& event);
+
+    // The generator's switch and pace; applied at once while started.
+    void SetActivity(bool on, int intervalMs);
+
+private:
+    SimCore();
+    ~SimCore();
+
+    EventDispatcher m_events;
+    FaultTable m_faults;
+    SimSite m_site;
+    ActivityGenerator m_activity;
+    mutable std::mutex m_stateMutex;
+    bool m_started = false;
+    int m_activityOverride = -1; // -1 environment, 0 off, 1 on
+    int m_activityInterval = 0; // 0: environment
+};
+
+} // namespace sim
+
+// Every CServiceManager operation starts with this: injected latency and failures.
+#define SIM_ENTER()                                                                                          \
+    do {                                                                                                     \
+        if (const int simFault_ = ::sim::SimCore::Instance().Faults().Enter(__func__))                       \
+            return simFault_;                                                                                \
+    } while (0)

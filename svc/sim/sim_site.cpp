@@ -1,0 +1,310 @@
+#include "sim_site.h"
+
+#include <algorithm>
+
+#include "service_manager.h"
+#include "sim_persist.h"
+
+namespace sim {
+namespace {
+
+bool ValidKind(int type)
+{
+    return type >= CHANNEL_TYPE_VIDEO && type <= CHANNEL_TYPE_RING;
+}
+
+CDeviceBean ClientCopy(const SimDevice& stored)
+{
+    CDeviceBean copy = stored.bean;
+    copy.password = stored.clearPassword;
+    return copy;
+}
+
+// Children of one parent in display order.
+std::list<COrgBean> ChildrenOf(const std::map<long long, COrgBean>& map, long long parentId)
+{
+    std::vector<COrgBean> found;
+    for (const auto& item : map) {
+        if (item.second.parentId == parentId && item.first != parentId)
+            found.push_back(item.second);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const COrgBean& a, const COrgBean& b) {
+        return a.sortIndex != b.sortIndex ? a.sortIndex < b.sortIndex : a.id < b.id;
+    });
+    return std::list<COrgBean>(found.begin(), found.end());
+}
+
+} // namespace
+
+SimSite::SimSite(EventSink sink)
+    : m_sink(std::move(sink))
+{
+}
+
+QString SimSite::FilePath()
+{
+    return QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("site.json");
+}
+
+bool SimSite::IsLoaded() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    return m_loaded;
+}
+
+void SimSite::EnsureLoaded()
+{
+    WriteLock();
+}
+
+std::shared_lock<std::shared_mutex> SimSite::ReadLock()
+{
+    for (;;) {
+        std::shared_lock<std::shared_mutex> lock(m_lock);
+        if (m_loaded)
+            return lock;
+        lock.unlock();
+        WriteLock();
+    }
+}
+
+std::unique_lock<std::shared_mutex> SimSite::WriteLock()
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (!m_loaded)
+        LoadLocked();
+    return lock;
+}
+
+void SimSite::LoadLocked()
+{
+    const QString path = FilePath();
+    QString error;
+    SiteData data;
+    switch (ReadSiteFile(path, data, &error)) {
+    case LoadResult::Loaded:
+        m_data = std::move(data);
+        break;
+    case LoadResult::Missing:
+        m_data = MakeDemoSite();
+        WriteSiteFile(path, m_data);
+        break;
+    case LoadResult::Unreadable: {
+        const QString aside = MoveAside(path);
+        ORVANE_LOG(4, "site file %s unreadable (%s); kept as %s; demo site seeded", qUtf8Printable(path),
+            qUtf8Printable(error), aside.isEmpty() ? "nothing (cannot move it)" : qUtf8Printable(aside));
+        m_data = MakeDemoSite();
+        if (!aside.isEmpty())
+            WriteSiteFile(path, m_data);
+        break;
+    }
+    }
+    m_loaded = true;
+}
+
+int SimSite::Save()
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    if (!m_loaded)
+        return 0;
+    // Writers wait for the shared lock, so saves in this order see the same state.
+    std::lock_guard<std::mutex> save(m_saveMutex);
+    return WriteSiteFile(FilePath(), m_data);
+}
+
+void SimSite::Unload()
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    m_data = SiteData();
+    m_loaded = false;
+}
+
+int SimSite::Replace(SiteData data)
+{
+    {
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        m_data = std::move(data);
+        m_loaded = true;
+    }
+    const int saved = Save();
+    Announce({ Event(34, 0, 0), Event(35, 0, 0) });
+    return saved;
+}
+
+CEventBean SimSite::Event(int type, long long l0, long long l1)
+{
+    CEventBean e;
+    e.type = type;
+    e.lParam[0] = l0;
+    e.lParam[1] = l1;
+    return e;
+}
+
+void SimSite::Announce(const std::vector<CEventBean>& events)
+{
+    if (!m_sink)
+        return;
+    for (const CEventBean& e : events)
+        m_sink(EVENT_GROUP_DEVICE, e);
+}
+
+int SimSite::OrgList(long long parentId, std::list<COrgBean>& orgs)
+{
+    orgs.clear();
+    auto lock = ReadLock();
+    if (parentId != 0 && m_data.orgs.find(parentId) == m_data.orgs.end())
+        return 8;
+    orgs = ChildrenOf(m_data.orgs, parentId);
+    return 0;
+}
+
+int SimSite::DevList(long long orgId, std::list<CDeviceBean>& devs)
+{
+    devs.clear();
+    auto lock = ReadLock();
+    if (m_data.orgs.find(orgId) == m_data.orgs.end())
+        return 8;
+    for (const auto& item : m_data.devices) {
+        if (item.second.bean.orgId == orgId)
+            devs.push_back(ClientCopy(item.second));
+    }
+    return 0;
+}
+
+int SimSite::LogicRoots(std::list<long long>& ids)
+{
+    auto lock = ReadLock();
+    ids.assign(m_data.logicRoots.begin(), m_data.logicRoots.end());
+    return 0;
+}
+
+int SimSite::LogicGroup(long long id, COrgBean& group)
+{
+    auto lock = ReadLock();
+    const auto it = m_data.groups.find(id);
+    if (it == m_data.groups.end())
+        return 8;
+    group = it->second;
+    return 0;
+}
+
+int SimSite::SubGroups(long long id, std::list<COrgBean>& groups)
+{
+    groups.clear();
+    auto lock = ReadLock();
+    if (m_data.groups.find(id) == m_data.groups.end())
+        return 8;
+    groups = ChildrenOf(m_data.groups, id);
+    return 0;
+}
+
+int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns)
+{
+    chns.clear();
+    if (!ValidKind(type))
+        return 2;
+    auto lock = ReadLock();
+    const SimDevice* dev = m_data.FindDevice(devId);
+    if (!dev)
+        return 8;
+    for (const SimChannel& chn : dev->channels) {
+        if (chn.bean.type == type)
+            chns.push_back(chn.bean);
+    }
+    return 0;
+}
+
+int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>& chns)
+{
+    chns.clear();
+    if (!ValidKind(type))
+        return 2;
+    auto lock = ReadLock();
+    if (m_data.groups.find(groupId) == m_data.groups.end())
+        return 8;
+    for (const auto& item : m_data.devices) {
+        for (const SimChannel& chn : item.second.channels) {
+            if (chn.bean.type == type && chn.bean.logicOrgId == groupId)
+                chns.push_back(chn.bean);
+        }
+    }
+    return 0;
+}
+
+int SimSite::Device(long long devId, CDeviceBean& dev)
+{
+    auto lock = ReadLock();
+    const SimDevice* found = m_data.FindDevice(devId);
+    if (!found)
+        return 8;
+    dev = ClientCopy(*found);
+    return 0;
+}
+
+int SimSite::Channel(long long chnId, CChannelBean& chn)
+{
+    auto lock = ReadLock();
+    const SimChannel* found = m_data.FindChannel(chnId);
+    if (!found)
+        return 8;
+    chn = found->bean;
+    return 0;
+}
+
+int SimSite::Presets(long long chnId, std::list<CResourceBean>& presets)
+{
+    presets.clear();
+    auto lock = ReadLock();
+    const SimChannel* chn = m_data.FindChannel(chnId);
+    if (!chn)
+        return 8;
+    presets.assign(chn->presets.begin(), chn->presets.end());
+    return 0;
+}
+
+std::vector<long long> SimSite::DeviceIds()
+{
+    std::vector<long long> ids;
+    auto lock = ReadLock();
+    for (const auto& item : m_data.devices)
+        ids.push_back(item.first);
+    return ids;
+}
+
+SysConfigData SimSite::Config()
+{
+    auto lock = ReadLock();
+    return m_data.config;
+}
+
+int SimSite::UpdateConfig(const std::function<int(SysConfigData&)>& change)
+{
+    {
+        auto lock = WriteLock();
+        SysConfigData copy = m_data.config;
+        if (const int rc = change(copy))
+            return rc;
+        m_data.config = copy;
+    }
+    return Save();
+}
+
+bool SimSite::CheckUser(const std::string& name, const std::string& password, SimUser* user)
+{
+    SimUser found;
+    {
+        auto lock = ReadLock();
+        const auto it = std::find_if(
+            m_data.users.begin(), m_data.users.end(), [&](const SimUser& u) { return u.name == name; });
+        if (it == m_data.users.end())
+            return false;
+        found = *it;
+    }
+    if (!CheckPassword(found.password, password))
+        return false;
+    if (user)
+        *user = found;
+    return true;
+}
+
+} // namespace sim

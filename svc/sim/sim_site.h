@@ -1,0 +1,94 @@
+#pragma once
+// The simulated site: thread-safe state with the queries and changes the
+// service operations need. Loaded from site.json on first use; every change of
+// a device or channel is announced through the event sink (group 0):
+//   type 0   a device's status changed   lParam[0] device id, lParam[1] new status
+//   type 34  the device list changed     lParam[0] device id, lParam[1] 1 removed, 0 added
+//   type 35  device data changed         lParam[0] device id, lParam[1] channel id or 0
+
+#include <functional>
+#include <list>
+#include <mutex>
+#include <random>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include "records_device.h"
+#include "records_event.h"
+#include "site_data.h"
+
+namespace sim {
+
+class SimSite {
+public:
+    using EventSink = std::function<void(int group, const CEventBean& event)>;
+
+    explicit SimSite(EventSink sink);
+
+    // site.json in the data folder.
+    static QString FilePath();
+    bool IsLoaded() const;
+    void EnsureLoaded();
+    // Writes the site; 0 or 6. Nothing to do when not loaded.
+    int Save();
+    // Forgets the state without saving; the next use loads site.json again.
+    void Unload();
+    // Replaces the whole site (demo seed, empty site), saves it and announces it.
+    int Replace(SiteData data);
+
+    // Tree queries; 0, or 8 when the parent is unknown, 2 for an invalid kind.
+    int OrgList(long long parentId, std::list<COrgBean>& orgs);
+    int DevList(long long orgId, std::list<CDeviceBean>& devs);
+    int LogicRoots(std::list<long long>& ids);
+    int LogicGroup(long long id, COrgBean& group);
+    int SubGroups(long long id, std::list<COrgBean>& groups);
+    int Channels(long long devId, int type, std::list<CChannelBean>& chns);
+    int LogicChannels(long long groupId, int type, std::list<CChannelBean>& chns);
+    int Device(long long devId, CDeviceBean& dev);
+    int Channel(long long chnId, CChannelBean& chn);
+    int Presets(long long chnId, std::list<CResourceBean>& presets);
+    std::vector<long long> DeviceIds();
+
+    SysConfigData Config();
+    // Changes the configuration in one step and saves it; 0, 6, or the code of `change`.
+    int UpdateConfig(const std::function<int(SysConfigData&)>& change);
+
+    // Changes; 0 or 8 (unknown object), 2 (invalid argument).
+    int SetDeviceStatus(long long devId, int status);
+    int SetChannelStatus(long long chnId, int status);
+    int RenameDevice(long long devId, const std::string& name);
+    int RenameChannel(long long chnId, const std::string& name);
+    // Adds a device (bean.orgId, clear password in bean.password); its new id or < 0.
+    long long AddDevice(const CDeviceBean& bean);
+    long long AddChannel(long long devId, int type, const std::string& name, int status);
+    int RemoveDevice(long long devId);
+    long long AddOrg(long long parentId, const std::string& name);
+    long long AddGroup(long long parentId, const std::string& name);
+    int PlaceChannel(long long chnId, long long groupId);
+    int SetLogicRoots(const std::vector<long long>& ids);
+    int SetPresets(long long chnId, const std::vector<CResourceBean>& presets);
+    int SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSource);
+
+    // Flips one random device or channel between online and offline; false when
+    // there is nothing to flip.
+    bool FlipRandomStatus(std::mt19937& rng);
+
+    // Users.
+    bool CheckUser(const std::string& name, const std::string& password, SimUser* user);
+
+private:
+    std::shared_lock<std::shared_mutex> ReadLock();
+    std::unique_lock<std::shared_mutex> WriteLock();
+    void LoadLocked();
+    void Announce(const std::vector<CEventBean>& events);
+    static CEventBean Event(int type, long long l0, long long l1);
+
+    mutable std::shared_mutex m_lock;
+    std::mutex m_saveMutex;
+    SiteData m_data;
+    bool m_loaded = false;
+    EventSink m_sink;
+};
+
+} // namespace sim

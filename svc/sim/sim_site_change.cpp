@@ -1,0 +1,227 @@
+// Changes of the site; each announces what changed (see sim_site.h).
+#include "sim_site.h"
+
+#include <algorithm>
+
+namespace sim {
+
+int SimSite::SetDeviceStatus(long long devId, int status)
+{
+    {
+        auto lock = WriteLock();
+        SimDevice* dev = m_data.FindDevice(devId);
+        if (!dev)
+            return 8;
+        if (dev->bean.status == status)
+            return 0;
+        dev->bean.status = status;
+    }
+    Announce({ Event(0, devId, status), Event(35, devId, 0) });
+    return 0;
+}
+
+int SimSite::SetChannelStatus(long long chnId, int status)
+{
+    {
+        auto lock = WriteLock();
+        SimChannel* chn = m_data.FindChannel(chnId);
+        if (!chn)
+            return 8;
+        if (chn->bean.status == status)
+            return 0;
+        chn->bean.status = status;
+    }
+    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    return 0;
+}
+
+int SimSite::RenameDevice(long long devId, const std::string& name)
+{
+    if (name.empty())
+        return 2;
+    {
+        auto lock = WriteLock();
+        SimDevice* dev = m_data.FindDevice(devId);
+        if (!dev)
+            return 8;
+        dev->bean.name = name;
+    }
+    Announce({ Event(35, devId, 0) });
+    return Save();
+}
+
+int SimSite::RenameChannel(long long chnId, const std::string& name)
+{
+    if (name.empty())
+        return 2;
+    {
+        auto lock = WriteLock();
+        SimChannel* chn = m_data.FindChannel(chnId);
+        if (!chn)
+            return 8;
+        chn->bean.name = name;
+    }
+    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    return Save();
+}
+
+long long SimSite::AddDevice(const CDeviceBean& bean)
+{
+    long long id = -1;
+    {
+        auto lock = WriteLock();
+        CDeviceBean copy = bean;
+        const std::string clear = copy.password;
+        id = sim::AddDevice(m_data, copy, clear);
+    }
+    if (id < 0)
+        return id;
+    Announce({ Event(34, id, 0), Event(35, id, 0) });
+    Save();
+    return id;
+}
+
+long long SimSite::AddChannel(long long devId, int type, const std::string& name, int status)
+{
+    long long id = -1;
+    {
+        auto lock = WriteLock();
+        id = sim::AddChannel(m_data, devId, type, name, status);
+    }
+    if (id < 0)
+        return id;
+    Announce({ Event(35, devId, id) });
+    Save();
+    return id;
+}
+
+int SimSite::RemoveDevice(long long devId)
+{
+    {
+        auto lock = WriteLock();
+        if (m_data.devices.erase(devId) == 0)
+            return 8;
+    }
+    Announce({ Event(34, devId, 1), Event(35, devId, 0) });
+    return Save();
+}
+
+long long SimSite::AddOrg(long long parentId, const std::string& name)
+{
+    long long id = -1;
+    {
+        auto lock = WriteLock();
+        id = sim::AddOrg(m_data, parentId, name);
+    }
+    if (id >= 0) {
+        Announce({ Event(35, 0, 0) });
+        Save();
+    }
+    return id;
+}
+
+long long SimSite::AddGroup(long long parentId, const std::string& name)
+{
+    long long id = -1;
+    {
+        auto lock = WriteLock();
+        id = sim::AddGroup(m_data, parentId, name);
+    }
+    if (id >= 0) {
+        Announce({ Event(35, 0, 0) });
+        Save();
+    }
+    return id;
+}
+
+int SimSite::PlaceChannel(long long chnId, long long groupId)
+{
+    {
+        auto lock = WriteLock();
+        SimChannel* chn = m_data.FindChannel(chnId);
+        if (!chn)
+            return 8;
+        if (m_data.groups.find(groupId) == m_data.groups.end())
+            return 8;
+        chn->bean.logicOrgId = groupId;
+    }
+    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    return Save();
+}
+
+int SimSite::SetLogicRoots(const std::vector<long long>& ids)
+{
+    {
+        auto lock = WriteLock();
+        for (long long id : ids) {
+            if (id != kPhysicalRootId && m_data.groups.find(id) == m_data.groups.end())
+                return 8;
+        }
+        m_data.logicRoots = ids;
+    }
+    Announce({ Event(35, 0, 0) });
+    return Save();
+}
+
+int SimSite::SetPresets(long long chnId, const std::vector<CResourceBean>& presets)
+{
+    {
+        auto lock = WriteLock();
+        SimChannel* chn = m_data.FindChannel(chnId);
+        if (!chn)
+            return 8;
+        chn->presets = presets;
+    }
+    return Save();
+}
+
+int SimSite::SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSource)
+{
+    {
+        auto lock = WriteLock();
+        SimChannel* chn = m_data.FindChannel(chnId);
+        if (!chn)
+            return 8;
+        chn->bean.ptz = ptz;
+        chn->bean.fisheye = fisheye;
+        chn->bean.audioSource = audioSource;
+    }
+    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    return Save();
+}
+
+bool SimSite::FlipRandomStatus(std::mt19937& rng)
+{
+    struct Target {
+        long long devId;
+        long long chnId; // 0: the device itself
+        bool online;
+    };
+    std::vector<Target> online;
+    std::vector<Target> offline;
+    {
+        auto lock = ReadLock();
+        for (const auto& item : m_data.devices) {
+            const SimDevice& dev = item.second;
+            Target t { dev.bean.id, 0, IsOnlineStatus(dev.bean.status) };
+            (t.online ? online : offline).push_back(t);
+            for (const SimChannel& chn : dev.channels) {
+                Target c { dev.bean.id, chn.bean.id, IsOnlineStatus(chn.bean.status) };
+                (c.online ? online : offline).push_back(c);
+            }
+        }
+    }
+    // Even odds of a failure and a recovery keep most of the site online.
+    std::uniform_int_distribution<int> coin(0, 1);
+    const bool recover = !offline.empty() && (online.empty() || coin(rng) == 1);
+    const std::vector<Target>& pool = recover ? offline : online;
+    if (pool.empty())
+        return false;
+    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+    const Target t = pool[pick(rng)];
+    if (t.chnId == 0)
+        return SetDeviceStatus(t.devId, recover ? 0 : kDeviceOffline) == 0;
+    return SetChannelStatus(t.chnId, recover ? 0 : kChannelOffline) == 0;
+}
+
+} // namespace sim

@@ -1,0 +1,99 @@
+#include "site_data.h"
+
+#include <algorithm>
+
+#include "common_util.h"
+
+namespace sim {
+
+SimDevice* SiteData::FindDevice(long long devId)
+{
+    const auto it = devices.find(devId);
+    return it == devices.end() ? nullptr : &it->second;
+}
+
+const SimDevice* SiteData::FindDevice(long long devId) const
+{
+    const auto it = devices.find(devId);
+    return it == devices.end() ? nullptr : &it->second;
+}
+
+SimChannel* SiteData::FindChannel(long long chnId)
+{
+    SimDevice* dev = FindDevice(CChannelBean::DevIdOf(chnId));
+    if (!dev)
+        return nullptr;
+    for (SimChannel& chn : dev->channels) {
+        if (chn.bean.id == chnId)
+            return &chn;
+    }
+    return nullptr;
+}
+
+const SimChannel* SiteData::FindChannel(long long chnId) const
+{
+    return const_cast<SiteData*>(this)->FindChannel(chnId);
+}
+
+namespace {
+long long AddNode(std::map<long long, COrgBean>& nodes, long long& nextId, long long parentId, int type,
+                  const std::string& name)
+{
+    if (nodes.find(parentId) == nodes.end())
+        return -1;
+    COrgBean node;
+    node.id = nextId++;
+    node.parentId = parentId;
+    node.type = type;
+    node.name = name;
+    node.sortIndex = static_cast<int>(nodes.size());
+    nodes[node.id] = node;
+    return node.id;
+}
+} // namespace
+
+long long AddOrg(SiteData& site, long long parentId, const std::string& name)
+{
+    return AddNode(site.orgs, site.nextOrgId, parentId, 0, name);
+}
+
+long long AddGroup(SiteData& site, long long parentId, const std::string& name)
+{
+    return AddNode(site.groups, site.nextGroupId, parentId, 2, name);
+}
+
+long long AddDevice(SiteData& site, CDeviceBean bean, const std::string& clearPassword)
+{
+    if (site.orgs.find(bean.orgId) == site.orgs.end() || site.nextDevId > kMaxDeviceId)
+        return -1;
+    bean.id = site.nextDevId++;
+    bean.password = CCommonUtil::EncryptPassword(clearPassword);
+    bean.channelCount = 0;
+    SimDevice dev;
+    dev.bean = bean;
+    dev.clearPassword = clearPassword;
+    site.devices[bean.id] = dev;
+    return bean.id;
+}
+
+long long AddChannel(SiteData& site, long long devId, int type, const std::string& name, int status)
+{
+    SimDevice* dev = site.FindDevice(devId);
+    if (!dev || type < CHANNEL_TYPE_VIDEO || type > CHANNEL_TYPE_RING)
+        return -1;
+    const int number = dev->channels.empty() ? 1 : dev->channels.back().bean.number + 1;
+    SimChannel chn;
+    chn.bean.id = CChannelBean::MakeId(devId, number);
+    chn.bean.devId = devId;
+    chn.bean.type = type;
+    chn.bean.number = number;
+    chn.bean.name = name;
+    chn.bean.status = status;
+    chn.bean.logicOrgId = kDefaultGroupId;
+    dev->channels.push_back(chn);
+    if (type == CHANNEL_TYPE_VIDEO)
+        ++dev->bean.channelCount;
+    return chn.bean.id;
+}
+
+} // namespace sim

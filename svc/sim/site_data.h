@@ -1,0 +1,77 @@
+#pragma once
+// The simulated site as plain data: what SimSite guards and what site.json holds.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "password_hash.h"
+#include "records_device.h"
+#include "sys_config.h"
+
+namespace sim {
+
+// Status codes the site uses besides 0 (online).
+constexpr int kDeviceOffline = 2005; // "Disconnected."
+constexpr int kChannelOffline = 2020; // "Camera offline."
+
+constexpr long long kPhysicalRootId = 1;
+constexpr long long kGroupRootId = -1;
+constexpr long long kDefaultGroupId = 1;
+constexpr long long kMaxDeviceId = 0x7FFFFFFF; // device ids fit 31 bits
+
+inline bool IsOnlineStatus(int status)
+{
+    return status == 0 || status == 2014 || status == 5095;
+}
+
+struct SimChannel {
+    CChannelBean bean; // id = CChannelBean::MakeId(devId, number)
+    std::vector<CResourceBean> presets; // PTZ presets in display order
+};
+
+struct SimDevice {
+    CDeviceBean bean; // bean.password holds the encrypted password
+    std::string clearPassword; // in memory only, for the records handed out
+    std::vector<SimChannel> channels; // ascending number
+};
+
+struct SimUser {
+    long long id = 0;
+    std::string name;
+    int level = 0; // 0 administrator, 1 operator
+    std::string description;
+    PasswordHash password;
+};
+
+struct SiteData {
+    std::map<long long, COrgBean> orgs; // physical tree, root 1 with parent 0
+    std::map<long long, COrgBean> groups; // logical groups, root -1 with parent 0
+    std::vector<long long> logicRoots; // OrgGetRootOrgList; 1 stands for the physical tree
+    std::map<long long, SimDevice> devices;
+    std::vector<SimUser> users;
+    SysConfigData config;
+    long long nextOrgId = 2;
+    long long nextGroupId = 2;
+    long long nextDevId = 1;
+    long long nextUserId = 1;
+
+    SimDevice* FindDevice(long long devId);
+    const SimDevice* FindDevice(long long devId) const;
+    SimChannel* FindChannel(long long chnId);
+    const SimChannel* FindChannel(long long chnId) const;
+};
+
+// The physical root, the "Group" root with its default group, two users, default configuration.
+SiteData MakeEmptySite();
+// The demonstration site (see README "Demo site").
+SiteData MakeDemoSite();
+
+// Builders used by the seed and by sim_control. AddChannel gives the next free
+// number; the logical group defaults to the default group.
+long long AddOrg(SiteData& site, long long parentId, const std::string& name);
+long long AddGroup(SiteData& site, long long parentId, const std::string& name);
+long long AddDevice(SiteData& site, CDeviceBean bean, const std::string& clearPassword);
+long long AddChannel(SiteData& site, long long devId, int type, const std::string& name, int status = 0);
+
+} // namespace sim

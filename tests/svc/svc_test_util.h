@@ -1,0 +1,94 @@
+#pragma once
+// Helpers of the stand-in's tests: an observer that records what it gets, and
+// the usual start of a test on a fresh demo site.
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QString>
+
+#include "service_manager.h"
+#include "sim_control.h"
+
+namespace svctest {
+
+class RecordingObserver : public IObserver<CEventBean> {
+public:
+    void OnServiceEvent(CEventBean* event) override
+    {
+        if (before)
+            before(event);
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(*event);
+        threads.push_back(std::this_thread::get_id());
+        calls.fetch_add(1);
+    }
+    int Count(int type) const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        int n = 0;
+        for (const CEventBean& e : events)
+            n += e.type == type ? 1 : 0;
+        return n;
+    }
+    std::vector<CEventBean> Events() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return events;
+    }
+
+    std::function<void(CEventBean*)> before; // runs on the dispatcher thread
+    std::atomic<int> calls { 0 };
+    mutable std::mutex mutex;
+    std::vector<CEventBean> events;
+    std::vector<std::thread::id> threads;
+};
+
+inline CEventBean MakeEvent(int type, long long l0 = 0, long long l1 = 0)
+{
+    CEventBean e;
+    e.type = type;
+    e.lParam[0] = l0;
+    e.lParam[1] = l1;
+    return e;
+}
+
+// Started service, still site, demo contents, no faults, no pending events.
+inline void FreshDemoSite()
+{
+    simctl::SetActivity(false);
+    CServiceManager::GetInstance()->StartupService();
+    simctl::ResetSite();
+    simctl::WaitEventsDelivered();
+}
+
+inline QString DataDir()
+{
+    return QString::fromStdString(CCommonUtil::GetDefaultDataPath());
+}
+
+inline QString SitePath()
+{
+    return DataDir() + QStringLiteral("site.json");
+}
+
+// Every file below the data folder, as (path, contents).
+inline std::vector<std::pair<QString, QByteArray>> DataFiles()
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    QDirIterator it(DataDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            files.emplace_back(f.fileName(), f.readAll());
+    }
+    return files;
+}
+
+} // namespace svctest

@@ -1,0 +1,116 @@
+#include <QDateTime>
+#include <QDir>
+#include <QtTest>
+
+#include "common_util.h"
+#include "test_registry.h"
+
+class TestCommonUtil : public QObject {
+    Q_OBJECT
+private slots:
+    void toULongIp_data();
+    void toULongIp();
+    void toStringIp_data();
+    void toStringIp();
+    void storedTimeIsUtc();
+    void storedTimeRejectsMalformed_data();
+    void storedTimeRejectsMalformed();
+    void dataPathFollowsEnvironment();
+    void modulePathIsExecutableFolder();
+};
+
+void TestCommonUtil::toULongIp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("expected");
+    QTest::newRow("plain") << QString("192.168.1.10") << 0xC0A8010Au;
+    QTest::newRow("leading zeros are decimal") << QString("192.168.001.010") << 0xC0A8010Au;
+    QTest::newRow("010 is ten, not eight") << QString("010.010.010.010") << 0x0A0A0A0Au;
+    QTest::newRow("all zero") << QString("0.0.0.0") << 0u;
+    QTest::newRow("broadcast") << QString("255.255.255.255") << 0xFFFFFFFFu;
+    QTest::newRow("octet 256") << QString("192.168.1.256") << 0u;
+    QTest::newRow("octet 999") << QString("999.1.1.1") << 0u;
+    QTest::newRow("four digits") << QString("192.168.1.0010") << 0u;
+    QTest::newRow("negative") << QString("192.168.-1.1") << 0u;
+    QTest::newRow("three parts") << QString("192.168.1") << 0u;
+    QTest::newRow("five parts") << QString("192.168.1.1.1") << 0u;
+    QTest::newRow("empty part") << QString("192..1.1") << 0u;
+    QTest::newRow("trailing dot") << QString("192.168.1.1.") << 0u;
+    QTest::newRow("leading space") << QString(" 192.168.1.1") << 0u;
+    QTest::newRow("inner space") << QString("192.168. 1.1") << 0u;
+    QTest::newRow("trailing space") << QString("192.168.1.1 ") << 0u;
+    QTest::newRow("empty") << QString("") << 0u;
+    QTest::newRow("letters") << QString("a.b.c.d") << 0u;
+    QTest::newRow("hex") << QString("0x1.1.1.1") << 0u;
+    QTest::newRow("host name") << QString("camera.local") << 0u;
+}
+
+void TestCommonUtil::toULongIp()
+{
+    QFETCH(QString, text);
+    QFETCH(quint32, expected);
+    QCOMPARE(static_cast<quint32>(CCommonUtil::ToULongIp(text.toStdString())), expected);
+}
+
+void TestCommonUtil::toStringIp_data()
+{
+    QTest::addColumn<quint64>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("address") << quint64(0xC0A8010A) << QString("192.168.1.10");
+    QTest::newRow("zero") << quint64(0) << QString("0.0.0.0");
+    QTest::newRow("max") << quint64(0xFFFFFFFF) << QString("255.255.255.255");
+}
+
+void TestCommonUtil::toStringIp()
+{
+    QFETCH(quint64, value);
+    QFETCH(QString, expected);
+    const std::string text = CCommonUtil::ToStringIp(static_cast<unsigned long>(value));
+    QCOMPARE(QString::fromStdString(text), expected);
+    QCOMPARE(static_cast<quint64>(CCommonUtil::ToULongIp(text)), value);
+}
+
+void TestCommonUtil::storedTimeIsUtc()
+{
+    const QString local = QStringLiteral("2026-03-15 08:30:00");
+    const std::string stored = CCommonUtil::AscLocalTime2SysTime(local.toUtf8().constData());
+    QDateTime expected = QDateTime::fromString(local, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QCOMPARE(
+        QString::fromStdString(stored), expected.toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(QString::fromStdString(CCommonUtil::SysTime2AscLocalTime(stored.c_str())), local);
+}
+
+void TestCommonUtil::storedTimeRejectsMalformed_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("date only") << QByteArray("2026-03-15");
+    QTest::newRow("month 13") << QByteArray("2026-13-01 00:00:00");
+    QTest::newRow("words") << QByteArray("yesterday noon");
+}
+
+void TestCommonUtil::storedTimeRejectsMalformed()
+{
+    QFETCH(QByteArray, text);
+    QVERIFY(CCommonUtil::AscLocalTime2SysTime(text.constData()).empty());
+    QVERIFY(CCommonUtil::SysTime2AscLocalTime(text.constData()).empty());
+    QVERIFY(CCommonUtil::AscLocalTime2SysTime(nullptr).empty());
+}
+
+void TestCommonUtil::dataPathFollowsEnvironment()
+{
+    const QString path = QString::fromStdString(CCommonUtil::GetDefaultDataPath());
+    QVERIFY(path.endsWith(QLatin1Char('/')));
+    QCOMPARE(QDir(path).absolutePath(), QDir(qEnvironmentVariable("ORVANE_DATA_DIR")).absolutePath());
+    QVERIFY(QDir(path).exists());
+}
+
+void TestCommonUtil::modulePathIsExecutableFolder()
+{
+    const QString path = CCommonUtil::GetModulePath();
+    QVERIFY(path.endsWith(QLatin1Char('/')));
+    QCOMPARE(QDir(path).absolutePath(), QCoreApplication::applicationDirPath());
+}
+
+ORVANE_TEST(TestCommonUtil);
+#include "tst_common_util.moc"

@@ -1,0 +1,251 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "sim_persist.h"
+#include "svc_test_util.h"
+#include "test_registry.h"
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QStringList BadFiles()
+{
+    return QDir(svctest::DataDir()).entryList({ QStringLiteral("site.json.bad-*") }, QDir::Files);
+}
+
+bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray TodaysLog()
+{
+    return ReadFile(svctest::DataDir() + QStringLiteral("log/client_")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+}
+
+bool IsDemoSite()
+{
+    std::list<COrgBean> top;
+    std::list<CDeviceBean> devs;
+    return Svc()->OrgGetOrgList(0, top) == 0 && top.size() == 1 && top.front().id == 1
+        && Svc()->OrgGetDevList(top.front().id, devs) == 0 && simctl::DeviceIds().size() > 10;
+}
+
+} // namespace
+
+class TestSitePersistence : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void demoSiteJsonRoundTrip();
+    void changesSurviveRestart();
+    void instanceCanBeRecreated();
+    void missingFileSeedsDemo();
+    void unreadableFileIsKeptAside_data();
+    void unreadableFileIsKeptAside();
+    void noClearTextPasswordOnDisk();
+    void importedConfigurationTakesEffect();
+    void invalidImportIsKeptAside();
+};
+
+void TestSitePersistence::init()
+{
+    svctest::FreshDemoSite();
+}
+
+void TestSitePersistence::cleanup()
+{
+    for (const QString& name : BadFiles())
+        QFile::remove(svctest::DataDir() + name);
+    QFile::remove(svctest::SitePath() + QStringLiteral(".import"));
+    Svc()->StartupService();
+}
+
+void TestSitePersistence::demoSiteJsonRoundTrip()
+{
+    const QByteArray json = sim::SiteToJson(sim::MakeDemoSite());
+    sim::SiteData read;
+    QString error;
+    QVERIFY2(sim::SiteFromJson(json, read, &error), qPrintable(error));
+    QCOMPARE(sim::SiteToJson(read), json);
+}
+
+void TestSitePersistence::instanceCanBeRecreated()
+{
+    QCOMPARE(simctl::RenameDevice(3, "Survives DelInstance"), 0);
+    CServiceManager::DelInstance();
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(3, dev), 0);
+    QCOMPARE(dev.name, std::string("Survives DelInstance"));
+}
+
+void TestSitePersistence::changesSurviveRestart()
+{
+    const long long chnId = CChannelBean::MakeId(1, 7);
+    QCOMPARE(simctl::RenameDevice(1, "Front Desk Recorder"), 0);
+    QCOMPARE(simctl::SetChannelStatus(chnId, 2020), 0);
+    QCOMPARE(simctl::SetDeviceStatus(2, 5095), 0);
+    CDeviceBean added;
+    added.orgId = 1;
+    added.name = "Kept Camera";
+    added.type = DEVICE_TYPE_IPC;
+    added.ip = "10.0.0.9";
+    added.password = "kept-password";
+    const long long addedId = simctl::AddDevice(added);
+    QVERIFY(addedId > 0);
+    const long long addedChn = simctl::AddChannel(addedId, CHANNEL_TYPE_VIDEO, "Kept Video");
+    QCOMPARE(addedChn, CChannelBean::MakeId(addedId, 1));
+    CStartupParam startup;
+    startup.userName = "alice";
+    startup.password = "alice-pw";
+    startup.autoLogin = 1;
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_STARTUP, &startup), 0);
+
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(1, dev), 0);
+    QCOMPARE(dev.name, std::string("Front Desk Recorder"));
+    QCOMPARE(Svc()->DevGetElement(2, dev), 0);
+    QCOMPARE(dev.status, 5095);
+    QCOMPARE(Svc()->DevGetElement(addedId, dev), 0);
+    QCOMPARE(dev.name, std::string("Kept Camera"));
+    QCOMPARE(dev.password, std::string("kept-password"));
+    std::list<CChannelBean> chns;
+    QCOMPARE(Svc()->DevGetChannelList(1, CHANNEL_TYPE_VIDEO, 0, chns), 0);
+    QCOMPARE(std::next(chns.begin(), 6)->status, 2020);
+    QCOMPARE(Svc()->DevGetChannelList(addedId, CHANNEL_TYPE_VIDEO, 0, chns), 0);
+    QCOMPARE(int(chns.size()), 1);
+    QCOMPARE(chns.front().id, addedChn);
+    CStartupParam read;
+    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_STARTUP, &read), 0);
+    QVERIFY(read == startup);
+}
+
+void TestSitePersistence::missingFileSeedsDemo()
+{
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QVERIFY(QFile::remove(svctest::SitePath()));
+    QCOMPARE(Svc()->StartupService(), 0);
+    QVERIFY(IsDemoSite());
+    QVERIFY(QFile::exists(svctest::SitePath()));
+    QVERIFY(BadFiles().isEmpty());
+}
+
+void TestSitePersistence::unreadableFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("garbage") << QByteArray("\x01\x02 not json at all");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("array") << QByteArray("[1, 2, 3]");
+    QTest::newRow("no devices") << QByteArray(R"({"format": 1, "orgs": [], "groups": [], "users": []})");
+    QTest::newRow("future format") << QByteArray(R"({"format": 99})");
+    QTest::newRow("truncated") << QByteArray(R"({"format": 1, "orgs": [{"id": 1, )");
+    QTest::newRow("device in unknown organisation") << QByteArray(
+        R"({"format": 1, "orgs": [{"id": 1, "parentId": 0}],
+            "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [],
+            "devices": [{"id": 3, "orgId": 42, "channels": []}]})");
+}
+
+void TestSitePersistence::unreadableFileIsKeptAside()
+{
+    QFETCH(QByteArray, content);
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QVERIFY(WriteFile(svctest::SitePath(), content));
+    QCOMPARE(Svc()->StartupService(), 0);
+
+    const QStringList bad = BadFiles();
+    QCOMPARE(bad.size(), 1);
+    QVERIFY(
+        QRegularExpression(QStringLiteral(R"(^site\.json\.bad-\d{14}(-\d+)?$)")).match(bad[0]).hasMatch());
+    QCOMPARE(ReadFile(svctest::DataDir() + bad[0]), content);
+    QVERIFY(IsDemoSite());
+    const QByteArray log = TodaysLog();
+    QVERIFY(log.contains(bad[0].toUtf8()));
+    QVERIFY(log.contains(" 4 "));
+}
+
+void TestSitePersistence::noClearTextPasswordOnDisk()
+{
+    const QByteArray devicePassword("Dev1ce-Known-Pa55");
+    CDeviceBean dev;
+    dev.orgId = 1;
+    dev.name = "Secret Camera";
+    dev.type = DEVICE_TYPE_IPC;
+    dev.password = devicePassword.toStdString();
+    QVERIFY(simctl::AddDevice(dev) > 0);
+    CStartupParam startup;
+    startup.password = "Startup-Known-Pa55";
+    startup.cloudPassword = "Cloud-Known-Pa55";
+    startup.sysPassword = "System-Known-Pa55";
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_STARTUP, &startup), 0);
+    ORVANE_LOG(3, "a log line without secrets");
+    QCOMPARE(Svc()->CleanupService(), 0);
+
+    const QList<QByteArray> secrets { devicePassword, "Startup-Known-Pa55", "Cloud-Known-Pa55",
+        "System-Known-Pa55", "Orvane#2026", "Operator#2026", "Cam#2026!" };
+    const auto files = svctest::DataFiles();
+    QVERIFY(files.size() >= 3); // site, key, log at least
+    for (const auto& file : files) {
+        for (const QByteArray& secret : secrets)
+            QVERIFY2(!file.second.contains(secret),
+                qPrintable(QStringLiteral("%1 holds %2").arg(file.first, QString(secret))));
+    }
+}
+
+void TestSitePersistence::importedConfigurationTakesEffect()
+{
+    // Nothing staged: nothing to do.
+    QCOMPARE(CServiceManager::TakeImportCfgEffect(), 0);
+
+    QCOMPARE(simctl::RenameDevice(1, "Imported Name"), 0);
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QVERIFY(QFile::copy(svctest::SitePath(), svctest::SitePath() + QStringLiteral(".import")));
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(CServiceManager::TakeImportCfgEffect(), 11); // not while running
+
+    QCOMPARE(simctl::RenameDevice(1, "Later Name"), 0);
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QCOMPARE(CServiceManager::TakeImportCfgEffect(), 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(1, dev), 0);
+    QCOMPARE(dev.name, std::string("Imported Name"));
+    QVERIFY(!QFile::exists(svctest::SitePath() + QStringLiteral(".import")));
+    QVERIFY(ReadFile(svctest::SitePath() + QStringLiteral(".before-import")).contains("Later Name"));
+}
+
+void TestSitePersistence::invalidImportIsKeptAside()
+{
+    QCOMPARE(Svc()->CleanupService(), 0);
+    const QString staged = svctest::SitePath() + QStringLiteral(".import");
+    QVERIFY(WriteFile(staged, "{ broken"));
+    QCOMPARE(CServiceManager::TakeImportCfgEffect(), 5034);
+    QVERIFY(!QFile::exists(staged));
+    QCOMPARE(QDir(svctest::DataDir()).entryList({ QStringLiteral("site.json.import.bad-*") }).size(), 1);
+    for (const QString& name :
+        QDir(svctest::DataDir()).entryList({ QStringLiteral("site.json.import.bad-*") }))
+        QFile::remove(svctest::DataDir() + name);
+    QCOMPARE(Svc()->StartupService(), 0);
+    QVERIFY(IsDemoSite());
+}
+
+ORVANE_TEST(TestSitePersistence);
+#include "tst_site_persistence.moc"
