@@ -3,12 +3,31 @@
 #include <memory>
 
 #include "kit/panelctrl_btn.h"
+#include "service_manager.h"
 #include "test_registry.h"
 
 namespace {
 
 const char kOpenLook[] = "background: url(:/pic/button/pull_down.png)center no-repeat;";
 const char kClosedLook[] = "background: url(:/pic/button/pull_up.png)center no-repeat;";
+
+QByteArray TodaysLog()
+{
+    QFile file(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("log/client_")
+               + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A level-4 line from the panel buttons' source ending in text.
+bool LogHasWarning(const QByteArray& text)
+{
+    const QRegularExpression source(QStringLiteral(" 4 \\d+ \\d+ UI/panelctrl_btn:\\d+ "));
+    for (const QByteArray& line : TodaysLog().split('\n')) {
+        if (line.endsWith(text) && source.match(QString::fromUtf8(line)).hasMatch())
+            return true;
+    }
+    return false;
+}
 
 // One stacked area with its tab buttons and point.
 struct Area {
@@ -91,6 +110,7 @@ private slots:
     void removeLastTabs();
     void readdRemovedButton();
     void buttonWithoutPanels();
+    void clickFromElsewhereIgnored();
 
 private:
     std::unique_ptr<Page> m_page;
@@ -279,6 +299,23 @@ void TestPanelCtrlBtn::buttonWithoutPanels()
     // Clicking it must not crash; it takes the check.
     QTest::mouseClick(orphan, Qt::LeftButton);
     QVERIFY(orphan->isChecked());
+    QCOMPARE(p.a.Shown(), 0);
+    QVERIFY(LogHasWarning("Invalid param (panel: 0x0, parent panel: 0x0)"));
+
+    QWidget panel;
+    orphan->m_pPanel = &panel;
+    orphan->ShowPanel();
+    const QByteArray expected = "Invalid param (panel: 0x" + QByteArray::number(quintptr(&panel), 16)
+        + ", parent panel: 0x0)";
+    QVERIFY(LogHasWarning(expected));
+}
+
+void TestPanelCtrlBtn::clickFromElsewhereIgnored()
+{
+    Page& p = *m_page;
+    QVERIFY(QMetaObject::invokeMethod(p.a.group, "OnClickCtrlButton"));
+    QVERIFY(LogHasWarning("pClickBtn is null"));
+    QCOMPARE(p.a.Checks(), (QList<bool>{ true, false, false }));
     QCOMPARE(p.a.Shown(), 0);
 }
 
