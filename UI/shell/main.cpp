@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "kit/kit_resources.h"
 #include "service_manager.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InitKitResources();
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     CServiceManager::TakeImportCfgEffect();

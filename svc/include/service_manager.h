@@ -11,9 +11,12 @@
 
 #include "common_util.h"
 #include "observer.h"
+#include "records_av.h"
 #include "records_device.h"
 #include "records_event.h"
+#include "records_face.h"
 #include "records_sysconfig.h"
+#include "records_vehicle.h"
 #include "svc_types.h"
 
 class CServiceManager {

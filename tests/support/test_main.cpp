@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "kit/kit_resources.h"
 #include "test_registry.h"
 
 namespace testsupport {
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
         qputenv("ORVANE_SIM_ACTIVITY", "0");
 
     QApplication app(argc, argv);
+    InitKitResources();
 
     QString only;
     QStringList qtestArgs;

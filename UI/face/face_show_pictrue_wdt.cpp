@@ -1,0 +1,96 @@
+#include "face/face_show_pictrue_wdt.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "ui_face_show_pictrue_wdt.h"
+
+namespace {
+const char* const kPlainFrame = "#picFrame{border:2px solid rgb(224, 227, 230); background-color: #ffffff;}";
+const char* const kCurrentFrame = "#picFrame{border:2px solid rgb(255, 153, 51); background-color: #ffffff;}";
+}
+
+FaceShowPictrueWdt::FaceShowPictrueWdt(qint64 itemId, bool checkable, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FaceShowPictrueWdt)
+    , m_itemId(itemId)
+{
+    ui->setupUi(this);
+    setStyleSheet(QLatin1String(kPlainFrame));
+    if (checkable) {
+        // Outside every layout, above the frame.
+        m_checkBox = new QCheckBox(this);
+        m_checkBox->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top}"));
+        m_checkBox->adjustSize();
+        m_checkBox->move(15, 15);
+        m_checkBox->raise();
+        connect(m_checkBox, &QCheckBox::clicked, this, &FaceShowPictrueWdt::checkStateChanged);
+    }
+    m_rowGrid = new QGridLayout;
+    SetPictureSize(180, 186);
+}
+
+FaceShowPictrueWdt::~FaceShowPictrueWdt()
+{
+    // A grid never placed in the text area has no owner but this tile.
+    if (!m_rowGridPlaced)
+        delete m_rowGrid;
+    delete ui;
+}
+
+void FaceShowPictrueWdt::SetSelected(bool selected)
+{
+    setStyleSheet(QLatin1String(selected ? kCurrentFrame : kPlainFrame));
+}
+
+void FaceShowPictrueWdt::SetPictureSize(int width, int height)
+{
+    m_pictureWidth = width;
+    m_pictureHeight = height;
+    setFixedSize(width + 2, height + 2);
+}
+
+void FaceShowPictrueWdt::SetContent(const QList<QPixmap>& pictures, const QStringList& texts)
+{
+    for (const QPixmap& picture : pictures) {
+        auto* label = new QLabel(this);
+        label->setFixedSize(m_pictureWidth, m_pictureHeight);
+        label->setPixmap(picture);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui->horizontalLayout->addWidget(label);
+    }
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            continue;
+        auto* label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui->verticalLayout->addWidget(label);
+    }
+    if (m_checkBox)
+        m_checkBox->raise();
+}
+
+void FaceShowPictrueWdt::AddAlarmSourceRow(const QString& source)
+{
+    AddRow(0, tr("Alarm Source"), source);
+}
+
+void FaceShowPictrueWdt::AddTimeRow(const QString& time)
+{
+    AddRow(1, tr("Time"), time);
+}
+
+void FaceShowPictrueWdt::AddRow(int row, const QString& title, const QString& value)
+{
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* valueLabel = new QLabel(value, this);
+    valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rowGrid->addWidget(titleLabel, row, 0);
+    m_rowGrid->addWidget(valueLabel, row, 1);
+    if (!m_rowGridPlaced) {
+        ui->verticalLayout->addLayout(m_rowGrid);
+        m_rowGridPlaced = true;
+    }
+}

@@ -1,0 +1,99 @@
+#include "kit/table_view_ex.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSet>
+
+#include "kit/no_focus_delegate.h"
+
+TableViewEx::TableViewEx(QWidget* parent)
+    : QTableView(parent)
+{
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    setAlternatingRowColors(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(30);
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setItemDelegate(new NoFocusDelegate(this));
+    setAttribute(Qt::WA_MouseTracking);
+    connect(horizontalHeader(), &QHeaderView::sectionPressed, this, &TableViewEx::onHeaderClicked);
+}
+
+void TableViewEx::SetCheckColumn(bool checkColumn)
+{
+    m_checkColumn = checkColumn;
+    setSortingEnabled(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void TableViewEx::onHeaderClicked(int column)
+{
+    const bool hide = (column == 0 && m_checkColumn) || !isSortingEnabled();
+    horizontalHeader()->setSortIndicatorShown(!hide);
+}
+
+void TableViewEx::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    CheckFollowsSelection(event);
+}
+
+void TableViewEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    CheckFollowsSelection(event);
+}
+
+void TableViewEx::mouseMoveEvent(QMouseEvent* event)
+{
+    QTableView::mouseMoveEvent(event);
+    if (!indexAt(event->pos()).isValid())
+        emit mouse_over_reset();
+}
+
+void TableViewEx::leaveEvent(QEvent* event)
+{
+    QTableView::leaveEvent(event);
+    emit mouse_over_reset();
+    viewport()->repaint();
+}
+
+void TableViewEx::CheckFollowsSelection(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    QAbstractItemModel* itemModel = model();
+    if (!itemModel)
+        return;
+    const QModelIndex hit = indexAt(event->pos());
+    if (!hit.isValid()) {
+        // A click below the rows leaves no row in the current-row colour.
+        if (selectionModel())
+            selectionModel()->clearCurrentIndex();
+        return;
+    }
+    if (hit.column() == 0)
+        return;
+
+    // Checked rows become exactly the selected (visible) rows. Rows already in
+    // their final state are left alone, so a large table sends few changes.
+    QSet<int> selectedRows;
+    const QModelIndexList selected = selectedIndexes();
+    for (const QModelIndex& idx : selected) {
+        if (idx.column() == 0)
+            selectedRows.insert(idx.row());
+    }
+    const int rows = itemModel->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex cell = itemModel->index(r, 0);
+        const Qt::CheckState wanted = selectedRows.contains(r) ? Qt::Checked : Qt::Unchecked;
+        const QVariant now = itemModel->data(cell, Qt::CheckStateRole);
+        if (!now.isValid() || now.toInt() != wanted)
+            itemModel->setData(cell, wanted, Qt::CheckStateRole);
+    }
+}
