@@ -19,6 +19,8 @@ target_sources(OrvaneUi PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dev_addr_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mulit_line_edit.h
   ${CMAKE_CURRENT_LIST_DIR}/mulit_line_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/custom_date_time_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/custom_date_time_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search_line_edit.h
   ${CMAKE_CURRENT_LIST_DIR}/search_line_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search_edit_box.h

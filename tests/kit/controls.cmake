@@ -4,6 +4,7 @@ list(APPEND KIT_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_buttons_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_custom_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_mulit_line_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tst_custom_date_time_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_search_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_ip_address.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tst_panelctrl_btn.cpp
