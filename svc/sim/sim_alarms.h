@@ -1,5 +1,6 @@
 #pragma once
-// Alarms of the site: raising one (from the activity generator or a test),
+// Alarms of the site: raising one (from the activity generator, a device status
+// change or a test),
 // handing it to the alarm observers, the events that follow it, the alarm
 // sound switch observers and the alarm sub-types.
 //

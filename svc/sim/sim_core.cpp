@@ -36,7 +36,10 @@ void SimCore::Destroy()
 }
 
 SimCore::SimCore()
-    : m_site([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    : m_site([this](int group, const CEventBean& event) {
+        PostServiceEvent(group, event);
+        OnSiteEvent(group, event);
+    })
     , m_sessions(m_site)
     , m_alarms(m_site, m_events,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
@@ -102,6 +105,19 @@ void SimCore::PostServiceEvent(int group, const CEventBean& event, PayloadAttach
             payload = attach(copy);
         static_cast<IObserver<CEventBean>*>(observer)->OnServiceEvent(&copy);
     });
+}
+
+// A device that goes offline or comes back reports it as an alarm, like a real one.
+void SimCore::OnSiteEvent(int group, const CEventBean& event)
+{
+    if (group != EVENT_GROUP_DEVICE || event.type != 0)
+        return;
+    CAlarmBean alarm;
+    alarm.sourceId = event.lParam[0];
+    alarm.alarmType = IsOnlineStatus(static_cast<int>(event.lParam[1])) ? ALARM_TYPE_DEVICE_ONLINE
+                                                                        : ALARM_TYPE_DEVICE_OFFLINE;
+    alarm.alarmLevel = SimAlarms::DefaultLevel(alarm.alarmType);
+    m_alarms.Raise(alarm);
 }
 
 int SimCore::Reset()

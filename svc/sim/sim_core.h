@@ -45,6 +45,7 @@ public:
 private:
     SimCore();
     ~SimCore();
+    void OnSiteEvent(int group, const CEventBean& event);
 
     EventDispatcher m_events;
     FaultTable m_faults;

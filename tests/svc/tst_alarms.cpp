@@ -87,6 +87,7 @@ private slots:
     void missingFieldsAreFilled_data();
     void missingFieldsAreFilled();
     void generatorRaisesAlarms();
+    void deviceStatusRaisesAlarms();
     void detachStopsDelivery();
     void detachWaitsForRunningCallBack();
     void detachInsideCallBack();
@@ -203,6 +204,25 @@ void TestAlarms::generatorRaisesAlarms()
         QVERIFY(!a.sourceName.empty());
         QVERIFY(a.alarmLevel >= 0 && a.alarmLevel <= 4);
     }
+}
+
+void TestAlarms::deviceStatusRaisesAlarms()
+{
+    AlarmRecorder obs;
+    QCOMPARE(Svc()->AlarmAttachEvent(&obs), 0);
+    const long long dome = DeviceNamed("PTZ Dome Entrance");
+    QCOMPARE(simctl::SetDeviceStatus(dome, 2005), 0);
+    QCOMPARE(simctl::SetDeviceStatus(dome, 2005), 0); // no change, no alarm
+    QCOMPARE(simctl::SetDeviceStatus(dome, 0), 0);
+    QVERIFY(simctl::WaitEventsDelivered());
+    Svc()->AlarmDetachEvent(&obs);
+    const auto got = obs.Alarms();
+    QCOMPARE(int(got.size()), 2);
+    QCOMPARE(got[0].alarmType, 19LL);
+    QCOMPARE(got[0].sourceId, dome);
+    QCOMPARE(got[0].sourceName, std::string("PTZ Dome Entrance"));
+    QCOMPARE(got[0].alarmGroup, 5000);
+    QCOMPARE(got[1].alarmType, 18LL);
 }
 
 void TestAlarms::detachStopsDelivery()

@@ -30,6 +30,7 @@ private slots:
     void loginMatrix();
     void failedLoginKeepsTheOpenSession();
     void lockedAccountIsRefused();
+    void automaticLoginFromStoredRecord();
     void userInfo_data();
     void userInfo();
     void permissions_data();
@@ -131,6 +132,35 @@ void TestSessions::lockedAccountIsRefused()
     QCOMPARE(simctl::SetUserLocked("operator", false), 0);
     QCOMPARE(LoginAs("operator"), 0);
     QCOMPARE(simctl::SetUserLocked("nobody", true), 8);
+}
+
+void TestSessions::automaticLoginFromStoredRecord()
+{
+    CStartupParam startup;
+    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_STARTUP, &startup), 0);
+    startup.autoLogin = 1;
+    startup.serverAddr = "192.168.1.20";
+    startup.port = 6003;
+    startup.userName = "operator";
+    startup.password = kOperatorPassword;
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_STARTUP, &startup), 0);
+    // The next start of the client reads it back and logs in with it.
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+    CStartupParam read;
+    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_STARTUP, &read), 0);
+    QCOMPARE(read.autoLogin, 1);
+    QCOMPARE(
+        Svc()->SessionLogin(read.serverAddr.c_str(), read.port, read.userName.c_str(), read.password.c_str()),
+        0);
+    CUserBean user;
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.serverAddr, std::string("192.168.1.20"));
+    QCOMPARE(user.userName, std::string("operator"));
+    // The local login reaches the same server.
+    QCOMPARE(LoginAs("admin"), 0);
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), 0);
+    QCOMPARE(user.serverAddr, std::string("192.168.1.20"));
 }
 
 void TestSessions::userInfo_data()
