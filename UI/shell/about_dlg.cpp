@@ -72,9 +72,8 @@ void AboutDlg::ApplyBranding(const CCustomizedInfo& info)
             m_pCopyright->setText(text);
         } else {
             m_pCopyright->setTextFormat(Qt::RichText);
-            m_pCopyright->setText(
-                QStringLiteral("<a href = \"%1\" style=\"color:#4CAFFF;\"> %2</a>")
-                    .arg(url.toHtmlEscaped(), text.toHtmlEscaped()));
+            m_pCopyright->setText(QStringLiteral("<a href = \"%1\" style=\"color:#4CAFFF;\"> %2</a>")
+                                      .arg(url.toHtmlEscaped(), text.toHtmlEscaped()));
             // Opened through openUrl, not by the label, so a link opens once.
             m_pCopyright->setOpenExternalLinks(false);
             connect(m_pCopyright.data(), &QLabel::linkActivated, this, &AboutDlg::openUrl);
@@ -113,7 +112,8 @@ void AboutDlg::ShowBuildTime()
 
 bool AboutDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == ui->lblVersion || watched == ui->lblOutVer) && event->type() == QEvent::MouseButtonDblClick)
+    if ((watched == ui->lblVersion || watched == ui->lblOutVer)
+        && event->type() == QEvent::MouseButtonDblClick)
         ShowBuildTime();
     return DialogEx::eventFilter(watched, event);
 }

@@ -361,7 +361,8 @@ void CCustomTabWidget::OnDragStart(TAB_PAGE_E nBtnId)
     auto* drag = new QDrag(this);
     drag->setMimeData(CreateDragData(nBtnId));
     const QPixmap pic = page->grab();
-    drag->setPixmap(pic.scaled(pic.width() / 2, pic.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation));
+    drag->setPixmap(
+        pic.scaled(pic.width() / 2, pic.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation));
     drag->exec(Qt::MoveAction);
     delete drag;
     if (!self)

@@ -72,7 +72,8 @@ FrameTitle::FrameTitle(QWidget* parent)
     }
     m_pManual = new QAction(tr("User Manual"), this);
     m_pAbout = new QAction(tr("About %1").arg(appName), this);
-    connect(m_pSwitchDevice, &QAction::triggered, this, &FrameTitle::OnSwitchDeviceAction, Qt::QueuedConnection);
+    connect(
+        m_pSwitchDevice, &QAction::triggered, this, &FrameTitle::OnSwitchDeviceAction, Qt::QueuedConnection);
     connect(m_pLock, &QAction::triggered, this, &FrameTitle::OnLockUIAction);
     connect(m_pSwitchUser, &QAction::triggered, this, &FrameTitle::OnSwitchUserSlot, Qt::QueuedConnection);
     connect(m_pExit, &QAction::triggered, this, &FrameTitle::exit_signal);
@@ -154,7 +155,7 @@ void FrameTitle::AddModuleEntry(QMenu* menu, int button)
         menu->addAction(m_modules[button]);
 }
 
-void FrameTitle::OnUserLoaded() {}
+void FrameTitle::OnUserLoaded() { }
 
 void FrameTitle::SetMaxState(bool max)
 {

@@ -61,7 +61,8 @@ QString HomeBtnConfig::JoinList(const QList<int>& buttons)
     return parts.join(QLatin1Char('_'));
 }
 
-HomeBtnLists HomeBtnConfig::Arrange(const QString& commonText, const QString& baseText, const ModuleGate& gate)
+HomeBtnLists HomeBtnConfig::Arrange(
+    const QString& commonText, const QString& baseText, const ModuleGate& gate)
 {
     HomeBtnLists saved;
     if (!commonText.isEmpty())

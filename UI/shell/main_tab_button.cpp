@@ -110,7 +110,8 @@ void MainTabButton::RefreshStyle()
     const int index = shown.indexOf(this);
     const int leftState = index > 0 ? GetTabState(shown[index - 1]) : STATE_NULL;
     const int ownState = GetTabState(this);
-    const int rightState = index >= 0 && index + 1 < shown.size() ? GetTabState(shown[index + 1]) : STATE_NULL;
+    const int rightState
+        = index >= 0 && index + 1 < shown.size() ? GetTabState(shown[index + 1]) : STATE_NULL;
 
     if (index == 0) {
         ui->left->show();

@@ -38,7 +38,8 @@ void RunDrag(QPushButton* button, QWidget* icon, PAGE_BTN_E id)
     auto* drag = new QDrag(button);
     drag->setMimeData(ModuleBtn::CreateDragData(area, id));
     const QPixmap pic = icon->grab();
-    drag->setPixmap(pic.scaled(pic.width() / 2, pic.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation));
+    drag->setPixmap(
+        pic.scaled(pic.width() / 2, pic.height() / 2, Qt::KeepAspectRatio, Qt::FastTransformation));
     drag->exec(Qt::MoveAction);
     delete drag;
 }
@@ -49,8 +50,8 @@ void PaintRounded(QPushButton* button, const QColor& color, int r)
     painter.setRenderHint(QPainter::Antialiasing);
     const QPair<int, int> round = ModuleBtn::Roundness(button->size(), r);
     QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, button->width(), button->height()), round.first, round.second,
-        Qt::RelativeSize);
+    path.addRoundedRect(
+        QRectF(0, 0, button->width(), button->height()), round.first, round.second, Qt::RelativeSize);
     painter.fillPath(path, QBrush(color));
 }
 

@@ -77,9 +77,15 @@ void TestAboutDlg::branding_data()
     QTest::addColumn<int>("app");
     QTest::addColumn<bool>("copyrightShown");
     QTest::addColumn<bool>("link");
-    QTest::newRow("no copyright, url ignored") << "" << "https://a.example" << "V2" << 1 << false << false;
-    QTest::newRow("plain copyright") << "(c) Test" << "" << "V2" << 0 << true << false;
-    QTest::newRow("linked copyright") << "(c) Test & Co" << "https://a.example/?a=1&b=2" << "" << 1 << true << true;
+    QTest::newRow("no copyright, url ignored") << ""
+                                               << "https://a.example"
+                                               << "V2" << 1 << false << false;
+    QTest::newRow("plain copyright") << "(c) Test"
+                                     << ""
+                                     << "V2" << 0 << true << false;
+    QTest::newRow("linked copyright") << "(c) Test & Co"
+                                      << "https://a.example/?a=1&b=2"
+                                      << "" << 1 << true << true;
 }
 
 void TestAboutDlg::branding()

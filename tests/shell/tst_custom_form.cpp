@@ -129,22 +129,33 @@ void TestCustomForm::arrange_data()
 
     const IntList defCommon { 1, 2, 4, 7, 10, 11, 12 };
     const IntList defBasic { 3, 5, 6, 8, 9, 13, 14, 15 };
-    QTest::newRow("nothing saved, admin") << "" << "" << "admin" << defCommon << defBasic;
+    QTest::newRow("nothing saved, admin") << ""
+                                          << ""
+                                          << "admin" << defCommon << defBasic;
     // The operator lacks the wall, alarm configuration, client
     // configuration, device and user rights.
-    QTest::newRow("nothing saved, operator") << "" << "" << "operator" << IntList { 1, 2, 7, 10, 11 }
-                                             << IntList { 3, 5, 9, 14, 15 };
-    QTest::newRow("repeats across lists") << "1_1_2" << "2_3" << "admin" << IntList { 1, 2, 4, 7, 10, 11, 12 }
-                                          << defBasic;
-    QTest::newRow("junk parts skipped") << "12_x__7" << "15_-1_3_" << "admin"
-                                        << IntList { 12, 7, 1, 2, 4, 10, 11 }
-                                        << IntList { 15, 3, 5, 6, 8, 9, 13, 14 };
+    QTest::newRow("nothing saved, operator")
+        << ""
+        << ""
+        << "operator" << IntList { 1, 2, 7, 10, 11 } << IntList { 3, 5, 9, 14, 15 };
+    QTest::newRow("repeats across lists") << "1_1_2"
+                                          << "2_3"
+                                          << "admin" << IntList { 1, 2, 4, 7, 10, 11, 12 } << defBasic;
+    QTest::newRow("junk parts skipped")
+        << "12_x__7"
+        << "15_-1_3_"
+        << "admin" << IntList { 12, 7, 1, 2, 4, 10, 11 } << IntList { 15, 3, 5, 6, 8, 9, 13, 14 };
     QTest::newRow("empty common kept empty")
-        << "" << "1_2_4_7_10_11_12_3_5_6_8_9_13_14_15" << "admin" << IntList()
-        << IntList { 1, 2, 4, 7, 10, 11, 12, 3, 5, 6, 8, 9, 13, 14, 15 };
-    QTest::newRow("nine in common") << "1_2_3_4_5_6_7_8" << "9_13_14_15" << "admin"
-                                    << IntList { 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12 } << IntList { 9, 13, 14, 15 };
-    QTest::newRow("no rights") << "1_2" << "3" << "nobody" << IntList() << IntList();
+        << ""
+        << "1_2_4_7_10_11_12_3_5_6_8_9_13_14_15"
+        << "admin" << IntList() << IntList { 1, 2, 4, 7, 10, 11, 12, 3, 5, 6, 8, 9, 13, 14, 15 };
+    QTest::newRow("nine in common") << "1_2_3_4_5_6_7_8"
+                                    << "9_13_14_15"
+                                    << "admin" << IntList { 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12 }
+                                    << IntList { 9, 13, 14, 15 };
+    QTest::newRow("no rights") << "1_2"
+                               << "3"
+                               << "nobody" << IntList() << IntList();
 }
 
 void TestCustomForm::arrange()
@@ -168,9 +179,10 @@ void TestCustomForm::roundTrip_data()
     QTest::addColumn<QVariant>("base");
     QTest::addColumn<QString>("savedCommon");
     QTest::addColumn<QString>("savedBase");
-    QTest::newRow("no group") << QVariant() << QVariant() << "1_2_4_7_10_11_12" << "3_5_6_8_9_13_14_15";
-    QTest::newRow("junk entries") << QVariant("4__x_1_99") << QVariant("0_abc_3")
-                                  << "4_1_2_7_10_11_12" << "3_5_6_8_9_13_14_15";
+    QTest::newRow("no group") << QVariant() << QVariant() << "1_2_4_7_10_11_12"
+                              << "3_5_6_8_9_13_14_15";
+    QTest::newRow("junk entries") << QVariant("4__x_1_99") << QVariant("0_abc_3") << "4_1_2_7_10_11_12"
+                                  << "3_5_6_8_9_13_14_15";
     QTest::newRow("empty common") << QVariant("") << QVariant("1_2_4_7_10_11_12_3_5_6_8_9_13_14_15") << ""
                                   << "1_2_4_7_10_11_12_3_5_6_8_9_13_14_15";
 }
@@ -272,7 +284,8 @@ void TestCustomForm::dropTileOnBasicArea()
     QVERIFY(Drop(basic, QStringLiteral("NormalCentralFrameBg"), PAGE_BTN_WALL, at));
 
     QVERIFY(!form->CommonList().contains(PAGE_BTN_WALL));
-    const IntList expected = overIcon ? IntList { 3, 4, 5, 6, 8, 9, 13, 14, 15 } : IntList { 3, 5, 6, 8, 9, 13, 14, 15, 4 };
+    const IntList expected
+        = overIcon ? IntList { 3, 4, 5, 6, 8, 9, 13, 14, 15 } : IntList { 3, 5, 6, 8, 9, 13, 14, 15, 4 };
     QCOMPARE(form->BasicList(), expected);
     QVERIFY(form->Icon(PAGE_BTN_WALL)->isVisible());
     QVERIFY(!form->Tile(PAGE_BTN_WALL)->isVisible());
@@ -325,7 +338,8 @@ void TestCustomForm::foreignDragsAreIgnored_data()
     QTest::newRow("unknown area") << QVariant(QStringLiteral("Elsewhere")) << 1 << false;
     QTest::newRow("button out of range") << QVariant(QStringLiteral("NormalCentralFrameBg")) << 16 << false;
     // A well-formed drop naming a button the other area does not hold.
-    QTest::newRow("button not in the other area") << QVariant(QStringLiteral("NormalCentralFrameBg")) << 3 << true;
+    QTest::newRow("button not in the other area")
+        << QVariant(QStringLiteral("NormalCentralFrameBg")) << 3 << true;
 }
 
 void TestCustomForm::foreignDragsAreIgnored()

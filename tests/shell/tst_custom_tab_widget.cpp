@@ -22,7 +22,7 @@ using IntList = QList<int>;
 
 class FakePage : public PageForm {
 public:
-    void InitPage() override {}
+    void InitPage() override { }
     void OnPageShown() override { ++shown; }
     void ResetPage() override { ++reset; }
     int shown = 0;
@@ -340,7 +340,8 @@ void TestCustomTabWidget::tabStyles()
     f.bar.OpenTab(1, true, false);
     f.bar.OpenTab(2, true, false);
     f.bar.SelectTab(1, false, true);
-    auto frame = [](MainTabButton* tab, const char* name) { return tab->findChild<QFrame*>(QLatin1String(name)); };
+    auto frame
+        = [](MainTabButton* tab, const char* name) { return tab->findChild<QFrame*>(QLatin1String(name)); };
     MainTabButton* home = f.bar.GetTab(0);
     MainTabButton* one = f.bar.GetTab(1);
     MainTabButton* two = f.bar.GetTab(2);
@@ -350,7 +351,8 @@ void TestCustomTabWidget::tabStyles()
     QVERIFY(frame(two, "middle")->styleSheet().contains(QStringLiteral("maintab_mid_unsel.png")));
     QVERIFY(frame(home, "right")->styleSheet().contains(QStringLiteral("maintab_unsel_sel.png")));
     QVERIFY(frame(two, "right")->styleSheet().contains(QStringLiteral("maintab_unsel_null.png")));
-    QCOMPARE(MainTabButton::GetEdgeStyle(MainTabButton::STATE_SELECTED, MainTabButton::STATE_SELECTED), QString());
+    QCOMPARE(
+        MainTabButton::GetEdgeStyle(MainTabButton::STATE_SELECTED, MainTabButton::STATE_SELECTED), QString());
     QCOMPARE(MainTabButton::GetEdgeStyle(MainTabButton::STATE_NULL, MainTabButton::STATE_NULL), QString());
 
     // Every picture an edge, middle or close style names is compiled in.
@@ -383,7 +385,8 @@ void TestCustomTabWidget::stripAcceptsOnlyTabs_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("module tab") << QVariant(1003) << QVariant(4) << true;
     QTest::newRow("type as text") << QVariant(QStringLiteral("1003")) << QVariant(4) << false;
-    QTest::newRow("module button") << QVariant(QStringLiteral("NormalCentralFrameBg")) << QVariant(4) << false;
+    QTest::newRow("module button") << QVariant(QStringLiteral("NormalCentralFrameBg")) << QVariant(4)
+                                   << false;
     QTest::newRow("other number") << QVariant(1004) << QVariant(4) << false;
     QTest::newRow("page out of range") << QVariant(1003) << QVariant(18) << false;
     QTest::newRow("no data") << QVariant() << QVariant() << false;

@@ -75,8 +75,8 @@ void TestFrameTitle::objectNames()
 {
     FrameTitle title;
     QCOMPARE(title.objectName(), QStringLiteral("FrameTitle"));
-    for (const char* name : { "MainFrameTitle", "FrameMenu", "FrameUser", "FrameLock", "FrameManual", "FrameService",
-             "FrameMin", "FrameMaxRestore", "FrameClose" })
+    for (const char* name : { "MainFrameTitle", "FrameMenu", "FrameUser", "FrameLock", "FrameManual",
+             "FrameService", "FrameMin", "FrameMaxRestore", "FrameClose" })
         QVERIFY2(title.findChild<QWidget*>(QLatin1String(name)), name);
     QVERIFY(Button(title, "FrameMaxRestore")->isCheckable());
     QCOMPARE(title.height(), 60);
@@ -91,29 +91,30 @@ void TestFrameTitle::systemMenuByRights_data()
     const QStringList tail { "User Manual", "About Orvane Client", "Exit" };
     QTest::newRow("admin") << "admin"
                            << head
-            + QStringList { "Control Panel", "Live View", "Playback", "QV Video Wall", "Alarm Records", "Audio",
-                  "People Counting", "Alarm Configuration", "Sequence Resource", "View", "E-map",
+            + QStringList { "Control Panel", "Live View", "Playback", "QV Video Wall", "Alarm Records",
+                  "Audio", "People Counting", "Alarm Configuration", "Sequence Resource", "View", "E-map",
                   "Device Management", "User Management", "Recording Schedule", "Operation Log",
                   "Client Configuration" }
             + tail;
     // No wall, alarm configuration, device, user or client configuration rights.
     QTest::newRow("operator") << "operator"
                               << head
-            + QStringList { "Control Panel", "Live View", "Playback", "Alarm Records", "Audio", "People Counting",
-                  "Sequence Resource", "View", "E-map", "Recording Schedule", "Operation Log" }
+            + QStringList { "Control Panel", "Live View", "Playback", "Alarm Records", "Audio",
+                  "People Counting", "Sequence Resource", "View", "E-map", "Recording Schedule",
+                  "Operation Log" }
             + tail;
     QTest::newRow("no rights") << "nobody" << head + QStringList { "Control Panel" } + tail;
     QTest::newRow("alarm records not offered") << "no alarm records"
                                                << head
-            + QStringList { "Control Panel", "Live View", "Playback", "QV Video Wall", "Audio", "People Counting",
-                  "Alarm Configuration", "Sequence Resource", "View", "E-map", "Device Management",
-                  "User Management", "Recording Schedule", "Operation Log", "Client Configuration" }
-            + tail;
-    QTest::newRow("client configuration not offered")
-        << "no client configuration"
-        << head
-            + QStringList { "Control Panel", "Live View", "Playback", "QV Video Wall", "Alarm Records", "Audio",
+            + QStringList { "Control Panel", "Live View", "Playback", "QV Video Wall", "Audio",
                   "People Counting", "Alarm Configuration", "Sequence Resource", "View", "E-map",
+                  "Device Management", "User Management", "Recording Schedule", "Operation Log",
+                  "Client Configuration" }
+            + tail;
+    QTest::newRow("client configuration not offered") << "no client configuration"
+                                                      << head
+            + QStringList { "Control Panel", "Live View", "Playback", "QV Video Wall", "Alarm Records",
+                  "Audio", "People Counting", "Alarm Configuration", "Sequence Resource", "View", "E-map",
                   "Device Management", "User Management", "Recording Schedule", "Operation Log" }
             + tail;
 }
@@ -308,7 +309,8 @@ void TestFrameTitle::manualOpenFailureIsReported()
 
     answer = false;
     Button(title, "FrameManual")->click();
-    QCOMPARE(pop.texts, QStringList { QStringLiteral("Failed to open user manual. Please check PDF tools.") });
+    QCOMPARE(
+        pop.texts, QStringList { QStringLiteral("Failed to open user manual. Please check PDF tools.") });
     QCOMPARE(pop.types, QList<int> { PopMsg::TYPE_FAILURE });
 }
 
