@@ -10,4 +10,10 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 elif [ ${#EXTRA[@]} -gt 0 ]; then
   cmake "$BUILD_DIR" "${EXTRA[@]}" >/dev/null
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+if ! cmake --build "$BUILD_DIR" -j "$(nproc)"; then
+  # Incremental builds after new sources arrive can keep stale moc output;
+  # regenerate it once before giving up.
+  echo "Build failed; regenerating moc/uic output and retrying once"
+  find "$BUILD_DIR" -type d -name '*_autogen' -prune -exec rm -rf {} +
+  cmake --build "$BUILD_DIR" -j "$(nproc)"
+fi
