@@ -15,7 +15,4 @@ target_sources(OrvaneUi PRIVATE
   ${_chrome}/main_tab_button.cpp ${_chrome}/main_tab_button.h ${_chrome}/main_tab_button.ui
   ${_chrome}/module_btn.cpp ${_chrome}/module_btn.h ${_chrome}/module_btn.ui
   ${_chrome}/tab_ctrl_widget.cpp ${_chrome}/tab_ctrl_widget.h
-  # Stand-ins for the recording-download subsystem's windows until it is built.
-  ${_chrome}/multi_download_window.cpp ${_chrome}/multi_download_window.h
-  ${_chrome}/task_window.cpp ${_chrome}/task_window.h
 )

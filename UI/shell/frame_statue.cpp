@@ -4,9 +4,9 @@
 #include <QMovie>
 
 #include "service_manager.h"
-#include "shell/multi_download_window.h"
+#include "download/multi_download_window.h"
 #include "shell/pop_info.h"
-#include "shell/task_window.h"
+#include "download/task_window.h"
 #include "ui_frame_statue.h"
 
 FrameStatue::FrameStatue(QWidget* parent)

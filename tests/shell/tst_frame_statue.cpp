@@ -7,9 +7,9 @@
 #include "chrome_test_util.h"
 #include "service_manager.h"
 #include "shell/frame_statue.h"
-#include "shell/multi_download_window.h"
+#include "download/multi_download_window.h"
 #include "shell/pop_info.h"
-#include "shell/task_window.h"
+#include "download/task_window.h"
 #include "test_registry.h"
 
 namespace {
