@@ -13,7 +13,7 @@ namespace {
 const char* const kContext = "AlarmRecordForm";
 
 struct TypeName {
-    int type;
+    long long type;
     const char* name;
 };
 
@@ -99,12 +99,12 @@ bool FirstTimeSeen(QSet<long long>& seen, long long value)
 
 } // namespace
 
-QString AlarmVocabulary::GetAlarmTypeName(int flag, int type, long long subType)
+QString AlarmVocabulary::GetAlarmTypeName(int flag, long long type, long long subType)
 {
     Q_UNUSED(flag);
     if (type == 701 || type == 801) {
         std::string name;
-        if (CServiceManager::GetInstance()->AlarmGetSubTypeName(static_cast<int>(subType), name) == 0)
+        if (CServiceManager::GetInstance()->AlarmGetSubTypeName(subType, name) == 0)
             return QString::fromStdString(name);
     }
     for (const TypeName& entry : kTypeNames) {
@@ -113,7 +113,7 @@ QString AlarmVocabulary::GetAlarmTypeName(int flag, int type, long long subType)
     }
     static QSet<long long> logged;
     if (FirstTimeSeen(logged, type))
-        ORVANE_LOG(4, "Invalid alarm type [%d]", type);
+        ORVANE_LOG(4, "Invalid alarm type [%lld]", type);
     return QString();
 }
 

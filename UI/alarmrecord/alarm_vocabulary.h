@@ -12,7 +12,7 @@ class AlarmVocabulary {
 public:
     // subType is read for types 701 and 801 only (the library names them);
     // flag is not read. An unknown type gives an empty text and is logged once.
-    static QString GetAlarmTypeName(int flag, int type, long long subType);
+    static QString GetAlarmTypeName(int flag, long long type, long long subType);
     // "Level 1" to "Level 5" for 0 to 4; anything else is empty (logged).
     static QString GetAlarmLevelName(int level);
     // Colour of a level; white for an unknown level.

@@ -88,7 +88,7 @@ void LiveScreenFile::WriteScreenGroup(const CViewBean& view, QSettings& settings
         qint64 resId = -1;
         int playType = PLAY_NONE;
         int stream = kAutoStream;
-        if (res.kind != 0) {
+        if (res.seqFlag != 0) {
             playType = PLAY_SEQUENCE;
             resId = res.seqId;
             stream = 0;
@@ -128,12 +128,12 @@ void LiveScreenFile::ReadScreenGroup(int screen, CViewBean& view, QSettings& set
             const int stream = settings.value(PaneKey("live%1Stream", pane), 0).toInt();
             if (playType == PLAY_SEQUENCE) {
                 CViewRes res;
-                res.kind = 1;
+                res.seqFlag = 1;
                 res.seqId = resId;
                 view.resMap[pane] = res;
             } else if (playType == PLAY_CHANNEL) {
                 CViewRes res;
-                res.kind = 0;
+                res.seqFlag = 0;
                 res.chnId = resId;
                 res.stream = stream;
                 view.resMap[pane] = res;

@@ -206,7 +206,7 @@ CEmailLetter PopAlarmList::ComposeMail(const CAlarmTrapBean& trap)
     };
     CEmailLetter letter;
     letter.subject = "Alarm Mail";
-    letter.body = parts.join(QStringLiteral("<br>")).toStdString();
+    letter.content = parts.join(QStringLiteral("<br>")).toStdString();
     return letter;
 }
 

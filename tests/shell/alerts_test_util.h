@@ -74,7 +74,7 @@ private:
     int m_autoFinishMs;
 };
 
-inline CAlarmBean MakeAlarm(long long id, const std::string& time, int level = 0, int type = 501)
+inline CAlarmBean MakeAlarm(long long id, const std::string& time, int level = 0, long long type = 501)
 {
     CAlarmBean alarm;
     alarm.alarmId = id;

@@ -14,16 +14,16 @@ namespace {
 CViewRes Channel(long long chnId, int stream)
 {
     CViewRes res;
-    res.kind = 0;
+    res.seqFlag = 0;
     res.chnId = chnId;
     res.stream = stream;
     return res;
 }
 
-CViewRes Sequence(int seqId)
+CViewRes Sequence(long long seqId)
 {
     CViewRes res;
-    res.kind = 1;
+    res.seqFlag = 1;
     res.seqId = seqId;
     return res;
 }
@@ -134,11 +134,11 @@ private slots:
         const CViewBean& s0 = read[0];
         QCOMPARE(s0.layout, 9);
         QCOMPARE(s0.resMap.size(), size_t(2));
-        QCOMPARE(s0.resMap.at(0).kind, 0);
+        QCOMPARE(s0.resMap.at(0).seqFlag, 0);
         QCOMPARE(s0.resMap.at(0).chnId, 0x700000001LL);
         QCOMPARE(s0.resMap.at(0).stream, 255);
-        QCOMPARE(s0.resMap.at(8).kind, 1);
-        QCOMPARE(static_cast<long long>(s0.resMap.at(8).seqId), 12LL);
+        QCOMPARE(s0.resMap.at(8).seqFlag, 1);
+        QCOMPARE(s0.resMap.at(8).seqId, 12LL);
         QCOMPARE(read[3].layout, 1);
         QCOMPARE(read[3].resMap.at(0).chnId, 42LL);
         // Screens without a group: no panes and a fresh record's layout.

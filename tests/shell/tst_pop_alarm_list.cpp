@@ -215,7 +215,7 @@ private slots:
         trap.alarmTime = "2026-03-01 10:00:00";
         const CEmailLetter letter = PopAlarmList::ComposeMail(trap);
         QCOMPARE(QString::fromStdString(letter.subject), QString("Alarm Mail"));
-        QCOMPARE(QString::fromStdString(letter.body),
+        QCOMPARE(QString::fromStdString(letter.content),
             QString("Alarm Time: 2026-03-01 10:00:00<br>Alarm Source: &lt;b&gt;Gate &amp; Yard&lt;/b&gt;<br>"
                     "Alarm Type: Motion Detection Started<br>Alarm Level: Level 1"));
     }
@@ -227,7 +227,7 @@ private slots:
         trap.alarmType = 501;
         trap.alarmLevel = 7;
         trap.alarmTime = "<now>";
-        const QString body = QString::fromStdString(PopAlarmList::ComposeMail(trap).body);
+        const QString body = QString::fromStdString(PopAlarmList::ComposeMail(trap).content);
         QVERIFY2(body.startsWith("Alarm Time: &lt;now&gt;<br>Alarm Source: <br>"), qPrintable(body));
         QVERIFY(body.endsWith("<br>Alarm Level: "));
     }
@@ -267,7 +267,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             CEmailLetter letter;
             letter.subject = "Alarm Mail";
-            letter.body = "n" + std::to_string(i);
+            letter.content = "n" + std::to_string(i);
             thread.AddMail(letter);
         }
         thread.start();
