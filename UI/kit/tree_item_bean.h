@@ -1,0 +1,56 @@
+#pragma once
+// The payload record of every tree node and the node kinds of the trees.
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "common/pinyin_manager.h"
+
+// Every value is a single bit; callers combine them into masks.
+enum TREE_NODE_TYPE_E {
+    TREE_NODE_ORG = 0x1,
+    TREE_NODE_FOLDER = 0x2,
+    TREE_NODE_DEVICE = 0x4,
+    TREE_NODE_VIDEO = 0x8,
+    TREE_NODE_DECODE = 0x10,
+    TREE_NODE_ALARM_IN = 0x20,
+    TREE_NODE_ALARM_OUT = 0x40,
+    TREE_NODE_ALARM_POINT = 0x100,
+    TREE_NODE_DOOR = 0x200,
+    TREE_NODE_AUDIO = 0x400,
+    TREE_NODE_CAM_AUDIO = 0x800,
+    TREE_NODE_ALARM_GROUP = 0x1000,
+    TREE_NODE_ALARM_TYPE = 0x2000,
+    TREE_NODE_SEQUENCE = 0x4000,
+    TREE_NODE_WALL_TASK = 0x20000,
+    TREE_NODE_SIGNAL_PORT = 0x80000,
+    TREE_NODE_GROUP = 0x100000,
+    TREE_NODE_ANY = 0x10000000
+};
+Q_DECLARE_METATYPE(TREE_NODE_TYPE_E)
+
+class CTreeItemBean {
+public:
+    CTreeItemBean() = default;
+    CTreeItemBean(const CTreeItemBean&) = default;
+    CTreeItemBean& operator=(const CTreeItemBean&) = default;
+    virtual ~CTreeItemBean() = default;
+
+    // The id as the trees use it: a value that is no number counts as 0.
+    qint64 Id64() const { return id.toLongLong(); }
+
+    // Status codes 0, 2014 and 5095 mean online; every other code offline.
+    static bool IsOnlineStatus(int code) { return code == 0 || code == 2014 || code == 5095; }
+    bool IsOnline() const { return IsOnlineStatus(status); }
+
+    QVariant id = QVariant(0);
+    QString name = QStringLiteral("");
+    QList<PinyinItem> pinyin;
+    int status = 0;
+    int number = 0;
+    QStringList extraTexts;
+    int nodeType = TREE_NODE_ANY;
+};

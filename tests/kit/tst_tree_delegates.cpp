@@ -1,0 +1,310 @@
+// The tree delegates: every row look paints, stores its geometry and uses
+// the theme colours; size hints.
+#include <QPainter>
+#include <QtTest>
+
+#include "kit/records_filedelegate.h"
+#include "kit/recordtag_delegate.h"
+#include "test_registry.h"
+#include "tree_fixture.h"
+
+namespace {
+
+const QRect kRow(80, 10, 300, 28);
+const QRect kTallRow(80, 10, 300, 48);
+const QColor kUnpainted(Qt::black);
+
+const QList<QPair<int, QString>> kTwoButtons{{0, QStringLiteral(":/pic/tree/add_normal.png")},
+                                             {1, QStringLiteral(":/pic/tree/play_normal.png")}};
+
+// A parent with one child for every look the delegates know.
+QList<NodeDef> LookTree()
+{
+    return {
+        {0, 1, TREE_NODE_ORG, "Org", 0, 0},
+        {1, 2, TREE_NODE_VIDEO, "Channel", 0, 0},
+        {2, 3, TREE_NODE_ANY, "2024-05-01 10:00:00~2024-05-01 11:00:00", 0, 0},
+        {1, 4, TREE_NODE_DEVICE, "Tag group", 0, 0},
+        {4, 5, TREE_NODE_ANY, "Tag", 0, 0},
+        {1, 6, TREE_NODE_FOLDER, "Folder", 0, 0},
+        {6, 7, TREE_NODE_VIDEO, "Inside", 0, 0},
+        {1, 8, TREE_NODE_FOLDER, "Empty folder", 0, 0},
+        {0, 9, TREE_NODE_VIDEO, "Top leaf", 0, 0},
+    };
+}
+
+QStyleOptionViewItem Option(const QRect& rect, bool selected, bool hovered)
+{
+    QStyleOptionViewItem option;
+    option.rect = rect;
+    option.state = QStyle::State_Enabled;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    if (hovered)
+        option.state |= QStyle::State_MouseOver;
+    return option;
+}
+
+QImage Paint(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    QImage image(420, 80, QImage::Format_RGB32);
+    image.fill(kUnpainted);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+} // namespace
+
+class TstTreeDelegates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowLooks_data();
+    void rowLooks();
+    void treeRowGeometry();
+    void buttonsOnlyOnActiveRows();
+    void hoveredButtonCell_data();
+    void hoveredButtonCell();
+    void folderIcons();
+    void foldArea_data();
+    void foldArea();
+    void recordRowsStoreRowFromZero();
+    void sizeHints_data();
+    void sizeHints();
+    void indexWithoutNode_data();
+    void indexWithoutNode();
+};
+
+void TstTreeDelegates::rowLooks_data()
+{
+    QTest::addColumn<int>("delegateType");
+    QTest::addColumn<qint64>("node");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<QColor>("edge");   // at the row's bottom-right corner
+    QTest::addColumn<QColor>("inside"); // two pixels further in
+
+    const QColor blue("#339CFF"), hover("#4CAFFF"), plain("#252F3F");
+    const QColor frame("#81A2C9"), selInner("#3597E8"), dark("#0F1721"), chn("#293A4C"), org("#282828");
+    QTest::newRow("tree plain") << 0 << qint64(2) << false << false << plain << plain;
+    QTest::newRow("tree selected") << 0 << qint64(2) << true << false << blue << blue;
+    QTest::newRow("tree hovered") << 0 << qint64(2) << false << true << hover << hover;
+    QTest::newRow("tree selected wins") << 4 << qint64(2) << true << true << blue << blue;
+    QTest::newRow("recording selected") << 1 << qint64(3) << true << false << frame << selInner;
+    QTest::newRow("recording hovered") << 1 << qint64(3) << false << true << frame << dark;
+    QTest::newRow("recording plain") << 1 << qint64(3) << false << false << dark << dark;
+    QTest::newRow("channel selected keeps colour") << 1 << qint64(2) << true << false << chn << chn;
+    QTest::newRow("organisation row") << 1 << qint64(1) << false << false << org << org;
+    QTest::newRow("tag selected") << 2 << qint64(5) << true << false << frame << selInner;
+    QTest::newRow("tag hovered") << 2 << qint64(5) << false << true << frame << dark;
+    QTest::newRow("tag group selected") << 2 << qint64(4) << true << false << chn << chn;
+    QTest::newRow("tag plain") << 2 << qint64(5) << false << false << dark << dark;
+}
+
+void TstTreeDelegates::rowLooks()
+{
+    QFETCH(int, delegateType);
+    QFETCH(qint64, node);
+    QFETCH(bool, selected);
+    QFETCH(bool, hovered);
+    QFETCH(QColor, edge);
+    QFETCH(QColor, inside);
+
+    TreeFixture f(true, delegateType);
+    f.Build(LookTree());
+    TreeItem* item = f.Item(node);
+    if (node != 3 && node != 5)
+        item->icon.clear(); // recordings carry an icon, channel and group rows none
+    item->SetButtons(kTwoButtons);
+    item->overlayIcons = QStringList{QStringLiteral(":/pic/status/cloud_sign.png")};
+    item->highlighted = true;
+    item->bean.id = QStringLiteral("7$2024-05-01$10:00:00");
+    f.view->expand(f.Index(node));
+
+    const QRect rect = delegateType == 0 || delegateType == 4 ? kRow : kTallRow;
+    const QImage image = Paint(*f.model->GetDelegate(), Option(rect, selected, hovered), f.Index(node));
+    QCOMPARE(QColor(image.pixel(rect.right(), rect.bottom())), edge);
+    QCOMPARE(QColor(image.pixel(rect.right() - 2, rect.bottom() - 2)), inside);
+}
+
+void TstTreeDelegates::treeRowGeometry()
+{
+    TreeFixture f(true);
+    f.Build(LookTree());
+    TreeItem* item = f.Item(2);
+    item->SetButtons(kTwoButtons);
+    TreeItemDelegate delegate(true, false, false, false);
+
+    QImage image(420, 80, QImage::Format_RGB32);
+    QPainter painter(&image);
+    delegate.paint(&painter, Option(kRow, true, false), f.Index(2));
+    const int textWidth = painter.fontMetrics().horizontalAdvance(QStringLiteral("Channel"));
+    QCOMPARE(item->paintRect, kRow);
+    // check box at L + 3, icon at L + 20, text from L + 44, buttons 6 px after the text
+    QCOMPARE(item->buttonsLeft, kRow.left() + 44 + textWidth + 6);
+}
+
+void TstTreeDelegates::buttonsOnlyOnActiveRows()
+{
+    TreeFixture f(false);
+    f.Build(LookTree());
+    TreeItem* item = f.Item(2);
+    item->SetButtons(kTwoButtons);
+
+    TreeItemDelegate quiet(false, false, false, false);
+    Paint(quiet, Option(kRow, false, false), f.Index(2));
+    QCOMPARE(item->buttonsLeft, INT_MAX); // no strip drawn, nothing stored
+
+    TreeItemDelegate always(false, false, false, true);
+    Paint(always, Option(kRow, false, false), f.Index(2));
+    QVERIFY(item->buttonsLeft > kRow.left() + 24);
+    QVERIFY(item->buttonsLeft < kRow.right());
+}
+
+void TstTreeDelegates::hoveredButtonCell_data()
+{
+    QTest::addColumn<int>("hoverButton");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QColor>("corner");
+    QTest::newRow("hovered first button") << 0 << 0 << QColor("#339CFF");
+    QTest::newRow("no hover picture for the second") << 1 << 1 << QColor("#4CAFFF");
+    QTest::newRow("first not hovered") << 1 << 0 << QColor("#4CAFFF");
+}
+
+void TstTreeDelegates::hoveredButtonCell()
+{
+    QFETCH(int, hoverButton);
+    QFETCH(int, cell);
+    QFETCH(QColor, corner);
+
+    TreeFixture f(false);
+    f.Build(LookTree());
+    TreeItem* item = f.Item(2);
+    item->SetButtons(kTwoButtons);
+    item->SetHoverIcons({QStringLiteral(":/pic/tree/add_active.png")});
+    item->SetHoverButton(hoverButton);
+    TreeItemDelegate delegate(false, false, false, false);
+    const QImage image = Paint(delegate, Option(kRow, false, true), f.Index(2));
+    const int y0 = kRow.top() + (kRow.bottom() - kRow.top() - 23) / 2;
+    QCOMPARE(QColor(image.pixel(item->buttonsLeft + 24 * cell, y0)), corner);
+}
+
+void TstTreeDelegates::folderIcons()
+{
+    TreeFixture f(false);
+    f.Build(LookTree());
+    TreeItemDelegate delegate(false, false, false, false);
+    const QString open = QStringLiteral(":/pic/widget/folder_expand.png");
+    const QString closed = QStringLiteral(":/pic/widget/folder_unexpand.png");
+
+    f.view->collapse(f.Index(6));
+    Paint(delegate, Option(kRow, false, false), f.Index(6));
+    QCOMPARE(f.Item(6)->icon, closed);
+    f.view->expand(f.Index(6));
+    Paint(delegate, Option(kRow, false, false), f.Index(6));
+    QCOMPARE(f.Item(6)->icon, open);
+    f.Item(8)->expanded = true;
+    Paint(delegate, Option(kRow, false, false), f.Index(8));
+    QCOMPARE(f.Item(8)->icon, closed);
+}
+
+void TstTreeDelegates::foldArea_data()
+{
+    QTest::addColumn<qint64>("node");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("top level without children") << qint64(9) << true;
+    QTest::newRow("top level with children") << qint64(1) << true;
+    QTest::newRow("second level") << qint64(2) << false;
+}
+
+void TstTreeDelegates::foldArea()
+{
+    QFETCH(qint64, node);
+    QFETCH(bool, filled);
+    TreeFixture f(false);
+    f.Build(LookTree());
+    TreeItemDelegate delegate(false, false, true, false);
+    const QImage image = Paint(delegate, Option(kRow, false, false), f.Index(node));
+    // The bottom of the area left of the row, below any fold marker.
+    const QColor left(image.pixel(kRow.left() - 1, kRow.top() + 23));
+    QCOMPARE(left, filled ? QColor("#252F3F") : kUnpainted);
+}
+
+void TstTreeDelegates::recordRowsStoreRowFromZero()
+{
+    TreeFixture f(false, 1);
+    f.Build(LookTree());
+    FileItemDelegate files(false, false);
+    Paint(files, Option(kTallRow, true, false), f.Index(3));
+    QCOMPARE(f.Item(3)->paintRect, QRect(QPoint(0, kTallRow.top()), kTallRow.bottomRight()));
+
+    RecordTagDelegate tags(true, false);
+    Paint(tags, Option(kTallRow, false, true), f.Index(5));
+    QCOMPARE(f.Item(5)->paintRect, QRect(QPoint(0, kTallRow.top()), kTallRow.bottomRight()));
+}
+
+void TstTreeDelegates::sizeHints_data()
+{
+    QTest::addColumn<int>("delegateType");
+    QTest::addColumn<bool>("horizontalScroll");
+    QTest::addColumn<qint64>("node");
+    QTest::addColumn<bool>("withIcon");
+    QTest::addColumn<int>("optionWidth");
+    QTest::addColumn<QSize>("expected"); // width -1: 34 + 20 + text + 2 + 24
+
+    QTest::newRow("tree, no horizontal scroll") << 0 << false << qint64(2) << true << 150 << QSize(150, 28);
+    QTest::newRow("tree, measured leaf") << 0 << true << qint64(7) << true << 10 << QSize(-1, 28);
+    QTest::newRow("tree, wide option wins") << 0 << true << qint64(7) << true << 900 << QSize(900, 28);
+    QTest::newRow("recording row") << 1 << false << qint64(3) << true << 600 << QSize(222, 48);
+    QTest::newRow("channel row of recordings") << 1 << false << qint64(2) << false << 600 << QSize(222, 34);
+    QTest::newRow("tag group row") << 2 << false << qint64(4) << false << 10 << QSize(222, 34);
+    QTest::newRow("tag row") << 2 << false << qint64(5) << true << 10 << QSize(222, 48);
+}
+
+void TstTreeDelegates::sizeHints()
+{
+    QFETCH(int, delegateType);
+    QFETCH(bool, horizontalScroll);
+    QFETCH(qint64, node);
+    QFETCH(bool, withIcon);
+    QFETCH(int, optionWidth);
+    QFETCH(QSize, expected);
+
+    TreeFixture f(true, delegateType, horizontalScroll);
+    f.Build(LookTree());
+    if (!withIcon)
+        f.Item(node)->icon.clear();
+    f.Item(node)->SetButtons({kTwoButtons.first()});
+    if (expected.width() < 0) {
+        const int text = QFontMetrics(QApplication::font()).boundingRect(f.Item(node)->bean.name).width();
+        expected.setWidth(34 + 20 + text + 2 + 24);
+    }
+    const QSize hint = f.model->GetDelegate()->sizeHint(Option(QRect(0, 0, optionWidth, 20), false, false),
+                                                        f.Index(node));
+    QCOMPARE(hint, expected);
+}
+
+void TstTreeDelegates::indexWithoutNode_data()
+{
+    QTest::addColumn<int>("delegateType");
+    QTest::newRow("tree") << 0;
+    QTest::newRow("recordings") << 1;
+    QTest::newRow("tags") << 2;
+}
+
+void TstTreeDelegates::indexWithoutNode()
+{
+    QFETCH(int, delegateType);
+    QStandardItemModel other;
+    other.appendRow(new QStandardItem(QStringLiteral("x")));
+    const QModelIndex foreign = other.index(0, 0);
+    TreeFixture f(true, delegateType, true);
+    const ParentDelegate* delegate = f.model->GetDelegate();
+    const QImage image = Paint(*delegate, Option(kRow, true, true), foreign);
+    QCOMPARE(QColor(image.pixel(kRow.center())), kUnpainted);
+    QCOMPARE(delegate->sizeHint(Option(kRow, false, false), foreign).width(), kRow.width());
+}
+
+ORVANE_TEST(TstTreeDelegates);
+#include "tst_tree_delegates.moc"
