@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "alerts_test_util.h"
+#include "common/txt_err_code.h"
 #include "shell/event_payload.h"
 #include "shell/main_event_handler.h"
 #include "shell/play_sound_handle.h"
@@ -135,6 +136,60 @@ private slots:
         QTRY_COMPARE(output->StartCount(), 6);
         QCOMPARE(output->Overlaps(), 0);
         QCOMPARE(output->Started().first(), QString("/tmp/alarm.wav"));
+    }
+
+    // A device raises an alarm: the main window's events turn its text into
+    // one sound request, played as often as the settings say.
+    void raisedAlarmPlaysSound()
+    {
+        alertstest::SetAlarmSound(1, 0, 2);
+        auto* output = new FakeSoundOutput(0);
+        MainEventHandler handler(output);
+        handler.Attach();
+        QSignalSpy texts(&handler, &MainEventHandler::sendSoundText);
+        const long long devId = simctl::DeviceIds().front();
+        simctl::RaiseAlarmOn(CChannelBean::MakeId(devId, 1), ALARM_TYPE_MOTION_START, 2);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_COMPARE(texts.count(), 1);
+        CDeviceBean device;
+        CServiceManager::GetInstance()->DevGetElement(devId, device);
+        QVERIFY(texts.at(0).at(0).toString().contains(" " + QString::fromStdString(device.name) + " "));
+        QVERIFY(texts.at(0).at(0).toString().endsWith(" Motion Detection Started "));
+        QTRY_COMPARE(output->StartCount(), 2);
+        QCOMPARE(output->Overlaps(), 0);
+    }
+
+    void linkageFailureAndServiceErrorShown()
+    {
+        MainEventHandler handler(new FakeSoundOutput(0));
+        handler.Attach();
+        QStringList shown;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+            [&](PopMsg& msg) { shown << msg.strMsg; });
+        PopInfo::GetInstance()->SetStepInterval(10);
+        const long long devId = simctl::DeviceIds().front();
+        simctl::RaiseLinkageFailure(14, devId, 8);
+        simctl::RaiseServiceError(8);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_COMPARE(shown.size(), 2);
+        CDeviceBean device;
+        CServiceManager::GetInstance()->DevGetElement(devId, device);
+        QCOMPARE(shown.at(0),
+            QString("Failed to trigger alarm output of %1(%2).")
+                .arg(QString::fromStdString(device.name), TxtErrCode::GetInstance()->GetErrReason(8)));
+        QCOMPARE(shown.at(1), TxtErrCode::GetInstance()->GetErrText(8));
+    }
+
+    void detachedHandlerHearsNothing()
+    {
+        MainEventHandler handler(new FakeSoundOutput(0));
+        handler.Attach();
+        handler.Detach();
+        QSignalSpy reports(&handler, &MainEventHandler::report_event);
+        simctl::RaiseServiceError(8);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTest::qWait(20);
+        QCOMPARE(reports.count(), 0);
     }
 
     void emptyTextListSendsNothing()

@@ -171,6 +171,23 @@ private slots:
         QCOMPARE(param.enableSound, 1);
     }
 
+    // The icon changes only through the library's notification, so a change
+    // made elsewhere (the configuration dialog) shows here too.
+    void iconFollowsChangeMadeElsewhere()
+    {
+        alertstest::SetAlarmSound(1, 0, 1);
+        FramePop pop;
+        QVERIFY(SoundButton(pop)->styleSheet().contains("sound_on_normal.png"));
+        alertstest::SetAlarmSound(0, 0, 1);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_VERIFY(SoundButton(pop)->styleSheet().contains("sound_off_normal.png"));
+        QVERIFY(!pop.IsAlarmSoundOn());
+        pop.ShowView(0);
+        QTest::mouseClick(SoundButton(pop), Qt::LeftButton);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_VERIFY(SoundButton(pop)->styleSheet().contains("sound_on_normal.png"));
+    }
+
     // A failed read must not write a default record over the settings.
     void clickAfterFailedReadWritesNothing()
     {

@@ -22,7 +22,17 @@ namespace {
 
 QDir Outbox()
 {
-    return QDir(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + "outbox");
+    return QDir(QString::fromStdString(simctl::OutboxDir()));
+}
+
+// A mail account, so that letters reach the outbox.
+void SetMailAccount()
+{
+    CEmailParam account;
+    account.smtpServer = "smtp.example.com";
+    account.sender = "vms@example.com";
+    account.receiver1 = "guard@example.com";
+    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SYSCONFIG_MAIL, &account), 0);
 }
 
 QStringList Letters()
@@ -30,12 +40,19 @@ QStringList Letters()
     return Outbox().entryList({ "*.eml" }, QDir::Files, QDir::Name);
 }
 
+// The HTML body of a letter in the outbox (base64 after the headers).
 QString ReadLetter(const QString& name)
 {
     QFile file(Outbox().filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    const QByteArray message = file.readAll();
+    const int bodyStart = message.indexOf("\r\n\r\n");
+    if (bodyStart < 0)
+        return QString();
+    QByteArray encoded = message.mid(bodyStart + 4);
+    encoded.replace("\r\n", "");
+    return QString::fromUtf8(QByteArray::fromBase64(encoded));
 }
 
 void Raise(PopAlarmList& list, const CAlarmBean& alarm)
@@ -62,10 +79,44 @@ private slots:
     void init()
     {
         simctl::ResetSite();
+        SetMailAccount();
         Outbox().removeRecursively();
     }
 
-    void cleanup() { simctl::ClearFaults(); }
+    void cleanup()
+    {
+        simctl::ClearFaults();
+        simctl::ResetSite();
+    }
+
+    // When a device raises an alarm, then it heads the list through the
+    // library's alarm observer.
+    void raisedAlarmFillsList()
+    {
+        PopAlarmList list;
+        const long long chnId = CChannelBean::MakeId(simctl::DeviceIds().front(), 1);
+        const long long first = simctl::RaiseAlarmOn(chnId, ALARM_TYPE_MOTION_START, 2);
+        const long long second = simctl::RaiseAlarmOn(chnId, ALARM_TYPE_TAMPERING_START, 3);
+        QVERIFY(first > 0 && second > 0);
+        QTRY_COMPARE(list.GetAlarms().size(), 2);
+        QCOMPARE(list.GetAlarms().first().alarmId, second);
+        list.show();
+        QCOMPARE(list.GetModel()->index(0, 3).data().toString(), QString("Tampering Detection Started"));
+        QCOMPARE(list.GetModel()->index(1, 2).data().toString(),
+            QString::fromStdString(list.GetAlarms().at(1).sourceName));
+    }
+
+    void manyRaisedAlarmsKeepTen()
+    {
+        PopAlarmList list;
+        const long long chnId = CChannelBean::MakeId(simctl::DeviceIds().front(), 1);
+        long long last = 0;
+        for (int i = 0; i < 15; ++i)
+            last = simctl::RaiseAlarmOn(chnId, ALARM_TYPE_MOTION_START, 3);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_VERIFY(!list.GetAlarms().isEmpty() && list.GetAlarms().first().alarmId == last);
+        QCOMPARE(list.GetAlarms().size(), PopAlarmList::kMaxAlarms);
+    }
 
     void trimOldest_data()
     {
@@ -237,28 +288,34 @@ private slots:
     void trapEventSendsMail()
     {
         const long long devId = simctl::DeviceIds().front();
-        simctl::RenameDevice(devId, "Cam <1>");
+        simctl::RenameDevice(devId, "Cam <1> & Co");
         PopAlarmList list;
-        static CAlarmTrapBean trap;
+        CAlarmTrapBean trap;
         trap.devId = devId;
-        trap.alarmType = 19;
+        trap.alarmType = ALARM_TYPE_DEVICE_OFFLINE;
         trap.alarmLevel = 1;
         trap.alarmTime = "2026-03-01 10:00:00";
-        CEventBean other;
-        other.type = 8;
-        eventpayload::SetTrap(other, &trap);
-        simctl::InjectEvent(EVENT_GROUP_POP_ALARM, other);
+        simctl::RaiseAlarmTrap(trap);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_COMPARE_WITH_TIMEOUT(Letters().size(), 1, 5000);
+        QCOMPARE(ReadLetter(Letters().first()),
+            QString("Alarm Time: 2026-03-01 10:00:00<br>Alarm Source: Cam &lt;1&gt; &amp; Co<br>"
+                    "Alarm Type: Device Offline<br>Alarm Level: Level 2"));
+    }
+
+    void otherGroupSixEventSendsNoMail()
+    {
+        PopAlarmList list;
+        CAlarmTrapBean trap;
+        trap.devId = simctl::DeviceIds().front();
         CEventBean event;
-        event.type = 9;
+        event.type = 8;
         eventpayload::SetTrap(event, &trap);
         simctl::InjectEvent(EVENT_GROUP_POP_ALARM, event);
         QVERIFY(simctl::WaitEventsDelivered());
-        QTRY_COMPARE_WITH_TIMEOUT(Letters().size(), 1, 5000);
-        const QString text = ReadLetter(Letters().first());
-        QVERIFY2(text.contains("Alarm Source: Cam &lt;1&gt;"), qPrintable(text));
-        QVERIFY(text.contains("Alarm Level: Level 2"));
         QTest::qWait(SendEmailThread::kIntervalMs + 300);
-        QCOMPARE(Letters().size(), 1);
+        QVERIFY(Letters().isEmpty());
+        QCOMPARE(list.GetMailThread()->GetPendingCount(), 0);
     }
 
     void lettersLeaveOneBySecond()
