@@ -1,7 +1,6 @@
 #pragma once
-// The alarm records page; a stand-in until the page itself is built. The
-// alarm name tables are already the real ones: the shell's alarm sound and
-// mail texts use them.
+// The alarm records page; a stand-in until the page itself is built. Its
+// alarm names come from the shared alarm vocabulary.
 
 #include <QString>
 

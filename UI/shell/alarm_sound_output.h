@@ -1,0 +1,54 @@
+#pragma once
+// Where alarm sounds are played. The player hands one file at a time to an
+// output and starts the next when the output reports the end of the last one.
+// Tests put a recording fake here; the client uses SoundEffectOutput.
+
+#include <QObject>
+#include <QString>
+
+class QSoundEffect;
+class QTimer;
+
+class IAlarmSoundOutput : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Starts playing the file. false: nothing was started and finished() will
+    // not follow. true: finished() follows exactly once, when the sound ended
+    // or failed on the way.
+    virtual bool Start(const QString& path) = 0;
+
+signals:
+    void finished();
+};
+
+// Plays WAV files through QtMultimedia. QSound cannot tell when a sound ends,
+// which sequential repeats need, so this uses the QSoundEffect behind it.
+// A missing audio device or an unreadable file is logged, never fatal.
+class SoundEffectOutput : public IAlarmSoundOutput {
+    Q_OBJECT
+public:
+    explicit SoundEffectOutput(QObject* parent = nullptr);
+    bool Start(const QString& path) override;
+    // The length of a complete PCM WAV file (8 or 16 bits), the only kind
+    // QSoundEffect plays; -1 for any other file.
+    static qint64 WavDurationMs(const QString& path);
+
+    // A sound that has not reported its end this long after its length is
+    // taken as ended.
+    static constexpr int kEndMarginMs = 1500;
+    // No alarm sound plays longer than this.
+    static constexpr int kMaxPlayMs = 10 * 60 * 1000;
+
+private:
+    void OnStatusChanged();
+    void OnPlayingChanged();
+    void OnGuardTimeout();
+    void Finish();
+
+    QSoundEffect* m_pEffect = nullptr;
+    QTimer* m_pGuard = nullptr;
+    QString m_strPath;
+    bool m_bActive = false;
+    bool m_bStarted = false;
+};

@@ -1,0 +1,73 @@
+#include "shell/play_sound_handle.h"
+
+#include "service_manager.h"
+#include "shell/alarm_sound_output.h"
+
+PlaySoundHandle::PlaySoundHandle(IAlarmSoundOutput* output, QObject* parent)
+    : QObject(parent)
+    , m_pOutput(output ? output : new SoundEffectOutput)
+{
+    m_pOutput->setParent(this);
+    connect(m_pOutput, &IAlarmSoundOutput::finished, this, &PlaySoundHandle::OnOutputFinished);
+}
+
+PlaySoundHandle::~PlaySoundHandle() = default;
+
+// The text is not spoken: the client has no speech engine, so text-to-speech
+// mode plays the sound file like the local-sound mode.
+void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
+{
+    Q_UNUSED(strSoundText);
+    CAlarmParam param;
+    const int result = CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param);
+    if (result != 0) {
+        emit playFailed(result);
+        return;
+    }
+    if (param.enableSound != 1)
+        return;
+    const QString path = QString::fromStdString(param.soundFile);
+    int dropped = 0;
+    for (int i = 0; i < param.repeatTimes; ++i) {
+        if (m_listPending.size() >= kMaxPending) {
+            ++dropped;
+            continue;
+        }
+        m_listPending.append(path);
+    }
+    if (dropped > 0)
+        ORVANE_LOG(3, "Alarm sounds waiting exceed %d; %d plays dropped", kMaxPending, dropped);
+    if (!m_bPlaying)
+        PlayNext();
+}
+
+void PlaySoundHandle::PlayNext()
+{
+    while (!m_listPending.isEmpty()) {
+        // Switching the sound off also silences the repeats still waiting.
+        CAlarmParam param;
+        if (CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param) == 0 && param.enableSound != 1) {
+            m_listPending.clear();
+            break;
+        }
+        const QString path = m_listPending.takeFirst();
+        if (path.isEmpty()) {
+            ORVANE_LOG(4, "No alarm sound file is set");
+            m_listPending.removeAll(path);
+            continue;
+        }
+        if (m_pOutput->Start(path)) {
+            m_bPlaying = true;
+            return;
+        }
+        // The output logged why; the same file would fail again.
+        m_listPending.removeAll(path);
+    }
+    m_bPlaying = false;
+}
+
+void PlaySoundHandle::OnOutputFinished()
+{
+    m_bPlaying = false;
+    PlayNext();
+}

@@ -1,0 +1,228 @@
+#include "shell/pop_alarm_list.h"
+
+#include <QHeaderView>
+#include <QTimer>
+
+#include "alarmrecord/alarm_delegate.h"
+#include "alarmrecord/alarm_record_model_ex.h"
+#include "alarmrecord/alarm_record_view_ex.h"
+#include "alarmrecord/alarm_vocabulary.h"
+#include "shell/event_payload.h"
+#include "shell/send_email_thread.h"
+#include "ui_pop_alarm_list.h"
+
+namespace {
+
+const int kAlarmTrapEvent = 9;
+const int kMailStopWaitMs = 3000;
+const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+void FreeEventCopy(CEventBean* event)
+{
+    delete eventpayload::Trap(*event);
+    delete event;
+}
+
+} // namespace
+
+PopAlarmList::PopAlarmList(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::PopAlarmList)
+{
+    qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
+    qRegisterMetaType<CEventBean*>("CEventBean*");
+    ui->setupUi(this);
+    ui->frame->setObjectName(QStringLiteral("FramePop"));
+
+    m_pModel = new ALarmRecordModelEx(ui->alarmList, &listAlarm);
+    m_pModel->listLevel = { 0, 1, 2, 3, 4 };
+    ui->alarmList->setModel(m_pModel);
+    auto* delegate = new AlarmDelegate(ui->alarmList);
+    delegate->SetView(ui->alarmList);
+    delegate->SetAlarmList(&listAlarm);
+    ui->alarmList->setItemDelegate(delegate);
+
+    ui->alarmList->setColumnHidden(ALarmRecordModelEx::COL_CHECK, true);
+    ui->alarmList->setColumnWidth(ALarmRecordModelEx::COL_TIME, 180);
+    ui->alarmList->setColumnWidth(ALarmRecordModelEx::COL_SOURCE, 200);
+    ui->alarmList->setColumnWidth(ALarmRecordModelEx::COL_TYPE, 200);
+    ui->alarmList->setColumnWidth(ALarmRecordModelEx::COL_REMARKS, 150);
+    ui->alarmList->setColumnHidden(ALarmRecordModelEx::COL_REMARKS, true);
+    ui->alarmList->verticalHeader()->setDefaultSectionSize(36);
+    ui->alarmList->setSortingEnabled(false);
+
+    connect(this, &PopAlarmList::alarm_report, this, &PopAlarmList::OnAlarmReport, Qt::QueuedConnection);
+    connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport, Qt::QueuedConnection);
+    connect(ui->alarmList, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
+    connect(ui->alarmList, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
+    connect(ui->alarmList->horizontalHeader(), &QHeaderView::sectionPressed, this, &PopAlarmList::onHeaderClicked);
+    connect(ui->alarmList, &QAbstractItemView::entered, this, &PopAlarmList::mouseEnterListView);
+    connect(ui->alarmList, &AlarmRecordViewEx::openPreviewSig, m_pModel, &ALarmRecordModelEx::openPreviewSlot);
+
+    pRefreshTimer = new QTimer;
+    pRefreshTimer->setSingleShot(true);
+    connect(pRefreshTimer, &QTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
+
+    m_pMailThread = new SendEmailThread;
+    m_pMailThread->start(QThread::InheritPriority);
+
+    CServiceManager::GetInstance()->AlarmAttachEvent(this);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_POP_ALARM);
+}
+
+PopAlarmList::~PopAlarmList()
+{
+    CServiceManager::GetInstance()->AlarmDetachEvent(this);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_POP_ALARM);
+    delete pRefreshTimer;
+
+    m_pMailThread->Stop();
+    if (m_pMailThread->wait(kMailStopWaitMs)) {
+        delete m_pMailThread;
+    } else {
+        // The library is still inside SendMail: the thread ends after it and
+        // deletes itself; it is never killed.
+        ORVANE_LOG(3, "Alarm mail thread still sending; it ends on its own");
+        connect(m_pMailThread, &QThread::finished, m_pMailThread, &QObject::deleteLater);
+        if (m_pMailThread->isFinished()) {
+            m_pMailThread->wait();
+            delete m_pMailThread;
+        }
+    }
+    delete ui;
+    delete m_pModel;
+}
+
+AlarmRecordViewEx* PopAlarmList::GetView() const
+{
+    return ui->alarmList;
+}
+
+void PopAlarmList::SetMainFrame(QWidget* frame)
+{
+    m_pModel->SetMainFrame(frame);
+}
+
+void PopAlarmList::OnAlarmEvent(CAlarmBean* alarm)
+{
+    if (alarm)
+        emit alarm_report(new CAlarmBean(*alarm));
+}
+
+void PopAlarmList::OnServiceEvent(CEventBean* event)
+{
+    if (!event || event->type != kAlarmTrapEvent)
+        return;
+    const CAlarmTrapBean* trap = eventpayload::Trap(*event);
+    if (!trap)
+        return;
+    auto* copy = new CEventBean(*event);
+    eventpayload::SetTrap(*copy, new CAlarmTrapBean(*trap));
+    emit event_report(copy);
+}
+
+void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
+{
+    if (!alarm)
+        return;
+    listAlarm.prepend(*alarm);
+    delete alarm;
+    if (listAlarm.size() > kMaxAlarms) {
+        TrimOldest(listAlarm, kMaxAlarms, QDateTime::currentDateTime());
+        // Ticks of alarms that left the list mean nothing any more.
+        QList<qint64> kept;
+        for (const CAlarmBean& a : qAsConst(listAlarm)) {
+            if (m_pModel->listChecked.contains(a.alarmId))
+                kept.append(a.alarmId);
+        }
+        m_pModel->listChecked = kept;
+    }
+    if (isVisible() && !bRefreshPending) {
+        bRefreshPending = true;
+        pRefreshTimer->start(kRefreshDelayMs);
+    }
+}
+
+void PopAlarmList::TrimOldest(QList<CAlarmBean>& alarms, int max, const QDateTime& now)
+{
+    const QString format = QString::fromLatin1(kTimeFormat);
+    while (alarms.size() > max) {
+        QDateTime bound = now;
+        int candidate = -1;
+        for (int i = 0; i < alarms.size(); ++i) {
+            const QDateTime time = QDateTime::fromString(QString::fromStdString(alarms.at(i).alarmTime), format);
+            // Among equal times the alarm that arrived first goes: times have
+            // one-second steps, and a burst must not push out its newest alarm.
+            if (time.isValid() && (time < bound || (candidate >= 0 && time == bound))) {
+                bound = time;
+                candidate = i;
+            }
+        }
+        // No time before now: the list still keeps its bound, dropping the
+        // alarm that arrived first.
+        alarms.removeAt(candidate >= 0 ? candidate : alarms.size() - 1);
+    }
+}
+
+void PopAlarmList::OnRefreshAllDelay()
+{
+    bRefreshPending = false;
+    m_pModel->Refresh();
+}
+
+void PopAlarmList::showEvent(QShowEvent* event)
+{
+    OnRefreshAllDelay();
+    QWidget::showEvent(event);
+}
+
+void PopAlarmList::ClearAlarms()
+{
+    listAlarm.clear();
+    m_pModel->listChecked.clear();
+    bRefreshPending = false;
+    pRefreshTimer->stop();
+    m_pModel->Refresh();
+}
+
+void PopAlarmList::OnEventReport(CEventBean* event)
+{
+    if (!event)
+        return;
+    if (const CAlarmTrapBean* trap = eventpayload::Trap(*event))
+        m_pMailThread->AddMail(ComposeMail(*trap));
+    FreeEventCopy(event);
+}
+
+CEmailLetter PopAlarmList::ComposeMail(const CAlarmTrapBean& trap)
+{
+    CDeviceBean device;
+    CServiceManager::GetInstance()->DevGetElement(trap.devId, device);
+    const QStringList parts {
+        tr("Alarm Time: %1").arg(QString::fromStdString(trap.alarmTime).toHtmlEscaped()),
+        tr("Alarm Source: %1").arg(QString::fromStdString(device.name).toHtmlEscaped()),
+        tr("Alarm Type: %1").arg(AlarmVocabulary::GetAlarmTypeName(0, trap.alarmType, 0).toHtmlEscaped()),
+        tr("Alarm Level: %1").arg(AlarmVocabulary::GetAlarmLevelName(trap.alarmLevel).toHtmlEscaped()),
+    };
+    CEmailLetter letter;
+    letter.subject = "Alarm Mail";
+    letter.content = parts.join(QStringLiteral("<br>")).toStdString();
+    return letter;
+}
+
+void PopAlarmList::showAlarmRecFromView()
+{
+    emit showAlarmRecSig();
+}
+
+void PopAlarmList::onHeaderClicked(int column)
+{
+    Q_UNUSED(column);
+    ui->alarmList->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void PopAlarmList::mouseEnterListView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+    ui->alarmList->viewport()->update();
+}
