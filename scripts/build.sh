@@ -5,11 +5,9 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${ORVANE_BUILD_DIR:-build}
 EXTRA=()
 if [ "${CI:-}" = "true" ]; then EXTRA+=(-DORVANE_WERROR=ON); fi
-if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}"
-elif [ ${#EXTRA[@]} -gt 0 ]; then
-  cmake "$BUILD_DIR" "${EXTRA[@]}" >/dev/null
-fi
+# Configure every time: group source lists are included only when present,
+# so a newly arrived list is seen only by a fresh configure.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
 if ! cmake --build "$BUILD_DIR" -j "$(nproc)"; then
   # Incremental builds after new sources arrive can keep stale moc output;
   # regenerate it once before giving up.

@@ -1,0 +1,36 @@
+# Buttons, check boxes, edits, panel button groups and sub-tabs.
+target_sources(OrvaneUi PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/custom_icon_btn.h
+  ${CMAKE_CURRENT_LIST_DIR}/custom_icon_btn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/custom_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/custom_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/custom_check.ui
+  ${CMAKE_CURRENT_LIST_DIR}/custom_center_check.h
+  ${CMAKE_CURRENT_LIST_DIR}/custom_center_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/preset_combo_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/preset_combo_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panelctrl_btn.h
+  ${CMAKE_CURRENT_LIST_DIR}/panelctrl_btn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sub_tab_widget.h
+  ${CMAKE_CURRENT_LIST_DIR}/sub_tab_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/custom_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/custom_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dev_addr_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/dev_addr_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mulit_line_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/mulit_line_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/custom_date_time_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/custom_date_time_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_line_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/search_line_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_edit_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/search_edit_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/search_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_edit.ui
+  ${CMAKE_CURRENT_LIST_DIR}/ip_part_line_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/ip_part_line_edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ip_address.h
+  ${CMAKE_CURRENT_LIST_DIR}/ip_address.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ip_address.ui
+)

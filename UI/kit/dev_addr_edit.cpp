@@ -1,0 +1,7 @@
+#include "kit/dev_addr_edit.h"
+
+DevAddrEdit::DevAddrEdit(QWidget* parent)
+    : CustomEdit(parent)
+{
+    SetInputType(InputText, 128, 1);
+}

@@ -1,0 +1,58 @@
+#include "kit/search_line_edit.h"
+
+namespace {
+const char kPromptStyle[] = "QLineEdit{font: italic;}";
+const char kEditingStyle[] = "QLineEdit{font: 微软雅黑;}";
+} // namespace
+
+SearchLineEdit::SearchLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &SearchLineEdit::onEditChanged);
+    setStyleSheet(QLatin1String(kPromptStyle));
+}
+
+void SearchLineEdit::SetDefaultText()
+{
+    if (hasFocus()) {
+        // The prompt would be typed into; start an empty keyword instead and
+        // let the focus leaving bring the prompt back.
+        m_promptShown = false;
+        clear();
+        setStyleSheet(QString::fromUtf8(kEditingStyle));
+        return;
+    }
+    ShowPrompt();
+}
+
+void SearchLineEdit::ShowPrompt()
+{
+    // Flag first, so the text change reaches listeners as an empty keyword.
+    m_promptShown = true;
+    setText(tr("Enter Keywords"));
+    setStyleSheet(QLatin1String(kPromptStyle));
+}
+
+void SearchLineEdit::focusInEvent(QFocusEvent* event)
+{
+    if (m_promptShown) {
+        m_promptShown = false;
+        setText(QString());
+        setStyleSheet(QString::fromUtf8(kEditingStyle));
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void SearchLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (text().isEmpty())
+        ShowPrompt();
+    else
+        m_promptShown = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void SearchLineEdit::onEditChanged(const QString& str)
+{
+    emit input_changed(m_promptShown ? QString() : str);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineEdit>
+
+// Keyword edit that shows the prompt "Enter Keywords" as its own italic text
+// while empty and unfocused; input_changed never carries the prompt.
+class SearchLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SearchLineEdit(QWidget* parent = nullptr);
+
+    void SetDefaultText();
+    bool IsPromptShown() const { return m_promptShown; }
+
+signals:
+    void input_changed(const QString& text);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private slots:
+    void onEditChanged(const QString& str);
+
+private:
+    void ShowPrompt();
+
+    bool m_promptShown = true;
+};
