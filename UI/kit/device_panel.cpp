@@ -66,6 +66,10 @@ DevicePanel::~DevicePanel()
 {
     // First: once this returns no call-back runs on a half-destroyed panel.
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    // The child widgets outlive the model: the keyword box still reports
+    // losing the focus while the window goes.
+    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
+    disconnect(ui->treeView, nullptr, this, nullptr);
     delete ui;
     ui = nullptr;
     delete m_pTreeModel;
@@ -194,6 +198,8 @@ void DevicePanel::hideEvent(QHideEvent* event)
 
 void DevicePanel::on_Filter(const QString& text)
 {
+    if (!m_pTreeModel)
+        return;
     m_pTreeModel->SetFilter(text);
     m_strFilter = text;
 }

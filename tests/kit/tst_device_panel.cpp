@@ -106,6 +106,7 @@ private slots:
     void onePopupPerRebuild_data();
     void onePopupPerRebuild();
     void destroyedWhileEventsArrive();
+    void destroyedWithFocusedKeywordBox();
 };
 
 void TstDevicePanel::init()
@@ -730,6 +731,18 @@ void TstDevicePanel::destroyedWhileEventsArrive()
     delete panel;
     QVERIFY(simctl::WaitEventsDelivered());
     QTest::qWait(50);
+}
+
+void TstDevicePanel::destroyedWithFocusedKeywordBox()
+{
+    // The emptied box takes its hint back as the window goes and says so.
+    auto* panel = new DevicePanel;
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    TypeKeyword(*panel, QStringLiteral("x"));
+    QTest::keyClick(KeywordBox(*panel), Qt::Key_Backspace);
+    QVERIFY(KeywordBox(*panel)->hasFocus());
+    delete panel;
 }
 
 ORVANE_TEST(TstDevicePanel);
