@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include "common/txt_err_code.h"
@@ -612,17 +613,19 @@ void TstDevicePanel::dragOfCheckedChannels()
 void TstDevicePanel::nodeButtonClicks_data()
 {
     QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("add favourite") << 0 << "open_collect_dialog";
-    QTest::newRow("delete favourite") << 1 << "del_collect_chn";
-    QTest::newRow("refresh") << 2 << "refresh_device_chn";
-    QTest::newRow("refreshing") << 3 << "";
-    QTest::newRow("beside the buttons") << -1 << "";
+    QTest::newRow("add favourite") << 0 << "Add Favorite" << "open_collect_dialog";
+    QTest::newRow("delete favourite") << 1 << "Delete Favorite" << "del_collect_chn";
+    QTest::newRow("refresh") << 2 << "Refresh" << "refresh_device_chn";
+    QTest::newRow("refreshing") << 3 << "Refreshing" << "";
+    QTest::newRow("beside the buttons") << -1 << "Fisheye Hall" << "";
 }
 
 void TstDevicePanel::nodeButtonClicks()
 {
     QFETCH(int, cell);
+    QFETCH(QString, tooltip);
     QFETCH(QString, signal);
     HookedPanel panel;
     panel.resize(400, 600);
@@ -648,6 +651,10 @@ void TstDevicePanel::nodeButtonClicks()
     QVERIFY(left < view->viewport()->width());
     const int x = cell < 0 ? left - 5 : left + cell * 24 + 12;
     const int y = view->visualRect(model->FindIndex(cam)).center().y();
+    QMouseEvent move(QEvent::MouseMove, QPoint(x, y), view->viewport()->mapToGlobal(QPoint(x, y)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTRY_COMPARE(QToolTip::text(), tooltip);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
 
     QCOMPARE(selection.count(), 1);
