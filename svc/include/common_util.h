@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QString>
+#include <QStringList>
 
 class CCommonUtil {
 public:
@@ -34,4 +35,18 @@ public:
     // produce with this key, tampered text included, gives an empty string.
     static std::string EncryptPassword(const std::string& clear);
     static std::string DecryptPassword(const std::string& encrypted);
+
+    // The picture folder and the small-picture folder beside it, ending in a
+    // separator; created when missing.
+    static QString GetPicTempDir();
+    static QString GetLitPicTempDir();
+    // Names (not paths) of the picture files directly in a folder, sorted; 0, or
+    // 8 when the folder is missing (the list is then empty).
+    static int FindPicFilesInDir(const QString& folder, QStringList& names);
+    // Opens the desktop's file browser at the file; 0, 8 when the file is missing,
+    // 4 without a desktop.
+    static int SelectAssignedFile(const QString& file);
+    // A base path that, followed by `extension`, names no existing file: the base
+    // itself or the base with "(1)", "(2)" ... appended. UTF-8 paths.
+    static std::string GenSameFileName(const std::string& base, const std::string& extension);
 };

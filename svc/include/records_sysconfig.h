@@ -4,6 +4,7 @@
 //
 //   100  CStartupParam
 //   200  CAlarmParam
+//   202  CEmailParam
 //   900  CCustomizedInfo   (read only)
 //   901  std::string       language code, "Eng" by default
 //
@@ -15,6 +16,7 @@
 enum tagSysConfigId {
     SYSCONFIG_STARTUP = 100,
     SYSCONFIG_ALARM = 200,
+    SYSCONFIG_MAIL = 202,
     SYSCONFIG_CUSTOMIZED = 900,
     SYSCONFIG_LANGUAGE = 901
 };
@@ -97,4 +99,29 @@ public:
     int netKeyboardEnabled = 0; // device management offers network keyboards
     std::string ddnsLabel; // empty: the client's own label
     std::string smartEncodingLabel;
+};
+
+// The mail account with which the library sends mail (SendMail). The password
+// is held in clear here; the library encrypts it whenever it stores the record.
+class CEmailParam {
+public:
+    std::string smtpServer; // UTF-8
+    int port = 25;
+    int enableSsl = 0; // 1: TLS/SSL
+    int useAuth = 0; // 1: log in with userName and password
+    std::string userName;
+    std::string password;
+    std::string sender; // mail address
+    std::string receiver1; // up to three recipient addresses; empty ones are skipped
+    std::string receiver2;
+    std::string receiver3;
+
+    bool operator==(const CEmailParam& o) const
+    {
+        return smtpServer == o.smtpServer && port == o.port && enableSsl == o.enableSsl
+            && useAuth == o.useAuth && userName == o.userName && password == o.password
+            && sender == o.sender && receiver1 == o.receiver1 && receiver2 == o.receiver2
+            && receiver3 == o.receiver3;
+    }
+    bool operator!=(const CEmailParam& o) const { return !(*this == o); }
 };

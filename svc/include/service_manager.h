@@ -3,6 +3,7 @@
 // Results are int, 0 for success; other values are the library's error codes.
 
 #include <list>
+#include <set>
 #include <string>
 
 #include <QCoreApplication>
@@ -11,12 +12,16 @@
 
 #include "common_util.h"
 #include "observer.h"
+#include "records_alarm.h"
 #include "records_av.h"
 #include "records_device.h"
 #include "records_event.h"
 #include "records_face.h"
+#include "records_mail.h"
+#include "records_session.h"
 #include "records_sysconfig.h"
 #include "records_vehicle.h"
+#include "records_view.h"
 #include "svc_types.h"
 
 class CServiceManager {
@@ -55,6 +60,61 @@ public:
     int DevGetLogicChannelList(long long groupId, tagChannelType type, int flag, std::list<CChannelBean>& chns);
     int DevGetElement(long long devId, CDeviceBean& dev);
     int PtzGetPresetList(long long chnId, std::list<CResourceBean>& presets);
+    int GetChnInfo(long long chnId, CChannelBean& chn);
+    int OrgGetOrgBean(long long orgId, COrgBean& org); // physical organisations
+
+    // Sessions (records_session.h). Codes: 5013 wrong user name or password,
+    // 2061 user locked, 2023 no session, 2005 cloud device offline, 2 invalid argument.
+    // A login ends the session that was open. `flag` of the local login is not used.
+    int SessionLogin(const char* user, const char* password, int flag);
+    int SessionLogin(const char* server, int port, const char* user, const char* password);
+    // The cloud account (area: CLOUD_AREA_...); it stays logged in across SessionLogout.
+    int SessionLoginCloud(int area, const char* account, const char* password);
+    int SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices);
+    int SessionLoginCloudDev(CCloudDevBean& device);
+    int SessionLogout();
+    int SessionLock();
+    int SessionUnlock(const char* password);
+    int SessionGetLoginStatus(); // SESSION_STATUS_...
+    int SessionSetCallBack();
+    int SubscribePushInfo();
+    int SessionQueryUserInfo(CUserBean& user);
+    // 1 when the logged-in user holds the permission / the module is offered, else 0
+    // (also when the question fails).
+    int SessionQueryUserPermission(int permission);
+    int GetUiCapability(tagUiCapability capability);
+    int GetUiCapability(int capability);
+    int GetDevVersion(CDeviceVerInfo& info);
+    // Blocking network type detection: 0 and a code 0-8 in `type`.
+    int GetNatType(int area, int& type);
+    int GetCollectRoot(long long& id); // the favourites root folder of the session
+
+    // Recent channels of the session, newest first.
+    int HisAddHistoryItems(std::list<CHN_ID>& ids);
+    int HisGetHistoryList(std::list<CHN_ID>& ids);
+    int HisDelHistoryItem(std::set<CHN_ID>& ids);
+    int HisDelHistoryAllItems();
+
+    // Alarms (records_alarm.h). Detach returns when no call-back for the observer
+    // runs or will run; it may be called from inside the call-back.
+    int AlarmAttachEvent(IObserver<CAlarmBean>* observer);
+    int AlarmDetachEvent(IObserver<CAlarmBean>* observer);
+    // The alarm-sound switch of configuration 200, reported whenever it changes.
+    int AlarmSoundAttachEvent(IObserver<int>* observer);
+    int AlarmSoundDetachEvent(IObserver<int>* observer);
+    // The types of an alarm group (tagAlarmGroupType); for 5005 and 5006 the
+    // sub-type ids chosen with InitAlarmSubType.
+    int GetAlarmType(int group, std::list<long long>& types);
+    int InitAlarmSubType(std::list<long long>& panelSubTypes, std::list<long long>& doorSubTypes);
+    int AlarmInitSubType(); // sub-type names again in the current language
+    int AlarmGetSubTypeList(std::list<long long>& ids);
+    int AlarmGetSubTypeName(long long id, std::string& name);
+    // Whether the alarm's source id is a device (not a channel).
+    bool IsDeviceAlarm(long long alarmType, long long sourceId);
+
+    // Sends a mail with the account of configuration 202, or with the given one.
+    int SendMail(CEmailLetter& letter);
+    int SendMail(CEmailParam& account, CEmailLetter& letter);
 
 private:
     CServiceManager();

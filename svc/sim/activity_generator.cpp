@@ -25,6 +25,12 @@ ActivityGenerator::~ActivityGenerator()
     Stop();
 }
 
+void ActivityGenerator::SetAlarmSource(std::function<void(std::mt19937&)> source)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_alarmSource = std::move(source);
+}
+
 void ActivityGenerator::Start(int intervalMs)
 {
     Stop();
@@ -74,8 +80,11 @@ void ActivityGenerator::Run(int intervalMs)
     for (;;) {
         if (m_wake.wait_for(lock, std::chrono::milliseconds(jitter(rng)), [&] { return m_stop; }))
             break;
+        const auto alarmSource = m_alarmSource;
         lock.unlock();
         m_site.FlipRandomStatus(rng);
+        if (alarmSource)
+            alarmSource(rng);
         lock.lock();
     }
 }

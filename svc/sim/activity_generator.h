@@ -1,9 +1,12 @@
 #pragma once
 // Background life of the demo site: every interval one device or channel goes
-// offline or comes back. On in the client, off in tests (ORVANE_SIM_ACTIVITY=0).
+// offline or comes back, and an alarm is raised. On in the client, off in tests
+// (ORVANE_SIM_ACTIVITY=0).
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace sim {
@@ -16,6 +19,9 @@ public:
     ~ActivityGenerator();
     ActivityGenerator(const ActivityGenerator&) = delete;
     ActivityGenerator& operator=(const ActivityGenerator&) = delete;
+
+    // Called on each tick after the status change; set before Start.
+    void SetAlarmSource(std::function<void(std::mt19937&)> source);
 
     void Start(int intervalMs);
     void Stop();
@@ -30,6 +36,7 @@ private:
     void Run(int intervalMs);
 
     SimSite& m_site;
+    std::function<void(std::mt19937&)> m_alarmSource;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;

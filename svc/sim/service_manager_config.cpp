@@ -1,4 +1,5 @@
 // CServiceManager: system configuration records by id (records_sysconfig.h).
+// 200 tells the alarm-sound observers when its switch changes.
 #include "service_manager.h"
 
 #include "sim_core.h"
@@ -34,6 +35,20 @@ int Update(const std::function<int(SysConfigData&)>& change)
     return SimCore::Instance().Site().UpdateConfig(change);
 }
 
+// Changes the alarm record; the sound observers hear of a changed switch.
+int UpdateAlarm(const CAlarmParam& value)
+{
+    int before = 0;
+    const int rc = Update([&](SysConfigData& c) {
+        before = c.alarm.enableSound;
+        c.alarm = value;
+        return 0;
+    });
+    if (rc == 0 && before != value.enableSound)
+        SimCore::Instance().Alarms().NotifySound(value.enableSound);
+    return rc;
+}
+
 } // namespace
 
 int CServiceManager::GetSysConfig(int id, void* record)
@@ -45,7 +60,7 @@ int CServiceManager::GetSysConfig(int id, void* record)
         *static_cast<CCustomizedInfo*>(record) = sim::Branding();
         return 0;
     }
-    if (id != SYSCONFIG_STARTUP && id != SYSCONFIG_ALARM && id != SYSCONFIG_LANGUAGE)
+    if (id != SYSCONFIG_STARTUP && id != SYSCONFIG_ALARM && id != SYSCONFIG_MAIL && id != SYSCONFIG_LANGUAGE)
         return kNotSupported;
     const SysConfigData config = SimCore::Instance().Site().Config();
     switch (id) {
@@ -54,6 +69,9 @@ int CServiceManager::GetSysConfig(int id, void* record)
         break;
     case SYSCONFIG_ALARM:
         *static_cast<CAlarmParam*>(record) = config.alarm;
+        break;
+    case SYSCONFIG_MAIL:
+        *static_cast<CEmailParam*>(record) = config.mail;
         break;
     default:
         *static_cast<std::string*>(record) = config.language;
@@ -81,8 +99,14 @@ int CServiceManager::SetSysConfig(int id, void* record)
         const CAlarmParam value = *static_cast<const CAlarmParam*>(record);
         if (!ValidSeconds(value.playBeforeSec) || !ValidSeconds(value.playAfterSec))
             return kInvalidParameter;
+        return UpdateAlarm(value);
+    }
+    case SYSCONFIG_MAIL: {
+        const CEmailParam value = *static_cast<const CEmailParam*>(record);
+        if (value.port < 0 || value.port > 65535)
+            return kInvalidParameter;
         return Update([&](SysConfigData& c) {
-            c.alarm = value;
+            c.mail = value;
             return 0;
         });
     }
@@ -110,8 +134,10 @@ int CServiceManager::ResetSysConfig(int id)
             return 0;
         });
     case SYSCONFIG_ALARM:
+        return UpdateAlarm(sim::DefaultAlarmParam());
+    case SYSCONFIG_MAIL:
         return Update([](SysConfigData& c) {
-            c.alarm = sim::DefaultAlarmParam();
+            c.mail = sim::DefaultMailParam();
             return 0;
         });
     case SYSCONFIG_LANGUAGE:

@@ -73,3 +73,15 @@ int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>&
     SIM_ENTER();
     return Site().Presets(chnId, presets);
 }
+
+int CServiceManager::GetChnInfo(long long chnId, CChannelBean& chn)
+{
+    SIM_ENTER();
+    return Site().Channel(chnId, chn);
+}
+
+int CServiceManager::OrgGetOrgBean(long long orgId, COrgBean& org)
+{
+    SIM_ENTER();
+    return Site().Org(orgId, org);
+}

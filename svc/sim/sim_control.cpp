@@ -1,5 +1,10 @@
 #include "sim_control.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "mail_outbox.h"
 #include "service_manager.h"
 #include "sim_core.h"
 
@@ -46,9 +51,7 @@ bool WaitEventsDelivered(int timeoutMs)
 
 int ResetSite()
 {
-    SimCore& core = Core();
-    core.Faults().Clear();
-    return core.Site().Replace(sim::MakeDemoSite());
+    return Core().Reset();
 }
 
 int ClearSite()
@@ -124,6 +127,127 @@ int SetPresets(long long chnId, const std::vector<CResourceBean>& presets)
 std::vector<long long> DeviceIds()
 {
     return Core().Site().DeviceIds();
+}
+
+int SetUserPermissions(const std::string& user, const std::vector<int>& permissions)
+{
+    return Core().Site().UpdateUser(user, [&](sim::SimUser& u) { u.permissions = permissions; });
+}
+
+int SetUserHiddenCapabilities(const std::string& user, const std::vector<int>& capabilities)
+{
+    return Core().Site().UpdateUser(user, [&](sim::SimUser& u) { u.hiddenCapabilities = capabilities; });
+}
+
+int SetUserLocked(const std::string& user, bool locked)
+{
+    return Core().Site().UpdateUser(user, [&](sim::SimUser& u) { u.locked = locked; });
+}
+
+void SetUiCapability(int capability, bool offered)
+{
+    Core().Sessions().SetSiteCapability(capability, offered);
+}
+
+bool IsLoggedIn(const std::string& user)
+{
+    return Core().Sessions().IsLoggedIn(user);
+}
+
+bool IsCloudLoggedIn()
+{
+    return Core().Sessions().IsCloudLoggedIn();
+}
+
+void ForceRelogin(int reason)
+{
+    CEventBean e;
+    e.type = 51;
+    e.lParam[0] = reason;
+    Core().PostServiceEvent(EVENT_GROUP_LOGIN_8, e);
+}
+
+void RequestPushRenewal(int reason, bool renewable)
+{
+    SimCore& core = Core();
+    core.Sessions().SetPushRenewable(renewable);
+    CEventBean e;
+    e.type = 90;
+    e.lParam[0] = reason;
+    core.PostServiceEvent(EVENT_GROUP_LOGIN_23, e);
+}
+
+void SetNatType(int type)
+{
+    Core().Sessions().SetNatType(type);
+}
+
+int SetCloudDeviceState(const std::string& vmsId, int state)
+{
+    return Core().Sessions().SetCloudDeviceState(vmsId, state);
+}
+
+long long RaiseAlarm(const CAlarmBean& alarm)
+{
+    return Core().Alarms().Raise(alarm);
+}
+
+long long RaiseAlarmOn(long long sourceId, long long alarmType, int level)
+{
+    CAlarmBean alarm;
+    alarm.sourceId = sourceId;
+    alarm.alarmType = alarmType;
+    alarm.alarmLevel = level < 0 ? sim::SimAlarms::DefaultLevel(alarmType) : level;
+    return Core().Alarms().Raise(alarm);
+}
+
+std::vector<CAlarmBean> LatestAlarms()
+{
+    return Core().Alarms().Latest();
+}
+
+void RaiseAlarmTrap(const CAlarmTrapBean& trap)
+{
+    CEventBean e;
+    e.type = 9;
+    Core().PostServiceEvent(EVENT_GROUP_POP_ALARM, e, [trap](CEventBean& event) {
+        auto payload = std::make_shared<CAlarmTrapBean>(trap);
+        event.lParam[0] = static_cast<long long>(reinterpret_cast<std::intptr_t>(payload.get()));
+        return std::shared_ptr<void>(payload);
+    });
+}
+
+void RaiseLinkageFailure(int type, long long devId, int code)
+{
+    CEventBean e;
+    e.type = type;
+    e.lParam[0] = devId;
+    e.lParam[1] = code;
+    Core().PostServiceEvent(EVENT_GROUP_FRAME_5, e);
+}
+
+void RaiseServiceError(int code)
+{
+    CEventBean e;
+    e.type = 91;
+    e.lParam[1] = code;
+    Core().PostServiceEvent(EVENT_GROUP_FRAME_22, e);
+}
+
+void RaiseBatchResults(const std::list<CBatchTaskResult>& results)
+{
+    CEventBean e;
+    e.type = 87;
+    Core().PostServiceEvent(EVENT_GROUP_FRAME_22, e, [results](CEventBean& event) {
+        auto payload = std::make_shared<std::list<CBatchTaskResult>>(results);
+        event.lParam[0] = static_cast<long long>(reinterpret_cast<std::intptr_t>(payload.get()));
+        return std::shared_ptr<void>(payload);
+    });
+}
+
+std::string OutboxDir()
+{
+    return sim::OutboxDir().toStdString();
 }
 
 void SetActivity(bool on, int intervalMs)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "records_alarm.h"
 #include "records_device.h"
 #include "records_event.h"
 
@@ -29,7 +30,8 @@ SIMCTL_EXPORT bool WaitEventsDelivered(int timeoutMs = 5000);
 
 // The site. Results: 0 or a service code (8 unknown object, 2 invalid argument);
 // adders return the new id, or a negative value.
-SIMCTL_EXPORT int ResetSite(); // demo site, default configuration, no faults
+// Demo site, default configuration, no faults, nobody logged in, default alarm sub-types.
+SIMCTL_EXPORT int ResetSite();
 SIMCTL_EXPORT int ClearSite(); // only the roots, the default group and the users
 SIMCTL_EXPORT int SetDeviceStatus(long long devId, int status);
 SIMCTL_EXPORT int SetChannelStatus(long long chnId, int status);
@@ -47,6 +49,35 @@ SIMCTL_EXPORT int SetChannelFlags(long long chnId, int ptz, int fisheye, int aud
 SIMCTL_EXPORT int SetPresets(long long chnId, const std::vector<CResourceBean>& presets);
 // Every device id, ascending.
 SIMCTL_EXPORT std::vector<long long> DeviceIds();
+
+// Users and sessions. Rights changes apply at once and raise nothing; ask for a
+// relogin with ForceRelogin when a test wants it.
+SIMCTL_EXPORT int SetUserPermissions(const std::string& user, const std::vector<int>& permissions);
+SIMCTL_EXPORT int SetUserHiddenCapabilities(const std::string& user, const std::vector<int>& capabilities);
+SIMCTL_EXPORT int SetUserLocked(const std::string& user, bool locked);
+SIMCTL_EXPORT void SetUiCapability(int capability, bool offered); // for every user
+SIMCTL_EXPORT bool IsLoggedIn(const std::string& user);
+SIMCTL_EXPORT bool IsCloudLoggedIn();
+// Event 51 with the reason, group 8: the server ended the session.
+SIMCTL_EXPORT void ForceRelogin(int reason);
+// Event 90 with the reason, group 23; SubscribePushInfo then succeeds only when `renewable`.
+SIMCTL_EXPORT void RequestPushRenewal(int reason, bool renewable);
+SIMCTL_EXPORT void SetNatType(int type); // what GetNatType reports
+SIMCTL_EXPORT int SetCloudDeviceState(const std::string& vmsId, int state);
+
+// Alarms. RaiseAlarm fills what the record leaves empty (id, time, names, group)
+// and reports it like a device would: observers, sound texts, trap, linkage.
+SIMCTL_EXPORT long long RaiseAlarm(const CAlarmBean& alarm);
+// level < 0: the type's usual level.
+SIMCTL_EXPORT long long RaiseAlarmOn(long long sourceId, long long alarmType, int level = -1);
+SIMCTL_EXPORT std::vector<CAlarmBean> LatestAlarms(); // newest first
+SIMCTL_EXPORT void RaiseAlarmTrap(const CAlarmTrapBean& trap); // group 6, type 9
+SIMCTL_EXPORT void RaiseLinkageFailure(int type, long long devId, int code); // group 5, type 13 or 14
+SIMCTL_EXPORT void RaiseServiceError(int code); // group 22, type 91
+SIMCTL_EXPORT void RaiseBatchResults(const std::list<CBatchTaskResult>& results); // group 22, type 87
+
+// Where SendMail puts its messages.
+SIMCTL_EXPORT std::string OutboxDir();
 
 // The activity generator; intervalMs <= 0 keeps the current pace.
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);

@@ -36,9 +36,18 @@ void SimCore::Destroy()
 }
 
 SimCore::SimCore()
-    : m_site([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    : m_site([this](int group, const CEventBean& event) {
+        PostServiceEvent(group, event);
+        OnSiteEvent(group, event);
+    })
+    , m_sessions(m_site)
+    , m_alarms(m_site, m_events,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          })
     , m_activity(m_site)
 {
+    m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
     // Observers may attach before the start; their events wait for it.
     m_events.Start();
     m_faults.ApplySpec(qEnvironmentVariable("ORVANE_SIM_FAIL").toStdString());
@@ -74,6 +83,7 @@ int SimCore::Cleanup()
     m_events.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
+    m_sessions.Reset(); // the service is gone, and its sessions with it
     if (m_started)
         ORVANE_LOG(2, "service stopped");
     m_started = false;
@@ -86,12 +96,36 @@ bool SimCore::IsStarted() const
     return m_started;
 }
 
-void SimCore::PostServiceEvent(int group, const CEventBean& event)
+void SimCore::PostServiceEvent(int group, const CEventBean& event, PayloadAttach attach)
 {
-    m_events.Post(group, [event](void* observer) {
+    m_events.Post(group, [event, attach](void* observer) {
         CEventBean copy = event; // each observer gets its own copy for the call
+        std::shared_ptr<void> payload;
+        if (attach)
+            payload = attach(copy);
         static_cast<IObserver<CEventBean>*>(observer)->OnServiceEvent(&copy);
     });
+}
+
+// A device that goes offline or comes back reports it as an alarm, like a real one.
+void SimCore::OnSiteEvent(int group, const CEventBean& event)
+{
+    if (group != EVENT_GROUP_DEVICE || event.type != 0)
+        return;
+    CAlarmBean alarm;
+    alarm.sourceId = event.lParam[0];
+    alarm.alarmType = IsOnlineStatus(static_cast<int>(event.lParam[1])) ? ALARM_TYPE_DEVICE_ONLINE
+                                                                        : ALARM_TYPE_DEVICE_OFFLINE;
+    alarm.alarmLevel = SimAlarms::DefaultLevel(alarm.alarmType);
+    m_alarms.Raise(alarm);
+}
+
+int SimCore::Reset()
+{
+    m_faults.Clear();
+    m_sessions.Reset();
+    m_alarms.Reset();
+    return m_site.Replace(MakeDemoSite());
 }
 
 void SimCore::SetActivity(bool on, int intervalMs)

@@ -9,6 +9,8 @@
 #include "event_dispatcher.h"
 #include "fault_table.h"
 #include "records_event.h"
+#include "sim_alarms.h"
+#include "sim_sessions.h"
 #include "sim_site.h"
 
 namespace sim {
@@ -23,13 +25,19 @@ public:
     EventDispatcher& Events() { return m_events; }
     FaultTable& Faults() { return m_faults; }
     ActivityGenerator& Activity() { return m_activity; }
+    SimSessions& Sessions() { return m_sessions; }
+    SimAlarms& Alarms() { return m_alarms; }
 
     int Startup();
     int Cleanup();
     bool IsStarted() const;
 
-    // Queues a CEventBean for the observers of one group.
-    void PostServiceEvent(int group, const CEventBean& event);
+    // Queues a CEventBean for the observers of one group; `attach` puts payload
+    // copies into each observer's copy of the event (see PayloadAttach).
+    void PostServiceEvent(int group, const CEventBean& event, PayloadAttach attach = nullptr);
+
+    // Back to the demo state: site, faults, sessions, alarms.
+    int Reset();
 
     // The generator's switch and pace; applied at once while started.
     void SetActivity(bool on, int intervalMs);
@@ -37,10 +45,13 @@ public:
 private:
     SimCore();
     ~SimCore();
+    void OnSiteEvent(int group, const CEventBean& event);
 
     EventDispatcher m_events;
     FaultTable m_faults;
     SimSite m_site;
+    SimSessions m_sessions;
+    SimAlarms m_alarms;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;
@@ -55,4 +66,11 @@ private:
     do {                                                                                                     \
         if (const int simFault_ = ::sim::SimCore::Instance().Faults().Enter(__func__))                       \
             return simFault_;                                                                                \
+    } while (0)
+
+// For questions answered with a value rather than a code: a failure gives `refusal`.
+#define SIM_ENTER_OR(refusal)                                                                                \
+    do {                                                                                                     \
+        if (::sim::SimCore::Instance().Faults().Enter(__func__) != 0)                                        \
+            return (refusal);                                                                                \
     } while (0)

@@ -150,21 +150,49 @@ bool DeviceFromJson(const QJsonObject& o, const SiteData& site, SimDevice& dev, 
     return true;
 }
 
+QJsonArray IntArray(const std::vector<int>& values)
+{
+    QJsonArray a;
+    for (int v : values)
+        a.append(v);
+    return a;
+}
+
+// Sorted, without repeats, within 0-max; `fallback` when the key is missing.
+std::vector<int> IntSet(const QJsonObject& o, const char* key, int max, const std::vector<int>& fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isArray())
+        return fallback;
+    std::set<int> values;
+    for (const QJsonValue& item : v.toArray()) {
+        const int n = item.toInt(-1);
+        if (n >= 0 && n <= max)
+            values.insert(n);
+    }
+    return std::vector<int>(values.begin(), values.end());
+}
+
 QJsonObject UserToJson(const SimUser& u)
 {
     return QJsonObject { { "id", static_cast<double>(u.id) }, { "name", Str(u.name) }, { "level", u.level },
         { "description", Str(u.description) }, { "salt", Str(u.password.salt) },
-        { "hash", Str(u.password.hash) }, { "iterations", u.password.iterations } };
+        { "hash", Str(u.password.hash) }, { "iterations", u.password.iterations },
+        { "permissions", IntArray(u.permissions) }, { "hiddenCapabilities", IntArray(u.hiddenCapabilities) },
+        { "locked", u.locked } };
 }
 
 bool UserFromJson(const QJsonObject& o, SimUser& u)
 {
     u.name = StdStr(o, "name");
-    u.level = Int(o, "level", 1);
+    u.level = Int(o, "level", 2); // unknown: the lowest rank
     u.description = StdStr(o, "description");
     u.password.salt = StdStr(o, "salt");
     u.password.hash = StdStr(o, "hash");
     u.password.iterations = Int(o, "iterations");
+    u.permissions = IntSet(o, "permissions", kMaxPermission, DefaultPermissions(u.level));
+    u.hiddenCapabilities = IntSet(o, "hiddenCapabilities", 63, DefaultHiddenCapabilities(u.level));
+    u.locked = o.value(QLatin1String("locked")).toBool(false);
     return Id(o, "id", u.id) && !u.name.empty();
 }
 

@@ -76,6 +76,15 @@ public:
 
     // Users.
     bool CheckUser(const std::string& name, const std::string& password, SimUser* user);
+    bool UserById(long long id, SimUser* user);
+    bool UserByName(const std::string& name, SimUser* user);
+    // Changes one user and saves; 0, 8 (unknown user) or 6.
+    int UpdateUser(const std::string& name, const std::function<void(SimUser&)>& change);
+
+    // Lookups by key; 0 when there is none.
+    long long DeviceIdBySerial(const std::string& serial);
+    long long OrgIdByName(long long parentId, const std::string& name);
+    int Org(long long orgId, COrgBean& org);
 
 private:
     std::shared_lock<std::shared_mutex> ReadLock();

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "sim_cloud.h"
 #include "site_data.h"
 
 namespace sim {
@@ -20,12 +21,15 @@ const std::vector<SimUser>& DemoUsers()
         admin.level = 0;
         admin.description = "Administrator";
         admin.password = HashPassword("Orvane#2026");
+        admin.permissions = DefaultPermissions(0);
         SimUser op;
         op.id = 2;
         op.name = "operator";
-        op.level = 1;
+        op.level = 2;
         op.description = "Operator";
         op.password = HashPassword("Operator#2026");
+        op.permissions = DefaultPermissions(2);
+        op.hiddenCapabilities = DefaultHiddenCapabilities(2);
         users = { admin, op };
     });
     return users;
@@ -236,6 +240,9 @@ SiteData MakeDemoSite()
     const long long cloudCam = Device(
         site, { cloud, "Cloud Cam Garden", DEVICE_TYPE_CLOUD_IPC, 4, kDeviceOffline, "0.0.0.0", "OIP-C20" });
     Channels(site, cloudCam, CHANNEL_TYPE_VIDEO, "Garden", 1);
+    // The demo cloud account manages these two; its login finds them by serial.
+    site.FindDevice(cloudNvr)->bean.serial = DemoCloudCameras()[0].serial;
+    site.FindDevice(cloudCam)->bean.serial = DemoCloudCameras()[1].serial;
     const long long sharedNvr = Device(
         site, { cloud, "Shared NVR Shop", DEVICE_TYPE_CLOUD_SHARED_NVR, 5, 0, "0.0.0.0", "ONV-1104C" });
     Channels(site, sharedNvr, CHANNEL_TYPE_VIDEO, "Shop", 4);

@@ -35,6 +35,35 @@ const SimChannel* SiteData::FindChannel(long long chnId) const
     return const_cast<SiteData*>(this)->FindChannel(chnId);
 }
 
+std::vector<int> DefaultPermissions(int level)
+{
+    std::vector<int> held;
+    // Operators cannot change the site, manage devices or users, configure the
+    // client or leave it.
+    static const std::vector<int> kOperatorDenied { 2, 4, 5, 7, 28, 29, 32, 33 };
+    for (int p = 0; p <= kMaxPermission; ++p) {
+        if (level >= 2 && std::find(kOperatorDenied.begin(), kOperatorDenied.end(), p) != kOperatorDenied.end())
+            continue;
+        held.push_back(p);
+    }
+    return held;
+}
+
+std::vector<int> DefaultHiddenCapabilities(int level)
+{
+    // people counting, recording schedules, operation log
+    return level >= 2 ? std::vector<int> { 11, 15, 16 } : std::vector<int> {};
+}
+
+bool HoldsPermission(const SimUser& user, int permission)
+{
+    if (permission < 0 || permission > kMaxPermission)
+        return false;
+    if (user.level <= 0)
+        return true;
+    return std::binary_search(user.permissions.begin(), user.permissions.end(), permission);
+}
+
 namespace {
 long long AddNode(std::map<long long, COrgBean>& nodes, long long& nextId, long long parentId, int type,
                   const std::string& name)

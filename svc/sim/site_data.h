@@ -36,13 +36,24 @@ struct SimDevice {
     std::vector<SimChannel> channels; // ascending number
 };
 
+// Service permission numbers run from 0 to kMaxPermission.
+constexpr int kMaxPermission = 63;
+
 struct SimUser {
     long long id = 0;
     std::string name;
-    int level = 0; // 0 administrator, 1 operator
+    int level = 2; // tagUserLevel: 0 super administrator, 1 administrator, 2 operator
     std::string description;
     PasswordHash password;
+    std::vector<int> permissions; // held service permissions, ascending; level 0 holds every one
+    std::vector<int> hiddenCapabilities; // UI capabilities this user is not offered
+    bool locked = false; // a locked account cannot log in
 };
+
+// The rights a new user of a level gets.
+std::vector<int> DefaultPermissions(int level);
+std::vector<int> DefaultHiddenCapabilities(int level);
+bool HoldsPermission(const SimUser& user, int permission);
 
 struct SiteData {
     std::map<long long, COrgBean> orgs; // physical tree, root 1 with parent 0

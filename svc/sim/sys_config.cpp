@@ -62,6 +62,17 @@ CAlarmParam DefaultAlarmParam()
     return p;
 }
 
+// Alarm mail goes to the stand-in's outbox; the addresses only fill the headers.
+CEmailParam DefaultMailParam()
+{
+    CEmailParam p;
+    p.smtpServer = "smtp.orvane.example";
+    p.port = 25;
+    p.sender = "vms@orvane.example";
+    p.receiver1 = "security@orvane.example";
+    return p;
+}
+
 std::string DefaultLanguage()
 {
     return "Eng";
@@ -72,6 +83,7 @@ SysConfigData DefaultSysConfig()
     SysConfigData c;
     c.startup = DefaultStartupParam();
     c.alarm = DefaultAlarmParam();
+    c.mail = DefaultMailParam();
     c.language = DefaultLanguage();
     return c;
 }
@@ -129,7 +141,21 @@ QJsonObject SysConfigToJson(const SysConfigData& c)
         { "motionDetectSound", Str(a.motionDetectSound) },
         { "otherAlarmSound", Str(a.otherAlarmSound) },
     };
-    return QJsonObject { { "startup", startup }, { "alarm", alarm }, { "language", Str(c.language) } };
+    const CEmailParam& m = c.mail;
+    QJsonObject mail {
+        { "smtpServer", Str(m.smtpServer) },
+        { "port", m.port },
+        { "enableSsl", m.enableSsl },
+        { "useAuth", m.useAuth },
+        { "userName", Str(m.userName) },
+        { "password", Secret(m.password) },
+        { "sender", Str(m.sender) },
+        { "receiver1", Str(m.receiver1) },
+        { "receiver2", Str(m.receiver2) },
+        { "receiver3", Str(m.receiver3) },
+    };
+    return QJsonObject { { "startup", startup }, { "alarm", alarm }, { "mail", mail },
+        { "language", Str(c.language) } };
 }
 
 SysConfigData SysConfigFromJson(const QJsonObject& json)
@@ -167,6 +193,19 @@ SysConfigData SysConfigFromJson(const QJsonObject& json)
     ReadStr(a, "tamperingSound", r.tamperingSound);
     ReadStr(a, "motionDetectSound", r.motionDetectSound);
     ReadStr(a, "otherAlarmSound", r.otherAlarmSound);
+
+    const QJsonObject m = json.value(QLatin1String("mail")).toObject();
+    CEmailParam& e = c.mail;
+    ReadStr(m, "smtpServer", e.smtpServer);
+    ReadInt(m, "port", e.port);
+    ReadInt(m, "enableSsl", e.enableSsl);
+    ReadInt(m, "useAuth", e.useAuth);
+    ReadStr(m, "userName", e.userName);
+    ReadSecret(m, "password", e.password);
+    ReadStr(m, "sender", e.sender);
+    ReadStr(m, "receiver1", e.receiver1);
+    ReadStr(m, "receiver2", e.receiver2);
+    ReadStr(m, "receiver3", e.receiver3);
 
     const QJsonValue lang = json.value(QLatin1String("language"));
     if (lang.isString() && !lang.toString().isEmpty())

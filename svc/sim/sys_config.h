@@ -13,12 +13,14 @@ namespace sim {
 struct SysConfigData {
     CStartupParam startup;
     CAlarmParam alarm;
+    CEmailParam mail;
     std::string language = "Eng";
 };
 
 // The library's defaults, as ResetSysConfig gives them.
 CStartupParam DefaultStartupParam();
 CAlarmParam DefaultAlarmParam();
+CEmailParam DefaultMailParam();
 std::string DefaultLanguage();
 SysConfigData DefaultSysConfig();
 

@@ -17,6 +17,10 @@ private slots:
     void storedTimeRejectsMalformed();
     void dataPathFollowsEnvironment();
     void modulePathIsExecutableFolder();
+    void pictureFolders();
+    void findPicFiles();
+    void genSameFileName();
+    void selectAssignedFile();
 };
 
 void TestCommonUtil::toULongIp_data()
@@ -110,6 +114,57 @@ void TestCommonUtil::modulePathIsExecutableFolder()
     const QString path = CCommonUtil::GetModulePath();
     QVERIFY(path.endsWith(QLatin1Char('/')));
     QCOMPARE(QDir(path).absolutePath(), QCoreApplication::applicationDirPath());
+}
+
+void TestCommonUtil::pictureFolders()
+{
+    const QString pics = CCommonUtil::GetPicTempDir();
+    const QString small = CCommonUtil::GetLitPicTempDir();
+    QVERIFY(pics.endsWith(QLatin1Char('/')));
+    QVERIFY(small.endsWith(QLatin1Char('/')));
+    QVERIFY(pics != small);
+    QVERIFY(QDir(pics).exists());
+    QVERIFY(QDir(small).exists());
+    QVERIFY(pics.startsWith(QString::fromStdString(CCommonUtil::GetDefaultDataPath())));
+}
+
+void TestCommonUtil::findPicFiles()
+{
+    const QString dir = CCommonUtil::GetPicTempDir() + QStringLiteral("find/");
+    QDir().mkpath(dir + QStringLiteral("sub.png"));
+    for (const char* name : { "b.PNG", "a.jpg", "c.bmp", "notes.txt", "d.jpeg" }) {
+        QFile f(dir + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QStringList names { "stale" };
+    QCOMPARE(CCommonUtil::FindPicFilesInDir(dir, names), 0);
+    QCOMPARE(names, (QStringList { "a.jpg", "b.PNG", "c.bmp", "d.jpeg" }));
+    QCOMPARE(CCommonUtil::FindPicFilesInDir(dir + QStringLiteral("missing/"), names), 8);
+    QVERIFY(names.isEmpty());
+    QDir(dir).removeRecursively();
+}
+
+void TestCommonUtil::genSameFileName()
+{
+    const std::string base = CCommonUtil::GetDefaultDataPath() + "gen/client_setup";
+    QDir().mkpath(QString::fromStdString(CCommonUtil::GetDefaultDataPath() + "gen"));
+    QCOMPARE(CCommonUtil::GenSameFileName(base, ".zip"), base);
+    QFile(QString::fromStdString(base + ".zip")).open(QIODevice::WriteOnly);
+    QCOMPARE(CCommonUtil::GenSameFileName(base, ".zip"), base + "(1)");
+    QFile(QString::fromStdString(base + "(1).zip")).open(QIODevice::WriteOnly);
+    QCOMPARE(CCommonUtil::GenSameFileName(base, ".zip"), base + "(2)");
+    QCOMPARE(CCommonUtil::GenSameFileName(base, ".exe"), base);
+    QDir(QString::fromStdString(CCommonUtil::GetDefaultDataPath() + "gen")).removeRecursively();
+}
+
+void TestCommonUtil::selectAssignedFile()
+{
+    QCOMPARE(CCommonUtil::SelectAssignedFile(QString()), 8);
+    QCOMPARE(CCommonUtil::SelectAssignedFile(CCommonUtil::GetPicTempDir() + QStringLiteral("none.jpg")), 8);
+    const QString file = CCommonUtil::GetPicTempDir() + QStringLiteral("shown.jpg");
+    QFile(file).open(QIODevice::WriteOnly);
+    QCOMPARE(CCommonUtil::SelectAssignedFile(file), 4); // no desktop offscreen
+    QFile::remove(file);
 }
 
 ORVANE_TEST(TestCommonUtil);

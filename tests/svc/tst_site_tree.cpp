@@ -297,7 +297,7 @@ void TestSiteTree::demoUsersAreHashed()
     QVERIFY(!user.password.hash.empty());
     QVERIFY(user.password.hash.find("Orvane#2026") == std::string::npos);
     QVERIFY(site.CheckUser("operator", "Operator#2026", &user));
-    QCOMPARE(user.level, 1);
+    QCOMPARE(user.level, 2); // Operator
     QVERIFY(!site.CheckUser("admin", "orvane#2026", nullptr));
     QVERIFY(!site.CheckUser("operator", "Orvane#2026", nullptr));
     QVERIFY(!site.CheckUser("nobody", "Orvane#2026", nullptr));

@@ -1,0 +1,80 @@
+// CServiceManager: alarm observers, the alarm-sound switch and alarm types.
+#include "service_manager.h"
+
+#include "sim_core.h"
+
+using sim::SimCore;
+
+namespace {
+sim::SimAlarms& Alarms()
+{
+    return SimCore::Instance().Alarms();
+}
+} // namespace
+
+int CServiceManager::AlarmAttachEvent(IObserver<CAlarmBean>* observer)
+{
+    SIM_ENTER();
+    return observer ? Alarms().Attach(observer) : 2;
+}
+
+// Never fails (an injected delay applies): an observer left attached after its
+// owner is gone would be called through a dangling pointer.
+int CServiceManager::AlarmDetachEvent(IObserver<CAlarmBean>* observer)
+{
+    SimCore::Instance().Faults().Enter(__func__);
+    return observer ? Alarms().Detach(observer) : 2;
+}
+
+int CServiceManager::AlarmSoundAttachEvent(IObserver<int>* observer)
+{
+    SIM_ENTER();
+    return observer ? Alarms().AttachSound(observer) : 2;
+}
+
+int CServiceManager::AlarmSoundDetachEvent(IObserver<int>* observer)
+{
+    SimCore::Instance().Faults().Enter(__func__);
+    return observer ? Alarms().DetachSound(observer) : 2;
+}
+
+int CServiceManager::GetAlarmType(int group, std::list<long long>& types)
+{
+    SIM_ENTER();
+    types.clear();
+    return Alarms().GroupTypes(group, types);
+}
+
+// Unknown ids and ids of the other kind are left out.
+int CServiceManager::InitAlarmSubType(std::list<long long>& panelSubTypes, std::list<long long>& doorSubTypes)
+{
+    SIM_ENTER();
+    return Alarms().SetSubTypes(panelSubTypes, doorSubTypes);
+}
+
+// Sub-type names exist in English only, so there is nothing to reload.
+int CServiceManager::AlarmInitSubType()
+{
+    SIM_ENTER();
+    return 0;
+}
+
+int CServiceManager::AlarmGetSubTypeList(std::list<long long>& ids)
+{
+    SIM_ENTER();
+    sim::SimAlarms::SubTypeIds(ids);
+    return 0;
+}
+
+int CServiceManager::AlarmGetSubTypeName(long long id, std::string& name)
+{
+    SIM_ENTER();
+    return sim::SimAlarms::SubTypeName(id, name);
+}
+
+bool CServiceManager::IsDeviceAlarm(long long alarmType, long long sourceId)
+{
+    (void)sourceId;
+    SIM_ENTER_OR(false);
+    return sim::SimAlarms::IsDeviceType(alarmType);
+}

@@ -1,0 +1,171 @@
+// CServiceManager: login sessions, rights, the cloud account and the session's
+// recent channels.
+#include "service_manager.h"
+
+#include "sim_core.h"
+
+using sim::SimCore;
+
+namespace {
+
+sim::SimSessions& Sessions()
+{
+    return SimCore::Instance().Sessions();
+}
+
+std::string Text(const char* s)
+{
+    return s ? std::string(s) : std::string();
+}
+
+} // namespace
+
+int CServiceManager::SessionLogin(const char* user, const char* password, int flag)
+{
+    (void)flag;
+    SIM_ENTER();
+    if (!user || !password)
+        return sim::kInvalidArgument;
+    return Sessions().Login(std::string(), 0, user, password);
+}
+
+int CServiceManager::SessionLogin(const char* server, int port, const char* user, const char* password)
+{
+    SIM_ENTER();
+    if (!server || !user || !password || !*server)
+        return sim::kInvalidArgument;
+    return Sessions().Login(server, port, user, password);
+}
+
+int CServiceManager::SessionLoginCloud(int area, const char* account, const char* password)
+{
+    SIM_ENTER();
+    if (!account || !password)
+        return sim::kInvalidArgument;
+    return Sessions().LoginCloud(area, account, password);
+}
+
+int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices)
+{
+    SIM_ENTER();
+    devices.clear();
+    return Sessions().CloudDevices(devices);
+}
+
+int CServiceManager::SessionLoginCloudDev(CCloudDevBean& device)
+{
+    SIM_ENTER();
+    return Sessions().LoginCloudDev(device);
+}
+
+int CServiceManager::SessionLogout()
+{
+    SIM_ENTER();
+    return Sessions().Logout();
+}
+
+int CServiceManager::SessionLock()
+{
+    SIM_ENTER();
+    return Sessions().Lock();
+}
+
+int CServiceManager::SessionUnlock(const char* password)
+{
+    SIM_ENTER();
+    return Sessions().Unlock(Text(password));
+}
+
+int CServiceManager::SessionGetLoginStatus()
+{
+    SIM_ENTER_OR(SESSION_STATUS_LOGGED_OUT);
+    return Sessions().Status();
+}
+
+// Events reach observers whether or not this was called; it only checks the session.
+int CServiceManager::SessionSetCallBack()
+{
+    SIM_ENTER();
+    return Sessions().CheckSession();
+}
+
+int CServiceManager::SubscribePushInfo()
+{
+    SIM_ENTER();
+    return Sessions().RenewPush();
+}
+
+int CServiceManager::SessionQueryUserInfo(CUserBean& user)
+{
+    SIM_ENTER();
+    return Sessions().UserInfo(user);
+}
+
+int CServiceManager::SessionQueryUserPermission(int permission)
+{
+    SIM_ENTER_OR(0);
+    return Sessions().HasPermission(permission) ? 1 : 0;
+}
+
+int CServiceManager::GetUiCapability(tagUiCapability capability)
+{
+    return GetUiCapability(static_cast<int>(capability));
+}
+
+int CServiceManager::GetUiCapability(int capability)
+{
+    SIM_ENTER_OR(0);
+    return Sessions().HasCapability(capability) ? 1 : 0;
+}
+
+// The server's own version; the stand-in is not a customised server.
+int CServiceManager::GetDevVersion(CDeviceVerInfo& info)
+{
+    SIM_ENTER();
+    info = CDeviceVerInfo();
+    info.customized = 0;
+    info.version = "V2.3.0 build 260101";
+    info.model = "OVMS-100";
+    info.buildDate = "2026-01-01";
+    return 0;
+}
+
+int CServiceManager::GetNatType(int area, int& type)
+{
+    SIM_ENTER();
+    return Sessions().NatType(area, type);
+}
+
+int CServiceManager::GetCollectRoot(long long& id)
+{
+    SIM_ENTER();
+    if (const int rc = Sessions().CheckSession())
+        return rc;
+    id = 1; // the session's favourites folder
+    return 0;
+}
+
+int CServiceManager::HisAddHistoryItems(std::list<CHN_ID>& ids)
+{
+    SIM_ENTER();
+    return Sessions().AddHistory(ids);
+}
+
+int CServiceManager::HisGetHistoryList(std::list<CHN_ID>& ids)
+{
+    SIM_ENTER();
+    ids.clear();
+    return Sessions().History(ids);
+}
+
+int CServiceManager::HisDelHistoryItem(std::set<CHN_ID>& ids)
+{
+    SIM_ENTER();
+    return Sessions().RemoveHistory(ids);
+}
+
+int CServiceManager::HisDelHistoryAllItems()
+{
+    SIM_ENTER();
+    return Sessions().ClearHistory();
+}

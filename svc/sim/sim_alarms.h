@@ -1,0 +1,84 @@
+#pragma once
+// Alarms of the site: raising one (from the activity generator, a device status
+// change or a test),
+// handing it to the alarm observers, the events that follow it, the alarm
+// sound switch observers and the alarm sub-types.
+//
+// A raised alarm
+// - goes to every IObserver<CAlarmBean>,
+// - comes with its sound texts in event group 3, type 43,
+// - of level 0 or 1, asks for an alarm mail: group 6, type 9 (CAlarmTrapBean),
+// - of an alarm input or alarm panel, moves the PTZ cameras of its organisation
+//   to their first preset and triggers the alarm outputs there; a target device
+//   that is offline gives group 5, type 13 (preset) or 14 (output).
+
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "records_alarm.h"
+#include "records_event.h"
+
+namespace sim {
+
+class EventDispatcher;
+class SimSite;
+
+// Dispatcher channels beside the event groups.
+constexpr int kAlarmChannel = 1001;
+constexpr int kAlarmSoundChannel = 1002;
+
+// Posts an event; `attach` (may be empty) puts per-call payload copies into the
+// event and keeps them alive during the call.
+using PayloadAttach = std::function<std::shared_ptr<void>(CEventBean&)>;
+using EventPoster = std::function<void(int group, const CEventBean& event, PayloadAttach attach)>;
+
+class SimAlarms {
+public:
+    SimAlarms(SimSite& site, EventDispatcher& events, EventPoster post);
+
+    int Attach(void* observer);
+    int Detach(void* observer);
+    int AttachSound(void* observer);
+    int DetachSound(void* observer);
+    void NotifySound(int enabled);
+
+    // Fills what the record leaves empty (id, time, group, names) and raises it;
+    // the alarm id.
+    long long Raise(CAlarmBean alarm);
+    // An alarm on a random online channel; false when there is none.
+    bool RaiseRandom(std::mt19937& rng);
+    // The alarms raised since the start, newest first (at most 1000).
+    std::vector<CAlarmBean> Latest();
+
+    static int GroupOf(long long alarmType);
+    static int DefaultLevel(long long alarmType);
+    static bool IsDeviceType(long long alarmType);
+    int GroupTypes(int group, std::list<long long>& types);
+    int SetSubTypes(const std::list<long long>& panel, const std::list<long long>& door);
+    static void SubTypeIds(std::list<long long>& ids);
+    static int SubTypeName(long long id, std::string& name);
+
+    void Reset();
+
+private:
+    void Complete(CAlarmBean& alarm);
+    void PostFollowUps(const CAlarmBean& alarm);
+    void Linkage(const CAlarmBean& alarm);
+
+    SimSite& m_site;
+    EventDispatcher& m_events;
+    EventPoster m_post;
+    std::mutex m_mutex;
+    std::deque<CAlarmBean> m_latest;
+    long long m_nextId;
+    std::vector<long long> m_panelSubTypes;
+    std::vector<long long> m_doorSubTypes;
+};
+
+} // namespace sim

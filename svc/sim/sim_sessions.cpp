@@ -1,0 +1,401 @@
+#include "sim_sessions.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "service_manager.h"
+#include "sim_cloud.h"
+#include "sim_site.h"
+
+namespace sim {
+namespace {
+
+constexpr size_t kHistoryLimit = 100;
+constexpr int kDefaultPort = 6003;
+constexpr int kNatDetectMs = 200;
+constexpr long long kCloudUserIdBase = 1000000;
+
+bool ValidHost(const std::string& host)
+{
+    if (host.empty() || host.size() > 253)
+        return false;
+    return std::none_of(host.begin(), host.end(),
+        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '/' || c == '\\' || c == '@'; });
+}
+
+// Same cost for a user that does not exist, so the answer time tells nothing.
+void SpendCheckTime(const std::string& password)
+{
+    static const PasswordHash dummy = HashPassword("unused");
+    CheckPassword(dummy, password);
+}
+
+} // namespace
+
+SimSessions::SimSessions(SimSite& site)
+    : m_site(site)
+{
+}
+
+void SimSessions::Start(const Session& session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_session = session;
+    m_history.clear();
+}
+
+int SimSessions::Login(
+    const std::string& server, int port, const std::string& user, const std::string& password)
+{
+    if (user.empty())
+        return kInvalidArgument;
+    Session s;
+    if (server.empty()) {
+        // A local login reaches the server of the start-up record.
+        const CStartupParam startup = m_site.Config().startup;
+        s.user.serverAddr = startup.serverAddr.empty() ? "127.0.0.1" : startup.serverAddr;
+        s.user.port = startup.port > 0 && startup.port <= 65535 ? startup.port : kDefaultPort;
+    } else {
+        if (port < 1 || port > 65535)
+            return kInvalidArgument;
+        if (!ValidHost(server))
+            return kServerUnreachable;
+        s.user.serverAddr = server;
+        s.user.port = port;
+    }
+    SimUser found;
+    if (!m_site.UserByName(user, &found)) {
+        SpendCheckTime(password);
+        ORVANE_LOG(3, "login refused: unknown user");
+        return kWrongCredentials;
+    }
+    if (!CheckPassword(found.password, password)) {
+        ORVANE_LOG(3, "login refused for %s: wrong password", user.c_str());
+        return kWrongCredentials;
+    }
+    if (found.locked) {
+        ORVANE_LOG(3, "login refused for %s: account locked", user.c_str());
+        return kUserLocked;
+    }
+    s.active = true;
+    s.user.userId = found.id;
+    s.user.userName = found.name;
+    s.user.password = password;
+    s.user.userLevel = found.level;
+    Start(s);
+    ORVANE_LOG(2, "%s logged in at %s:%d", user.c_str(), s.user.serverAddr.c_str(), s.user.port);
+    return 0;
+}
+
+int SimSessions::LoginCloud(int area, const std::string& account, const std::string& password)
+{
+    if (account.empty() || (area != CLOUD_AREA_CHINA && area != CLOUD_AREA_INTERNATIONAL))
+        return kInvalidArgument;
+    const CloudAccount* found = FindCloudAccount(account);
+    if (!found || found->area != area) {
+        SpendCheckTime(password);
+        ORVANE_LOG(3, "cloud login refused: unknown account in area %d", area);
+        return kWrongCredentials;
+    }
+    if (!CheckPassword(found->password, password)) {
+        ORVANE_LOG(3, "cloud login refused for %s: wrong password", account.c_str());
+        return kWrongCredentials;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cloud.active = true;
+    m_cloud.area = area;
+    m_cloud.account = account;
+    m_cloud.password = password;
+    ORVANE_LOG(2, "cloud account %s logged in", account.c_str());
+    return 0;
+}
+
+int SimSessions::CloudDevices(std::list<CCloudDevBean>& devices)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_cloud.active)
+        return kNoSession;
+    const CloudAccount* account = FindCloudAccount(m_cloud.account);
+    if (!account)
+        return kNoSession;
+    for (CCloudDevBean vms : account->vms) {
+        const auto state = m_cloudStates.find(vms.devId);
+        if (state != m_cloudStates.end())
+            vms.state = state->second;
+        devices.push_back(vms);
+    }
+    return 0;
+}
+
+int SimSessions::LoginCloudDev(const CCloudDevBean& device)
+{
+    CloudSession cloud;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        cloud = m_cloud;
+    }
+    if (!cloud.active)
+        return kNoSession;
+    const CloudAccount* account = FindCloudAccount(cloud.account);
+    if (!account)
+        return kNoSession;
+    const auto vms = std::find_if(account->vms.begin(), account->vms.end(),
+        [&](const CCloudDevBean& v) { return !device.devId.empty() && v.devId == device.devId; });
+    if (vms == account->vms.end())
+        return kNotFound;
+    int state = vms->state;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_cloudStates.find(vms->devId);
+        if (it != m_cloudStates.end())
+            state = it->second;
+    }
+    if (state != 1)
+        return kDeviceOffline;
+
+    Session s;
+    s.active = true;
+    s.cloud = true;
+    s.user.userId = kCloudUserIdBase + static_cast<long long>(vms - account->vms.begin());
+    s.user.userName = vms->accountName;
+    s.user.password = cloud.password;
+    s.user.userLevel = USER_LEVEL_SUPER_ADMIN; // the account owns its VMS devices
+    s.user.serverAddr = vms->devId;
+    s.user.port = kDefaultPort;
+    Start(s);
+    const int added = SyncCloudCameras(m_site, *account);
+    ORVANE_LOG(2, "%s logged in to cloud device %s; %d cloud camera(s) added", vms->accountName.c_str(),
+        vms->devId.c_str(), added);
+    return 0;
+}
+
+int SimSessions::Logout()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    ORVANE_LOG(2, "%s logged out", m_session.user.userName.c_str());
+    m_session = Session();
+    m_history.clear();
+    return 0;
+}
+
+int SimSessions::Lock()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    m_session.locked = true;
+    return 0;
+}
+
+int SimSessions::Unlock(const std::string& password)
+{
+    Session s;
+    std::string cloudAccount;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        s = m_session;
+        cloudAccount = m_cloud.account;
+    }
+    if (!s.active)
+        return kNoSession;
+    bool right = false;
+    if (s.cloud) {
+        const CloudAccount* account = FindCloudAccount(cloudAccount);
+        right = account && CheckPassword(account->password, password);
+    } else {
+        SimUser user;
+        right = m_site.UserById(s.user.userId, &user) && CheckPassword(user.password, password);
+    }
+    if (!right)
+        return kWrongCredentials;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_session.active && m_session.user.userId == s.user.userId)
+        m_session.locked = false;
+    return 0;
+}
+
+int SimSessions::Status()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session.active ? SESSION_STATUS_LOGGED_IN : SESSION_STATUS_LOGGED_OUT;
+}
+
+int SimSessions::CheckSession()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session.active ? 0 : kNoSession;
+}
+
+int SimSessions::RenewPush()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    return m_pushRenewable ? 0 : kKeepAliveFailed;
+}
+
+int SimSessions::UserInfo(CUserBean& user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    user = m_session.user;
+    return 0;
+}
+
+bool SimSessions::HasPermission(int permission)
+{
+    Session s;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        s = m_session;
+    }
+    if (!s.active || permission < 0 || permission > kMaxPermission)
+        return false;
+    if (s.cloud)
+        return true;
+    // Read live: a change of rights applies at once.
+    SimUser user;
+    return m_site.UserById(s.user.userId, &user) && HoldsPermission(user, permission);
+}
+
+bool SimSessions::HasCapability(int capability)
+{
+    if (capability < 0 || capability >= UI_CAPABILITY_COUNT)
+        return false;
+    Session s;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_siteHiddenCapabilities.count(capability))
+            return false;
+        s = m_session;
+    }
+    if (!s.active || s.cloud)
+        return true;
+    SimUser user;
+    if (!m_site.UserById(s.user.userId, &user))
+        return false;
+    return std::find(user.hiddenCapabilities.begin(), user.hiddenCapabilities.end(), capability)
+        == user.hiddenCapabilities.end();
+}
+
+int SimSessions::NatType(int area, int& type)
+{
+    if (area != CLOUD_AREA_CHINA && area != CLOUD_AREA_INTERNATIONAL)
+        return kInvalidArgument;
+    // The probe asks the cloud's servers and takes a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kNatDetectMs));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    type = m_natType;
+    return 0;
+}
+
+int SimSessions::AddHistory(const std::list<CHN_ID>& ids)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    // The list is newest first; it goes in front as it is.
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        if (*it <= 0)
+            continue;
+        m_history.erase(std::remove(m_history.begin(), m_history.end(), *it), m_history.end());
+        m_history.push_front(*it);
+    }
+    while (m_history.size() > kHistoryLimit)
+        m_history.pop_back();
+    return 0;
+}
+
+int SimSessions::History(std::list<CHN_ID>& ids)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    ids.assign(m_history.begin(), m_history.end());
+    return 0;
+}
+
+int SimSessions::RemoveHistory(const std::set<CHN_ID>& ids)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    m_history.erase(
+        std::remove_if(m_history.begin(), m_history.end(), [&](CHN_ID id) { return ids.count(id) > 0; }),
+        m_history.end());
+    return 0;
+}
+
+int SimSessions::ClearHistory()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session.active)
+        return kNoSession;
+    m_history.clear();
+    return 0;
+}
+
+void SimSessions::Reset()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_session = Session();
+    m_cloud = CloudSession();
+    m_history.clear();
+    m_pushRenewable = true;
+    m_siteHiddenCapabilities.clear();
+    m_natType = 6;
+    m_cloudStates.clear();
+}
+
+void SimSessions::SetPushRenewable(bool renewable)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pushRenewable = renewable;
+}
+
+void SimSessions::SetSiteCapability(int capability, bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (on)
+        m_siteHiddenCapabilities.erase(capability);
+    else
+        m_siteHiddenCapabilities.insert(capability);
+}
+
+void SimSessions::SetNatType(int type)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_natType = type;
+}
+
+int SimSessions::SetCloudDeviceState(const std::string& devId, int state)
+{
+    for (const CloudAccount& account : CloudAccounts()) {
+        for (const CCloudDevBean& vms : account.vms) {
+            if (vms.devId == devId) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_cloudStates[devId] = state;
+                return 0;
+            }
+        }
+    }
+    return kNotFound;
+}
+
+bool SimSessions::IsLoggedIn(const std::string& userName)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session.active && m_session.user.userName == userName;
+}
+
+bool SimSessions::IsCloudLoggedIn()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cloud.active;
+}
+
+} // namespace sim
