@@ -203,6 +203,30 @@ private slots:
         QVERIFY(simctl::IsLoggedIn(kAdmin));
     }
 
+    void unlockRefused_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password") << 0 << "Incorrect password.";
+        QTest::newRow("service error") << 2035 << "Failed to connect to server.";
+    }
+
+    void unlockRefused()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        Running(kAdmin, kAdminPwd);
+        ModalScript script;
+        m_dlg->ShowDlg(LoginDlg::ShowLock, -1);
+        if (code)
+            simctl::FailNext("SessionUnlock", 1, code);
+        TypeInto(Edit("lineEdit_Pwd"), code ? QString(kAdminPwd) : QStringLiteral("wrong"));
+        ClickLogin();
+        QTRY_COMPARE(script.messages, QStringList { message });
+        QVERIFY(m_dlg->isVisible());
+        QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeLock));
+    }
+
     void forcedReloginTurnsALockIntoARelogin()
     {
         Running(kAdmin, kAdminPwd);
