@@ -165,8 +165,8 @@ void SimAlarms::Linkage(const CAlarmBean& alarm)
     if (alarm.orgId == 0 || m_site.DevList(alarm.orgId, devices) != 0)
         return;
     for (const CDeviceBean& dev : devices) {
-        if (dev.id == alarm.devId)
-            continue;
+        if (dev.id == alarm.devId || IsOnlineStatus(dev.status))
+            continue; // an online device carries the linked action out
         std::list<CChannelBean> video;
         std::list<CChannelBean> outputs;
         m_site.Channels(dev.id, CHANNEL_TYPE_VIDEO, video);
@@ -177,8 +177,6 @@ void SimAlarms::Linkage(const CAlarmBean& alarm)
             if (chn.ptz && m_site.Presets(chn.id, presets) == 0 && !presets.empty())
                 hasPreset = true;
         }
-        if (IsOnlineStatus(dev.status))
-            continue; // the linked action succeeds
         if (hasPreset)
             m_post(EVENT_GROUP_FRAME_5, Event(13, dev.id, dev.status), nullptr);
         if (!outputs.empty())

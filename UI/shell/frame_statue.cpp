@@ -1,0 +1,111 @@
+#include "shell/frame_statue.h"
+
+#include <QEvent>
+#include <QMovie>
+
+#include "service_manager.h"
+#include "shell/multi_download_window.h"
+#include "shell/pop_info.h"
+#include "shell/task_window.h"
+#include "ui_frame_statue.h"
+
+FrameStatue::FrameStatue(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FrameStatue)
+{
+    ui->setupUi(this);
+    ui->alarmBtn->setObjectName(QStringLiteral("FrameAlarm"));
+    ui->downBtn->setObjectName(QStringLiteral("FrameTask"));
+    ui->multiDownBtn->setObjectName(QStringLiteral("MultiDown"));
+    ui->InfoBtn->hide();
+
+    connect(ui->downBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
+    connect(ui->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
+    connect(ui->alarmBtn, &QPushButton::clicked, this, &FrameStatue::alarm_clicked);
+
+    m_pTaskWindow = new TaskWindow(this);
+    m_pTaskWindow->hide();
+    m_pDownloadWindow = new MultiDownloadWindow(this);
+    m_pDownloadWindow->hide();
+
+    m_pMovie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
+    ui->lblDownloading->setMovie(m_pMovie);
+    m_pMovie->start();
+    ui->lblDownloading->hide();
+    ui->lblDownloading->installEventFilter(this);
+
+    UpdateUserName();
+
+    connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
+    connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
+}
+
+FrameStatue::~FrameStatue()
+{
+    delete m_pMovie;
+    delete m_pTaskWindow;
+    delete m_pDownloadWindow;
+    delete ui;
+}
+
+QPushButton* FrameStatue::GetAlarmButton() const
+{
+    return ui->alarmBtn;
+}
+
+void FrameStatue::UpdateUserName()
+{
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    ui->user->setText(QString::fromStdString(user.userName));
+}
+
+void FrameStatue::BringUp(QWidget* window)
+{
+    window->show();
+    window->setWindowState(Qt::WindowActive);
+    emit hide_frame_pop();
+}
+
+void FrameStatue::ToggleWindow(QWidget* window)
+{
+    if (window->isHidden())
+        BringUp(window);
+    else
+        window->hide();
+}
+
+void FrameStatue::showDownLoadWin_slot()
+{
+    ToggleWindow(m_pTaskWindow);
+}
+
+void FrameStatue::showMultiDownLoadWin_slot()
+{
+    ToggleWindow(m_pDownloadWindow);
+}
+
+void FrameStatue::OnShowTask(int lTaskType)
+{
+    m_pTaskWindow->ShowTab(lTaskType);
+    BringUp(m_pTaskWindow);
+}
+
+void FrameStatue::OnUpdateDownloadStatus()
+{
+    const bool running = m_pTaskWindow->HasRunningTask();
+    if (running && !ui->downBtn->isHidden()) {
+        ui->downBtn->hide();
+        ui->lblDownloading->show();
+    } else if (!running && !ui->lblDownloading->isHidden()) {
+        ui->downBtn->show();
+        ui->lblDownloading->hide();
+    }
+}
+
+bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lblDownloading && event->type() == QEvent::MouseButtonPress)
+        ToggleWindow(m_pTaskWindow);
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,140 @@
+// Status bar: buttons and their windows, "View Task", the download animation, the user name.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "chrome_test_util.h"
+#include "service_manager.h"
+#include "shell/frame_statue.h"
+#include "shell/multi_download_window.h"
+#include "shell/pop_info.h"
+#include "shell/task_window.h"
+#include "test_registry.h"
+
+namespace {
+
+QPushButton* Button(FrameStatue& bar, const char* name)
+{
+    return bar.findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestFrameStatue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void buttonsToggleTheirWindows_data();
+    void buttonsToggleTheirWindows();
+    void alarmButtonSignals();
+    void viewTaskOpensTheTab_data();
+    void viewTaskOpensTheTab();
+    void animationWhileDownloading();
+    void userName();
+};
+
+void TestFrameStatue::layout()
+{
+    FrameStatue bar;
+    for (const char* name : { "FrameAlarm", "FrameTask", "MultiDown" })
+        QVERIFY2(Button(bar, name) && !Button(bar, name)->isHidden(), name);
+    QVERIFY(Button(bar, "InfoBtn")->isHidden());
+    QVERIFY(bar.findChild<QLabel*>(QStringLiteral("lblDownloading"))->isHidden());
+    QVERIFY(bar.GetTaskWindow()->isHidden());
+    QVERIFY(bar.GetDownloadWindow()->isHidden());
+    QCOMPARE(Button(bar, "FrameTask")->toolTip(), QStringLiteral("Task Management"));
+    QCOMPARE(Button(bar, "MultiDown")->toolTip(), QStringLiteral("Recording Download"));
+    QCOMPARE(Button(bar, "FrameAlarm")->toolTip(), QStringLiteral("Latest Alarm"));
+}
+
+void TestFrameStatue::buttonsToggleTheirWindows_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("task management") << "FrameTask";
+    QTest::newRow("recording download") << "MultiDown";
+}
+
+void TestFrameStatue::buttonsToggleTheirWindows()
+{
+    QFETCH(QString, button);
+    FrameStatue bar;
+    QWidget* window = button == QLatin1String("FrameTask") ? static_cast<QWidget*>(bar.GetTaskWindow())
+                                                           : static_cast<QWidget*>(bar.GetDownloadWindow());
+    QSignalSpy hidePop(&bar, &FrameStatue::hide_frame_pop);
+    Button(bar, qPrintable(button))->click();
+    QVERIFY(window->isVisible());
+    QCOMPARE(hidePop.count(), 1);
+    Button(bar, qPrintable(button))->click();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(hidePop.count(), 1);
+}
+
+void TestFrameStatue::alarmButtonSignals()
+{
+    FrameStatue bar;
+    QSignalSpy spy(&bar, &FrameStatue::alarm_clicked);
+    bar.GetAlarmButton()->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(bar.GetAlarmButton()->objectName(), QStringLiteral("FrameAlarm"));
+}
+
+void TestFrameStatue::viewTaskOpensTheTab_data()
+{
+    QTest::addColumn<int>("taskType");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("recording download") << 1 << int(TaskWindow::TAB_RECORDING_DOWNLOAD);
+    QTest::newRow("batch configuration") << 2 << int(TaskWindow::TAB_BATCH_CONFIG);
+}
+
+void TestFrameStatue::viewTaskOpensTheTab()
+{
+    QFETCH(int, taskType);
+    QFETCH(int, tab);
+    PopInfo::DelInstance();
+    FrameStatue bar;
+    QSignalSpy hidePop(&bar, &FrameStatue::hide_frame_pop);
+    bar.GetTaskWindow()->ShowTab(tab == 1 ? 2 : 1);
+    bar.GetTaskWindow()->show();
+    // "View Task" in the notification pop-up.
+    emit PopInfo::GetInstance()->show_task(taskType);
+    QVERIFY(bar.GetTaskWindow()->isVisible());
+    QCOMPARE(bar.GetTaskWindow()->CurrentTab(), tab);
+    QCOMPARE(hidePop.count(), 1);
+    PopInfo::DelInstance();
+}
+
+void TestFrameStatue::animationWhileDownloading()
+{
+    FrameStatue bar;
+    QPushButton* task = Button(bar, "FrameTask");
+    auto* anim = bar.findChild<QLabel*>(QStringLiteral("lblDownloading"));
+    QVERIFY(anim->movie());
+    QVERIFY(anim->movie()->isValid());
+
+    bar.GetTaskWindow()->SetRunningTaskCount(1);
+    QVERIFY(task->isHidden());
+    QVERIFY(!anim->isHidden());
+
+    // A press on the animation toggles the task window.
+    QTest::mousePress(anim, Qt::LeftButton);
+    QVERIFY(bar.GetTaskWindow()->isVisible());
+    QTest::mousePress(anim, Qt::LeftButton);
+    QVERIFY(!bar.GetTaskWindow()->isVisible());
+
+    bar.GetTaskWindow()->SetRunningTaskCount(0);
+    QVERIFY(!task->isHidden());
+    QVERIFY(anim->isHidden());
+}
+
+void TestFrameStatue::userName()
+{
+    FrameStatue bar;
+    CUserBean user;
+    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    QCOMPARE(bar.findChild<QLabel*>(QStringLiteral("user"))->text(), QString::fromStdString(user.userName));
+}
+
+ORVANE_TEST(TestFrameStatue);
+#include "tst_frame_statue.moc"
