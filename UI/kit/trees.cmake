@@ -19,4 +19,9 @@ target_sources(OrvaneUi PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/records_filedelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordtag_delegate.h
   ${CMAKE_CURRENT_LIST_DIR}/recordtag_delegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/device_panel.h
+  ${CMAKE_CURRENT_LIST_DIR}/device_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/device_panel.ui
+  ${CMAKE_CURRENT_LIST_DIR}/logic_device_panel.h
+  ${CMAKE_CURRENT_LIST_DIR}/logic_device_panel.cpp
 )

@@ -1,0 +1,30 @@
+# Login dialog, saved servers, cloud device chooser, version notices.
+target_sources(OrvaneUi PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/cloud_dev_list_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cloud_dev_list_item.h
+  ${CMAKE_CURRENT_LIST_DIR}/get_nat_type_thread.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/get_nat_type_thread.h
+  ${CMAKE_CURRENT_LIST_DIR}/load_translator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/load_translator.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_cbx_delegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_cbx_delegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_cloud_device.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_cloud_device.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_cloud_device.ui
+  ${CMAKE_CURRENT_LIST_DIR}/login_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_dlg.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/login_dlg_session.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_lower_ver_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_lower_ver_dlg.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_lower_ver_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/login_server_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_server_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_thread.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_thread.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_ver_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/login_ver_dlg.h
+  ${CMAKE_CURRENT_LIST_DIR}/login_ver_dlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/startup_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/startup_record.h
+)

@@ -1,0 +1,161 @@
+// The session flows that reuse the login dialog: forced relogin from service
+// events, lock, switch user and switch cloud device, and the tie between the
+// dialog's visibility and the main window's.
+#include <climits>
+
+#include <QApplication>
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include "shell/login_cloud_device.h"
+#include "shell/login_dlg.h"
+
+namespace {
+// Service events of groups 8 and 23.
+const int kEventRelogin = 51;
+const int kEventRenewPush = 90;
+} // namespace
+
+QString LoginDlg::ReloginReasonText(int reason)
+{
+    switch (reason) {
+    case 0:
+        return tr("Your permission has been changed. Please log in again.");
+    case 1:
+        return tr("User information changed. Please log in again.");
+    case 2:
+        return tr("Server is restarting. Please log in again.");
+    case 3:
+        return tr("Disconnected from server. Please log in again.");
+    case 4:
+        return tr("User role has been changed. Please log in again.");
+    case 5:
+        return tr("The relevant organization(s) assigned to your role(s) has changed. Please log in again.");
+    case 6:
+        return tr("An alarm subscription exception has occurred. Please log in again.");
+    default:
+        return QString();
+    }
+}
+
+void LoginDlg::OnServiceEvent(CEventBean* event)
+{
+    // Library thread: no widget here; only the reason travels on.
+    if (!event)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (event->type == kEventRenewPush) {
+        if (svc->SubscribePushInfo() == 0)
+            return;
+    } else if (event->type != kEventRelogin) {
+        return;
+    }
+    const long long raw = event->lParam[0];
+    const int reason = (raw < INT_MIN || raw > INT_MAX) ? INT_MIN : static_cast<int>(raw);
+    if (svc->SessionLogout() != 0)
+        return;
+    emit relogin_event(reason);
+}
+
+void LoginDlg::OnRelogin(int reason)
+{
+    // Settings dialogs and the like go; detached monitor windows stay.
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops) {
+        if (w == m_pFrame || w == this || !w->isVisible() || w->inherits("AuxiliaryMonitorForm"))
+            continue;
+        w->close();
+    }
+    if (m_pFrame && m_pFrame->isVisible()) {
+        ShowDlg(ShowRelogin, reason);
+        emit show_frame(false);
+        return;
+    }
+    ORVANE_LOG(4, "NetWork Disconnect or system permission change, user has logout.");
+}
+
+int LoginDlg::ShowDlg(int type, int reason)
+{
+    switch (type) {
+    case ShowSwitchUser:
+        InitDlg(ModeSwitchUser);
+        show();
+        return 0;
+    case ShowSwitchCloudDev:
+        InitDlg(ModeSwitchUser);
+        for (;;) {
+            const int ret = ShowCloudDevice(true);
+            if (ret == 0) {
+                emit show_frame(true);
+                return 0;
+            }
+            if (ret == -1) {
+                if (m_pFrame && m_pFrame->isVisible())
+                    emit show_frame(true);
+                else
+                    show();
+                return 0;
+            }
+            ShowMessage(LoginFailedText(ret));
+        }
+    case ShowLock:
+        InitDlg(ModeLock);
+        show();
+        return 0;
+    case ShowRelogin: {
+        InitDlg(ModeRelogin);
+        if (m_pCloudDevice && m_pCloudDevice->isVisible())
+            m_pCloudDevice->OnCloseWindow();
+        show();
+        const QString text = ReloginReasonText(reason);
+        if (text.isEmpty()) {
+            ORVANE_LOG(4, "Invalid relogin reason %d", reason);
+            return 1;
+        }
+        ShowMessage(text);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+void LoginDlg::HideFrame(bool logout)
+{
+    if (m_pFrame)
+        emit show_frame(false);
+    if (logout)
+        CServiceManager::GetInstance()->SessionLogout();
+}
+
+QPoint LoginDlg::FrameCenterPos() const
+{
+    return QPoint(m_pFrame->x() + m_pFrame->width() / 2 - 200, m_pFrame->y() + m_pFrame->height() / 2 - 200);
+}
+
+void LoginDlg::MoveToFrameCenter()
+{
+    if (m_pFrame)
+        move(FrameCenterPos());
+}
+
+void LoginDlg::showEvent(QShowEvent*)
+{
+    // Never centred over a parent: placed over the main window, or left where it is.
+    if (m_mode != ModeStartup && m_pFrame)
+        move(FrameCenterPos());
+}
+
+void LoginDlg::hideEvent(QHideEvent* event)
+{
+    WaitTaskDialog::hideEvent(event);
+    // A minimised window is not a finished login.
+    if (event->spontaneous())
+        return;
+    if (m_mode != ModeSwitchUser && m_mode != ModeRelogin)
+        return;
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == 1)
+        emit show_frame(true);
+    else
+        QCoreApplication::exit(0);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The servers of successful logins, kept in group "Login" of an INI file
+// ("config.ini" beside the executable). Stored as a string list under
+// "ServerList", so any text round-trips; the older form, the texts joined by
+// "$" under "Servers", is still read and is replaced at the next write. The
+// file is opened for each call; nothing is cached.
+class LoginServerList {
+public:
+    explicit LoginServerList(const QString& iniPath);
+
+    // "config.ini" in the executable's folder.
+    static QString DefaultPath();
+
+    QStringList Load() const;
+    // Appends the text unless it is already there (whole text, case-sensitive)
+    // or empty. Returns true when the list changed.
+    bool Add(const QString& server) const;
+    // Removes every entry equal to the text. Returns true when the list changed.
+    bool Remove(const QString& server) const;
+
+private:
+    void Store(const QStringList& servers) const;
+
+    QString m_path;
+};
