@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "shell/login_dlg.h"
+
 MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
     : DialogEx(parent)
 {
@@ -13,6 +15,7 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
     auto* label = new QLabel(tr("Recording Download"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
+    connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, this, &MultiDownloadWindow::OnHideShowCollectPanel);
 }
 
 void MultiDownloadWindow::OnHideShowCollectPanel(bool show)

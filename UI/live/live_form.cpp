@@ -1,5 +1,8 @@
 #include "live/live_form.h"
 
+#include "service_manager.h"
+#include "shell/login_dlg.h"
+
 namespace {
 
 // Live pages 1 to 4 show the screens 0, 2, 3 and 4.
@@ -16,6 +19,32 @@ LiveForm::LiveForm(int screen, QWidget* parent)
 {
     setObjectName(QStringLiteral("LiveForm"));
     SetTitle(tr("Live View(%1)").arg(PageNumberOfScreen(screen)));
+    connect(this, &LiveForm::recover_history, this, &LiveForm::AddHistoryItems);
+    connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
+}
+
+void LiveForm::AddHistoryItems(std::list<CHN_ID>& channels)
+{
+    if (channels.empty())
+        return;
+    const int rc = CServiceManager::GetInstance()->HisAddHistoryItems(channels);
+    if (rc != 0)
+        ORVANE_LOG(4, "Recent channels not restored: %d", rc);
+}
+
+void LiveForm::GetCurView(CViewBean& view) const
+{
+    view.resMap.clear();
+    for (int pane = 0; pane < kPaneCount; ++pane) {
+        const auto it = m_view.resMap.find(pane);
+        view.resMap[pane] = it != m_view.resMap.end() ? it->second : CViewRes();
+    }
+    view.layout = m_view.layout;
+}
+
+void LiveForm::OnPlayView(CViewBean& view)
+{
+    m_view = view;
 }
 
 void LiveForm::RecoverHistory(std::list<CHN_ID>& channels)

@@ -5,6 +5,7 @@
 
 #include <list>
 
+#include "records_view.h"
 #include "shell/placeholder_page.h"
 #include "svc_types.h"
 
@@ -20,15 +21,26 @@ public:
 
     // Hands the channels to the page's recent-channel history.
     void RecoverHistory(std::list<CHN_ID>& channels);
+    // The panes' resources (one per pane index 0 to 63) and the layout.
+    void GetCurView(CViewBean& view) const;
 
 public slots:
+    // Plays a view: its layout and each pane's channel or sequence.
+    void OnPlayView(CViewBean& view);
     // Shows (true) or hides the favourites panel.
     void OnHideShowCollectPanel(bool show);
 
 signals:
     void recover_history(std::list<CHN_ID>& channels);
 
+private slots:
+    void AddHistoryItems(std::list<CHN_ID>& channels);
+
 private:
+    static constexpr int kPaneCount = 64;
+
     int m_nScreenId;
+    // What the panes would play.
+    CViewBean m_view;
     bool m_bCollectShown = false;
 };

@@ -1,6 +1,17 @@
 target_sources(OrvaneUi PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/auxiliary_monitor_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/auxiliary_monitor_form.h
+  ${CMAKE_CURRENT_LIST_DIR}/auxiliary_monitor_form.ui
+  ${CMAKE_CURRENT_LIST_DIR}/auxiliary_title_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/auxiliary_title_form.h
+  ${CMAKE_CURRENT_LIST_DIR}/auxiliary_title_form.ui
+  ${CMAKE_CURRENT_LIST_DIR}/frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame.h
   ${CMAKE_CURRENT_LIST_DIR}/frame_central.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frame_central.h
+  ${CMAKE_CURRENT_LIST_DIR}/frame_exit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_nav.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/load_translator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/load_translator.h
   ${CMAKE_CURRENT_LIST_DIR}/module_gate.cpp

@@ -1,35 +1,158 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+#include <QFont>
+#include <QStyleFactory>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
 
 #include "kit/kit_resources.h"
 #include "service_manager.h"
+#include "shell/frame.h"
+#include "shell/load_translator.h"
+#include "shell/login_dlg.h"
+#include "shell/single_application.h"
+#include "shell/splash_screen.h"
+
+namespace {
+
+// Set (to anything) by the start-up benchmark: report the first window shown
+// on standard output, then leave as the operator would.
+bool ExitAfterShow()
+{
+    return !qEnvironmentVariableIsEmpty("ORVANE_EXIT_AFTER_SHOW");
+}
+
+void ReportShown(const char* what)
+{
+    std::printf("ORVANE_SHOWN %s\n", what);
+    std::fflush(stdout);
+}
+
+void BlockSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    // Every thread started later inherits the mask, so signals reach none of them.
+    sigset_t all;
+    sigfillset(&all);
+    if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
+        qDebug("Block SIGPIPE");
+}
+
+void RegisterMetaTypes()
+{
+    qRegisterMetaType<CHN_ID>("CHN_ID");
+    qRegisterMetaType<N_TIME_T>("N_TIME_T");
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
+    qRegisterMetaType<N_HWND>("N_HWND");
+    qRegisterMetaType<DEV_ID>("DEV_ID");
+}
+
+void LoadStyleSheet(QApplication& app)
+{
+    QFile file(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    app.setStyleSheet(QString::fromUtf8(bytes));
+}
+
+Frame* CreateFrame(SingleApplication& app)
+{
+    auto* frame = new Frame(nullptr);
+    app.mainWindow = frame;
+    frame->setVisible(false);
+    return frame;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    BlockSignals();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterMetaTypes();
+
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (app.isRunning())
+        return 0;
     InitKitResources();
-    QApplication::setStyle(QStringLiteral("Fusion"));
 
     CServiceManager::TakeImportCfgEffect();
+
+    std::string lang;
+    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_LANGUAGE, &lang);
+    const QString startLang = QString::fromUtf8(lang.c_str());
+    LoadTranslator(startLang);
+
+    QFont font(startLang == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial"));
+    font.setPointSize(12);
+    QApplication::setFont(font);
+    LoadStyleSheet(app);
+
+    auto* splash = new SplashScreen;
+    splash->show();
+    QCoreApplication::processEvents();
+
     CServiceManager* svc = CServiceManager::GetInstance();
-    const int started = svc->StartupService();
+    const int started = svc ? svc->StartupService() : 1;
     if (started != 0) {
         ORVANE_LOG(5, "service starup failed");
+        delete splash;
         return started;
     }
 
-    // The main window arrives with the shell; until then an empty one.
-    int rc = 0;
-    {
-        // Destroyed before cleanup: windows detach from the service in their destructors.
-        QMainWindow window;
-        window.setWindowTitle(QObject::tr("Orvane Client"));
-        window.resize(1280, 800);
-        window.show();
-        rc = app.exec();
+    Frame* frame = CreateFrame(app);
+
+    LoginDlg* login = LoginDlg::GetInstance();
+    if (!login->TryAutoLogin()) {
+        splash->hide();
+        if (ExitAfterShow()) {
+            QTimer::singleShot(0, login, [login] {
+                ReportShown("login");
+                login->reject();
+            });
+        }
+        if (login->exec() != QDialog::Accepted) {
+            delete frame;
+            delete splash;
+            CServiceManager::GetInstance()->CleanupService();
+            return 0;
+        }
+        const QString chosenLang = login->GetLanguage();
+        if (chosenLang != startLang) {
+            splash->show();
+            QCoreApplication::processEvents();
+            std::string code = chosenLang.toUtf8().toStdString();
+            CServiceManager::GetInstance()->SetSysConfig(SYSCONFIG_LANGUAGE, &code);
+            CServiceManager::GetInstance()->AlarmInitSubType();
+            delete frame;
+            frame = CreateFrame(app);
+        }
     }
 
+    login->UpdateCollectState();
+    frame->InitShow();
+    delete splash;
+    frame->show();
+    if (ExitAfterShow()) {
+        QTimer::singleShot(0, frame, [] {
+            ReportShown("main");
+            QCoreApplication::exit(0);
+        });
+    }
+    app.exec();
+
+    // Pages detach from the service in their destructors: before the cleanup.
+    delete frame;
     CServiceManager::GetInstance()->CleanupService();
     CServiceManager::DelInstance();
-    return rc;
+    return 0;
 }

@@ -6,16 +6,12 @@
 
 #include "common/txt_err_code.h"
 #include "login_test_util.h"
+#include "shell/auxiliary_monitor_form.h"
 #include "shell/login_server_list.h"
 #include "shell/startup_record.h"
 #include "test_registry.h"
 
 using namespace logintest;
-
-// A detached monitor window survives a forced relogin; it is told apart by class name.
-class AuxiliaryMonitorForm : public QWidget {
-    Q_OBJECT
-};
 
 class TestLoginSession : public QObject {
     Q_OBJECT
@@ -115,7 +111,8 @@ private slots:
     void forcedReloginClosesDialogsButNotMonitorWindows()
     {
         Running(kAdmin, kAdminPwd);
-        AuxiliaryMonitorForm monitor;
+        // A detached monitor window (without pages) survives a forced relogin.
+        AuxiliaryMonitorForm monitor(QVector<PageForm*>(TAB_PAGE_COUNT, nullptr), nullptr);
         monitor.show();
         QWidget settings;
         settings.show();

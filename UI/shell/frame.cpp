@@ -1,0 +1,311 @@
+#include "shell/frame.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDate>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "alarmrecord/alarm_record_form.h"
+#include "alarmrecord/alarm_view_widget.h"
+#include "audio/audio_form.h"
+#include "common/pinyin_manager.h"
+#include "common/txt_err_code.h"
+#include "devalarm/velk_alarm_config_form.h"
+#include "device/dev_manage_form.h"
+#include "emap/map_form.h"
+#include "kit/my_messag_box.h"
+#include "live/live_form.h"
+#include "passenger/passenger_form.h"
+#include "playback/play_back_form.h"
+#include "recplan/rec_plan_form.h"
+#include "service_manager.h"
+#include "shell/auxiliary_monitor_form.h"
+#include "shell/custom_form.h"
+#include "shell/custom_tab_widget.h"
+#include "shell/frame_central.h"
+#include "shell/frame_pop.h"
+#include "shell/frame_statue.h"
+#include "shell/frame_title.h"
+#include "shell/login_dlg.h"
+#include "shell/main_event_handler.h"
+#include "shell/pic_transfer_list.h"
+#include "shell/pop_info.h"
+#include "user/log_form.h"
+#include "user/user_form.h"
+#include "views/patrol_form.h"
+#include "views/view_config_form.h"
+#include "wall/wall_form.h"
+
+namespace {
+
+const int kNormalWidth = 1078;
+const int kNormalHeight = 768;
+const int kMinHeight = 728;
+const int kTitleHeight = 62;
+const int kStatusHeight = 40;
+// The pop-up area sits this far in from both sides of the status bar.
+const int kPopInset = 6;
+// Screen of the alarm live-view pop-up's panes.
+const int kAlarmViewScreen = 5;
+
+} // namespace
+
+Frame::Frame(QWidget* parent)
+    : WaitTaskWidget(parent, true, false)
+    , m_pages(TAB_PAGE_COUNT, nullptr)
+    , m_normalPos(0, 0)
+    , m_normalRect(0, 0, kNormalWidth, kNormalHeight)
+{
+    BuildForm();
+    setObjectName(QStringLiteral("CustomTabPane"));
+    m_pTransferList = new PicTransferList(this);
+
+    CreatePages();
+    for (int id : {TAB_PAGE_LIVE1, TAB_PAGE_LIVE2, TAB_PAGE_LIVE3, TAB_PAGE_LIVE4, TAB_PAGE_PLAYBACK,
+             TAB_PAGE_PASSENGER}) {
+        connect(m_pages[id], &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
+    }
+
+    CCustomTabWidget* tabs = GetTabWidget();
+    tabs->SetPageStack(m_pBody->GetPageStack());
+    tabs->SetMainWindow(this);
+    tabs->InitTabs(m_pages, true);
+    tabs->InitMenuGroup();
+    tabs->AddPage(TAB_PAGE_HOME, m_pCustomForm);
+    tabs->SelectTab(TAB_PAGE_HOME, false, true);
+
+    m_bMax = false;
+
+    m_pFramePop = new FramePop(nullptr);
+    m_pFramePop->hide();
+    m_pFramePop->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
+            | Qt::WindowStaysOnTopHint);
+    m_pFramePop->SetFrame(this);
+
+    m_pCelebrate = new Celebrate;
+    m_pCelebrate->SetCoverWidget(this);
+
+    PlaceFramePop();
+
+    m_pCustomForm->SetButtonGate(&Frame::IsButtonAllowed);
+    m_pTitle->SetButtonGate(&Frame::IsButtonAllowed);
+    connect(m_pCustomForm, &CustomForm::module_clicked, this, &Frame::showTab_slot);
+
+    m_pAlarmView = new AlarmViewWidget(kAlarmViewScreen, nullptr);
+    m_pAlarmView->hide();
+
+    connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(m_pStatus->GetAlarmButton(), &QPushButton::clicked, m_pFramePop, &FramePop::showAlarmWin_slot);
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowMaximizeButtonHint);
+
+    CCustomizedInfo branding;
+    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+    setWindowTitle(QString::fromUtf8(branding.appName.c_str()) + QString(12, QLatin1Char(' ')));
+
+    m_pEventHandler = new MainEventHandler(nullptr, this);
+
+    connect(m_pTitle, &FrameTitle::showMax, this, &Frame::showMax);
+    connect(m_pTitle, &FrameTitle::showMin, this, &Frame::showMin);
+    connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
+    connect(m_pTitle, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
+    connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
+    connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
+    connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);
+    connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
+    connect(m_pStatus, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot,
+        Qt::QueuedConnection);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
+    connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
+
+    m_pLoginDlg = LoginDlg::GetInstance();
+    m_pLoginDlg->SetFrame(this);
+    connect(m_pLoginDlg, &LoginDlg::show_frame, this, &Frame::ShowFrame);
+    PinyinManager::GetInstance();
+
+    // Last: no event may reach a half-built window.
+    m_pEventHandler->Attach();
+}
+
+Frame::~Frame()
+{
+    // First: no event may reach a half-destroyed window.
+    m_pEventHandler->Detach();
+
+    // Pages 1 to 17 may have no parent (tab closed); the home page goes with the widgets.
+    for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id) {
+        delete m_pages[id];
+        m_pages[id] = nullptr;
+    }
+    // The exit path closes the detached windows; any left now hold no page.
+    qDeleteAll(m_auxWindows);
+    m_auxWindows.clear();
+
+    delete m_pCelebrate;
+    delete m_pAlarmView;
+    delete m_pFramePop;
+    // Stops the sound thread; then the running thumbnail passes are waited for.
+    delete m_pEventHandler;
+    delete m_pTransferList;
+
+    PopInfo::DelInstance();
+    MyMessagBox::DelInstance();
+    TxtErrCode::DelInstance();
+}
+
+void Frame::BuildForm()
+{
+    resize(kNormalWidth, kNormalHeight);
+    setMinimumSize(kNormalWidth, kMinHeight);
+    setWindowIcon(QIcon(QStringLiteral(":/pic/custom/Velkoui.ico")));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* mainLayout = new QVBoxLayout;
+    mainLayout->setObjectName(QStringLiteral("mainLayout"));
+    mainLayout->setSpacing(0);
+    QMargins margins = mainLayout->contentsMargins();
+    margins.setBottom(1);
+    mainLayout->setContentsMargins(margins);
+    outer->addLayout(mainLayout);
+
+    m_pTitle = new FrameTitle(this);
+    m_pTitle->setObjectName(QStringLiteral("title"));
+    m_pTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pTitle->setFixedHeight(kTitleHeight);
+    m_pBody = new FrameCentral(this);
+    m_pBody->setObjectName(QStringLiteral("body"));
+    m_pBody->setMinimumSize(0, 0);
+    m_pStatus = new FrameStatue(this);
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    m_pStatus->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pStatus->setFixedHeight(kStatusHeight);
+    mainLayout->addWidget(m_pTitle);
+    mainLayout->addWidget(m_pBody);
+    mainLayout->addWidget(m_pStatus);
+}
+
+void Frame::CreatePages()
+{
+    // The order the pages are built in; each page's id is its index.
+    m_pCustomForm = new CustomForm(nullptr);
+    m_pages[TAB_PAGE_HOME] = m_pCustomForm;
+    m_pages[TAB_PAGE_LIVE1] = new LiveForm(0, nullptr);
+    m_pages[TAB_PAGE_LIVE2] = new LiveForm(2, nullptr);
+    m_pages[TAB_PAGE_LIVE3] = new LiveForm(3, nullptr);
+    m_pages[TAB_PAGE_LIVE4] = new LiveForm(4, nullptr);
+    m_pages[TAB_PAGE_PLAYBACK] = new PlayBackForm(1, nullptr);
+    m_pages[TAB_PAGE_ALARM_CFG] = new VelkAlarmConfigForm(nullptr);
+    m_pages[TAB_PAGE_ALARM_RECORD] = new AlarmRecordForm(nullptr);
+    m_pages[TAB_PAGE_EMAP] = new MapForm(nullptr);
+    m_pages[TAB_PAGE_VIEW] = new ViewConfigForm(nullptr);
+    m_pages[TAB_PAGE_WALL] = new WallForm(nullptr);
+    m_pages[TAB_PAGE_SEQUENCE] = new PatrolForm(nullptr);
+    m_pages[TAB_PAGE_AUDIO] = new AudioForm(nullptr);
+    m_pages[TAB_PAGE_PASSENGER] = new PassengerForm(nullptr);
+    m_pages[TAB_PAGE_DEVICE] = new DevManageForm(nullptr);
+    m_pages[TAB_PAGE_USER] = new UserForm(nullptr);
+    m_pages[TAB_PAGE_RECPLAN] = new RecPlanForm(nullptr);
+    m_pages[TAB_PAGE_LOG] = new LogForm(nullptr);
+    for (int id = 0; id < TAB_PAGE_COUNT; ++id)
+        m_pages[id]->m_pageId = static_cast<TAB_PAGE_E>(id);
+}
+
+void Frame::keyPressEvent(QKeyEvent* event)
+{
+    // Every key press ends here; only the celebration key does anything.
+    if (MainEventHandler::IsCelebrateKey(event->key(), event->modifiers(), QDate::currentDate()))
+        m_pCelebrate->show();
+}
+
+PageForm* Frame::GetPage(int page) const
+{
+    return page >= 0 && page < TAB_PAGE_COUNT ? m_pages[page] : nullptr;
+}
+
+CCustomTabWidget* Frame::GetTabWidget() const
+{
+    return m_pTitle->GetTabWidget();
+}
+
+void Frame::InitShow()
+{
+    showMax(true);
+    LoadUserConfig();
+}
+
+void Frame::FillAvailableArea()
+{
+    QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->availableGeometry());
+}
+
+void Frame::showMax(bool max)
+{
+    m_bMax = max;
+    if (max) {
+        m_normalRect = QRect(QPoint(0, 0), size());
+        m_normalPos = pos();
+        showMaximized();
+        FillAvailableArea();
+        m_pTitle->SetMaxState(true);
+        const int width = geometry().width();
+        MyMessagBox* box = MyMessagBox::GetInstance();
+        box->pRefWidget = this;
+        box->iRefWidth = width;
+        PopInfo::GetInstance()->SetMainFrame(this, width);
+    } else {
+        showNormal();
+        setGeometry(m_normalRect);
+        move(m_normalPos);
+        m_pTitle->SetMaxState(false);
+    }
+}
+
+void Frame::showMin()
+{
+    if (m_pFramePop->IsShown())
+        m_pFramePop->hide();
+    showMinimized();
+}
+
+void Frame::PlaceFramePop()
+{
+    if (!m_pFramePop || !m_pStatus)
+        return;
+    m_pFramePop->resize(m_pStatus->width() - 2 * kPopInset, m_pFramePop->height());
+    m_pFramePop->move(mapToGlobal(QPoint(kPopInset, m_pStatus->y() - m_pFramePop->height())));
+}
+
+void Frame::resizeEvent(QResizeEvent* event)
+{
+    WaitTaskWidget::resizeEvent(event);
+    if (m_bMax) {
+        showMaximized();
+        FillAvailableArea();
+    }
+    if (m_pCelebrate)
+        m_pCelebrate->setGeometry(0, 0, width(), height());
+    PlaceFramePop();
+}
+
+void Frame::moveEvent(QMoveEvent* event)
+{
+    WaitTaskWidget::moveEvent(event);
+    PlaceFramePop();
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The client's main window: frameless, with the title bar (module tabs) on
+// top, the page stack in the middle, the status bar at the bottom and the
+// pop-up area floating above the status bar. It owns one instance of every
+// module page, before any login, and hands them to the tab bars of itself
+// and of its detached monitor windows. Each login ends by saving the login's
+// state and begins by restoring the next login's.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include "kit/page_form.h"
+
+class AlarmViewWidget;
+class AuxiliaryMonitorForm;
+class CCustomTabWidget;
+class Celebrate;
+class CustomForm;
+class FrameCentral;
+class FramePop;
+class FrameStatue;
+class FrameTitle;
+class LoginDlg;
+class MainEventHandler;
+class PicTransferList;
+
+class Frame : public WaitTaskWidget {
+    Q_OBJECT
+
+public:
+    explicit Frame(QWidget* parent = nullptr);
+    ~Frame() override;
+
+    // After the first login: maximise, then restore the login's state.
+    void InitShow();
+    // false hides the window, saves the login's state and closes the pages;
+    // true restores the new login's state and shows the window. Each does
+    // nothing when the window already is so.
+    void ShowFrame(bool show);
+
+    void LoadUserConfig();
+    void SaveUserConfig();
+    void HideAll();
+    void ClosePages();
+    // The live pages play the screens saved at the login's last end.
+    void RestoreLiveViews();
+    // What the live pages show, into the login's screen file.
+    void SaveScreenState();
+
+    // Brings a page to the front wherever it is shown, opening its tab in the
+    // main window when no window shows it.
+    void ShowPage(TAB_PAGE_E page);
+
+    // Access gates: the module button (PAGE_BTN_E) or page (TAB_PAGE_E) is
+    // offered to the logged-in user.
+    static bool IsButtonAllowed(int button);
+    static bool IsTabPageAllowed(int page);
+
+    PageForm* GetPage(int page) const;
+    const QVector<PageForm*>& GetPageTable() const { return m_pages; }
+    CustomForm* GetHomePage() const { return m_pCustomForm; }
+    const QList<AuxiliaryMonitorForm*>& GetAuxWindows() const { return m_auxWindows; }
+    FrameTitle* GetTitle() const { return m_pTitle; }
+    FrameStatue* GetStatus() const { return m_pStatus; }
+    FrameCentral* GetCentral() const { return m_pBody; }
+    CCustomTabWidget* GetTabWidget() const;
+    FramePop* GetFramePop() const { return m_pFramePop; }
+    AlarmViewWidget* GetAlarmView() const { return m_pAlarmView; }
+    Celebrate* GetCelebrate() const { return m_pCelebrate; }
+    MainEventHandler* GetEventHandler() const { return m_pEventHandler; }
+    PicTransferList* GetTransferList() const { return m_pTransferList; }
+    int GetLastLivePage() const { return m_nLastLivePage; }
+    bool IsMaxState() const { return m_bMax; }
+
+public slots:
+    void showMax(bool max);
+    void showMin();
+    void OnSwitchUser();
+    void OnSwitchCloudDev();
+    void OnLockUser();
+    void OnExit();
+    void OnShowLive();
+    void OnDeleteAuxScreen(quintptr winId);
+    void showTab_slot(int button);
+    void OnDragTabOut(TAB_PAGE_E page);
+    void resetAlarmRecordTab();
+    void showAlarmViewSlot();
+    void showViewSlot(bool show);
+    void OnVideoFullScreen(TAB_PAGE_E page, bool full);
+    void OnLocateChnOnMap(qint64 channel);
+    void OnHideFramePop();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildForm();
+    void CreatePages();
+    void PlaceFramePop();
+    void FillAvailableArea();
+    // The exit question ("Yes" answers true): the download question while
+    // downloads run, else "Do you want to quit?".
+    bool AskExit();
+    void QuitClient();
+    bool HasRunningDownloads() const;
+    int ChooseLivePage() const;
+    AuxiliaryMonitorForm* CreateAuxWindow();
+    void InitPages();
+    // The logged-in user's group in config.ini and name, kept from the
+    // login's start to its end.
+    void RememberLogin();
+    QString ScreenFilePath() const;
+
+    // The form: title bar "title", page area "body", status bar "status".
+    FrameTitle* m_pTitle = nullptr;
+    FrameCentral* m_pBody = nullptr;
+    FrameStatue* m_pStatus = nullptr;
+
+    QVector<PageForm*> m_pages;
+    QList<AuxiliaryMonitorForm*> m_auxWindows;
+    FramePop* m_pFramePop = nullptr;
+    Celebrate* m_pCelebrate = nullptr;
+    CustomForm* m_pCustomForm = nullptr;
+    bool m_bMax = false;
+    int m_nLastLivePage = TAB_PAGE_LIVE1;
+    AlarmViewWidget* m_pAlarmView = nullptr;
+    LoginDlg* m_pLoginDlg = nullptr;
+    // Service events of the main window and the alarm sound player.
+    MainEventHandler* m_pEventHandler = nullptr;
+    // One picture thumbnail pass per login.
+    PicTransferList* m_pTransferList = nullptr;
+    QPoint m_normalPos;
+    QRect m_normalRect;
+    QString m_strUserGroup;
+    QString m_strUserName;
+};

@@ -1,0 +1,145 @@
+// The main window's ways out: exit, close, switching user or cloud device,
+// locking, and the return after a login.
+#include "shell/frame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "alarmrecord/alarm_view_widget.h"
+#include "download/task_window.h"
+#include "kit/my_messag_box.h"
+#include "service_manager.h"
+#include "shell/auxiliary_monitor_form.h"
+#include "shell/custom_tab_widget.h"
+#include "shell/frame_pop.h"
+#include "shell/frame_statue.h"
+#include "shell/login_dlg.h"
+#include "shell/pop_info.h"
+
+namespace {
+
+// Permission to end the client.
+const int kExitPermission = 33;
+
+// LoginDlg::ShowDlg request types and the relogin reasons the window gives.
+const int kDlgSwitchUser = 1;
+const int kDlgSwitchDevice = 2;
+const int kDlgLock = 3;
+const int kDlgRelogin = 4;
+const int kReasonDisconnected = 3;
+
+bool AskYes(const QString& question)
+{
+    return MyMessagBox::ShowMsg(MyMessagBox::MSG_YES_NO, question) == QDialog::Accepted;
+}
+
+} // namespace
+
+bool Frame::HasRunningDownloads() const
+{
+    return m_pStatus->GetTaskWindow()->HasRunningTask();
+}
+
+bool Frame::AskExit()
+{
+    if (HasRunningDownloads())
+        return AskYes(tr("All current recording download task(s) will stop. Continue?"));
+    return AskYes(tr("Do you want to quit?"));
+}
+
+void Frame::QuitClient()
+{
+    // Saved while the tabs and windows are still open, so that they come back.
+    HideAll();
+    SaveUserConfig();
+    ClosePages();
+    QCoreApplication::exit(0);
+}
+
+void Frame::OnExit()
+{
+    if (!CServiceManager::GetInstance()->SessionQueryUserPermission(kExitPermission)) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(PopMsg::TYPE_INFO, tr("You do not have permission for this operation.")));
+        return;
+    }
+    if (AskExit())
+        QuitClient();
+}
+
+void Frame::closeEvent(QCloseEvent* event)
+{
+    // A close request from the window system ends the client on the same
+    // terms as the exit command.
+    event->ignore();
+    OnExit();
+}
+
+void Frame::HideAll()
+{
+    setVisible(false);
+    m_pAlarmView->hide();
+    m_pFramePop->hide();
+    for (AuxiliaryMonitorForm* aux : m_auxWindows)
+        aux->hide();
+}
+
+void Frame::ClosePages()
+{
+    m_pStatus->GetTaskWindow()->StopRunningTasks();
+    CCustomTabWidget* tabs = GetTabWidget();
+    const QList<int> open = tabs->GetOpenTabs();
+    for (int i = open.size() - 1; i >= 1; --i)
+        tabs->CloseTab(open[i], true);
+    const QList<AuxiliaryMonitorForm*> windows = m_auxWindows;
+    for (int i = windows.size() - 1; i >= 0; --i)
+        windows[i]->close_slot();
+}
+
+void Frame::ShowFrame(bool show)
+{
+    if (show) {
+        if (isVisible())
+            return;
+        LoadUserConfig();
+        this->show();
+    } else {
+        if (isHidden())
+            return;
+        hide();
+        SaveUserConfig();
+        ClosePages();
+    }
+}
+
+void Frame::OnSwitchUser()
+{
+    if (HasRunningDownloads() && !AskYes(tr("All current recording download task(s) will stop. Continue?")))
+        return;
+    m_pLoginDlg->ShowDlg(kDlgSwitchUser, -1);
+}
+
+void Frame::OnSwitchCloudDev()
+{
+    if (HasRunningDownloads() && !AskYes(tr("All current recording download task(s) will be stopped. Continue?")))
+        return;
+    m_pLoginDlg->ShowDlg(kDlgSwitchDevice, -1);
+}
+
+void Frame::OnLockUser()
+{
+    m_pLoginDlg->ShowDlg(kDlgLock, -1);
+}
+
+void Frame::showEvent(QShowEvent* event)
+{
+    WaitTaskWidget::showEvent(event);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->SessionGetLoginStatus() == 0) {
+        m_pLoginDlg->ShowDlg(kDlgRelogin, kReasonDisconnected);
+        return;
+    }
+    if (m_pFramePop->IsShown())
+        m_pFramePop->show();
+    svc->SessionSetCallBack();
+}

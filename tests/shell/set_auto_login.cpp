@@ -1,0 +1,24 @@
+// Test helper: stores a start-up record that logs the given user in
+// automatically, in the data folder of ORVANE_DATA_DIR, as the login dialog
+// stores it. Usage: set_auto_login <user> <password>
+#include <QCoreApplication>
+
+#include "service_manager.h"
+#include "shell/startup_record.h"
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    CStartupParam startup;
+    StartupRecord::Read(startup);
+    startup.autoLogin = 1;
+    startup.savePassword = 1;
+    startup.cloudLogin = 0;
+    startup.userName = argv[1];
+    startup.password = argv[2];
+    const int rc = StartupRecord::Write(startup);
+    CServiceManager::DelInstance();
+    return rc == 0 ? 0 : 1;
+}

@@ -1,0 +1,641 @@
+// The main window end to end, over the stand-in site: start and restore,
+// forced relogin, the alarm path, rights, lock and user switch.
+#include <QtTest>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedLayout>
+
+#include <functional>
+
+#include "alarmrecord/alarm_view_widget.h"
+#include "download/task_window.h"
+#include "kit/my_messag_box.h"
+#include "live/live_form.h"
+#include "service_manager.h"
+#include "shell/auxiliary_monitor_form.h"
+#include "shell/auxiliary_title_form.h"
+#include "shell/custom_form.h"
+#include "shell/custom_tab_widget.h"
+#include "shell/frame.h"
+#include "shell/frame_central.h"
+#include "shell/frame_pop.h"
+#include "shell/frame_statue.h"
+#include "shell/frame_title.h"
+#include "shell/live_screen_file.h"
+#include "shell/login_dlg.h"
+#include "shell/main_event_handler.h"
+#include "shell/placeholder_page.h"
+#include "shell/pop_alarm_list.h"
+#include "alarmrecord/alarm_record_model_ex.h"
+#include "shell/pop_info.h"
+#include "shell/user_state.h"
+#include "sim_control.h"
+#include "sysconfig/sys_config_dlg.h"
+#include "test_registry.h"
+
+namespace {
+
+const char kAdmin[] = "admin";
+const char kAdminPwd[] = "Orvane#2026";
+const char kOperator[] = "operator";
+const char kOperatorPwd[] = "Operator#2026";
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString DataDir()
+{
+    return QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str());
+}
+
+QString GroupOf(const char* user)
+{
+    CUserBean info;
+    Svc()->SessionQueryUserInfo(info);
+    return userstate::GroupName(info.serverAddr, user);
+}
+
+// Answers message boxes as they come up, first button ("Yes"/"OK") or the
+// second, and keeps their texts.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(bool yes)
+        : m_bYes(yes)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::Poll);
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<MyMessagBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
+        box->findChild<QPushButton*>(m_bYes ? QStringLiteral("btnOk") : QStringLiteral("btnCancel"))->click();
+    }
+
+    QTimer m_timer;
+    bool m_bYes;
+};
+
+// Counts the notifications shown while it lives.
+class PopRecorder : public QObject {
+public:
+    PopRecorder()
+    {
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+            [this](PopMsg& msg) { texts << msg.strMsg; });
+    }
+    QStringList texts;
+};
+
+// The exit path ends the event loop with QCoreApplication::exit(0). Outside a
+// running loop that request would stay pending and end every later dialog's
+// loop at once; inside the application's loop it is consumed there.
+void InAppLoop(const std::function<void()>& fn)
+{
+    QTimer::singleShot(0, qApp, [fn] {
+        fn();
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+}
+
+} // namespace
+
+class TestFrame : public QObject {
+    Q_OBJECT
+
+private:
+    Frame* m_pFrame = nullptr;
+
+    void Login(const char* user, const char* password)
+    {
+        QCOMPARE(Svc()->SessionLogin(user, password, 0), 0);
+    }
+
+    // A logged-in start: the window built, then shown maximised with the
+    // login's state.
+    void Start(const char* user, const char* password)
+    {
+        Login(user, password);
+        m_pFrame = new Frame;
+        m_pFrame->InitShow();
+        m_pFrame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+    }
+
+    // The exit path without ending the test's event loop: as "Yes" to the
+    // exit question does, then the window goes as main() destroys it.
+    void Stop()
+    {
+        BoxAnswerer yes(true);
+        InAppLoop([this] { m_pFrame->OnExit(); });
+        QCOMPARE(yes.texts, QStringList{QStringLiteral("Do you want to quit?")});
+        delete m_pFrame;
+        m_pFrame = nullptr;
+        Svc()->SessionLogout();
+    }
+
+    CCustomTabWidget* Tabs() const { return m_pFrame->GetTabWidget(); }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(Svc()->StartupService(), 0);
+    }
+
+    void init()
+    {
+        QCOMPARE(simctl::ResetSite(), 0);
+        QFile::remove(DataDir() + QStringLiteral("config.ini"));
+        for (const QString& name : QDir(DataDir()).entryList({QStringLiteral("*_screen.ini")}))
+            QFile::remove(DataDir() + name);
+    }
+
+    void cleanup()
+    {
+        if (auto* login = LoginDlg::GetInstance(); login->isVisible())
+            login->reject();
+        delete m_pFrame;
+        m_pFrame = nullptr;
+        Svc()->SessionLogout();
+    }
+
+    void cleanupTestCase()
+    {
+        Svc()->CleanupService();
+    }
+
+    void constructed()
+    {
+        Login(kAdmin, kAdminPwd);
+        m_pFrame = new Frame;
+        for (int id = 0; id < TAB_PAGE_COUNT; ++id)
+            QCOMPARE(int(m_pFrame->GetPage(id)->m_pageId), id);
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+        QVERIFY(m_pFrame->isHidden());
+        QCOMPARE(m_pFrame->objectName(), QStringLiteral("CustomTabPane"));
+        QCOMPARE(m_pFrame->minimumSize(), QSize(1078, 728));
+        CCustomizedInfo branding;
+        Svc()->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+        QCOMPARE(m_pFrame->windowTitle(), QString::fromUtf8(branding.appName.c_str()) + QString(12, QLatin1Char(' ')));
+    }
+
+    void firstLoginShowsHomeOnly()
+    {
+        Start(kAdmin, kAdminPwd);
+        QVERIFY(m_pFrame->IsMaxState());
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+        QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+    }
+
+    void restoreAfterRestart()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(1); // live view: page 1
+        m_pFrame->showTab_slot(1); // page 1 is open: page 2
+        m_pFrame->showTab_slot(2); // playback
+        // Each newly opened tab comes right after the home tab.
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5, 2, 1}));
+        // Page 2 dragged out onto the desktop.
+        Tabs()->CloseTab(TAB_PAGE_LIVE2, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_LIVE2);
+        QCOMPARE(m_pFrame->GetAuxWindows().size(), 1);
+        m_pFrame->GetAuxWindows().first()->AddTab(TAB_PAGE_WALL);
+        m_pFrame->GetAuxWindows().first()->SelectTab(TAB_PAGE_LIVE2, false, false);
+        m_pFrame->ShowPage(TAB_PAGE_LIVE1);
+        // The home page's Common area gives a tile to the Basic area.
+        const QList<int> common = m_pFrame->GetHomePage()->CommonList();
+        m_pFrame->GetHomePage()->OnAddBtnToBaseFrame(static_cast<PAGE_BTN_E>(common.first()));
+        const QList<int> commonAfter = m_pFrame->GetHomePage()->CommonList();
+        const QList<int> basicAfter = m_pFrame->GetHomePage()->BasicList();
+        QVERIFY(commonAfter != common);
+        // Recent channels and a live screen.
+        std::list<CHN_ID> history{4294967297LL, 8589934593LL};
+        QCOMPARE(Svc()->HisAddHistoryItems(history), 0);
+        std::list<CHN_ID> expectedHistory;
+        Svc()->HisGetHistoryList(expectedHistory);
+        CViewBean view;
+        view.layout = 4;
+        view.resMap[0].chnId = 4294967297LL;
+        view.resMap[0].stream = 1;
+        static_cast<LiveForm*>(m_pFrame->GetPage(TAB_PAGE_LIVE3))->OnPlayView(view);
+
+        Stop();
+        // The library's history went into the file.
+        std::list<CHN_ID> emptied;
+        Login(kAdmin, kAdminPwd);
+        Svc()->HisGetHistoryList(emptied);
+        QVERIFY(emptied.empty());
+        Svc()->SessionLogout();
+
+        Start(kAdmin, kAdminPwd);
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5, 1}));
+        QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_LIVE1));
+        QCOMPARE(m_pFrame->GetAuxWindows().size(), 1);
+        AuxiliaryMonitorForm* aux = m_pFrame->GetAuxWindows().first();
+        QCOMPARE(aux->GetOpenTabs(), (QList<int>{TAB_PAGE_LIVE2, TAB_PAGE_WALL}));
+        QCOMPARE(aux->GetCurrentTab(), int(TAB_PAGE_LIVE2));
+        QVERIFY(aux->isVisible());
+        QCOMPARE(m_pFrame->GetHomePage()->CommonList(), commonAfter);
+        QCOMPARE(m_pFrame->GetHomePage()->BasicList(), basicAfter);
+        std::list<CHN_ID> restored;
+        Svc()->HisGetHistoryList(restored);
+        QCOMPARE(restored, expectedHistory);
+        CViewBean back;
+        static_cast<LiveForm*>(m_pFrame->GetPage(TAB_PAGE_LIVE3))->GetCurView(back);
+        QCOMPARE(back.layout, 4);
+        QCOMPARE(back.resMap[0].chnId, 4294967297LL);
+        QCOMPARE(back.resMap[0].stream, 1);
+        // Every page ran its per-login hook once per login.
+        for (int id = 1; id < TAB_PAGE_COUNT; ++id)
+            QCOMPARE(static_cast<PlaceholderPage*>(m_pFrame->GetPage(id))->GetInitCount(), 1);
+    }
+
+    void exitClosesTabsAndWindows()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(2);
+        m_pFrame->showTab_slot(3);
+        m_pFrame->showTab_slot(4);
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 7, 6, 5}));
+        Tabs()->CloseTab(TAB_PAGE_WALL, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_WALL);
+        auto* playback = static_cast<PlaceholderPage*>(m_pFrame->GetPage(TAB_PAGE_PLAYBACK));
+        auto* wall = static_cast<PlaceholderPage*>(m_pFrame->GetPage(TAB_PAGE_WALL));
+        BoxAnswerer yes(true);
+        InAppLoop([this] { m_pFrame->OnExit(); });
+        QVERIFY(m_pFrame->isHidden());
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+        QTRY_VERIFY(m_pFrame->GetAuxWindows().isEmpty());
+        QCOMPARE(playback->GetResetCount(), 1);
+        QCOMPARE(wall->GetResetCount(), 1);
+        QVERIFY(!wall->m_bOpen);
+    }
+
+    void exitQuestionWhileDownloading()
+    {
+        Start(kAdmin, kAdminPwd);
+        TaskWindow* tasks = m_pFrame->GetStatus()->GetTaskWindow();
+        tasks->SetRunningTaskCount(2);
+        {
+            BoxAnswerer no(false);
+            InAppLoop([this] { m_pFrame->OnExit(); });
+            QCOMPARE(no.texts,
+                QStringList{QStringLiteral("All current recording download task(s) will stop. Continue?")});
+        }
+        QVERIFY(m_pFrame->isVisible());
+        QVERIFY(tasks->HasRunningTask());
+        BoxAnswerer yes(true);
+        InAppLoop([this] { m_pFrame->OnExit(); });
+        QVERIFY(!tasks->HasRunningTask());
+        QVERIFY(m_pFrame->isHidden());
+    }
+
+    void livePageChoice()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(1);
+        m_pFrame->showTab_slot(1);
+        QCOMPARE(m_pFrame->GetLastLivePage(), int(TAB_PAGE_LIVE2));
+        m_pFrame->showTab_slot(1);
+        QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_LIVE3));
+        m_pFrame->showTab_slot(1);
+        // All four open: the last one chosen comes back.
+        m_pFrame->ShowPage(TAB_PAGE_HOME);
+        m_pFrame->showTab_slot(1);
+        QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_LIVE4));
+        QCOMPARE(Tabs()->GetOpenTabs().size(), 5);
+    }
+
+    void showPageFindsDetachedWindow()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(2);
+        Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
+        AuxiliaryMonitorForm* aux = m_pFrame->GetAuxWindows().first();
+        aux->AddTab(TAB_PAGE_VIEW);
+        QCOMPARE(aux->GetCurrentTab(), int(TAB_PAGE_VIEW));
+        m_pFrame->showTab_slot(2);
+        QCOMPARE(aux->GetCurrentTab(), int(TAB_PAGE_PLAYBACK));
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+        // A page no window shows opens in the main window; again, it is only selected.
+        m_pFrame->showTab_slot(6);
+        m_pFrame->ShowPage(TAB_PAGE_HOME);
+        m_pFrame->showTab_slot(6);
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{TAB_PAGE_HOME, TAB_PAGE_ALARM_CFG}));
+        QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_ALARM_CFG));
+    }
+
+    void detachedWindowCloseResetsPages()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(2);
+        Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
+        AuxiliaryMonitorForm* aux = m_pFrame->GetAuxWindows().first();
+        aux->AddTab(TAB_PAGE_VIEW);
+        aux->AddTab(TAB_PAGE_AUDIO);
+        QPointer<AuxiliaryMonitorForm> guard(aux);
+        aux->GetTitle()->findChild<QPushButton*>(QStringLiteral("FrameClose"))->click();
+        QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+        QTRY_VERIFY(!guard);
+        for (int id : {TAB_PAGE_PLAYBACK, TAB_PAGE_VIEW, TAB_PAGE_AUDIO}) {
+            auto* page = static_cast<PlaceholderPage*>(m_pFrame->GetPage(id));
+            QCOMPARE(page->GetResetCount(), 1);
+            QVERIFY(!page->m_bOpen);
+            QCOMPARE(page->parentWidget(), static_cast<QWidget*>(m_pFrame));
+        }
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+    }
+
+    void lastTabLeavingClosesWindow()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(2);
+        Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
+        QPointer<AuxiliaryMonitorForm> aux(m_pFrame->GetAuxWindows().first());
+        aux->CloseTab(TAB_PAGE_PLAYBACK);
+        QTRY_VERIFY(!aux);
+        QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+    }
+
+    void detachedWindowMaximises()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(2);
+        Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
+        AuxiliaryMonitorForm* aux = m_pFrame->GetAuxWindows().first();
+        QCOMPARE(aux->size(), QSize(1024, 768));
+        aux->move(20, 30);
+        const QRect before = aux->geometry();
+        auto* maxBtn = aux->GetTitle()->GetMaxButton();
+        maxBtn->click();
+        QVERIFY(aux->IsMaximized());
+        QVERIFY(maxBtn->isChecked());
+        QTest::mouseDClick(aux->GetTitle(), Qt::LeftButton, {}, QPoint(600, 20));
+        QVERIFY(!aux->IsMaximized());
+        QVERIFY(!maxBtn->isChecked());
+        QCOMPARE(aux->geometry(), before);
+    }
+
+    void fullScreenHidesTheWindowShowingThePage()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(1); // page 1 in the main window
+        m_pFrame->showTab_slot(1); // page 2, then detached
+        Tabs()->CloseTab(TAB_PAGE_LIVE2, false);
+        m_pFrame->OnDragTabOut(TAB_PAGE_LIVE2);
+        AuxiliaryMonitorForm* aux = m_pFrame->GetAuxWindows().first();
+        emit m_pFrame->GetPage(TAB_PAGE_LIVE2)->sig_full_screen(TAB_PAGE_LIVE2, true);
+        QVERIFY(aux->isHidden());
+        QVERIFY(m_pFrame->isVisible());
+        emit m_pFrame->GetPage(TAB_PAGE_LIVE2)->sig_full_screen(TAB_PAGE_LIVE2, false);
+        QVERIFY(aux->isVisible());
+        emit m_pFrame->GetPage(TAB_PAGE_LIVE1)->sig_full_screen(TAB_PAGE_LIVE1, true);
+        QVERIFY(m_pFrame->isHidden());
+        QVERIFY(aux->isVisible());
+        emit m_pFrame->GetPage(TAB_PAGE_LIVE1)->sig_full_screen(TAB_PAGE_LIVE1, false);
+        QVERIFY(m_pFrame->isVisible());
+    }
+
+    void alarmRecordsAndAlarmView()
+    {
+        Start(kAdmin, kAdminPwd);
+        emit m_pFrame->GetFramePop()->show_alarm_record();
+        QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_ALARM_RECORD));
+        AlarmViewWidget* view = m_pFrame->GetAlarmView();
+        view->show();
+        m_pFrame->showViewSlot(false);
+        QVERIFY(!view->m_bLinkVideo);
+        QVERIFY(view->isHidden());
+        m_pFrame->showViewSlot(true);
+        QVERIFY(view->m_bLinkVideo);
+        // The pop-up comes up for an alarm only while the area's option is on.
+        emit view->show_alarm_view();
+        QTRY_VERIFY(view->isVisible());
+    }
+
+    void maximiseAndRestore()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showMax(false);
+        m_pFrame->setGeometry(40, 50, 1100, 760);
+        const QRect normal = m_pFrame->geometry();
+        m_pFrame->showMax(true);
+        QVERIFY(m_pFrame->IsMaxState());
+        QVERIFY(m_pFrame->GetTitle()->IsMaximized());
+        QCOMPARE(PopInfo::GetInstance()->GetMainFrame(), static_cast<QWidget*>(m_pFrame));
+        m_pFrame->showMax(false);
+        QVERIFY(!m_pFrame->GetTitle()->IsMaximized());
+        QCOMPARE(m_pFrame->geometry(), normal);
+        // The pop-up area sits on the status bar, 6 px in from both sides.
+        FramePop* pop = m_pFrame->GetFramePop();
+        FrameStatue* status = m_pFrame->GetStatus();
+        QCOMPARE(pop->width(), status->width() - 12);
+        QCOMPARE(pop->pos(), m_pFrame->mapToGlobal(QPoint(6, status->y() - pop->height())));
+        m_pFrame->resize(1200, 800);
+        QCOMPARE(pop->width(), status->width() - 12);
+    }
+
+    void minimiseHidesPopArea()
+    {
+        Start(kAdmin, kAdminPwd);
+        FramePop* pop = m_pFrame->GetFramePop();
+        m_pFrame->GetStatus()->GetAlarmButton()->click();
+        QVERIFY(pop->isVisible());
+        m_pFrame->showMin();
+        QVERIFY(pop->isHidden());
+        QVERIFY(pop->IsShown());
+    }
+
+    void operatorGates()
+    {
+        QCOMPARE(simctl::SetUserPermissions(kOperator, {0, 1}), 0);
+        Start(kOperator, kOperatorPwd);
+        QVERIFY(!Frame::IsButtonAllowed(8));
+        QVERIFY(Frame::IsButtonAllowed(1));
+        // Neither the home page nor the system menu offers it.
+        QVERIFY(!m_pFrame->GetHomePage()->BasicList().contains(8));
+        QVERIFY(!m_pFrame->GetHomePage()->CommonList().contains(8));
+        QVERIFY(!m_pFrame->GetTitle()->GetSystemMenu()->actions().contains(m_pFrame->GetTitle()->GetModuleAction(8)));
+
+        // No client configuration without permission 32.
+        bool dialogSeen = false;
+        QTimer::singleShot(50, this, [&] {
+            if (auto* dlg = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget())) {
+                dialogSeen = true;
+                dlg->reject();
+            }
+        });
+        PopInfo::GetInstance()->SetStepInterval(1);
+        PopRecorder pops;
+        m_pFrame->showTab_slot(8);
+        QTest::qWait(100);
+        QVERIFY(!dialogSeen);
+        QTRY_COMPARE(pops.texts, QStringList{QStringLiteral("You do not have permission for this operation.")});
+
+        // No exit without permission 33: neither by the command nor by the close button.
+        BoxAnswerer yes(true);
+        InAppLoop([this] { m_pFrame->OnExit(); });
+        InAppLoop([this] { m_pFrame->GetTitle()->findChild<QPushButton*>(QStringLiteral("FrameClose"))->click(); });
+        InAppLoop([this] { QVERIFY(!m_pFrame->close()); });
+        QTest::qWait(50);
+        QVERIFY(yes.texts.isEmpty());
+        QVERIFY(m_pFrame->isVisible());
+        QTRY_COMPARE(pops.texts.count(QStringLiteral("You do not have permission for this operation.")), 4);
+    }
+
+    void adminOpensClientConfiguration()
+    {
+        Start(kAdmin, kAdminPwd);
+        bool dialogSeen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget());
+            dialogSeen = dlg && dlg->GetStartPage() == 0;
+            if (dlg)
+                dlg->reject();
+        });
+        m_pFrame->showTab_slot(8);
+        QVERIFY(dialogSeen);
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+    }
+
+    void windowCloseAsksLikeExit()
+    {
+        Start(kAdmin, kAdminPwd);
+        {
+            BoxAnswerer no(false);
+            InAppLoop([this] { QVERIFY(!m_pFrame->close()); });
+            QCOMPARE(no.texts, QStringList{QStringLiteral("Do you want to quit?")});
+        }
+        QVERIFY(m_pFrame->isVisible());
+        BoxAnswerer yes(true);
+        InAppLoop([this] { m_pFrame->close(); });
+        QVERIFY(m_pFrame->isHidden());
+    }
+
+    void forcedReloginShowsReason()
+    {
+        Start(kAdmin, kAdminPwd);
+        const QString group = GroupOf(kAdmin);
+        m_pFrame->showTab_slot(2);
+        BoxAnswerer ok(true);
+        simctl::ForceRelogin(0);
+        QVERIFY(simctl::WaitEventsDelivered());
+        LoginDlg* login = LoginDlg::GetInstance();
+        QTRY_VERIFY(login->isVisible());
+        QCOMPARE(login->GetMode(), 4);
+        QTRY_COMPARE(ok.texts, QStringList{QStringLiteral("Your permission has been changed. Please log in again.")});
+        QTRY_VERIFY(m_pFrame->isHidden());
+        // The login's state was saved when the window went.
+        const UserState saved = userstate::Read(userstate::ConfigFilePath(), group);
+        QCOMPARE(saved.lastOpenPage, QStringLiteral("0_5"));
+
+        // Logging in again brings the window back with its tabs.
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QString::fromLatin1(kAdminPwd));
+        login->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+        QTRY_VERIFY(m_pFrame->isVisible());
+        QVERIFY(!login->isVisible());
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5}));
+    }
+
+    void lockAndUnlock()
+    {
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->OnLockUser();
+        LoginDlg* login = LoginDlg::GetInstance();
+        QVERIFY(login->isVisible());
+        QCOMPARE(login->GetMode(), 3);
+        auto* pwd = login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"));
+        auto* btn = login->findChild<QPushButton*>(QStringLiteral("btnLogin"));
+        {
+            BoxAnswerer ok(true);
+            pwd->setText(QStringLiteral("wrong"));
+            btn->click();
+            QTRY_COMPARE(ok.texts, QStringList{QStringLiteral("Incorrect password.")});
+        }
+        QVERIFY(login->isVisible());
+        pwd->setText(QString::fromLatin1(kAdminPwd));
+        btn->click();
+        QTRY_VERIFY(!login->isVisible());
+        QVERIFY(m_pFrame->isVisible());
+        QVERIFY(simctl::IsLoggedIn(kAdmin));
+    }
+
+    void switchUserKeepsEachState()
+    {
+        // The operator left the playback tab open last time.
+        CUserBean info;
+        Login(kAdmin, kAdminPwd);
+        Svc()->SessionQueryUserInfo(info);
+        Svc()->SessionLogout();
+        UserState operatorState;
+        operatorState.lastOpenPage = QStringLiteral("0_5");
+        operatorState.currentPage = QStringLiteral("5");
+        QVERIFY(userstate::Write(userstate::ConfigFilePath(), userstate::GroupName(info.serverAddr, kOperator), operatorState));
+
+        Start(kAdmin, kAdminPwd);
+        m_pFrame->showTab_slot(3);
+        m_pFrame->showTab_slot(12);
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 14, 6}));
+
+        m_pFrame->OnSwitchUser();
+        LoginDlg* login = LoginDlg::GetInstance();
+        QTRY_VERIFY(login->isVisible());
+        QCOMPARE(login->GetMode(), 1);
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_UserName"))->setText(QString::fromLatin1(kOperator));
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QString::fromLatin1(kOperatorPwd));
+        login->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+        QTRY_VERIFY(!login->isVisible());
+        QTRY_VERIFY(m_pFrame->isVisible());
+        QVERIFY(simctl::IsLoggedIn(kOperator));
+
+        const UserState adminSaved = userstate::Read(userstate::ConfigFilePath(), userstate::GroupName(info.serverAddr, kAdmin));
+        QCOMPARE(adminSaved.lastOpenPage, QStringLiteral("0_14_6"));
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5}));
+        QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_PLAYBACK));
+    }
+
+    void alarmPath()
+    {
+        Start(kAdmin, kAdminPwd);
+        QStringList sounds;
+        connect(m_pFrame->GetEventHandler(), &MainEventHandler::sendSoundText, this,
+            [&](const QString& text) { sounds << text; });
+        const std::vector<long long> devices = simctl::DeviceIds();
+        QVERIFY(!devices.empty());
+        const long long id = simctl::RaiseAlarmOn(devices.front(), 19);
+        QVERIFY(id > 0);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_VERIFY(!sounds.isEmpty());
+        // The pop-up area lists the alarm.
+        m_pFrame->GetStatus()->GetAlarmButton()->click();
+        QVERIFY(m_pFrame->GetFramePop()->isVisible());
+        QTRY_COMPARE(m_pFrame->GetFramePop()->GetAlarmList()->GetModel()->rowCount(), 1);
+        // And a trap sends its mail.
+        const QDir outbox(QString::fromUtf8(simctl::OutboxDir().c_str()));
+        const int before = outbox.entryList(QDir::Files).size();
+        CAlarmTrapBean trap;
+        trap.devId = devices.front();
+        trap.alarmType = 19;
+        trap.alarmLevel = 1;
+        simctl::RaiseAlarmTrap(trap);
+        QTRY_VERIFY_WITH_TIMEOUT(outbox.entryList(QDir::Files).size() > before, 5000);
+    }
+};
+
+ORVANE_TEST(TestFrame);
+#include "tst_frame.moc"
