@@ -280,6 +280,9 @@ private slots:
         QCOMPARE(playback->GetResetCount(), 1);
         QCOMPARE(wall->GetResetCount(), 1);
         QVERIFY(!wall->m_bOpen);
+        // Closed pages go back to the main window, hidden.
+        QCOMPARE(playback->parentWidget(), static_cast<QWidget*>(m_pFrame));
+        QVERIFY(playback->isHidden());
     }
 
     void exitQuestionWhileDownloading()
@@ -461,18 +464,32 @@ private slots:
         QVERIFY(pop->IsShown());
     }
 
-    void operatorGates()
+    void gatedModuleRefused_data()
     {
-        QCOMPARE(simctl::SetUserPermissions(kOperator, {0, 1}), 0);
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QList<int>>("permissions");
+        QTest::addColumn<QList<int>>("hiddenCapabilities");
+        QTest::newRow("client configuration without permission 32") << 8 << QList<int>{0, 1} << QList<int>();
+        QTest::newRow("alarm records without capability 8") << 7 << QList<int>{0, 1} << QList<int>{8};
+        QTest::newRow("playback without permission 1") << 2 << QList<int>{0} << QList<int>();
+    }
+    void gatedModuleRefused()
+    {
+        QFETCH(int, button);
+        QFETCH(QList<int>, permissions);
+        QFETCH(QList<int>, hiddenCapabilities);
+        QCOMPARE(simctl::SetUserPermissions(kOperator, std::vector<int>(permissions.begin(), permissions.end())), 0);
+        QCOMPARE(simctl::SetUserHiddenCapabilities(
+                     kOperator, std::vector<int>(hiddenCapabilities.begin(), hiddenCapabilities.end())),
+            0);
         Start(kOperator, kOperatorPwd);
-        QVERIFY(!Frame::IsButtonAllowed(8));
-        QVERIFY(Frame::IsButtonAllowed(1));
+        QVERIFY(!Frame::IsButtonAllowed(button));
         // Neither the home page nor the system menu offers it.
-        QVERIFY(!m_pFrame->GetHomePage()->BasicList().contains(8));
-        QVERIFY(!m_pFrame->GetHomePage()->CommonList().contains(8));
-        QVERIFY(!m_pFrame->GetTitle()->GetSystemMenu()->actions().contains(m_pFrame->GetTitle()->GetModuleAction(8)));
+        QVERIFY(!m_pFrame->GetHomePage()->BasicList().contains(button));
+        QVERIFY(!m_pFrame->GetHomePage()->CommonList().contains(button));
+        QVERIFY(!m_pFrame->GetTitle()->GetSystemMenu()->actions().contains(m_pFrame->GetTitle()->GetModuleAction(button)));
 
-        // No client configuration without permission 32.
+        // Asked for anyway (a stale menu, a scripted click): refused with a notice.
         bool dialogSeen = false;
         QTimer::singleShot(50, this, [&] {
             if (auto* dlg = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget())) {
@@ -482,12 +499,20 @@ private slots:
         });
         PopInfo::GetInstance()->SetStepInterval(1);
         PopRecorder pops;
-        m_pFrame->showTab_slot(8);
+        m_pFrame->showTab_slot(button);
         QTest::qWait(100);
         QVERIFY(!dialogSeen);
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
         QTRY_COMPARE(pops.texts, QStringList{QStringLiteral("You do not have permission for this operation.")});
+    }
 
-        // No exit without permission 33: neither by the command nor by the close button.
+    void operatorCannotExit()
+    {
+        Start(kOperator, kOperatorPwd);
+        QVERIFY(!Svc()->SessionQueryUserPermission(33));
+        PopInfo::GetInstance()->SetStepInterval(1);
+        PopRecorder pops;
+        // Neither by the command, nor by the close button, nor by the window system.
         BoxAnswerer yes(true);
         InAppLoop([this] { m_pFrame->OnExit(); });
         InAppLoop([this] { m_pFrame->GetTitle()->findChild<QPushButton*>(QStringLiteral("FrameClose"))->click(); });
@@ -495,7 +520,8 @@ private slots:
         QTest::qWait(50);
         QVERIFY(yes.texts.isEmpty());
         QVERIFY(m_pFrame->isVisible());
-        QTRY_COMPARE(pops.texts.count(QStringLiteral("You do not have permission for this operation.")), 4);
+        QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+        QTRY_COMPARE(pops.texts.count(QStringLiteral("You do not have permission for this operation.")), 3);
     }
 
     void adminOpensClientConfiguration()
