@@ -17,6 +17,9 @@ AuxiliaryMonitorForm::AuxiliaryMonitorForm(const QVector<PageForm*>& pages, QWid
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("CustomTabPane"));
     setWindowTitle(QString());
+    // A 1 px edge drawn by the style sheet tells the window from the one behind.
+    setAttribute(Qt::WA_StyledBackground);
+    setContentsMargins(1, 1, 1, 1);
 
     m_pCentral = new FrameCentral(this);
     m_pTitle = new AuxiliaryTitleForm(this);

@@ -148,6 +148,10 @@ void Frame::OnHideFramePop()
 AuxiliaryMonitorForm* Frame::CreateAuxWindow()
 {
     auto* aux = new AuxiliaryMonitorForm(m_pages, this, nullptr);
+    // Frameless: a window manager may not place it. Centred over the main
+    // window, each further one a step down and right, so none hides another's title.
+    const int step = 30 * (m_auxWindows.size() % 8);
+    aux->move(geometry().center() - aux->rect().center() + QPoint(step, step));
     m_auxWindows.append(aux);
     connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
     connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
@@ -63,6 +64,14 @@ void LoadStyleSheet(QApplication& app)
     app.setStyleSheet(QString::fromUtf8(bytes));
 }
 
+// Frameless windows that bypass the window manager get no placement from it:
+// the start-up windows are centred on the primary screen.
+void CentreOnScreen(QWidget* widget)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        widget->move(screen->availableGeometry().center() - widget->rect().center());
+}
+
 Frame* CreateFrame(SingleApplication& app)
 {
     auto* frame = new Frame(nullptr);
@@ -98,6 +107,7 @@ int main(int argc, char* argv[])
     LoadStyleSheet(app);
 
     auto* splash = new SplashScreen;
+    CentreOnScreen(splash);
     splash->show();
     QCoreApplication::processEvents();
 
@@ -114,6 +124,7 @@ int main(int argc, char* argv[])
     LoginDlg* login = LoginDlg::GetInstance();
     if (!login->TryAutoLogin()) {
         splash->hide();
+        CentreOnScreen(login);
         if (ExitAfterShow()) {
             QTimer::singleShot(0, login, [login] {
                 ReportShown("login");
