@@ -1,4 +1,5 @@
 #include "shell/auxiliary_monitor_form.h"
+#include "shell/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -78,13 +79,7 @@ int AuxiliaryMonitorForm::GetCurrentTab() const
 
 void AuxiliaryMonitorForm::FillAvailableArea()
 {
-    QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        setGeometry(screen->availableGeometry());
+    ::FillAvailableArea(this);
 }
 
 void AuxiliaryMonitorForm::showMax(bool max)

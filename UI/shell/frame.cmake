@@ -6,6 +6,7 @@ target_sources(OrvaneUi PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/auxiliary_title_form.h
   ${CMAKE_CURRENT_LIST_DIR}/auxiliary_title_form.ui
   ${CMAKE_CURRENT_LIST_DIR}/frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_geometry.h
   ${CMAKE_CURRENT_LIST_DIR}/frame.h
   ${CMAKE_CURRENT_LIST_DIR}/frame_central.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frame_central.h

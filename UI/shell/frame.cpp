@@ -1,4 +1,5 @@
 #include "shell/frame.h"
+#include "shell/window_geometry.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -246,13 +247,7 @@ void Frame::InitShow()
 
 void Frame::FillAvailableArea()
 {
-    QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        setGeometry(screen->availableGeometry());
+    ::FillAvailableArea(this);
 }
 
 void Frame::showMax(bool max)
