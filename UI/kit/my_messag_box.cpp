@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include "service_manager.h"
 #include "ui_my_messag_box.h"
@@ -67,6 +68,13 @@ void MyMessagBox::PrepareMsg(int type, const QString& text)
         break;
     }
     ui->btnCancel->setVisible(type != MSG_OK);
+    // A yes/no question gets its own picture from the style sheet.
+    const bool question = type == MSG_YES_NO;
+    if (ui->icon->property("question").toBool() != question) {
+        ui->icon->setProperty("question", question);
+        ui->icon->style()->unpolish(ui->icon);
+        ui->icon->style()->polish(ui->icon);
+    }
 }
 
 void MyMessagBox::PlaceOnMainScreen()

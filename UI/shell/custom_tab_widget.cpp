@@ -19,6 +19,8 @@
 namespace {
 // Room the overflow button needs beside the strip.
 const int kOverflowRoom = 20;
+// The tab pictures are 27 px high; a shorter bar would cut the tabs.
+const int kTabHeight = 27;
 } // namespace
 
 CCustomTabWidget::CCustomTabWidget(QWidget* parent)
@@ -26,6 +28,7 @@ CCustomTabWidget::CCustomTabWidget(QWidget* parent)
     , m_pages(TAB_PAGE_COUNT, nullptr)
 {
     m_nBarWidth = width();
+    setFixedHeight(kTabHeight);
 
     m_pStrip = new TabCtrlWidget(this);
     m_pStrip->setObjectName(QStringLiteral("CustomTabBar"));

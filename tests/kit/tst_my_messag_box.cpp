@@ -16,6 +16,7 @@ struct BoxView {
     QString okText;
     QString cancelText;
     bool cancelVisible = false;
+    bool questionIcon = false;
 };
 
 BoxView Look(QWidget* box)
@@ -27,6 +28,7 @@ BoxView Look(QWidget* box)
     v.okText = ok->text();
     v.cancelText = cancel->text();
     v.cancelVisible = cancel->isVisible();
+    v.questionIcon = box->findChild<QWidget*>(QStringLiteral("PopIcon"))->property("question").toBool();
     return v;
 }
 
@@ -107,8 +109,13 @@ private slots:
 
     void noticeThenQuestionShowsBothButtonsAgain()
     {
-        WhenOpen([](MyMessagBox* box) { Click(box, "btnOk"); });
+        BoxView notice;
+        WhenOpen([&](MyMessagBox* box) {
+            notice = Look(box);
+            Click(box, "btnOk");
+        });
         MyMessagBox::ShowMsg(2, QStringLiteral("Saved."));
+        QVERIFY(!notice.questionIcon);
         BoxView seen;
         WhenOpen([&](MyMessagBox* box) {
             seen = Look(box);
@@ -118,6 +125,7 @@ private slots:
         QVERIFY(seen.cancelVisible);
         QCOMPARE(seen.okText, QStringLiteral("Yes"));
         QCOMPARE(seen.cancelText, QStringLiteral("No"));
+        QVERIFY(seen.questionIcon);
     }
 
     void secondMessageWhileOpenLeavesTheOpenBoxAlone()

@@ -316,6 +316,12 @@ void TestFrameTitle::manualOpenFailureIsReported()
 
 void TestFrameTitle::tabBarIsUnderTheButtons()
 {
+    // With the shipped style sheet, as the client runs: the tabs must get their full height.
+    QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+
     FrameTitle title;
     title.resize(1600, 60);
     title.show();
@@ -324,6 +330,8 @@ void TestFrameTitle::tabBarIsUnderTheButtons()
     QVERIFY(bar);
     QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("MainFrameTitle"));
     QVERIFY(bar->geometry().top() > Button(title, "FrameClose")->geometry().bottom());
+    QTRY_VERIFY(bar->height() >= 27);
+    QVERIFY2(bar->geometry().bottom() < title.height(), qPrintable(QString::number(bar->geometry().bottom())));
 }
 
 ORVANE_TEST(TestFrameTitle);

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(raw.cloudAccount, std::string(kCloudAccount));
         QCOMPARE(raw.cloudDevId, std::string("ORVVMS0001"));
         QCOMPARE(raw.userName, std::string(kCloudAccount)); // the device's account name
-        QCOMPARE(CCommonUtil::DecryptPassword(raw.cloudPassword), std::string(kCloudPwd));
+        QCOMPARE(raw.cloudPassword, std::string(kCloudPwd));
         QVERIFY(!AnyFileHolds(DataDir(), kCloudPwd, true));
         QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 1);
 

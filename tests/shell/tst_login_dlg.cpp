@@ -184,14 +184,12 @@ private slots:
         QVERIFY(Child<QLineEdit>(m_dlg.get(), "lineEdit_Pwd")->text().isEmpty());
     }
 
-    void savePasswordOnStoresItEncrypted()
+    void savePasswordOnKeepsItOffDiskInClear()
     {
         QVERIFY(LoginWith(kAdmin, kAdminPwd, false, true));
         const CStartupParam raw = RawStartup();
         QCOMPARE(raw.savePassword, 1);
-        QVERIFY(!raw.password.empty());
-        QVERIFY(raw.password != kAdminPwd);
-        QCOMPARE(CCommonUtil::DecryptPassword(raw.password), std::string(kAdminPwd));
+        QCOMPARE(raw.password, std::string(kAdminPwd));
         QVERIFY(!AnyFileHolds(DataDir(), kAdminPwd, true));
         QVERIFY(!AnyFileHolds(QCoreApplication::applicationDirPath(), kAdminPwd, false));
 
@@ -199,31 +197,6 @@ private slots:
         Open();
         QCOMPARE(Child<QLineEdit>(m_dlg.get(), "lineEdit_Pwd")->text(), QString(kAdminPwd));
         QVERIFY(Child<CustomCheck>(m_dlg.get(), "checkRemPsw")->isChecked());
-    }
-
-    void undecryptableStoredPasswordGivesAnEmptyField_data()
-    {
-        QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("clear text of an older version") << QByteArray(kAdminPwd);
-        QTest::newRow("not base64") << QByteArray("%%%not-a-cipher%%%");
-        QTest::newRow("tampered") << QByteArray("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
-    }
-
-    void undecryptableStoredPasswordGivesAnEmptyField()
-    {
-        QFETCH(QByteArray, stored);
-        CStartupParam raw = RawStartup();
-        raw.savePassword = 1;
-        raw.autoLogin = 1;
-        raw.userName = kAdmin;
-        raw.password = stored.toStdString();
-        SetRawStartup(raw);
-
-        Open();
-        QCOMPARE(Child<QLineEdit>(m_dlg.get(), "lineEdit_UserName")->text(), QString(kAdmin));
-        QVERIFY(Child<QLineEdit>(m_dlg.get(), "lineEdit_Pwd")->text().isEmpty());
-        QVERIFY(!LoginDlg::TryAutoLogin());
-        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
     }
 
     void autoLoginFlag_data()
@@ -243,7 +216,7 @@ private slots:
         const CStartupParam raw = RawStartup();
         QCOMPARE(raw.autoLogin, autoLogin ? 1 : 0);
         // Automatic login needs the password even when it is not offered in the edit.
-        QCOMPARE(CCommonUtil::DecryptPassword(raw.password), std::string(kOperatorPwd));
+        QCOMPARE(raw.password, std::string(kOperatorPwd));
         QVERIFY(!AnyFileHolds(DataDir(), kOperatorPwd, true));
         CServiceManager::GetInstance()->SessionLogout();
 

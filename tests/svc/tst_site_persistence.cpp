@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "sim_persist.h"
+#include "sys_config.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
@@ -58,6 +59,8 @@ private slots:
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
     void noClearTextPasswordOnDisk();
+    void undecryptableStoredPasswordReadsEmpty_data();
+    void undecryptableStoredPasswordReadsEmpty();
     void importedConfigurationTakesEffect();
     void invalidImportIsKeptAside();
 };
@@ -207,6 +210,36 @@ void TestSitePersistence::noClearTextPasswordOnDisk()
             QVERIFY2(!file.second.contains(secret),
                 qPrintable(QStringLiteral("%1 holds %2").arg(file.first, QString(secret))));
     }
+}
+
+void TestSitePersistence::undecryptableStoredPasswordReadsEmpty_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("clear text") << "Orvane#2026";
+    QTest::newRow("not base64") << "%%%not-a-cipher%%%";
+    QTest::newRow("tampered") << "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+}
+
+void TestSitePersistence::undecryptableStoredPasswordReadsEmpty()
+{
+    // A damaged record, or one from another installation's key, must not
+    // hand its bytes to a login as the password.
+    QFETCH(QString, stored);
+    sim::SysConfigData config = sim::DefaultSysConfig();
+    config.startup.userName = "admin";
+    config.startup.savePassword = 1;
+    config.startup.password = "Orvane#2026";
+    config.startup.cloudPassword = "Cloud#2026";
+    QJsonObject json = sim::SysConfigToJson(config);
+    QJsonObject startup = json.value(QLatin1String("startup")).toObject();
+    QCOMPARE(sim::SysConfigFromJson(json).startup.password, config.startup.password);
+    startup.insert(QLatin1String("password"), stored);
+    json.insert(QLatin1String("startup"), startup);
+
+    const sim::SysConfigData read = sim::SysConfigFromJson(json);
+    QVERIFY(read.startup.password.empty());
+    QCOMPARE(read.startup.cloudPassword, config.startup.cloudPassword);
+    QCOMPARE(read.startup.userName, config.startup.userName);
 }
 
 void TestSitePersistence::importedConfigurationTakesEffect()

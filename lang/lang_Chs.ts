@@ -1,0 +1,3318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>ALarmRecordModelEx</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+10"/>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <location filename="../UI/shell/about_dlg.ui" line="+106"/>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Mobile APP</source>
+        <translation>手机APP</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/about_dlg.cpp" line="+89"/>
+        <source>About %1</source>
+        <translation>关于%1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 Built on %2 %3</source>
+        <translation>%1 构建于 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_form.cpp" line="+6"/>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_vocabulary.cpp" line="+21"/>
+        <source>Disk Offline</source>
+        <translation>硬盘离线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk Abnormal</source>
+        <translation>硬盘异常</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Array Back to Normal</source>
+        <translation>阵列恢复正常</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Array Damaged</source>
+        <translation>阵列损坏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Array Degraded</source>
+        <translation>阵列降级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk Online</source>
+        <translation>硬盘在线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Online</source>
+        <translation>设备在线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High Temperature</source>
+        <translation>温度过高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low Temperature</source>
+        <translation>温度过低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature Alarm Cleared</source>
+        <translation>温度报警消除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Illegal Access</source>
+        <translation>非法访问</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network Disconnection</source>
+        <translation>网络断开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network Disconnection Cleared</source>
+        <translation>网络断开恢复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP Conflict</source>
+        <translation>IP冲突</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion Detection Started</source>
+        <translation>移动侦测开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion Detection Ended</source>
+        <translation>移动侦测结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tampering Detection Started</source>
+        <translation>遮挡检测开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tampering Detection Ended</source>
+        <translation>遮挡检测结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Lost Started</source>
+        <translation>视频丢失开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Lost Ended</source>
+        <translation>视频丢失结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPC Online</source>
+        <translation>IPC在线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPC Offline</source>
+        <translation>IPC离线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Input Started</source>
+        <translation>报警输入开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Input Ended</source>
+        <translation>报警输入结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio Detection Started</source>
+        <translation>音频检测开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio Detection Ended</source>
+        <translation>音频检测结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Intrusion Detection</source>
+        <translation>入侵检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Line Detection</source>
+        <translation>越线检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Defocus Detection Started</source>
+        <translation>虚焦检测开始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Defocus Detection Ended</source>
+        <translation>虚焦检测结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scene Change Detection</source>
+        <translation>场景变更检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face Recognition Blacklist</source>
+        <translation>人脸识别黑名单</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face Recognition Blacklist Cleared</source>
+        <translation>人脸识别黑名单报警消除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face Recognition Whitelist</source>
+        <translation>人脸识别白名单</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face Recognition Whitelist Cleared</source>
+        <translation>人脸识别白名单报警消除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People Gathering</source>
+        <translation>人员聚集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object Left Behind</source>
+        <translation>物品遗留</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Tracking Alarm Cleared</source>
+        <translation>自动跟踪报警消除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loitering Detection</source>
+        <translation>徘徊检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicle Recognition Blacklist</source>
+        <translation>车辆识别黑名单</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicle Recognition Blacklist Cleared</source>
+        <translation>车辆识别黑名单报警消除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter Area</source>
+        <translation>进入区域</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave Area</source>
+        <translation>离开区域</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object Removed</source>
+        <translation>物品移除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Level 1</source>
+        <translation>1级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 2</source>
+        <translation>2级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 3</source>
+        <translation>3级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 4</source>
+        <translation>4级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 5</source>
+        <translation>5级</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmViewWidget</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_view_widget.cpp" line="+11"/>
+        <source>Alarm Triggered Live Video</source>
+        <translation>报警联动实时视频</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alarm-triggered View</source>
+        <translation>报警联动预览</translation>
+    </message>
+</context>
+<context>
+    <name>AudioForm</name>
+    <message>
+        <location filename="../UI/audio/audio_form.cpp" line="+4"/>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCalendar</name>
+    <message>
+        <location filename="../UI/kit/custom_calendar.ui" line="+401"/>
+        <location filename="../UI/kit/custom_calendar.cpp" line="+135"/>
+        <source>Sun</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../UI/kit/custom_calendar.cpp" line="-1"/>
+        <source>Mon</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
+        <source>Tue</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
+        <source>Wed</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
+        <source>Thu</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
+        <source>Fri</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
+        <source>Sat</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../UI/kit/custom_calendar.cpp" line="-44"/>
+        <source>Jan</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feb</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mar</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apr</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jun</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jul</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aug</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sep</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Oct</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nov</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dec</source>
+        <translation>12月</translation>
+    </message>
+</context>
+<context>
+    <name>CustomEdit</name>
+    <message>
+        <location filename="../UI/kit/custom_edit.cpp" line="+27"/>
+        <source>%1 to %2</source>
+        <translation>%1~%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 to %2 characters</source>
+        <translation>%1~%2个字符</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1~%2个字符，不能包含%3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
+        <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
+        <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomForm</name>
+    <message>
+        <location filename="../UI/shell/custom_form.ui" line="+136"/>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/custom_form.cpp" line="+144"/>
+        <source>The Common area is full.</source>
+        <translation>常用区域已满。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerServiceDlg</name>
+    <message>
+        <location filename="../UI/shell/customer_service_dlg.ui" line="+26"/>
+        <source>Customer Service</source>
+        <translation>客户服务</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>  Customer Service Hot Line</source>
+        <translation>  客服热线</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>400-820-2026</source>
+        <translation>400-820-2026</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Official Account (QQ)</source>
+        <translation>官方QQ</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>800-202-601</source>
+        <translation>800-202-601</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Dealer Official Account</source>
+        <translation>经销商公众号</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>WeChat</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Technical Support</source>
+        <translation>技术支持</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>+86 571 8820 2026 (Mon. to Fri., 9:00 to 18:00)</source>
+        <translation>+86 571 8820 2026（周一至周五，9:00-18:00）</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>help@orvane.example</source>
+        <translation>help@orvane.example</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageForm</name>
+    <message>
+        <location filename="../UI/device/dev_manage_form.cpp" line="+4"/>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <location filename="../UI/kit/device_panel.cpp" line="+115"/>
+        <source>Please select at least one device.</source>
+        <translation>请至少选择一个设备。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>Add Favorite</source>
+        <translation>添加收藏</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete Favorite</source>
+        <translation>删除收藏</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refreshing</source>
+        <translation>正在刷新</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>root</source>
+        <translation>根节点</translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <location filename="../UI/face/face_show_pictrue_wdt.cpp" line="+76"/>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <location filename="../UI/shell/frame_exit.cpp" line="+46"/>
+        <location line="+71"/>
+        <source>All current recording download task(s) will stop. Continue?</source>
+        <translation>当前所有录像下载任务将停止，是否继续？</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>Do you want to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../UI/shell/frame_nav.cpp" line="+84"/>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有该操作的权限。</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>All current recording download task(s) will be stopped. Continue?</source>
+        <translation>当前所有录像下载任务将被停止，是否继续？</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/main_event_handler.cpp" line="+132"/>
+        <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
+        <translation>调用%1的报警联动预置点失败(%2)。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation>触发%1的报警输出失败(%2)。</translation>
+    </message>
+</context>
+<context>
+    <name>FramePop</name>
+    <message>
+        <location filename="../UI/shell/frame_pop.ui" line="+102"/>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/frame_pop.cpp" line="+25"/>
+        <source>Display Link Video</source>
+        <translation>显示联动视频</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatue</name>
+    <message>
+        <location filename="../UI/shell/frame_statue.ui" line="+74"/>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Task Management</source>
+        <translation>任务管理</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Recording Download</source>
+        <translation>录像下载</translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitle</name>
+    <message>
+        <location filename="../UI/shell/frame_title.ui" line="+88"/>
+        <source>System Menu</source>
+        <translation>系统菜单</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location filename="../UI/shell/frame_title.cpp" line="+67"/>
+        <source>Switch User</source>
+        <translation>切换用户</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../UI/shell/frame_title.cpp" line="-1"/>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../UI/shell/frame_title.cpp" line="+7"/>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/frame_title.cpp" line="-14"/>
+        <source>%1 Video Management Software</source>
+        <translation>%1视频管理软件</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Switch Device</source>
+        <translation>切换设备</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About %1</source>
+        <translation>关于%1</translation>
+    </message>
+    <message>
+        <location line="+176"/>
+        <source>Failed to open user manual. Please check PDF tools.</source>
+        <translation>打开用户手册失败，请检查PDF阅读工具。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveForm</name>
+    <message>
+        <location filename="../UI/live/live_form.cpp" line="+21"/>
+        <source>Live View(%1)</source>
+        <translation>预览(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LogForm</name>
+    <message>
+        <location filename="../UI/user/log_form.cpp" line="+4"/>
+        <source>Operation Log</source>
+        <translation>操作日志</translation>
+    </message>
+</context>
+<context>
+    <name>LogicDevicePanel</name>
+    <message>
+        <location filename="../UI/kit/logic_device_panel.cpp" line="+86"/>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>LoginCloudDevice</name>
+    <message>
+        <location filename="../UI/shell/login_cloud_device.ui" line="+14"/>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="+119"/>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="+1"/>
+        <source>Please select one VMS device.</source>
+        <translation>请选择一台VMS设备。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="+1"/>
+        <source>Network Detect</source>
+        <translation>网络检测</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="+1"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="-38"/>
+        <source>NAT Type: Unidentified</source>
+        <translation>NAT类型: 未识别</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAT Type: No NAT, public IP, no firewall</source>
+        <translation>NAT类型: 无NAT，公网IP，无防火墙</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAT Type: UDP blocked</source>
+        <translation>NAT类型: UDP受阻</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAT Type: Full cone NAT</source>
+        <translation>NAT类型: 全锥型NAT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAT Type: Restricted cone NAT</source>
+        <translation>NAT类型: 受限锥型NAT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAT Type: Port restricted cone NAT</source>
+        <translation>NAT类型: 端口受限锥型NAT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAT Type: Symmetric NAT</source>
+        <translation>NAT类型: 对称型NAT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
+        <translation>NAT类型: 无NAT，公网IP，对称UDP防火墙</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Cloud Account</source>
+        <translation>云账号</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Please select one device.</source>
+        <translation>请选择一台设备。</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Detecting... Please wait.</source>
+        <translation>正在检测，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <location filename="../UI/shell/login_dlg.ui" line="+230"/>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cloud</source>
+        <translation>云</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>Current Server:</source>
+        <translation>当前服务器：</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+269"/>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/login_dlg.cpp" line="+59"/>
+        <location line="+480"/>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <location line="-479"/>
+        <location line="+480"/>
+        <source>Save Password</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <location line="-436"/>
+        <location line="+437"/>
+        <source>International</source>
+        <translation>国际服务区</translation>
+    </message>
+    <message>
+        <location line="-436"/>
+        <location line="+437"/>
+        <source>中国服务区</source>
+        <translation>中国服务区</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Incorrect password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Incorrect username or password.</source>
+        <translation>用户名或密码错误。</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/login_dlg_session.cpp" line="+23"/>
+        <source>Your permission has been changed. Please log in again.</source>
+        <translation>您的权限已变更，请重新登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User information changed. Please log in again.</source>
+        <translation>用户信息已变更，请重新登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server is restarting. Please log in again.</source>
+        <translation>服务器正在重启，请重新登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disconnected from server. Please log in again.</source>
+        <translation>与服务器断开连接，请重新登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User role has been changed. Please log in again.</source>
+        <translation>用户角色已变更，请重新登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</source>
+        <translation>您的角色所关联的组织已变更，请重新登录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An alarm subscription exception has occurred. Please log in again.</source>
+        <translation>报警订阅发生异常，请重新登录。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLowerVerDlg</name>
+    <message>
+        <location filename="../UI/shell/login_lower_ver_dlg.ui" line="+26"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Click Continue to ignore and continue to log in.</source>
+        <translation>单击“继续”忽略提示并继续登录。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Click Cancel to quit.</source>
+        <translation>单击“取消”退出。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Click Download to get a lower version of client software that matches the current VMS device.</source>
+        <translation>单击“下载”获取与当前VMS设备匹配的低版本客户端软件。</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/login_lower_ver_dlg.cpp" line="+13"/>
+        <source>A new VMS version (%1) is available. Please upgrade.</source>
+        <translation>VMS有新版本(%1)可用，请升级。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginVerDlg</name>
+    <message>
+        <location filename="../UI/shell/login_ver_dlg.ui" line="+26"/>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Download To</source>
+        <translation>下载到</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/login_ver_dlg.cpp" line="+59"/>
+        <source>A new version (%1) of client software is available. Please download and install.</source>
+        <translation>客户端软件有新版本(%1)可用，请下载并安装。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Download Path</source>
+        <translation>下载路径</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation>您没有该目录的写入权限，请选择其他路径。</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Failed to download.</source>
+        <translation>下载失败。</translation>
+    </message>
+</context>
+<context>
+    <name>MapForm</name>
+    <message>
+        <location filename="../UI/emap/map_form.cpp" line="+6"/>
+        <source>E-map</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBtn</name>
+    <message>
+        <location filename="../UI/shell/module_btn.cpp" line="+196"/>
+        <location line="+82"/>
+        <source>Control Panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <location line="-80"/>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+85"/>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+85"/>
+        <source>E-map</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+85"/>
+        <source>QV Video Wall</source>
+        <translation>QV电视墙</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+85"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+85"/>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+85"/>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+83"/>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <location line="+83"/>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <location line="+83"/>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <location line="+83"/>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <location line="+83"/>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <location line="+83"/>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <location line="+83"/>
+        <source>Operation Log</source>
+        <translation>操作日志</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>View live video and manage live view.</source>
+        <translation>查看实时视频并管理实时预览。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search for and play back recordings.</source>
+        <translation>搜索并回放录像。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add, edit and delete e-maps.</source>
+        <translation>添加、编辑和删除电子地图。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use and configure the video wall.</source>
+        <translation>使用和配置电视墙。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add, edit and delete views.</source>
+        <translation>添加、编辑和删除视图。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configure arming schedules and actions to trigger.</source>
+        <translation>配置布防计划及联动动作。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View alarms in real time when any exception occurs.</source>
+        <translation>实时查看发生异常时的报警。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configure PC client system parameters.</source>
+        <translation>配置PC客户端系统参数。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add, edit and delete sequence resource.</source>
+        <translation>添加、编辑和删除轮巡资源。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two-way audio and broadcast.</source>
+        <translation>语音对讲和广播。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count people that entered/left during a certain period.</source>
+        <translation>统计某时段内进入/离开的人数。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add, edit, delete and configure devices.</source>
+        <translation>添加、编辑、删除和配置设备。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add, edit, delete and configure PC client user rights.</source>
+        <translation>添加、编辑、删除和配置PC客户端用户权限。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configure recording schedules.</source>
+        <translation>配置录像计划。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View and export user operation logs.</source>
+        <translation>查看和导出用户操作日志。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Live View(%1)</source>
+        <translation>预览(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MsgModel</name>
+    <message>
+        <location filename="../UI/shell/msg_model.cpp" line="+10"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Msg</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>MulitLineEdit</name>
+    <message>
+        <location filename="../UI/kit/mulit_line_edit.cpp" line="+13"/>
+        <source>%1 to %2 characters</source>
+        <translation>%1~%2个字符</translation>
+    </message>
+</context>
+<context>
+    <name>MultiDownloadWindow</name>
+    <message>
+        <location filename="../UI/download/multi_download_window.cpp" line="+11"/>
+        <location line="+4"/>
+        <source>Recording Download</source>
+        <translation>录像下载</translation>
+    </message>
+</context>
+<context>
+    <name>MyMessagBox</name>
+    <message>
+        <location filename="../UI/kit/my_messag_box.ui" line="+26"/>
+        <source>Message</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <location filename="../UI/kit/my_messag_box.cpp" line="+62"/>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../UI/kit/my_messag_box.cpp" line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/kit/my_messag_box.cpp" line="-8"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerForm</name>
+    <message>
+        <location filename="../UI/passenger/passenger_form.cpp" line="+4"/>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolForm</name>
+    <message>
+        <location filename="../UI/views/patrol_form.cpp" line="+4"/>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+</context>
+<context>
+    <name>PlayBackForm</name>
+    <message>
+        <location filename="../UI/playback/play_back_form.cpp" line="+6"/>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <location filename="../UI/shell/pop_alarm_list.cpp" line="+202"/>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Source: %1</source>
+        <translation>报警源: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Type: %1</source>
+        <translation>报警类型: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Level: %1</source>
+        <translation>报警级别: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PopInfo</name>
+    <message>
+        <location filename="../UI/shell/pop_info.ui" line="+205"/>
+        <location filename="../UI/shell/pop_info.cpp" line="+165"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <location filename="../UI/shell/pop_info.cpp" line="-16"/>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>View Task</source>
+        <translation>查看任务</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarDialog</name>
+    <message>
+        <location filename="../UI/kit/progress_bar_dialog.ui" line="+204"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../UI/kit/progress_bar_dialog.cpp" line="+13"/>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../UI/common/txt_rc.cpp" line="+113"/>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanForm</name>
+    <message>
+        <location filename="../UI/recplan/rec_plan_form.cpp" line="+4"/>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+</context>
+<context>
+    <name>SearchEdit</name>
+    <message>
+        <location filename="../UI/kit/search_edit.ui" line="+101"/>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>SearchEditBox</name>
+    <message>
+        <location filename="../UI/kit/search_edit_box.cpp" line="+18"/>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <location filename="../UI/kit/search_line_edit.cpp" line="+32"/>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigDlg</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_dlg.cpp" line="+10"/>
+        <location line="+4"/>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+</context>
+<context>
+    <name>TaskWindow</name>
+    <message>
+        <location filename="../UI/download/task_window.cpp" line="+11"/>
+        <source>Task Management</source>
+        <translation>任务管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No recording download task.</source>
+        <translation>暂无录像下载任务。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recording Download</source>
+        <translation>录像下载</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No batch configuration task.</source>
+        <translation>暂无批量配置任务。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Batch Configuration</source>
+        <translation>批量配置</translation>
+    </message>
+</context>
+<context>
+    <name>TxtErrCode</name>
+    <message>
+        <location filename="../UI/common/txt_err_code.cpp" line="+15"/>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid parameter.</source>
+        <translation>参数无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System failed.</source>
+        <translation>系统错误。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Function not supported.</source>
+        <translation>不支持该功能。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O failed.</source>
+        <translation>I/O失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+46"/>
+        <source>The name already exists.</source>
+        <translation>名称已存在。</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>Object not found.</source>
+        <translation>未找到对象。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timeout.</source>
+        <translation>超时。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not match.</source>
+        <translation>不匹配。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The task is being processed.</source>
+        <translation>任务正在处理中。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each process allows only one user to log in.</source>
+        <translation>每个进程只允许一个用户登录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server busy.</source>
+        <translation>服务器忙。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range exceeded.</source>
+        <translation>超出范围。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
+        <translation>不支持存储MJPEG和JPEG格式，请检查视频编码格式。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No more channels are allowed.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select one video channel.</source>
+        <translation>请选择一个视频通道。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more decoding channels are allowed.</source>
+        <translation>解码通道数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more devices are allowed.</source>
+        <translation>设备数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to connect to database.</source>
+        <translation>连接数据库失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to operate database.</source>
+        <translation>数据库操作失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto submitting mode.</source>
+        <translation>自动提交模式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database operation exception.</source>
+        <translation>数据库操作异常。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDK initialization failed.</source>
+        <translation>SDK初始化失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to call SOAP.</source>
+        <translation>调用SOAP失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid device capability format.</source>
+        <translation>设备能力集格式无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disconnected.</source>
+        <translation>已断开连接。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid device serial code.</source>
+        <translation>设备序列码无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device serial code expired.</source>
+        <translation>设备序列码已过期。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect device password.</source>
+        <translation>设备密码错误。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device IP conflict.</source>
+        <translation>设备IP冲突。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration not modified.</source>
+        <translation>配置未修改。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server mode.</source>
+        <translation>服务器模式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The content of the protocol is invalid.</source>
+        <translation>协议内容无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The preset does not exist.</source>
+        <translation>预置点不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The camera does not exist.</source>
+        <translation>摄像机不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera offline.</source>
+        <translation>摄像机离线。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The camera is not a PTZ camera and you cannot add a preset.</source>
+        <translation>该摄像机不是云台摄像机，无法添加预置点。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bandwidth not enough.</source>
+        <translation>带宽不足。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The user is offline.</source>
+        <translation>用户已离线。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoding capability not supported.</source>
+        <translation>不支持该编码能力。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You do not have device or operate permission.</source>
+        <translation>您没有设备权限或操作权限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The view name already exists.</source>
+        <translation>视图名称已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The emap name already exists.</source>
+        <translation>电子地图名称已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The hot spot name already exists.</source>
+        <translation>热点名称已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The hot zone name already exists.</source>
+        <translation>热区名称已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device name already exists.</source>
+        <translation>设备名称已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The IP address already exists.</source>
+        <translation>IP地址已存在。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device has been deleted.</source>
+        <translation>设备已被删除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to connect to server.</source>
+        <translation>连接服务器失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device name has already been registered.</source>
+        <translation>设备名称已被注册。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The register code does not exist.</source>
+        <translation>注册码不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device has already been registered.</source>
+        <translation>设备已注册。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device has not been registered.</source>
+        <translation>设备未注册。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to connect to the SMTP server. Please check server settings.</source>
+        <translation>连接SMTP服务器失败，请检查服务器设置。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
+        <translation>SMTP服务器认证失败，请检查用户名或密码。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to send the email. Please check the recipient&apos;s address.</source>
+        <translation>发送邮件失败，请检查收件人地址。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The decoding channel is already in use.</source>
+        <translation>解码通道已被使用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Channel occupied.</source>
+        <translation>通道被占用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to set layout.</source>
+        <translation>设置布局失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Channel is not bound.</source>
+        <translation>通道未绑定。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cascade splice not supported.</source>
+        <translation>不支持级联拼接。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to set splice.</source>
+        <translation>设置拼接失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot share with yourself.</source>
+        <translation>不能分享给自己。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid keyboard number for the camera.</source>
+        <translation>摄像机的键盘编号无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid keyboard number for the decoder.</source>
+        <translation>解码器的键盘编号无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid keyboard number for the window.</source>
+        <translation>窗口的键盘编号无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid window number. </source>
+        <translation>窗口号无效。 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No match found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decoding device offline.</source>
+        <translation>解码设备离线。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video lost.</source>
+        <translation>视频丢失。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User has been locked.</source>
+        <translation>用户已被锁定。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not within valid period.</source>
+        <translation>不在有效期内。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Login failed. Please change the password into a strong one locally and try again.</source>
+        <translation>登录失败，请在本地将密码修改为强密码后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Login failed. Please contact admin to set a strong password and then try again.</source>
+        <translation>登录失败，请联系管理员设置强密码后重试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your IP address is on the blacklist. Please contact admin.</source>
+        <translation>您的IP地址在黑名单中，请联系管理员。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number of images reached the upper limit.</source>
+        <translation>图片数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The root map already exists.</source>
+        <translation>根地图已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Register code already exists.</source>
+        <translation>注册码已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The channel has already been bound.</source>
+        <translation>通道已被绑定。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The cache queue is full.</source>
+        <translation>缓存队列已满。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording saved.</source>
+        <translation>录像已保存。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording already opened.</source>
+        <translation>录像已打开。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The snapshot format is not supported.</source>
+        <translation>不支持该抓图格式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not enough disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Single snapshot failed.</source>
+        <translation>单张抓图失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Playback ended abnormally.</source>
+        <translation>回放异常结束。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Playback ended.</source>
+        <translation>回放结束。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more playback/download allowed.</source>
+        <translation>回放/下载路数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device does not support smart playback.</source>
+        <translation>设备不支持智能回放。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The person does not exist.</source>
+        <translation>人员不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The person already exists.</source>
+        <translation>人员已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The card already exists.</source>
+        <translation>卡已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The card does not exist.</source>
+        <translation>卡不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number of cards reached the upper limit.</source>
+        <translation>卡数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm-triggered video is playing on video wall.</source>
+        <translation>报警联动视频正在电视墙上播放。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switching video wall scene.</source>
+        <translation>正在切换电视墙场景。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more scenes allowed.</source>
+        <translation>场景数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequence resource is playing on video wall.</source>
+        <translation>轮巡资源正在电视墙上播放。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please open window(s) first.</source>
+        <translation>请先打开窗口。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failure. Too may windows overlap.</source>
+        <translation>失败，重叠的窗口过多。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are using a temporary password. Please change it on the Web client first.</source>
+        <translation>您正在使用临时密码，请先在Web客户端修改密码。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temporary password is usable on LAN only.</source>
+        <translation>临时密码仅可在局域网内使用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The image size exceeded the upper limit.</source>
+        <translation>图片大小超过上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No member in this face library.</source>
+        <translation>该人脸库中没有成员。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more face libraries allowed.</source>
+        <translation>人脸库数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more monitoring tasks allowed.</source>
+        <translation>布控任务数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more members allowed in this face library.</source>
+        <translation>该人脸库成员数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty ID number.</source>
+        <translation>证件号码为空。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ID number already exists.</source>
+        <translation>证件号码已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The versions of face recognition algorithm do not match.</source>
+        <translation>人脸识别算法版本不匹配。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The face library is in use by a monitoring task.</source>
+        <translation>该人脸库正被布控任务使用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The camera is in use by a monitoring task.</source>
+        <translation>该摄像机正被布控任务使用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation failed.</source>
+        <translation>操作失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device stream full.</source>
+        <translation>设备码流已满。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No more stream is allowed or the stream type is not enabled in the device.</source>
+        <translation>码流数已达上限或设备未启用该码流类型。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device stream terminated.</source>
+        <translation>设备码流已终止。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device stream does not exist.</source>
+        <translation>设备码流不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User password has been modified.</source>
+        <translation>用户密码已被修改。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User has been deleted.</source>
+        <translation>用户已被删除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User mode changed.</source>
+        <translation>用户模式已改变。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to obtain file/folder status.</source>
+        <translation>获取文件/文件夹状态失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User has not been authorized.</source>
+        <translation>用户未授权。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+53"/>
+        <source>The number of users reached the upper limit.</source>
+        <translation>用户数已达上限。</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>The user does not exist.</source>
+        <translation>用户不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect username or password.</source>
+        <translation>用户名或密码错误。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User failed to keep alive.</source>
+        <translation>用户保活失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDK not initialized.</source>
+        <translation>SDK未初始化。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDK has been initialized.</source>
+        <translation>SDK已初始化。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to create thread.</source>
+        <translation>创建线程失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buffer for receiving data is too small.</source>
+        <translation>接收数据的缓冲区过小。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to create listening socket.</source>
+        <translation>创建监听套接字失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot subscribe more.</source>
+        <translation>无法订阅更多。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to send request.</source>
+        <translation>发送请求失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only admin can upgrade.</source>
+        <translation>仅管理员可以升级。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade has not been started yet.</source>
+        <translation>升级尚未开始。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade in process.</source>
+        <translation>正在升级。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient memory for upgrade.</source>
+        <translation>内存不足，无法升级。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred when opening image file.</source>
+        <translation>打开镜像文件时出错。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FLASH upgrade error.</source>
+        <translation>FLASH升级出错。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot load multiple upgrade processes simultaneously.</source>
+        <translation>不能同时加载多个升级进程。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade timed out.</source>
+        <translation>升级超时。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP address conflict.</source>
+        <translation>IP地址冲突。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid configuration file.</source>
+        <translation>配置文件无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more audio service allowed.</source>
+        <translation>音频业务数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The route is in use and cannot be deleted.</source>
+        <translation>该路线正在使用，无法删除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The serial port mode does not match.</source>
+        <translation>串口模式不匹配。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The route does not exist.</source>
+        <translation>路线不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number of actions in mode route reached the upper limit.</source>
+        <translation>轨迹中的动作数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network error.</source>
+        <translation>网络错误。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User already logged in.</source>
+        <translation>用户已登录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authorization failed.</source>
+        <translation>授权失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid IP.</source>
+        <translation>IP无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Task full.</source>
+        <translation>任务已满。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop when storage is full.</source>
+        <translation>存储满时停止。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read/write failed.</source>
+        <translation>读写失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service unavailable.</source>
+        <translation>服务不可用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service stopped.</source>
+        <translation>服务已停止。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Service running.</source>
+        <translation>服务正在运行。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port conflict.</source>
+        <translation>端口冲突。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The code already exists.</source>
+        <translation>编码已存在。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device upgrade failed because the version number does not match.</source>
+        <translation>设备升级失败，版本号不匹配。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device upgrade failed because device type does not match.</source>
+        <translation>设备升级失败，设备类型不匹配。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device upgrade failed possibly because memory application failed.</source>
+        <translation>设备升级失败，可能是内存申请失败。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Live video established.</source>
+        <translation>实时视频已建立。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resource required by live video has been occupied.</source>
+        <translation>实时视频所需的资源已被占用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to set the preset.</source>
+        <translation>设置预置点失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to query presets.</source>
+        <translation>查询预置点失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid preset.</source>
+        <translation>预置点无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to operate the PTZ.</source>
+        <translation>云台操作失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You do not have permission.</source>
+        <translation>您没有权限。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Username already exists.</source>
+        <translation>用户名已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No write permission for the network disk.</source>
+        <translation>没有网盘的写权限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect Username or Password.</source>
+        <translation>用户名或密码错误。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network Disconnected.</source>
+        <translation>网络已断开。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No more broadcast service allowed.</source>
+        <translation>广播业务数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio channel occupied.</source>
+        <translation>音频通道被占用。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The preset is in use by auto guard. Please disable auto guard first.</source>
+        <translation>该预置点正被看守位使用，请先关闭看守位。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
+        <translation>该巡航路线正被看守位使用，请先关闭看守位。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to start recording route.</source>
+        <translation>开始录制路线失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to end recording route.</source>
+        <translation>结束录制路线失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to search the patrol route.</source>
+        <translation>查询巡航路线失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to set the patrol route.</source>
+        <translation>设置巡航路线失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The set presets are not continuous.</source>
+        <translation>设置的预置点不连续。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The preset is in use by a route and cannot be deleted.</source>
+        <translation>该预置点正被路线使用，无法删除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The PTZ is in use.</source>
+        <translation>云台正在被使用。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The system administrator cannot be deleted.</source>
+        <translation>系统管理员不能被删除。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The function is not supported.</source>
+        <translation>不支持此功能。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient bandwidth to receive streams.</source>
+        <translation>带宽不足，无法接收码流。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient bandwidth to send streams.</source>
+        <translation>带宽不足，无法发送码流。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Login timed out.</source>
+        <translation>登录超时。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P2P access failed. Please contact technical support.</source>
+        <translation>P2P访问失败，请联系技术支持。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to initialize player.</source>
+        <translation>播放器初始化失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to allocate player channel.</source>
+        <translation>分配播放通道失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The player channel does not exist.</source>
+        <translation>播放通道不存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Player start stream failed.</source>
+        <translation>播放器启动码流失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to start playing.</source>
+        <translation>启动播放失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remaining disk space lower than the threshold.</source>
+        <translation>磁盘剩余空间低于阈值。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient free disk space.</source>
+        <translation>磁盘可用空间不足。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No decoded images can be captured.</source>
+        <translation>没有可抓取的解码图像。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot failed in a continuous snapshot process.</source>
+        <translation>连续抓图过程中抓图失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to write file.</source>
+        <translation>写文件失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File corrupted.</source>
+        <translation>文件已损坏。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media encoding format does not support recording.</source>
+        <translation>该媒体编码格式不支持录像。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media data processing failed.</source>
+        <translation>媒体数据处理失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream resolution changed.</source>
+        <translation>码流分辨率已改变。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An error occurred during two-way audio or broadcast.</source>
+        <translation>语音对讲或广播过程中发生错误。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio device not ready.</source>
+        <translation>音频设备未就绪。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop manually.</source>
+        <translation>手动停止。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slip by rule.</source>
+        <translation>按规则分段。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Capacity is full.</source>
+        <translation>容量已满。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The storage stopped abnormally.</source>
+        <translation>存储异常停止。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The array already exists.</source>
+        <translation>阵列已存在。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non-array mode.</source>
+        <translation>非阵列模式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No recording schedule for the channel.</source>
+        <translation>该通道没有录像计划。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No disk or disk abnormal.</source>
+        <translation>无硬盘或硬盘异常。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slot 1 disk is abnormal.</source>
+        <translation>槽位1硬盘异常。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
+        <translation>系统检测到槽位1的硬盘已被拔出，请先插入硬盘。</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Unknown error(%1).</source>
+        <translation>未知错误(%1)。</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：成功%1个，失败%2个。</translation>
+    </message>
+</context>
+<context>
+    <name>TxtLogStr</name>
+    <message>
+        <location filename="../UI/common/txt_log_str.cpp" line="+13"/>
+        <source>User %1 login, result: succeeded</source>
+        <translation>用户%1登录，结果：成功</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
+        <translation>用户%1登录，结果：失败，原因：密码错误(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1 logout, result: succeeded</source>
+        <translation>用户%1注销，结果：成功</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add device(%1)(%2)</source>
+        <translation>添加设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>edit device(%1)(%2)</source>
+        <translation>编辑设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete device(%1)(%2)</source>
+        <translation>删除设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add group(%1)</source>
+        <translation>添加分组(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify group(%1)</source>
+        <translation>修改分组(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete group(%1)</source>
+        <translation>删除分组(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add user(%1)(%2)</source>
+        <translation>添加用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete user(%1)(%2)</source>
+        <translation>删除用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>edit user(%1)(%2)</source>
+        <translation>编辑用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alarm-triggered storage(%1)</source>
+        <translation>报警联动存储(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alarm-triggered live view</source>
+        <translation>报警联动实时预览</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alarm-triggered preset(%1)</source>
+        <translation>报警联动预置点(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alarm-triggered alarm output(%1)</source>
+        <translation>报警联动报警输出(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alarm-triggered sending email(%1)</source>
+        <translation>报警联动发送邮件(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add alarm-triggered recording</source>
+        <translation>添加报警联动录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete alarm-triggered recording</source>
+        <translation>删除报警联动录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add alarm record</source>
+        <translation>添加报警记录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>acknowledge alarm</source>
+        <translation>确认报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 alarm-triggered %2 live view configuration</source>
+        <translation>添加%1报警联动%2实时预览配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete %1 alarm-triggered %2 live view configuration</source>
+        <translation>删除%1报警联动%2实时预览配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify %1 alarm-triggered %2 live view configuration</source>
+        <translation>修改%1报警联动%2实时预览配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 alarm-triggered %2 preset configuration</source>
+        <translation>添加%1报警联动%2预置点配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete %1 alarm-triggered %2 preset configuration</source>
+        <translation>删除%1报警联动%2预置点配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify %1 alarm-triggered %2 preset configuration</source>
+        <translation>修改%1报警联动%2预置点配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 alarm-triggered %2 record configuration</source>
+        <translation>添加%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete %1 alarm-triggered %2 record configuration</source>
+        <translation>删除%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify %1 alarm-triggered %2 record configuration</source>
+        <translation>修改%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>添加%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>删除%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>修改%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add %1 alarm-triggered sending email configuration</source>
+        <translation>添加%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete %1 alarm-triggered sending email configuration</source>
+        <translation>删除%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify %1 alarm-triggered sending email configuration</source>
+        <translation>修改%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add Storage Device(%1)</source>
+        <translation>添加存储设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete Storage Device(%1)</source>
+        <translation>删除存储设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify Storage Device(%1)</source>
+        <translation>修改存储设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration items(%1)(%2)</source>
+        <translation>修改系统配置项(%1)(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>save system configuration</source>
+        <translation>保存系统配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add video records(%1)</source>
+        <translation>添加录像记录(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+48"/>
+        <source>start live view(%1)</source>
+        <translation>开始实时预览(%1)</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>start reqMode(%1)</source>
+        <translation>开始请求模式(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop live view</source>
+        <translation>停止实时预览</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
+        <translation>开始回放(%1)(开始时间:%2 %3，结束时间:%4 %5)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop playback</source>
+        <translation>停止回放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play file(%1)</source>
+        <translation>播放文件(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop playing file</source>
+        <translation>停止播放文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pause play</source>
+        <translation>暂停播放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start downloading recording(%1)</source>
+        <translation>开始下载录像(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop downloading recording</source>
+        <translation>停止下载录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>snapshot(%1)</source>
+        <translation>抓图(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start local recording(%1)</source>
+        <translation>开始本地录像(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop local recording</source>
+        <translation>停止本地录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start remote recording(%1)</source>
+        <translation>开始远程录像(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop remote recording</source>
+        <translation>停止远程录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start voice broadcast(%1)</source>
+        <translation>开始语音广播(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop voice broadcast(%1)</source>
+        <translation>停止语音广播(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start two-way audio(%1)</source>
+        <translation>开始语音对讲(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop two-way audio(%1)</source>
+        <translation>停止语音对讲(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>set preset(%2) for device[%1]</source>
+        <translation>设置设备[%1]的预置点(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete preset(%2) for device[%1]</source>
+        <translation>删除设备[%1]的预置点(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>activate preset (%2) for device [%1]</source>
+        <translation>调用设备[%1]的预置点(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>set home position(%2) for device[%1] </source>
+        <translation>设置设备[%1]的看守位(%2) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel home position</source>
+        <translation>取消看守位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>set patrol route(%2) for device[%1]</source>
+        <translation>设置设备[%1]的巡航路线(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete patrol route(%2) for device[%1]</source>
+        <translation>删除设备[%1]的巡航路线(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start recording patrol route(%2) for device[%1] </source>
+        <translation>开始录制设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop recording patrol route(%2) for device[%1] </source>
+        <translation>停止录制设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start patrol route(%2) for device[%1] </source>
+        <translation>启动设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop patrol route(%2) for device[%1] </source>
+        <translation>停止设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>set patrol plan of device[%1]</source>
+        <translation>设置设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start patrol plan of device[%1]</source>
+        <translation>启动设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop patrol plan of device[%1]</source>
+        <translation>停止设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>set System Time(%2) for device[%1]</source>
+        <translation>设置设备[%1]的系统时间(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>set NTP Server(%2) for device[%1] </source>
+        <translation>设置设备[%1]的NTP服务器(%2) </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>configure storage resource(%1) for camera(%2)</source>
+        <translation>配置摄像机(%2)的存储资源(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete storage resource(%1) of camera(%2)</source>
+        <translation>删除摄像机(%2)的存储资源(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>configure recording plan(%1) of camera(%2)</source>
+        <translation>配置摄像机(%2)的录像计划(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete recording schedule(%1) of camera(%2)</source>
+        <translation>删除摄像机(%2)的录像计划(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add schedule template(%1)</source>
+        <translation>添加计划模板(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify schedule template(%1)</source>
+        <translation>修改计划模板(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete schedule template(%1)</source>
+        <translation>删除计划模板(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add video wall(%1)</source>
+        <translation>添加电视墙(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete video wall(%1)</source>
+        <translation>删除电视墙(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify video wall(%1)</source>
+        <translation>修改电视墙(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bind video wall(%1) channel</source>
+        <translation>绑定电视墙(%1)通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unbind video wall(%1) channel</source>
+        <translation>解绑电视墙(%1)通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>set layout of video wall(%1)</source>
+        <translation>设置电视墙(%1)布局</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stop live view(%1)</source>
+        <translation>停止实时预览(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add e-map(%1)</source>
+        <translation>添加电子地图(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete e-map(%1)</source>
+        <translation>删除电子地图(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify e-map(%1)</source>
+        <translation>修改电子地图(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add hot spot (%1)</source>
+        <translation>添加热点(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete hot spot(%1)</source>
+        <translation>删除热点(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify hot spot(%1)</source>
+        <translation>修改热点(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clear hot spot(%1) alarm</source>
+        <translation>清除热点(%1)报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>add hot zone(%1)</source>
+        <translation>添加热区(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>delete hot zone(%1)</source>
+        <translation>删除热区(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify hot zone(%1)</source>
+        <translation>修改热区(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Video)</source>
+        <translation>修改系统配置(视频)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Audio)</source>
+        <translation>修改系统配置(音频)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Picture)</source>
+        <translation>修改系统配置(图片)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Recording)</source>
+        <translation>修改系统配置(录像)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Startup)</source>
+        <translation>修改系统配置(启动)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Serial Port)</source>
+        <translation>修改系统配置(串口)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Log)</source>
+        <translation>修改系统配置(日志)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Alarm)</source>
+        <translation>修改系统配置(报警)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Service)</source>
+        <translation>修改系统配置(服务)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Email)</source>
+        <translation>修改系统配置(邮件)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (File Management)</source>
+        <translation>修改系统配置(文件管理)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>modify the system configuration (Language)</source>
+        <translation>修改系统配置(语言)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>添加%1报警联动%2上墙配置</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+6"/>
+        <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>删除%1报警联动%2上墙配置</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+6"/>
+        <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>修改%1报警联动%2上墙配置</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+6"/>
+        <source>alarm triggered playing on video wall(%1)</source>
+        <translation>报警联动上墙(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TxtRc</name>
+    <message>
+        <location filename="../UI/common/txt_rc.cpp" line="-21"/>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>No Rights</source>
+        <translation>无权限</translation>
+    </message>
+</context>
+<context>
+    <name>UserForm</name>
+    <message>
+        <location filename="../UI/user/user_form.cpp" line="+4"/>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+</context>
+<context>
+    <name>VelkAlarmConfigForm</name>
+    <message>
+        <location filename="../UI/devalarm/velk_alarm_config_form.cpp" line="+4"/>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <location filename="../UI/views/view_config_form.cpp" line="+4"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <location filename="../UI/wall/wall_form.cpp" line="+4"/>
+        <source>QV Video Wall</source>
+        <translation>QV电视墙</translation>
+    </message>
+</context>
+</TS>
