@@ -8,7 +8,7 @@ PACKAGES=(
   libqcustomplot-dev libssl-dev
   libgtest-dev libbenchmark-dev
   unicode-data bzip2
-  xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
+  xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
 )
 
 missing=()

@@ -20,6 +20,9 @@ CustomForm::CustomForm(QWidget* parent)
     ui->setupUi(this);
     ui->label_3->setObjectName(QStringLiteral("FlagLabel"));
     ui->label_4->setObjectName(QStringLiteral("FlagLabel"));
+    // The icons' inner spacers make them want width; the basic row's tail
+    // spacer takes the spare width so a short row stays packed at the left.
+    ui->horizontalLayout_2->setStretch(ui->horizontalLayout_2->count() - 1, 1);
 
     for (int v = 0; v < PAGE_BTN_COUNT; ++v) {
         m_tiles[v] = new ModuleBtn(static_cast<PAGE_BTN_E>(v), this);

@@ -238,6 +238,10 @@ std::unique_ptr<CustomForm> TestCustomForm::ShownForm(const chrometest::Rights& 
 
 void TestCustomForm::layoutPlacesButtonsInAreas()
 {
+    QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     auto form = ShownForm(chrometest::OperatorRights());
     QVERIFY(form);
     for (int v = 0; v < PAGE_BTN_COUNT; ++v) {
@@ -253,6 +257,24 @@ void TestCustomForm::layoutPlacesButtonsInAreas()
     // Four tiles to a row.
     QCOMPARE(form->Tile(form->CommonList().at(4))->y() > form->Tile(form->CommonList().at(0))->y(), true);
     QCOMPARE(form->findChildren<QLabel*>(QStringLiteral("FlagLabel")).size(), 2);
+
+    // A short basic row stays packed from the left, one grid gap apart,
+    // also after a longer row of an earlier login.
+    form->SetButtonGate(MakeGate(chrometest::AdminRights()));
+    form->LoadBtnConfig(kGroup);
+    form->InitPage();
+    QApplication::processEvents();
+    form->SetButtonGate(MakeGate(chrometest::OperatorRights()));
+    form->LoadBtnConfig(kGroup);
+    form->InitPage();
+    QApplication::processEvents();
+    const QList<int> basic = form->BasicList();
+    QVERIFY(basic.size() >= 2);
+    for (int i = 0; i < basic.size(); ++i) {
+        QCOMPARE(form->Icon(basic.at(i))->width(), form->Icon(basic.at(i))->minimumWidth());
+        if (i > 0)
+            QCOMPARE(form->Icon(basic.at(i))->x() - form->Icon(basic.at(i - 1))->geometry().right() - 1, 24);
+    }
 }
 
 void TestCustomForm::clickEmitsModule()
