@@ -55,6 +55,7 @@ public:
     // Hides the main window (saving its state) and, with logout, ends the login.
     void HideFrame(bool logout);
     void MoveToFrameCenter();
+    void ShowOnTop();
     // The session flows of the main window and of forced relogin; 1 for a
     // relogin with a reason outside the known ones, else 0.
     int ShowDlg(int type, int reason);

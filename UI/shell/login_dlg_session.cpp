@@ -79,7 +79,7 @@ int LoginDlg::ShowDlg(int type, int reason)
     switch (type) {
     case ShowSwitchUser:
         InitDlg(ModeSwitchUser);
-        show();
+        ShowOnTop();
         return 0;
     case ShowSwitchCloudDev:
         InitDlg(ModeSwitchUser);
@@ -93,20 +93,20 @@ int LoginDlg::ShowDlg(int type, int reason)
                 if (m_pFrame && m_pFrame->isVisible())
                     emit show_frame(true);
                 else
-                    show();
+                    ShowOnTop();
                 return 0;
             }
             ShowMessage(LoginFailedText(ret));
         }
     case ShowLock:
         InitDlg(ModeLock);
-        show();
+        ShowOnTop();
         return 0;
     case ShowRelogin: {
         InitDlg(ModeRelogin);
         if (m_pCloudDevice && m_pCloudDevice->isVisible())
             m_pCloudDevice->OnCloseWindow();
-        show();
+        ShowOnTop();
         const QString text = ReloginReasonText(reason);
         if (text.isEmpty()) {
             ORVANE_LOG(4, "Invalid relogin reason %d", reason);
@@ -131,6 +131,15 @@ void LoginDlg::HideFrame(bool logout)
 QPoint LoginDlg::FrameCenterPos() const
 {
     return QPoint(m_pFrame->x() + m_pFrame->width() / 2 - 200, m_pFrame->y() + m_pFrame->height() / 2 - 200);
+}
+
+void LoginDlg::ShowOnTop()
+{
+    // Over the still visible main window, and with the keyboard: the lock
+    // and relogin screens must not open behind it.
+    show();
+    raise();
+    activateWindow();
 }
 
 void LoginDlg::MoveToFrameCenter()
