@@ -11,6 +11,7 @@ namespace {
 
 const char* const kCheckedPic = ":/pic/widget/checkbox_checked_normal.png";
 const char* const kUncheckedPic = ":/pic/widget/checkbox_unchecked_normal.png";
+const char* const kPartialPic = ":/pic/widget/checkbox_partial_normal.png";
 const char* const kUnfoldPic = ":/pic/tree/tree_unfold_node.png";
 const char* const kFoldPic = ":/pic/tree/tree_fold_node.png";
 const char* const kFolderOpenPic = ":/pic/widget/folder_expand.png";
@@ -18,6 +19,34 @@ const char* const kFolderClosedPic = ":/pic/widget/folder_unexpand.png";
 
 const int kRowHeight = 28;
 const int kButtonCell = 24;
+
+// Top edge that centres a picture of the given height on a row; pictures are
+// smaller than the row (16 px on 28), so placing them from the row's top
+// would lift them above the text line.
+int CentredTop(const QRect& row, const QPixmap& pixmap)
+{
+    const int height = qRound(pixmap.height() / pixmap.devicePixelRatio());
+    return row.top() + (row.height() - height) / 2;
+}
+
+QPoint CentredIn(const QRect& cell, const QPixmap& pixmap)
+{
+    const QSize size = pixmap.size() / pixmap.devicePixelRatio();
+    return QPoint(
+        cell.left() + (cell.width() - size.width()) / 2, cell.top() + (cell.height() - size.height()) / 2);
+}
+
+const char* CheckPicture(const QVariant& state)
+{
+    switch (state.toInt()) {
+    case Qt::Checked:
+        return kCheckedPic;
+    case Qt::PartiallyChecked:
+        return kPartialPic;
+    default:
+        return kUncheckedPic;
+    }
+}
 
 void LogNoItem(int line)
 {
@@ -63,8 +92,12 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (m_showLines && !index.parent().isValid()) {
         const QRect fold(QPoint(L - 19, T + (B - T - 23) / 2 - 2), QPoint(L + 19, T + 23));
         painter->fillRect(fold, ThemeColor(7));
-        if (item->HasChildren())
-            painter->drawPixmap(fold.topLeft(), CachedPixmap(item->expanded ? kUnfoldPic : kFoldPic));
+        if (item->HasChildren()) {
+            // Centred in the branch column left of the row, where the view
+            // draws the markers of the lower levels.
+            const QPixmap marker = CachedPixmap(item->expanded ? kUnfoldPic : kFoldPic);
+            painter->drawPixmap(CentredIn(QRect(L - 19, T, 19, r.height()), marker), marker);
+        }
     }
 
     painter->fillRect(r, selected ? ThemeColor(5) : hovered ? ThemeColor(6) : ThemeColor(7));
@@ -72,18 +105,22 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (item->bean.nodeType == TREE_NODE_FOLDER)
         item->icon = QString::fromLatin1(item->HasChildren() && item->expanded ? kFolderOpenPic : kFolderClosedPic);
 
+    // Icon and overlays share one top-left corner, centred on the row by the icon's height.
     const int x0 = m_checkable ? L + 20 : L;
-    const int y0 = T + (B - T - 23) / 2;
-    if (!item->icon.isEmpty())
-        painter->drawPixmap(x0, y0, CachedPixmap(item->icon));
+    const int y0 = T + (B - T - 23) / 2; // top of the 24 px button cells
+    const QPixmap iconPixmap = CachedPixmap(item->icon);
+    const int iconTop = iconPixmap.isNull() ? -1 : CentredTop(r, iconPixmap);
+    if (!iconPixmap.isNull())
+        painter->drawPixmap(x0, iconTop, iconPixmap);
     for (const QString& overlay : qAsConst(item->overlayIcons)) {
-        if (!overlay.isEmpty())
-            painter->drawPixmap(x0, y0, CachedPixmap(overlay));
+        const QPixmap overlayPixmap = CachedPixmap(overlay);
+        if (!overlayPixmap.isNull())
+            painter->drawPixmap(x0, iconTop >= 0 ? iconTop : CentredTop(r, overlayPixmap), overlayPixmap);
     }
 
     if (m_checkable) {
-        const bool checked = index.data(Qt::CheckStateRole).toBool();
-        painter->drawPixmap(L + 3, T + (B - T - 13) / 2, CachedPixmap(checked ? kCheckedPic : kUncheckedPic));
+        const QPixmap box = CachedPixmap(QString::fromLatin1(CheckPicture(index.data(Qt::CheckStateRole))));
+        painter->drawPixmap(L + 3, CentredTop(r, box), box);
     }
 
     const int offset = (m_checkable ? 20 : 0) + (item->icon.isEmpty() ? 0 : 24);
@@ -106,12 +143,15 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const int S = L + offset + textWidth;
         for (int k = 0; k < item->buttons.size(); ++k) {
             const QRect cell(S + kButtonCell * k, y0, kButtonCell, kButtonCell);
+            QPixmap picture;
             if (hovered && k == item->hoverButton && k < item->hoverIcons.size()) {
                 painter->fillRect(cell, ThemeColor(5));
-                painter->drawPixmap(cell.topLeft(), CachedPixmap(item->hoverIcons.at(k)));
+                picture = CachedPixmap(item->hoverIcons.at(k));
             } else {
-                painter->drawPixmap(cell.topLeft(), CachedPixmap(item->buttons.at(k).second));
+                picture = CachedPixmap(item->buttons.at(k).second);
             }
+            if (!picture.isNull())
+                painter->drawPixmap(CentredIn(cell, picture), picture);
         }
         item->buttonsLeft = S;
     }

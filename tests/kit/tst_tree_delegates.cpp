@@ -45,13 +45,44 @@ QStyleOptionViewItem Option(const QRect& rect, bool selected, bool hovered)
     return option;
 }
 
-QImage Paint(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index)
+QImage Paint(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option,
+    const QModelIndex& index, const QColor& ground = kUnpainted)
 {
     QImage image(420, 80, QImage::Format_RGB32);
-    image.fill(kUnpainted);
+    image.fill(ground);
     QPainter painter(&image);
     delegate.paint(&painter, option, index);
     return image;
+}
+
+// Bounding box of the pixels in the area that stand out from the background.
+QRect MarkedBox(const QImage& image, const QRect& area, const QColor& background)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            const int diff = qMax(qAbs(c.red() - background.red()),
+                qMax(qAbs(c.green() - background.green()), qAbs(c.blue() - background.blue())));
+            if (diff > 24)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Twice the offset of a picture's visible part from the picture's centre, so
+// that a drawing that is not symmetric in its square is not taken for a
+// misplaced one.
+QPoint DrawingOffset2(const QString& path, const QColor& background)
+{
+    const QPixmap pixmap(path);
+    QImage image(pixmap.size(), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter(&image).drawPixmap(0, 0, pixmap);
+    const QRect box = MarkedBox(image, image.rect(), background);
+    return QPoint(
+        box.left() + box.right() - (pixmap.width() - 1), box.top() + box.bottom() - (pixmap.height() - 1));
 }
 
 } // namespace
@@ -67,6 +98,8 @@ private slots:
     void hoveredButtonCell_data();
     void hoveredButtonCell();
     void folderIcons();
+    void picturesCentredOnRow_data();
+    void picturesCentredOnRow();
     void foldArea_data();
     void foldArea();
     void recordRowsStoreRowFromZero();
@@ -207,6 +240,79 @@ void TstTreeDelegates::folderIcons()
     f.Item(8)->expanded = true;
     Paint(delegate, Option(kRow, false, false), f.Index(8));
     QCOMPARE(f.Item(8)->icon, closed);
+}
+
+void TstTreeDelegates::picturesCentredOnRow_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<bool>("checkable");
+
+    QTest::newRow("icon, tree row") << "icon" << 28 << false;
+    QTest::newRow("icon after check box") << "icon" << 28 << true;
+    QTest::newRow("icon, low row") << "icon" << 24 << true;
+    QTest::newRow("icon, tall row") << "icon" << 32 << false;
+    QTest::newRow("icon, odd row") << "icon" << 27 << true;
+    QTest::newRow("check box, tree row") << "check" << 28 << true;
+    QTest::newRow("check box, tall row") << "check" << 32 << true;
+    QTest::newRow("check box, odd row") << "check" << 27 << true;
+    QTest::newRow("node button, tree row") << "button" << 28 << true;
+    QTest::newRow("node button, tall row") << "button" << 32 << false;
+    QTest::newRow("fold marker, tree row") << "fold" << 28 << false;
+    QTest::newRow("fold marker, tall row") << "fold" << 32 << true;
+}
+
+void TstTreeDelegates::picturesCentredOnRow()
+{
+    QFETCH(QString, part);
+    QFETCH(int, rowHeight);
+    QFETCH(bool, checkable);
+
+    TreeFixture f(checkable);
+    f.Build(LookTree());
+    const qint64 node = part == QLatin1String("fold") ? 1 : 2;
+    TreeItem* item = f.Item(node);
+    item->SetButtons({ kTwoButtons.first() });
+    TreeItemDelegate delegate(checkable, false, true, true);
+    const QRect row(kRow.left(), kRow.top(), kRow.width(), rowHeight);
+    // The view paints the branch column in the tree's colour first.
+    const QColor background("#252F3F");
+    const QImage image = Paint(delegate, Option(row, false, false), f.Index(node), background);
+    const int L = row.left();
+    QRect area; // where the picture may lie: its column, the row's full height
+    QString picture;
+    if (part == QLatin1String("icon")) {
+        area = QRect(checkable ? L + 20 : L, row.top(), 24, rowHeight);
+        picture = item->icon;
+    } else if (part == QLatin1String("check")) {
+        area = QRect(L + 3, row.top(), 16, rowHeight);
+        picture = QStringLiteral(":/pic/widget/checkbox_unchecked_normal.png");
+    } else if (part == QLatin1String("button")) {
+        area = QRect(item->buttonsLeft, row.top(), 24, rowHeight);
+        picture = kTwoButtons.first().second;
+    } else {
+        area = QRect(L - 19, row.top(), 19, rowHeight);
+        picture = item->expanded ? QStringLiteral(":/pic/tree/tree_unfold_node.png")
+                                 : QStringLiteral(":/pic/tree/tree_fold_node.png");
+    }
+    const QRect box = MarkedBox(image, area, background);
+    QVERIFY2(!box.isEmpty(), "nothing drawn");
+    const QPoint offset2 = DrawingOffset2(picture, background);
+
+    // Doubled coordinates: a centre may fall between two pixels.
+    const int rowCentre2 = row.top() + row.bottom();
+    const int centre2 = box.top() + box.bottom() - offset2.y();
+    QVERIFY2(qAbs(centre2 - rowCentre2) <= 1,
+        qPrintable(QStringLiteral("drawn from y %1 to %2 on the row from %3 to %4")
+                       .arg(box.top())
+                       .arg(box.bottom())
+                       .arg(row.top())
+                       .arg(row.bottom())));
+    if (part == QLatin1String("button") || part == QLatin1String("fold")) {
+        // Centred across its cell or column as well.
+        const int cellCentre2 = area.left() + area.right();
+        QVERIFY(qAbs(box.left() + box.right() - offset2.x() - cellCentre2) <= 1);
+    }
 }
 
 void TstTreeDelegates::foldArea_data()
