@@ -21,4 +21,6 @@ public:
     static QPixmap CachedPixmap(const QString& path);
     // A colour of the theme table by its number (1 to 109).
     static QColor ThemeColor(int number);
+    // Logs a row that has no tree node behind it, under the caller's source tag.
+    static void LogNoItem(const char* source, int line);
 };

@@ -1,21 +1,11 @@
 #include "kit/recordtag_delegate.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QThread>
 
 #include "kit/record_row_painter.h"
 #include "kit/treemodel.h"
-#include "service_manager.h"
 
 namespace {
-
-void LogNoItem(int line)
-{
-    CServiceManager::SysLog(static_cast<unsigned long long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long long>(QThread::currentThreadId()), 4,
-                            "UI/recordtag_delegate", line, "%s", "pTreeItem is null");
-}
 
 // Channel rows of the tag list carry the device node type.
 bool IsGroupRow(const TreeItem* item)
@@ -37,7 +27,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 {
     TreeItem* item = TreeModel::ItemFromIndex(index);
     if (!item) {
-        LogNoItem(__LINE__);
+        LogNoItem("UI/recordtag_delegate", __LINE__);
         return;
     }
     QRect stored = option.rect;
@@ -99,7 +89,7 @@ QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const QSize fallback(option.rect.width(), 48);
     const TreeItem* item = TreeModel::ItemFromIndex(index);
     if (!item) {
-        LogNoItem(__LINE__);
+        LogNoItem("UI/recordtag_delegate", __LINE__);
         return fallback;
     }
     if (index.column() != 0)

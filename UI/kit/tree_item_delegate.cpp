@@ -2,16 +2,13 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QThread>
 
 #include "kit/treemodel.h"
-#include "service_manager.h"
 
 namespace {
 
 const char* const kCheckedPic = ":/pic/widget/checkbox_checked_normal.png";
 const char* const kUncheckedPic = ":/pic/widget/checkbox_unchecked_normal.png";
-const char* const kPartialPic = ":/pic/widget/checkbox_partial_normal.png";
 const char* const kUnfoldPic = ":/pic/tree/tree_unfold_node.png";
 const char* const kFoldPic = ":/pic/tree/tree_fold_node.png";
 const char* const kFolderOpenPic = ":/pic/widget/folder_expand.png";
@@ -20,39 +17,14 @@ const char* const kFolderClosedPic = ":/pic/widget/folder_unexpand.png";
 const int kRowHeight = 28;
 const int kButtonCell = 24;
 
-// Top edge that centres a picture of the given height on a row; pictures are
-// smaller than the row (16 px on 28), so placing them from the row's top
-// would lift them above the text line.
-int CentredTop(const QRect& row, const QPixmap& pixmap)
-{
-    const int height = qRound(pixmap.height() / pixmap.devicePixelRatio());
-    return row.top() + (row.height() - height) / 2;
-}
-
+// Top-left corner that centres a picture in a cell; pictures are smaller than
+// the row (16 px on 28), so placing them from the row's top would lift them
+// above the text line.
 QPoint CentredIn(const QRect& cell, const QPixmap& pixmap)
 {
     const QSize size = pixmap.size() / pixmap.devicePixelRatio();
     return QPoint(
         cell.left() + (cell.width() - size.width()) / 2, cell.top() + (cell.height() - size.height()) / 2);
-}
-
-const char* CheckPicture(const QVariant& state)
-{
-    switch (state.toInt()) {
-    case Qt::Checked:
-        return kCheckedPic;
-    case Qt::PartiallyChecked:
-        return kPartialPic;
-    default:
-        return kUncheckedPic;
-    }
-}
-
-void LogNoItem(int line)
-{
-    CServiceManager::SysLog(static_cast<unsigned long long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long long>(QThread::currentThreadId()), 4,
-                            "UI/treeviewex", line, "%s", "pTreeItem is null");
 }
 
 } // namespace
@@ -72,7 +44,7 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     TreeItem* item = TreeModel::ItemFromIndex(index);
     if (!item) {
-        LogNoItem(__LINE__);
+        LogNoItem("UI/treeviewex", __LINE__);
         return;
     }
     item->paintRect = option.rect;
@@ -109,18 +81,20 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const int x0 = m_checkable ? L + 20 : L;
     const int y0 = T + (B - T - 23) / 2; // top of the 24 px button cells
     const QPixmap iconPixmap = CachedPixmap(item->icon);
-    const int iconTop = iconPixmap.isNull() ? -1 : CentredTop(r, iconPixmap);
+    const int iconTop = iconPixmap.isNull() ? -1 : CentredIn(r, iconPixmap).y();
     if (!iconPixmap.isNull())
         painter->drawPixmap(x0, iconTop, iconPixmap);
     for (const QString& overlay : qAsConst(item->overlayIcons)) {
         const QPixmap overlayPixmap = CachedPixmap(overlay);
         if (!overlayPixmap.isNull())
-            painter->drawPixmap(x0, iconTop >= 0 ? iconTop : CentredTop(r, overlayPixmap), overlayPixmap);
+            painter->drawPixmap(x0, iconTop >= 0 ? iconTop : CentredIn(r, overlayPixmap).y(), overlayPixmap);
     }
 
     if (m_checkable) {
-        const QPixmap box = CachedPixmap(QString::fromLatin1(CheckPicture(index.data(Qt::CheckStateRole))));
-        painter->drawPixmap(L + 3, CentredTop(r, box), box);
+        // The model reports Checked or Unchecked only.
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        const QPixmap box = CachedPixmap(QString::fromLatin1(checked ? kCheckedPic : kUncheckedPic));
+        painter->drawPixmap(L + 3, CentredIn(r, box).y(), box);
     }
 
     const int offset = (m_checkable ? 20 : 0) + (item->icon.isEmpty() ? 0 : 24);
@@ -166,7 +140,7 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
         return fallback;
     const TreeItem* item = TreeModel::ItemFromIndex(index);
     if (!item) {
-        LogNoItem(__LINE__);
+        LogNoItem("UI/treeviewex", __LINE__);
         return fallback;
     }
     if (index.column() != 0)

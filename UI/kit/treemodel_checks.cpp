@@ -165,14 +165,7 @@ void TreeModel::ForgetItem(TreeItem* item)
 void TreeModel::SetCheckedIds(const QList<qint64>& ids, int mask, bool, const QModelIndex& start)
 {
     if (ids.isEmpty()) {
-        beginResetModel();
-        ++m_resetDepth;
-        ClearStored();
-        ClearCheckedBefore();
-        ForgetViewState(m_root);
-        --m_resetDepth;
-        endResetModel();
-        RestoreState(false);
+        Reset();
         SetFilter(m_filter);
         return;
     }

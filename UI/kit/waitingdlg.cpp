@@ -12,6 +12,20 @@
 #include "service_manager.h"
 
 namespace {
+
+// Takes the finished task out of its owner's slot, no longer connected to the
+// owner and joined, so the owner's hook may start the next one at once.
+std::unique_ptr<TaskThread> TakeFinishedTask(TaskThread*& slot, QObject* owner)
+{
+    std::unique_ptr<TaskThread> task(slot);
+    slot = nullptr;
+    if (task) {
+        QObject::disconnect(task.get(), &QThread::finished, owner, nullptr);
+        task->wait();
+    }
+    return task;
+}
+
 const char* const kLoadingSmall = ":/pic/gif/loading_s.gif";
 const char* const kLoadingLarge = ":/pic/gif/loading.gif";
 const char* const kCelebrate = ":/pic/gif/celebrate.gif";
@@ -268,15 +282,10 @@ bool WaitTaskWidget::StartTask(TaskThread* thread)
 void WaitTaskWidget::OnTaskFinished()
 {
     ReleaseCovers();
-    if (!m_pTask)
-        return;
-    std::unique_ptr<TaskThread> task(m_pTask);
-    m_pTask = nullptr;
-    disconnect(task.get(), &QThread::finished, this, &WaitTaskWidget::OnTaskFinished);
-    task->wait();
     // The hook may start the next task or even delete this widget; the
     // finished thread goes either way.
-    OnTaskDone(task->GetResult(), task.get());
+    if (std::unique_ptr<TaskThread> task = TakeFinishedTask(m_pTask, this))
+        OnTaskDone(task->GetResult(), task.get());
 }
 
 void WaitTaskWidget::OnTaskDone(int, TaskThread*)
@@ -337,13 +346,8 @@ bool WaitTaskDialog::StartTask(TaskThread* thread)
 void WaitTaskDialog::OnTaskFinished()
 {
     m_pOverlay->hide();
-    if (!m_pTask)
-        return;
-    std::unique_ptr<TaskThread> task(m_pTask);
-    m_pTask = nullptr;
-    disconnect(task.get(), &QThread::finished, this, &WaitTaskDialog::OnTaskFinished);
-    task->wait();
-    OnTaskDone(task->GetResult(), task.get());
+    if (std::unique_ptr<TaskThread> task = TakeFinishedTask(m_pTask, this))
+        OnTaskDone(task->GetResult(), task.get());
 }
 
 void WaitTaskDialog::OnTaskDone(int, TaskThread*)

@@ -86,14 +86,9 @@ void AuxiliaryMonitorForm::showMax(bool max)
 {
     m_bMax = max;
     if (max) {
-        m_normalRect = QRect(QPoint(0, 0), size());
-        m_normalPos = pos();
-        showMaximized();
-        FillAvailableArea();
+        ShowMaximisedFilling(this, m_normalRect, m_normalPos);
     } else {
-        showNormal();
-        setGeometry(m_normalRect);
-        move(m_normalPos);
+        ShowNormalAt(this, m_normalRect, m_normalPos);
     }
     m_pTitle->SetMaximized(max);
     m_pTitle->GetMaxButton()->setChecked(max);

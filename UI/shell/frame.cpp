@@ -254,10 +254,7 @@ void Frame::showMax(bool max)
 {
     m_bMax = max;
     if (max) {
-        m_normalRect = QRect(QPoint(0, 0), size());
-        m_normalPos = pos();
-        showMaximized();
-        FillAvailableArea();
+        ShowMaximisedFilling(this, m_normalRect, m_normalPos);
         m_pTitle->SetMaxState(true);
         const int width = geometry().width();
         MyMessagBox* box = MyMessagBox::GetInstance();
@@ -265,9 +262,7 @@ void Frame::showMax(bool max)
         box->iRefWidth = width;
         PopInfo::GetInstance()->SetMainFrame(this, width);
     } else {
-        showNormal();
-        setGeometry(m_normalRect);
-        move(m_normalPos);
+        ShowNormalAt(this, m_normalRect, m_normalPos);
         m_pTitle->SetMaxState(false);
     }
 }

@@ -308,15 +308,7 @@ void LoginDlg::onBtnIPClicked(bool checked)
     ui->frame->setVisible(!m_bServerEditShown);
     ui->frame_2->setVisible(m_bServerEditShown);
     ui->frame_serarea->hide();
-    if (m_mode != ModeStartup) {
-        ui->lineEdit_UserName->clear();
-        ui->lineEdit_Pwd->clear();
-        return;
-    }
-    CStartupParam record;
-    StartupRecord::Read(record);
-    ui->lineEdit_UserName->setText(FromUtf8(record.userName));
-    ui->lineEdit_Pwd->setText(record.savePassword == 1 ? FromUtf8(record.password) : QString());
+    FillAccount(false);
 }
 
 void LoginDlg::onBtnCloudClicked(bool checked)
@@ -327,6 +319,12 @@ void LoginDlg::onBtnCloudClicked(bool checked)
     ui->frame->hide();
     ui->frame_2->hide();
     ui->frame_serarea->show();
+    FillAccount(true);
+}
+
+void LoginDlg::FillAccount(bool cloud)
+{
+    // Only the start-up dialog offers the stored account; the other modes start empty.
     if (m_mode != ModeStartup) {
         ui->lineEdit_UserName->clear();
         ui->lineEdit_Pwd->clear();
@@ -334,8 +332,10 @@ void LoginDlg::onBtnCloudClicked(bool checked)
     }
     CStartupParam record;
     StartupRecord::Read(record);
-    ui->lineEdit_UserName->setText(FromUtf8(record.cloudAccount));
-    ui->lineEdit_Pwd->setText(record.savePassword == 1 ? FromUtf8(record.cloudPassword) : QString());
+    const std::string& name = cloud ? record.cloudAccount : record.userName;
+    const std::string& password = cloud ? record.cloudPassword : record.password;
+    ui->lineEdit_UserName->setText(FromUtf8(name));
+    ui->lineEdit_Pwd->setText(record.savePassword == 1 ? FromUtf8(password) : QString());
 }
 
 void LoginDlg::on_btnLoginServe_clicked()

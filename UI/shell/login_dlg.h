@@ -112,6 +112,7 @@ private:
     void InitLanguageList();
     void SetInputRules();
     void SelectServiceArea(int area);
+    void FillAccount(bool cloud);
     int CurrentServiceArea() const;
     void SaveLoginInfo();
     void LoadServerList();

@@ -17,3 +17,20 @@ inline void FillAvailableArea(QWidget* window)
     if (screen)
         window->setGeometry(screen->availableGeometry());
 }
+
+// Maximises a frameless window, remembering the size and place it returns to.
+inline void ShowMaximisedFilling(QWidget* window, QRect& normalRect, QPoint& normalPos)
+{
+    normalRect = QRect(QPoint(0, 0), window->size());
+    normalPos = window->pos();
+    window->showMaximized();
+    FillAvailableArea(window);
+}
+
+// Back from maximised to the remembered size and place.
+inline void ShowNormalAt(QWidget* window, const QRect& normalRect, const QPoint& normalPos)
+{
+    window->showNormal();
+    window->setGeometry(normalRect);
+    window->move(normalPos);
+}

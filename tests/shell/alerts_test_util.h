@@ -6,13 +6,30 @@
 #include <QMutexLocker>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <string>
 
 #include "service_manager.h"
 #include "shell/alarm_sound_output.h"
+#include "shell/pop_info.h"
 
 namespace alertstest {
+
+// A stand-in main window for the notification pop-ups, with the pop-ups
+// held still (a minute per step) so tests see them where they appear.
+class PopInfoHost {
+public:
+    PopInfoHost()
+    {
+        PopInfo::GetInstance()->SetMainFrame(&m_frame, 1920);
+        PopInfo::GetInstance()->SetStepInterval(60000);
+    }
+    ~PopInfoHost() { PopInfo::DelInstance(); }
+
+private:
+    QWidget m_frame;
+};
 
 class FakeSoundOutput : public IAlarmSoundOutput {
     Q_OBJECT

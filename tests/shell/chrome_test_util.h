@@ -2,6 +2,8 @@
 // Fixtures of the chrome tests: module gates built from a set of granted UI
 // capabilities and permissions by the main window's table of module buttons.
 
+#include <QApplication>
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +15,25 @@
 #include "shell/module_btn.h"
 
 namespace chrometest {
+
+// The shipped style sheet on the application while it lives, so that sizes
+// are those the operator sees; nothing is applied when the file is missing.
+class ShippedStyleSheet {
+public:
+    ShippedStyleSheet()
+    {
+        QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
+        if (qss.open(QIODevice::ReadOnly)) {
+            qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+            m_loaded = true;
+        }
+    }
+    ~ShippedStyleSheet() { qApp->setStyleSheet(QString()); }
+    bool Loaded() const { return m_loaded; }
+
+private:
+    bool m_loaded = false;
+};
 
 struct Rights {
     QSet<int> capabilities;

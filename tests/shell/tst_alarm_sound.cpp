@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 #include "alerts_test_util.h"
 #include "common/txt_err_code.h"
 #include "shell/event_payload.h"
@@ -65,21 +67,18 @@ class TestAlarmSound : public QObject {
     Q_OBJECT
 
 private:
-    QWidget* m_frame = nullptr;
+    std::unique_ptr<alertstest::PopInfoHost> m_popHost;
 
 private slots:
     void init()
     {
         simctl::ResetSite();
-        m_frame = new QWidget;
-        PopInfo::GetInstance()->SetMainFrame(m_frame, 1920);
-        PopInfo::GetInstance()->SetStepInterval(60000);
+        m_popHost = std::make_unique<alertstest::PopInfoHost>();
     }
 
     void cleanup()
     {
-        PopInfo::DelInstance();
-        delete m_frame;
+        m_popHost.reset();
         simctl::ClearFaults();
         simctl::ResetSite();
     }

@@ -238,10 +238,8 @@ std::unique_ptr<CustomForm> TestCustomForm::ShownForm(const chrometest::Rights& 
 
 void TestCustomForm::layoutPlacesButtonsInAreas()
 {
-    QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    chrometest::ShippedStyleSheet style;
+    QVERIFY(style.Loaded());
     auto form = ShownForm(chrometest::OperatorRights());
     QVERIFY(form);
     for (int v = 0; v < PAGE_BTN_COUNT; ++v) {

@@ -6,6 +6,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <memory>
+
 #include <thread>
 
 #include "alerts_test_util.h"
@@ -21,7 +23,7 @@ class TestFramePop : public QObject {
     Q_OBJECT
 
 private:
-    QWidget* m_frame = nullptr;
+    std::unique_ptr<alertstest::PopInfoHost> m_popHost;
 
     static QLabel* Title(FramePop& pop) { return pop.findChild<QLabel*>("label"); }
     static QStackedWidget* Stack(FramePop& pop) { return pop.findChild<QStackedWidget*>("stackedWidget"); }
@@ -32,15 +34,12 @@ private slots:
     void init()
     {
         simctl::ResetSite();
-        m_frame = new QWidget;
-        PopInfo::GetInstance()->SetMainFrame(m_frame, 1920);
-        PopInfo::GetInstance()->SetStepInterval(60000);
+        m_popHost = std::make_unique<alertstest::PopInfoHost>();
     }
 
     void cleanup()
     {
-        PopInfo::DelInstance();
-        delete m_frame;
+        m_popHost.reset();
         simctl::ClearFaults();
         simctl::ResetSite();
     }

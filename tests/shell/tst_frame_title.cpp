@@ -317,10 +317,8 @@ void TestFrameTitle::manualOpenFailureIsReported()
 void TestFrameTitle::tabBarIsUnderTheButtons()
 {
     // With the shipped style sheet, as the client runs: the tabs must get their full height.
-    QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    chrometest::ShippedStyleSheet style;
+    QVERIFY(style.Loaded());
 
     FrameTitle title;
     title.resize(1600, 60);

@@ -3,6 +3,9 @@
 #include <QHeaderView>
 #include <QtTest>
 
+#include <memory>
+
+#include "alerts_test_util.h"
 #include "shell/alarm_history_view_ex.h"
 #include "shell/msg_model.h"
 #include "shell/pop_info.h"
@@ -13,7 +16,7 @@ class TestPopInfoList : public QObject {
     Q_OBJECT
 
 private:
-    QWidget* m_frame = nullptr;
+    std::unique_ptr<alertstest::PopInfoHost> m_popHost;
 
     static QString Cell(PopInfoList& list, int row, int column)
     {
@@ -23,15 +26,12 @@ private:
 private slots:
     void init()
     {
-        m_frame = new QWidget;
-        PopInfo::GetInstance()->SetMainFrame(m_frame, 1920);
-        PopInfo::GetInstance()->SetStepInterval(60000);
+        m_popHost = std::make_unique<alertstest::PopInfoHost>();
     }
 
     void cleanup()
     {
-        PopInfo::DelInstance();
-        delete m_frame;
+        m_popHost.reset();
     }
 
     void formAndColumns()
