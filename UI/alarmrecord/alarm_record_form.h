@@ -4,16 +4,17 @@
 
 #include <QString>
 
-#include "shell/placeholder_page.h"
+#include "kit/page_hooks.h"
+#include "kit/placeholder_page.h"
 
-class AlarmRecordForm : public PlaceholderPage {
+class AlarmRecordForm : public PlaceholderPage, public IAlarmRecordPage {
     Q_OBJECT
 
 public:
     explicit AlarmRecordForm(QWidget* parent = nullptr);
 
     // 0 "Latest Alarm", 1 "History"; other values are ignored.
-    void SetCurrentTab(int tab);
+    void SetCurrentTab(int tab) override;
     int GetCurrentTab() const { return m_nCurrentTab; }
 
     // The name of an alarm type; valid until the next call. Unknown types are

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/login_dlg.h"
+#include "kit/login_session.h"
 
 MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
     : DialogEx(parent)
@@ -15,7 +15,7 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
     auto* label = new QLabel(tr("Recording Download"), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
-    connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, this, &MultiDownloadWindow::OnHideShowCollectPanel);
+    connect(LoginSession::GetInstance(), &LoginSession::hide_collect, this, &MultiDownloadWindow::OnHideShowCollectPanel);
 }
 
 void MultiDownloadWindow::OnHideShowCollectPanel(bool show)

@@ -1,6 +1,6 @@
 #include "emap/map_form.h"
 
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 MapForm::MapForm(QWidget* parent)
     : PlaceholderPage(tr("E-map"), parent)

@@ -2,9 +2,10 @@
 // The e-map page; a stand-in until the page itself is built. It holds no map
 // yet, so no channel can be located.
 
-#include "shell/placeholder_page.h"
+#include "kit/page_hooks.h"
+#include "kit/placeholder_page.h"
 
-class MapForm : public PlaceholderPage {
+class MapForm : public PlaceholderPage, public IMapPage {
     Q_OBJECT
 
 public:
@@ -12,5 +13,5 @@ public:
 
     // Selects the map and point of the channel; false, after telling the
     // operator, when the channel is on no map.
-    bool LocateChnOnMap(qint64 channel);
+    bool LocateChnOnMap(qint64 channel) override;
 };

@@ -10,7 +10,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "ui_device_panel.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QSet>
 
-#include "face/face_show_pictrue_wdt.h"
+#include "kit/face_show_pictrue_wdt.h"
 
 PicTableWidget::PicTableWidget(QWidget* parent)
     : QTableWidget(parent)

@@ -1,7 +1,7 @@
 #include "live/live_form.h"
 
 #include "service_manager.h"
-#include "shell/login_dlg.h"
+#include "kit/login_session.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     setObjectName(QStringLiteral("LiveForm"));
     SetTitle(tr("Live View(%1)").arg(PageNumberOfScreen(screen)));
     connect(this, &LiveForm::recover_history, this, &LiveForm::AddHistoryItems);
-    connect(LoginDlg::GetInstance(), &LoginDlg::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
+    connect(LoginSession::GetInstance(), &LoginSession::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
 }
 
 void LiveForm::AddHistoryItems(std::list<CHN_ID>& channels)

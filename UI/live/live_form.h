@@ -6,27 +6,28 @@
 #include <list>
 
 #include "records_view.h"
-#include "shell/placeholder_page.h"
+#include "kit/page_hooks.h"
+#include "kit/placeholder_page.h"
 #include "svc_types.h"
 
-class LiveForm : public PlaceholderPage {
+class LiveForm : public PlaceholderPage, public ILiveScreenPage {
     Q_OBJECT
 
 public:
     // screen: the video screen of the page's panes (0, 2, 3 or 4).
     explicit LiveForm(int screen, QWidget* parent = nullptr);
 
-    int GetScreenId() const { return m_nScreenId; }
+    int GetScreenId() const override { return m_nScreenId; }
     bool IsCollectPanelShown() const { return m_bCollectShown; }
 
     // Hands the channels to the page's recent-channel history.
-    void RecoverHistory(std::list<CHN_ID>& channels);
+    void RecoverHistory(std::list<CHN_ID>& channels) override;
     // The panes' resources (one per pane index 0 to 63) and the layout.
-    void GetCurView(CViewBean& view) const;
+    void GetCurView(CViewBean& view) const override;
 
 public slots:
     // Plays a view: its layout and each pane's channel or sequence.
-    void OnPlayView(CViewBean& view);
+    void OnPlayView(CViewBean& view) override;
     // Shows (true) or hides the favourites panel.
     void OnHideShowCollectPanel(bool show);
 

@@ -6,7 +6,7 @@
 #include "shell/drop_frame.h"
 #include "shell/home_btn_config.h"
 #include "shell/icon_btn.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "ui_custom_form.h"
 
 namespace {

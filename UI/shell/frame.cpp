@@ -10,19 +10,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "alarmrecord/alarm_record_form.h"
 #include "alarmrecord/alarm_view_widget.h"
-#include "audio/audio_form.h"
 #include "common/pinyin_manager.h"
 #include "common/txt_err_code.h"
-#include "devalarm/velk_alarm_config_form.h"
-#include "device/dev_manage_form.h"
-#include "emap/map_form.h"
 #include "kit/my_messag_box.h"
-#include "live/live_form.h"
-#include "passenger/passenger_form.h"
-#include "playback/play_back_form.h"
-#include "recplan/rec_plan_form.h"
+#include "kit/page_registry.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_form.h"
@@ -34,12 +27,6 @@
 #include "shell/login_dlg.h"
 #include "shell/main_event_handler.h"
 #include "shell/pic_transfer_list.h"
-#include "shell/pop_info.h"
-#include "user/log_form.h"
-#include "user/user_form.h"
-#include "views/patrol_form.h"
-#include "views/view_config_form.h"
-#include "wall/wall_form.h"
 
 namespace {
 
@@ -198,28 +185,16 @@ void Frame::BuildForm()
 
 void Frame::CreatePages()
 {
-    // The order the pages are built in; each page's id is its index.
+    // The home page is the shell's own; the others come from their folders
+    // through the page registry, in this order.
     m_pCustomForm = new CustomForm(nullptr);
+    m_pCustomForm->m_pageId = TAB_PAGE_HOME;
     m_pages[TAB_PAGE_HOME] = m_pCustomForm;
-    m_pages[TAB_PAGE_LIVE1] = new LiveForm(0, nullptr);
-    m_pages[TAB_PAGE_LIVE2] = new LiveForm(2, nullptr);
-    m_pages[TAB_PAGE_LIVE3] = new LiveForm(3, nullptr);
-    m_pages[TAB_PAGE_LIVE4] = new LiveForm(4, nullptr);
-    m_pages[TAB_PAGE_PLAYBACK] = new PlayBackForm(1, nullptr);
-    m_pages[TAB_PAGE_ALARM_CFG] = new VelkAlarmConfigForm(nullptr);
-    m_pages[TAB_PAGE_ALARM_RECORD] = new AlarmRecordForm(nullptr);
-    m_pages[TAB_PAGE_EMAP] = new MapForm(nullptr);
-    m_pages[TAB_PAGE_VIEW] = new ViewConfigForm(nullptr);
-    m_pages[TAB_PAGE_WALL] = new WallForm(nullptr);
-    m_pages[TAB_PAGE_SEQUENCE] = new PatrolForm(nullptr);
-    m_pages[TAB_PAGE_AUDIO] = new AudioForm(nullptr);
-    m_pages[TAB_PAGE_PASSENGER] = new PassengerForm(nullptr);
-    m_pages[TAB_PAGE_DEVICE] = new DevManageForm(nullptr);
-    m_pages[TAB_PAGE_USER] = new UserForm(nullptr);
-    m_pages[TAB_PAGE_RECPLAN] = new RecPlanForm(nullptr);
-    m_pages[TAB_PAGE_LOG] = new LogForm(nullptr);
-    for (int id = 0; id < TAB_PAGE_COUNT; ++id)
-        m_pages[id]->m_pageId = static_cast<TAB_PAGE_E>(id);
+    for (TAB_PAGE_E id : {TAB_PAGE_LIVE1, TAB_PAGE_LIVE2, TAB_PAGE_LIVE3, TAB_PAGE_LIVE4, TAB_PAGE_PLAYBACK,
+             TAB_PAGE_ALARM_CFG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_EMAP, TAB_PAGE_VIEW, TAB_PAGE_WALL,
+             TAB_PAGE_SEQUENCE, TAB_PAGE_AUDIO, TAB_PAGE_PASSENGER, TAB_PAGE_DEVICE, TAB_PAGE_USER,
+             TAB_PAGE_RECPLAN, TAB_PAGE_LOG})
+        m_pages[id] = pageregistry::Create(id);
 }
 
 void Frame::keyPressEvent(QKeyEvent* event)

@@ -14,7 +14,7 @@
 #include "shell/frame_pop.h"
 #include "shell/frame_statue.h"
 #include "shell/login_dlg.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 namespace {
 

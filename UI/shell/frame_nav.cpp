@@ -1,9 +1,9 @@
 // Module navigation, access gates, detached windows and the alarm view.
 #include "shell/frame.h"
 
-#include "alarmrecord/alarm_record_form.h"
 #include "alarmrecord/alarm_view_widget.h"
-#include "emap/map_form.h"
+#include "kit/page_hooks.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_tab_widget.h"
@@ -11,7 +11,6 @@
 #include "shell/frame_title.h"
 #include "shell/login_dlg.h"
 #include "shell/module_gate.h"
-#include "shell/pop_info.h"
 #include "sysconfig/sys_config_dlg.h"
 
 namespace {
@@ -101,14 +100,14 @@ void Frame::showTab_slot(int button)
 void Frame::resetAlarmRecordTab()
 {
     ShowPage(TAB_PAGE_ALARM_RECORD);
-    if (auto* page = qobject_cast<AlarmRecordForm*>(m_pages[TAB_PAGE_ALARM_RECORD]))
+    if (auto* page = dynamic_cast<IAlarmRecordPage*>(m_pages[TAB_PAGE_ALARM_RECORD]))
         page->SetCurrentTab(0);
     activateWindow();
 }
 
 void Frame::OnLocateChnOnMap(qint64 channel)
 {
-    auto* map = qobject_cast<MapForm*>(m_pages[TAB_PAGE_EMAP]);
+    auto* map = dynamic_cast<IMapPage*>(m_pages[TAB_PAGE_EMAP]);
     if (map && map->LocateChnOnMap(channel))
         ShowPage(TAB_PAGE_EMAP);
 }

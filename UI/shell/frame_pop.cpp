@@ -3,7 +3,7 @@
 #include "kit/custom_check.h"
 #include "service_manager.h"
 #include "shell/pop_alarm_list.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "shell/pop_info_list.h"
 #include "ui_frame_pop.h"
 

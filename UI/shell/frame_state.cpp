@@ -5,7 +5,7 @@
 
 #include "alarmrecord/alarm_view_widget.h"
 #include "common/pinyin_manager.h"
-#include "live/live_form.h"
+#include "kit/page_hooks.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_form.h"
@@ -71,7 +71,7 @@ void Frame::LoadUserConfig()
     std::list<CHN_ID> history = userstate::ParseHistory(state.historyId);
     QStackedLayout* stack = m_pBody->GetPageStack();
     for (int i = 0; i < stack->count(); ++i) {
-        if (auto* live = qobject_cast<LiveForm*>(stack->widget(i))) {
+        if (auto* live = dynamic_cast<ILiveScreenPage*>(stack->widget(i))) {
             live->RecoverHistory(history);
             break;
         }
@@ -148,7 +148,7 @@ void Frame::RestoreLiveViews()
     std::map<int, CViewBean> screens;
     LiveScreenFile::ReadScreenFile(ScreenFilePath(), screens);
     for (PageForm* page : m_pages) {
-        auto* live = qobject_cast<LiveForm*>(page);
+        auto* live = dynamic_cast<ILiveScreenPage*>(page);
         if (!live)
             continue;
         const auto it = screens.find(live->GetScreenId());
@@ -161,7 +161,7 @@ void Frame::SaveScreenState()
 {
     std::map<int, CViewBean> screens;
     for (PageForm* page : m_pages) {
-        auto* live = qobject_cast<LiveForm*>(page);
+        auto* live = dynamic_cast<ILiveScreenPage*>(page);
         if (!live)
             continue;
         CViewBean view;

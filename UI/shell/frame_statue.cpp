@@ -5,7 +5,7 @@
 
 #include "service_manager.h"
 #include "download/multi_download_window.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "download/task_window.h"
 #include "ui_frame_statue.h"
 

@@ -14,7 +14,7 @@
 #include "shell/about_dlg.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/customer_service_dlg.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "ui_frame_title.h"
 
 namespace {

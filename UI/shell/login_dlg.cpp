@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "common/txt_err_code.h"
+#include "kit/login_session.h"
 #include "kit/my_messag_box.h"
 #include "shell/load_translator.h"
 #include "shell/login_cbx_delegate.h"
@@ -80,6 +81,10 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
         });
     });
     connect(ui->EditIP, &QLineEdit::textChanged, this, &LoginDlg::onEditIPTextChanged);
+    // The pages listen to the session, not to the dialog.
+    LoginSession* session = LoginSession::GetInstance();
+    connect(this, &LoginDlg::hide_collect, session, &LoginSession::hide_collect);
+    connect(this, &LoginDlg::hide_chn_col_btn, session, &LoginSession::hide_chn_col_btn);
     connect(ui->cbxLanguage, &QComboBox::textActivated, this, &LoginDlg::OnLanguageChanged);
 
     ui->BtnIPLogin->setCheckable(true);

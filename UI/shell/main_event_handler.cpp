@@ -10,7 +10,7 @@
 #include "service_manager.h"
 #include "shell/event_payload.h"
 #include "shell/play_sound_handle.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "kit/page_registry.h"
 #include "service_manager.h"
 #include "ui_module_btn.h"
 
@@ -273,42 +274,11 @@ QString ModuleBtn::GetBtnDesc(PAGE_BTN_E id)
 
 QString ModuleBtn::GetPageTitle(TAB_PAGE_E page)
 {
-    switch (page) {
-    case TAB_PAGE_HOME:
+    if (page == TAB_PAGE_HOME)
         return tr("Control Panel");
-    case TAB_PAGE_LIVE1:
-    case TAB_PAGE_LIVE2:
-    case TAB_PAGE_LIVE3:
-    case TAB_PAGE_LIVE4:
-        return tr("Live View(%1)").arg(static_cast<int>(page));
-    case TAB_PAGE_PLAYBACK:
-        return tr("Playback");
-    case TAB_PAGE_EMAP:
-        return tr("E-map");
-    case TAB_PAGE_WALL:
-        return tr("QV Video Wall");
-    case TAB_PAGE_VIEW:
-        return tr("View");
-    case TAB_PAGE_ALARM_CFG:
-        return tr("Alarm Configuration");
-    case TAB_PAGE_ALARM_RECORD:
-        return tr("Alarm Records");
-    case TAB_PAGE_SEQUENCE:
-        return tr("Sequence Resource");
-    case TAB_PAGE_AUDIO:
-        return tr("Audio");
-    case TAB_PAGE_PASSENGER:
-        return tr("People Counting");
-    case TAB_PAGE_DEVICE:
-        return tr("Device Management");
-    case TAB_PAGE_USER:
-        return tr("User Management");
-    case TAB_PAGE_RECPLAN:
-        return tr("Recording Schedule");
-    case TAB_PAGE_LOG:
-        return tr("Operation Log");
-    default:
+    // Each folder registers its pages' titles.
+    const QString title = pageregistry::Title(page);
+    if (title.isEmpty())
         LogInvalid("Invalid page", page);
-        return QString();
-    }
+    return title;
 }

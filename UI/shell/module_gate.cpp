@@ -1,5 +1,6 @@
 #include "shell/module_gate.h"
 
+#include "kit/page_registry.h"
 #include "service_manager.h"
 
 namespace {
@@ -32,9 +33,6 @@ const Gate kGates[16] = {
     {16, -1, -1},
 };
 
-// By TAB_PAGE_E: the button that opens the page.
-const int kButtonOfPage[18] = {0, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15};
-
 } // namespace
 
 namespace modulegate {
@@ -63,12 +61,18 @@ bool IsTabPageAllowed(int page, const Query& capability, const Query& permission
         ORVANE_LOG(4, "Invalid tab page [%d]", page);
         return false;
     }
-    return IsButtonAllowed(kButtonOfPage[page], capability, permission);
+    const int button = ButtonOfPage(page);
+    if (button < 0) {
+        ORVANE_LOG(4, "No button opens tab page [%d]", page);
+        return false;
+    }
+    return IsButtonAllowed(button, capability, permission);
 }
 
 int ButtonOfPage(int page)
 {
-    return page >= 0 && page < 18 ? kButtonOfPage[page] : -1;
+    // The home page is the shell's own; the others tell the registry theirs.
+    return page == TAB_PAGE_HOME ? 0 : pageregistry::Button(page);
 }
 
 } // namespace modulegate

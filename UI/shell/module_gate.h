@@ -11,7 +11,8 @@ using Query = std::function<bool(int)>;
 
 // Button (PAGE_BTN_E) 0 to 15; anything else is refused and logged.
 bool IsButtonAllowed(int button, const Query& capability, const Query& permission);
-// Page (TAB_PAGE_E) 0 to 17, through the button that opens it.
+// Page (TAB_PAGE_E) 0 to 17, through the button that opens it (the home page's
+// own, the registered pages' from the page registry).
 bool IsTabPageAllowed(int page, const Query& capability, const Query& permission);
 // The button that opens a page; -1 for none.
 int ButtonOfPage(int page);

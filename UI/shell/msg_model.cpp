@@ -1,6 +1,6 @@
 #include "shell/msg_model.h"
 
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 MsgModel::MsgModel(QTableView* view, QList<PopMsg>* messages, QObject* parent)
     : ModelEx(view, parent)

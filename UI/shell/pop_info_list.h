@@ -7,7 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 class MsgModel;
 class AlarmHistoryViewEx;

@@ -1,7 +1,7 @@
 #pragma once
 // The user management page; a stand-in until the page itself is built.
 
-#include "shell/placeholder_page.h"
+#include "kit/placeholder_page.h"
 
 class UserForm : public PlaceholderPage {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The sequence resource page; a stand-in until the page itself is built.
 
-#include "shell/placeholder_page.h"
+#include "kit/placeholder_page.h"
 
 class PatrolForm : public PlaceholderPage {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The qv video wall page; a stand-in until the page itself is built.
 
-#include "shell/placeholder_page.h"
+#include "kit/placeholder_page.h"
 
 class WallForm : public PlaceholderPage {
     Q_OBJECT

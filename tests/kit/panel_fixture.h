@@ -13,7 +13,7 @@
 #include "kit/search_edit.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "sim_control.h"
 
 // Registers a main window with the pop-up and records every message it is

@@ -6,7 +6,7 @@
 
 #include "dialogs_test_util.h"
 #include "records_device.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "test_registry.h"
 
 namespace {

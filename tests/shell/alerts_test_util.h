@@ -12,7 +12,7 @@
 
 #include "service_manager.h"
 #include "shell/alarm_sound_output.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 namespace alertstest {
 

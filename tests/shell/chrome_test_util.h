@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 #include "shell/module_btn.h"
 

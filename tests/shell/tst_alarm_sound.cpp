@@ -14,7 +14,7 @@
 #include "shell/event_payload.h"
 #include "shell/main_event_handler.h"
 #include "shell/play_sound_handle.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "sim_control.h"
 #include "test_registry.h"
 

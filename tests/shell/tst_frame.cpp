@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "alarmrecord/alarm_view_widget.h"
+#include "counting_pages.h"
 #include "download/task_window.h"
 #include "kit/my_messag_box.h"
-#include "live/live_form.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/auxiliary_title_form.h"
@@ -27,10 +27,9 @@
 #include "shell/live_screen_file.h"
 #include "shell/login_dlg.h"
 #include "shell/main_event_handler.h"
-#include "shell/placeholder_page.h"
 #include "shell/pop_alarm_list.h"
 #include "alarmrecord/alarm_record_model_ex.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "shell/user_state.h"
 #include "sim_control.h"
 #include "sysconfig/sys_config_dlg.h"
@@ -116,6 +115,12 @@ class TestFrame : public QObject {
 
 private:
     Frame* m_pFrame = nullptr;
+    // The main window's pages are the test's own: it checks the main window,
+    // not what the folders' pages do.
+    CountingPages m_countingPages;
+
+    CountingPage* Page(int id) const { return CountingPages::Of(m_pFrame->GetPage(id)); }
+    CountingLivePage* LivePage(int id) const { return qobject_cast<CountingLivePage*>(m_pFrame->GetPage(id)); }
 
     void Login(const char* user, const char* password)
     {
@@ -228,7 +233,7 @@ private slots:
         view.layout = 4;
         view.resMap[0].chnId = 4294967297LL;
         view.resMap[0].stream = 1;
-        static_cast<LiveForm*>(m_pFrame->GetPage(TAB_PAGE_LIVE3))->OnPlayView(view);
+        LivePage(TAB_PAGE_LIVE3)->OnPlayView(view);
 
         Stop();
         // The library's history went into the file.
@@ -248,17 +253,23 @@ private slots:
         QVERIFY(aux->isVisible());
         QCOMPARE(m_pFrame->GetHomePage()->CommonList(), commonAfter);
         QCOMPARE(m_pFrame->GetHomePage()->BasicList(), basicAfter);
-        std::list<CHN_ID> restored;
-        Svc()->HisGetHistoryList(restored);
-        QCOMPARE(restored, expectedHistory);
+        // One live page takes the saved recent channels over.
+        int recovered = 0;
+        for (int id = TAB_PAGE_LIVE1; id <= TAB_PAGE_LIVE4; ++id) {
+            if (!Page(id)->history.empty()) {
+                QCOMPARE(Page(id)->history, expectedHistory);
+                ++recovered;
+            }
+        }
+        QCOMPARE(recovered, 1);
         CViewBean back;
-        static_cast<LiveForm*>(m_pFrame->GetPage(TAB_PAGE_LIVE3))->GetCurView(back);
+        LivePage(TAB_PAGE_LIVE3)->GetCurView(back);
         QCOMPARE(back.layout, 4);
         QCOMPARE(back.resMap[0].chnId, 4294967297LL);
         QCOMPARE(back.resMap[0].stream, 1);
         // Every page ran its per-login hook once per login.
         for (int id = 1; id < TAB_PAGE_COUNT; ++id)
-            QCOMPARE(static_cast<PlaceholderPage*>(m_pFrame->GetPage(id))->GetInitCount(), 1);
+            QCOMPARE(Page(id)->initCount, 1);
     }
 
     void exitClosesTabsAndWindows()
@@ -270,15 +281,15 @@ private slots:
         QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 7, 6, 5}));
         Tabs()->CloseTab(TAB_PAGE_WALL, false);
         m_pFrame->OnDragTabOut(TAB_PAGE_WALL);
-        auto* playback = static_cast<PlaceholderPage*>(m_pFrame->GetPage(TAB_PAGE_PLAYBACK));
-        auto* wall = static_cast<PlaceholderPage*>(m_pFrame->GetPage(TAB_PAGE_WALL));
+        CountingPage* playback = Page(TAB_PAGE_PLAYBACK);
+        CountingPage* wall = Page(TAB_PAGE_WALL);
         BoxAnswerer yes(true);
         InAppLoop([this] { m_pFrame->OnExit(); });
         QVERIFY(m_pFrame->isHidden());
         QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
         QTRY_VERIFY(m_pFrame->GetAuxWindows().isEmpty());
-        QCOMPARE(playback->GetResetCount(), 1);
-        QCOMPARE(wall->GetResetCount(), 1);
+        QCOMPARE(playback->resetCount, 1);
+        QCOMPARE(wall->resetCount, 1);
         QVERIFY(!wall->m_bOpen);
         // Closed pages go back to the main window, hidden.
         QCOMPARE(playback->parentWidget(), static_cast<QWidget*>(m_pFrame));
@@ -354,8 +365,8 @@ private slots:
         QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
         QTRY_VERIFY(!guard);
         for (int id : {TAB_PAGE_PLAYBACK, TAB_PAGE_VIEW, TAB_PAGE_AUDIO}) {
-            auto* page = static_cast<PlaceholderPage*>(m_pFrame->GetPage(id));
-            QCOMPARE(page->GetResetCount(), 1);
+            CountingPage* page = Page(id);
+            QCOMPARE(page->resetCount, 1);
             QVERIFY(!page->m_bOpen);
             QCOMPARE(page->parentWidget(), static_cast<QWidget*>(m_pFrame));
         }
@@ -419,6 +430,8 @@ private slots:
         Start(kAdmin, kAdminPwd);
         emit m_pFrame->GetFramePop()->show_alarm_record();
         QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_ALARM_RECORD));
+        // The page opens on its latest alarms.
+        QCOMPARE(Page(TAB_PAGE_ALARM_RECORD)->currentTab, 0);
         AlarmViewWidget* view = m_pFrame->GetAlarmView();
         view->show();
         m_pFrame->showViewSlot(false);
@@ -429,6 +442,23 @@ private slots:
         // The pop-up comes up for an alarm only while the area's option is on.
         emit view->show_alarm_view();
         QTRY_VERIFY(view->isVisible());
+    }
+
+    void locateOnMap_data()
+    {
+        QTest::addColumn<bool>("onMap");
+        QTest::newRow("on a map: the map page opens") << true;
+        QTest::newRow("on none: nothing opens") << false;
+    }
+    void locateOnMap()
+    {
+        QFETCH(bool, onMap);
+        Start(kAdmin, kAdminPwd);
+        Page(TAB_PAGE_EMAP)->locateAnswer = onMap;
+        const qint64 channel = 0x300000002LL;
+        emit m_pFrame->GetAlarmView()->locate_chn_on_map(channel);
+        QCOMPARE(Page(TAB_PAGE_EMAP)->locatedChannel, channel);
+        QCOMPARE(Tabs()->GetOpenTabs().contains(TAB_PAGE_EMAP), onMap);
     }
 
     void maximiseAndRestore()

@@ -14,7 +14,7 @@
 #include "kit/custom_check.h"
 #include "shell/frame_pop.h"
 #include "shell/pop_alarm_list.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "shell/pop_info_list.h"
 #include "sim_control.h"
 #include "test_registry.h"

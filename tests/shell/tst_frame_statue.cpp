@@ -8,7 +8,7 @@
 #include "service_manager.h"
 #include "shell/frame_statue.h"
 #include "download/multi_download_window.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "download/task_window.h"
 #include "test_registry.h"
 

@@ -8,7 +8,7 @@
 #include "alerts_test_util.h"
 #include "shell/alarm_history_view_ex.h"
 #include "shell/msg_model.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 #include "shell/pop_info_list.h"
 #include "test_registry.h"
 

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef ORVANE_TEST_KIT_RESOURCES
 #include "kit/kit_resources.h"
+#endif
 #include "test_registry.h"
 
 namespace testsupport {
@@ -37,7 +39,9 @@ int main(int argc, char* argv[])
         qputenv("ORVANE_SIM_ACTIVITY", "0");
 
     QApplication app(argc, argv);
+#ifdef ORVANE_TEST_KIT_RESOURCES
     InitKitResources();
+#endif
 
     QString only;
     QStringList qtestArgs;

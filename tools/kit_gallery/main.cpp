@@ -31,7 +31,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 namespace {
 

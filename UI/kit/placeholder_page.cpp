@@ -1,4 +1,4 @@
-#include "shell/placeholder_page.h"
+#include "kit/placeholder_page.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

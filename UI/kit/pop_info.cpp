@@ -1,4 +1,4 @@
-#include "shell/pop_info.h"
+#include "kit/pop_info.h"
 
 #include <QApplication>
 #include <QCursor>

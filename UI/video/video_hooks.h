@@ -1,0 +1,56 @@
+#pragma once
+// Hooks through which the video layer reaches classes of the feature folders
+// above it (the PTZ panel of the live pages, the maps, the walls) without
+// including their headers: the owning folder sets the hook when it registers
+// its pages, the panes call it. Hooks are set before the first window is
+// built and only read afterwards, on the UI thread.
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace videohooks {
+// Logs a call of a hook that no folder has set.
+void LogUnset(const char* name);
+} // namespace videohooks
+
+template <typename Signature>
+class VideoHook;
+
+template <typename R, typename... Args>
+class VideoHook<R(Args...)> {
+public:
+    using Function = std::function<R(Args...)>;
+
+    explicit VideoHook(const char* name)
+        : m_name(name)
+    {
+    }
+
+    // Replaces the function; an empty one unsets the hook. Returns the
+    // previous one (tests put it back).
+    Function Set(Function fn)
+    {
+        std::swap(fn, m_fn);
+        return fn;
+    }
+    bool IsSet() const { return static_cast<bool>(m_fn); }
+    const char* GetName() const { return m_name; }
+
+    // An unset hook is logged and gives a default value.
+    R operator()(Args... args) const
+    {
+        if (!m_fn) {
+            videohooks::LogUnset(m_name);
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
+        }
+        return m_fn(std::forward<Args>(args)...);
+    }
+
+private:
+    const char* m_name;
+    Function m_fn;
+};

@@ -1,0 +1,1 @@
+// The source that builds the client's precompiled header; nothing links it.
