@@ -114,8 +114,9 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        // Only the first process started the service.
-        QCOMPARE(data.CountInLog("service started"), 1);
+        // Only the first process started the service (it may still be at it:
+        // its socket answers before the service starts).
+        QTRY_COMPARE_WITH_TIMEOUT(data.CountInLog("service started"), 1, 30000);
         qInfo("second start left after %lld ms", timer.elapsed());
 
         first.kill();
@@ -125,8 +126,8 @@ private slots:
         third.setProcessEnvironment(data.Environment(false));
         third.start(client.Program(), QStringList());
         QVERIFY(third.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(data.CountInLog("service started"), 2, 30000);
         QVERIFY(WaitForServer(client.ServerName(), 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(data.CountInLog("service started"), 2, 30000);
         QCOMPARE(third.state(), QProcess::Running);
         third.kill();
         third.waitForFinished();
