@@ -6,11 +6,11 @@
 
 #include "common/txt_err_code.h"
 #include "common/txt_rc.h"
+#include "kit/pop_info.h"
 #include "kit/search_edit.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
-#include "kit/pop_info.h"
 #include "ui_device_panel.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // small interfaces the pages implement; the main window finds them with
 // dynamic_cast and never names a page class.
 
+#include <QtGlobal>
+
 #include <list>
 
 #include "records_view.h"

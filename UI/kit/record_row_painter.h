@@ -1,6 +1,7 @@
 #pragma once
 // Geometry and pieces shared by the two-line row delegates of the playback lists.
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 

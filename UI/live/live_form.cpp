@@ -1,7 +1,7 @@
 #include "live/live_form.h"
 
-#include "service_manager.h"
 #include "kit/login_session.h"
+#include "service_manager.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <list>
 
-#include "records_view.h"
 #include "kit/page_hooks.h"
 #include "kit/placeholder_page.h"
+#include "records_view.h"
 #include "svc_types.h"
 
 class LiveForm : public PlaceholderPage, public ILiveScreenPage {

@@ -3,10 +3,10 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 
+#include "kit/pop_info.h"
 #include "shell/drop_frame.h"
 #include "shell/home_btn_config.h"
 #include "shell/icon_btn.h"
-#include "kit/pop_info.h"
 #include "ui_custom_form.h"
 
 namespace {

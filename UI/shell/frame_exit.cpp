@@ -8,13 +8,13 @@
 #include "alarmrecord/alarm_view_widget.h"
 #include "download/task_window.h"
 #include "kit/my_messag_box.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/frame_pop.h"
 #include "shell/frame_statue.h"
 #include "shell/login_dlg.h"
-#include "kit/pop_info.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "shell/frame_pop.h"
 
 #include "kit/custom_check.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/pop_alarm_list.h"
-#include "kit/pop_info.h"
 #include "shell/pop_info_list.h"
 #include "ui_frame_pop.h"
 

@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QMovie>
 
-#include "service_manager.h"
 #include "download/multi_download_window.h"
-#include "kit/pop_info.h"
 #include "download/task_window.h"
+#include "kit/pop_info.h"
+#include "service_manager.h"
 #include "ui_frame_statue.h"
 
 FrameStatue::FrameStatue(QWidget* parent)

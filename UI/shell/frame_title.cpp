@@ -10,11 +10,11 @@
 
 #include <string>
 
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/about_dlg.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/customer_service_dlg.h"
-#include "kit/pop_info.h"
 #include "ui_frame_title.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "alarmrecord/alarm_vocabulary.h"
 #include "common/txt_err_code.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/event_payload.h"
 #include "shell/play_sound_handle.h"
-#include "kit/pop_info.h"
 
 namespace {
 

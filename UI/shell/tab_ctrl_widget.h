@@ -3,6 +3,7 @@
 // dropped on it.
 
 #include <QLabel>
+#include <QMimeData>
 
 #include "kit/page_form.h"
 

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "kit/device_panel.h"
+#include "kit/pop_info.h"
 #include "kit/search_edit.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
-#include "kit/pop_info.h"
 #include "sim_control.h"
 
 // Registers a main window with the pop-up and records every message it is

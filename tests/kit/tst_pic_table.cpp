@@ -7,9 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "kit/face_show_pictrue_wdt.h"
 #include "kit/custom_list_widget_item.h"
 #include "kit/custom_table_wdt.h"
+#include "kit/face_show_pictrue_wdt.h"
 #include "kit/pic_table_widget.h"
 #include "test_registry.h"
 

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "dialogs_test_util.h"
-#include "records_device.h"
 #include "kit/pop_info.h"
+#include "records_device.h"
 #include "test_registry.h"
 
 namespace {

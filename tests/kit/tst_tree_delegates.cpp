@@ -1,6 +1,7 @@
 // The tree delegates: every row look paints, stores its geometry and uses
 // the theme colours; size hints.
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include "kit/records_filedelegate.h"

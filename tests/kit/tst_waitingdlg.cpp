@@ -2,6 +2,7 @@
 // and real threads.
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <atomic>

@@ -10,9 +10,9 @@
 
 #include <string>
 
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/alarm_sound_output.h"
-#include "kit/pop_info.h"
 
 namespace alertstest {
 

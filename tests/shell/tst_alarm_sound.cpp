@@ -11,10 +11,10 @@
 
 #include "alerts_test_util.h"
 #include "common/txt_err_code.h"
+#include "kit/pop_info.h"
 #include "shell/event_payload.h"
 #include "shell/main_event_handler.h"
 #include "shell/play_sound_handle.h"
-#include "kit/pop_info.h"
 #include "sim_control.h"
 #include "test_registry.h"
 

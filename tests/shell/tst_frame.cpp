@@ -3,17 +3,21 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedLayout>
 
 #include <functional>
 
+#include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_view_widget.h"
 #include "counting_pages.h"
 #include "download/task_window.h"
 #include "kit/my_messag_box.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/auxiliary_title_form.h"
@@ -28,8 +32,6 @@
 #include "shell/login_dlg.h"
 #include "shell/main_event_handler.h"
 #include "shell/pop_alarm_list.h"
-#include "alarmrecord/alarm_record_model_ex.h"
-#include "kit/pop_info.h"
 #include "shell/user_state.h"
 #include "sim_control.h"
 #include "sysconfig/sys_config_dlg.h"

@@ -12,9 +12,9 @@
 
 #include "alerts_test_util.h"
 #include "kit/custom_check.h"
+#include "kit/pop_info.h"
 #include "shell/frame_pop.h"
 #include "shell/pop_alarm_list.h"
-#include "kit/pop_info.h"
 #include "shell/pop_info_list.h"
 #include "sim_control.h"
 #include "test_registry.h"

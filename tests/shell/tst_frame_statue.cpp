@@ -1,15 +1,16 @@
 // Status bar: buttons and their windows, "View Task", the download animation, the user name.
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "chrome_test_util.h"
+#include "download/multi_download_window.h"
+#include "download/task_window.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/frame_statue.h"
-#include "download/multi_download_window.h"
-#include "kit/pop_info.h"
-#include "download/task_window.h"
 #include "test_registry.h"
 
 namespace {

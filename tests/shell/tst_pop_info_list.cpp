@@ -1,14 +1,15 @@
 // The message history: newest first, bounded, emptied at login.
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
 
 #include "alerts_test_util.h"
+#include "kit/pop_info.h"
 #include "shell/alarm_history_view_ex.h"
 #include "shell/msg_model.h"
-#include "kit/pop_info.h"
 #include "shell/pop_info_list.h"
 #include "test_registry.h"
 

@@ -26,12 +26,12 @@
 #include "kit/kit_resources.h"
 #include "kit/model_ex.h"
 #include "kit/my_messag_box.h"
+#include "kit/pop_info.h"
 #include "kit/search_edit.h"
 #include "kit/table_view_ex.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
-#include "kit/pop_info.h"
 
 namespace {
 
