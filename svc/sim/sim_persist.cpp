@@ -15,7 +15,9 @@
 namespace sim {
 namespace {
 
-constexpr int kFormat = 1;
+// Format 2: the device codes of DEVICE-CODES (kinds, swapped cloud and
+// door/panel types, rights words). Format 1 files hold the earlier codes.
+constexpr int kFormat = 2;
 
 QString Str(const std::string& s)
 {
@@ -66,9 +68,16 @@ QJsonObject ChannelToJson(const SimChannel& chn)
     for (const CResourceBean& p : chn.presets)
         presets.append(QJsonObject { { "number", static_cast<double>(p.number) }, { "name", Str(p.name) } });
     const CChannelBean& b = chn.bean;
+    QJsonArray formats;
+    for (int f : b.formats)
+        formats.append(f);
     return QJsonObject { { "number", b.number }, { "type", b.type }, { "name", Str(b.name) },
-        { "status", b.status }, { "ptz", b.ptz }, { "fisheye", b.fisheye }, { "audioSource", b.audioSource },
-        { "logicOrgId", static_cast<double>(b.logicOrgId) }, { "presets", presets } };
+        { "status", b.status }, { "rights", b.rights }, { "ptz", b.ptz }, { "fisheye", b.fisheye },
+        { "audioSource", b.audioSource }, { "linkChnId", static_cast<double>(b.linkChnId) },
+        { "passengerFlow", b.nPassengerFlow }, { "partitionFlag", b.partitionFlag }, { "doorState", b.doorState },
+        { "bellType", b.bellType }, { "interfaceType", b.interfaceType }, { "formats", formats },
+        { "outputFormat", b.outputFormat }, { "logicOrgId", static_cast<double>(b.logicOrgId) },
+        { "presets", presets } };
 }
 
 QJsonObject DeviceToJson(const SimDevice& dev)
@@ -79,6 +88,7 @@ QJsonObject DeviceToJson(const SimDevice& dev)
     const CDeviceBean& b = dev.bean;
     return QJsonObject { { "id", static_cast<double>(b.id) }, { "orgId", static_cast<double>(b.orgId) },
         { "name", Str(b.name) }, { "category", b.category }, { "type", b.type }, { "status", b.status },
+        { "rights", dev.rights }, { "faceCaps", b.faceCaps },
         { "notice", b.notice }, { "ip", Str(b.ip) }, { "port", b.port }, { "userName", Str(b.userName) },
         { "password", Str(b.password) }, // already encrypted
         { "model", Str(b.model) }, { "serial", Str(b.serial) }, { "version", Str(b.version) },
@@ -100,6 +110,8 @@ bool DeviceFromJson(const QJsonObject& o, const SiteData& site, SimDevice& dev, 
     b.category = Int(o, "category");
     b.type = Int(o, "type");
     b.status = Int(o, "status");
+    dev.rights = Int(o, "rights");
+    b.faceCaps = Int(o, "faceCaps");
     b.notice = Int(o, "notice");
     b.ip = StdStr(o, "ip");
     b.port = Int(o, "port");
@@ -127,9 +139,20 @@ bool DeviceFromJson(const QJsonObject& o, const SiteData& site, SimDevice& dev, 
         cb.id = CChannelBean::MakeId(b.id, cb.number);
         cb.name = StdStr(c, "name");
         cb.status = Int(c, "status");
+        cb.rights = Int(c, "rights");
         cb.ptz = Int(c, "ptz");
         cb.fisheye = Int(c, "fisheye");
         cb.audioSource = Int(c, "audioSource");
+        if (!Id(c, "linkChnId", cb.linkChnId))
+            cb.linkChnId = 0;
+        cb.nPassengerFlow = Int(c, "passengerFlow");
+        cb.partitionFlag = Int(c, "partitionFlag");
+        cb.doorState = Int(c, "doorState", DOOR_STATE_CLOSED);
+        cb.bellType = Int(c, "bellType");
+        cb.interfaceType = Int(c, "interfaceType");
+        for (const QJsonValue& f : c.value(QLatin1String("formats")).toArray())
+            cb.formats.push_back(f.toInt());
+        cb.outputFormat = Int(c, "outputFormat", VIDEO_FORMAT_NONE);
         if (!Id(c, "logicOrgId", cb.logicOrgId) || site.groups.find(cb.logicOrgId) == site.groups.end())
             cb.logicOrgId = kDefaultGroupId;
         for (const QJsonValue& pv : c.value(QLatin1String("presets")).toArray()) {
@@ -244,8 +267,10 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error)
         return false;
     }
     const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("format")).toInt(-1) != kFormat) {
-        why = QStringLiteral("unknown format %1").arg(root.value(QLatin1String("format")).toInt(-1));
+    const int format = root.value(QLatin1String("format")).toInt(-1);
+    if (format != kFormat) {
+        why = format == 1 ? QStringLiteral("format 1 holds the earlier device codes")
+                          : QStringLiteral("unknown format %1").arg(format);
         return false;
     }
     for (const char* key : { "orgs", "groups", "devices", "users" }) {

@@ -198,7 +198,7 @@ int SimSite::SubGroups(long long id, std::list<COrgBean>& groups)
     return 0;
 }
 
-int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns)
+int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns, int filter)
 {
     chns.clear();
     if (!ValidKind(type))
@@ -208,13 +208,13 @@ int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns)
     if (!dev)
         return 8;
     for (const SimChannel& chn : dev->channels) {
-        if (chn.bean.type == type)
+        if (chn.bean.type == type && PassesFilter(chn.bean.rights, filter))
             chns.push_back(chn.bean);
     }
     return 0;
 }
 
-int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>& chns)
+int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>& chns, int filter)
 {
     chns.clear();
     if (!ValidKind(type))
@@ -224,7 +224,7 @@ int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>&
         return 8;
     for (const auto& item : m_data.devices) {
         for (const SimChannel& chn : item.second.channels) {
-            if (chn.bean.type == type && chn.bean.logicOrgId == groupId)
+            if (chn.bean.type == type && chn.bean.logicOrgId == groupId && PassesFilter(chn.bean.rights, filter))
                 chns.push_back(chn.bean);
         }
     }
@@ -244,6 +244,19 @@ int SimSite::Device(long long devId, CDeviceBean& dev)
 int SimSite::Channel(long long chnId, CChannelBean& chn)
 {
     auto lock = ReadLock();
+    if (CChannelBean::NumberOf(chnId) == 0) {
+        const SimDevice* dev = m_data.FindDevice(chnId);
+        if (!dev)
+            return 8;
+        chn = CChannelBean();
+        chn.id = dev->bean.id;
+        chn.devId = dev->bean.id;
+        chn.type = CHANNEL_TYPE_NONE;
+        chn.name = dev->bean.name;
+        chn.status = dev->bean.status;
+        chn.rights = dev->rights;
+        return 0;
+    }
     const SimChannel* found = m_data.FindChannel(chnId);
     if (!found)
         return 8;

@@ -113,6 +113,8 @@ void TestSitePersistence::changesSurviveRestart()
     QVERIFY(addedId > 0);
     const long long addedChn = simctl::AddChannel(addedId, CHANNEL_TYPE_VIDEO, "Kept Video");
     QCOMPARE(addedChn, CChannelBean::MakeId(addedId, 1));
+    QCOMPARE(simctl::SetChannelRights(addedChn, 0x2001), 0);
+    QCOMPARE(simctl::SetDeviceRights(addedId, 0x4000), 0);
     CStartupParam startup;
     startup.userName = "alice";
     startup.password = "alice-pw";
@@ -136,6 +138,10 @@ void TestSitePersistence::changesSurviveRestart()
     QCOMPARE(Svc()->DevGetChannelList(addedId, CHANNEL_TYPE_VIDEO, 0, chns), 0);
     QCOMPARE(int(chns.size()), 1);
     QCOMPARE(chns.front().id, addedChn);
+    QCOMPARE(chns.front().rights, 0x2001);
+    CChannelBean word;
+    QCOMPARE(Svc()->GetChnInfo(addedId, word), 0);
+    QCOMPARE(word.rights, 0x4000);
     CStartupParam read;
     QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_STARTUP, &read), 0);
     QVERIFY(read == startup);
@@ -157,11 +163,16 @@ void TestSitePersistence::unreadableFileIsKeptAside_data()
     QTest::newRow("garbage") << QByteArray("\x01\x02 not json at all");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("array") << QByteArray("[1, 2, 3]");
-    QTest::newRow("no devices") << QByteArray(R"({"format": 1, "orgs": [], "groups": [], "users": []})");
+    QTest::newRow("no devices") << QByteArray(R"({"format": 2, "orgs": [], "groups": [], "users": []})");
     QTest::newRow("future format") << QByteArray(R"({"format": 99})");
-    QTest::newRow("truncated") << QByteArray(R"({"format": 1, "orgs": [{"id": 1, )");
-    QTest::newRow("device in unknown organisation") << QByteArray(
+    // Format 1 holds the earlier device codes (cloud and door/panel types swapped).
+    QTest::newRow("earlier device codes") << QByteArray(
         R"({"format": 1, "orgs": [{"id": 1, "parentId": 0}],
+            "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [],
+            "devices": [{"id": 3, "orgId": 1, "category": 4, "type": 36868, "channels": []}]})");
+    QTest::newRow("truncated") << QByteArray(R"({"format": 2, "orgs": [{"id": 1, )");
+    QTest::newRow("device in unknown organisation") << QByteArray(
+        R"({"format": 2, "orgs": [{"id": 1, "parentId": 0}],
             "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [],
             "devices": [{"id": 3, "orgId": 42, "channels": []}]})");
 }
