@@ -15,8 +15,8 @@
 namespace sim {
 namespace {
 
-// Format 2: the device codes of DEVICE-CODES (kinds, swapped cloud and
-// door/panel types, rights words). Format 1 files hold the earlier codes.
+// Format 2: today's device codes (device kinds, rights words; cloud recorder
+// 36869, door controller 8192). Format 1 files hold the earlier codes.
 constexpr int kFormat = 2;
 
 QString Str(const std::string& s)
