@@ -48,23 +48,23 @@ enum tagEventGroup {
 // Channel kinds of CChannelBean.
 enum tagChannelType {
     CHANNEL_TYPE_VIDEO = 0,
-    CHANNEL_TYPE_DECODE = 1,       // decoding output
+    CHANNEL_TYPE_DECODE = 1, // decoding output
     CHANNEL_TYPE_ALARM_IN = 2,
     CHANNEL_TYPE_ALARM_OUT = 3,
     CHANNEL_TYPE_AUDIO = 4,
-    CHANNEL_TYPE_WALL_ENCODE = 5,  // a wall controller's encoding channel; no tree node
-    CHANNEL_TYPE_ALARM_POINT = 6,  // a partition when partitionFlag is set, else a zone
+    CHANNEL_TYPE_WALL_ENCODE = 5, // a wall controller's encoding channel; no tree node
+    CHANNEL_TYPE_ALARM_POINT = 6, // a partition when partitionFlag is set, else a zone
     CHANNEL_TYPE_DOOR = 7,
-    CHANNEL_TYPE_INPUT_PORT = 8,   // a decoder's signal input (tagPortInterface)
+    CHANNEL_TYPE_INPUT_PORT = 8, // a decoder's signal input (tagPortInterface)
     CHANNEL_TYPE_RING = 9,
     CHANNEL_TYPE_NONE = 10
 };
 
 // Device kinds (CDeviceBean::category), compared by value. Kind 2 is unused.
 enum tagDeviceKind {
-    DEVICE_KIND_ENCODING = 0,      // recorders, cameras, encoders, audio units, own cloud devices
+    DEVICE_KIND_ENCODING = 0, // recorders, cameras, encoders, audio units, own cloud devices
     DEVICE_KIND_DECODING = 1,
-    DEVICE_KIND_ALARM_ACCESS = 3,  // alarm host with access control
+    DEVICE_KIND_ALARM_ACCESS = 3, // alarm host with access control
     DEVICE_KIND_SHARED_CLOUD = 4,
     DEVICE_KIND_PLATE_CAMERA = 5,
     DEVICE_KIND_ALARM_PANEL = 6,
@@ -73,26 +73,26 @@ enum tagDeviceKind {
 
 // Device types (CDeviceBean::type), compared by value or with a tagDeviceTypeMask.
 enum tagDeviceType {
-    DEVICE_TYPE_NEW_ENCODER = -1,      // placeholder until the device first connects
+    DEVICE_TYPE_NEW_ENCODER = -1, // placeholder until the device first connects
     DEVICE_TYPE_NVR = 1,
-    DEVICE_TYPE_IPC = 2,               // IP, PTZ, fisheye, face, plate and counting cameras
+    DEVICE_TYPE_IPC = 2, // IP, PTZ, fisheye, face, plate and counting cameras
     DEVICE_TYPE_DECODER = 4,
-    DEVICE_TYPE_DECODER_8 = 8,         // the second decoder family
-    DEVICE_TYPE_ENCODER = 16,          // video encoders and audio units
-    DEVICE_TYPE_VMS = 32,              // a remote video management system
+    DEVICE_TYPE_DECODER_8 = 8, // the second decoder family
+    DEVICE_TYPE_ENCODER = 16, // video encoders and audio units
+    DEVICE_TYPE_VMS = 32, // a remote video management system
     DEVICE_TYPE_ALARM_HOST = 64,
-    DEVICE_TYPE_WALL_ADU = 128,        // wall controller "ADU"
-    DEVICE_TYPE_WALL_CDU = 129,        // wall controller "CDU"
-    DEVICE_TYPE_NEW_DECODER = 130,     // placeholder until the device first connects
-    DEVICE_TYPE_IPC_256 = 256,         // further camera families: camera icon, video masks
+    DEVICE_TYPE_WALL_ADU = 128, // wall controller "ADU"
+    DEVICE_TYPE_WALL_CDU = 129, // wall controller "CDU"
+    DEVICE_TYPE_NEW_DECODER = 130, // placeholder until the device first connects
+    DEVICE_TYPE_IPC_256 = 256, // further camera families: camera icon, video masks
     DEVICE_TYPE_DECODING_CARD = 512,
     DEVICE_TYPE_IPC_1024 = 1024,
     DEVICE_TYPE_IPC_2048 = 2048,
     DEVICE_TYPE_ALARM_PANEL = 4096,
     DEVICE_TYPE_DOOR_CTRL = 8192,
-    DEVICE_TYPE_CLOUD_36865 = 36865,   // compared by some pages (like 36871); never seeded
-    DEVICE_TYPE_CLOUD_36866 = 36866,   // compared by some pages (like 36870); never seeded
-    DEVICE_TYPE_CLOUD_NEW = 36867,     // cloud device added by register code, until it connects
+    DEVICE_TYPE_CLOUD_36865 = 36865, // compared by some pages (like 36871); never seeded
+    DEVICE_TYPE_CLOUD_36866 = 36866, // compared by some pages (like 36870); never seeded
+    DEVICE_TYPE_CLOUD_NEW = 36867, // cloud device added by register code, until it connects
     DEVICE_TYPE_CLOUD_IPC = 36868,
     DEVICE_TYPE_CLOUD_NVR = 36869,
     DEVICE_TYPE_CLOUD_SHARED_NVR = 36870,
@@ -102,13 +102,13 @@ enum tagDeviceType {
 // Masks over tagDeviceType (type & mask != 0). The cloud codes pass the
 // video, device-alarm, alarm-I/O and alarm-point masks through their high bits.
 enum tagDeviceTypeMask {
-    DEVICE_MASK_VIDEO = 0x9D17,         // video and VCA alarm sources, e-map video
-    DEVICE_MASK_DEVICE_ALARM = 0x3FDF,  // device alarm sources
-    DEVICE_MASK_VMS_ALARM = 0x20,       // the platform's own device alarm sources
-    DEVICE_MASK_ALARM_IO = 0x3FFF,      // alarm inputs and outputs, external alarms, e-map alarm
-    DEVICE_MASK_ALARM_POINT = 0x1040,   // alarm-panel sources
-    DEVICE_MASK_DOOR = 0x2040,          // door sources, e-map doors
-    DEVICE_MASK_DC_WALL = 0x20C         // decoders of a DC wall
+    DEVICE_MASK_VIDEO = 0x9D17, // video and VCA alarm sources, e-map video
+    DEVICE_MASK_DEVICE_ALARM = 0x3FDF, // device alarm sources
+    DEVICE_MASK_VMS_ALARM = 0x20, // the platform's own device alarm sources
+    DEVICE_MASK_ALARM_IO = 0x3FFF, // alarm inputs and outputs, external alarms, e-map alarm
+    DEVICE_MASK_ALARM_POINT = 0x1040, // alarm-panel sources
+    DEVICE_MASK_DOOR = 0x2040, // door sources, e-map doors
+    DEVICE_MASK_DC_WALL = 0x20C // decoders of a DC wall
 };
 
 // CChannelBean::rights: what the logged-in user may do with the channel. With
@@ -133,10 +133,7 @@ enum tagChannelRight {
 
 // List filters of DevGetChannelList / DevGetLogicChannelList: 0 lists every
 // channel of the kind; any other value the channels whose rights share a bit with it.
-enum tagChannelFilter {
-    CHANNEL_FILTER_ALL = 0,
-    CHANNEL_FILTER_ANY_RIGHT = -1
-};
+enum tagChannelFilter { CHANNEL_FILTER_ALL = 0, CHANNEL_FILTER_ANY_RIGHT = -1 };
 
 // Device and channel status codes that mean online; any other code is the
 // reason the device or channel is offline.

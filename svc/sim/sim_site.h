@@ -30,7 +30,9 @@ public:
     static QString FilePath();
     bool IsLoaded() const;
     void EnsureLoaded();
-    // Writes the site; 0 or 6. Nothing to do when not loaded.
+    // Writes the site; 0 or 6. Nothing to do when not loaded. Refused (6, logged)
+    // while the stored file is one that must not be written over: not a
+    // regular file, unreadable and not moved aside, or repaired without a copy.
     int Save();
     // Forgets the state without saving; the next use loads site.json again.
     void Unload();
@@ -95,6 +97,7 @@ private:
     std::shared_lock<std::shared_mutex> ReadLock();
     std::unique_lock<std::shared_mutex> WriteLock();
     void LoadLocked();
+    void KeepOriginalOf(const QString& path, const QStringList& repairs);
     void Announce(const std::vector<CEventBean>& events);
     static CEventBean Event(int type, long long l0, long long l1);
 
@@ -102,6 +105,7 @@ private:
     std::mutex m_saveMutex;
     SiteData m_data;
     bool m_loaded = false;
+    QString m_saveRefused; // why saving is refused; empty: allowed
     EventSink m_sink;
 };
 

@@ -213,11 +213,11 @@ SiteData MakeDemoSite()
     site.FindDevice(face)->bean.faceCaps = 4 | 8;
     Channels(site, face, CHANNEL_TYPE_VIDEO, "Face Gate", 1);
     Mark(Last(site, face));
-    const long long plate = Device(
-        site, { parking, "Plate Gate", DEVICE_KIND_PLATE_CAMERA, DEVICE_TYPE_IPC, 0, "192.168.1.31", "OIP-LPR30" });
+    const long long plate = Device(site,
+        { parking, "Plate Gate", DEVICE_KIND_PLATE_CAMERA, DEVICE_TYPE_IPC, 0, "192.168.1.31", "OIP-LPR30" });
     Channels(site, plate, CHANNEL_TYPE_VIDEO, "Plate Gate", 1);
-    const long long counter = Device(site,
-        { lobby, "People Counter Entrance", encoding, DEVICE_TYPE_IPC, 0, "192.168.1.32", "OIP-PC10" });
+    const long long counter = Device(
+        site, { lobby, "People Counter Entrance", encoding, DEVICE_TYPE_IPC, 0, "192.168.1.32", "OIP-PC10" });
     Channels(site, counter, CHANNEL_TYPE_VIDEO, "People Counter Entrance", 1);
     Last(site, counter).bean.nPassengerFlow = 1;
 
@@ -225,11 +225,11 @@ SiteData MakeDemoSite()
     const long long encoder = Device(
         site, { warehouse, "Encoder Analog", encoding, DEVICE_TYPE_ENCODER, 0, "192.168.1.50", "OEC-0404" });
     Channels(site, encoder, CHANNEL_TYPE_VIDEO, "Analog", 4, 4);
-    const long long vms = Device(
-        site, { warehouse, "VMS Branch", encoding, DEVICE_TYPE_VMS, kDeviceOffline, "10.20.0.5", "OVMS-100" });
+    const long long vms = Device(site,
+        { warehouse, "VMS Branch", encoding, DEVICE_TYPE_VMS, kDeviceOffline, "10.20.0.5", "OVMS-100" });
     Channels(site, vms, CHANNEL_TYPE_VIDEO, "Branch", 8);
-    const long long adu = Device(
-        site, { floor2, "Audio Unit", encoding, DEVICE_TYPE_ENCODER, 0, "192.168.1.70", "OAU-200" });
+    const long long adu
+        = Device(site, { floor2, "Audio Unit", encoding, DEVICE_TYPE_ENCODER, 0, "192.168.1.70", "OAU-200" });
     Channels(site, adu, CHANNEL_TYPE_AUDIO, "Speaker", 2, 2);
     const long long aduMini = Device(
         site, { floor2, "Audio Unit Mini", encoding, DEVICE_TYPE_ENCODER, 0, "192.168.1.71", "OAU-100" });
@@ -260,7 +260,8 @@ SiteData MakeDemoSite()
     for (SimChannel* in : OfKind(site, wallCtrl, CHANNEL_TYPE_INPUT_PORT))
         in->bean.interfaceType = ports[port++];
     const long long card = Device(site,
-        { mainBuilding, "Decoding Card", decoding, DEVICE_TYPE_DECODING_CARD, 0, "192.168.1.43", "ODK-0400" });
+        { mainBuilding, "Decoding Card", decoding, DEVICE_TYPE_DECODING_CARD, 0, "192.168.1.43",
+            "ODK-0400" });
     Channels(site, card, CHANNEL_TYPE_DECODE, "Card Output", 4);
 
     // Alarm and access control.
@@ -290,8 +291,8 @@ SiteData MakeDemoSite()
     OfKind(site, door, CHANNEL_TYPE_RING).back()->bean.bellType = 1;
     Channels(site, door, CHANNEL_TYPE_ALARM_IN, "Door Sensor", 2);
     const long long doorWarehouse = Device(site,
-        { warehouse, "Door Controller Warehouse", DEVICE_KIND_DOOR_CONTROL, DEVICE_TYPE_DOOR_CTRL, kDeviceOffline,
-            "192.168.1.82", "ODA-2000" });
+        { warehouse, "Door Controller Warehouse", DEVICE_KIND_DOOR_CONTROL, DEVICE_TYPE_DOOR_CTRL,
+            kDeviceOffline, "192.168.1.82", "ODA-2000" });
     Channels(site, doorWarehouse, CHANNEL_TYPE_DOOR, "Warehouse Door", 2);
 
     // Cloud devices of the account and shared with it.

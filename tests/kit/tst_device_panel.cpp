@@ -173,14 +173,20 @@ void TstDevicePanel::countsInNames_data()
     QTest::newRow("recorder") << "NVR Lobby" << "NVR Lobby(20/23)";
     QTest::newRow("recorder 2014") << "NVR Parking" << "NVR Parking(12/16)";
     QTest::newRow("offline remote system") << "VMS Branch" << "VMS Branch(0/8)";
-    QTest::newRow("input port not counted") << "Decoder Wall" << "Decoder Wall(5/5)";
-    QTest::newRow("input ports not counted") << "Wall Controller" << "Wall Controller(16/16)";
-    QTest::newRow("one offline door") << "Door Controller" << "Door Controller(7/8)";
+    QTest::newRow("input port not counted") << "Decoder Wall"
+                                            << "Decoder Wall(5/5)";
+    QTest::newRow("input ports not counted") << "Wall Controller"
+                                             << "Wall Controller(16/16)";
+    QTest::newRow("one offline door") << "Door Controller"
+                                      << "Door Controller(7/8)";
     QTest::newRow("organisation") << "Lobby" << "Lobby(24/27)";
-    QTest::newRow("devices without node count") << "Floor 2" << "Floor 2(3/5)";
-    QTest::newRow("nested organisation") << "Main Building" << "Main Building(82/89)";
+    QTest::newRow("devices without node count") << "Floor 2"
+                                                << "Floor 2(3/5)";
+    QTest::newRow("nested organisation") << "Main Building"
+                                         << "Main Building(82/89)";
     QTest::newRow("cloud") << "Cloud" << "Cloud(9/10)";
-    QTest::newRow("root") << "root" << "root(111/134)";
+    QTest::newRow("root") << "root"
+                          << "root(111/134)";
 }
 
 void TstDevicePanel::countsInNames()
@@ -234,13 +240,15 @@ void TstDevicePanel::nodeIcons_data()
     QTest::newRow("dev vms offline") << "VMS Branch" << dev << ":/pic/tree_node/dev_vms_offline.png" << false;
     QTest::newRow("dev alarm host") << "Alarm Host" << dev << ":/pic/tree_node/dev_da.png" << false;
     QTest::newRow("dev door") << "Door Controller" << dev << ":/pic/tree_node/dev_da.png" << false;
-    QTest::newRow("dev door offline") << "Door Controller Warehouse" << dev
-                                      << ":/pic/tree_node/dev_da_offline.png" << false;
+    QTest::newRow("dev door offline")
+        << "Door Controller Warehouse" << dev << ":/pic/tree_node/dev_da_offline.png" << false;
     QTest::newRow("dev alarm panel") << "Alarm Panel" << dev << ":/pic/tree_node/dev_da.png" << false;
     QTest::newRow("dev audio unit") << "Audio Unit" << dev << ":/pic/tree_node/dev_ec.png" << false;
-    QTest::newRow("dev wall controller") << "Wall Controller" << dev << ":/pic/tree_node/dev_ADU.png" << false;
+    QTest::newRow("dev wall controller")
+        << "Wall Controller" << dev << ":/pic/tree_node/dev_ADU.png" << false;
     QTest::newRow("dev decoding card") << "Decoding Card" << dev << ":/pic/tree_node/dev_ADU.png" << false;
-    QTest::newRow("dev cloud recorder") << "Cloud NVR Home" << dev << ":/pic/tree_node/cloud_dev.png" << false;
+    QTest::newRow("dev cloud recorder")
+        << "Cloud NVR Home" << dev << ":/pic/tree_node/cloud_dev.png" << false;
     QTest::newRow("dev shared") << "Shared NVR Shop" << dev << ":/pic/tree_node/dev_unknown.png" << false;
 }
 
@@ -274,8 +282,10 @@ void TstDevicePanel::deviceIconByType_data()
     QTest::newRow("decoding card offline") << 512 << 7 << 0 << ":/pic/tree_node/dev_ADU_offline.png";
     QTest::newRow("alarm panel offline") << 4096 << 2005 << 0 << ":/pic/tree_node/dev_da_offline.png";
     QTest::newRow("cloud camera") << 36868 << 0 << 0 << ":/pic/tree_node/cloud_dev.png";
-    QTest::newRow("cloud camera update") << 36868 << 5095 << 1 << ":/picorvane/tree_node/cloud_dev_update.png";
-    QTest::newRow("cloud recorder offline") << 36869 << 2005 << 1 << ":/picorvane/tree_node/cloud_dev_off.png";
+    QTest::newRow("cloud camera update")
+        << 36868 << 5095 << 1 << ":/picorvane/tree_node/cloud_dev_update.png";
+    QTest::newRow("cloud recorder offline")
+        << 36869 << 2005 << 1 << ":/picorvane/tree_node/cloud_dev_off.png";
     QTest::newRow("recorder offline with notice") << 1 << 2005 << 1 << ":/pic/tree_node/dev_nvr_offline.png";
     QTest::newRow("CDU controller") << 129 << 0 << 0 << ":/pic/tree_node/dev_unknown.png";
     QTest::newRow("new encoder") << -1 << 2005 << 0 << ":/pic/tree_node/dev_unknown_offline.png";

@@ -14,36 +14,11 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-QStringList BadFiles()
-{
-    return QDir(svctest::DataDir()).entryList({ QStringLiteral("site.json.bad-*") }, QDir::Files);
-}
-
-bool WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray TodaysLog()
-{
-    return ReadFile(svctest::DataDir() + QStringLiteral("log/client_")
-        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
-}
-
-bool IsDemoSite()
-{
-    std::list<COrgBean> top;
-    std::list<CDeviceBean> devs;
-    return Svc()->OrgGetOrgList(0, top) == 0 && top.size() == 1 && top.front().id == 1
-        && Svc()->OrgGetDevList(top.front().id, devs) == 0 && simctl::DeviceIds().size() > 10;
-}
+using svctest::BadFiles;
+using svctest::IsDemoSite;
+using svctest::ReadFile;
+using svctest::TodaysLog;
+using svctest::WriteFile;
 
 } // namespace
 
@@ -171,6 +146,10 @@ void TestSitePersistence::unreadableFileIsKeptAside_data()
             "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [],
             "devices": [{"id": 3, "orgId": 1, "category": 4, "type": 36868, "channels": []}]})");
     QTest::newRow("truncated") << QByteArray(R"({"format": 2, "orgs": [{"id": 1, )");
+    QTest::newRow("id beyond any integer") << QByteArray(
+        R"({"format": 2, "orgs": [{"id": 1e23, "parentId": 0}],
+            "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [], "devices": []})");
+    QTest::newRow("format beyond any integer") << QByteArray(R"({"format": 1e300})");
     QTest::newRow("device in unknown organisation") << QByteArray(
         R"({"format": 2, "orgs": [{"id": 1, "parentId": 0}],
             "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [],

@@ -293,7 +293,8 @@ void TestSiteTree::channelFlags()
     QVERIFY(FindChannel(QStringLiteral("Street"), chn) && chn.ptz);
 
     // Recorder audio linked to its first camera; camera audio to its camera; audio units to nothing.
-    QVERIFY(FindChannel(QStringLiteral("Lobby Audio"), chn) && FindChannel(QStringLiteral("Lobby Cam 01"), linked));
+    QVERIFY(FindChannel(QStringLiteral("Lobby Audio"), chn)
+        && FindChannel(QStringLiteral("Lobby Cam 01"), linked));
     QCOMPARE(chn.audioSource, 0);
     QCOMPARE(chn.linkChnId, linked.id);
     QVERIFY(FindChannel(QStringLiteral("PTZ Dome Entrance Audio"), chn)
@@ -312,7 +313,8 @@ void TestSiteTree::channelFlags()
     QCOMPARE(chn.nPassengerFlow, 0);
 
     QStringList partitions;
-    for (const QString& name : Numbered(QStringLiteral("Zone"), 1, 8) + Numbered(QStringLiteral("Point"), 1, 4)) {
+    for (const QString& name :
+        Numbered(QStringLiteral("Zone"), 1, 8) + Numbered(QStringLiteral("Point"), 1, 4)) {
         QVERIFY(FindChannel(name, chn));
         if (chn.partitionFlag)
             partitions << name;
@@ -329,7 +331,8 @@ void TestSiteTree::channelFlags()
     QCOMPARE(chn.bellType, 1);
 
     QList<int> ports;
-    for (const QString& name : QStringList { "Decoder HDMI In" } + Numbered(QStringLiteral("Controller Input"), 1, 4)) {
+    for (const QString& name :
+        QStringList { "Decoder HDMI In" } + Numbered(QStringLiteral("Controller Input"), 1, 4)) {
         QVERIFY(FindChannel(name, chn));
         ports << chn.interfaceType;
     }
@@ -361,7 +364,8 @@ void TestSiteTree::listFilters_data()
     QTest::newRow("camera linkage") << "NVR Lobby" << 0 << 8192 << QStringList(lobbyCams.mid(0, 4));
     QTest::newRow("device bit on channels") << "NVR Lobby" << 0 << 0x4000 << QStringList();
     QTest::newRow("any right") << "NVR Lobby" << 0 << -1 << lobbyCams;
-    QTest::newRow("alarm outputs") << "NVR Lobby" << 3 << 0 << Numbered(QStringLiteral("Lobby Alarm Out"), 1, 2);
+    QTest::newRow("alarm outputs") << "NVR Lobby" << 3 << 0
+                                   << Numbered(QStringLiteral("Lobby Alarm Out"), 1, 2);
     QTest::newRow("alarm outputs by right") << "NVR Lobby" << 3 << -1 << QStringList();
     QTest::newRow("broadcast") << "Audio Unit" << 4 << 32 << Numbered(QStringLiteral("Speaker"), 1, 2);
     QTest::newRow("broadcast, talk-only unit") << "Audio Unit Mini" << 4 << 32 << QStringList();
@@ -376,9 +380,9 @@ void TestSiteTree::listFilters_data()
     QTest::newRow("group, every video") << "Entrances" << 0 << 0
                                         << QStringList { "Lobby Cam 01", "Lobby Cam 02", "PTZ Dome Entrance",
                                                "Face Gate", "People Counter Entrance" };
-    QTest::newRow("group, camera linkage") << "Entrances" << 0 << 8192
-                                           << QStringList { "Lobby Cam 01", "Lobby Cam 02", "PTZ Dome Entrance",
-                                                  "Face Gate" };
+    QTest::newRow("group, camera linkage")
+        << "Entrances" << 0 << 8192
+        << QStringList { "Lobby Cam 01", "Lobby Cam 02", "PTZ Dome Entrance", "Face Gate" };
     QTest::newRow("group, PTZ") << "Entrances" << 0 << 8 << QStringList { "PTZ Dome Entrance" };
 }
 
@@ -398,7 +402,8 @@ void TestSiteTree::listFilters()
         const auto group = std::find_if(groups.begin(), groups.end(),
             [&](const COrgBean& g) { return QString::fromStdString(g.name) == source; });
         QVERIFY(group != groups.end());
-        QCOMPARE(Svc()->DevGetLogicChannelList(group->id, static_cast<tagChannelType>(kind), filter, chns), 0);
+        QCOMPARE(
+            Svc()->DevGetLogicChannelList(group->id, static_cast<tagChannelType>(kind), filter, chns), 0);
     }
     QStringList listed;
     for (const CChannelBean& chn : chns)
