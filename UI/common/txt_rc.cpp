@@ -163,7 +163,8 @@ QString TxtRc::GetChnIconPath(const CChannelBean& chn, bool cloud)
     case CHANNEL_TYPE_RING:
         return Pick(kRing, online);
     default:
-        // Kinds 5 and 8 have no tree node and so no icon.
+        // Wall-controller encoding channels (5) and input ports (8) have no
+        // node in these trees and so no icon.
         return QString();
     }
 }

@@ -555,32 +555,32 @@ QString DevicePanel::GetDeviceIconPath(const CDeviceBean& dev)
         return notice ? QStringLiteral(":/picorvane/tree_node/refresh_dev_notify.png")
                       : QStringLiteral(":/pic/tree_node/dev_nvr.png");
     case DEVICE_TYPE_IPC:
-    case DEVICE_TYPE_FACE_IPC:
-    case DEVICE_TYPE_PLATE_IPC:
-    case DEVICE_TYPE_COUNTER_IPC:
+    case DEVICE_TYPE_IPC_256:
+    case DEVICE_TYPE_IPC_1024:
+    case DEVICE_TYPE_IPC_2048:
         return online ? QStringLiteral(":/pic/tree_node/dev_ipc.png")
                       : QStringLiteral(":/pic/tree_node/dev_ipc_offline.png");
     case DEVICE_TYPE_DECODER:
-    case DEVICE_TYPE_DECODER_2:
+    case DEVICE_TYPE_DECODER_8:
         return online ? QStringLiteral(":/pic/tree_node/dev_dc.png")
                       : QStringLiteral(":/pic/tree_node/dev_dc_offline.png");
-    case DEVICE_TYPE_EC:
+    case DEVICE_TYPE_ENCODER:
         return online ? QStringLiteral(":/pic/tree_node/dev_ec.png")
                       : QStringLiteral(":/pic/tree_node/dev_ec_offline.png");
     case DEVICE_TYPE_VMS:
         return online ? QStringLiteral(":/pic/tree_node/dev_vms.png")
                       : QStringLiteral(":/pic/tree_node/dev_vms_offline.png");
     case DEVICE_TYPE_ALARM_HOST:
+    case DEVICE_TYPE_ALARM_PANEL:
     case DEVICE_TYPE_DOOR_CTRL:
-    case DEVICE_TYPE_DA_2:
         return online ? QStringLiteral(":/pic/tree_node/dev_da.png")
                       : QStringLiteral(":/pic/tree_node/dev_da_offline.png");
-    case DEVICE_TYPE_ADU:
-    case DEVICE_TYPE_ADU_2:
+    case DEVICE_TYPE_WALL_ADU:
+    case DEVICE_TYPE_DECODING_CARD:
         return online ? QStringLiteral(":/pic/tree_node/dev_ADU.png")
                       : QStringLiteral(":/pic/tree_node/dev_ADU_offline.png");
-    case DEVICE_TYPE_CLOUD_NVR:
     case DEVICE_TYPE_CLOUD_IPC:
+    case DEVICE_TYPE_CLOUD_NVR:
         if (!online)
             return QStringLiteral(":/picorvane/tree_node/cloud_dev_off.png");
         return notice ? QStringLiteral(":/picorvane/tree_node/cloud_dev_update.png")

@@ -9,24 +9,25 @@
 
 #include "common/pinyin_manager.h"
 
-// Every value is a single bit; callers combine them into masks.
+// Every value is a single bit; callers combine them into masks. Channel
+// nodes follow the channel kind (tagChannelType).
 enum TREE_NODE_TYPE_E {
     TREE_NODE_ORG = 0x1,
     TREE_NODE_FOLDER = 0x2,
     TREE_NODE_DEVICE = 0x4,
-    TREE_NODE_VIDEO = 0x8,
-    TREE_NODE_DECODE = 0x10,
-    TREE_NODE_ALARM_IN = 0x20,
-    TREE_NODE_ALARM_OUT = 0x40,
-    TREE_NODE_ALARM_POINT = 0x100,
-    TREE_NODE_DOOR = 0x200,
-    TREE_NODE_AUDIO = 0x400,
-    TREE_NODE_CAM_AUDIO = 0x800,
+    TREE_NODE_VIDEO = 0x8, // kind 0
+    TREE_NODE_DECODE = 0x10, // kind 1
+    TREE_NODE_ALARM_IN = 0x20, // kinds 2 and 9 (rings)
+    TREE_NODE_ALARM_OUT = 0x40, // kind 3
+    TREE_NODE_ALARM_POINT = 0x100, // kind 6
+    TREE_NODE_DOOR = 0x200, // kind 7
+    TREE_NODE_AUDIO = 0x400, // kind 4 without the camera-audio flag
+    TREE_NODE_CAM_AUDIO = 0x800, // kind 4 with the camera-audio flag
     TREE_NODE_ALARM_GROUP = 0x1000,
     TREE_NODE_ALARM_TYPE = 0x2000,
     TREE_NODE_SEQUENCE = 0x4000,
     TREE_NODE_WALL_TASK = 0x20000,
-    TREE_NODE_SIGNAL_PORT = 0x80000,
+    TREE_NODE_SIGNAL_PORT = 0x80000, // kind 8, a decoder's input port (signal source trees)
     TREE_NODE_GROUP = 0x100000,
     TREE_NODE_ANY = 0x10000000
 };

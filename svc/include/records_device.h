@@ -20,9 +20,9 @@ public:
     long long id = 0;
     long long orgId = 0;
     std::string name;        // UTF-8
-    int category = 0;        // 0 encoder, 1 decoder, 2 alarm/access, 3 audio, 4 own cloud, 5 shared cloud
+    int category = 0;        // tagDeviceKind
     int type = 0;            // tagDeviceType
-    int status = 0;          // 0, 2014 and 5095 mean online
+    int status = 0;          // tagOnlineStatus codes mean online; any other is the reason it is not
     int notice = 0;          // update notice flag
     int refreshState = 0;    // 1 while channels are being refreshed
     std::string ip;
@@ -33,6 +33,7 @@ public:
     std::string serial;
     std::string version;
     int channelCount = 0;    // video channels
+    int faceCaps = 0;        // face abilities: 4 face tasks, 8 realtime face matching
 };
 
 class CChannelBean {
@@ -42,10 +43,19 @@ public:
     int type = 0;            // tagChannelType
     int number = 0;
     std::string name;        // UTF-8
-    int status = 0;          // 0, 2014 and 5095 mean online
+    int status = 0;          // tagOnlineStatus codes mean online; any other is the reason it is not
+    int rights = 0;          // tagChannelRight bits of the logged-in user
     int ptz = 0;             // non-zero: PTZ camera
     int fisheye = 0;         // non-zero: fisheye camera
     int audioSource = 0;     // audio channel: non-zero when taken from the camera
+    long long linkChnId = 0; // audio channel: the video channel it belongs to, 0 for none
+    int nPassengerFlow = 0;  // video channel: non-zero when it counts people
+    int partitionFlag = 0;   // alarm point: non-zero a partition, 0 a zone
+    int doorState = DOOR_STATE_CLOSED; // door: tagDoorState
+    int bellType = 0;        // ring
+    int interfaceType = 0;   // input port: tagPortInterface
+    std::list<int> formats;  // decoding channel: output formats it supports, ascending
+    int outputFormat = VIDEO_FORMAT_NONE; // decoding channel: the current one
     long long logicOrgId = 0;
 
     static long long MakeId(long long devId, int number)

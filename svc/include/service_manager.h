@@ -56,10 +56,12 @@ public:
     int OrgGetRootOrgList(std::list<long long>& ids);
     int OrgGetLogicOrgBean(long long id, COrgBean& org);
     int OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, int depthFlag);
+    // flag: 0 every channel of the kind; otherwise those whose rights share a bit with it (-1 any right).
     int DevGetChannelList(long long devId, tagChannelType type, int flag, std::list<CChannelBean>& chns);
     int DevGetLogicChannelList(long long groupId, tagChannelType type, int flag, std::list<CChannelBean>& chns);
     int DevGetElement(long long devId, CDeviceBean& dev);
     int PtzGetPresetList(long long chnId, std::list<CResourceBean>& presets);
+    // For a device id (channel number 0): the device's name, status and own rights word.
     int GetChnInfo(long long chnId, CChannelBean& chn);
     int OrgGetOrgBean(long long orgId, COrgBean& org); // physical organisations
 

@@ -21,11 +21,35 @@ EventDispatcher::~EventDispatcher()
 
 void EventDispatcher::Start()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_running)
-        return;
-    if (m_thread.joinable())
-        m_thread.join(); // an earlier thread told to stop from its own call-back
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        if (m_running)
+            return;
+        if (std::this_thread::get_id() == m_threadId) {
+            // Stopped and started again from one call-back: this thread goes on,
+            // unless another thread already waits to replace it.
+            if (!m_joining) {
+                m_stop = false;
+                m_running = true;
+            }
+            return;
+        }
+        if (m_joining) {
+            m_progress.wait(lock, [&] { return !m_joining; });
+            continue;
+        }
+        if (!m_thread.joinable())
+            break;
+        // An earlier thread told to stop from its own call-back. Joined outside
+        // the lock: it needs the lock to finish that call-back.
+        std::thread old = std::move(m_thread);
+        m_joining = true;
+        lock.unlock();
+        old.join();
+        lock.lock();
+        m_joining = false;
+        m_progress.notify_all();
+    }
     m_stop = false;
     m_running = true;
     m_thread = std::thread(&EventDispatcher::Run, this);
@@ -45,10 +69,14 @@ void EventDispatcher::Stop()
         if (std::this_thread::get_id() == m_threadId)
             return; // stopping from a call-back: the thread ends after it, joined later
         thread = std::move(m_thread);
+        m_joining = thread.joinable(); // a Start meanwhile waits for the thread to end
     }
     m_wake.notify_all();
-    if (thread.joinable())
+    if (thread.joinable()) {
         thread.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_joining = false;
+    }
     m_progress.notify_all();
 }
 
@@ -155,7 +183,8 @@ void EventDispatcher::Run()
         m_progress.notify_all();
     }
     m_busy = false;
-    m_threadId = std::thread::id();
+    if (m_threadId == std::this_thread::get_id())
+        m_threadId = std::thread::id();
     m_progress.notify_all();
 }
 

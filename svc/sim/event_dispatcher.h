@@ -31,6 +31,8 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
+    // Also from a call-back that stopped the dispatcher; never waits while
+    // holding the lock a stopping thread needs.
     void Start();
     // Ends the thread after the running call-back; events not yet delivered are dropped.
     void Stop();
@@ -66,6 +68,7 @@ private:
     std::thread::id m_threadId;
     bool m_running = false;
     bool m_stop = false;
+    bool m_joining = false; // a thread that was told to stop is being joined, unlocked
     bool m_busy = false; // a job is being delivered
     void* m_current = nullptr; // observer in a call-back right now
     int m_currentChannel = 0;

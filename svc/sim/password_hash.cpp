@@ -38,14 +38,21 @@ PasswordHash HashPassword(const std::string& clear)
     return result;
 }
 
+bool IsUsableHash(const PasswordHash& stored)
+{
+    return stored.iterations >= kMinHashIterations && stored.iterations <= kMaxHashIterations
+        && !QByteArray::fromBase64(QByteArray::fromStdString(stored.salt)).isEmpty()
+        && QByteArray::fromBase64(QByteArray::fromStdString(stored.hash)).size() == kHashSize;
+}
+
 bool CheckPassword(const PasswordHash& stored, const std::string& clear)
 {
-    if (stored.hash.empty() || stored.iterations <= 0 || stored.iterations > 10000000)
+    if (!IsUsableHash(stored))
         return false;
     const QByteArray salt = QByteArray::fromBase64(QByteArray::fromStdString(stored.salt));
     const QByteArray expected = QByteArray::fromBase64(QByteArray::fromStdString(stored.hash));
     QByteArray actual;
-    if (expected.size() != kHashSize || !Derive(clear, salt, stored.iterations, actual))
+    if (!Derive(clear, salt, stored.iterations, actual))
         return false;
     return CRYPTO_memcmp(actual.constData(), expected.constData(), kHashSize) == 0;
 }

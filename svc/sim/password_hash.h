@@ -11,7 +11,13 @@ struct PasswordHash {
     int iterations = 0;
 };
 
+// Iteration counts a stored hash may have; beyond them a check would take ages.
+constexpr int kMinHashIterations = 1;
+constexpr int kMaxHashIterations = 10000000;
+
 PasswordHash HashPassword(const std::string& clear);
+// A hash some password can match: salt, a hash of the right size, sane iterations.
+bool IsUsableHash(const PasswordHash& stored);
 bool CheckPassword(const PasswordHash& stored, const std::string& clear);
 
 } // namespace sim

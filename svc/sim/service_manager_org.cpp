@@ -44,21 +44,20 @@ int CServiceManager::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, i
     return Site().SubGroups(id, orgs);
 }
 
-// The flag selects nothing yet: every channel of the kind, ascending number.
+// Flag 0: every channel of the kind; any other flag: the channels whose rights
+// share a bit with it (-1: any right). Ascending number.
 int CServiceManager::DevGetChannelList(
     long long devId, tagChannelType type, int flag, std::list<CChannelBean>& chns)
 {
-    (void)flag;
     SIM_ENTER();
-    return Site().Channels(devId, type, chns);
+    return Site().Channels(devId, type, chns, flag);
 }
 
 int CServiceManager::DevGetLogicChannelList(
     long long groupId, tagChannelType type, int flag, std::list<CChannelBean>& chns)
 {
-    (void)flag;
     SIM_ENTER();
-    return Site().LogicChannels(groupId, type, chns);
+    return Site().LogicChannels(groupId, type, chns, flag);
 }
 
 int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
@@ -74,6 +73,7 @@ int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>&
     return Site().Presets(chnId, presets);
 }
 
+// A device id (channel number 0) gives the device's own rights word.
 int CServiceManager::GetChnInfo(long long chnId, CChannelBean& chn)
 {
     SIM_ENTER();

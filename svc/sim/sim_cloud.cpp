@@ -107,7 +107,7 @@ int SyncCloudCameras(SimSite& site, const CloudAccount& account)
         bean.orgId = orgId;
         bean.name = cam.name;
         bean.type = cam.type;
-        bean.category = 4; // own cloud device
+        bean.category = DEVICE_KIND_ENCODING; // own cloud devices are encoding devices
         bean.status = cam.status;
         bean.ip = "0.0.0.0";
         bean.model = cam.model;

@@ -119,6 +119,16 @@ int SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSource)
     return Core().Site().SetChannelFlags(chnId, ptz, fisheye, audioSource);
 }
 
+int SetChannelRights(long long chnId, int rights)
+{
+    return Core().Site().SetChannelRights(chnId, rights);
+}
+
+int SetDeviceRights(long long devId, int rights)
+{
+    return Core().Site().SetDeviceRights(devId, rights);
+}
+
 int SetPresets(long long chnId, const std::vector<CResourceBean>& presets)
 {
     return Core().Site().SetPresets(chnId, presets);

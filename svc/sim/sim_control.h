@@ -39,13 +39,17 @@ SIMCTL_EXPORT int RenameDevice(long long devId, const std::string& name);
 SIMCTL_EXPORT int RenameChannel(long long chnId, const std::string& name);
 SIMCTL_EXPORT long long AddOrg(long long parentId, const std::string& name);
 SIMCTL_EXPORT long long AddLogicGroup(long long parentId, const std::string& name);
-// dev.orgId, name, type, status, ip ... as given; dev.password in clear (stored encrypted).
+// dev.orgId, name, category, type, status, ip ... as given; dev.password in clear (stored
+// encrypted). Channels and the device get the default rights of their kind.
 SIMCTL_EXPORT long long AddDevice(const CDeviceBean& dev);
 SIMCTL_EXPORT long long AddChannel(long long devId, int type, const std::string& name, int status = 0);
 SIMCTL_EXPORT int RemoveDevice(long long devId);
 SIMCTL_EXPORT int PlaceChannel(long long chnId, long long groupId);
 SIMCTL_EXPORT int SetLogicRoots(const std::vector<long long>& ids);
 SIMCTL_EXPORT int SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSource = 0);
+// Rights words (tagChannelRight); a device's is what GetChnInfo(device id) gives.
+SIMCTL_EXPORT int SetChannelRights(long long chnId, int rights);
+SIMCTL_EXPORT int SetDeviceRights(long long devId, int rights);
 SIMCTL_EXPORT int SetPresets(long long chnId, const std::vector<CResourceBean>& presets);
 // Every device id, ascending.
 SIMCTL_EXPORT std::vector<long long> DeviceIds();

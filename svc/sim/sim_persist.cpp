@@ -1,7 +1,13 @@
 #include "sim_persist.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -10,39 +16,25 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "json_fields.h"
 #include "service_manager.h"
 
 namespace sim {
 namespace {
 
-constexpr int kFormat = 1;
+// Format 2: today's device codes (device kinds, rights words; cloud recorder
+// 36869, door controller 8192). Format 1 files hold the earlier codes.
+constexpr int kFormat = 2;
 
 QString Str(const std::string& s)
 {
     return QString::fromStdString(s);
 }
 
-std::string StdStr(const QJsonObject& o, const char* key)
-{
-    return o.value(QLatin1String(key)).toString().toStdString();
-}
-
-int Int(const QJsonObject& o, const char* key, int fallback = 0)
-{
-    return o.value(QLatin1String(key)).toInt(fallback);
-}
-
-// Ids are whole numbers well inside the exact range of a JSON double.
+// A required id: a whole number within the exact range of a JSON double.
 bool Id(const QJsonObject& o, const char* key, long long& id)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return false;
-    const double d = v.toDouble();
-    if (d != static_cast<double>(static_cast<long long>(d)) || d > 9.0e15 || d < -9.0e15)
-        return false;
-    id = static_cast<long long>(d);
-    return true;
+    return JsonWholeNumber(o.value(QLatin1String(key)), -kJsonIdLimit, kJsonIdLimit, id);
 }
 
 QJsonObject OrgToJson(const COrgBean& org)
@@ -52,12 +44,15 @@ QJsonObject OrgToJson(const COrgBean& org)
         { "sortIndex", org.sortIndex } };
 }
 
-bool OrgFromJson(const QJsonObject& o, COrgBean& org)
+bool OrgFromJson(const QJsonObject& o, COrgBean& org, JsonFields& fields)
 {
-    org.type = Int(o, "type");
-    org.name = StdStr(o, "name");
-    org.sortIndex = Int(o, "sortIndex");
-    return Id(o, "id", org.id) && Id(o, "parentId", org.parentId);
+    if (!Id(o, "id", org.id) || !Id(o, "parentId", org.parentId))
+        return false;
+    fields.SetPlace(QStringLiteral("organisation %1").arg(org.id));
+    org.type = fields.Int(o, "type", 0);
+    org.name = fields.Str(o, "name");
+    org.sortIndex = fields.Int(o, "sortIndex", 0);
+    return true;
 }
 
 QJsonObject ChannelToJson(const SimChannel& chn)
@@ -66,8 +61,15 @@ QJsonObject ChannelToJson(const SimChannel& chn)
     for (const CResourceBean& p : chn.presets)
         presets.append(QJsonObject { { "number", static_cast<double>(p.number) }, { "name", Str(p.name) } });
     const CChannelBean& b = chn.bean;
+    QJsonArray formats;
+    for (int f : b.formats)
+        formats.append(f);
     return QJsonObject { { "number", b.number }, { "type", b.type }, { "name", Str(b.name) },
-        { "status", b.status }, { "ptz", b.ptz }, { "fisheye", b.fisheye }, { "audioSource", b.audioSource },
+        { "status", b.status }, { "rights", b.rights }, { "ptz", b.ptz }, { "fisheye", b.fisheye },
+        { "audioSource", b.audioSource }, { "linkChnId", static_cast<double>(b.linkChnId) },
+        { "passengerFlow", b.nPassengerFlow }, { "partitionFlag", b.partitionFlag },
+        { "doorState", b.doorState }, { "bellType", b.bellType }, { "interfaceType", b.interfaceType },
+        { "formats", formats }, { "outputFormat", b.outputFormat },
         { "logicOrgId", static_cast<double>(b.logicOrgId) }, { "presets", presets } };
 }
 
@@ -79,13 +81,89 @@ QJsonObject DeviceToJson(const SimDevice& dev)
     const CDeviceBean& b = dev.bean;
     return QJsonObject { { "id", static_cast<double>(b.id) }, { "orgId", static_cast<double>(b.orgId) },
         { "name", Str(b.name) }, { "category", b.category }, { "type", b.type }, { "status", b.status },
-        { "notice", b.notice }, { "ip", Str(b.ip) }, { "port", b.port }, { "userName", Str(b.userName) },
+        { "rights", dev.rights }, { "faceCaps", b.faceCaps }, { "notice", b.notice }, { "ip", Str(b.ip) },
+        { "port", b.port }, { "userName", Str(b.userName) },
         { "password", Str(b.password) }, // already encrypted
         { "model", Str(b.model) }, { "serial", Str(b.serial) }, { "version", Str(b.version) },
         { "channels", channels } };
 }
 
-bool DeviceFromJson(const QJsonObject& o, const SiteData& site, SimDevice& dev, QString* error)
+// Output formats 0-26, ascending without repeats.
+std::list<int> FormatsFromJson(const QJsonObject& c, JsonFields& fields)
+{
+    std::set<int> formats;
+    for (const QJsonValue& v : fields.Array(c, "formats")) {
+        long long f = 0;
+        if (JsonWholeNumber(v, 0, VIDEO_FORMAT_NONE - 1, f))
+            formats.insert(static_cast<int>(f));
+        else
+            fields.Replaced("formats", v, QStringLiteral("nothing"));
+    }
+    return std::list<int>(formats.begin(), formats.end());
+}
+
+std::vector<CResourceBean> PresetsFromJson(const QJsonObject& c, JsonFields& fields)
+{
+    std::vector<CResourceBean> presets;
+    for (const QJsonValue& v : fields.Array(c, "presets")) {
+        const QJsonObject p = v.toObject();
+        CResourceBean preset;
+        if (!JsonWholeNumber(p.value(QLatin1String("number")), 0, kJsonIdLimit, preset.number)) {
+            fields.Replaced("presets", v, QStringLiteral("nothing"));
+            continue;
+        }
+        preset.id = preset.number;
+        preset.name = fields.Str(p, "name");
+        presets.push_back(preset);
+    }
+    return presets;
+}
+
+// False with a reason when the channel cannot be placed (no number, unknown
+// kind); values of wrong type or range are replaced and noted.
+bool ChannelFromJson(const QJsonValue& v, const SiteData& site, long long devId, SimChannel& chn,
+    JsonFields& fields, QString* error)
+{
+    const QJsonObject c = v.toObject();
+    CChannelBean& cb = chn.bean;
+    long long number = 0;
+    long long kind = 0;
+    if (!v.isObject() || !JsonWholeNumber(c.value(QLatin1String("number")), 1, INT_MAX, number)
+        || !JsonWholeNumber(c.value(QLatin1String("type")), CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_RING, kind)) {
+        *error = QStringLiteral("device %1 has an invalid channel").arg(devId);
+        return false;
+    }
+    cb.number = static_cast<int>(number);
+    cb.type = static_cast<int>(kind);
+    cb.devId = devId;
+    cb.id = CChannelBean::MakeId(devId, cb.number);
+    fields.SetPlace(QStringLiteral("device %1 channel %2").arg(devId).arg(cb.number));
+    cb.name = fields.Str(c, "name");
+    cb.status = fields.Int(c, "status", 0);
+    cb.rights = fields.Int(c, "rights", DefaultChannelRights(cb.type), 0);
+    cb.ptz = fields.Int(c, "ptz", 0);
+    cb.fisheye = fields.Int(c, "fisheye", 0);
+    cb.audioSource = fields.Int(c, "audioSource", 0);
+    cb.linkChnId = fields.Number(c, "linkChnId", 0, 0, kJsonIdLimit); // checked once every device is read
+    cb.nPassengerFlow = fields.Int(c, "passengerFlow", 0);
+    cb.partitionFlag = fields.Int(c, "partitionFlag", 0);
+    cb.doorState = fields.Int(c, "doorState", DOOR_STATE_CLOSED);
+    cb.bellType = fields.Int(c, "bellType", 0);
+    cb.interfaceType = fields.Int(c, "interfaceType", 0);
+    cb.formats = FormatsFromJson(c, fields);
+    cb.outputFormat = fields.Int(c, "outputFormat", VIDEO_FORMAT_NONE, 0, VIDEO_FORMAT_NONE);
+    cb.logicOrgId = fields.Number(c, "logicOrgId", kDefaultGroupId, -kJsonIdLimit, kJsonIdLimit);
+    if (site.groups.find(cb.logicOrgId) == site.groups.end()) {
+        fields.Replaced(
+            "logicOrgId", c.value(QLatin1String("logicOrgId")), QStringLiteral("the default group"));
+        cb.logicOrgId = kDefaultGroupId;
+    }
+    chn.presets = PresetsFromJson(c, fields);
+    return true;
+}
+
+bool DeviceFromJson(
+    const QJsonObject& o, const SiteData& site, SimDevice& dev, JsonFields& fields, QString* error)
 {
     CDeviceBean& b = dev.bean;
     if (!Id(o, "id", b.id) || b.id < 1 || b.id > kMaxDeviceId || !Id(o, "orgId", b.orgId)) {
@@ -96,58 +174,60 @@ bool DeviceFromJson(const QJsonObject& o, const SiteData& site, SimDevice& dev, 
         *error = QStringLiteral("device %1 in unknown organisation %2").arg(b.id).arg(b.orgId);
         return false;
     }
-    b.name = StdStr(o, "name");
-    b.category = Int(o, "category");
-    b.type = Int(o, "type");
-    b.status = Int(o, "status");
-    b.notice = Int(o, "notice");
-    b.ip = StdStr(o, "ip");
-    b.port = Int(o, "port");
-    b.userName = StdStr(o, "userName");
-    b.password = StdStr(o, "password");
+    fields.SetPlace(QStringLiteral("device %1").arg(b.id));
+    b.name = fields.Str(o, "name");
+    b.category
+        = fields.Int(o, "category", DEVICE_KIND_ENCODING, DEVICE_KIND_ENCODING, DEVICE_KIND_DOOR_CONTROL);
+    if (b.category == 2) { // unused kind
+        fields.Replaced("category", 2, QString::number(DEVICE_KIND_ENCODING));
+        b.category = DEVICE_KIND_ENCODING;
+    }
+    b.type = fields.Int(o, "type", 0);
+    b.status = fields.Int(o, "status", 0);
+    dev.rights = fields.Int(o, "rights", DefaultDeviceRights(b), 0);
+    b.faceCaps = fields.Int(o, "faceCaps", 0, 0, 255);
+    b.notice = fields.Int(o, "notice", 0);
+    b.ip = fields.Str(o, "ip");
+    b.port = fields.Int(o, "port", 0, 0, 65535);
+    b.userName = fields.Str(o, "userName");
+    b.password = fields.Str(o, "password");
     dev.clearPassword = CCommonUtil::DecryptPassword(b.password);
-    b.model = StdStr(o, "model");
-    b.serial = StdStr(o, "serial");
-    b.version = StdStr(o, "version");
+    b.model = fields.Str(o, "model");
+    b.serial = fields.Str(o, "serial");
+    b.version = fields.Str(o, "version");
     b.channelCount = 0;
 
     std::set<int> numbers;
-    for (const QJsonValue& v : o.value(QLatin1String("channels")).toArray()) {
-        const QJsonObject c = v.toObject();
+    for (const QJsonValue& v : fields.Array(o, "channels")) {
         SimChannel chn;
-        CChannelBean& cb = chn.bean;
-        cb.number = Int(c, "number", -1);
-        cb.type = Int(c, "type", -1);
-        if (cb.number < 1 || cb.type < CHANNEL_TYPE_VIDEO || cb.type > CHANNEL_TYPE_RING
-            || !numbers.insert(cb.number).second) {
-            *error = QStringLiteral("device %1 has an invalid channel").arg(b.id);
+        if (!ChannelFromJson(v, site, b.id, chn, fields, error))
+            return false;
+        if (!numbers.insert(chn.bean.number).second) {
+            *error = QStringLiteral("device %1 has channel %2 twice").arg(b.id).arg(chn.bean.number);
             return false;
         }
-        cb.devId = b.id;
-        cb.id = CChannelBean::MakeId(b.id, cb.number);
-        cb.name = StdStr(c, "name");
-        cb.status = Int(c, "status");
-        cb.ptz = Int(c, "ptz");
-        cb.fisheye = Int(c, "fisheye");
-        cb.audioSource = Int(c, "audioSource");
-        if (!Id(c, "logicOrgId", cb.logicOrgId) || site.groups.find(cb.logicOrgId) == site.groups.end())
-            cb.logicOrgId = kDefaultGroupId;
-        for (const QJsonValue& pv : c.value(QLatin1String("presets")).toArray()) {
-            const QJsonObject p = pv.toObject();
-            CResourceBean preset;
-            if (!Id(p, "number", preset.number))
-                continue;
-            preset.id = preset.number;
-            preset.name = StdStr(p, "name");
-            chn.presets.push_back(preset);
-        }
-        if (cb.type == CHANNEL_TYPE_VIDEO)
+        if (chn.bean.type == CHANNEL_TYPE_VIDEO)
             ++b.channelCount;
         dev.channels.push_back(chn);
     }
     std::sort(dev.channels.begin(), dev.channels.end(),
         [](const SimChannel& a, const SimChannel& c) { return a.bean.number < c.bean.number; });
     return true;
+}
+
+// A link to a channel the site does not hold is dropped.
+void CheckChannelLinks(SiteData& site, JsonFields& fields)
+{
+    for (auto& item : site.devices) {
+        for (SimChannel& chn : item.second.channels) {
+            const long long link = chn.bean.linkChnId;
+            if (link == 0 || site.FindChannel(link))
+                continue;
+            fields.SetPlace(QStringLiteral("device %1 channel %2").arg(item.first).arg(chn.bean.number));
+            fields.Replaced("linkChnId", static_cast<double>(link), QStringLiteral("0"));
+            chn.bean.linkChnId = 0;
+        }
+    }
 }
 
 QJsonArray IntArray(const std::vector<int>& values)
@@ -159,16 +239,18 @@ QJsonArray IntArray(const std::vector<int>& values)
 }
 
 // Sorted, without repeats, within 0-max; `fallback` when the key is missing.
-std::vector<int> IntSet(const QJsonObject& o, const char* key, int max, const std::vector<int>& fallback)
+std::vector<int> IntSet(
+    const QJsonObject& o, const char* key, int max, const std::vector<int>& fallback, JsonFields& fields)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isArray())
+    if (o.value(QLatin1String(key)).isUndefined())
         return fallback;
     std::set<int> values;
-    for (const QJsonValue& item : v.toArray()) {
-        const int n = item.toInt(-1);
-        if (n >= 0 && n <= max)
-            values.insert(n);
+    for (const QJsonValue& item : fields.Array(o, key)) {
+        long long n = 0;
+        if (JsonWholeNumber(item, 0, max, n))
+            values.insert(static_cast<int>(n));
+        else
+            fields.Replaced(key, item, QStringLiteral("nothing"));
     }
     return std::vector<int>(values.begin(), values.end());
 }
@@ -182,18 +264,30 @@ QJsonObject UserToJson(const SimUser& u)
         { "locked", u.locked } };
 }
 
-bool UserFromJson(const QJsonObject& o, SimUser& u)
+bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields)
 {
-    u.name = StdStr(o, "name");
-    u.level = Int(o, "level", 2); // unknown: the lowest rank
-    u.description = StdStr(o, "description");
-    u.password.salt = StdStr(o, "salt");
-    u.password.hash = StdStr(o, "hash");
-    u.password.iterations = Int(o, "iterations");
-    u.permissions = IntSet(o, "permissions", kMaxPermission, DefaultPermissions(u.level));
-    u.hiddenCapabilities = IntSet(o, "hiddenCapabilities", 63, DefaultHiddenCapabilities(u.level));
-    u.locked = o.value(QLatin1String("locked")).toBool(false);
-    return Id(o, "id", u.id) && !u.name.empty();
+    const QJsonValue name = o.value(QLatin1String("name"));
+    if (!Id(o, "id", u.id) || !name.isString() || name.toString().isEmpty())
+        return false;
+    u.name = name.toString().toStdString();
+    fields.SetPlace(QStringLiteral("user %1").arg(name.toString()));
+    u.level = fields.Int(o, "level", USER_LEVEL_OPERATOR, USER_LEVEL_SUPER_ADMIN, USER_LEVEL_OPERATOR);
+    u.description = fields.Str(o, "description");
+    u.password.salt = fields.Str(o, "salt");
+    u.password.hash = fields.Str(o, "hash");
+    u.password.iterations = fields.Int(o, "iterations", 0, kMinHashIterations, kMaxHashIterations);
+    u.permissions = IntSet(o, "permissions", kMaxPermission, DefaultPermissions(u.level), fields);
+    u.hiddenCapabilities = IntSet(o, "hiddenCapabilities", 63, DefaultHiddenCapabilities(u.level), fields);
+    u.locked = fields.Bool(o, "locked", false);
+    return true;
+}
+
+// Someone who can log in and manage the site: an unlocked administrator with a usable hash.
+bool HasUsableAdministrator(const std::vector<SimUser>& users)
+{
+    return std::any_of(users.begin(), users.end(), [](const SimUser& u) {
+        return u.level <= USER_LEVEL_ADMIN && !u.locked && IsUsableHash(u.password);
+    });
 }
 
 template <class Map> long long NextAfter(const Map& map, long long stored)
@@ -232,7 +326,7 @@ QByteArray SiteToJson(const SiteData& site)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error)
+bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QStringList* repairs)
 {
     QString reason;
     QString& why = error ? *error : reason;
@@ -244,8 +338,12 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error)
         return false;
     }
     const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("format")).toInt(-1) != kFormat) {
-        why = QStringLiteral("unknown format %1").arg(root.value(QLatin1String("format")).toInt(-1));
+    long long format = -1;
+    JsonWholeNumber(root.value(QLatin1String("format")), 0, INT_MAX, format);
+    if (format != kFormat) {
+        why = format == 1
+            ? QStringLiteral("format 1 holds the earlier device codes")
+            : QStringLiteral("unknown format %1").arg(JsonShow(root.value(QLatin1String("format"))));
         return false;
     }
     for (const char* key : { "orgs", "groups", "devices", "users" }) {
@@ -256,11 +354,13 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error)
     }
 
     SiteData site;
+    QStringList notes;
+    JsonFields fields(&notes);
     for (const char* key : { "orgs", "groups" }) {
         auto& map = QLatin1String(key) == QLatin1String("orgs") ? site.orgs : site.groups;
         for (const QJsonValue& v : root.value(QLatin1String(key)).toArray()) {
             COrgBean org;
-            if (!OrgFromJson(v.toObject(), org) || !map.emplace(org.id, org).second) {
+            if (!OrgFromJson(v.toObject(), org, fields) || !map.emplace(org.id, org).second) {
                 why = QStringLiteral("invalid or repeated entry in \"%1\"").arg(QLatin1String(key));
                 return false;
             }
@@ -284,55 +384,102 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error)
             }
         }
     }
-    for (const QJsonValue& v : root.value(QLatin1String("logicRoots")).toArray()) {
-        const long long id = static_cast<long long>(v.toDouble());
-        if (id == kPhysicalRootId || site.groups.find(id) != site.groups.end())
+    fields.SetPlace(QString());
+    for (const QJsonValue& v : fields.Array(root, "logicRoots")) {
+        long long id = 0;
+        if (JsonWholeNumber(v, -kJsonIdLimit, kJsonIdLimit, id)
+            && (id == kPhysicalRootId || site.groups.find(id) != site.groups.end()))
             site.logicRoots.push_back(id);
+        else
+            fields.Replaced("logicRoots", v, QStringLiteral("nothing"));
     }
     for (const QJsonValue& v : root.value(QLatin1String("devices")).toArray()) {
         SimDevice dev;
-        if (!DeviceFromJson(v.toObject(), site, dev, &why))
+        if (!DeviceFromJson(v.toObject(), site, dev, fields, &why))
             return false;
         if (!site.devices.emplace(dev.bean.id, dev).second) {
             why = QStringLiteral("device %1 repeated").arg(dev.bean.id);
             return false;
         }
     }
+    CheckChannelLinks(site, fields);
     for (const QJsonValue& v : root.value(QLatin1String("users")).toArray()) {
         SimUser user;
-        if (!UserFromJson(v.toObject(), user)) {
+        if (!UserFromJson(v.toObject(), user, fields)) {
             why = QStringLiteral("invalid user entry");
             return false;
         }
         site.users.push_back(user);
     }
-    site.config = SysConfigFromJson(root.value(QLatin1String("sysConfig")).toObject());
+    // Nobody could log in to manage such a site: it is as good as unreadable.
+    if (!HasUsableAdministrator(site.users)) {
+        why = QStringLiteral("no administrator can log in (%1 users)").arg(site.users.size());
+        return false;
+    }
+    fields.SetPlace(QString());
+    site.config = SysConfigFromJson(fields.Object(root, "sysConfig"), &notes);
 
-    const QJsonObject next = root.value(QLatin1String("next")).toObject();
-    long long stored = 0;
-    site.nextOrgId = NextAfter(site.orgs, Id(next, "org", stored) ? stored : 0);
-    site.nextGroupId = NextAfter(site.groups, Id(next, "group", stored) ? stored : 0);
-    site.nextDevId = std::max(NextAfter(site.devices, Id(next, "device", stored) ? stored : 0), 1LL);
-    long long nextUser = Id(next, "user", stored) ? stored : 1;
+    fields.SetPlace(QStringLiteral("next"));
+    const QJsonObject next = fields.Object(root, "next");
+    site.nextOrgId = NextAfter(site.orgs, fields.Number(next, "org", 0, 0, kJsonIdLimit));
+    site.nextGroupId = NextAfter(site.groups, fields.Number(next, "group", 0, 0, kJsonIdLimit));
+    site.nextDevId
+        = std::max(NextAfter(site.devices, fields.Number(next, "device", 0, 0, kJsonIdLimit)), 1LL);
+    long long nextUser = fields.Number(next, "user", 1, 0, kJsonIdLimit);
     for (const SimUser& u : site.users)
         nextUser = std::max(nextUser, u.id + 1);
     site.nextUserId = nextUser;
     out = std::move(site);
+    if (repairs)
+        *repairs = notes;
     return true;
 }
 
-LoadResult ReadSiteFile(const QString& path, SiteData& site, QString* error)
+namespace {
+QString DescribeNonRegular(mode_t mode)
 {
-    QFile file(path);
-    if (!file.exists())
-        return LoadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return LoadResult::Unreadable;
+    if (S_ISDIR(mode))
+        return QStringLiteral("is a directory");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("is a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("is a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("is a device");
+    return QStringLiteral("is not a regular file");
+}
+} // namespace
+
+LoadResult ReadSiteFile(const QString& path, SiteData& site, QString* error, QStringList* repairs)
+{
+    QString reason;
+    QString& why = error ? *error : reason;
+    // Not blocking: opening a named pipe for reading would wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return LoadResult::Missing;
+        why = QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return LoadResult::Inaccessible;
+    }
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = S_ISREG(info.st_mode) ? QStringLiteral("cannot be examined") : DescribeNonRegular(info.st_mode);
+        ::close(fd);
+        return LoadResult::Inaccessible;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return LoadResult::Inaccessible;
     }
     const QByteArray json = file.readAll();
-    return SiteFromJson(json, site, error) ? LoadResult::Loaded : LoadResult::Unreadable;
+    if (file.error() != QFileDevice::NoError) {
+        why = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return LoadResult::Inaccessible;
+    }
+    return SiteFromJson(json, site, &why, repairs) ? LoadResult::Loaded : LoadResult::Unreadable;
 }
 
 int WriteSiteFile(const QString& path, const SiteData& site)
@@ -348,14 +495,28 @@ int WriteSiteFile(const QString& path, const SiteData& site)
     return 6;
 }
 
-QString MoveAside(const QString& path)
+namespace {
+QString AsideName(const QString& path)
 {
     const QString base = path + QStringLiteral(".bad-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     QString target = base;
     for (int n = 1; QFile::exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
+    return target;
+}
+} // namespace
+
+QString MoveAside(const QString& path)
+{
+    const QString target = AsideName(path);
     return QFile::rename(path, target) ? target : QString();
+}
+
+QString CopyAside(const QString& path)
+{
+    const QString target = AsideName(path);
+    return QFile::copy(path, target) ? target : QString();
 }
 
 } // namespace sim

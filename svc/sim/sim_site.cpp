@@ -80,10 +80,14 @@ void SimSite::LoadLocked()
 {
     const QString path = FilePath();
     QString error;
+    QStringList repairs;
     SiteData data;
-    switch (ReadSiteFile(path, data, &error)) {
+    m_saveRefused.clear();
+    switch (ReadSiteFile(path, data, &error, &repairs)) {
     case LoadResult::Loaded:
         m_data = std::move(data);
+        if (!repairs.isEmpty())
+            KeepOriginalOf(path, repairs);
         break;
     case LoadResult::Missing:
         m_data = MakeDemoSite();
@@ -94,12 +98,42 @@ void SimSite::LoadLocked()
         ORVANE_LOG(4, "site file %s unreadable (%s); kept as %s; demo site seeded", qUtf8Printable(path),
             qUtf8Printable(error), aside.isEmpty() ? "nothing (cannot move it)" : qUtf8Printable(aside));
         m_data = MakeDemoSite();
-        if (!aside.isEmpty())
+        if (aside.isEmpty())
+            m_saveRefused = QStringLiteral("the unreadable %1 could not be moved aside").arg(path);
+        else
             WriteSiteFile(path, m_data);
         break;
     }
+    case LoadResult::Inaccessible:
+        // Not a damaged site: left as it is, and never written over.
+        ORVANE_LOG(4, "site file %s %s; left as it is; demo site seeded in memory, changes are not saved",
+            qUtf8Printable(path), qUtf8Printable(error));
+        m_data = MakeDemoSite();
+        m_saveRefused = QStringLiteral("%1 %2").arg(path, error);
+        break;
     }
     m_loaded = true;
+}
+
+// The site loaded with values replaced: each is logged, and the file as it was
+// is copied aside before the next save writes over it.
+void SimSite::KeepOriginalOf(const QString& path, const QStringList& repairs)
+{
+    constexpr int kMaxLogged = 50;
+    for (int i = 0; i < repairs.size() && i < kMaxLogged; ++i)
+        ORVANE_LOG(4, "site file %s: %s", qUtf8Printable(path), qUtf8Printable(repairs[i]));
+    if (repairs.size() > kMaxLogged)
+        ORVANE_LOG(4, "site file %s: %d more values replaced", qUtf8Printable(path),
+            int(repairs.size()) - kMaxLogged);
+    const QString copy = CopyAside(path);
+    if (copy.isEmpty()) {
+        ORVANE_LOG(4, "site file %s: cannot keep a copy of the original; changes are not saved",
+            qUtf8Printable(path));
+        m_saveRefused = QStringLiteral("no copy of the original %1 could be kept").arg(path);
+        return;
+    }
+    ORVANE_LOG(4, "site file %s: %d values replaced by defaults; original kept as %s", qUtf8Printable(path),
+        int(repairs.size()), qUtf8Printable(copy));
 }
 
 int SimSite::Save()
@@ -107,6 +141,10 @@ int SimSite::Save()
     std::shared_lock<std::shared_mutex> lock(m_lock);
     if (!m_loaded)
         return 0;
+    if (!m_saveRefused.isEmpty()) {
+        ORVANE_LOG(4, "site not saved: %s", qUtf8Printable(m_saveRefused));
+        return 6;
+    }
     // Writers wait for the shared lock, so saves in this order see the same state.
     std::lock_guard<std::mutex> save(m_saveMutex);
     return WriteSiteFile(FilePath(), m_data);
@@ -117,6 +155,7 @@ void SimSite::Unload()
     std::unique_lock<std::shared_mutex> lock(m_lock);
     m_data = SiteData();
     m_loaded = false;
+    m_saveRefused.clear();
 }
 
 int SimSite::Replace(SiteData data)
@@ -198,7 +237,7 @@ int SimSite::SubGroups(long long id, std::list<COrgBean>& groups)
     return 0;
 }
 
-int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns)
+int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns, int filter)
 {
     chns.clear();
     if (!ValidKind(type))
@@ -208,13 +247,13 @@ int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns)
     if (!dev)
         return 8;
     for (const SimChannel& chn : dev->channels) {
-        if (chn.bean.type == type)
+        if (chn.bean.type == type && PassesFilter(chn.bean.rights, filter))
             chns.push_back(chn.bean);
     }
     return 0;
 }
 
-int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>& chns)
+int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>& chns, int filter)
 {
     chns.clear();
     if (!ValidKind(type))
@@ -224,7 +263,8 @@ int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>&
         return 8;
     for (const auto& item : m_data.devices) {
         for (const SimChannel& chn : item.second.channels) {
-            if (chn.bean.type == type && chn.bean.logicOrgId == groupId)
+            if (chn.bean.type == type && chn.bean.logicOrgId == groupId
+                && PassesFilter(chn.bean.rights, filter))
                 chns.push_back(chn.bean);
         }
     }
@@ -244,6 +284,19 @@ int SimSite::Device(long long devId, CDeviceBean& dev)
 int SimSite::Channel(long long chnId, CChannelBean& chn)
 {
     auto lock = ReadLock();
+    if (CChannelBean::NumberOf(chnId) == 0) {
+        const SimDevice* dev = m_data.FindDevice(chnId);
+        if (!dev)
+            return 8;
+        chn = CChannelBean();
+        chn.id = dev->bean.id;
+        chn.devId = dev->bean.id;
+        chn.type = CHANNEL_TYPE_NONE;
+        chn.name = dev->bean.name;
+        chn.status = dev->bean.status;
+        chn.rights = dev->rights;
+        return 0;
+    }
     const SimChannel* found = m_data.FindChannel(chnId);
     if (!found)
         return 8;

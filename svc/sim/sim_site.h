@@ -30,7 +30,9 @@ public:
     static QString FilePath();
     bool IsLoaded() const;
     void EnsureLoaded();
-    // Writes the site; 0 or 6. Nothing to do when not loaded.
+    // Writes the site; 0 or 6. Nothing to do when not loaded. Refused (6, logged)
+    // while the stored file is one that must not be written over: not a
+    // regular file, unreadable and not moved aside, or repaired without a copy.
     int Save();
     // Forgets the state without saving; the next use loads site.json again.
     void Unload();
@@ -38,14 +40,17 @@ public:
     int Replace(SiteData data);
 
     // Tree queries; 0, or 8 when the parent is unknown, 2 for an invalid kind.
+    // Channel lists take a list filter (see PassesFilter).
     int OrgList(long long parentId, std::list<COrgBean>& orgs);
     int DevList(long long orgId, std::list<CDeviceBean>& devs);
     int LogicRoots(std::list<long long>& ids);
     int LogicGroup(long long id, COrgBean& group);
     int SubGroups(long long id, std::list<COrgBean>& groups);
-    int Channels(long long devId, int type, std::list<CChannelBean>& chns);
-    int LogicChannels(long long groupId, int type, std::list<CChannelBean>& chns);
+    int Channels(long long devId, int type, std::list<CChannelBean>& chns, int filter = CHANNEL_FILTER_ALL);
+    int LogicChannels(
+        long long groupId, int type, std::list<CChannelBean>& chns, int filter = CHANNEL_FILTER_ALL);
     int Device(long long devId, CDeviceBean& dev);
+    // A channel, or for channel number 0 the device itself with its own rights word.
     int Channel(long long chnId, CChannelBean& chn);
     int Presets(long long chnId, std::list<CResourceBean>& presets);
     std::vector<long long> DeviceIds();
@@ -69,6 +74,8 @@ public:
     int SetLogicRoots(const std::vector<long long>& ids);
     int SetPresets(long long chnId, const std::vector<CResourceBean>& presets);
     int SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSource);
+    int SetChannelRights(long long chnId, int rights);
+    int SetDeviceRights(long long devId, int rights);
 
     // Flips one random device or channel between online and offline; false when
     // there is nothing to flip.
@@ -90,6 +97,7 @@ private:
     std::shared_lock<std::shared_mutex> ReadLock();
     std::unique_lock<std::shared_mutex> WriteLock();
     void LoadLocked();
+    void KeepOriginalOf(const QString& path, const QStringList& repairs);
     void Announce(const std::vector<CEventBean>& events);
     static CEventBean Event(int type, long long l0, long long l1);
 
@@ -97,6 +105,7 @@ private:
     std::mutex m_saveMutex;
     SiteData m_data;
     bool m_loaded = false;
+    QString m_saveRefused; // why saving is refused; empty: allowed
     EventSink m_sink;
 };
 

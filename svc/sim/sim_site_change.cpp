@@ -190,6 +190,32 @@ int SimSite::SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSou
     return Save();
 }
 
+int SimSite::SetChannelRights(long long chnId, int rights)
+{
+    {
+        auto lock = WriteLock();
+        SimChannel* chn = m_data.FindChannel(chnId);
+        if (!chn)
+            return 8;
+        chn->bean.rights = rights;
+    }
+    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    return Save();
+}
+
+int SimSite::SetDeviceRights(long long devId, int rights)
+{
+    {
+        auto lock = WriteLock();
+        SimDevice* dev = m_data.FindDevice(devId);
+        if (!dev)
+            return 8;
+        dev->rights = rights;
+    }
+    Announce({ Event(35, devId, 0) });
+    return Save();
+}
+
 bool SimSite::FlipRandomStatus(std::mt19937& rng)
 {
     struct Target {

@@ -43,8 +43,8 @@ std::string Numbered(const char* prefix, int n)
 struct DeviceSpec {
     long long orgId;
     const char* name;
+    int category; // tagDeviceKind
     int type;
-    int category;
     int status;
     const char* ip;
     const char* model;
@@ -55,8 +55,8 @@ long long Device(SiteData& site, const DeviceSpec& spec, int notice = 0)
     CDeviceBean bean;
     bean.orgId = spec.orgId;
     bean.name = spec.name;
-    bean.type = spec.type;
     bean.category = spec.category;
+    bean.type = spec.type;
     bean.status = spec.status;
     bean.notice = notice;
     bean.ip = spec.ip;
@@ -89,9 +89,21 @@ SimChannel& Nth(SiteData& site, long long devId, int number)
     return *site.FindChannel(CChannelBean::MakeId(devId, number));
 }
 
+// The channels of one kind in number order.
+std::vector<SimChannel*> OfKind(SiteData& site, long long devId, int type)
+{
+    std::vector<SimChannel*> found;
+    for (SimChannel& chn : site.FindDevice(devId)->channels) {
+        if (chn.bean.type == type)
+            found.push_back(&chn);
+    }
+    return found;
+}
+
 void Presets(SimChannel& chn, std::initializer_list<const char*> names)
 {
     chn.bean.ptz = 1;
+    chn.bean.rights |= CHANNEL_RIGHT_PTZ;
     long long n = 1;
     for (const char* name : names) {
         CResourceBean preset;
@@ -101,6 +113,12 @@ void Presets(SimChannel& chn, std::initializer_list<const char*> names)
         chn.presets.push_back(preset);
         ++n;
     }
+}
+
+// Marked cameras may be linked to camera alarms.
+void Mark(SimChannel& chn)
+{
+    chn.bean.rights |= CHANNEL_RIGHT_CAMERA_LINKAGE;
 }
 
 } // namespace
@@ -153,102 +171,148 @@ SiteData MakeDemoSite()
     const long long northFence = AddGroup(site, perimeter, "North Fence");
     AddGroup(site, kGroupRootId, "Spare"); // empty
 
+    const int encoding = DEVICE_KIND_ENCODING;
+
     // Recorders.
     const long long nvrLobby
-        = Device(site, { lobby, "NVR Lobby", DEVICE_TYPE_NVR, 0, 0, "192.168.1.10", "ONV-3216" });
+        = Device(site, { lobby, "NVR Lobby", encoding, DEVICE_TYPE_NVR, 0, "192.168.1.10", "ONV-3216" });
     Channels(site, nvrLobby, CHANNEL_TYPE_VIDEO, "Lobby Cam", 16, 14);
     Presets(Nth(site, nvrLobby, 3), { "Reception", "Main Door", "Stairs" });
     Nth(site, nvrLobby, 5).bean.fisheye = 1;
+    for (int n = 1; n <= 4; ++n)
+        Mark(Nth(site, nvrLobby, n));
     Channels(site, nvrLobby, CHANNEL_TYPE_ALARM_IN, "Lobby Alarm In", 4);
     Channels(site, nvrLobby, CHANNEL_TYPE_ALARM_OUT, "Lobby Alarm Out", 2);
     Channels(site, nvrLobby, CHANNEL_TYPE_AUDIO, "Lobby Audio", 1);
+    Last(site, nvrLobby).bean.linkChnId = CChannelBean::MakeId(nvrLobby, 1);
 
-    const long long nvrParking
-        = Device(site, { parking, "NVR Parking", DEVICE_TYPE_NVR, 0, 2014, "192.168.1.11", "ONV-3216" }, 1);
+    const long long nvrParking = Device(
+        site, { parking, "NVR Parking", encoding, DEVICE_TYPE_NVR, 2014, "192.168.1.11", "ONV-3216" }, 1);
     Channels(site, nvrParking, CHANNEL_TYPE_VIDEO, "Parking", 16, 13);
     Presets(Nth(site, nvrParking, 1), { "Barrier", "Ramp", "Exit" });
 
-    // IP cameras.
-    const long long dome
-        = Device(site, { lobby, "PTZ Dome Entrance", DEVICE_TYPE_IPC, 0, 0, "192.168.1.20", "OIP-PTZ425" });
+    // IP cameras; face, plate and counting cameras are cameras too.
+    const long long dome = Device(
+        site, { lobby, "PTZ Dome Entrance", encoding, DEVICE_TYPE_IPC, 0, "192.168.1.20", "OIP-PTZ425" });
     Channels(site, dome, CHANNEL_TYPE_VIDEO, "PTZ Dome Entrance", 1);
     Presets(Last(site, dome), { "Gate", "Lobby", "Parking", "Road", "Home", "Roof" });
+    Mark(Last(site, dome));
     Channels(site, dome, CHANNEL_TYPE_AUDIO, "PTZ Dome Entrance Audio", 1);
     Last(site, dome).bean.audioSource = 1;
+    Last(site, dome).bean.linkChnId = CChannelBean::MakeId(dome, 1);
     const long long fisheye
-        = Device(site, { floor2, "Fisheye Hall", DEVICE_TYPE_IPC, 0, 0, "192.168.1.21", "OIP-FE12" });
+        = Device(site, { floor2, "Fisheye Hall", encoding, DEVICE_TYPE_IPC, 0, "192.168.1.21", "OIP-FE12" });
     Channels(site, fisheye, CHANNEL_TYPE_VIDEO, "Fisheye Hall", 1);
     Last(site, fisheye).bean.fisheye = 1;
-    const long long corridor = Device(
-        site, { floor2, "Bullet Corridor", DEVICE_TYPE_IPC, 0, kDeviceOffline, "192.168.1.22", "OIP-B24" });
+    Mark(Last(site, fisheye));
+    const long long corridor = Device(site,
+        { floor2, "Bullet Corridor", encoding, DEVICE_TYPE_IPC, kDeviceOffline, "192.168.1.22", "OIP-B24" });
     Channels(site, corridor, CHANNEL_TYPE_VIDEO, "Bullet Corridor", 1);
     const long long face
-        = Device(site, { lobby, "Face Gate", DEVICE_TYPE_FACE_IPC, 0, 0, "192.168.1.30", "OIP-FR20" });
+        = Device(site, { lobby, "Face Gate", encoding, DEVICE_TYPE_IPC, 0, "192.168.1.30", "OIP-FR20" });
+    site.FindDevice(face)->bean.faceCaps = 4 | 8;
     Channels(site, face, CHANNEL_TYPE_VIDEO, "Face Gate", 1);
-    const long long plate
-        = Device(site, { parking, "Plate Gate", DEVICE_TYPE_PLATE_IPC, 0, 0, "192.168.1.31", "OIP-LPR30" });
+    Mark(Last(site, face));
+    const long long plate = Device(site,
+        { parking, "Plate Gate", DEVICE_KIND_PLATE_CAMERA, DEVICE_TYPE_IPC, 0, "192.168.1.31", "OIP-LPR30" });
     Channels(site, plate, CHANNEL_TYPE_VIDEO, "Plate Gate", 1);
-    const long long counter = Device(site,
-        { lobby, "People Counter Entrance", DEVICE_TYPE_COUNTER_IPC, 0, 0, "192.168.1.32", "OIP-PC10" });
+    const long long counter = Device(
+        site, { lobby, "People Counter Entrance", encoding, DEVICE_TYPE_IPC, 0, "192.168.1.32", "OIP-PC10" });
     Channels(site, counter, CHANNEL_TYPE_VIDEO, "People Counter Entrance", 1);
+    Last(site, counter).bean.nPassengerFlow = 1;
 
-    // Decoders for the video wall.
+    // Encoders, a remote system and audio units.
+    const long long encoder = Device(
+        site, { warehouse, "Encoder Analog", encoding, DEVICE_TYPE_ENCODER, 0, "192.168.1.50", "OEC-0404" });
+    Channels(site, encoder, CHANNEL_TYPE_VIDEO, "Analog", 4, 4);
+    const long long vms = Device(site,
+        { warehouse, "VMS Branch", encoding, DEVICE_TYPE_VMS, kDeviceOffline, "10.20.0.5", "OVMS-100" });
+    Channels(site, vms, CHANNEL_TYPE_VIDEO, "Branch", 8);
+    const long long adu
+        = Device(site, { floor2, "Audio Unit", encoding, DEVICE_TYPE_ENCODER, 0, "192.168.1.70", "OAU-200" });
+    Channels(site, adu, CHANNEL_TYPE_AUDIO, "Speaker", 2, 2);
+    const long long aduMini = Device(
+        site, { floor2, "Audio Unit Mini", encoding, DEVICE_TYPE_ENCODER, 0, "192.168.1.71", "OAU-100" });
+    Channels(site, aduMini, CHANNEL_TYPE_AUDIO, "Intercom", 1);
+    Last(site, aduMini).bean.rights = CHANNEL_RIGHT_TWO_WAY_AUDIO; // talk only
+
+    // Decoding devices for the video walls.
+    const int decoding = DEVICE_KIND_DECODING;
     const long long decoder = Device(
-        site, { mainBuilding, "Decoder Wall", DEVICE_TYPE_DECODER, 1, 0, "192.168.1.40", "ODC-8004" });
+        site, { mainBuilding, "Decoder Wall", decoding, DEVICE_TYPE_DECODER, 0, "192.168.1.40", "ODC-8004" });
     Channels(site, decoder, CHANNEL_TYPE_DECODE, "Wall Output", 4);
     Channels(site, decoder, CHANNEL_TYPE_ALARM_IN, "Decoder Alarm In", 1);
-    const long long decoder2 = Device(
-        site, { mainBuilding, "Decoder Mini", DEVICE_TYPE_DECODER_2, 1, 5095, "192.168.1.41", "ODC-2002" });
-    Channels(site, decoder2, CHANNEL_TYPE_DECODE, "Mini Output", 2);
+    Channels(site, decoder, CHANNEL_TYPE_INPUT_PORT, "Decoder HDMI In", 1);
+    Last(site, decoder).bean.interfaceType = PORT_INTERFACE_HDMI;
+    const long long decoderMini = Device(site,
+        { mainBuilding, "Decoder Mini", decoding, DEVICE_TYPE_DECODER_8, 5095, "192.168.1.41", "ODC-2002" });
+    Channels(site, decoderMini, CHANNEL_TYPE_DECODE, "Mini Output", 2);
+    const long long wallCtrl = Device(site,
+        { mainBuilding, "Wall Controller", decoding, DEVICE_TYPE_WALL_ADU, 0, "192.168.1.42", "OWC-1600" });
+    Channels(site, wallCtrl, CHANNEL_TYPE_DECODE, "Controller Output", 16);
+    for (SimChannel* out : OfKind(site, wallCtrl, CHANNEL_TYPE_DECODE)) {
+        out->bean.formats = { 7, 18, 20, 25 }; // 720p60, 1080p50, 1080p60, 2160p30
+        out->bean.outputFormat = 20;
+    }
+    Channels(site, wallCtrl, CHANNEL_TYPE_INPUT_PORT, "Controller Input", 4, 4);
+    const int ports[] = { PORT_INTERFACE_BNC, PORT_INTERFACE_VGA, PORT_INTERFACE_HDMI, PORT_INTERFACE_DVI_D };
+    int port = 0;
+    for (SimChannel* in : OfKind(site, wallCtrl, CHANNEL_TYPE_INPUT_PORT))
+        in->bean.interfaceType = ports[port++];
+    const long long card = Device(site,
+        { mainBuilding, "Decoding Card", decoding, DEVICE_TYPE_DECODING_CARD, 0, "192.168.1.43",
+            "ODK-0400" });
+    Channels(site, card, CHANNEL_TYPE_DECODE, "Card Output", 4);
 
-    // Encoders and a remote system.
-    const long long encoder
-        = Device(site, { warehouse, "Encoder Analog", DEVICE_TYPE_EC, 0, 0, "192.168.1.50", "OEC-0404" });
-    Channels(site, encoder, CHANNEL_TYPE_VIDEO, "Analog", 4, 4);
-    const long long vms = Device(
-        site, { warehouse, "VMS Branch", DEVICE_TYPE_VMS, 0, kDeviceOffline, "10.20.0.5", "OVMS-100" });
-    Channels(site, vms, CHANNEL_TYPE_VIDEO, "Branch", 8);
-
-    // Alarm, audio and access control.
-    const long long alarmHost = Device(
-        site, { mainBuilding, "Alarm Host", DEVICE_TYPE_ALARM_HOST, 2, 0, "192.168.1.60", "OAH-816" });
+    // Alarm and access control.
+    const long long alarmHost = Device(site,
+        { mainBuilding, "Alarm Host", DEVICE_KIND_ALARM_ACCESS, DEVICE_TYPE_ALARM_HOST, 0, "192.168.1.60",
+            "OAH-816" });
     Channels(site, alarmHost, CHANNEL_TYPE_ALARM_IN, "Detector", 8, 8);
     Channels(site, alarmHost, CHANNEL_TYPE_ALARM_OUT, "Siren", 4);
     Channels(site, alarmHost, CHANNEL_TYPE_ALARM_POINT, "Zone", 8);
-    const long long adu
-        = Device(site, { floor2, "Audio Unit", DEVICE_TYPE_ADU, 3, 0, "192.168.1.70", "OAU-200" });
-    Channels(site, adu, CHANNEL_TYPE_AUDIO, "Speaker", 2);
-    Channels(site, adu, CHANNEL_TYPE_ADU_ENC, "Audio Encoder", 2);
-    const long long adu2
-        = Device(site, { floor2, "Audio Unit Mini", DEVICE_TYPE_ADU_2, 3, 0, "192.168.1.71", "OAU-100" });
-    Channels(site, adu2, CHANNEL_TYPE_AUDIO, "Intercom", 1);
-    Channels(site, adu2, CHANNEL_TYPE_ADU_ENC, "Intercom Encoder", 1);
-    const long long door = Device(
-        site, { mainBuilding, "Door Controller", DEVICE_TYPE_DOOR_CTRL, 2, 0, "192.168.1.80", "ODA-4000" });
-    Channels(site, door, CHANNEL_TYPE_DOOR, "Door", 4);
-    Channels(site, door, CHANNEL_TYPE_RING, "Doorbell", 2);
-    Channels(site, door, CHANNEL_TYPE_ALARM_IN, "Door Sensor", 2);
-    const long long panel
-        = Device(site, { warehouse, "Alarm Panel Lite", DEVICE_TYPE_DA_2, 2, 0, "192.168.1.81", "ODA-2000" });
+    for (int n : { 1, 2 })
+        OfKind(site, alarmHost, CHANNEL_TYPE_ALARM_POINT)[n - 1]->bean.partitionFlag = 1;
+    Channels(site, alarmHost, CHANNEL_TYPE_DOOR, "Host Door", 2);
+    const long long panel = Device(site,
+        { warehouse, "Alarm Panel", DEVICE_KIND_ALARM_PANEL, DEVICE_TYPE_ALARM_PANEL, 0, "192.168.1.81",
+            "OAP-2000" });
     Channels(site, panel, CHANNEL_TYPE_ALARM_POINT, "Point", 4);
-    Channels(site, panel, CHANNEL_TYPE_8, "Auxiliary", 2);
+    OfKind(site, panel, CHANNEL_TYPE_ALARM_POINT).front()->bean.partitionFlag = 1;
+    const long long door = Device(site,
+        { mainBuilding, "Door Controller", DEVICE_KIND_DOOR_CONTROL, DEVICE_TYPE_DOOR_CTRL, 0, "192.168.1.80",
+            "ODA-4000" });
+    Channels(site, door, CHANNEL_TYPE_DOOR, "Door", 4, 4);
+    const int doorStates[] = { DOOR_STATE_OPEN, DOOR_STATE_CLOSED, 5, DOOR_STATE_CLOSED }; // 5: unknown
+    int state = 0;
+    for (SimChannel* d : OfKind(site, door, CHANNEL_TYPE_DOOR))
+        d->bean.doorState = doorStates[state++];
+    Channels(site, door, CHANNEL_TYPE_RING, "Doorbell", 2);
+    OfKind(site, door, CHANNEL_TYPE_RING).back()->bean.bellType = 1;
+    Channels(site, door, CHANNEL_TYPE_ALARM_IN, "Door Sensor", 2);
+    const long long doorWarehouse = Device(site,
+        { warehouse, "Door Controller Warehouse", DEVICE_KIND_DOOR_CONTROL, DEVICE_TYPE_DOOR_CTRL,
+            kDeviceOffline, "192.168.1.82", "ODA-2000" });
+    Channels(site, doorWarehouse, CHANNEL_TYPE_DOOR, "Warehouse Door", 2);
 
     // Cloud devices of the account and shared with it.
-    const long long cloudNvr
-        = Device(site, { cloud, "Cloud NVR Home", DEVICE_TYPE_CLOUD_NVR, 4, 0, "0.0.0.0", "ONV-1104C" });
+    const long long cloudNvr = Device(
+        site, { cloud, "Cloud NVR Home", encoding, DEVICE_TYPE_CLOUD_NVR, 0, "0.0.0.0", "ONV-1104C" });
     Channels(site, cloudNvr, CHANNEL_TYPE_VIDEO, "Home", 4);
-    const long long cloudCam = Device(
-        site, { cloud, "Cloud Cam Garden", DEVICE_TYPE_CLOUD_IPC, 4, kDeviceOffline, "0.0.0.0", "OIP-C20" });
+    const long long cloudCam = Device(site,
+        { cloud, "Cloud Cam Garden", encoding, DEVICE_TYPE_CLOUD_IPC, kDeviceOffline, "0.0.0.0", "OIP-C20" });
     Channels(site, cloudCam, CHANNEL_TYPE_VIDEO, "Garden", 1);
     // The demo cloud account manages these two; its login finds them by serial.
     site.FindDevice(cloudNvr)->bean.serial = DemoCloudCameras()[0].serial;
     site.FindDevice(cloudCam)->bean.serial = DemoCloudCameras()[1].serial;
+    const int shared = DEVICE_KIND_SHARED_CLOUD;
     const long long sharedNvr = Device(
-        site, { cloud, "Shared NVR Shop", DEVICE_TYPE_CLOUD_SHARED_NVR, 5, 0, "0.0.0.0", "ONV-1104C" });
+        site, { cloud, "Shared NVR Shop", shared, DEVICE_TYPE_CLOUD_SHARED_NVR, 0, "0.0.0.0", "ONV-1104C" });
     Channels(site, sharedNvr, CHANNEL_TYPE_VIDEO, "Shop", 4);
     const long long sharedCam = Device(
-        site, { cloud, "Shared Cam Street", DEVICE_TYPE_CLOUD_SHARED_IPC, 5, 0, "0.0.0.0", "OIP-C20" });
+        site, { cloud, "Shared Cam Street", shared, DEVICE_TYPE_CLOUD_SHARED_IPC, 0, "0.0.0.0", "OIP-C20" });
     Channels(site, sharedCam, CHANNEL_TYPE_VIDEO, "Street", 1);
+    Presets(Last(site, sharedCam), { "Crossing", "Shop Front" });
 
     // Logical groups: a few cameras placed, the rest in the default group.
     for (long long devId : { dome, face, counter })

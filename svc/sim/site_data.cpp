@@ -64,6 +64,32 @@ bool HoldsPermission(const SimUser& user, int permission)
     return std::binary_search(user.permissions.begin(), user.permissions.end(), permission);
 }
 
+int DefaultChannelRights(int kind)
+{
+    switch (kind) {
+    case CHANNEL_TYPE_VIDEO:
+        return CHANNEL_RIGHT_LIVE | CHANNEL_RIGHT_PLAYBACK | CHANNEL_RIGHT_DOWNLOAD
+            | CHANNEL_RIGHT_LOCAL_PLAYBACK | CHANNEL_RIGHT_RECORD_SCHEDULE;
+    case CHANNEL_TYPE_AUDIO:
+        return CHANNEL_RIGHT_TWO_WAY_AUDIO | CHANNEL_RIGHT_BROADCAST;
+    case CHANNEL_TYPE_ALARM_POINT:
+        return CHANNEL_RIGHT_POINT_CONTROL;
+    case CHANNEL_TYPE_DOOR:
+        return CHANNEL_RIGHT_DOOR_CONTROL;
+    default:
+        return 0;
+    }
+}
+
+int DefaultDeviceRights(const CDeviceBean& dev)
+{
+    if (dev.category != DEVICE_KIND_ENCODING && dev.category != DEVICE_KIND_PLATE_CAMERA)
+        return 0;
+    const int word = CHANNEL_RIGHT_DEVICE_CONFIG | CHANNEL_RIGHT_TIME_SYNC;
+    const bool recorder = dev.type == DEVICE_TYPE_NVR || dev.type == DEVICE_TYPE_CLOUD_NVR;
+    return recorder ? word | CHANNEL_RIGHT_DEVICE_LINKAGE : word;
+}
+
 namespace {
 long long AddNode(std::map<long long, COrgBean>& nodes, long long& nextId, long long parentId, int type,
                   const std::string& name)
@@ -101,6 +127,7 @@ long long AddDevice(SiteData& site, CDeviceBean bean, const std::string& clearPa
     SimDevice dev;
     dev.bean = bean;
     dev.clearPassword = clearPassword;
+    dev.rights = DefaultDeviceRights(bean);
     site.devices[bean.id] = dev;
     return bean.id;
 }
@@ -118,6 +145,7 @@ long long AddChannel(SiteData& site, long long devId, int type, const std::strin
     chn.bean.number = number;
     chn.bean.name = name;
     chn.bean.status = status;
+    chn.bean.rights = DefaultChannelRights(type);
     chn.bean.logicOrgId = kDefaultGroupId;
     dev->channels.push_back(chn);
     if (type == CHANNEL_TYPE_VIDEO)

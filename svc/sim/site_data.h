@@ -22,7 +22,8 @@ constexpr long long kMaxDeviceId = 0x7FFFFFFF; // device ids fit 31 bits
 
 inline bool IsOnlineStatus(int status)
 {
-    return status == 0 || status == 2014 || status == 5095;
+    return status == STATUS_ONLINE || status == STATUS_ONLINE_SERVER_MODE
+        || status == STATUS_ONLINE_ALARM_BINDING_FAILED;
 }
 
 struct SimChannel {
@@ -33,8 +34,22 @@ struct SimChannel {
 struct SimDevice {
     CDeviceBean bean; // bean.password holds the encrypted password
     std::string clearPassword; // in memory only, for the records handed out
+    int rights = 0; // the device's own word (tagChannelRight), given by GetChnInfo(device id)
     std::vector<SimChannel> channels; // ascending number
 };
+
+// The rights a new channel of a kind and a new device get: video may be
+// watched, played back, downloaded and scheduled; audio talks and broadcasts;
+// points and doors are controlled; encoding devices are configured and
+// timed, recorders also linked to alarms.
+int DefaultChannelRights(int kind);
+int DefaultDeviceRights(const CDeviceBean& dev);
+// The list filter of DevGetChannelList: 0 passes every channel, any other
+// value the channels whose rights share a bit with it.
+inline bool PassesFilter(int rights, int filter)
+{
+    return filter == CHANNEL_FILTER_ALL || (rights & filter) != 0;
+}
 
 // Service permission numbers run from 0 to kMaxPermission.
 constexpr int kMaxPermission = 63;
@@ -79,7 +94,8 @@ SiteData MakeEmptySite();
 SiteData MakeDemoSite();
 
 // Builders used by the seed and by sim_control. AddChannel gives the next free
-// number; the logical group defaults to the default group.
+// number and the kind's default rights; the logical group defaults to the
+// default group. AddDevice gives the device its default word.
 long long AddOrg(SiteData& site, long long parentId, const std::string& name);
 long long AddGroup(SiteData& site, long long parentId, const std::string& name);
 long long AddDevice(SiteData& site, CDeviceBean bean, const std::string& clearPassword);

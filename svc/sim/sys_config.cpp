@@ -1,6 +1,7 @@
 #include "sys_config.h"
 
 #include "common_util.h"
+#include "json_fields.h"
 
 namespace sim {
 namespace {
@@ -10,25 +11,15 @@ QString Str(const std::string& s)
     return QString::fromStdString(s);
 }
 
-void ReadInt(const QJsonObject& o, const char* key, int& field)
+// A stored secret that is no text keeps the default; one that does not
+// decrypt reads empty (see DecryptPassword).
+void ReadSecret(JsonFields& fields, const QJsonObject& o, const char* key, std::string& field)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble())
-        field = v.toInt(field);
-}
-
-void ReadStr(const QJsonObject& o, const char* key, std::string& field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        field = v.toString().toStdString();
-}
-
-void ReadSecret(const QJsonObject& o, const char* key, std::string& field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        field = CCommonUtil::DecryptPassword(v.toString().toStdString());
+    if (!o.value(QLatin1String(key)).isString()) {
+        fields.Str(o, key); // notes a mistyped value
+        return;
+    }
+    field = CCommonUtil::DecryptPassword(fields.Str(o, key));
 }
 
 QString Secret(const std::string& clear)
@@ -158,58 +149,72 @@ QJsonObject SysConfigToJson(const SysConfigData& c)
         { "language", Str(c.language) } };
 }
 
-SysConfigData SysConfigFromJson(const QJsonObject& json)
+SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes)
 {
     SysConfigData c = DefaultSysConfig();
-    const QJsonObject s = json.value(QLatin1String("startup")).toObject();
+    JsonFields fields(notes);
+    fields.SetPlace(QStringLiteral("configuration"));
+    const QJsonObject s = fields.Object(json, "startup");
+    const QJsonObject a = fields.Object(json, "alarm");
+    const QJsonObject m = fields.Object(json, "mail");
+    const auto readInt = [&fields](const QJsonObject& o, const char* key, int& field, int min = INT_MIN,
+                             int max = INT_MAX) { field = fields.Int(o, key, field, min, max); };
+    const auto readStr = [&fields](const QJsonObject& o, const char* key, std::string& field) {
+        field = fields.Str(o, key, field);
+    };
+
+    fields.SetPlace(QStringLiteral("configuration startup"));
     CStartupParam& p = c.startup;
-    ReadInt(s, "autoLogin", p.autoLogin);
-    ReadInt(s, "savePassword", p.savePassword);
-    ReadStr(s, "serverAddr", p.serverAddr);
-    ReadInt(s, "port", p.port);
-    ReadStr(s, "userName", p.userName);
-    ReadSecret(s, "password", p.password);
-    ReadStr(s, "sysUserName", p.sysUserName);
-    ReadSecret(s, "sysPassword", p.sysPassword);
-    ReadInt(s, "cloudLogin", p.cloudLogin);
-    ReadInt(s, "serviceArea", p.serviceArea);
-    ReadStr(s, "cloudAccount", p.cloudAccount);
-    ReadSecret(s, "cloudPassword", p.cloudPassword);
-    ReadStr(s, "cloudDevId", p.cloudDevId);
-    ReadInt(s, "sysAutoLogin", p.sysAutoLogin);
+    readInt(s, "autoLogin", p.autoLogin);
+    readInt(s, "savePassword", p.savePassword);
+    readStr(s, "serverAddr", p.serverAddr);
+    readInt(s, "port", p.port, 0, 65535);
+    readStr(s, "userName", p.userName);
+    ReadSecret(fields, s, "password", p.password);
+    readStr(s, "sysUserName", p.sysUserName);
+    ReadSecret(fields, s, "sysPassword", p.sysPassword);
+    readInt(s, "cloudLogin", p.cloudLogin);
+    readInt(s, "serviceArea", p.serviceArea);
+    readStr(s, "cloudAccount", p.cloudAccount);
+    ReadSecret(fields, s, "cloudPassword", p.cloudPassword);
+    readStr(s, "cloudDevId", p.cloudDevId);
+    readInt(s, "sysAutoLogin", p.sysAutoLogin);
 
-    const QJsonObject a = json.value(QLatin1String("alarm")).toObject();
+    fields.SetPlace(QStringLiteral("configuration alarm"));
     CAlarmParam& r = c.alarm;
-    ReadInt(a, "enableSound", r.enableSound);
-    ReadInt(a, "reserved1", r.reserved1);
-    ReadInt(a, "reserved2", r.reserved2);
-    ReadInt(a, "playBeforeSec", r.playBeforeSec);
-    ReadInt(a, "playAfterSec", r.playAfterSec);
-    ReadStr(a, "soundFile", r.soundFile);
-    ReadInt(a, "soundType", r.soundType);
-    ReadInt(a, "repeatTimes", r.repeatTimes);
-    ReadStr(a, "alarmInputSound", r.alarmInputSound);
-    ReadStr(a, "deviceOfflineSound", r.deviceOfflineSound);
-    ReadStr(a, "tamperingSound", r.tamperingSound);
-    ReadStr(a, "motionDetectSound", r.motionDetectSound);
-    ReadStr(a, "otherAlarmSound", r.otherAlarmSound);
+    readInt(a, "enableSound", r.enableSound);
+    readInt(a, "reserved1", r.reserved1);
+    readInt(a, "reserved2", r.reserved2);
+    readInt(a, "playBeforeSec", r.playBeforeSec);
+    readInt(a, "playAfterSec", r.playAfterSec);
+    readStr(a, "soundFile", r.soundFile);
+    readInt(a, "soundType", r.soundType);
+    readInt(a, "repeatTimes", r.repeatTimes);
+    readStr(a, "alarmInputSound", r.alarmInputSound);
+    readStr(a, "deviceOfflineSound", r.deviceOfflineSound);
+    readStr(a, "tamperingSound", r.tamperingSound);
+    readStr(a, "motionDetectSound", r.motionDetectSound);
+    readStr(a, "otherAlarmSound", r.otherAlarmSound);
 
-    const QJsonObject m = json.value(QLatin1String("mail")).toObject();
+    fields.SetPlace(QStringLiteral("configuration mail"));
     CEmailParam& e = c.mail;
-    ReadStr(m, "smtpServer", e.smtpServer);
-    ReadInt(m, "port", e.port);
-    ReadInt(m, "enableSsl", e.enableSsl);
-    ReadInt(m, "useAuth", e.useAuth);
-    ReadStr(m, "userName", e.userName);
-    ReadSecret(m, "password", e.password);
-    ReadStr(m, "sender", e.sender);
-    ReadStr(m, "receiver1", e.receiver1);
-    ReadStr(m, "receiver2", e.receiver2);
-    ReadStr(m, "receiver3", e.receiver3);
+    readStr(m, "smtpServer", e.smtpServer);
+    readInt(m, "port", e.port, 0, 65535);
+    readInt(m, "enableSsl", e.enableSsl);
+    readInt(m, "useAuth", e.useAuth);
+    readStr(m, "userName", e.userName);
+    ReadSecret(fields, m, "password", e.password);
+    readStr(m, "sender", e.sender);
+    readStr(m, "receiver1", e.receiver1);
+    readStr(m, "receiver2", e.receiver2);
+    readStr(m, "receiver3", e.receiver3);
 
+    fields.SetPlace(QStringLiteral("configuration"));
     const QJsonValue lang = json.value(QLatin1String("language"));
     if (lang.isString() && !lang.toString().isEmpty())
         c.language = lang.toString().toStdString();
+    else if (!lang.isUndefined())
+        fields.Replaced("language", lang, QString::fromStdString(c.language));
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QJsonObject>
+#include <QStringList>
 
 #include "records_sysconfig.h"
 
@@ -28,7 +29,8 @@ SysConfigData DefaultSysConfig();
 CCustomizedInfo Branding();
 
 QJsonObject SysConfigToJson(const SysConfigData& config);
-// Missing or mistyped fields keep their defaults.
-SysConfigData SysConfigFromJson(const QJsonObject& json);
+// Missing fields keep their defaults; so do mistyped or out-of-range ones,
+// each noted in `notes`.
+SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes = nullptr);
 
 } // namespace sim

@@ -78,6 +78,8 @@ private slots:
     void countsInNames();
     void nodeIcons_data();
     void nodeIcons();
+    void deviceIconByType_data();
+    void deviceIconByType();
     void hooksShapeTheTree();
 
     void statusChangeRebuildsAfterDelay();
@@ -153,9 +155,9 @@ void TstDevicePanel::physicalTreeOfDemoSite()
     TreeItem* cam = Node(model, QStringLiteral("Lobby Cam 03"), nvr);
     QCOMPARE(cam->bean.number, 3);
     QCOMPARE(CChannelBean::DevIdOf(Id(cam)), Id(nvr));
-    // Kinds 5 and 8 get no node.
-    QVERIFY(!Node(model, QStringLiteral("Audio Encoder 01")));
-    QVERIFY(!Node(model, QStringLiteral("Auxiliary 01")));
+    // Input ports (kind 8) get no node.
+    QVERIFY(!Node(model, QStringLiteral("Decoder HDMI In")));
+    QVERIFY(!Node(model, QStringLiteral("Controller Input 01")));
 
     // The reading list is the bare name's, not the suffixed one's.
     QList<PinyinItem> bare;
@@ -171,13 +173,20 @@ void TstDevicePanel::countsInNames_data()
     QTest::newRow("recorder") << "NVR Lobby" << "NVR Lobby(20/23)";
     QTest::newRow("recorder 2014") << "NVR Parking" << "NVR Parking(12/16)";
     QTest::newRow("offline remote system") << "VMS Branch" << "VMS Branch(0/8)";
-    QTest::newRow("kinds 8 not counted") << "Alarm Panel Lite" << "Alarm Panel Lite(4/4)";
-    QTest::newRow("kinds 5 not counted") << "Audio Unit Mini" << "Audio Unit Mini(1/1)";
+    QTest::newRow("input port not counted") << "Decoder Wall"
+                                            << "Decoder Wall(5/5)";
+    QTest::newRow("input ports not counted") << "Wall Controller"
+                                             << "Wall Controller(16/16)";
+    QTest::newRow("one offline door") << "Door Controller"
+                                      << "Door Controller(7/8)";
     QTest::newRow("organisation") << "Lobby" << "Lobby(24/27)";
-    QTest::newRow("camera without node counts") << "Floor 2" << "Floor 2(4/5)";
-    QTest::newRow("nested organisation") << "Main Building" << "Main Building(62/67)";
+    QTest::newRow("devices without node count") << "Floor 2"
+                                                << "Floor 2(3/5)";
+    QTest::newRow("nested organisation") << "Main Building"
+                                         << "Main Building(82/89)";
     QTest::newRow("cloud") << "Cloud" << "Cloud(9/10)";
-    QTest::newRow("root") << "root" << "root(91/110)";
+    QTest::newRow("root") << "root"
+                          << "root(111/134)";
 }
 
 void TstDevicePanel::countsInNames()
@@ -219,7 +228,7 @@ void TstDevicePanel::nodeIcons_data()
                                  << ":/pic/tree_node/chn_da_point.png" << false;
     QTest::newRow("door") << "Door 01" << int(TREE_NODE_DOOR) << ":/pic/tree_node/chn_da_door.png" << false;
     QTest::newRow("shared recorder channel") << "Shop 01" << video << ":/pic/tree_node/chn_video.png" << true;
-    QTest::newRow("shared camera") << "Street" << video << ":/pic/tree_node/chn_video.png" << true;
+    QTest::newRow("shared PTZ camera") << "Street" << video << ":/pic/tree_node/chn_video_ptz.png" << true;
     QTest::newRow("own cloud channel") << "Home 01" << video << ":/pic/tree_node/chn_video.png" << false;
 
     QTest::newRow("dev recorder") << "NVR Lobby" << dev << ":/pic/tree_node/dev_nvr.png" << false;
@@ -231,8 +240,15 @@ void TstDevicePanel::nodeIcons_data()
     QTest::newRow("dev vms offline") << "VMS Branch" << dev << ":/pic/tree_node/dev_vms_offline.png" << false;
     QTest::newRow("dev alarm host") << "Alarm Host" << dev << ":/pic/tree_node/dev_da.png" << false;
     QTest::newRow("dev door") << "Door Controller" << dev << ":/pic/tree_node/dev_da.png" << false;
-    QTest::newRow("dev audio") << "Audio Unit" << dev << ":/pic/tree_node/dev_ADU.png" << false;
-    QTest::newRow("dev cloud") << "Cloud NVR Home" << dev << ":/pic/tree_node/cloud_dev.png" << false;
+    QTest::newRow("dev door offline")
+        << "Door Controller Warehouse" << dev << ":/pic/tree_node/dev_da_offline.png" << false;
+    QTest::newRow("dev alarm panel") << "Alarm Panel" << dev << ":/pic/tree_node/dev_da.png" << false;
+    QTest::newRow("dev audio unit") << "Audio Unit" << dev << ":/pic/tree_node/dev_ec.png" << false;
+    QTest::newRow("dev wall controller")
+        << "Wall Controller" << dev << ":/pic/tree_node/dev_ADU.png" << false;
+    QTest::newRow("dev decoding card") << "Decoding Card" << dev << ":/pic/tree_node/dev_ADU.png" << false;
+    QTest::newRow("dev cloud recorder")
+        << "Cloud NVR Home" << dev << ":/pic/tree_node/cloud_dev.png" << false;
     QTest::newRow("dev shared") << "Shared NVR Shop" << dev << ":/pic/tree_node/dev_unknown.png" << false;
 }
 
@@ -250,6 +266,45 @@ void TstDevicePanel::nodeIcons()
     QCOMPARE(item->overlayIcons.contains(QStringLiteral(":/pic/status/cloud_sign.png")), cloudSign);
     // What the delegate draws.
     QCOMPARE(panel.GetTreeModel()->FindIndex(item).data(Qt::DisplayRole).toString(), item->bean.name);
+}
+
+void TstDevicePanel::deviceIconByType_data()
+{
+    // Codes the demo site does not seed, placeholders included.
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("notice");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("camera family 256") << 256 << 0 << 0 << ":/pic/tree_node/dev_ipc.png";
+    QTest::newRow("camera family 1024 offline") << 1024 << 2005 << 0 << ":/pic/tree_node/dev_ipc_offline.png";
+    QTest::newRow("camera family 2048") << 2048 << 2014 << 0 << ":/pic/tree_node/dev_ipc.png";
+    QTest::newRow("decoder 8 offline") << 8 << 2005 << 0 << ":/pic/tree_node/dev_dc_offline.png";
+    QTest::newRow("decoding card offline") << 512 << 7 << 0 << ":/pic/tree_node/dev_ADU_offline.png";
+    QTest::newRow("alarm panel offline") << 4096 << 2005 << 0 << ":/pic/tree_node/dev_da_offline.png";
+    QTest::newRow("cloud camera") << 36868 << 0 << 0 << ":/pic/tree_node/cloud_dev.png";
+    QTest::newRow("cloud camera update")
+        << 36868 << 5095 << 1 << ":/picorvane/tree_node/cloud_dev_update.png";
+    QTest::newRow("cloud recorder offline")
+        << 36869 << 2005 << 1 << ":/picorvane/tree_node/cloud_dev_off.png";
+    QTest::newRow("recorder offline with notice") << 1 << 2005 << 1 << ":/pic/tree_node/dev_nvr_offline.png";
+    QTest::newRow("CDU controller") << 129 << 0 << 0 << ":/pic/tree_node/dev_unknown.png";
+    QTest::newRow("new encoder") << -1 << 2005 << 0 << ":/pic/tree_node/dev_unknown_offline.png";
+    QTest::newRow("new decoder") << 130 << 2005 << 0 << ":/pic/tree_node/dev_unknown_offline.png";
+    QTest::newRow("registered cloud device") << 36867 << 0 << 0 << ":/pic/tree_node/dev_unknown.png";
+    QTest::newRow("shared camera") << 36871 << 0 << 0 << ":/pic/tree_node/dev_unknown.png";
+}
+
+void TstDevicePanel::deviceIconByType()
+{
+    QFETCH(int, type);
+    QFETCH(int, status);
+    QFETCH(int, notice);
+    QFETCH(QString, icon);
+    CDeviceBean dev;
+    dev.type = type;
+    dev.status = status;
+    dev.notice = notice;
+    QCOMPARE(DevicePanel::GetDeviceIconPath(dev), icon);
 }
 
 void TstDevicePanel::hooksShapeTheTree()

@@ -29,7 +29,7 @@ protected:
 };
 
 // A small site: Yard with a four-channel recorder; groups A (two cameras, one
-// offline, and an audio encoder that gets no node) and B (one camera).
+// offline, and an encoding channel that gets no node) and B (one camera).
 struct SmallSite {
     long long yard = 0;
     long long nvr = 0;
@@ -52,7 +52,7 @@ struct SmallSite {
         QVERIFY(nvr > 0);
         for (int n = 1; n <= 3; ++n)
             cams << simctl::AddChannel(nvr, CHANNEL_TYPE_VIDEO, "Yard Cam " + std::to_string(n), n == 2 ? 2020 : 0);
-        encoder = simctl::AddChannel(nvr, CHANNEL_TYPE_ADU_ENC, "Yard Encoder");
+        encoder = simctl::AddChannel(nvr, CHANNEL_TYPE_WALL_ENCODE, "Yard Encoder");
         groupA = simctl::AddLogicGroup(-1, "A");
         groupB = simctl::AddLogicGroup(-1, "B");
         QVERIFY(groupA > 0 && groupB > 0);
@@ -123,7 +123,7 @@ void TstLogicDevicePanel::demoSiteGroups()
 
     // The physical tree follows as the second root, with its devices.
     TreeItem* root = Node(model, QStringLiteral("root"));
-    QCOMPARE(root->bean.name, QStringLiteral("root(91/110)"));
+    QCOMPARE(root->bean.name, QStringLiteral("root(111/134)"));
     QVERIFY(Node(model, QStringLiteral("NVR Lobby"), root));
 }
 

@@ -8,10 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include "service_manager.h"
 #include "sim_control.h"
@@ -89,6 +91,41 @@ inline std::vector<std::pair<QString, QByteArray>> DataFiles()
             files.emplace_back(f.fileName(), f.readAll());
     }
     return files;
+}
+
+// Files the site kept aside, "site.json.bad-<time>".
+inline QStringList BadFiles()
+{
+    return QDir(DataDir()).entryList({ QStringLiteral("site.json.bad-*") },
+        QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QByteArray TodaysLog()
+{
+    return ReadFile(DataDir() + QStringLiteral("log/client_")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+}
+
+// The demo site, as far as the tree shows: the root and its many devices.
+inline bool IsDemoSite()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<COrgBean> top;
+    std::list<CDeviceBean> devs;
+    return svc->OrgGetOrgList(0, top) == 0 && top.size() == 1 && top.front().id == 1
+        && svc->OrgGetDevList(top.front().id, devs) == 0 && simctl::DeviceIds().size() > 10;
 }
 
 } // namespace svctest

@@ -166,9 +166,17 @@ void TestCloudLogin::loginAddsTheCloudDevices()
 
     const auto cloud = DevicesOfType({ DEVICE_TYPE_CLOUD_NVR, DEVICE_TYPE_CLOUD_IPC });
     QCOMPARE(int(cloud.size()), 3);
-    QCOMPARE(cloud.at("ORVC00000001").type, int(DEVICE_TYPE_CLOUD_NVR));
+    // The account's own devices are encoding devices: 36869 the recorder, 36868 a camera.
+    QCOMPARE(cloud.at("ORVC00000001").type, 36869);
+    QCOMPARE(cloud.at("ORVC00000001").category, 0);
     QCOMPARE(cloud.at("ORVC00000001").channelCount, 4);
-    QCOMPARE(cloud.at("ORVC00000003").type, int(DEVICE_TYPE_CLOUD_IPC));
+    QCOMPARE(cloud.at("ORVC00000003").type, 36868);
+    QCOMPARE(cloud.at("ORVC00000003").category, 0);
+    CChannelBean word;
+    QCOMPARE(Svc()->GetChnInfo(cloud.at("ORVC00000001").id, word), 0);
+    QCOMPARE(word.rights, 0x1C000);
+    QCOMPARE(Svc()->GetChnInfo(cloud.at("ORVC00000003").id, word), 0);
+    QCOMPARE(word.rights, 0x18000);
     COrgBean org;
     QCOMPARE(Svc()->OrgGetOrgBean(cloud.at("ORVC00000003").orgId, org), 0);
     QCOMPARE(org.name, std::string("Cloud"));

@@ -1,9 +1,11 @@
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <QtTest>
 
+#include "event_dispatcher.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
@@ -26,6 +28,8 @@ private slots:
     void invalidRegistrationsAreRefused();
     void detachWaitsForRunningCallback();
     void detachInsideCallback();
+    void restartWhileCallbackStops_data();
+    void restartWhileCallbackStops();
     void callbackMayCallBackIntoLibrary();
     void activityGeneratorChangesStatuses();
     void concurrentQueriesAndChanges();
@@ -124,6 +128,61 @@ void TestEventDispatch::detachInsideCallback()
 
     QCOMPARE(detachResult.load(), 0);
     QCOMPARE(obs.calls.load(), 1);
+}
+
+void TestEventDispatch::restartWhileCallbackStops_data()
+{
+    QTest::addColumn<bool>("fromCallback");
+    QTest::newRow("another thread restarts") << false;
+    QTest::newRow("the call-back restarts") << true;
+}
+
+void TestEventDispatch::restartWhileCallbackStops()
+{
+    // A call-back stops the dispatcher; while it still runs the dispatcher is
+    // started again. The start must not wait for that thread under the lock the
+    // thread needs to finish.
+    QFETCH(bool, fromCallback);
+    using namespace std::chrono_literals;
+    // Leaked if the start hangs: its destructor would hang as well.
+    auto* dispatcher = new sim::EventDispatcher;
+    int observer = 0;
+    std::atomic<int> calls { 0 };
+    std::promise<void> stopped;
+    std::promise<void> firstDone;
+    dispatcher->Attach(1, &observer);
+    dispatcher->Start();
+    dispatcher->Post(1, [&](void*) {
+        ++calls;
+        dispatcher->Stop();
+        if (fromCallback) {
+            dispatcher->Start();
+        } else {
+            stopped.set_value();
+            std::this_thread::sleep_for(200ms); // the other thread reaches Start meanwhile
+        }
+        firstDone.set_value();
+    });
+    if (!fromCallback) {
+        QVERIFY(stopped.get_future().wait_for(5s) == std::future_status::ready);
+        auto restarted = std::make_shared<std::promise<void>>();
+        std::future<void> started = restarted->get_future();
+        std::thread([dispatcher, restarted] {
+            dispatcher->Start();
+            restarted->set_value();
+        }).detach();
+        QVERIFY2(started.wait_for(5s) == std::future_status::ready, "Start hangs");
+    }
+    QVERIFY(firstDone.get_future().wait_for(5s) == std::future_status::ready);
+
+    // Running again, on one thread, and delivering.
+    QVERIFY(dispatcher->IsRunning());
+    dispatcher->Post(1, [&](void*) { ++calls; });
+    QVERIFY(dispatcher->WaitIdle(5000));
+    QCOMPARE(calls.load(), 2);
+    dispatcher->Stop();
+    QVERIFY(!dispatcher->IsRunning());
+    delete dispatcher;
 }
 
 void TestEventDispatch::callbackMayCallBackIntoLibrary()

@@ -14,36 +14,11 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-QStringList BadFiles()
-{
-    return QDir(svctest::DataDir()).entryList({ QStringLiteral("site.json.bad-*") }, QDir::Files);
-}
-
-bool WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray TodaysLog()
-{
-    return ReadFile(svctest::DataDir() + QStringLiteral("log/client_")
-        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
-}
-
-bool IsDemoSite()
-{
-    std::list<COrgBean> top;
-    std::list<CDeviceBean> devs;
-    return Svc()->OrgGetOrgList(0, top) == 0 && top.size() == 1 && top.front().id == 1
-        && Svc()->OrgGetDevList(top.front().id, devs) == 0 && simctl::DeviceIds().size() > 10;
-}
+using svctest::BadFiles;
+using svctest::IsDemoSite;
+using svctest::ReadFile;
+using svctest::TodaysLog;
+using svctest::WriteFile;
 
 } // namespace
 
@@ -113,6 +88,8 @@ void TestSitePersistence::changesSurviveRestart()
     QVERIFY(addedId > 0);
     const long long addedChn = simctl::AddChannel(addedId, CHANNEL_TYPE_VIDEO, "Kept Video");
     QCOMPARE(addedChn, CChannelBean::MakeId(addedId, 1));
+    QCOMPARE(simctl::SetChannelRights(addedChn, 0x2001), 0);
+    QCOMPARE(simctl::SetDeviceRights(addedId, 0x4000), 0);
     CStartupParam startup;
     startup.userName = "alice";
     startup.password = "alice-pw";
@@ -136,6 +113,10 @@ void TestSitePersistence::changesSurviveRestart()
     QCOMPARE(Svc()->DevGetChannelList(addedId, CHANNEL_TYPE_VIDEO, 0, chns), 0);
     QCOMPARE(int(chns.size()), 1);
     QCOMPARE(chns.front().id, addedChn);
+    QCOMPARE(chns.front().rights, 0x2001);
+    CChannelBean word;
+    QCOMPARE(Svc()->GetChnInfo(addedId, word), 0);
+    QCOMPARE(word.rights, 0x4000);
     CStartupParam read;
     QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_STARTUP, &read), 0);
     QVERIFY(read == startup);
@@ -157,11 +138,20 @@ void TestSitePersistence::unreadableFileIsKeptAside_data()
     QTest::newRow("garbage") << QByteArray("\x01\x02 not json at all");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("array") << QByteArray("[1, 2, 3]");
-    QTest::newRow("no devices") << QByteArray(R"({"format": 1, "orgs": [], "groups": [], "users": []})");
+    QTest::newRow("no devices") << QByteArray(R"({"format": 2, "orgs": [], "groups": [], "users": []})");
     QTest::newRow("future format") << QByteArray(R"({"format": 99})");
-    QTest::newRow("truncated") << QByteArray(R"({"format": 1, "orgs": [{"id": 1, )");
-    QTest::newRow("device in unknown organisation") << QByteArray(
+    // Format 1 holds the earlier device codes (cloud and door/panel types swapped).
+    QTest::newRow("earlier device codes") << QByteArray(
         R"({"format": 1, "orgs": [{"id": 1, "parentId": 0}],
+            "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [],
+            "devices": [{"id": 3, "orgId": 1, "category": 4, "type": 36868, "channels": []}]})");
+    QTest::newRow("truncated") << QByteArray(R"({"format": 2, "orgs": [{"id": 1, )");
+    QTest::newRow("id beyond any integer") << QByteArray(
+        R"({"format": 2, "orgs": [{"id": 1e23, "parentId": 0}],
+            "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [], "devices": []})");
+    QTest::newRow("format beyond any integer") << QByteArray(R"({"format": 1e300})");
+    QTest::newRow("device in unknown organisation") << QByteArray(
+        R"({"format": 2, "orgs": [{"id": 1, "parentId": 0}],
             "groups": [{"id": -1, "parentId": 0}, {"id": 1, "parentId": -1}], "users": [],
             "devices": [{"id": 3, "orgId": 42, "channels": []}]})");
 }

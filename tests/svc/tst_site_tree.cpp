@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -47,6 +48,34 @@ std::vector<CChannelBean> AllChannels()
     return result;
 }
 
+const CDeviceBean* DeviceNamed(const std::vector<CDeviceBean>& devs, const QString& name)
+{
+    for (const CDeviceBean& dev : devs) {
+        if (QString::fromStdString(dev.name) == name)
+            return &dev;
+    }
+    return nullptr;
+}
+
+bool FindChannel(const QString& name, CChannelBean& found)
+{
+    for (const CChannelBean& chn : AllChannels()) {
+        if (QString::fromStdString(chn.name) == name) {
+            found = chn;
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList Numbered(const QString& prefix, int from, int to)
+{
+    QStringList names;
+    for (int n = from; n <= to; ++n)
+        names << QStringLiteral("%1 %2").arg(prefix).arg(n, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
 } // namespace
 
 class TestSiteTree : public QObject {
@@ -55,10 +84,15 @@ private slots:
     void initTestCase();
     void physicalRootAndOrganisations();
     void logicalRootsAndGroups();
-    void everyDeviceTypeIsPresent_data();
-    void everyDeviceTypeIsPresent();
-    void everyChannelKindIsPresent_data();
-    void everyChannelKindIsPresent();
+    void demoDevicesFollowTheCodes_data();
+    void demoDevicesFollowTheCodes();
+    void channelRights_data();
+    void channelRights();
+    void deviceWords_data();
+    void deviceWords();
+    void channelFlags();
+    void listFilters_data();
+    void listFilters();
     void channelIdsCarryTheirDevice();
     void everyChannelSitsInOneGroup();
     void camerasHavePtzPresetsAndFisheye();
@@ -107,47 +141,274 @@ void TestSiteTree::logicalRootsAndGroups()
     QVERIFY(!chns.empty());
 }
 
-void TestSiteTree::everyDeviceTypeIsPresent_data()
+void TestSiteTree::demoDevicesFollowTheCodes_data()
 {
-    QTest::addColumn<int>("type");
-    for (int type :
-        { 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 36868, 36869, 36870, 36871 })
-        QTest::newRow(qPrintable(QString::number(type))) << type;
-}
-
-void TestSiteTree::everyDeviceTypeIsPresent()
-{
-    QFETCH(int, type);
-    int found = 0;
-    for (const CDeviceBean& dev : AllDevices()) {
-        if (dev.type != type)
-            continue;
-        ++found;
-        std::list<CChannelBean> chns;
-        int total = 0;
-        for (int kind = 0; kind <= 9; ++kind) {
-            QCOMPARE(Svc()->DevGetChannelList(dev.id, static_cast<tagChannelType>(kind), 0, chns), 0);
-            total += int(chns.size());
-        }
-        QVERIFY(total > 0);
-    }
-    QVERIFY(found > 0);
-}
-
-void TestSiteTree::everyChannelKindIsPresent_data()
-{
+    // Channels: "kind:count[:offline]", the offline ones being the last of the kind.
     QTest::addColumn<int>("kind");
-    for (int kind = 0; kind <= 9; ++kind)
-        QTest::newRow(qPrintable(QString::number(kind))) << kind;
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("channels");
+    QTest::newRow("NVR Lobby") << 0 << 1 << 0 << "0:16:3 2:4 3:2 4:1";
+    QTest::newRow("NVR Parking") << 0 << 1 << 2014 << "0:16:4";
+    QTest::newRow("PTZ Dome Entrance") << 0 << 2 << 0 << "0:1 4:1";
+    QTest::newRow("Fisheye Hall") << 0 << 2 << 0 << "0:1";
+    QTest::newRow("Bullet Corridor") << 0 << 2 << 2005 << "0:1:1";
+    QTest::newRow("Face Gate") << 0 << 2 << 0 << "0:1";
+    QTest::newRow("Plate Gate") << 5 << 2 << 0 << "0:1";
+    QTest::newRow("People Counter Entrance") << 0 << 2 << 0 << "0:1";
+    QTest::newRow("Encoder Analog") << 0 << 16 << 0 << "0:4:1";
+    QTest::newRow("VMS Branch") << 0 << 32 << 2005 << "0:8:8";
+    QTest::newRow("Audio Unit") << 0 << 16 << 0 << "4:2:1";
+    QTest::newRow("Audio Unit Mini") << 0 << 16 << 0 << "4:1";
+    QTest::newRow("Decoder Wall") << 1 << 4 << 0 << "1:4 2:1 8:1";
+    QTest::newRow("Decoder Mini") << 1 << 8 << 5095 << "1:2";
+    QTest::newRow("Wall Controller") << 1 << 128 << 0 << "1:16 8:4:1";
+    QTest::newRow("Decoding Card") << 1 << 512 << 0 << "1:4";
+    QTest::newRow("Alarm Host") << 3 << 64 << 0 << "2:8:1 3:4 6:8 7:2";
+    QTest::newRow("Alarm Panel") << 6 << 4096 << 0 << "6:4";
+    QTest::newRow("Door Controller") << 7 << 8192 << 0 << "2:2 7:4:1 9:2";
+    QTest::newRow("Door Controller Warehouse") << 7 << 8192 << 2005 << "7:2:2";
+    QTest::newRow("Cloud NVR Home") << 0 << 36869 << 0 << "0:4";
+    QTest::newRow("Cloud Cam Garden") << 0 << 36868 << 2005 << "0:1:1";
+    QTest::newRow("Shared NVR Shop") << 4 << 36870 << 0 << "0:4";
+    QTest::newRow("Shared Cam Street") << 4 << 36871 << 0 << "0:1";
 }
 
-void TestSiteTree::everyChannelKindIsPresent()
+void TestSiteTree::demoDevicesFollowTheCodes()
 {
     QFETCH(int, kind);
-    int found = 0;
-    for (const CChannelBean& chn : AllChannels())
-        found += chn.type == kind ? 1 : 0;
-    QVERIFY(found > 0);
+    QFETCH(int, type);
+    QFETCH(int, status);
+    QFETCH(QString, channels);
+    const std::vector<CDeviceBean> devs = AllDevices();
+    const CDeviceBean* dev = DeviceNamed(devs, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(dev);
+    QCOMPARE(dev->category, kind);
+    QCOMPARE(dev->type, type);
+    QCOMPARE(dev->status, status);
+
+    QMap<int, QPair<int, int>> expected; // kind: count, offline
+    for (const QString& part : channels.split(QLatin1Char(' '))) {
+        const QStringList f = part.split(QLatin1Char(':'));
+        expected.insert(f[0].toInt(), qMakePair(f[1].toInt(), f.size() > 2 ? f[2].toInt() : 0));
+    }
+    for (int chnKind = 0; chnKind <= 9; ++chnKind) {
+        std::list<CChannelBean> chns;
+        QCOMPARE(Svc()->DevGetChannelList(dev->id, static_cast<tagChannelType>(chnKind), 0, chns), 0);
+        const QPair<int, int> want = expected.value(chnKind);
+        QCOMPARE(int(chns.size()), want.first);
+        // Offline channels are the last ones, with the demo's code 2020.
+        int n = 0;
+        for (const CChannelBean& chn : chns) {
+            const bool offline = ++n > want.first - want.second;
+            QCOMPARE(chn.status, offline ? 2020 : 0);
+        }
+    }
+}
+
+void TestSiteTree::channelRights_data()
+{
+    QTest::addColumn<int>("rights");
+    QTest::newRow("Lobby Cam 01") << 0x3807; // camera alarm linkage
+    QTest::newRow("Lobby Cam 03") << 0x380F; // and PTZ
+    QTest::newRow("Lobby Cam 05") << 0x1807;
+    QTest::newRow("Lobby Cam 16") << 0x1807;
+    QTest::newRow("Parking 01") << 0x180F;
+    QTest::newRow("Parking 02") << 0x1807;
+    QTest::newRow("PTZ Dome Entrance") << 0x380F;
+    QTest::newRow("Fisheye Hall") << 0x3807;
+    QTest::newRow("Bullet Corridor") << 0x1807;
+    QTest::newRow("Face Gate") << 0x3807;
+    QTest::newRow("Plate Gate") << 0x1807;
+    QTest::newRow("People Counter Entrance") << 0x1807;
+    QTest::newRow("Home 01") << 0x1807;
+    QTest::newRow("Street") << 0x180F;
+    QTest::newRow("Lobby Audio") << 0x30;
+    QTest::newRow("PTZ Dome Entrance Audio") << 0x30;
+    QTest::newRow("Speaker 02") << 0x30;
+    QTest::newRow("Intercom") << 0x10; // talk only
+    QTest::newRow("Zone 01") << 0x40;
+    QTest::newRow("Point 04") << 0x40;
+    QTest::newRow("Host Door 01") << 0x80;
+    QTest::newRow("Door 04") << 0x80;
+    QTest::newRow("Wall Output 01") << 0;
+    QTest::newRow("Lobby Alarm In 01") << 0;
+    QTest::newRow("Siren 01") << 0;
+    QTest::newRow("Doorbell 01") << 0;
+    QTest::newRow("Controller Input 01") << 0;
+}
+
+void TestSiteTree::channelRights()
+{
+    QFETCH(int, rights);
+    CChannelBean chn;
+    QVERIFY(FindChannel(QString::fromLatin1(QTest::currentDataTag()), chn));
+    QCOMPARE(chn.rights, rights);
+    // The single-channel query gives the same word.
+    CChannelBean single;
+    QCOMPARE(Svc()->GetChnInfo(chn.id, single), 0);
+    QCOMPARE(single.rights, rights);
+}
+
+void TestSiteTree::deviceWords_data()
+{
+    QTest::addColumn<int>("word");
+    QTest::newRow("NVR Lobby") << 0x1C000; // recorders: alarm linkage too
+    QTest::newRow("NVR Parking") << 0x1C000;
+    QTest::newRow("Cloud NVR Home") << 0x1C000;
+    QTest::newRow("PTZ Dome Entrance") << 0x18000;
+    QTest::newRow("Plate Gate") << 0x18000;
+    QTest::newRow("Encoder Analog") << 0x18000;
+    QTest::newRow("VMS Branch") << 0x18000;
+    QTest::newRow("Audio Unit") << 0x18000;
+    QTest::newRow("Cloud Cam Garden") << 0x18000;
+    QTest::newRow("Shared NVR Shop") << 0;
+    QTest::newRow("Decoder Wall") << 0;
+    QTest::newRow("Alarm Host") << 0;
+    QTest::newRow("Door Controller") << 0;
+}
+
+void TestSiteTree::deviceWords()
+{
+    QFETCH(int, word);
+    const std::vector<CDeviceBean> devs = AllDevices();
+    const CDeviceBean* dev = DeviceNamed(devs, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(dev);
+    CChannelBean chn;
+    chn.rights = -1;
+    QCOMPARE(Svc()->GetChnInfo(dev->id, chn), 0);
+    QCOMPARE(chn.rights, word);
+    QCOMPARE(chn.id, dev->id);
+    QCOMPARE(chn.number, 0);
+    QCOMPARE(chn.name, dev->name);
+    QCOMPARE(chn.status, dev->status);
+}
+
+void TestSiteTree::channelFlags()
+{
+    CChannelBean chn;
+    CChannelBean linked;
+    QVERIFY(FindChannel(QStringLiteral("Lobby Cam 03"), chn) && chn.ptz && !chn.fisheye);
+    QVERIFY(FindChannel(QStringLiteral("Lobby Cam 05"), chn) && chn.fisheye && !chn.ptz);
+    QVERIFY(FindChannel(QStringLiteral("Street"), chn) && chn.ptz);
+
+    // Recorder audio linked to its first camera; camera audio to its camera; audio units to nothing.
+    QVERIFY(FindChannel(QStringLiteral("Lobby Audio"), chn)
+        && FindChannel(QStringLiteral("Lobby Cam 01"), linked));
+    QCOMPARE(chn.audioSource, 0);
+    QCOMPARE(chn.linkChnId, linked.id);
+    QVERIFY(FindChannel(QStringLiteral("PTZ Dome Entrance Audio"), chn)
+        && FindChannel(QStringLiteral("PTZ Dome Entrance"), linked));
+    QCOMPARE(chn.audioSource, 1);
+    QCOMPARE(chn.linkChnId, linked.id);
+    QVERIFY(FindChannel(QStringLiteral("Speaker 01"), chn));
+    QCOMPARE(chn.linkChnId, 0LL);
+
+    const std::vector<CDeviceBean> devs = AllDevices();
+    QCOMPARE(DeviceNamed(devs, QStringLiteral("Face Gate"))->faceCaps, 12);
+    QCOMPARE(DeviceNamed(devs, QStringLiteral("PTZ Dome Entrance"))->faceCaps, 0);
+    QVERIFY(FindChannel(QStringLiteral("People Counter Entrance"), chn));
+    QCOMPARE(chn.nPassengerFlow, 1);
+    QVERIFY(FindChannel(QStringLiteral("Face Gate"), chn));
+    QCOMPARE(chn.nPassengerFlow, 0);
+
+    QStringList partitions;
+    for (const QString& name :
+        Numbered(QStringLiteral("Zone"), 1, 8) + Numbered(QStringLiteral("Point"), 1, 4)) {
+        QVERIFY(FindChannel(name, chn));
+        if (chn.partitionFlag)
+            partitions << name;
+    }
+    QCOMPARE(partitions, (QStringList { "Zone 01", "Zone 02", "Point 01" }));
+
+    QList<int> states;
+    for (const QString& name : Numbered(QStringLiteral("Door"), 1, 4)) {
+        QVERIFY(FindChannel(name, chn));
+        states << chn.doorState;
+    }
+    QCOMPARE(states, (QList<int> { 0, 1, 5, 1 }));
+    QVERIFY(FindChannel(QStringLiteral("Doorbell 02"), chn));
+    QCOMPARE(chn.bellType, 1);
+
+    QList<int> ports;
+    for (const QString& name :
+        QStringList { "Decoder HDMI In" } + Numbered(QStringLiteral("Controller Input"), 1, 4)) {
+        QVERIFY(FindChannel(name, chn));
+        ports << chn.interfaceType;
+    }
+    QCOMPARE(ports, (QList<int> { 2, 0, 1, 2, 3 }));
+
+    // Wall controller outputs list their formats; other decoders have none.
+    QVERIFY(FindChannel(QStringLiteral("Controller Output 16"), chn));
+    QCOMPARE(chn.formats, (std::list<int> { 7, 18, 20, 25 }));
+    QCOMPARE(chn.outputFormat, 20);
+    QVERIFY(FindChannel(QStringLiteral("Wall Output 01"), chn));
+    QVERIFY(chn.formats.empty());
+    QCOMPARE(chn.outputFormat, 27);
+}
+
+void TestSiteTree::listFilters_data()
+{
+    QTest::addColumn<QString>("source"); // a device, or a logical group
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("names");
+    const QStringList lobbyCams = Numbered(QStringLiteral("Lobby Cam"), 1, 16);
+    QTest::newRow("every video") << "NVR Lobby" << 0 << 0 << lobbyCams;
+    QTest::newRow("live") << "NVR Lobby" << 0 << 1 << lobbyCams;
+    QTest::newRow("download") << "NVR Lobby" << 0 << 4 << lobbyCams;
+    QTest::newRow("playback or download") << "NVR Lobby" << 0 << 6 << lobbyCams;
+    QTest::newRow("local files") << "NVR Lobby" << 0 << 2048 << lobbyCams;
+    QTest::newRow("schedules") << "NVR Lobby" << 0 << 4096 << lobbyCams;
+    QTest::newRow("presets") << "NVR Lobby" << 0 << 8 << QStringList { "Lobby Cam 03" };
+    QTest::newRow("camera linkage") << "NVR Lobby" << 0 << 8192 << QStringList(lobbyCams.mid(0, 4));
+    QTest::newRow("device bit on channels") << "NVR Lobby" << 0 << 0x4000 << QStringList();
+    QTest::newRow("any right") << "NVR Lobby" << 0 << -1 << lobbyCams;
+    QTest::newRow("alarm outputs") << "NVR Lobby" << 3 << 0
+                                   << Numbered(QStringLiteral("Lobby Alarm Out"), 1, 2);
+    QTest::newRow("alarm outputs by right") << "NVR Lobby" << 3 << -1 << QStringList();
+    QTest::newRow("broadcast") << "Audio Unit" << 4 << 32 << Numbered(QStringLiteral("Speaker"), 1, 2);
+    QTest::newRow("broadcast, talk-only unit") << "Audio Unit Mini" << 4 << 32 << QStringList();
+    QTest::newRow("two-way audio") << "Audio Unit Mini" << 4 << 0x20010 << QStringList { "Intercom" };
+    QTest::newRow("alarm points") << "Alarm Host" << 6 << 64 << Numbered(QStringLiteral("Zone"), 1, 8);
+    QTest::newRow("doors") << "Alarm Host" << 7 << 128 << Numbered(QStringLiteral("Host Door"), 1, 2);
+    QTest::newRow("doors by point right") << "Alarm Host" << 7 << 64 << QStringList();
+    QTest::newRow("decoding") << "Decoder Wall" << 1 << 0 << Numbered(QStringLiteral("Wall Output"), 1, 4);
+    QTest::newRow("decoding by right") << "Decoder Wall" << 1 << -1 << QStringList();
+    QTest::newRow("input ports") << "Wall Controller" << 8 << 0
+                                 << Numbered(QStringLiteral("Controller Input"), 1, 4);
+    QTest::newRow("group, every video") << "Entrances" << 0 << 0
+                                        << QStringList { "Lobby Cam 01", "Lobby Cam 02", "PTZ Dome Entrance",
+                                               "Face Gate", "People Counter Entrance" };
+    QTest::newRow("group, camera linkage")
+        << "Entrances" << 0 << 8192
+        << QStringList { "Lobby Cam 01", "Lobby Cam 02", "PTZ Dome Entrance", "Face Gate" };
+    QTest::newRow("group, PTZ") << "Entrances" << 0 << 8 << QStringList { "PTZ Dome Entrance" };
+}
+
+void TestSiteTree::listFilters()
+{
+    QFETCH(QString, source);
+    QFETCH(int, kind);
+    QFETCH(int, filter);
+    QFETCH(QStringList, names);
+    std::list<CChannelBean> chns { CChannelBean() };
+    const std::vector<CDeviceBean> devs = AllDevices();
+    if (const CDeviceBean* dev = DeviceNamed(devs, source)) {
+        QCOMPARE(Svc()->DevGetChannelList(dev->id, static_cast<tagChannelType>(kind), filter, chns), 0);
+    } else {
+        std::list<COrgBean> groups;
+        QCOMPARE(Svc()->OrgGetSubOrgList(-1, groups, 3), 0);
+        const auto group = std::find_if(groups.begin(), groups.end(),
+            [&](const COrgBean& g) { return QString::fromStdString(g.name) == source; });
+        QVERIFY(group != groups.end());
+        QCOMPARE(
+            Svc()->DevGetLogicChannelList(group->id, static_cast<tagChannelType>(kind), filter, chns), 0);
+    }
+    QStringList listed;
+    for (const CChannelBean& chn : chns)
+        listed << QString::fromStdString(chn.name);
+    QCOMPARE(listed, names);
 }
 
 void TestSiteTree::channelIdsCarryTheirDevice()
@@ -237,6 +498,7 @@ void TestSiteTree::unknownIdsAndKinds_data()
     QTest::newRow("unknown device") << 6 << 8;
     QTest::newRow("presets of unknown channel") << 7 << 8;
     QTest::newRow("logic channels of unknown group") << 8 << 8;
+    QTest::newRow("word of unknown device") << 9 << 8;
 }
 
 void TestSiteTree::unknownIdsAndKinds()
@@ -278,6 +540,11 @@ void TestSiteTree::unknownIdsAndKinds()
     case 8:
         rc = Svc()->DevGetLogicChannelList(999, CHANNEL_TYPE_VIDEO, 0, chns);
         break;
+    case 9: {
+        CChannelBean word;
+        rc = Svc()->GetChnInfo(999, word);
+        break;
+    }
     }
     QCOMPARE(rc, expected);
     // A failed query leaves no stale entries behind.
