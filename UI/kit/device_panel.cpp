@@ -11,11 +11,11 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "shell/pop_info.h"
+#include "svc_codes.h"
 #include "ui_device_panel.h"
 
 namespace {
 
-const int kEventDeviceDataChanged = 35;
 const int kRefreshDelayMs = 500;
 const int kShowRefreshDelayMs = 10;
 const char* const kOrgIcon = ":/pic/widget/org_normal.png";
@@ -168,7 +168,7 @@ void DevicePanel::OnServiceEvent(CEventBean* event)
     // Service thread: no widget, no model, only a queued signal.
     if (!event || !m_bShown.load(std::memory_order_relaxed))
         return;
-    if (event->type == kEventDeviceDataChanged)
+    if (event->type == EVENT_DEVICE_DATA_CHANGED)
         emit report_event();
 }
 

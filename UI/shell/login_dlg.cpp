@@ -19,13 +19,10 @@
 #include "shell/login_server_list.h"
 #include "shell/login_thread.h"
 #include "shell/startup_record.h"
+#include "svc_codes.h"
 #include "ui_login_dlg.h"
 
 namespace {
-
-// The service's answers to a wrong user name or password.
-const int kErrWrongCredentials = 5013;
-const int kErrWrongCredentialsAlt = 5092;
 
 std::string Utf8(const QString& text)
 {
@@ -120,14 +117,14 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     InitDlg(mode);
 
     connect(this, &LoginDlg::relogin_event, this, &LoginDlg::OnRelogin, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LOGIN_8);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LOGIN_23);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SESSION);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_PUSH);
 }
 
 LoginDlg::~LoginDlg()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_LOGIN_8);
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_LOGIN_23);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SESSION);
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_PUSH);
     delete m_pCloudDevice;
     m_pCloudDevice = nullptr;
     delete ui;
@@ -444,7 +441,7 @@ int LoginDlg::ShowCloudDevice(bool switching)
 
 bool LoginDlg::IsWrongCredentials(int result)
 {
-    return result == kErrWrongCredentials || result == kErrWrongCredentialsAlt;
+    return result == SVC_ERR_WRONG_CREDENTIALS || result == SVC_ERR_WRONG_CREDENTIALS_ALT;
 }
 
 QString LoginDlg::LoginFailedText(int result) const

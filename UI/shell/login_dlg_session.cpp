@@ -9,29 +9,24 @@
 
 #include "shell/login_cloud_device.h"
 #include "shell/login_dlg.h"
-
-namespace {
-// Service events of groups 8 and 23.
-const int kEventRelogin = 51;
-const int kEventRenewPush = 90;
-} // namespace
+#include "svc_codes.h"
 
 QString LoginDlg::ReloginReasonText(int reason)
 {
     switch (reason) {
-    case 0:
+    case RELOGIN_PERMISSION_CHANGED:
         return tr("Your permission has been changed. Please log in again.");
-    case 1:
+    case RELOGIN_USER_CHANGED:
         return tr("User information changed. Please log in again.");
-    case 2:
+    case RELOGIN_SERVER_RESTARTING:
         return tr("Server is restarting. Please log in again.");
-    case 3:
+    case RELOGIN_DISCONNECTED:
         return tr("Disconnected from server. Please log in again.");
-    case 4:
+    case RELOGIN_ROLE_CHANGED:
         return tr("User role has been changed. Please log in again.");
-    case 5:
+    case RELOGIN_ROLE_ORGS_CHANGED:
         return tr("The relevant organization(s) assigned to your role(s) has changed. Please log in again.");
-    case 6:
+    case RELOGIN_ALARM_SUBSCRIPTION_FAILED:
         return tr("An alarm subscription exception has occurred. Please log in again.");
     default:
         return QString();
@@ -44,10 +39,10 @@ void LoginDlg::OnServiceEvent(CEventBean* event)
     if (!event)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (event->type == kEventRenewPush) {
+    if (event->type == EVENT_PUSH_RENEWAL) {
         if (svc->SubscribePushInfo() == 0)
             return;
-    } else if (event->type != kEventRelogin) {
+    } else if (event->type != EVENT_SESSION_ENDED) {
         return;
     }
     const long long raw = event->lParam[0];
@@ -163,7 +158,7 @@ void LoginDlg::hideEvent(QHideEvent* event)
         return;
     if (m_mode != ModeSwitchUser && m_mode != ModeRelogin)
         return;
-    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == 1)
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == SESSION_STATUS_LOGGED_IN)
         emit show_frame(true);
     else
         QCoreApplication::exit(0);

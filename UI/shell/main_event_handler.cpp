@@ -11,17 +11,11 @@
 #include "shell/event_payload.h"
 #include "shell/play_sound_handle.h"
 #include "shell/pop_info.h"
+#include "svc_codes.h"
 
 namespace {
 
-const tagEventGroup kGroups[] = { EVENT_GROUP_FRAME_5, EVENT_GROUP_FRAME_22, EVENT_GROUP_FRAME_3 };
-
-enum EventType {
-    EVENT_PRESET_FAILED = 13,
-    EVENT_ALARM_OUT_FAILED = 14,
-    EVENT_ALARM_SOUND_TEXTS = 43,
-    EVENT_SERVICE_ERROR = 91,
-};
+const tagEventGroup kGroups[] = { EVENT_GROUP_ALARM_LINKAGE, EVENT_GROUP_SERVICE, EVENT_GROUP_ALARM_SOUND };
 
 void ShowFailure(const QString& text)
 {
@@ -86,8 +80,8 @@ void MainEventHandler::OnServiceEvent(CEventBean* event)
     if (!event)
         return;
     switch (event->type) {
-    case EVENT_PRESET_FAILED:
-    case EVENT_ALARM_OUT_FAILED:
+    case EVENT_ALARM_PRESET_FAILED:
+    case EVENT_ALARM_OUTPUT_FAILED:
     case EVENT_SERVICE_ERROR:
         // Plain values only: device id and service code.
         emit report_event(new CEventBean(*event));
@@ -104,7 +98,7 @@ void MainEventHandler::OnServiceEvent(CEventBean* event)
         break;
     }
     default:
-        // Type 87 and the rest need nothing from the client.
+        // Batch results and the rest need nothing from the client.
         break;
     }
 }
@@ -123,12 +117,12 @@ void MainEventHandler::OnReportEvent(CEventBean* pEvent)
     if (!pEvent)
         return;
     switch (pEvent->type) {
-    case EVENT_PRESET_FAILED:
-    case EVENT_ALARM_OUT_FAILED: {
+    case EVENT_ALARM_PRESET_FAILED:
+    case EVENT_ALARM_OUTPUT_FAILED: {
         CDeviceBean device;
         CServiceManager::GetInstance()->DevGetElement(pEvent->lParam[0], device);
         const int code = static_cast<int>(pEvent->lParam[1]);
-        const char* format = pEvent->type == EVENT_PRESET_FAILED
+        const char* format = pEvent->type == EVENT_ALARM_PRESET_FAILED
             ? QT_TRANSLATE_NOOP("Frame", "Failed to go to the alarm-triggered preset of %1(%2).")
             : QT_TRANSLATE_NOOP("Frame", "Failed to trigger alarm output of %1(%2).");
         ShowFailure(FrameTr(format).arg(QString::fromStdString(device.name),

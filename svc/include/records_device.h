@@ -22,7 +22,7 @@ public:
     std::string name;        // UTF-8
     int category = 0;        // 0 encoder, 1 decoder, 2 alarm/access, 3 audio, 4 own cloud, 5 shared cloud
     int type = 0;            // tagDeviceType
-    int status = 0;          // 0, 2014 and 5095 mean online
+    int status = 0;          // tagDeviceStatus; see IsOnlineStatus
     int notice = 0;          // update notice flag
     int refreshState = 0;    // 1 while channels are being refreshed
     std::string ip;
@@ -42,7 +42,7 @@ public:
     int type = 0;            // tagChannelType
     int number = 0;
     std::string name;        // UTF-8
-    int status = 0;          // 0, 2014 and 5095 mean online
+    int status = 0;          // tagDeviceStatus; see IsOnlineStatus
     int ptz = 0;             // non-zero: PTZ camera
     int fisheye = 0;         // non-zero: fisheye camera
     int audioSource = 0;     // audio channel: non-zero when taken from the camera
