@@ -14,6 +14,7 @@
 #include "alarmrecord/alarm_view_widget.h"
 #include "audio/audio_form.h"
 #include "common/pinyin_manager.h"
+#include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
 #include "devalarm/velk_alarm_config_form.h"
 #include "device/dev_manage_form.h"
@@ -106,7 +107,8 @@ Frame::Frame(QWidget* parent)
         | Qt::WindowMaximizeButtonHint);
 
     CCustomizedInfo branding;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+    if (const int rc = SysConfigAccess::Get(branding))
+        ORVANE_LOG(4, "GetSysConfig(branding) failed: %d", rc);
     setWindowTitle(QString::fromUtf8(branding.appName.c_str()) + QString(12, QLatin1Char(' ')));
 
     m_pEventHandler = new MainEventHandler(nullptr, this);

@@ -141,5 +141,6 @@ void Frame::showEvent(QShowEvent* event)
     }
     if (m_pFramePop->IsShown())
         m_pFramePop->show();
-    svc->SessionSetCallBack();
+    if (const int rc = svc->SessionSetCallBack())
+        ORVANE_LOG(4, "SessionSetCallBack failed: %d", rc);
 }

@@ -4,6 +4,7 @@
 #include <QMovie>
 
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "download/multi_download_window.h"
 #include "shell/pop_info.h"
 #include "download/task_window.h"
@@ -56,7 +57,8 @@ QPushButton* FrameStatue::GetAlarmButton() const
 void FrameStatue::UpdateUserName()
 {
     CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    if (const int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user))
+        ORVANE_LOG(4, "SessionQueryUserInfo failed: %d; no user name shown", rc);
     ui->user->setText(QString::fromStdString(user.userName));
 }
 

@@ -11,6 +11,7 @@
 #include <QPersistentModelIndex>
 #include <QTimer>
 
+#include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
 #include "kit/my_messag_box.h"
 #include "shell/load_translator.h"
@@ -117,14 +118,18 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     InitDlg(mode);
 
     connect(this, &LoginDlg::relogin_event, this, &LoginDlg::OnRelogin, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SESSION);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_PUSH);
+    for (tagEventGroup group : { EVENT_GROUP_SESSION, EVENT_GROUP_PUSH }) {
+        if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, group))
+            ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; forced logouts are not followed", group, rc);
+    }
 }
 
 LoginDlg::~LoginDlg()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SESSION);
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_PUSH);
+    for (tagEventGroup group : { EVENT_GROUP_SESSION, EVENT_GROUP_PUSH }) {
+        if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, group))
+            ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", group, rc);
+    }
     delete m_pCloudDevice;
     m_pCloudDevice = nullptr;
     delete ui;
@@ -139,9 +144,10 @@ void LoginDlg::SetInputRules()
 void LoginDlg::InitLanguageList()
 {
     ui->cbxLanguage->clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    // Without the branding no language is offered; the configured one stays.
     CCustomizedInfo branding;
-    svc->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+    if (const int rc = SysConfigAccess::Get(branding))
+        ORVANE_LOG(4, "GetSysConfig(branding) failed: %d; no language to choose", rc);
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
     for (const auto& entry : branding.langTable) {
@@ -152,7 +158,8 @@ void LoginDlg::InitLanguageList()
     }
 
     std::string current;
-    svc->GetSysConfig(SYSCONFIG_LANGUAGE, &current);
+    if (const int rc = SysConfigAccess::Get(current))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d", rc);
     ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(
         FromUtf8(current), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 
@@ -166,7 +173,8 @@ QString LoginDlg::GetLanguage() const
     // No listed language: the configured one stands, so nothing is rebuilt
     // or stored for a language file that is missing.
     std::string code;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_LANGUAGE, &code);
+    if (const int rc = SysConfigAccess::Get(code))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d", rc);
     return FromUtf8(code);
 }
 
@@ -197,12 +205,14 @@ void LoginDlg::InitDlg(int mode)
     if (wanted != windowFlags())
         setWindowFlags(wanted);
 
+    // An unreadable record leaves the fields at their defaults.
     CStartupParam record;
-    StartupRecord::Read(record);
+    if (const int rc = StartupRecord::Read(record))
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d", rc);
     if (mode != ModeStartup) {
         ui->cbxLanguage->hide();
         CUserBean user;
-        if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) != 0) {
+        if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) != SVC_OK) {
             // After a forced logout the service has no session to describe:
             // offer the last login's account.
             user.userName = record.userName;
@@ -328,7 +338,8 @@ void LoginDlg::FillAccount(bool cloud)
         return;
     }
     CStartupParam record;
-    StartupRecord::Read(record);
+    if (const int rc = StartupRecord::Read(record))
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; no stored account to offer", rc);
     const std::string& name = cloud ? record.cloudAccount : record.userName;
     const std::string& password = cloud ? record.cloudPassword : record.password;
     ui->lineEdit_UserName->setText(FromUtf8(name));
@@ -375,7 +386,7 @@ void LoginDlg::on_btnLogin_clicked()
 
     if (m_mode == ModeLock) {
         const int ret = svc->SessionUnlock(Utf8(password).c_str());
-        if (ret == 0)
+        if (ret == SVC_OK)
             accept();
         else
             ShowMessage(IsWrongCredentials(ret) ? tr("Incorrect password.") : TxtErrCode::GetInstance()->GetErrText(ret));
@@ -396,7 +407,7 @@ void LoginDlg::OnTaskDone(int result, TaskThread* thread)
         }
         return;
     }
-    if (result != 0) {
+    if (result != SVC_OK) {
         ShowMessage(TxtErrCode::GetInstance()->GetErrText(result));
         return;
     }
@@ -409,7 +420,7 @@ void LoginDlg::RunCloudDeviceStep()
         const int ret = ShowCloudDevice(false);
         if (ret == -1)
             return;
-        if (ret == 0) {
+        if (ret == SVC_OK) {
             SaveLoginInfo();
             accept();
             return;
@@ -429,7 +440,8 @@ int LoginDlg::ShowCloudDevice(bool switching)
         if (m_pFrame)
             move(FrameCenterPos());
         CStartupParam record;
-        StartupRecord::Read(record);
+        if (const int rc = StartupRecord::Read(record))
+            ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; no cloud account to offer", rc);
         account = FromUtf8(record.userName);
     } else {
         account = ui->lineEdit_UserName->text();
@@ -453,7 +465,7 @@ QString LoginDlg::LoginFailedText(int result) const
 
 bool LoginDlg::CheckLoginResult(int result)
 {
-    if (result == 0)
+    if (result == SVC_OK)
         return true;
     ShowMessage(LoginFailedText(result));
     return false;
@@ -467,9 +479,9 @@ void LoginDlg::ShowMessage(const QString& text)
 void LoginDlg::SaveLoginInfo()
 {
     CStartupParam record;
-    if (StartupRecord::Read(record) != 0) {
+    if (const int rc = StartupRecord::Read(record)) {
         // Writing a default record back would lose what the record holds.
-        ORVANE_LOG(4, "start-up record unreadable; this login is not remembered");
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; this login is not remembered", rc);
         return;
     }
     record.autoLogin = ui->checkAutoLogin->isChecked() ? 1 : 0;
@@ -486,42 +498,55 @@ void LoginDlg::SaveLoginInfo()
         record.password = Utf8(ui->lineEdit_Pwd->text());
     }
     const int ret = StartupRecord::Write(record);
-    if (ret != 0)
-        ORVANE_LOG(4, "start-up record not written (%d)", ret);
+    if (ret != SVC_OK)
+        ORVANE_LOG(4, "SetSysConfig(start-up) failed: %d; this login is not remembered", ret);
     SaveServer();
 }
 
 bool LoginDlg::TryAutoLogin()
 {
     CStartupParam record;
-    if (StartupRecord::Read(record) != 0)
+    if (const int rc = StartupRecord::Read(record)) {
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; no auto-login", rc);
         return false;
+    }
     if (record.autoLogin != 1) {
         ORVANE_LOG(2, "Auto-login is false");
         return false;
     }
+    // A failed auto-login leaves the operator the login dialog.
+    const auto succeeded = [](const char* operation, int rc) {
+        if (rc != SVC_OK)
+            ORVANE_LOG(3, "Auto-login: %s failed: %d", operation, rc);
+        return rc == SVC_OK;
+    };
     CServiceManager* svc = CServiceManager::GetInstance();
     if (record.cloudLogin != 1) {
-        return svc->SessionLogin(record.serverAddr.c_str(), record.port, record.userName.c_str(),
-                   record.password.c_str())
-            == 0;
+        return succeeded("SessionLogin",
+            svc->SessionLogin(
+                record.serverAddr.c_str(), record.port, record.userName.c_str(), record.password.c_str()));
     }
-    if (svc->SessionLoginCloud(record.serviceArea, record.cloudAccount.c_str(), record.cloudPassword.c_str()) != 0)
+    if (!succeeded("SessionLoginCloud",
+            svc->SessionLoginCloud(record.serviceArea, record.cloudAccount.c_str(), record.cloudPassword.c_str())))
         return false;
     std::list<CCloudDevBean> devices;
-    if (svc->SessiongGetCloudDeviceInfo(devices) != 0 || devices.empty())
+    if (!succeeded("SessiongGetCloudDeviceInfo", svc->SessiongGetCloudDeviceInfo(devices)))
         return false;
     for (CCloudDevBean& dev : devices) {
         if (dev.devId == record.cloudDevId)
-            return svc->SessionLoginCloudDev(dev) == 0;
+            return succeeded("SessionLoginCloudDev", svc->SessionLoginCloudDev(dev));
     }
+    ORVANE_LOG(3, "Auto-login: cloud device %s not found", record.cloudDevId.c_str());
     return false;
 }
 
 void LoginDlg::UpdateCollectState()
 {
     long long rootId = -1;
-    const bool hasRoot = CServiceManager::GetInstance()->GetCollectRoot(rootId) == 0;
+    const int rc = CServiceManager::GetInstance()->GetCollectRoot(rootId);
+    if (rc != SVC_OK)
+        ORVANE_LOG(3, "GetCollectRoot failed: %d", rc);
+    const bool hasRoot = rc == SVC_OK;
     emit hide_collect(hasRoot);
     emit hide_chn_col_btn(hasRoot);
 }
@@ -545,14 +570,15 @@ void LoginDlg::OnLanguageChanged(const QString&)
     MyMessagBox::DelInstance();
     TxtErrCode::DelInstance();
 
-    CServiceManager* svc = CServiceManager::GetInstance();
+    // An unreadable setting is written over: the operator has just chosen.
     std::string stored;
-    svc->GetSysConfig(SYSCONFIG_LANGUAGE, &stored);
-    std::string chosen = Utf8(code);
+    if (const int rc = SysConfigAccess::Get(stored))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d", rc);
+    const std::string chosen = Utf8(code);
     if (stored == chosen)
         return;
-    const int ret = svc->SetSysConfig(SYSCONFIG_LANGUAGE, &chosen);
-    if (ret != 0)
+    const int ret = SysConfigAccess::Set(chosen);
+    if (ret != SVC_OK)
         ORVANE_LOG(4, "language %s not stored (%d)", chosen.c_str(), ret);
     emit language_changed(code);
 }

@@ -40,15 +40,20 @@ void LoginDlg::OnServiceEvent(CEventBean* event)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
     if (event->type == EVENT_PUSH_RENEWAL) {
-        if (svc->SubscribePushInfo() == 0)
+        const int rc = svc->SubscribePushInfo();
+        if (rc == SVC_OK)
             return;
+        ORVANE_LOG(3, "SubscribePushInfo failed: %d; logging in again", rc);
     } else if (event->type != EVENT_SESSION_ENDED) {
         return;
     }
     const long long raw = event->lParam[0];
     const int reason = (raw < INT_MIN || raw > INT_MAX) ? INT_MIN : static_cast<int>(raw);
-    if (svc->SessionLogout() != 0)
+    if (const int rc = svc->SessionLogout()) {
+        // The session is the service's; a logout it refuses asks for no relogin.
+        ORVANE_LOG(4, "SessionLogout failed: %d; no relogin asked", rc);
         return;
+    }
     emit relogin_event(reason);
 }
 
@@ -119,8 +124,10 @@ void LoginDlg::HideFrame(bool logout)
 {
     if (m_pFrame)
         emit show_frame(false);
-    if (logout)
-        CServiceManager::GetInstance()->SessionLogout();
+    if (!logout)
+        return;
+    if (const int rc = CServiceManager::GetInstance()->SessionLogout())
+        ORVANE_LOG(4, "SessionLogout failed: %d", rc);
 }
 
 QPoint LoginDlg::FrameCenterPos() const

@@ -61,8 +61,10 @@ void MainEventHandler::Attach()
 {
     if (m_bAttached)
         return;
-    for (tagEventGroup group : kGroups)
-        CServiceManager::GetInstance()->AttachServiceEvent(this, group);
+    for (tagEventGroup group : kGroups) {
+        if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, group))
+            ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d", group, rc);
+    }
     m_bAttached = true;
 }
 
@@ -70,8 +72,10 @@ void MainEventHandler::Detach()
 {
     if (!m_bAttached)
         return;
-    for (tagEventGroup group : kGroups)
-        CServiceManager::GetInstance()->DetachServiceEvent(this, group);
+    for (tagEventGroup group : kGroups) {
+        if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, group))
+            ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", group, rc);
+    }
     m_bAttached = false;
 }
 
@@ -119,8 +123,10 @@ void MainEventHandler::OnReportEvent(CEventBean* pEvent)
     switch (pEvent->type) {
     case EVENT_ALARM_PRESET_FAILED:
     case EVENT_ALARM_OUTPUT_FAILED: {
+        // Shown even when the device is unknown, with an empty name.
         CDeviceBean device;
-        CServiceManager::GetInstance()->DevGetElement(pEvent->lParam[0], device);
+        if (const int rc = CServiceManager::GetInstance()->DevGetElement(pEvent->lParam[0], device))
+            ORVANE_LOG(4, "DevGetElement(%lld) failed: %d", pEvent->lParam[0], rc);
         const int code = static_cast<int>(pEvent->lParam[1]);
         const char* format = pEvent->type == EVENT_ALARM_PRESET_FAILED
             ? QT_TRANSLATE_NOOP("Frame", "Failed to go to the alarm-triggered preset of %1(%2).")
@@ -148,7 +154,7 @@ int MainEventHandler::SendAlarmSoundTexts(const CAlarmBean& alarm, const std::li
     QString values[5];
     // "${0}" organisation, "${1}" device, "${2}" source, "${3}" time, "${4}" type.
     const int result = GetAlarmSoundFields(alarm, values[4], values[0], values[1], values[3], values[2]);
-    if (result != 0) {
+    if (result != SVC_OK) {
         ShowFailure(TxtErrCode::GetInstance()->GetErrText(result));
         return result;
     }
