@@ -201,7 +201,7 @@ void LoginCloudDevice::onRefreshDevList()
 void LoginCloudDevice::OnCloseWindow()
 {
     ui->label_mess->hide();
-    Finish(-1);
+    Finish(kClosed);
 }
 
 void LoginCloudDevice::reject()

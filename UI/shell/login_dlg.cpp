@@ -418,7 +418,7 @@ void LoginDlg::RunCloudDeviceStep()
 {
     for (;;) {
         const int ret = ShowCloudDevice(false);
-        if (ret == -1)
+        if (ret == LoginCloudDevice::kClosed)
             return;
         if (ret == SVC_OK) {
             SaveLoginInfo();
@@ -433,7 +433,7 @@ int LoginDlg::ShowCloudDevice(bool switching)
 {
     if (!m_pCloudDevice) {
         ORVANE_LOG(4, "Pointer of switch cloud dev dlg is null");
-        return -1;
+        return LoginCloudDevice::kClosed;
     }
     QString account;
     if (switching) {

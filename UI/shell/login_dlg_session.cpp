@@ -85,11 +85,11 @@ int LoginDlg::ShowDlg(int type, int reason)
         InitDlg(ModeSwitchUser);
         for (;;) {
             const int ret = ShowCloudDevice(true);
-            if (ret == 0) {
+            if (ret == SVC_OK) {
                 emit show_frame(true);
                 return 0;
             }
-            if (ret == -1) {
+            if (ret == LoginCloudDevice::kClosed) {
                 if (m_pFrame && m_pFrame->isVisible())
                     emit show_frame(true);
                 else

@@ -72,8 +72,8 @@ SIMCTL_EXPORT long long RaiseAlarm(const CAlarmBean& alarm);
 SIMCTL_EXPORT long long RaiseAlarmOn(long long sourceId, long long alarmType, int level = -1);
 SIMCTL_EXPORT std::vector<CAlarmBean> LatestAlarms(); // newest first
 SIMCTL_EXPORT void RaiseAlarmTrap(const CAlarmTrapBean& trap); // EVENT_ALARM_TRAP
-SIMCTL_EXPORT void RaiseLinkageFailure(
-    int type, long long devId, int code); // EVENT_ALARM_PRESET_FAILED or _OUTPUT_FAILED
+// type: EVENT_ALARM_PRESET_FAILED or EVENT_ALARM_OUTPUT_FAILED.
+SIMCTL_EXPORT void RaiseLinkageFailure(int type, long long devId, int code);
 SIMCTL_EXPORT void RaiseServiceError(int code); // EVENT_SERVICE_ERROR
 SIMCTL_EXPORT void RaiseBatchResults(const std::list<CBatchTaskResult>& results); // EVENT_BATCH_RESULTS
 

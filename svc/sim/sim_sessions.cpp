@@ -226,7 +226,7 @@ int SimSessions::Status()
 int SimSessions::CheckSession()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_session.active ? 0 : SVC_ERR_NOT_LOGGED_IN;
+    return m_session.active ? SVC_OK : SVC_ERR_NOT_LOGGED_IN;
 }
 
 int SimSessions::RenewPush()
@@ -234,7 +234,7 @@ int SimSessions::RenewPush()
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
         return SVC_ERR_NOT_LOGGED_IN;
-    return m_pushRenewable ? 0 : SVC_ERR_KEEP_ALIVE;
+    return m_pushRenewable ? SVC_OK : SVC_ERR_KEEP_ALIVE;
 }
 
 int SimSessions::UserInfo(CUserBean& user)

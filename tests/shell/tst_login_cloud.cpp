@@ -215,7 +215,7 @@ private slots:
             QVERIFY(chooser->isVisible());
             chooser->OnCloseWindow();
         });
-        QCOMPARE(rc, -1);
+        QCOMPARE(rc, LoginCloudDevice::kClosed);
     }
 
     void offlineAndHeaderRowsChooseNothing()
@@ -239,7 +239,7 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         });
-        QCOMPARE(rc, 0);
+        QCOMPARE(rc, SVC_OK);
         QCOMPARE(RawStartup().cloudDevId, std::string("ORVVMS0002"));
         // Every attempt forgets the choice.
         QVERIFY(chooser->ChosenDevice().devId.empty());
@@ -282,7 +282,7 @@ private slots:
             else
                 QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("FrameClose")), Qt::LeftButton);
         });
-        QCOMPARE(rc, -1);
+        QCOMPARE(rc, LoginCloudDevice::kClosed);
         QVERIFY(!chooser->findChild<QLabel*>(QStringLiteral("label_mess"))->isVisible());
     }
 
