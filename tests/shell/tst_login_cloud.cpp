@@ -187,7 +187,10 @@ private slots:
         p.cloudDevId = devId.toStdString();
         StartupRecord::Write(p);
         QCOMPARE(LoginDlg::TryAutoLogin(), loggedIn);
-        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), loggedIn ? 1 : 0);
+        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(),
+            loggedIn ? SESSION_STATUS_LOGGED_IN : SESSION_STATUS_LOGGED_OUT);
+        if (!loggedIn)
+            QVERIFY(LogHolds(QStringLiteral("Auto-login: cloud device %1 not found").arg(devId)));
     }
 
     void chooserListsTheDevices()

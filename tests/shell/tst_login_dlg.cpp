@@ -235,7 +235,9 @@ private slots:
         p.password = "Wrong#2026";
         QCOMPARE(StartupRecord::Write(p), 0);
         QVERIFY(!LoginDlg::TryAutoLogin());
-        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_OUT);
+        // The login dialog follows; the log says why.
+        QVERIFY(LogHolds(QStringLiteral("Auto-login: SessionLogin failed: %1").arg(SVC_ERR_WRONG_CREDENTIALS)));
     }
 
     void loginStoresTheServer()
