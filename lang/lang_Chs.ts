@@ -52,7 +52,7 @@
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../UI/shell/about_dlg.cpp" line="+89"/>
+        <location filename="../UI/shell/about_dlg.cpp" line="+91"/>
         <source>About %1</source>
         <translation>关于%1</translation>
     </message>
@@ -70,7 +70,7 @@
         <translation>报警记录</translation>
     </message>
     <message>
-        <location filename="../UI/alarmrecord/alarm_vocabulary.cpp" line="+21"/>
+        <location filename="../UI/alarmrecord/alarm_vocabulary.cpp" line="+22"/>
         <source>Disk Offline</source>
         <translation>硬盘离线</translation>
     </message>
@@ -517,7 +517,7 @@
         <translation>基本</translation>
     </message>
     <message>
-        <location filename="../UI/shell/custom_form.cpp" line="+144"/>
+        <location filename="../UI/shell/custom_form.cpp" line="+147"/>
         <source>The Common area is full.</source>
         <translation>常用区域已满。</translation>
     </message>
@@ -586,7 +586,7 @@
 <context>
     <name>DevicePanel</name>
     <message>
-        <location filename="../UI/kit/device_panel.cpp" line="+115"/>
+        <location filename="../UI/kit/device_panel.cpp" line="+117"/>
         <source>Please select at least one device.</source>
         <translation>请至少选择一个设备。</translation>
     </message>
@@ -677,12 +677,12 @@
         <translation>报警声音</translation>
     </message>
     <message>
-        <location filename="../UI/shell/frame_pop.cpp" line="+25"/>
+        <location filename="../UI/shell/frame_pop.cpp" line="+28"/>
         <source>Display Link Video</source>
         <translation>显示联动视频</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+64"/>
         <source>Latest Alarm</source>
         <translation>最新报警</translation>
     </message>
@@ -690,6 +690,11 @@
         <location line="+0"/>
         <source>Message</source>
         <translation>消息</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Failed to switch the alarm sound(%1).</source>
+        <translation>切换报警声音失败(%1)。</translation>
     </message>
 </context>
 <context>
@@ -724,7 +729,7 @@
     </message>
     <message>
         <location line="+66"/>
-        <location filename="../UI/shell/frame_title.cpp" line="+67"/>
+        <location filename="../UI/shell/frame_title.cpp" line="+70"/>
         <source>Switch User</source>
         <translation>切换用户</translation>
     </message>
@@ -761,7 +766,7 @@
         <translation>关于%1</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+180"/>
         <source>Failed to open user manual. Please check PDF tools.</source>
         <translation>打开用户手册失败，请检查PDF阅读工具。</translation>
     </message>
@@ -769,7 +774,7 @@
 <context>
     <name>LiveForm</name>
     <message>
-        <location filename="../UI/live/live_form.cpp" line="+21"/>
+        <location filename="../UI/live/live_form.cpp" line="+22"/>
         <source>Live View(%1)</source>
         <translation>预览(%1)</translation>
     </message>
@@ -785,7 +790,7 @@
 <context>
     <name>LogicDevicePanel</name>
     <message>
-        <location filename="../UI/kit/logic_device_panel.cpp" line="+86"/>
+        <location filename="../UI/kit/logic_device_panel.cpp" line="+93"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
@@ -799,7 +804,7 @@
     <name>LoginCloudDevice</name>
     <message>
         <location filename="../UI/shell/login_cloud_device.ui" line="+14"/>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="+119"/>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="+120"/>
         <source>Select Device</source>
         <translation>选择设备</translation>
     </message>
@@ -877,7 +882,7 @@
         <translation>请选择一台设备。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Detecting... Please wait.</source>
         <translation>正在检测，请稍候...</translation>
     </message>
@@ -915,31 +920,31 @@
         <translation>登录</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_dlg.cpp" line="+59"/>
-        <location line="+480"/>
+        <location filename="../UI/shell/login_dlg.cpp" line="+57"/>
+        <location line="+504"/>
         <source>Auto Login</source>
         <translation>自动登录</translation>
     </message>
     <message>
-        <location line="-479"/>
-        <location line="+480"/>
+        <location line="-503"/>
+        <location line="+504"/>
         <source>Save Password</source>
         <translation>记住密码</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+437"/>
+        <location line="-460"/>
+        <location line="+461"/>
         <source>International</source>
         <translation>国际服务区</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+437"/>
+        <location line="-460"/>
+        <location line="+461"/>
         <source>中国服务区</source>
         <translation>中国服务区</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-185"/>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
@@ -949,12 +954,12 @@
         <translation>密码错误。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>Incorrect username or password.</source>
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_dlg_session.cpp" line="+23"/>
+        <location filename="../UI/shell/login_dlg_session.cpp" line="+18"/>
         <source>Your permission has been changed. Please log in again.</source>
         <translation>您的权限已变更，请重新登录。</translation>
     </message>
@@ -1329,7 +1334,7 @@
     </message>
     <message>
         <location line="+152"/>
-        <location filename="../UI/kit/my_messag_box.cpp" line="+62"/>
+        <location filename="../UI/kit/my_messag_box.cpp" line="+63"/>
         <location line="+3"/>
         <source>OK</source>
         <translation>确定</translation>
@@ -1378,7 +1383,7 @@
 <context>
     <name>PopAlarmList</name>
     <message>
-        <location filename="../UI/shell/pop_alarm_list.cpp" line="+202"/>
+        <location filename="../UI/shell/pop_alarm_list.cpp" line="+210"/>
         <source>Alarm Time: %1</source>
         <translation>报警时间: %1</translation>
     </message>
@@ -1443,7 +1448,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../UI/common/txt_rc.cpp" line="+113"/>
+        <location filename="../UI/common/txt_rc.cpp" line="+109"/>
         <source>Center</source>
         <translation>中心</translation>
     </message>
@@ -1535,7 +1540,7 @@
 <context>
     <name>TxtErrCode</name>
     <message>
-        <location filename="../UI/common/txt_err_code.cpp" line="+15"/>
+        <location filename="../UI/common/txt_err_code.cpp" line="+16"/>
         <source>Failed.</source>
         <translation>失败。</translation>
     </message>

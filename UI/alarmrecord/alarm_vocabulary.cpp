@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 namespace {
 
@@ -102,9 +103,10 @@ bool FirstTimeSeen(QSet<long long>& seen, long long value)
 QString AlarmVocabulary::GetAlarmTypeName(int flag, long long type, long long subType)
 {
     Q_UNUSED(flag);
-    if (type == 701 || type == 801) {
+    // A sub-type the service cannot name falls back to the type's own name.
+    if (type == ALARM_TYPE_ALARM_PANEL || type == ALARM_TYPE_DOOR_ACCESS) {
         std::string name;
-        if (CServiceManager::GetInstance()->AlarmGetSubTypeName(subType, name) == 0)
+        if (CServiceManager::GetInstance()->AlarmGetSubTypeName(subType, name) == SVC_OK)
             return QString::fromStdString(name);
     }
     for (const TypeName& entry : kTypeNames) {

@@ -2,6 +2,7 @@
 
 #include "common/txt_log_str.h"
 #include "records_device.h"
+#include "svc_codes.h"
 
 namespace {
 
@@ -336,7 +337,7 @@ QString TxtErrCode::GetBatchResultText(const std::list<CBatchTaskResult>& result
     qlonglong succeeded = 0;
     qlonglong failed = 0;
     for (const CBatchTaskResult& result : results) {
-        if (result.result == 0)
+        if (result.result == SVC_OK)
             ++succeeded;
         else
             ++failed;

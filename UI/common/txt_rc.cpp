@@ -6,6 +6,7 @@
 
 #include "common_util.h"
 #include "records_device.h"
+#include "svc_codes.h"
 
 namespace {
 
@@ -38,11 +39,6 @@ void Append(QString& condition, const QString& clause)
     if (!condition.isEmpty())
         condition += QLatin1String("AND ");
     condition += clause;
-}
-
-bool IsOnline(int status)
-{
-    return status == 0 || status == 2014 || status == 5095;
 }
 
 struct IconPair {
@@ -143,7 +139,7 @@ QString TxtRc::GetChnIconPath(const CChannelBean& chn, bool cloud)
         = { ":/pic/tree_node/chn_da_door.png", ":/pic/tree_node/chn_da_door_offline.png" };
     static const IconPair kRing = { ":/pic/tree_node/chn_ring.png", ":/pic/tree_node/chn_ring_offline.png" };
 
-    const bool online = IsOnline(chn.status);
+    const bool online = IsOnlineStatus(chn.status);
     switch (chn.type) {
     case CHANNEL_TYPE_VIDEO:
         if (cloud)

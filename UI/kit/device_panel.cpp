@@ -11,11 +11,11 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "ui_device_panel.h"
 
 namespace {
 
-const int kEventDeviceDataChanged = 35;
 const int kRefreshDelayMs = 500;
 const int kShowRefreshDelayMs = 10;
 const char* const kOrgIcon = ":/pic/widget/org_normal.png";
@@ -59,13 +59,15 @@ DevicePanel::DevicePanel(QWidget* parent)
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &DevicePanel::OnMouseOverTreeButton);
     connect(ui->treeView, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
 
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE))
+        ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; the tree misses changes", EVENT_GROUP_DEVICE, rc);
 }
 
 DevicePanel::~DevicePanel()
 {
     // First: once this returns no call-back runs on a half-destroyed panel.
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE))
+        ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", EVENT_GROUP_DEVICE, rc);
     // The child widgets outlive the model: the keyword box still reports
     // losing the focus while the window goes.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -168,7 +170,7 @@ void DevicePanel::OnServiceEvent(CEventBean* event)
     // Service thread: no widget, no model, only a queued signal.
     if (!event || !m_bShown.load(std::memory_order_relaxed))
         return;
-    if (event->type == kEventDeviceDataChanged)
+    if (event->type == EVENT_DEVICE_DATA_CHANGED)
         emit report_event();
 }
 
@@ -282,8 +284,8 @@ void DevicePanel::RefreshTree(bool reset)
         m_devCache.clear();
         // One message for the whole rebuild, however many queries failed.
         const int code = m_nFirstError;
-        m_nFirstError = 0;
-        if (code != 0)
+        m_nFirstError = SVC_OK;
+        if (code != SVC_OK)
             ReportQueryFailure(code);
     }
 
@@ -299,7 +301,7 @@ void DevicePanel::LoadRootNodes()
 {
     std::list<COrgBean> orgs;
     const int ret = CServiceManager::GetInstance()->OrgGetOrgList(0, orgs);
-    if (ret != 0) {
+    if (ret != SVC_OK) {
         ReportQueryFailure(ret);
         return;
     }
@@ -317,13 +319,13 @@ TreeItem* DevicePanel::AddOrgNode(const COrgBean& org, TreeItem* parentItem, int
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CDeviceBean> devs;
     int ret = svc->OrgGetDevList(org.id, devs);
-    if (ret != 0) {
+    if (ret != SVC_OK) {
         ReportQueryFailure(ret);
         return nullptr;
     }
     std::list<COrgBean> subOrgs;
     ret = svc->OrgGetOrgList(org.id, subOrgs);
-    if (ret != 0) {
+    if (ret != SVC_OK) {
         ReportQueryFailure(ret);
         return nullptr;
     }
@@ -443,7 +445,7 @@ void DevicePanel::GetDevChannels(DEV_ID devId, std::list<CChannelBean>& channels
     for (int type = CHANNEL_TYPE_VIDEO; type <= CHANNEL_TYPE_RING; ++type) {
         std::list<CChannelBean> ofType;
         const int ret = svc->DevGetChannelList(devId, static_cast<tagChannelType>(type), 0, ofType);
-        if (ret != 0) {
+        if (ret != SVC_OK) {
             ReportQueryFailure(ret);
             continue;
         }
@@ -461,7 +463,7 @@ bool DevicePanel::IsDeviceShown(const CDeviceBean& dev, bool& force)
 bool DevicePanel::IsChannelShown(const CChannelBean& chn, QStringList& overlayIcons)
 {
     CDeviceBean dev;
-    if (GetDeviceOnce(CChannelBean::DevIdOf(chn.id), dev) == 0
+    if (GetDeviceOnce(CChannelBean::DevIdOf(chn.id), dev) == SVC_OK
         && (dev.type == DEVICE_TYPE_CLOUD_SHARED_NVR || dev.type == DEVICE_TYPE_CLOUD_SHARED_IPC))
         overlayIcons.append(QString::fromLatin1(kCloudSignIcon));
     return true;
@@ -510,10 +512,10 @@ void DevicePanel::AppendCounts(TreeItem* item, int online, int total) const
 
 void DevicePanel::ReportQueryFailure(int code)
 {
-    if (code == 0)
+    if (code == SVC_OK)
         return;
     if (IsRefreshing()) {
-        if (m_nFirstError == 0)
+        if (m_nFirstError == SVC_OK)
             m_nFirstError = code;
         return;
     }
@@ -531,6 +533,8 @@ int DevicePanel::GetDeviceOnce(DEV_ID devId, CDeviceBean& dev)
     }
     CachedDevice entry;
     entry.result = CServiceManager::GetInstance()->DevGetElement(devId, entry.dev);
+    if (entry.result != SVC_OK)
+        ORVANE_LOG(3, "DevGetElement(%lld) failed: %d", devId, entry.result);
     if (IsRefreshing())
         m_devCache.insert(devId, entry);
     dev = entry.dev;

@@ -153,7 +153,7 @@ private:
     std::atomic<bool> m_bShown{false};
 
     int m_nRefreshDepth = 0;
-    int m_nFirstError = 0;
+    int m_nFirstError = SVC_OK;
     struct CachedDevice {
         int result = 0;
         CDeviceBean dev;

@@ -2,6 +2,7 @@
 
 #include "kit/treemodel.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void LogicDevicePanel::LoadRootNodes()
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<long long> roots;
     int ret = svc->OrgGetRootOrgList(roots);
-    if (ret != 0) {
+    if (ret != SVC_OK) {
         ReportQueryFailure(ret);
         return;
     }
@@ -39,7 +40,7 @@ void LogicDevicePanel::LoadRootNodes()
         if (rootId == kPhysicalRootId) {
             std::list<COrgBean> orgs;
             ret = svc->OrgGetOrgList(0, orgs);
-            if (ret != 0) {
+            if (ret != SVC_OK) {
                 ReportQueryFailure(ret);
                 break;
             }
@@ -47,9 +48,13 @@ void LogicDevicePanel::LoadRootNodes()
                 AddOrgNode(org, nullptr, &online, &total);
             continue;
         }
+        // A root group that cannot be read is left out; the others still show.
         COrgBean group;
-        if (svc->OrgGetLogicOrgBean(rootId, group) == 0)
+        ret = svc->OrgGetLogicOrgBean(rootId, group);
+        if (ret == SVC_OK)
             AddLogicOrgNode(group, nullptr, &online, &total);
+        else
+            ORVANE_LOG(4, "OrgGetLogicOrgBean(%lld) failed: %d; the group is left out", rootId, ret);
     }
 }
 
@@ -60,7 +65,7 @@ void LogicDevicePanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean>
     for (int type = CHANNEL_TYPE_VIDEO; type <= CHANNEL_TYPE_RING; ++type) {
         std::list<CChannelBean> ofType;
         const int ret = svc->DevGetLogicChannelList(orgId, static_cast<tagChannelType>(type), 0, ofType);
-        if (ret != 0) {
+        if (ret != SVC_OK) {
             ReportQueryFailure(ret);
             continue;
         }
@@ -76,8 +81,10 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
     GetLogicChannels(group.id, channels);
     std::list<COrgBean> subGroups;
     // A group whose sub-groups cannot be listed shows its own channels only.
-    if (CServiceManager::GetInstance()->OrgGetSubOrgList(group.id, subGroups, 3) != 0)
+    if (const int rc = CServiceManager::GetInstance()->OrgGetSubOrgList(group.id, subGroups, 3)) {
+        ORVANE_LOG(4, "OrgGetSubOrgList(%lld) failed: %d", group.id, rc);
         subGroups.clear();
+    }
     if (channels.empty() && subGroups.empty())
         return nullptr;
 

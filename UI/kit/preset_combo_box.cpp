@@ -3,6 +3,7 @@
 #include <list>
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 PresetComboBox::PresetComboBox(CHN_ID chnId, QWidget* parent)
     : QComboBox(parent)
@@ -24,7 +25,9 @@ void PresetComboBox::FillPresets()
 
     clear();
     std::list<CResourceBean> presets;
-    CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets);
+    // A failed query offers the blank item only.
+    if (const int rc = CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets))
+        ORVANE_LOG(4, "PtzGetPresetList(%lld) failed: %d", m_chnId, rc);
 
     addItem(QIcon(), QStringLiteral(" "), QVariant::fromValue<qlonglong>(0));
     for (const CResourceBean& preset : presets) {

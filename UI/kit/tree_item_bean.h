@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "common/pinyin_manager.h"
+#include "svc_codes.h"
 
 // Every value is a single bit; callers combine them into masks. Channel
 // nodes follow the channel kind (tagChannelType).
@@ -43,8 +44,8 @@ public:
     // The id as the trees use it: a value that is no number counts as 0.
     qint64 Id64() const { return id.toLongLong(); }
 
-    // Status codes 0, 2014 and 5095 mean online; every other code offline.
-    static bool IsOnlineStatus(int code) { return code == 0 || code == 2014 || code == 5095; }
+    // The service's online codes (tagDeviceStatus); every other code is offline.
+    static bool IsOnlineStatus(int code) { return ::IsOnlineStatus(code); }
     bool IsOnline() const { return IsOnlineStatus(status); }
 
     QVariant id = QVariant(0);

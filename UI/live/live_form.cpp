@@ -2,6 +2,7 @@
 
 #include "kit/login_session.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void LiveForm::AddHistoryItems(std::list<CHN_ID>& channels)
     if (channels.empty())
         return;
     const int rc = CServiceManager::GetInstance()->HisAddHistoryItems(channels);
-    if (rc != 0)
-        ORVANE_LOG(4, "Recent channels not restored: %d", rc);
+    if (rc != SVC_OK)
+        ORVANE_LOG(4, "HisAddHistoryItems failed: %d; recent channels not restored", rc);
 }
 
 void LiveForm::GetCurView(CViewBean& view) const

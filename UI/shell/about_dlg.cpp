@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QUrl>
 
+#include "common/sys_config_access.h"
 #include "service_manager.h"
 #include "ui_about_dlg.h"
 
@@ -33,7 +34,8 @@ AboutDlg::AboutDlg(QWidget* parent)
     ui->okBtn->setObjectName(QStringLiteral("btnOk"));
 
     CCustomizedInfo info;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_CUSTOMIZED, &info);
+    if (const int rc = SysConfigAccess::Get(info))
+        ORVANE_LOG(4, "GetSysConfig(branding) failed: %d; the About dialog shows no branding", rc);
     ApplyBranding(info);
     connect(ui->okBtn, &QPushButton::clicked, this, &AboutDlg::close);
 

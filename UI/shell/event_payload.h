@@ -1,6 +1,6 @@
 #pragma once
 // Where the service library puts the records that come with an event.
-// Type 43: the alarm and its sound texts; type 9: the alarm trap.
+// EVENT_ALARM_SOUND_TEXTS: the alarm and its sound texts; EVENT_ALARM_TRAP: the alarm trap.
 
 #include <list>
 #include <string>

@@ -12,6 +12,7 @@
 
 #include "alarmrecord/alarm_view_widget.h"
 #include "common/pinyin_manager.h"
+#include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
 #include "kit/my_messag_box.h"
 #include "kit/page_registry.h"
@@ -93,7 +94,8 @@ Frame::Frame(QWidget* parent)
         | Qt::WindowMaximizeButtonHint);
 
     CCustomizedInfo branding;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+    if (const int rc = SysConfigAccess::Get(branding))
+        ORVANE_LOG(4, "GetSysConfig(branding) failed: %d", rc);
     setWindowTitle(QString::fromUtf8(branding.appName.c_str()) + QString(12, QLatin1Char(' ')));
 
     m_pEventHandler = new MainEventHandler(nullptr, this);

@@ -15,18 +15,18 @@
 #include "shell/frame_pop.h"
 #include "shell/frame_statue.h"
 #include "shell/login_dlg.h"
+#include "svc_codes.h"
 
 namespace {
 
 // Permission to end the client.
 const int kExitPermission = 33;
 
-// LoginDlg::ShowDlg request types and the relogin reasons the window gives.
+// LoginDlg::ShowDlg request types.
 const int kDlgSwitchUser = 1;
 const int kDlgSwitchDevice = 2;
 const int kDlgLock = 3;
 const int kDlgRelogin = 4;
-const int kReasonDisconnected = 3;
 
 bool AskYes(const QString& question)
 {
@@ -135,11 +135,12 @@ void Frame::showEvent(QShowEvent* event)
 {
     WaitTaskWidget::showEvent(event);
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->SessionGetLoginStatus() == 0) {
-        m_pLoginDlg->ShowDlg(kDlgRelogin, kReasonDisconnected);
+    if (svc->SessionGetLoginStatus() == SESSION_STATUS_LOGGED_OUT) {
+        m_pLoginDlg->ShowDlg(kDlgRelogin, RELOGIN_DISCONNECTED);
         return;
     }
     if (m_pFramePop->IsShown())
         m_pFramePop->show();
-    svc->SessionSetCallBack();
+    if (const int rc = svc->SessionSetCallBack())
+        ORVANE_LOG(4, "SessionSetCallBack failed: %d", rc);
 }

@@ -1,10 +1,13 @@
 #include "shell/frame_pop.h"
 
+#include "common/sys_config_access.h"
+#include "common/txt_err_code.h"
 #include "kit/custom_check.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/pop_alarm_list.h"
 #include "shell/pop_info_list.h"
+#include "svc_codes.h"
 #include "ui_frame_pop.h"
 
 namespace {
@@ -39,17 +42,21 @@ FramePop::FramePop(QWidget* parent)
 
     ui->checkLinkView->setChecked(true);
 
-    CServiceManager::GetInstance()->AlarmSoundAttachEvent(this);
+    if (const int rc = CServiceManager::GetInstance()->AlarmSoundAttachEvent(this))
+        ORVANE_LOG(4, "AlarmSoundAttachEvent failed: %d; the sound button misses changes", rc);
 
+    // Unreadable settings show the switch at the service's default (on).
     CAlarmParam param;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param);
+    if (const int rc = SysConfigAccess::Get(param))
+        ORVANE_LOG(4, "GetSysConfig(alarm) failed: %d", rc);
     m_bAlarmSound.storeRelease(param.enableSound != 0 ? 1 : 0);
     UpdateAlarmSound();
 }
 
 FramePop::~FramePop()
 {
-    CServiceManager::GetInstance()->AlarmSoundDetachEvent(this);
+    if (const int rc = CServiceManager::GetInstance()->AlarmSoundDetachEvent(this))
+        ORVANE_LOG(4, "AlarmSoundDetachEvent failed: %d", rc);
     delete ui;
 }
 
@@ -156,17 +163,22 @@ void FramePop::on_btnAlarmSound_clicked()
 {
     const bool on = !IsAlarmSoundOn();
     CAlarmParam param;
-    const int result = CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param);
-    if (result != 0) {
+    int rc = SysConfigAccess::Get(param);
+    if (rc != SVC_OK) {
         // Writing a default record back would lose the operator's alarm settings.
-        ORVANE_LOG(4, "Alarm settings not read (%d); alarm sound not switched", result);
+        ORVANE_LOG(4, "GetSysConfig(alarm) failed: %d; alarm sound not switched", rc);
+    } else {
+        param.enableSound = on ? 1 : 0;
+        rc = SysConfigAccess::Set(param);
+        if (rc != SVC_OK)
+            ORVANE_LOG(4, "SetSysConfig(alarm) failed: %d; alarm sound not switched", rc);
+    }
+    if (rc != SVC_OK) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE,
+            tr("Failed to switch the alarm sound(%1).").arg(TxtErrCode::GetInstance()->GetErrReason(rc))));
         return;
     }
     m_bAlarmSound.storeRelease(on ? 1 : 0);
-    param.enableSound = on ? 1 : 0;
-    const int written = CServiceManager::GetInstance()->SetSysConfig(SYSCONFIG_ALARM, &param);
-    if (written != 0)
-        ORVANE_LOG(4, "Alarm sound switch not saved (%d)", written);
 }
 
 void FramePop::OnAlarmSoundEvent(int* value)

@@ -17,19 +17,13 @@
 #include "shell/live_screen_file.h"
 #include "shell/pic_transfer_list.h"
 #include "shell/user_state.h"
-
-namespace {
-
-// Alarm groups whose custom sub-types belong to the login.
-const int kDetectorAlarmGroup = 5005;
-const int kAccessCtrlAlarmGroup = 5006;
-
-} // namespace
+#include "svc_codes.h"
 
 void Frame::RememberLogin()
 {
     CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    if (const int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user))
+        ORVANE_LOG(4, "SessionQueryUserInfo failed: %d; the login's state has no user", rc);
     m_strUserGroup = userstate::GroupName(user.serverAddr, user.userName);
     m_strUserName = QString::fromUtf8(user.userName.c_str());
 }
@@ -67,7 +61,8 @@ void Frame::LoadUserConfig()
     // Read from the group the arrangement is written to: the logged-in user's.
     m_pCustomForm->LoadBtnConfig(m_strUserGroup);
 
-    svc->HisDelHistoryAllItems();
+    if (const int rc = svc->HisDelHistoryAllItems())
+        ORVANE_LOG(4, "HisDelHistoryAllItems failed: %d; older recent channels stay listed", rc);
     std::list<CHN_ID> history = userstate::ParseHistory(state.historyId);
     QStackedLayout* stack = m_pBody->GetPageStack();
     for (int i = 0; i < stack->count(); ++i) {
@@ -79,7 +74,8 @@ void Frame::LoadUserConfig()
 
     std::list<long long> detector = userstate::ParseAlarmTypes(state.detectorAlarm);
     std::list<long long> accessCtrl = userstate::ParseAlarmTypes(state.accessCtrlAlarm);
-    svc->InitAlarmSubType(detector, accessCtrl);
+    if (const int rc = svc->InitAlarmSubType(detector, accessCtrl))
+        ORVANE_LOG(4, "InitAlarmSubType failed: %d; the login's alarm sub-types are not chosen", rc);
 
     m_pTransferList->Start();
     InitPages();
@@ -124,15 +120,22 @@ void Frame::SaveUserConfig()
     state.currentPage = userstate::FormatCurrentPages(fronts);
 
     std::list<long long> detector;
-    if (svc->GetAlarmType(kDetectorAlarmGroup, detector) == 0)
+    if (const int rc = svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, detector))
+        ORVANE_LOG(3, "GetAlarmType(%d) failed: %d; stored sub-types kept", ALARM_GROUP_ALARM_PANEL, rc);
+    else
         state.detectorAlarm = userstate::FormatAlarmTypes(detector);
     std::list<long long> accessCtrl;
-    if (svc->GetAlarmType(kAccessCtrlAlarmGroup, accessCtrl) == 0)
+    if (const int rc = svc->GetAlarmType(ALARM_GROUP_DOOR, accessCtrl))
+        ORVANE_LOG(3, "GetAlarmType(%d) failed: %d; stored sub-types kept", ALARM_GROUP_DOOR, rc);
+    else
         state.accessCtrlAlarm = userstate::FormatAlarmTypes(accessCtrl);
 
     std::list<CHN_ID> history;
-    if (svc->HisGetHistoryList(history) == 0) {
-        svc->HisDelHistoryAllItems();
+    if (const int rc = svc->HisGetHistoryList(history)) {
+        ORVANE_LOG(3, "HisGetHistoryList failed: %d; stored recent channels kept", rc);
+    } else {
+        if (const int cleared = svc->HisDelHistoryAllItems())
+            ORVANE_LOG(4, "HisDelHistoryAllItems failed: %d", cleared);
         state.historyId = userstate::FormatHistory(history);
     }
 

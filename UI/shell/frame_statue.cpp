@@ -7,6 +7,7 @@
 #include "download/task_window.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "ui_frame_statue.h"
 
 FrameStatue::FrameStatue(QWidget* parent)
@@ -56,7 +57,8 @@ QPushButton* FrameStatue::GetAlarmButton() const
 void FrameStatue::UpdateUserName()
 {
     CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    if (const int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user))
+        ORVANE_LOG(4, "SessionQueryUserInfo failed: %d; no user name shown", rc);
     ui->user->setText(QString::fromStdString(user.userName));
 }
 

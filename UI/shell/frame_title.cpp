@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "common/sys_config_access.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/about_dlg.h"
@@ -51,9 +52,11 @@ FrameTitle::FrameTitle(QWidget* parent)
     ui->verticalLayout->addWidget(m_pTabWidget);
 
     CCustomizedInfo branding;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+    if (const int rc = SysConfigAccess::Get(branding))
+        ORVANE_LOG(4, "GetSysConfig(branding) failed: %d", rc);
     std::string lang;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_LANGUAGE, &lang);
+    if (const int rc = SysConfigAccess::Get(lang))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d", rc);
     m_langCode = QByteArray::fromStdString(lang);
     const QString appName = QString::fromStdString(branding.appName);
     ui->lblAppName->setText(tr("%1 Video Management Software").arg(appName));
@@ -100,12 +103,16 @@ FrameTitle::~FrameTitle()
 
 void FrameTitle::InitMenu()
 {
+    // Whatever cannot be read leaves its part of the menu at the defaults.
     CStartupParam startup;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_STARTUP, &startup);
+    if (const int rc = SysConfigAccess::Get(startup))
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d", rc);
     CCustomizedInfo branding;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+    if (const int rc = SysConfigAccess::Get(branding))
+        ORVANE_LOG(4, "GetSysConfig(branding) failed: %d", rc);
     CDeviceVerInfo version;
-    CServiceManager::GetInstance()->GetDevVersion(version);
+    if (const int rc = CServiceManager::GetInstance()->GetDevVersion(version))
+        ORVANE_LOG(4, "GetDevVersion failed: %d", rc);
     InitMenu(startup, branding, version.customized);
 }
 

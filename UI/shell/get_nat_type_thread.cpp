@@ -1,6 +1,7 @@
 #include "shell/get_nat_type_thread.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 GetNatTypeThread::GetNatTypeThread(int area)
     : m_area(area)
@@ -11,5 +12,7 @@ void GetNatTypeThread::run()
 {
     int type = -1;
     const int ret = CServiceManager::GetInstance()->GetNatType(m_area, type);
-    emit nat_type(ret != 0 ? 1 : type);
+    if (ret != SVC_OK)
+        ORVANE_LOG(3, "GetNatType failed: %d", ret);
+    emit nat_type(ret != SVC_OK ? 1 : type);
 }

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 const int LiveScreenFile::kScreens[LiveScreenFile::kScreenCount] = { 0, 2, 3, 4 };
 
@@ -57,7 +58,8 @@ QString LiveScreenFile::FilePath(const QString& dataFolder, const QString& userN
 QString LiveScreenFile::CurrentFilePath()
 {
     CUserBean user;
-    CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    if (const int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user))
+        ORVANE_LOG(4, "SessionQueryUserInfo failed: %d; live screens use the file of no user", rc);
     return FilePath(QString::fromStdString(CCommonUtil::GetDefaultDataPath()), QString::fromStdString(user.userName));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/get_nat_type_thread.h"
 #include "shell/login_dlg.h"
 #include "shell/startup_record.h"
+#include "svc_codes.h"
 #include "ui_login_cloud_device.h"
 
 namespace {
@@ -107,7 +108,7 @@ void LoginCloudDevice::LoadDevices()
 {
     m_devices.clear();
     const int ret = CServiceManager::GetInstance()->SessiongGetCloudDeviceInfo(m_devices);
-    if (ret != 0)
+    if (ret != SVC_OK)
         MyMessagBox::ShowMsg(MyMessagBox::MSG_OK, TxtErrCode::GetInstance()->GetErrText(ret));
 }
 
@@ -170,15 +171,16 @@ void LoginCloudDevice::onBtnOkClicked()
         m_pLoginDlg->HideFrame(true);
 
     const int ret = CServiceManager::GetInstance()->SessionLoginCloudDev(m_chosen);
-    if (ret == 0) {
+    if (ret == SVC_OK) {
         CStartupParam record;
-        if (StartupRecord::Read(record) == 0) {
+        int rc = StartupRecord::Read(record);
+        if (rc == SVC_OK) {
             record.cloudDevId = m_chosen.devId;
             record.userName = m_chosen.accountName;
-            StartupRecord::Write(record);
-        } else {
-            ORVANE_LOG(4, "start-up record unreadable; the chosen cloud device is not remembered");
+            rc = StartupRecord::Write(record);
         }
+        if (rc != SVC_OK)
+            ORVANE_LOG(4, "start-up record not updated: %d; the chosen cloud device is not remembered", rc);
     }
     m_chosen.devId.clear();
     ui->CoudDevList->setCurrentItem(nullptr);
@@ -199,7 +201,7 @@ void LoginCloudDevice::onRefreshDevList()
 void LoginCloudDevice::OnCloseWindow()
 {
     ui->label_mess->hide();
-    Finish(-1);
+    Finish(kClosed);
 }
 
 void LoginCloudDevice::reject()

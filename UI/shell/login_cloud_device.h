@@ -23,6 +23,9 @@ class LoginCloudDevice : public DialogEx {
     Q_OBJECT
 
 public:
+    // exec()'s answer when the chooser is closed without a device login.
+    static constexpr int kClosed = -1;
+
     explicit LoginCloudDevice(QWidget* parent = nullptr);
     ~LoginCloudDevice() override;
 

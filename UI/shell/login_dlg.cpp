@@ -11,6 +11,7 @@
 #include <QPersistentModelIndex>
 #include <QTimer>
 
+#include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
 #include "kit/login_session.h"
 #include "kit/my_messag_box.h"
@@ -20,13 +21,10 @@
 #include "shell/login_server_list.h"
 #include "shell/login_thread.h"
 #include "shell/startup_record.h"
+#include "svc_codes.h"
 #include "ui_login_dlg.h"
 
 namespace {
-
-// The service's answers to a wrong user name or password.
-const int kErrWrongCredentials = 5013;
-const int kErrWrongCredentialsAlt = 5092;
 
 std::string Utf8(const QString& text)
 {
@@ -125,14 +123,18 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     InitDlg(mode);
 
     connect(this, &LoginDlg::relogin_event, this, &LoginDlg::OnRelogin, Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LOGIN_8);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LOGIN_23);
+    for (tagEventGroup group : { EVENT_GROUP_SESSION, EVENT_GROUP_PUSH }) {
+        if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, group))
+            ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; forced logouts are not followed", group, rc);
+    }
 }
 
 LoginDlg::~LoginDlg()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_LOGIN_8);
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_LOGIN_23);
+    for (tagEventGroup group : { EVENT_GROUP_SESSION, EVENT_GROUP_PUSH }) {
+        if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, group))
+            ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", group, rc);
+    }
     delete m_pCloudDevice;
     m_pCloudDevice = nullptr;
     delete ui;
@@ -147,9 +149,10 @@ void LoginDlg::SetInputRules()
 void LoginDlg::InitLanguageList()
 {
     ui->cbxLanguage->clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
+    // Without the branding no language is offered; the configured one stays.
     CCustomizedInfo branding;
-    svc->GetSysConfig(SYSCONFIG_CUSTOMIZED, &branding);
+    if (const int rc = SysConfigAccess::Get(branding))
+        ORVANE_LOG(4, "GetSysConfig(branding) failed: %d; no language to choose", rc);
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
     for (const auto& entry : branding.langTable) {
@@ -160,7 +163,8 @@ void LoginDlg::InitLanguageList()
     }
 
     std::string current;
-    svc->GetSysConfig(SYSCONFIG_LANGUAGE, &current);
+    if (const int rc = SysConfigAccess::Get(current))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d", rc);
     ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(
         FromUtf8(current), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 
@@ -174,7 +178,8 @@ QString LoginDlg::GetLanguage() const
     // No listed language: the configured one stands, so nothing is rebuilt
     // or stored for a language file that is missing.
     std::string code;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_LANGUAGE, &code);
+    if (const int rc = SysConfigAccess::Get(code))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d", rc);
     return FromUtf8(code);
 }
 
@@ -205,12 +210,14 @@ void LoginDlg::InitDlg(int mode)
     if (wanted != windowFlags())
         setWindowFlags(wanted);
 
+    // An unreadable record leaves the fields at their defaults.
     CStartupParam record;
-    StartupRecord::Read(record);
+    if (const int rc = StartupRecord::Read(record))
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d", rc);
     if (mode != ModeStartup) {
         ui->cbxLanguage->hide();
         CUserBean user;
-        if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) != 0) {
+        if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) != SVC_OK) {
             // After a forced logout the service has no session to describe:
             // offer the last login's account.
             user.userName = record.userName;
@@ -336,7 +343,8 @@ void LoginDlg::FillAccount(bool cloud)
         return;
     }
     CStartupParam record;
-    StartupRecord::Read(record);
+    if (const int rc = StartupRecord::Read(record))
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; no stored account to offer", rc);
     const std::string& name = cloud ? record.cloudAccount : record.userName;
     const std::string& password = cloud ? record.cloudPassword : record.password;
     ui->lineEdit_UserName->setText(FromUtf8(name));
@@ -383,7 +391,7 @@ void LoginDlg::on_btnLogin_clicked()
 
     if (m_mode == ModeLock) {
         const int ret = svc->SessionUnlock(Utf8(password).c_str());
-        if (ret == 0)
+        if (ret == SVC_OK)
             accept();
         else
             ShowMessage(IsWrongCredentials(ret) ? tr("Incorrect password.") : TxtErrCode::GetInstance()->GetErrText(ret));
@@ -404,7 +412,7 @@ void LoginDlg::OnTaskDone(int result, TaskThread* thread)
         }
         return;
     }
-    if (result != 0) {
+    if (result != SVC_OK) {
         ShowMessage(TxtErrCode::GetInstance()->GetErrText(result));
         return;
     }
@@ -415,9 +423,9 @@ void LoginDlg::RunCloudDeviceStep()
 {
     for (;;) {
         const int ret = ShowCloudDevice(false);
-        if (ret == -1)
+        if (ret == LoginCloudDevice::kClosed)
             return;
-        if (ret == 0) {
+        if (ret == SVC_OK) {
             SaveLoginInfo();
             accept();
             return;
@@ -430,14 +438,15 @@ int LoginDlg::ShowCloudDevice(bool switching)
 {
     if (!m_pCloudDevice) {
         ORVANE_LOG(4, "Pointer of switch cloud dev dlg is null");
-        return -1;
+        return LoginCloudDevice::kClosed;
     }
     QString account;
     if (switching) {
         if (m_pFrame)
             move(FrameCenterPos());
         CStartupParam record;
-        StartupRecord::Read(record);
+        if (const int rc = StartupRecord::Read(record))
+            ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; no cloud account to offer", rc);
         account = FromUtf8(record.userName);
     } else {
         account = ui->lineEdit_UserName->text();
@@ -449,7 +458,7 @@ int LoginDlg::ShowCloudDevice(bool switching)
 
 bool LoginDlg::IsWrongCredentials(int result)
 {
-    return result == kErrWrongCredentials || result == kErrWrongCredentialsAlt;
+    return result == SVC_ERR_WRONG_CREDENTIALS || result == SVC_ERR_WRONG_CREDENTIALS_ALT;
 }
 
 QString LoginDlg::LoginFailedText(int result) const
@@ -461,7 +470,7 @@ QString LoginDlg::LoginFailedText(int result) const
 
 bool LoginDlg::CheckLoginResult(int result)
 {
-    if (result == 0)
+    if (result == SVC_OK)
         return true;
     ShowMessage(LoginFailedText(result));
     return false;
@@ -475,9 +484,9 @@ void LoginDlg::ShowMessage(const QString& text)
 void LoginDlg::SaveLoginInfo()
 {
     CStartupParam record;
-    if (StartupRecord::Read(record) != 0) {
+    if (const int rc = StartupRecord::Read(record)) {
         // Writing a default record back would lose what the record holds.
-        ORVANE_LOG(4, "start-up record unreadable; this login is not remembered");
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; this login is not remembered", rc);
         return;
     }
     record.autoLogin = ui->checkAutoLogin->isChecked() ? 1 : 0;
@@ -494,42 +503,55 @@ void LoginDlg::SaveLoginInfo()
         record.password = Utf8(ui->lineEdit_Pwd->text());
     }
     const int ret = StartupRecord::Write(record);
-    if (ret != 0)
-        ORVANE_LOG(4, "start-up record not written (%d)", ret);
+    if (ret != SVC_OK)
+        ORVANE_LOG(4, "SetSysConfig(start-up) failed: %d; this login is not remembered", ret);
     SaveServer();
 }
 
 bool LoginDlg::TryAutoLogin()
 {
     CStartupParam record;
-    if (StartupRecord::Read(record) != 0)
+    if (const int rc = StartupRecord::Read(record)) {
+        ORVANE_LOG(4, "GetSysConfig(start-up) failed: %d; no auto-login", rc);
         return false;
+    }
     if (record.autoLogin != 1) {
         ORVANE_LOG(2, "Auto-login is false");
         return false;
     }
+    // A failed auto-login leaves the operator the login dialog.
+    const auto succeeded = [](const char* operation, int rc) {
+        if (rc != SVC_OK)
+            ORVANE_LOG(3, "Auto-login: %s failed: %d", operation, rc);
+        return rc == SVC_OK;
+    };
     CServiceManager* svc = CServiceManager::GetInstance();
     if (record.cloudLogin != 1) {
-        return svc->SessionLogin(record.serverAddr.c_str(), record.port, record.userName.c_str(),
-                   record.password.c_str())
-            == 0;
+        return succeeded("SessionLogin",
+            svc->SessionLogin(
+                record.serverAddr.c_str(), record.port, record.userName.c_str(), record.password.c_str()));
     }
-    if (svc->SessionLoginCloud(record.serviceArea, record.cloudAccount.c_str(), record.cloudPassword.c_str()) != 0)
+    if (!succeeded("SessionLoginCloud",
+            svc->SessionLoginCloud(record.serviceArea, record.cloudAccount.c_str(), record.cloudPassword.c_str())))
         return false;
     std::list<CCloudDevBean> devices;
-    if (svc->SessiongGetCloudDeviceInfo(devices) != 0 || devices.empty())
+    if (!succeeded("SessiongGetCloudDeviceInfo", svc->SessiongGetCloudDeviceInfo(devices)))
         return false;
     for (CCloudDevBean& dev : devices) {
         if (dev.devId == record.cloudDevId)
-            return svc->SessionLoginCloudDev(dev) == 0;
+            return succeeded("SessionLoginCloudDev", svc->SessionLoginCloudDev(dev));
     }
+    ORVANE_LOG(3, "Auto-login: cloud device %s not found", record.cloudDevId.c_str());
     return false;
 }
 
 void LoginDlg::UpdateCollectState()
 {
     long long rootId = -1;
-    const bool hasRoot = CServiceManager::GetInstance()->GetCollectRoot(rootId) == 0;
+    const int rc = CServiceManager::GetInstance()->GetCollectRoot(rootId);
+    if (rc != SVC_OK)
+        ORVANE_LOG(3, "GetCollectRoot failed: %d", rc);
+    const bool hasRoot = rc == SVC_OK;
     emit hide_collect(hasRoot);
     emit hide_chn_col_btn(hasRoot);
 }
@@ -553,14 +575,15 @@ void LoginDlg::OnLanguageChanged(const QString&)
     MyMessagBox::DelInstance();
     TxtErrCode::DelInstance();
 
-    CServiceManager* svc = CServiceManager::GetInstance();
+    // An unreadable setting is written over: the operator has just chosen.
     std::string stored;
-    svc->GetSysConfig(SYSCONFIG_LANGUAGE, &stored);
-    std::string chosen = Utf8(code);
+    if (const int rc = SysConfigAccess::Get(stored))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d", rc);
+    const std::string chosen = Utf8(code);
     if (stored == chosen)
         return;
-    const int ret = svc->SetSysConfig(SYSCONFIG_LANGUAGE, &chosen);
-    if (ret != 0)
+    const int ret = SysConfigAccess::Set(chosen);
+    if (ret != SVC_OK)
         ORVANE_LOG(4, "language %s not stored (%d)", chosen.c_str(), ret);
     emit language_changed(code);
 }

@@ -71,7 +71,7 @@ public:
     // The service's result for a wrong user name or password.
     static bool IsWrongCredentials(int result);
 
-    // Service call-back (library thread): events 51 and 90 of groups 8 and 23.
+    // Service call-back (library thread): EVENT_SESSION_ENDED and EVENT_PUSH_RENEWAL.
     void OnServiceEvent(CEventBean* event) override;
 
 signals:

@@ -9,29 +9,24 @@
 
 #include "shell/login_cloud_device.h"
 #include "shell/login_dlg.h"
-
-namespace {
-// Service events of groups 8 and 23.
-const int kEventRelogin = 51;
-const int kEventRenewPush = 90;
-} // namespace
+#include "svc_codes.h"
 
 QString LoginDlg::ReloginReasonText(int reason)
 {
     switch (reason) {
-    case 0:
+    case RELOGIN_PERMISSION_CHANGED:
         return tr("Your permission has been changed. Please log in again.");
-    case 1:
+    case RELOGIN_USER_CHANGED:
         return tr("User information changed. Please log in again.");
-    case 2:
+    case RELOGIN_SERVER_RESTARTING:
         return tr("Server is restarting. Please log in again.");
-    case 3:
+    case RELOGIN_DISCONNECTED:
         return tr("Disconnected from server. Please log in again.");
-    case 4:
+    case RELOGIN_ROLE_CHANGED:
         return tr("User role has been changed. Please log in again.");
-    case 5:
+    case RELOGIN_ROLE_ORGS_CHANGED:
         return tr("The relevant organization(s) assigned to your role(s) has changed. Please log in again.");
-    case 6:
+    case RELOGIN_ALARM_SUBSCRIPTION_FAILED:
         return tr("An alarm subscription exception has occurred. Please log in again.");
     default:
         return QString();
@@ -44,16 +39,21 @@ void LoginDlg::OnServiceEvent(CEventBean* event)
     if (!event)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (event->type == kEventRenewPush) {
-        if (svc->SubscribePushInfo() == 0)
+    if (event->type == EVENT_PUSH_RENEWAL) {
+        const int rc = svc->SubscribePushInfo();
+        if (rc == SVC_OK)
             return;
-    } else if (event->type != kEventRelogin) {
+        ORVANE_LOG(3, "SubscribePushInfo failed: %d; logging in again", rc);
+    } else if (event->type != EVENT_SESSION_ENDED) {
         return;
     }
     const long long raw = event->lParam[0];
     const int reason = (raw < INT_MIN || raw > INT_MAX) ? INT_MIN : static_cast<int>(raw);
-    if (svc->SessionLogout() != 0)
+    if (const int rc = svc->SessionLogout()) {
+        // The session is the service's; a logout it refuses asks for no relogin.
+        ORVANE_LOG(4, "SessionLogout failed: %d; no relogin asked", rc);
         return;
+    }
     emit relogin_event(reason);
 }
 
@@ -85,11 +85,11 @@ int LoginDlg::ShowDlg(int type, int reason)
         InitDlg(ModeSwitchUser);
         for (;;) {
             const int ret = ShowCloudDevice(true);
-            if (ret == 0) {
+            if (ret == SVC_OK) {
                 emit show_frame(true);
                 return 0;
             }
-            if (ret == -1) {
+            if (ret == LoginCloudDevice::kClosed) {
                 if (m_pFrame && m_pFrame->isVisible())
                     emit show_frame(true);
                 else
@@ -124,8 +124,10 @@ void LoginDlg::HideFrame(bool logout)
 {
     if (m_pFrame)
         emit show_frame(false);
-    if (logout)
-        CServiceManager::GetInstance()->SessionLogout();
+    if (!logout)
+        return;
+    if (const int rc = CServiceManager::GetInstance()->SessionLogout())
+        ORVANE_LOG(4, "SessionLogout failed: %d", rc);
 }
 
 QPoint LoginDlg::FrameCenterPos() const
@@ -163,7 +165,7 @@ void LoginDlg::hideEvent(QHideEvent* event)
         return;
     if (m_mode != ModeSwitchUser && m_mode != ModeRelogin)
         return;
-    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == 1)
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == SESSION_STATUS_LOGGED_IN)
         emit show_frame(true);
     else
         QCoreApplication::exit(0);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <pthread.h>
 
+#include "common/sys_config_access.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "shell/frame.h"
@@ -17,6 +18,7 @@
 #include "shell/login_dlg.h"
 #include "shell/single_application.h"
 #include "shell/splash_screen.h"
+#include "svc_codes.h"
 
 namespace {
 
@@ -72,6 +74,12 @@ void CentreOnScreen(QWidget* widget)
         widget->move(screen->availableGeometry().center() - widget->rect().center());
 }
 
+void CleanupService()
+{
+    if (const int rc = CServiceManager::GetInstance()->CleanupService())
+        ORVANE_LOG(4, "CleanupService failed: %d", rc);
+}
+
 Frame* CreateFrame(SingleApplication& app)
 {
     auto* frame = new Frame(nullptr);
@@ -94,10 +102,13 @@ int main(int argc, char* argv[])
         return 0;
     InitKitResources();
 
-    CServiceManager::TakeImportCfgEffect();
+    // A refused import leaves the site as it was; the service logs the reason.
+    if (const int rc = CServiceManager::TakeImportCfgEffect())
+        ORVANE_LOG(4, "TakeImportCfgEffect failed: %d; the imported configuration is not applied", rc);
 
     std::string lang;
-    CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_LANGUAGE, &lang);
+    if (const int rc = SysConfigAccess::Get(lang))
+        ORVANE_LOG(4, "GetSysConfig(language) failed: %d; starting in English", rc);
     const QString startLang = QString::fromUtf8(lang.c_str());
     LoadTranslator(startLang);
 
@@ -112,9 +123,9 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    const int started = svc ? svc->StartupService() : 1;
-    if (started != 0) {
-        ORVANE_LOG(5, "service starup failed");
+    const int started = svc ? svc->StartupService() : SVC_ERR_FAILED;
+    if (started != SVC_OK) {
+        ORVANE_LOG(5, "StartupService failed: %d", started);
         delete splash;
         return started;
     }
@@ -134,16 +145,19 @@ int main(int argc, char* argv[])
         if (login->exec() != QDialog::Accepted) {
             delete frame;
             delete splash;
-            CServiceManager::GetInstance()->CleanupService();
+            CleanupService();
             return 0;
         }
         const QString chosenLang = login->GetLanguage();
         if (chosenLang != startLang) {
             splash->show();
             QCoreApplication::processEvents();
-            std::string code = chosenLang.toUtf8().toStdString();
-            CServiceManager::GetInstance()->SetSysConfig(SYSCONFIG_LANGUAGE, &code);
-            CServiceManager::GetInstance()->AlarmInitSubType();
+            const std::string code = chosenLang.toUtf8().toStdString();
+            if (const int rc = SysConfigAccess::Set(code))
+                ORVANE_LOG(4, "SetSysConfig(language %s) failed: %d; the next start keeps the old language",
+                    code.c_str(), rc);
+            if (const int rc = CServiceManager::GetInstance()->AlarmInitSubType())
+                ORVANE_LOG(4, "AlarmInitSubType failed: %d; alarm sub-types keep their old names", rc);
             delete frame;
             frame = CreateFrame(app);
         }
@@ -163,7 +177,7 @@ int main(int argc, char* argv[])
 
     // Pages detach from the service in their destructors: before the cleanup.
     delete frame;
-    CServiceManager::GetInstance()->CleanupService();
+    CleanupService();
     CServiceManager::DelInstance();
     return 0;
 }

@@ -11,17 +11,11 @@
 #include "service_manager.h"
 #include "shell/event_payload.h"
 #include "shell/play_sound_handle.h"
+#include "svc_codes.h"
 
 namespace {
 
-const tagEventGroup kGroups[] = { EVENT_GROUP_FRAME_5, EVENT_GROUP_FRAME_22, EVENT_GROUP_FRAME_3 };
-
-enum EventType {
-    EVENT_PRESET_FAILED = 13,
-    EVENT_ALARM_OUT_FAILED = 14,
-    EVENT_ALARM_SOUND_TEXTS = 43,
-    EVENT_SERVICE_ERROR = 91,
-};
+const tagEventGroup kGroups[] = { EVENT_GROUP_ALARM_LINKAGE, EVENT_GROUP_SERVICE, EVENT_GROUP_ALARM_SOUND };
 
 void ShowFailure(const QString& text)
 {
@@ -67,8 +61,10 @@ void MainEventHandler::Attach()
 {
     if (m_bAttached)
         return;
-    for (tagEventGroup group : kGroups)
-        CServiceManager::GetInstance()->AttachServiceEvent(this, group);
+    for (tagEventGroup group : kGroups) {
+        if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, group))
+            ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d", group, rc);
+    }
     m_bAttached = true;
 }
 
@@ -76,8 +72,10 @@ void MainEventHandler::Detach()
 {
     if (!m_bAttached)
         return;
-    for (tagEventGroup group : kGroups)
-        CServiceManager::GetInstance()->DetachServiceEvent(this, group);
+    for (tagEventGroup group : kGroups) {
+        if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, group))
+            ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", group, rc);
+    }
     m_bAttached = false;
 }
 
@@ -86,8 +84,8 @@ void MainEventHandler::OnServiceEvent(CEventBean* event)
     if (!event)
         return;
     switch (event->type) {
-    case EVENT_PRESET_FAILED:
-    case EVENT_ALARM_OUT_FAILED:
+    case EVENT_ALARM_PRESET_FAILED:
+    case EVENT_ALARM_OUTPUT_FAILED:
     case EVENT_SERVICE_ERROR:
         // Plain values only: device id and service code.
         emit report_event(new CEventBean(*event));
@@ -104,7 +102,7 @@ void MainEventHandler::OnServiceEvent(CEventBean* event)
         break;
     }
     default:
-        // Type 87 and the rest need nothing from the client.
+        // Batch results and the rest need nothing from the client.
         break;
     }
 }
@@ -123,12 +121,14 @@ void MainEventHandler::OnReportEvent(CEventBean* pEvent)
     if (!pEvent)
         return;
     switch (pEvent->type) {
-    case EVENT_PRESET_FAILED:
-    case EVENT_ALARM_OUT_FAILED: {
+    case EVENT_ALARM_PRESET_FAILED:
+    case EVENT_ALARM_OUTPUT_FAILED: {
+        // Shown even when the device is unknown, with an empty name.
         CDeviceBean device;
-        CServiceManager::GetInstance()->DevGetElement(pEvent->lParam[0], device);
+        if (const int rc = CServiceManager::GetInstance()->DevGetElement(pEvent->lParam[0], device))
+            ORVANE_LOG(4, "DevGetElement(%lld) failed: %d", pEvent->lParam[0], rc);
         const int code = static_cast<int>(pEvent->lParam[1]);
-        const char* format = pEvent->type == EVENT_PRESET_FAILED
+        const char* format = pEvent->type == EVENT_ALARM_PRESET_FAILED
             ? QT_TRANSLATE_NOOP("Frame", "Failed to go to the alarm-triggered preset of %1(%2).")
             : QT_TRANSLATE_NOOP("Frame", "Failed to trigger alarm output of %1(%2).");
         ShowFailure(FrameTr(format).arg(QString::fromStdString(device.name),
@@ -154,7 +154,7 @@ int MainEventHandler::SendAlarmSoundTexts(const CAlarmBean& alarm, const std::li
     QString values[5];
     // "${0}" organisation, "${1}" device, "${2}" source, "${3}" time, "${4}" type.
     const int result = GetAlarmSoundFields(alarm, values[4], values[0], values[1], values[3], values[2]);
-    if (result != 0) {
+    if (result != SVC_OK) {
         ShowFailure(TxtErrCode::GetInstance()->GetErrText(result));
         return result;
     }

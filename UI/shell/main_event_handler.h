@@ -4,7 +4,8 @@
 // alarm become sound requests for the alarm sound player on its own thread.
 //
 // The main window owns one, calls Attach() as the last step of its
-// constructor (groups 5, 22 and 3) and lets the destructor detach first.
+// constructor (alarm linkage, service and alarm sound groups) and lets the
+// destructor detach first.
 
 #include <list>
 #include <string>

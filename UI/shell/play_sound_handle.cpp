@@ -1,7 +1,9 @@
 #include "shell/play_sound_handle.h"
 
+#include "common/sys_config_access.h"
 #include "service_manager.h"
 #include "shell/alarm_sound_output.h"
+#include "svc_codes.h"
 
 PlaySoundHandle::PlaySoundHandle(IAlarmSoundOutput* output, QObject* parent)
     : QObject(parent)
@@ -19,8 +21,8 @@ void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
 {
     Q_UNUSED(strSoundText);
     CAlarmParam param;
-    const int result = CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param);
-    if (result != 0) {
+    const int result = SysConfigAccess::Get(param);
+    if (result != SVC_OK) {
         emit playFailed(result);
         return;
     }
@@ -46,7 +48,7 @@ void PlaySoundHandle::PlayNext()
     while (!m_listPending.isEmpty()) {
         // Switching the sound off also silences the repeats still waiting.
         CAlarmParam param;
-        if (CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param) == 0 && param.enableSound != 1) {
+        if (SysConfigAccess::Get(param) == SVC_OK && param.enableSound != 1) {
             m_listPending.clear();
             break;
         }

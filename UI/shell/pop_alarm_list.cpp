@@ -9,11 +9,11 @@
 #include "alarmrecord/alarm_vocabulary.h"
 #include "shell/event_payload.h"
 #include "shell/send_email_thread.h"
+#include "svc_codes.h"
 #include "ui_pop_alarm_list.h"
 
 namespace {
 
-const int kAlarmTrapEvent = 9;
 const int kMailStopWaitMs = 3000;
 const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
@@ -66,14 +66,20 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     m_pMailThread = new SendEmailThread;
     m_pMailThread->start(QThread::InheritPriority);
 
-    CServiceManager::GetInstance()->AlarmAttachEvent(this);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_POP_ALARM);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (const int rc = svc->AlarmAttachEvent(this))
+        ORVANE_LOG(4, "AlarmAttachEvent failed: %d; the pop-up alarm list stays empty", rc);
+    if (const int rc = svc->AttachServiceEvent(this, EVENT_GROUP_POP_ALARM))
+        ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; no alarm mails", EVENT_GROUP_POP_ALARM, rc);
 }
 
 PopAlarmList::~PopAlarmList()
 {
-    CServiceManager::GetInstance()->AlarmDetachEvent(this);
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_POP_ALARM);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (const int rc = svc->AlarmDetachEvent(this))
+        ORVANE_LOG(4, "AlarmDetachEvent failed: %d", rc);
+    if (const int rc = svc->DetachServiceEvent(this, EVENT_GROUP_POP_ALARM))
+        ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", EVENT_GROUP_POP_ALARM, rc);
     delete pRefreshTimer;
 
     m_pMailThread->Stop();
@@ -111,7 +117,7 @@ void PopAlarmList::OnAlarmEvent(CAlarmBean* alarm)
 
 void PopAlarmList::OnServiceEvent(CEventBean* event)
 {
-    if (!event || event->type != kAlarmTrapEvent)
+    if (!event || event->type != EVENT_ALARM_TRAP)
         return;
     const CAlarmTrapBean* trap = eventpayload::Trap(*event);
     if (!trap)
@@ -196,8 +202,10 @@ void PopAlarmList::OnEventReport(CEventBean* event)
 
 CEmailLetter PopAlarmList::ComposeMail(const CAlarmTrapBean& trap)
 {
+    // The mail still goes out, with an empty source, when the device is unknown.
     CDeviceBean device;
-    CServiceManager::GetInstance()->DevGetElement(trap.devId, device);
+    if (const int rc = CServiceManager::GetInstance()->DevGetElement(trap.devId, device))
+        ORVANE_LOG(4, "DevGetElement(%lld) failed: %d; the alarm mail names no source", trap.devId, rc);
     const QStringList parts {
         tr("Alarm Time: %1").arg(QString::fromStdString(trap.alarmTime).toHtmlEscaped()),
         tr("Alarm Source: %1").arg(QString::fromStdString(device.name).toHtmlEscaped()),

@@ -1,5 +1,7 @@
 #include "shell/send_email_thread.h"
 
+#include "svc_codes.h"
+
 SendEmailThread::SendEmailThread(QObject* parent)
     : QThread(parent)
 {
@@ -45,8 +47,8 @@ void SendEmailThread::run()
         }
         if (have) {
             const int result = CServiceManager::GetInstance()->SendMail(letter);
-            if (result != 0)
-                ORVANE_LOG(4, "Alarm mail not sent (%d)", result);
+            if (result != SVC_OK)
+                ORVANE_LOG(4, "SendMail failed: %d; alarm mail not sent", result);
         }
         QMutexLocker lock(&mutex);
         if (!bStop.loadAcquire())

@@ -1,12 +1,13 @@
 #include "shell/startup_record.h"
 
-#include "service_manager.h"
+#include "common/sys_config_access.h"
+#include "svc_codes.h"
 
 int StartupRecord::Read(CStartupParam& record)
 {
     CStartupParam stored;
-    const int ret = CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_STARTUP, &stored);
-    record = ret == 0 ? stored : CStartupParam();
+    const int ret = SysConfigAccess::Get(stored);
+    record = ret == SVC_OK ? stored : CStartupParam();
     return ret;
 }
 
@@ -17,7 +18,7 @@ int StartupRecord::Write(const CStartupParam& record)
         stored.password.clear();
         stored.cloudPassword.clear();
     }
-    return CServiceManager::GetInstance()->SetSysConfig(SYSCONFIG_STARTUP, &stored);
+    return SysConfigAccess::Set(stored);
 }
 
 bool StartupRecord::KeepsPasswords(const CStartupParam& record)

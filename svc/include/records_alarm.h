@@ -1,6 +1,6 @@
 #pragma once
 // Alarm records: the alarm reported to IObserver<CAlarmBean>, the alarm trap
-// of event group 6 and the alarm types and groups.
+// of EVENT_GROUP_POP_ALARM and the alarm types and groups.
 //
 // Alarm types and sub-types are 64-bit numbers (tagAlarmType values); the
 // sub-type matters for types 701 (alarm control panel) and 801 (door access
@@ -108,7 +108,7 @@ public:
     bool operator!=(const CAlarmBean& o) const { return !(*this == o); }
 };
 
-// An alarm whose linkage asks for an alarm mail (event group 6, type 9).
+// An alarm whose linkage asks for an alarm mail (EVENT_ALARM_TRAP).
 class CAlarmTrapBean {
 public:
     long long devId = 0;

@@ -22,7 +22,7 @@ public:
     std::string name;        // UTF-8
     int category = 0;        // tagDeviceKind
     int type = 0;            // tagDeviceType
-    int status = 0;          // tagOnlineStatus codes mean online; any other is the reason it is not
+    int status = 0;          // see IsOnlineStatus (svc_codes.h); any other code is the reason it is offline
     int notice = 0;          // update notice flag
     int refreshState = 0;    // 1 while channels are being refreshed
     std::string ip;
@@ -43,7 +43,7 @@ public:
     int type = 0;            // tagChannelType
     int number = 0;
     std::string name;        // UTF-8
-    int status = 0;          // tagOnlineStatus codes mean online; any other is the reason it is not
+    int status = 0;          // see IsOnlineStatus (svc_codes.h); any other code is the reason it is offline
     int rights = 0;          // tagChannelRight bits of the logged-in user
     int ptz = 0;             // non-zero: PTZ camera
     int fisheye = 0;         // non-zero: fisheye camera

@@ -42,7 +42,8 @@ public:
         __attribute__((format(printf, 6, 7)));
 
     // System configuration records by id (see records_sysconfig.h); `record`
-    // points to the record type of the id. Unknown ids give 4, a null record 2.
+    // points to the record type of the id. Unknown ids give SVC_ERR_NOT_SUPPORTED, a
+    // null record SVC_ERR_INVALID_ARG.
     int GetSysConfig(int id, void* record);
     int SetSysConfig(int id, void* record);
     int ResetSysConfig(int id);
@@ -65,8 +66,8 @@ public:
     int GetChnInfo(long long chnId, CChannelBean& chn);
     int OrgGetOrgBean(long long orgId, COrgBean& org); // physical organisations
 
-    // Sessions (records_session.h). Codes: 5013 wrong user name or password,
-    // 2061 user locked, 2023 no session, 2005 cloud device offline, 2 invalid argument.
+    // Sessions (records_session.h). Codes: SVC_ERR_WRONG_CREDENTIALS, SVC_ERR_USER_LOCKED,
+    // SVC_ERR_NOT_LOGGED_IN (no session), SVC_ERR_DEVICE_OFFLINE (cloud device), SVC_ERR_INVALID_ARG.
     // A login ends the session that was open. `flag` of the local login is not used.
     int SessionLogin(const char* user, const char* password, int flag);
     int SessionLogin(const char* server, int port, const char* user, const char* password);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "svc_codes.h"
+
 // Ids are 64-bit everywhere. A channel id carries its device id in the low
 // 32 bits and the channel's number above them.
 typedef long long CHN_ID;
@@ -12,38 +14,6 @@ typedef long long WALL_ID;
 typedef long long COMMON_ID;
 typedef long long N_TIME_T;   // seconds since 1970
 typedef unsigned long long N_HWND;  // native window handle of a video pane
-
-// Event groups an observer can attach to.
-enum tagEventGroup {
-    EVENT_GROUP_DEVICE = 0,
-    EVENT_GROUP_BROADCAST = 1,
-    EVENT_GROUP_DECODER = 2,
-    EVENT_GROUP_FRAME_3 = 3,
-    EVENT_GROUP_ALARM_LIVE = 4,
-    EVENT_GROUP_FRAME_5 = 5,
-    EVENT_GROUP_POP_ALARM = 6,
-    EVENT_GROUP_WALL_RES = 7,
-    EVENT_GROUP_LOGIN_8 = 8,
-    EVENT_GROUP_EMAP = 9,
-    EVENT_GROUP_VIEW = 10,
-    EVENT_GROUP_SEQUENCE = 11,
-    EVENT_GROUP_ALARM_CFG = 12,
-    EVENT_GROUP_VIDEO = 13,
-    EVENT_GROUP_LIVE = 14,
-    EVENT_GROUP_TASK = 15,
-    EVENT_GROUP_PTZ = 16,
-    EVENT_GROUP_ACCESS = 17,
-    EVENT_GROUP_18 = 18,
-    EVENT_GROUP_FACE_LIB = 19,
-    EVENT_GROUP_FACE_ALARM = 20,
-    EVENT_GROUP_FACE_TASK = 21,
-    EVENT_GROUP_FRAME_22 = 22,
-    EVENT_GROUP_LOGIN_23 = 23,
-    EVENT_GROUP_VEHICLE = 24,
-    EVENT_GROUP_VEHICLE_TASK = 25,
-    EVENT_GROUP_LOG = 26,
-    EVENT_GROUP_COUNT = 27
-};
 
 // Channel kinds of CChannelBean.
 enum tagChannelType {
@@ -134,14 +104,6 @@ enum tagChannelRight {
 // List filters of DevGetChannelList / DevGetLogicChannelList: 0 lists every
 // channel of the kind; any other value the channels whose rights share a bit with it.
 enum tagChannelFilter { CHANNEL_FILTER_ALL = 0, CHANNEL_FILTER_ANY_RIGHT = -1 };
-
-// Device and channel status codes that mean online; any other code is the
-// reason the device or channel is offline.
-enum tagOnlineStatus {
-    STATUS_ONLINE = 0,
-    STATUS_ONLINE_SERVER_MODE = 2014,
-    STATUS_ONLINE_ALARM_BINDING_FAILED = 5095
-};
 
 // Signal inputs of a decoder (CChannelBean::interfaceType of CHANNEL_TYPE_INPUT_PORT).
 enum tagPortInterface {

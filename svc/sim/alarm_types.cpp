@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "sim_alarms.h"
+#include "svc_codes.h"
 
 namespace sim {
 namespace {
@@ -140,7 +141,7 @@ int SimAlarms::GroupTypes(int group, std::list<long long>& types)
             return 0;
         }
     }
-    return 2;
+    return SVC_ERR_INVALID_ARG;
 }
 
 int SimAlarms::SetSubTypes(const std::list<long long>& panel, const std::list<long long>& door)
@@ -168,7 +169,7 @@ int SimAlarms::SubTypeName(long long id, std::string& name)
             return 0;
         }
     }
-    return 8;
+    return SVC_ERR_NOT_FOUND;
 }
 
 void SimAlarms::Reset()

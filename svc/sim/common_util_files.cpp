@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "svc_codes.h"
+
 namespace {
 
 QString DataDir()
@@ -36,7 +38,7 @@ int CCommonUtil::FindPicFilesInDir(const QString& folder, QStringList& names)
     names.clear();
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     static const QStringList kPatterns { QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
         QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.gif") };
     names = dir.entryList(kPatterns, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
@@ -49,9 +51,9 @@ int CCommonUtil::SelectAssignedFile(const QString& file)
 {
     const QFileInfo info(file);
     if (file.isEmpty() || !info.exists())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
-        return 4;
+        return SVC_ERR_NOT_SUPPORTED;
     const QString url = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded);
     // Paths travel as arguments, never as part of the script.
     static const QString kScript = QStringLiteral(

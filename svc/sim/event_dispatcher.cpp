@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "svc_codes.h"
+
 namespace sim {
 
 namespace {
@@ -89,7 +91,7 @@ bool EventDispatcher::IsRunning() const
 int EventDispatcher::Attach(int channel, void* observer)
 {
     if (!observer)
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& list = m_entries[channel];
     for (const auto& entry : list) {
@@ -105,7 +107,7 @@ int EventDispatcher::Attach(int channel, void* observer)
 int EventDispatcher::Detach(int channel, void* observer)
 {
     if (!observer)
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     std::unique_lock<std::mutex> lock(m_mutex);
     auto found = m_entries.find(channel);
     if (found != m_entries.end()) {

@@ -96,23 +96,23 @@ int CheckMailAccount(const CEmailParam& account, QStringList* recipients)
 {
     const QString server = QString::fromStdString(account.smtpServer).trimmed();
     if (server.isEmpty() || account.port < 1 || account.port > 65535)
-        return kMailServerFailed;
+        return SVC_ERR_MAIL_SERVER;
     if (account.useAuth == 1 && (account.userName.empty() || account.password.empty()))
-        return kMailAuthFailed;
+        return SVC_ERR_MAIL_AUTH;
     const QString sender = QString::fromStdString(account.sender);
     if (!sender.isEmpty() && !ValidMailAddress(sender))
-        return kMailAddressFailed;
+        return SVC_ERR_MAIL_RECIPIENT;
     QStringList found;
     for (const std::string* r : { &account.receiver1, &account.receiver2, &account.receiver3 }) {
         const QString address = QString::fromStdString(*r).trimmed();
         if (address.isEmpty())
             continue;
         if (!ValidMailAddress(address))
-            return kMailAddressFailed;
+            return SVC_ERR_MAIL_RECIPIENT;
         found << address;
     }
     if (found.isEmpty())
-        return kMailAddressFailed;
+        return SVC_ERR_MAIL_RECIPIENT;
     if (recipients)
         *recipients = found;
     return 0;
@@ -205,13 +205,13 @@ int DeliverToOutbox(const CEmailParam& account, const CEmailLetter& letter, QStr
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         ORVANE_LOG(4, "cannot write mail %s: %s", qUtf8Printable(target), qUtf8Printable(file.errorString()));
-        return 6;
+        return SVC_ERR_IO;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(message);
     if (!file.commit()) {
         ORVANE_LOG(4, "cannot write mail %s: %s", qUtf8Printable(target), qUtf8Printable(file.errorString()));
-        return 6;
+        return SVC_ERR_IO;
     }
     Trim(dir);
     if (path)

@@ -14,9 +14,6 @@
 
 namespace sim {
 
-constexpr int kMailServerFailed = 2040; // no usable server
-constexpr int kMailAuthFailed = 2041; // authentication asked without name or password
-constexpr int kMailAddressFailed = 2042; // no valid recipient, or a malformed address
 constexpr int kOutboxLimit = 1000; // delivered messages kept; older ones are removed
 
 // "<data folder>/outbox/", created on use.

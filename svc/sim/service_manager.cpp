@@ -58,7 +58,7 @@ int CServiceManager::TakeImportCfgEffect()
     SimCore& core = SimCore::Instance();
     if (core.IsStarted()) {
         ORVANE_LOG(4, "imported configuration not applied: the service is running");
-        return 11;
+        return SVC_ERR_BUSY;
     }
     sim::SiteData data;
     QString error;
@@ -66,18 +66,18 @@ int CServiceManager::TakeImportCfgEffect()
         const QString aside = sim::MoveAside(staged);
         ORVANE_LOG(4, "imported configuration %s invalid (%s); kept as %s", qUtf8Printable(staged),
             qUtf8Printable(error), qUtf8Printable(aside));
-        return 5034;
+        return SVC_ERR_CONFIG_INVALID;
     }
     const QString previous = site + QStringLiteral(".before-import");
     QFile::remove(previous);
     if (QFile::exists(site) && !QFile::rename(site, previous)) {
         ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(site));
-        return 6;
+        return SVC_ERR_IO;
     }
     if (!QFile::rename(staged, site)) {
         QFile::rename(previous, site);
         ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(staged));
-        return 6;
+        return SVC_ERR_IO;
     }
     core.Site().Unload();
     ORVANE_LOG(2, "imported configuration applied");
@@ -103,7 +103,7 @@ int CServiceManager::AttachServiceEvent(IObserver<CEventBean>* observer, tagEven
 {
     SIM_ENTER();
     if (!observer || !ValidGroup(group))
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     return SimCore::Instance().Events().Attach(group, observer);
 }
 
@@ -114,6 +114,6 @@ int CServiceManager::DetachServiceEvent(IObserver<CEventBean>* observer, tagEven
     SimCore& core = SimCore::Instance();
     core.Faults().Enter(__func__);
     if (!observer || !ValidGroup(group))
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     return core.Events().Detach(group, observer);
 }

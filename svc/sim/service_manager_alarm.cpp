@@ -15,7 +15,7 @@ sim::SimAlarms& Alarms()
 int CServiceManager::AlarmAttachEvent(IObserver<CAlarmBean>* observer)
 {
     SIM_ENTER();
-    return observer ? Alarms().Attach(observer) : 2;
+    return observer ? Alarms().Attach(observer) : SVC_ERR_INVALID_ARG;
 }
 
 // Never fails (an injected delay applies): an observer left attached after its
@@ -23,19 +23,19 @@ int CServiceManager::AlarmAttachEvent(IObserver<CAlarmBean>* observer)
 int CServiceManager::AlarmDetachEvent(IObserver<CAlarmBean>* observer)
 {
     SimCore::Instance().Faults().Enter(__func__);
-    return observer ? Alarms().Detach(observer) : 2;
+    return observer ? Alarms().Detach(observer) : SVC_ERR_INVALID_ARG;
 }
 
 int CServiceManager::AlarmSoundAttachEvent(IObserver<int>* observer)
 {
     SIM_ENTER();
-    return observer ? Alarms().AttachSound(observer) : 2;
+    return observer ? Alarms().AttachSound(observer) : SVC_ERR_INVALID_ARG;
 }
 
 int CServiceManager::AlarmSoundDetachEvent(IObserver<int>* observer)
 {
     SimCore::Instance().Faults().Enter(__func__);
-    return observer ? Alarms().DetachSound(observer) : 2;
+    return observer ? Alarms().DetachSound(observer) : SVC_ERR_INVALID_ARG;
 }
 
 int CServiceManager::GetAlarmType(int group, std::list<long long>& types)

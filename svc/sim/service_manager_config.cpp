@@ -9,9 +9,6 @@ using sim::SysConfigData;
 
 namespace {
 
-constexpr int kInvalidParameter = 2;
-constexpr int kNotSupported = 4;
-
 bool ValidSeconds(int s)
 {
     return s >= 0 && s <= 86400;
@@ -44,7 +41,7 @@ int UpdateAlarm(const CAlarmParam& value)
         c.alarm = value;
         return 0;
     });
-    if (rc == 0 && before != value.enableSound)
+    if (rc == SVC_OK && before != value.enableSound)
         SimCore::Instance().Alarms().NotifySound(value.enableSound);
     return rc;
 }
@@ -55,13 +52,13 @@ int CServiceManager::GetSysConfig(int id, void* record)
 {
     SIM_ENTER();
     if (!record)
-        return kInvalidParameter;
+        return SVC_ERR_INVALID_ARG;
     if (id == SYSCONFIG_CUSTOMIZED) {
         *static_cast<CCustomizedInfo*>(record) = sim::Branding();
         return 0;
     }
     if (id != SYSCONFIG_STARTUP && id != SYSCONFIG_ALARM && id != SYSCONFIG_MAIL && id != SYSCONFIG_LANGUAGE)
-        return kNotSupported;
+        return SVC_ERR_NOT_SUPPORTED;
     const SysConfigData config = SimCore::Instance().Site().Config();
     switch (id) {
     case SYSCONFIG_STARTUP:
@@ -84,12 +81,12 @@ int CServiceManager::SetSysConfig(int id, void* record)
 {
     SIM_ENTER();
     if (!record)
-        return kInvalidParameter;
+        return SVC_ERR_INVALID_ARG;
     switch (id) {
     case SYSCONFIG_STARTUP: {
         const CStartupParam value = *static_cast<const CStartupParam*>(record);
         if (value.port < 0 || value.port > 65535)
-            return kInvalidParameter;
+            return SVC_ERR_INVALID_ARG;
         return Update([&](SysConfigData& c) {
             c.startup = value;
             return 0;
@@ -98,13 +95,13 @@ int CServiceManager::SetSysConfig(int id, void* record)
     case SYSCONFIG_ALARM: {
         const CAlarmParam value = *static_cast<const CAlarmParam*>(record);
         if (!ValidSeconds(value.playBeforeSec) || !ValidSeconds(value.playAfterSec))
-            return kInvalidParameter;
+            return SVC_ERR_INVALID_ARG;
         return UpdateAlarm(value);
     }
     case SYSCONFIG_MAIL: {
         const CEmailParam value = *static_cast<const CEmailParam*>(record);
         if (value.port < 0 || value.port > 65535)
-            return kInvalidParameter;
+            return SVC_ERR_INVALID_ARG;
         return Update([&](SysConfigData& c) {
             c.mail = value;
             return 0;
@@ -113,14 +110,14 @@ int CServiceManager::SetSysConfig(int id, void* record)
     case SYSCONFIG_LANGUAGE: {
         const std::string value = *static_cast<const std::string*>(record);
         if (!ValidLanguage(value))
-            return kInvalidParameter;
+            return SVC_ERR_INVALID_ARG;
         return Update([&](SysConfigData& c) {
             c.language = value;
             return 0;
         });
     }
     default:
-        return kNotSupported; // 900 is read only; other ids are not kept here
+        return SVC_ERR_NOT_SUPPORTED; // 900 is read only; other ids are not kept here
     }
 }
 
@@ -146,6 +143,6 @@ int CServiceManager::ResetSysConfig(int id)
             return 0;
         });
     default:
-        return kNotSupported;
+        return SVC_ERR_NOT_SUPPORTED;
     }
 }

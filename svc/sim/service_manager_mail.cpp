@@ -12,7 +12,7 @@ int Deliver(const CEmailParam& account, const CEmailLetter& letter)
 {
     QString path;
     const int rc = sim::DeliverToOutbox(account, letter, &path);
-    if (rc == 0)
+    if (rc == SVC_OK)
         ORVANE_LOG(2, "mail delivered to %s", qUtf8Printable(path));
     else
         ORVANE_LOG(3, "mail not sent: code %d", rc);

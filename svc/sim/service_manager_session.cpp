@@ -25,7 +25,7 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
     (void)flag;
     SIM_ENTER();
     if (!user || !password)
-        return sim::kInvalidArgument;
+        return SVC_ERR_INVALID_ARG;
     return Sessions().Login(std::string(), 0, user, password);
 }
 
@@ -33,7 +33,7 @@ int CServiceManager::SessionLogin(const char* server, int port, const char* user
 {
     SIM_ENTER();
     if (!server || !user || !password || !*server)
-        return sim::kInvalidArgument;
+        return SVC_ERR_INVALID_ARG;
     return Sessions().Login(server, port, user, password);
 }
 
@@ -41,7 +41,7 @@ int CServiceManager::SessionLoginCloud(int area, const char* account, const char
 {
     SIM_ENTER();
     if (!account || !password)
-        return sim::kInvalidArgument;
+        return SVC_ERR_INVALID_ARG;
     return Sessions().LoginCloud(area, account, password);
 }
 

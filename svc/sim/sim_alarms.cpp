@@ -88,14 +88,14 @@ void SimAlarms::Complete(CAlarmBean& alarm)
             alarm.devId = alarm.sourceId;
     } else {
         CChannelBean chn;
-        if (m_site.Channel(alarm.sourceId, chn) == 0) {
+        if (m_site.Channel(alarm.sourceId, chn) == SVC_OK) {
             if (alarm.devId == 0)
                 alarm.devId = chn.devId;
             if (alarm.sourceName.empty())
                 alarm.sourceName = chn.name;
         }
     }
-    if (m_site.Device(alarm.devId, dev) == 0) {
+    if (m_site.Device(alarm.devId, dev) == SVC_OK) {
         if (alarm.devName.empty())
             alarm.devName = dev.name;
         if (alarm.sourceName.empty())
@@ -104,7 +104,7 @@ void SimAlarms::Complete(CAlarmBean& alarm)
             alarm.orgId = dev.orgId;
     }
     COrgBean org;
-    if (alarm.orgName.empty() && m_site.Org(alarm.orgId, org) == 0)
+    if (alarm.orgName.empty() && m_site.Org(alarm.orgId, org) == SVC_OK)
         alarm.orgName = org.name;
 }
 
@@ -132,7 +132,7 @@ long long SimAlarms::Raise(CAlarmBean alarm)
 void SimAlarms::PostFollowUps(const CAlarmBean& alarm)
 {
     const std::list<std::string> texts = SoundTexts();
-    m_post(EVENT_GROUP_FRAME_3, Event(43), [alarm, texts](CEventBean& e) {
+    m_post(EVENT_GROUP_ALARM_SOUND, Event(EVENT_ALARM_SOUND_TEXTS), [alarm, texts](CEventBean& e) {
         auto payload = std::make_shared<std::pair<CAlarmBean, std::list<std::string>>>(alarm, texts);
         e.lParam[0] = PointerWord(&payload->first);
         e.lParam[1] = PointerWord(&payload->second);
@@ -149,7 +149,7 @@ void SimAlarms::PostFollowUps(const CAlarmBean& alarm)
         trap.description = alarm.orgName;
         trap.alarmTime = alarm.alarmTime;
         trap.remark = alarm.remark;
-        m_post(EVENT_GROUP_POP_ALARM, Event(9), [trap](CEventBean& e) {
+        m_post(EVENT_GROUP_POP_ALARM, Event(EVENT_ALARM_TRAP), [trap](CEventBean& e) {
             auto payload = std::make_shared<CAlarmTrapBean>(trap);
             e.lParam[0] = PointerWord(payload.get());
             return std::shared_ptr<void>(payload);
@@ -162,7 +162,7 @@ void SimAlarms::PostFollowUps(const CAlarmBean& alarm)
 void SimAlarms::Linkage(const CAlarmBean& alarm)
 {
     std::list<CDeviceBean> devices;
-    if (alarm.orgId == 0 || m_site.DevList(alarm.orgId, devices) != 0)
+    if (alarm.orgId == 0 || m_site.DevList(alarm.orgId, devices) != SVC_OK)
         return;
     for (const CDeviceBean& dev : devices) {
         if (dev.id == alarm.devId || IsOnlineStatus(dev.status))
@@ -174,13 +174,13 @@ void SimAlarms::Linkage(const CAlarmBean& alarm)
         bool hasPreset = false;
         for (const CChannelBean& chn : video) {
             std::list<CResourceBean> presets;
-            if (chn.ptz && m_site.Presets(chn.id, presets) == 0 && !presets.empty())
+            if (chn.ptz && m_site.Presets(chn.id, presets) == SVC_OK && !presets.empty())
                 hasPreset = true;
         }
         if (hasPreset)
-            m_post(EVENT_GROUP_FRAME_5, Event(13, dev.id, dev.status), nullptr);
+            m_post(EVENT_GROUP_ALARM_LINKAGE, Event(EVENT_ALARM_PRESET_FAILED, dev.id, dev.status), nullptr);
         if (!outputs.empty())
-            m_post(EVENT_GROUP_FRAME_5, Event(14, dev.id, dev.status), nullptr);
+            m_post(EVENT_GROUP_ALARM_LINKAGE, Event(EVENT_ALARM_OUTPUT_FAILED, dev.id, dev.status), nullptr);
     }
 }
 
@@ -189,7 +189,7 @@ bool SimAlarms::RaiseRandom(std::mt19937& rng)
     std::vector<CChannelBean> candidates;
     for (long long devId : m_site.DeviceIds()) {
         CDeviceBean dev;
-        if (m_site.Device(devId, dev) != 0 || !IsOnlineStatus(dev.status))
+        if (m_site.Device(devId, dev) != SVC_OK || !IsOnlineStatus(dev.status))
             continue;
         for (int type :
             { CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_ALARM_IN, CHANNEL_TYPE_ALARM_POINT, CHANNEL_TYPE_DOOR }) {

@@ -6,11 +6,11 @@
 //
 // A raised alarm
 // - goes to every IObserver<CAlarmBean>,
-// - comes with its sound texts in event group 3, type 43,
-// - of level 0 or 1, asks for an alarm mail: group 6, type 9 (CAlarmTrapBean),
+// - comes with its sound texts (EVENT_ALARM_SOUND_TEXTS),
+// - of level 0 or 1, asks for an alarm mail: EVENT_ALARM_TRAP (CAlarmTrapBean),
 // - of an alarm input or alarm panel, moves the PTZ cameras of its organisation
 //   to their first preset and triggers the alarm outputs there; a target device
-//   that is offline gives group 5, type 13 (preset) or 14 (output).
+//   that is offline gives EVENT_ALARM_PRESET_FAILED or EVENT_ALARM_OUTPUT_FAILED.
 
 #include <deque>
 #include <functional>

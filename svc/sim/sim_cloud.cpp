@@ -121,7 +121,7 @@ int SyncCloudCameras(SimSite& site, const CloudAccount& account)
                 ? cam.channelPrefix
                 : cam.channelPrefix + (n < 10 ? " 0" : " ") + std::to_string(n);
             site.AddChannel(
-                devId, CHANNEL_TYPE_VIDEO, name, IsOnlineStatus(cam.status) ? 0 : kChannelOffline);
+                devId, CHANNEL_TYPE_VIDEO, name, IsOnlineStatus(cam.status) ? DEVICE_STATUS_ONLINE : kChannelOffline);
         }
         ++added;
     }

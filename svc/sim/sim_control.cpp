@@ -172,9 +172,9 @@ bool IsCloudLoggedIn()
 void ForceRelogin(int reason)
 {
     CEventBean e;
-    e.type = 51;
+    e.type = EVENT_SESSION_ENDED;
     e.lParam[0] = reason;
-    Core().PostServiceEvent(EVENT_GROUP_LOGIN_8, e);
+    Core().PostServiceEvent(EVENT_GROUP_SESSION, e);
 }
 
 void RequestPushRenewal(int reason, bool renewable)
@@ -182,9 +182,9 @@ void RequestPushRenewal(int reason, bool renewable)
     SimCore& core = Core();
     core.Sessions().SetPushRenewable(renewable);
     CEventBean e;
-    e.type = 90;
+    e.type = EVENT_PUSH_RENEWAL;
     e.lParam[0] = reason;
-    core.PostServiceEvent(EVENT_GROUP_LOGIN_23, e);
+    core.PostServiceEvent(EVENT_GROUP_PUSH, e);
 }
 
 void SetNatType(int type)
@@ -219,7 +219,7 @@ std::vector<CAlarmBean> LatestAlarms()
 void RaiseAlarmTrap(const CAlarmTrapBean& trap)
 {
     CEventBean e;
-    e.type = 9;
+    e.type = EVENT_ALARM_TRAP;
     Core().PostServiceEvent(EVENT_GROUP_POP_ALARM, e, [trap](CEventBean& event) {
         auto payload = std::make_shared<CAlarmTrapBean>(trap);
         event.lParam[0] = static_cast<long long>(reinterpret_cast<std::intptr_t>(payload.get()));
@@ -233,22 +233,22 @@ void RaiseLinkageFailure(int type, long long devId, int code)
     e.type = type;
     e.lParam[0] = devId;
     e.lParam[1] = code;
-    Core().PostServiceEvent(EVENT_GROUP_FRAME_5, e);
+    Core().PostServiceEvent(EVENT_GROUP_ALARM_LINKAGE, e);
 }
 
 void RaiseServiceError(int code)
 {
     CEventBean e;
-    e.type = 91;
+    e.type = EVENT_SERVICE_ERROR;
     e.lParam[1] = code;
-    Core().PostServiceEvent(EVENT_GROUP_FRAME_22, e);
+    Core().PostServiceEvent(EVENT_GROUP_SERVICE, e);
 }
 
 void RaiseBatchResults(const std::list<CBatchTaskResult>& results)
 {
     CEventBean e;
-    e.type = 87;
-    Core().PostServiceEvent(EVENT_GROUP_FRAME_22, e, [results](CEventBean& event) {
+    e.type = EVENT_BATCH_RESULTS;
+    Core().PostServiceEvent(EVENT_GROUP_SERVICE, e, [results](CEventBean& event) {
         auto payload = std::make_shared<std::list<CBatchTaskResult>>(results);
         event.lParam[0] = static_cast<long long>(reinterpret_cast<std::intptr_t>(payload.get()));
         return std::shared_ptr<void>(payload);

@@ -28,7 +28,7 @@ SIMCTL_EXPORT void InjectEvent(int group, const CEventBean& event);
 // Waits until every queued event has been delivered; false on timeout.
 SIMCTL_EXPORT bool WaitEventsDelivered(int timeoutMs = 5000);
 
-// The site. Results: 0 or a service code (8 unknown object, 2 invalid argument);
+// The site. Results: 0 or a service code (SVC_ERR_NOT_FOUND, SVC_ERR_INVALID_ARG);
 // adders return the new id, or a negative value.
 // Demo site, default configuration, no faults, nobody logged in, default alarm sub-types.
 SIMCTL_EXPORT int ResetSite();
@@ -62,9 +62,9 @@ SIMCTL_EXPORT int SetUserLocked(const std::string& user, bool locked);
 SIMCTL_EXPORT void SetUiCapability(int capability, bool offered); // for every user
 SIMCTL_EXPORT bool IsLoggedIn(const std::string& user);
 SIMCTL_EXPORT bool IsCloudLoggedIn();
-// Event 51 with the reason, group 8: the server ended the session.
+// EVENT_SESSION_ENDED with the reason (RELOGIN_...): the server ended the session.
 SIMCTL_EXPORT void ForceRelogin(int reason);
-// Event 90 with the reason, group 23; SubscribePushInfo then succeeds only when `renewable`.
+// EVENT_PUSH_RENEWAL with the reason; SubscribePushInfo then succeeds only when `renewable`.
 SIMCTL_EXPORT void RequestPushRenewal(int reason, bool renewable);
 SIMCTL_EXPORT void SetNatType(int type); // what GetNatType reports
 SIMCTL_EXPORT int SetCloudDeviceState(const std::string& vmsId, int state);
@@ -75,10 +75,11 @@ SIMCTL_EXPORT long long RaiseAlarm(const CAlarmBean& alarm);
 // level < 0: the type's usual level.
 SIMCTL_EXPORT long long RaiseAlarmOn(long long sourceId, long long alarmType, int level = -1);
 SIMCTL_EXPORT std::vector<CAlarmBean> LatestAlarms(); // newest first
-SIMCTL_EXPORT void RaiseAlarmTrap(const CAlarmTrapBean& trap); // group 6, type 9
-SIMCTL_EXPORT void RaiseLinkageFailure(int type, long long devId, int code); // group 5, type 13 or 14
-SIMCTL_EXPORT void RaiseServiceError(int code); // group 22, type 91
-SIMCTL_EXPORT void RaiseBatchResults(const std::list<CBatchTaskResult>& results); // group 22, type 87
+SIMCTL_EXPORT void RaiseAlarmTrap(const CAlarmTrapBean& trap); // EVENT_ALARM_TRAP
+// type: EVENT_ALARM_PRESET_FAILED or EVENT_ALARM_OUTPUT_FAILED.
+SIMCTL_EXPORT void RaiseLinkageFailure(int type, long long devId, int code);
+SIMCTL_EXPORT void RaiseServiceError(int code); // EVENT_SERVICE_ERROR
+SIMCTL_EXPORT void RaiseBatchResults(const std::list<CBatchTaskResult>& results); // EVENT_BATCH_RESULTS
 
 // Where SendMail puts its messages.
 SIMCTL_EXPORT std::string OutboxDir();

@@ -110,7 +110,7 @@ void SimCore::PostServiceEvent(int group, const CEventBean& event, PayloadAttach
 // A device that goes offline or comes back reports it as an alarm, like a real one.
 void SimCore::OnSiteEvent(int group, const CEventBean& event)
 {
-    if (group != EVENT_GROUP_DEVICE || event.type != 0)
+    if (group != EVENT_GROUP_DEVICE || event.type != EVENT_DEVICE_STATUS_CHANGED)
         return;
     CAlarmBean alarm;
     alarm.sourceId = event.lParam[0];

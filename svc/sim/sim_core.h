@@ -71,6 +71,6 @@ private:
 // For questions answered with a value rather than a code: a failure gives `refusal`.
 #define SIM_ENTER_OR(refusal)                                                                                \
     do {                                                                                                     \
-        if (::sim::SimCore::Instance().Faults().Enter(__func__) != 0)                                        \
+        if (::sim::SimCore::Instance().Faults().Enter(__func__) != SVC_OK)                                   \
             return (refusal);                                                                                \
     } while (0)

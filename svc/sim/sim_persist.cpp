@@ -492,7 +492,7 @@ int WriteSiteFile(const QString& path, const SiteData& site)
             return 0;
     }
     ORVANE_LOG(5, "cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-    return 6;
+    return SVC_ERR_IO;
 }
 
 namespace {

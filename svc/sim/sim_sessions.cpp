@@ -49,7 +49,7 @@ int SimSessions::Login(
     const std::string& server, int port, const std::string& user, const std::string& password)
 {
     if (user.empty())
-        return kInvalidArgument;
+        return SVC_ERR_INVALID_ARG;
     Session s;
     if (server.empty()) {
         // A local login reaches the server of the start-up record.
@@ -58,9 +58,9 @@ int SimSessions::Login(
         s.user.port = startup.port > 0 && startup.port <= 65535 ? startup.port : kDefaultPort;
     } else {
         if (port < 1 || port > 65535)
-            return kInvalidArgument;
+            return SVC_ERR_INVALID_ARG;
         if (!ValidHost(server))
-            return kServerUnreachable;
+            return SVC_ERR_SERVER_UNREACHABLE;
         s.user.serverAddr = server;
         s.user.port = port;
     }
@@ -68,15 +68,15 @@ int SimSessions::Login(
     if (!m_site.UserByName(user, &found)) {
         SpendCheckTime(password);
         ORVANE_LOG(3, "login refused: unknown user");
-        return kWrongCredentials;
+        return SVC_ERR_WRONG_CREDENTIALS;
     }
     if (!CheckPassword(found.password, password)) {
         ORVANE_LOG(3, "login refused for %s: wrong password", user.c_str());
-        return kWrongCredentials;
+        return SVC_ERR_WRONG_CREDENTIALS;
     }
     if (found.locked) {
         ORVANE_LOG(3, "login refused for %s: account locked", user.c_str());
-        return kUserLocked;
+        return SVC_ERR_USER_LOCKED;
     }
     s.active = true;
     s.user.userId = found.id;
@@ -91,16 +91,16 @@ int SimSessions::Login(
 int SimSessions::LoginCloud(int area, const std::string& account, const std::string& password)
 {
     if (account.empty() || (area != CLOUD_AREA_CHINA && area != CLOUD_AREA_INTERNATIONAL))
-        return kInvalidArgument;
+        return SVC_ERR_INVALID_ARG;
     const CloudAccount* found = FindCloudAccount(account);
     if (!found || found->area != area) {
         SpendCheckTime(password);
         ORVANE_LOG(3, "cloud login refused: unknown account in area %d", area);
-        return kWrongCredentials;
+        return SVC_ERR_WRONG_CREDENTIALS;
     }
     if (!CheckPassword(found->password, password)) {
         ORVANE_LOG(3, "cloud login refused for %s: wrong password", account.c_str());
-        return kWrongCredentials;
+        return SVC_ERR_WRONG_CREDENTIALS;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cloud.active = true;
@@ -115,10 +115,10 @@ int SimSessions::CloudDevices(std::list<CCloudDevBean>& devices)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_cloud.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     const CloudAccount* account = FindCloudAccount(m_cloud.account);
     if (!account)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     for (CCloudDevBean vms : account->vms) {
         const auto state = m_cloudStates.find(vms.devId);
         if (state != m_cloudStates.end())
@@ -136,14 +136,14 @@ int SimSessions::LoginCloudDev(const CCloudDevBean& device)
         cloud = m_cloud;
     }
     if (!cloud.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     const CloudAccount* account = FindCloudAccount(cloud.account);
     if (!account)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     const auto vms = std::find_if(account->vms.begin(), account->vms.end(),
         [&](const CCloudDevBean& v) { return !device.devId.empty() && v.devId == device.devId; });
     if (vms == account->vms.end())
-        return kNotFound;
+        return SVC_ERR_NOT_FOUND;
     int state = vms->state;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -174,7 +174,7 @@ int SimSessions::Logout()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     ORVANE_LOG(2, "%s logged out", m_session.user.userName.c_str());
     m_session = Session();
     m_history.clear();
@@ -185,7 +185,7 @@ int SimSessions::Lock()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     m_session.locked = true;
     return 0;
 }
@@ -200,7 +200,7 @@ int SimSessions::Unlock(const std::string& password)
         cloudAccount = m_cloud.account;
     }
     if (!s.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     bool right = false;
     if (s.cloud) {
         const CloudAccount* account = FindCloudAccount(cloudAccount);
@@ -210,7 +210,7 @@ int SimSessions::Unlock(const std::string& password)
         right = m_site.UserById(s.user.userId, &user) && CheckPassword(user.password, password);
     }
     if (!right)
-        return kWrongCredentials;
+        return SVC_ERR_WRONG_CREDENTIALS;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_session.active && m_session.user.userId == s.user.userId)
         m_session.locked = false;
@@ -226,22 +226,22 @@ int SimSessions::Status()
 int SimSessions::CheckSession()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_session.active ? 0 : kNoSession;
+    return m_session.active ? SVC_OK : SVC_ERR_NOT_LOGGED_IN;
 }
 
 int SimSessions::RenewPush()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
-    return m_pushRenewable ? 0 : kKeepAliveFailed;
+        return SVC_ERR_NOT_LOGGED_IN;
+    return m_pushRenewable ? SVC_OK : SVC_ERR_KEEP_ALIVE;
 }
 
 int SimSessions::UserInfo(CUserBean& user)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     user = m_session.user;
     return 0;
 }
@@ -285,7 +285,7 @@ bool SimSessions::HasCapability(int capability)
 int SimSessions::NatType(int area, int& type)
 {
     if (area != CLOUD_AREA_CHINA && area != CLOUD_AREA_INTERNATIONAL)
-        return kInvalidArgument;
+        return SVC_ERR_INVALID_ARG;
     // The probe asks the cloud's servers and takes a moment.
     std::this_thread::sleep_for(std::chrono::milliseconds(kNatDetectMs));
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -297,7 +297,7 @@ int SimSessions::AddHistory(const std::list<CHN_ID>& ids)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     // The list is newest first; it goes in front as it is.
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         if (*it <= 0)
@@ -314,7 +314,7 @@ int SimSessions::History(std::list<CHN_ID>& ids)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     ids.assign(m_history.begin(), m_history.end());
     return 0;
 }
@@ -323,7 +323,7 @@ int SimSessions::RemoveHistory(const std::set<CHN_ID>& ids)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     m_history.erase(
         std::remove_if(m_history.begin(), m_history.end(), [&](CHN_ID id) { return ids.count(id) > 0; }),
         m_history.end());
@@ -334,7 +334,7 @@ int SimSessions::ClearHistory()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_session.active)
-        return kNoSession;
+        return SVC_ERR_NOT_LOGGED_IN;
     m_history.clear();
     return 0;
 }
@@ -383,7 +383,7 @@ int SimSessions::SetCloudDeviceState(const std::string& devId, int state)
             }
         }
     }
-    return kNotFound;
+    return SVC_ERR_NOT_FOUND;
 }
 
 bool SimSessions::IsLoggedIn(const std::string& userName)

@@ -19,15 +19,6 @@ namespace sim {
 
 class SimSite;
 
-// Service codes of the session family.
-constexpr int kInvalidArgument = 2;
-constexpr int kNotFound = 8;
-constexpr int kServerUnreachable = 2035;
-constexpr int kNoSession = 2023; // "The user is offline."
-constexpr int kUserLocked = 2061;
-constexpr int kWrongCredentials = 5013; // "Incorrect username or password."
-constexpr int kKeepAliveFailed = 5014;
-
 class SimSessions {
 public:
     explicit SimSessions(SimSite& site);
@@ -41,7 +32,7 @@ public:
     int Lock();
     int Unlock(const std::string& password);
     int Status();
-    int CheckSession(); // 0 or kNoSession
+    int CheckSession(); // 0 or SVC_ERR_NOT_LOGGED_IN
     int RenewPush();
     int UserInfo(CUserBean& user);
     bool HasPermission(int permission);

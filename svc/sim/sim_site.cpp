@@ -166,7 +166,7 @@ int SimSite::Replace(SiteData data)
         m_loaded = true;
     }
     const int saved = Save();
-    Announce({ Event(34, 0, 0), Event(35, 0, 0) });
+    Announce({ Event(EVENT_DEVICE_LIST_CHANGED, 0, 0), Event(EVENT_DEVICE_DATA_CHANGED, 0, 0) });
     return saved;
 }
 
@@ -192,7 +192,7 @@ int SimSite::OrgList(long long parentId, std::list<COrgBean>& orgs)
     orgs.clear();
     auto lock = ReadLock();
     if (parentId != 0 && m_data.orgs.find(parentId) == m_data.orgs.end())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     orgs = ChildrenOf(m_data.orgs, parentId);
     return 0;
 }
@@ -202,7 +202,7 @@ int SimSite::DevList(long long orgId, std::list<CDeviceBean>& devs)
     devs.clear();
     auto lock = ReadLock();
     if (m_data.orgs.find(orgId) == m_data.orgs.end())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     for (const auto& item : m_data.devices) {
         if (item.second.bean.orgId == orgId)
             devs.push_back(ClientCopy(item.second));
@@ -222,7 +222,7 @@ int SimSite::LogicGroup(long long id, COrgBean& group)
     auto lock = ReadLock();
     const auto it = m_data.groups.find(id);
     if (it == m_data.groups.end())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     group = it->second;
     return 0;
 }
@@ -232,7 +232,7 @@ int SimSite::SubGroups(long long id, std::list<COrgBean>& groups)
     groups.clear();
     auto lock = ReadLock();
     if (m_data.groups.find(id) == m_data.groups.end())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     groups = ChildrenOf(m_data.groups, id);
     return 0;
 }
@@ -241,11 +241,11 @@ int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns, 
 {
     chns.clear();
     if (!ValidKind(type))
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     auto lock = ReadLock();
     const SimDevice* dev = m_data.FindDevice(devId);
     if (!dev)
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     for (const SimChannel& chn : dev->channels) {
         if (chn.bean.type == type && PassesFilter(chn.bean.rights, filter))
             chns.push_back(chn.bean);
@@ -257,10 +257,10 @@ int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>&
 {
     chns.clear();
     if (!ValidKind(type))
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     auto lock = ReadLock();
     if (m_data.groups.find(groupId) == m_data.groups.end())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     for (const auto& item : m_data.devices) {
         for (const SimChannel& chn : item.second.channels) {
             if (chn.bean.type == type && chn.bean.logicOrgId == groupId
@@ -276,7 +276,7 @@ int SimSite::Device(long long devId, CDeviceBean& dev)
     auto lock = ReadLock();
     const SimDevice* found = m_data.FindDevice(devId);
     if (!found)
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     dev = ClientCopy(*found);
     return 0;
 }
@@ -299,7 +299,7 @@ int SimSite::Channel(long long chnId, CChannelBean& chn)
     }
     const SimChannel* found = m_data.FindChannel(chnId);
     if (!found)
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     chn = found->bean;
     return 0;
 }
@@ -310,7 +310,7 @@ int SimSite::Presets(long long chnId, std::list<CResourceBean>& presets)
     auto lock = ReadLock();
     const SimChannel* chn = m_data.FindChannel(chnId);
     if (!chn)
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     presets.assign(chn->presets.begin(), chn->presets.end());
     return 0;
 }

@@ -11,12 +11,13 @@ int SimSite::SetDeviceStatus(long long devId, int status)
         auto lock = WriteLock();
         SimDevice* dev = m_data.FindDevice(devId);
         if (!dev)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         if (dev->bean.status == status)
             return 0;
         dev->bean.status = status;
     }
-    Announce({ Event(0, devId, status), Event(35, devId, 0) });
+    Announce(
+        { Event(EVENT_DEVICE_STATUS_CHANGED, devId, status), Event(EVENT_DEVICE_DATA_CHANGED, devId, 0) });
     return 0;
 }
 
@@ -26,42 +27,42 @@ int SimSite::SetChannelStatus(long long chnId, int status)
         auto lock = WriteLock();
         SimChannel* chn = m_data.FindChannel(chnId);
         if (!chn)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         if (chn->bean.status == status)
             return 0;
         chn->bean.status = status;
     }
-    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    Announce({ Event(EVENT_DEVICE_DATA_CHANGED, CChannelBean::DevIdOf(chnId), chnId) });
     return 0;
 }
 
 int SimSite::RenameDevice(long long devId, const std::string& name)
 {
     if (name.empty())
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     {
         auto lock = WriteLock();
         SimDevice* dev = m_data.FindDevice(devId);
         if (!dev)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         dev->bean.name = name;
     }
-    Announce({ Event(35, devId, 0) });
+    Announce({ Event(EVENT_DEVICE_DATA_CHANGED, devId, 0) });
     return Save();
 }
 
 int SimSite::RenameChannel(long long chnId, const std::string& name)
 {
     if (name.empty())
-        return 2;
+        return SVC_ERR_INVALID_ARG;
     {
         auto lock = WriteLock();
         SimChannel* chn = m_data.FindChannel(chnId);
         if (!chn)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         chn->bean.name = name;
     }
-    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    Announce({ Event(EVENT_DEVICE_DATA_CHANGED, CChannelBean::DevIdOf(chnId), chnId) });
     return Save();
 }
 
@@ -76,7 +77,7 @@ long long SimSite::AddDevice(const CDeviceBean& bean)
     }
     if (id < 0)
         return id;
-    Announce({ Event(34, id, 0), Event(35, id, 0) });
+    Announce({ Event(EVENT_DEVICE_LIST_CHANGED, id, 0), Event(EVENT_DEVICE_DATA_CHANGED, id, 0) });
     Save();
     return id;
 }
@@ -90,7 +91,7 @@ long long SimSite::AddChannel(long long devId, int type, const std::string& name
     }
     if (id < 0)
         return id;
-    Announce({ Event(35, devId, id) });
+    Announce({ Event(EVENT_DEVICE_DATA_CHANGED, devId, id) });
     Save();
     return id;
 }
@@ -100,9 +101,9 @@ int SimSite::RemoveDevice(long long devId)
     {
         auto lock = WriteLock();
         if (m_data.devices.erase(devId) == 0)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
     }
-    Announce({ Event(34, devId, 1), Event(35, devId, 0) });
+    Announce({ Event(EVENT_DEVICE_LIST_CHANGED, devId, 1), Event(EVENT_DEVICE_DATA_CHANGED, devId, 0) });
     return Save();
 }
 
@@ -114,7 +115,7 @@ long long SimSite::AddOrg(long long parentId, const std::string& name)
         id = sim::AddOrg(m_data, parentId, name);
     }
     if (id >= 0) {
-        Announce({ Event(35, 0, 0) });
+        Announce({ Event(EVENT_DEVICE_DATA_CHANGED, 0, 0) });
         Save();
     }
     return id;
@@ -128,7 +129,7 @@ long long SimSite::AddGroup(long long parentId, const std::string& name)
         id = sim::AddGroup(m_data, parentId, name);
     }
     if (id >= 0) {
-        Announce({ Event(35, 0, 0) });
+        Announce({ Event(EVENT_DEVICE_DATA_CHANGED, 0, 0) });
         Save();
     }
     return id;
@@ -140,12 +141,12 @@ int SimSite::PlaceChannel(long long chnId, long long groupId)
         auto lock = WriteLock();
         SimChannel* chn = m_data.FindChannel(chnId);
         if (!chn)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         if (m_data.groups.find(groupId) == m_data.groups.end())
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         chn->bean.logicOrgId = groupId;
     }
-    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    Announce({ Event(EVENT_DEVICE_DATA_CHANGED, CChannelBean::DevIdOf(chnId), chnId) });
     return Save();
 }
 
@@ -155,11 +156,11 @@ int SimSite::SetLogicRoots(const std::vector<long long>& ids)
         auto lock = WriteLock();
         for (long long id : ids) {
             if (id != kPhysicalRootId && m_data.groups.find(id) == m_data.groups.end())
-                return 8;
+                return SVC_ERR_NOT_FOUND;
         }
         m_data.logicRoots = ids;
     }
-    Announce({ Event(35, 0, 0) });
+    Announce({ Event(EVENT_DEVICE_DATA_CHANGED, 0, 0) });
     return Save();
 }
 
@@ -169,7 +170,7 @@ int SimSite::SetPresets(long long chnId, const std::vector<CResourceBean>& prese
         auto lock = WriteLock();
         SimChannel* chn = m_data.FindChannel(chnId);
         if (!chn)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         chn->presets = presets;
     }
     return Save();
@@ -181,12 +182,12 @@ int SimSite::SetChannelFlags(long long chnId, int ptz, int fisheye, int audioSou
         auto lock = WriteLock();
         SimChannel* chn = m_data.FindChannel(chnId);
         if (!chn)
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         chn->bean.ptz = ptz;
         chn->bean.fisheye = fisheye;
         chn->bean.audioSource = audioSource;
     }
-    Announce({ Event(35, CChannelBean::DevIdOf(chnId), chnId) });
+    Announce({ Event(EVENT_DEVICE_DATA_CHANGED, CChannelBean::DevIdOf(chnId), chnId) });
     return Save();
 }
 
@@ -246,8 +247,8 @@ bool SimSite::FlipRandomStatus(std::mt19937& rng)
     std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
     const Target t = pool[pick(rng)];
     if (t.chnId == 0)
-        return SetDeviceStatus(t.devId, recover ? 0 : kDeviceOffline) == 0;
-    return SetChannelStatus(t.chnId, recover ? 0 : kChannelOffline) == 0;
+        return SetDeviceStatus(t.devId, recover ? DEVICE_STATUS_ONLINE : kDeviceOffline) == SVC_OK;
+    return SetChannelStatus(t.chnId, recover ? DEVICE_STATUS_ONLINE : kChannelOffline) == SVC_OK;
 }
 
 } // namespace sim

@@ -187,7 +187,7 @@ SiteData MakeDemoSite()
     Last(site, nvrLobby).bean.linkChnId = CChannelBean::MakeId(nvrLobby, 1);
 
     const long long nvrParking = Device(
-        site, { parking, "NVR Parking", encoding, DEVICE_TYPE_NVR, 2014, "192.168.1.11", "ONV-3216" }, 1);
+        site, { parking, "NVR Parking", encoding, DEVICE_TYPE_NVR, DEVICE_STATUS_ONLINE_SERVER_MODE, "192.168.1.11", "ONV-3216" }, 1);
     Channels(site, nvrParking, CHANNEL_TYPE_VIDEO, "Parking", 16, 13);
     Presets(Nth(site, nvrParking, 1), { "Barrier", "Ramp", "Exit" });
 
@@ -245,7 +245,7 @@ SiteData MakeDemoSite()
     Channels(site, decoder, CHANNEL_TYPE_INPUT_PORT, "Decoder HDMI In", 1);
     Last(site, decoder).bean.interfaceType = PORT_INTERFACE_HDMI;
     const long long decoderMini = Device(site,
-        { mainBuilding, "Decoder Mini", decoding, DEVICE_TYPE_DECODER_8, 5095, "192.168.1.41", "ODC-2002" });
+        { mainBuilding, "Decoder Mini", decoding, DEVICE_TYPE_DECODER_8, DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED, "192.168.1.41", "ODC-2002" });
     Channels(site, decoderMini, CHANNEL_TYPE_DECODE, "Mini Output", 2);
     const long long wallCtrl = Device(site,
         { mainBuilding, "Wall Controller", decoding, DEVICE_TYPE_WALL_ADU, 0, "192.168.1.42", "OWC-1600" });

@@ -38,7 +38,7 @@ int SimSite::UpdateUser(const std::string& name, const std::function<void(SimUse
         const auto it = std::find_if(
             m_data.users.begin(), m_data.users.end(), [&](const SimUser& u) { return u.name == name; });
         if (it == m_data.users.end())
-            return 8;
+            return SVC_ERR_NOT_FOUND;
         change(*it);
         std::sort(it->permissions.begin(), it->permissions.end());
         it->permissions.erase(
@@ -74,7 +74,7 @@ int SimSite::Org(long long orgId, COrgBean& org)
     auto lock = ReadLock();
     const auto it = m_data.orgs.find(orgId);
     if (it == m_data.orgs.end())
-        return 8;
+        return SVC_ERR_NOT_FOUND;
     org = it->second;
     return 0;
 }

@@ -11,20 +11,14 @@
 
 namespace sim {
 
-// Status codes the site uses besides 0 (online).
-constexpr int kDeviceOffline = 2005; // "Disconnected."
-constexpr int kChannelOffline = 2020; // "Camera offline."
+// The reasons the site gives for an offline device or channel.
+constexpr int kDeviceOffline = SVC_ERR_DEVICE_OFFLINE;
+constexpr int kChannelOffline = SVC_ERR_CHANNEL_OFFLINE;
 
 constexpr long long kPhysicalRootId = 1;
 constexpr long long kGroupRootId = -1;
 constexpr long long kDefaultGroupId = 1;
 constexpr long long kMaxDeviceId = 0x7FFFFFFF; // device ids fit 31 bits
-
-inline bool IsOnlineStatus(int status)
-{
-    return status == STATUS_ONLINE || status == STATUS_ONLINE_SERVER_MODE
-        || status == STATUS_ONLINE_ALARM_BINDING_FAILED;
-}
 
 struct SimChannel {
     CChannelBean bean; // id = CChannelBean::MakeId(devId, number)

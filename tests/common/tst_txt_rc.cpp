@@ -213,10 +213,12 @@ private slots:
         const QString dir = QStringLiteral(":/pic/tree_node/");
         QTest::newRow("video") << 0 << 0 << 0 << 0 << false << dir + "chn_video.png";
         QTest::newRow("video offline") << 0 << 1 << 0 << 0 << false << dir + "chn_video_offline.png";
-        QTest::newRow("video 5095 online") << 0 << 5095 << 0 << 0 << false << dir + "chn_video.png";
+        QTest::newRow("video 5095 online")
+            << 0 << DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED << 0 << 0 << false << dir + "chn_video.png";
         QTest::newRow("video negative offline")
             << 0 << -1 << 0 << 0 << false << dir + "chn_video_offline.png";
-        QTest::newRow("ptz 2014") << 0 << 2014 << 1 << 0 << false << dir + "chn_video_ptz.png";
+        QTest::newRow("ptz 2014") << 0 << DEVICE_STATUS_ONLINE_SERVER_MODE << 1 << 0 << false
+                                  << dir + "chn_video_ptz.png";
         QTest::newRow("ptz offline") << 0 << 9 << 1 << 0 << false << dir + "chn_video_ptz_offline.png";
         QTest::newRow("cloud") << 0 << 0 << 0 << 0 << true << dir + "chn_video_cloud.png";
         QTest::newRow("cloud offline") << 0 << 1 << 0 << 0 << true << dir + "chn_video_cloud_offline.png";
@@ -235,7 +237,8 @@ private slots:
             << 4 << 0 << 1 << 0 << true << dir + "chn_audio_nvr.png";
         QTest::newRow("recorder audio offline")
             << 4 << 1 << 0 << 0 << false << dir + "chn_audio_nvr_offline.png";
-        QTest::newRow("alarm point") << 6 << 2014 << 0 << 0 << false << dir + "chn_da_point.png";
+        QTest::newRow("alarm point") << 6 << DEVICE_STATUS_ONLINE_SERVER_MODE << 0 << 0 << false
+                                     << dir + "chn_da_point.png";
         QTest::newRow("alarm point offline") << 6 << 1 << 0 << 0 << false << dir + "chn_da_point_offline.png";
         QTest::newRow("door") << 7 << 0 << 0 << 0 << false << dir + "chn_da_door.png";
         QTest::newRow("door offline") << 7 << 1 << 0 << 0 << false << dir + "chn_da_door_offline.png";

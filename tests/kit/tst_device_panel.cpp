@@ -16,7 +16,7 @@ using namespace panel_test;
 
 namespace {
 
-const int kOffline = 2020;
+const int kOffline = SVC_ERR_CHANNEL_OFFLINE;
 
 // Waits for the rebuild that follows showing the panel.
 void ShowAndSettle(DevicePanel& panel, QSignalSpy& resets)
@@ -379,10 +379,10 @@ void TstDevicePanel::otherEventsIgnored()
     DevicePanel panel;
     QSignalSpy resets(panel.GetTreeModel(), &QAbstractItemModel::modelReset);
     ShowAndSettle(panel, resets);
-    for (int type : { 0, 34, 36 }) {
+    for (int type : { EVENT_DEVICE_STATUS_CHANGED, EVENT_DEVICE_LIST_CHANGED, 36 }) {
         CEventBean event;
         event.type = type;
-        simctl::InjectEvent(0, event);
+        simctl::InjectEvent(EVENT_GROUP_DEVICE, event);
     }
     QVERIFY(simctl::WaitEventsDelivered());
     QTest::qWait(700);
@@ -763,7 +763,7 @@ void TstDevicePanel::onePopupPerRebuild()
     TreeModel* model = panel.GetTreeModel();
     QCOMPARE(popups.Count(), 0);
 
-    const int code = 2005;
+    const int code = SVC_ERR_DEVICE_OFFLINE;
     simctl::FailNext(op.toStdString(), count, code);
     panel.ReloadTree();
     QCOMPARE(popups.Count(), 1);
@@ -787,9 +787,9 @@ void TstDevicePanel::destroyedWhileEventsArrive()
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     CEventBean event;
-    event.type = 35;
+    event.type = EVENT_DEVICE_DATA_CHANGED;
     for (int i = 0; i < 200; ++i)
-        simctl::InjectEvent(0, event);
+        simctl::InjectEvent(EVENT_GROUP_DEVICE, event);
     delete panel;
     QVERIFY(simctl::WaitEventsDelivered());
     QTest::qWait(50);

@@ -51,7 +51,8 @@ struct SmallSite {
         nvr = simctl::AddDevice(dev);
         QVERIFY(nvr > 0);
         for (int n = 1; n <= 3; ++n)
-            cams << simctl::AddChannel(nvr, CHANNEL_TYPE_VIDEO, "Yard Cam " + std::to_string(n), n == 2 ? 2020 : 0);
+            cams << simctl::AddChannel(nvr, CHANNEL_TYPE_VIDEO, "Yard Cam " + std::to_string(n),
+                n == 2 ? SVC_ERR_CHANNEL_OFFLINE : 0);
         encoder = simctl::AddChannel(nvr, CHANNEL_TYPE_WALL_ENCODE, "Yard Encoder");
         groupA = simctl::AddLogicGroup(-1, "A");
         groupB = simctl::AddLogicGroup(-1, "B");
@@ -210,7 +211,7 @@ void TstLogicDevicePanel::hiddenChannelsStillCount()
     QCOMPARE(ChildNames(model, Node(model, QStringLiteral("A"))), QStringList{ "Yard Cam 1" });
 
     // A group whose only channel is hidden goes.
-    QCOMPARE(simctl::SetChannelStatus(site.cams[2], 2020), 0);
+    QCOMPARE(simctl::SetChannelStatus(site.cams[2], SVC_ERR_CHANNEL_OFFLINE), 0);
     panel.ReloadTree();
     QVERIFY(!Node(model, QStringLiteral("B")));
     QCOMPARE(Node(model, QStringLiteral("Group"))->bean.name, QStringLiteral("Group(2/4)"));
@@ -250,19 +251,19 @@ void TstLogicDevicePanel::failingPhysicalRootStopsLaterRoots()
     QCOMPARE(simctl::SetLogicRoots({ site.groupA, 1, site.groupB }), 0);
     PopupLog popups;
     LogicDevicePanel panel;
-    simctl::FailNext("OrgGetOrgList", 1, 2005);
+    simctl::FailNext("OrgGetOrgList", 1, SVC_ERR_DEVICE_OFFLINE);
     panel.ReloadTree();
     QCOMPARE(BareNames(panel.GetTreeModel(), nullptr), QStringList{ "A" });
     QCOMPARE(popups.Count(), 1);
     QCOMPARE(popups.First()->nType, int(PopMsg::TYPE_FAILURE));
-    QCOMPARE(popups.First()->strMsg, TxtErrCode::GetInstance()->GetErrText(2005));
+    QCOMPARE(popups.First()->strMsg, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DEVICE_OFFLINE));
 }
 
 void TstLogicDevicePanel::failingRootListLeavesTreeEmpty()
 {
     PopupLog popups;
     LogicDevicePanel panel;
-    simctl::FailNext("OrgGetRootOrgList", 1, 2005);
+    simctl::FailNext("OrgGetRootOrgList", 1, SVC_ERR_DEVICE_OFFLINE);
     panel.ReloadTree();
     QCOMPARE(panel.GetTreeModel()->rowCount(), 0);
     QCOMPARE(popups.Count(), 1);
@@ -273,7 +274,7 @@ void TstLogicDevicePanel::failingChannelKindsOnePopup()
     // Every group's every kind fails: one message for the rebuild.
     PopupLog popups;
     LogicDevicePanel panel;
-    simctl::FailAlways("DevGetLogicChannelList", 2005);
+    simctl::FailAlways("DevGetLogicChannelList", SVC_ERR_DEVICE_OFFLINE);
     panel.ReloadTree();
     QCOMPARE(popups.Count(), 1);
     QCOMPARE(BareNames(panel.GetTreeModel(), nullptr), QStringList{ "root" });

@@ -76,8 +76,8 @@ void TstTreeItem::onlineStatus_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("online");
     QTest::newRow("0") << 0 << true;
-    QTest::newRow("2014") << 2014 << true;
-    QTest::newRow("5095") << 5095 << true;
+    QTest::newRow("2014") << DEVICE_STATUS_ONLINE_SERVER_MODE << true;
+    QTest::newRow("5095") << DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED << true;
     QTest::newRow("1") << 1 << false;
     QTest::newRow("2015") << 2015 << false;
     QTest::newRow("-1") << -1 << false;

@@ -122,7 +122,7 @@ private slots:
         CAlarmBean alarm = ChannelAlarm();
         std::list<std::string> list { "Alarm at ${1}", "${2}!" };
         CEventBean event;
-        event.type = 43;
+        event.type = EVENT_ALARM_SOUND_TEXTS;
         eventpayload::SetAlarm(event, &alarm, &list);
         std::thread service([&] { handler.OnServiceEvent(&event); });
         service.join();
@@ -167,16 +167,17 @@ private slots:
             [&](PopMsg& msg) { shown << msg.strMsg; });
         PopInfo::GetInstance()->SetStepInterval(10);
         const long long devId = simctl::DeviceIds().front();
-        simctl::RaiseLinkageFailure(14, devId, 8);
-        simctl::RaiseServiceError(8);
+        simctl::RaiseLinkageFailure(EVENT_ALARM_OUTPUT_FAILED, devId, SVC_ERR_NOT_FOUND);
+        simctl::RaiseServiceError(SVC_ERR_NOT_FOUND);
         QVERIFY(simctl::WaitEventsDelivered());
         QTRY_COMPARE(shown.size(), 2);
         CDeviceBean device;
         CServiceManager::GetInstance()->DevGetElement(devId, device);
         QCOMPARE(shown.at(0),
             QString("Failed to trigger alarm output of %1(%2).")
-                .arg(QString::fromStdString(device.name), TxtErrCode::GetInstance()->GetErrReason(8)));
-        QCOMPARE(shown.at(1), TxtErrCode::GetInstance()->GetErrText(8));
+                .arg(QString::fromStdString(device.name),
+                    TxtErrCode::GetInstance()->GetErrReason(SVC_ERR_NOT_FOUND)));
+        QCOMPARE(shown.at(1), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NOT_FOUND));
     }
 
     void detachedHandlerHearsNothing()
@@ -185,7 +186,7 @@ private slots:
         handler.Attach();
         handler.Detach();
         QSignalSpy reports(&handler, &MainEventHandler::report_event);
-        simctl::RaiseServiceError(8);
+        simctl::RaiseServiceError(SVC_ERR_NOT_FOUND);
         QVERIFY(simctl::WaitEventsDelivered());
         QTest::qWait(20);
         QCOMPARE(reports.count(), 0);
@@ -222,7 +223,7 @@ private slots:
         CEventBean event;
         event.type = 42;
         handler.OnServiceEvent(&event);
-        event.type = 87;
+        event.type = EVENT_BATCH_RESULTS;
         handler.OnServiceEvent(&event);
         QCOMPARE(reports.count(), 0);
     }

@@ -11,12 +11,14 @@
 #include <thread>
 
 #include "alerts_test_util.h"
+#include "common/txt_err_code.h"
 #include "kit/custom_check.h"
 #include "kit/pop_info.h"
 #include "shell/frame_pop.h"
 #include "shell/pop_alarm_list.h"
 #include "shell/pop_info_list.h"
 #include "sim_control.h"
+#include "svc_codes.h"
 #include "test_registry.h"
 
 class TestFramePop : public QObject {
@@ -187,20 +189,47 @@ private slots:
         QTRY_VERIFY(SoundButton(pop)->styleSheet().contains("sound_on_normal.png"));
     }
 
-    // A failed read must not write a default record over the settings.
-    void clickAfterFailedReadWritesNothing()
+    void failedSwitchKeepsSettingsAndSaysSo_data()
     {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("code");
+        // A failed read must not write a default record over the settings.
+        QTest::newRow("read fails") << "GetSysConfig" << SVC_ERR_NO_MEMORY;
+        QTest::newRow("write fails") << "SetSysConfig" << SVC_ERR_IO;
+    }
+
+    void failedSwitchKeepsSettingsAndSaysSo()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, code);
         alertstest::SetAlarmSound(1, 0, 5, "/sounds/siren.wav");
         FramePop pop;
         pop.ShowView(0);
-        simctl::FailNext("GetSysConfig", 1, 5);
+        QStringList shown;
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+            [&shown](PopMsg& msg) { shown << msg.strMsg; });
+
+        simctl::FailNext(op.toStdString(), 1, code);
         QTest::mouseClick(SoundButton(pop), Qt::LeftButton);
+        QVERIFY(simctl::WaitEventsDelivered());
         CAlarmParam param;
-        CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param);
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param), SVC_OK);
         QCOMPARE(param.enableSound, 1);
         QCOMPARE(param.repeatTimes, 5);
         QCOMPARE(param.soundFile, std::string("/sounds/siren.wav"));
         QVERIFY(pop.IsAlarmSoundOn());
+        QVERIFY(SoundButton(pop)->styleSheet().contains("sound_on_normal.png"));
+        QTRY_COMPARE(shown,
+            QStringList { QString("Failed to switch the alarm sound(%1).")
+                              .arg(TxtErrCode::GetInstance()->GetErrReason(code)) });
+
+        // The failed click left the toggle as it was: the next one switches the sound off.
+        QTest::mouseClick(SoundButton(pop), Qt::LeftButton);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_VERIFY(SoundButton(pop)->styleSheet().contains("sound_off_normal.png"));
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param), SVC_OK);
+        QCOMPARE(param.enableSound, 0);
+        QCOMPARE(shown.size(), 1);
     }
 
     void resetsForLogin()

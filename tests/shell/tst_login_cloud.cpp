@@ -143,7 +143,8 @@ private slots:
         ModalScript script;
         OpenCloud(QStringLiteral("wrong"));
         ClickLogin();
-        QTRY_COMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(5013) });
+        QTRY_COMPARE(script.messages,
+            QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_WRONG_CREDENTIALS) });
         QCOMPARE(script.choosers, 0);
         QVERIFY(m_dlg->isVisible());
     }
@@ -161,7 +162,8 @@ private slots:
         // The second opening is closed by the script: the dialog stays.
         QTRY_COMPARE(script.choosers, 2);
         QTRY_VERIFY(!m_dlg->GetCloudDevice()->isVisible());
-        QCOMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(2005) });
+        QCOMPARE(
+            script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DEVICE_OFFLINE) });
         QVERIFY(m_dlg->isVisible());
         QVERIFY(RawStartup().cloudDevId.empty());
     }
@@ -185,7 +187,10 @@ private slots:
         p.cloudDevId = devId.toStdString();
         StartupRecord::Write(p);
         QCOMPARE(LoginDlg::TryAutoLogin(), loggedIn);
-        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), loggedIn ? 1 : 0);
+        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(),
+            loggedIn ? SESSION_STATUS_LOGGED_IN : SESSION_STATUS_LOGGED_OUT);
+        if (!loggedIn)
+            QVERIFY(LogHolds(QStringLiteral("Auto-login: cloud device %1 not found").arg(devId)));
     }
 
     void chooserListsTheDevices()
@@ -213,7 +218,7 @@ private slots:
             QVERIFY(chooser->isVisible());
             chooser->OnCloseWindow();
         });
-        QCOMPARE(rc, -1);
+        QCOMPARE(rc, LoginCloudDevice::kClosed);
     }
 
     void offlineAndHeaderRowsChooseNothing()
@@ -237,7 +242,7 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         });
-        QCOMPARE(rc, 0);
+        QCOMPARE(rc, SVC_OK);
         QCOMPARE(RawStartup().cloudDevId, std::string("ORVVMS0002"));
         // Every attempt forgets the choice.
         QVERIFY(chooser->ChosenDevice().devId.empty());
@@ -256,9 +261,10 @@ private slots:
     {
         auto chooser = Chooser();
         ModalScript script;
-        simctl::FailNext("SessiongGetCloudDeviceInfo", 1, 2035);
+        simctl::FailNext("SessiongGetCloudDeviceInfo", 1, SVC_ERR_SERVER_UNREACHABLE);
         chooser->onRefreshDevList();
-        QCOMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(2035) });
+        QCOMPARE(script.messages,
+            QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_UNREACHABLE) });
         QCOMPARE(DeviceList(chooser.get())->count(), 1);
     }
 
@@ -279,7 +285,7 @@ private slots:
             else
                 QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("FrameClose")), Qt::LeftButton);
         });
-        QCOMPARE(rc, -1);
+        QCOMPARE(rc, LoginCloudDevice::kClosed);
         QVERIFY(!chooser->findChild<QLabel*>(QStringLiteral("label_mess"))->isVisible());
     }
 
@@ -290,7 +296,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("full cone") << 4 << 0 << "NAT Type: Full cone NAT";
         QTest::newRow("symmetric") << 7 << 0 << "NAT Type: Symmetric NAT";
-        QTest::newRow("detection failed") << 4 << 2035 << "Failed";
+        QTest::newRow("detection failed") << 4 << SVC_ERR_SERVER_UNREACHABLE << "Failed";
         QTest::newRow("code outside the table") << 12 << 0 << "Detecting... Please wait.";
     }
 

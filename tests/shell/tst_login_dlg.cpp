@@ -113,9 +113,9 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong credentials") << 5013 << "Incorrect username or password.";
-        QTest::newRow("server unreachable") << 2035 << "Failed to connect to server.";
-        QTest::newRow("user locked") << 2061 << "User has been locked.";
+        QTest::newRow("wrong credentials") << SVC_ERR_WRONG_CREDENTIALS << "Incorrect username or password.";
+        QTest::newRow("server unreachable") << SVC_ERR_SERVER_UNREACHABLE << "Failed to connect to server.";
+        QTest::newRow("user locked") << SVC_ERR_USER_LOCKED << "User has been locked.";
         QTest::newRow("timeout") << 9 << "Timeout.";
         QTest::newRow("unknown code") << 987654 << "Unknown error(987654).";
     }
@@ -235,7 +235,9 @@ private slots:
         p.password = "Wrong#2026";
         QCOMPARE(StartupRecord::Write(p), 0);
         QVERIFY(!LoginDlg::TryAutoLogin());
-        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
+        QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_OUT);
+        // The login dialog follows; the log says why.
+        QVERIFY(LogHolds(QStringLiteral("Auto-login: SessionLogin failed: %1").arg(SVC_ERR_WRONG_CREDENTIALS)));
     }
 
     void loginStoresTheServer()

@@ -119,7 +119,8 @@ private slots:
     {
         SetStoredLanguage("Eng");
         // Built in English before the switch.
-        QCOMPARE(TxtErrCode::GetInstance()->GetErrText(2035), QStringLiteral("Failed to connect to server."));
+        QCOMPARE(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_UNREACHABLE),
+            QStringLiteral("Failed to connect to server."));
         QCOMPARE(TxtLogStr::GetInstance()->GetLogText(0), QStringLiteral("User %1 login, result: succeeded"));
 
         LoginDlg dlg;
@@ -145,7 +146,7 @@ private slots:
         QTRY_COMPARE(script.messages, QStringList { QStringLiteral("请输入用户名。") });
         QCOMPARE(MyMessagBox::GetInstance()->findChild<QPushButton*>(QStringLiteral("btnOk"))->text(),
             QStringLiteral("确定"));
-        simctl::FailNext("SessionLogin", 1, 2035);
+        simctl::FailNext("SessionLogin", 1, SVC_ERR_SERVER_UNREACHABLE);
         TypeInto(Child<QLineEdit>(&dlg, "lineEdit_UserName"), kAdmin);
         QTest::mouseClick(Child<QPushButton>(&dlg, "btnLogin"), Qt::LeftButton);
         QTRY_COMPARE(script.messages.size(), 2);
@@ -156,7 +157,8 @@ private slots:
         QCOMPARE(StoredLanguage(), std::string("Eng"));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(Child<QPushButton>(&dlg, "btnLogin")->text(), QStringLiteral("Login"));
-        QCOMPARE(TxtErrCode::GetInstance()->GetErrText(2035), QStringLiteral("Failed to connect to server."));
+        QCOMPARE(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_UNREACHABLE),
+            QStringLiteral("Failed to connect to server."));
     }
 
     void choosingTheSameLanguageAsksForNoRebuild()

@@ -155,7 +155,7 @@ private slots:
     {
         Running(kAdmin, kAdminPwd);
         ModalScript script;
-        simctl::FailNext("SessionLogout", 1, 2023);
+        simctl::FailNext("SessionLogout", 1, SVC_ERR_NOT_LOGGED_IN);
         simctl::ForceRelogin(2);
         QVERIFY(simctl::WaitEventsDelivered());
         QTest::qWait(50);
@@ -205,7 +205,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("wrong password") << 0 << "Incorrect password.";
-        QTest::newRow("service error") << 2035 << "Failed to connect to server.";
+        QTest::newRow("service error") << SVC_ERR_SERVER_UNREACHABLE << "Failed to connect to server.";
     }
 
     void unlockRefused()
@@ -318,7 +318,8 @@ private slots:
         // attempt, leaves the login dialog to the operator.
         QCOMPARE(m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1), 0);
         QCOMPARE(script.choosers, 2);
-        QCOMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(2005) });
+        QCOMPARE(
+            script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DEVICE_OFFLINE) });
         QVERIFY(!m_frame->isVisible());
         QVERIFY(m_dlg->isVisible());
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeSwitchUser));

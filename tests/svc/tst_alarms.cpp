@@ -211,8 +211,8 @@ void TestAlarms::deviceStatusRaisesAlarms()
     AlarmRecorder obs;
     QCOMPARE(Svc()->AlarmAttachEvent(&obs), 0);
     const long long dome = DeviceNamed("PTZ Dome Entrance");
-    QCOMPARE(simctl::SetDeviceStatus(dome, 2005), 0);
-    QCOMPARE(simctl::SetDeviceStatus(dome, 2005), 0); // no change, no alarm
+    QCOMPARE(simctl::SetDeviceStatus(dome, SVC_ERR_DEVICE_OFFLINE), 0);
+    QCOMPARE(simctl::SetDeviceStatus(dome, SVC_ERR_DEVICE_OFFLINE), 0); // no change, no alarm
     QCOMPARE(simctl::SetDeviceStatus(dome, 0), 0);
     QVERIFY(simctl::WaitEventsDelivered());
     Svc()->AlarmDetachEvent(&obs);
@@ -288,11 +288,11 @@ void TestAlarms::soundTextsEvent()
         copy.texts
             = *reinterpret_cast<const std::list<std::string>*>(static_cast<std::intptr_t>(e->lParam[1]));
     };
-    QCOMPARE(Svc()->AttachServiceEvent(&obs, EVENT_GROUP_FRAME_3), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&obs, EVENT_GROUP_ALARM_SOUND), 0);
     const long long chn = FirstChannel(DeviceNamed("NVR Lobby"), CHANNEL_TYPE_VIDEO);
     const long long id = simctl::RaiseAlarmOn(chn, ALARM_TYPE_MOTION_START);
     QVERIFY(simctl::WaitEventsDelivered());
-    Svc()->DetachServiceEvent(&obs, EVENT_GROUP_FRAME_3);
+    Svc()->DetachServiceEvent(&obs, EVENT_GROUP_ALARM_SOUND);
     QCOMPARE(obs.Count(43), 1);
     QCOMPARE(copy.alarm.alarmId, id);
     QCOMPARE(copy.alarm.sourceId, chn);
@@ -317,7 +317,7 @@ void TestAlarms::trapForHighLevels()
     svctest::RecordingObserver obs;
     CAlarmTrapBean trap;
     obs.before = [&trap](CEventBean* e) {
-        if (e->type == 9)
+        if (e->type == EVENT_ALARM_TRAP)
             trap = *reinterpret_cast<const CAlarmTrapBean*>(static_cast<std::intptr_t>(e->lParam[0]));
     };
     QCOMPARE(Svc()->AttachServiceEvent(&obs, EVENT_GROUP_POP_ALARM), 0);
@@ -325,7 +325,7 @@ void TestAlarms::trapForHighLevels()
     simctl::RaiseAlarmOn(FirstChannel(host, CHANNEL_TYPE_ALARM_IN), ALARM_TYPE_ALARM_INPUT_START, level);
     QVERIFY(simctl::WaitEventsDelivered());
     Svc()->DetachServiceEvent(&obs, EVENT_GROUP_POP_ALARM);
-    QCOMPARE(obs.Count(9), traps);
+    QCOMPARE(obs.Count(EVENT_ALARM_TRAP), traps);
     if (traps) {
         QCOMPARE(trap.devId, host);
         QCOMPARE(trap.alarmType, 601LL);
@@ -341,9 +341,9 @@ void TestAlarms::linkageFailures_data()
     QTest::addColumn<QString>("offline"); // linked device taken offline
     QTest::addColumn<int>("type");
     QTest::newRow("preset of the lobby dome") << "NVR Lobby"
-                                              << "PTZ Dome Entrance" << 13;
+                                              << "PTZ Dome Entrance" << EVENT_ALARM_PRESET_FAILED;
     QTest::newRow("sirens of the alarm host") << "Decoder Wall"
-                                              << "Alarm Host" << 14;
+                                              << "Alarm Host" << EVENT_ALARM_OUTPUT_FAILED;
     QTest::newRow("all online") << "NVR Lobby" << QString() << 0;
 }
 
@@ -355,14 +355,14 @@ void TestAlarms::linkageFailures()
     long long target = 0;
     if (!offline.isEmpty()) {
         target = DeviceNamed(offline.toStdString());
-        QCOMPARE(simctl::SetDeviceStatus(target, 2005), 0);
+        QCOMPARE(simctl::SetDeviceStatus(target, SVC_ERR_DEVICE_OFFLINE), 0);
     }
     svctest::RecordingObserver obs;
-    QCOMPARE(Svc()->AttachServiceEvent(&obs, EVENT_GROUP_FRAME_5), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&obs, EVENT_GROUP_ALARM_LINKAGE), 0);
     simctl::RaiseAlarmOn(
         FirstChannel(DeviceNamed(source.toStdString()), CHANNEL_TYPE_ALARM_IN), ALARM_TYPE_ALARM_INPUT_START);
     QVERIFY(simctl::WaitEventsDelivered());
-    Svc()->DetachServiceEvent(&obs, EVENT_GROUP_FRAME_5);
+    Svc()->DetachServiceEvent(&obs, EVENT_GROUP_ALARM_LINKAGE);
     const auto events = obs.Events();
     if (type == 0) {
         QVERIFY(events.empty());
@@ -371,7 +371,7 @@ void TestAlarms::linkageFailures()
     QCOMPARE(int(events.size()), 1);
     QCOMPARE(events[0].type, type);
     QCOMPARE(events[0].lParam[0], target);
-    QCOMPARE(events[0].lParam[1], 2005LL);
+    QCOMPARE(events[0].lParam[1], static_cast<long long>(SVC_ERR_DEVICE_OFFLINE));
 }
 
 void TestAlarms::soundSwitchObservers()
@@ -388,9 +388,9 @@ void TestAlarms::soundSwitchObservers()
     p.repeatTimes = 3; // no change of the switch: no report
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_ALARM, &p), 0);
     QCOMPARE(Svc()->ResetSysConfig(SYSCONFIG_ALARM), 0); // back on
-    simctl::FailNext("SetSysConfig", 1, 6); // a failed write changes nothing
+    simctl::FailNext("SetSysConfig", 1, SVC_ERR_IO); // a failed write changes nothing
     p.enableSound = 0;
-    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_ALARM, &p), 6);
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_ALARM, &p), SVC_ERR_IO);
     QVERIFY(simctl::WaitEventsDelivered());
     QCOMPARE(a.Values(), (std::vector<int> { 0, 1 }));
     QCOMPARE(b.Values(), (std::vector<int> { 0, 1 }));
@@ -407,24 +407,25 @@ void TestAlarms::injectedEventsCarryPayloads()
     svctest::RecordingObserver service;
     std::list<CBatchTaskResult> batch;
     service.before = [&batch](CEventBean* e) {
-        if (e->type == 87)
+        if (e->type == EVENT_BATCH_RESULTS)
             batch = *reinterpret_cast<const std::list<CBatchTaskResult>*>(
                 static_cast<std::intptr_t>(e->lParam[0]));
     };
-    QCOMPARE(Svc()->AttachServiceEvent(&service, EVENT_GROUP_FRAME_22), 0);
+    QCOMPARE(Svc()->AttachServiceEvent(&service, EVENT_GROUP_SERVICE), 0);
     svctest::RecordingObserver linkage;
-    QCOMPARE(Svc()->AttachServiceEvent(&linkage, EVENT_GROUP_FRAME_5), 0);
-    simctl::RaiseBatchResults({ CBatchTaskResult(0x100000001LL, 0), CBatchTaskResult(2, 2005) });
-    simctl::RaiseServiceError(6);
-    simctl::RaiseLinkageFailure(14, 0x7FFFFFFFLL, 2005);
+    QCOMPARE(Svc()->AttachServiceEvent(&linkage, EVENT_GROUP_ALARM_LINKAGE), 0);
+    simctl::RaiseBatchResults(
+        { CBatchTaskResult(0x100000001LL, 0), CBatchTaskResult(2, SVC_ERR_DEVICE_OFFLINE) });
+    simctl::RaiseServiceError(SVC_ERR_IO);
+    simctl::RaiseLinkageFailure(EVENT_ALARM_OUTPUT_FAILED, 0x7FFFFFFFLL, SVC_ERR_DEVICE_OFFLINE);
     QVERIFY(simctl::WaitEventsDelivered());
-    Svc()->DetachServiceEvent(&service, EVENT_GROUP_FRAME_22);
-    Svc()->DetachServiceEvent(&linkage, EVENT_GROUP_FRAME_5);
+    Svc()->DetachServiceEvent(&service, EVENT_GROUP_SERVICE);
+    Svc()->DetachServiceEvent(&linkage, EVENT_GROUP_ALARM_LINKAGE);
     QCOMPARE(int(batch.size()), 2);
     QCOMPARE(batch.front().id, 0x100000001LL);
-    QCOMPARE(batch.back().result, 2005);
-    QCOMPARE(service.Count(91), 1);
-    QCOMPARE(service.Events().back().lParam[1], 6LL);
+    QCOMPARE(batch.back().result, SVC_ERR_DEVICE_OFFLINE);
+    QCOMPARE(service.Count(EVENT_SERVICE_ERROR), 1);
+    QCOMPARE(service.Events().back().lParam[1], static_cast<long long>(SVC_ERR_IO));
     QCOMPARE(linkage.Events().front().lParam[0], 0x7FFFFFFFLL);
 }
 

@@ -73,9 +73,10 @@ void TestCloudLogin::accountLogin_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("right") << 1 << kAccount << kCloudPassword << 0 << 0;
     QTest::newRow("china account") << 0 << "demo-cn@orvane.example" << kCloudPassword << 0 << 0;
-    QTest::newRow("wrong password") << 1 << kAccount << "cloud#2026" << 0 << 5013;
-    QTest::newRow("other area") << 0 << kAccount << kCloudPassword << 0 << 5013;
-    QTest::newRow("unknown account") << 1 << "nobody@orvane.example" << kCloudPassword << 0 << 5013;
+    QTest::newRow("wrong password") << 1 << kAccount << "cloud#2026" << 0 << SVC_ERR_WRONG_CREDENTIALS;
+    QTest::newRow("other area") << 0 << kAccount << kCloudPassword << 0 << SVC_ERR_WRONG_CREDENTIALS;
+    QTest::newRow("unknown account") << 1 << "nobody@orvane.example" << kCloudPassword << 0
+                                     << SVC_ERR_WRONG_CREDENTIALS;
     QTest::newRow("invalid area") << 5 << kAccount << kCloudPassword << 0 << 2;
     QTest::newRow("cloud unreachable") << 1 << kAccount << kCloudPassword << 5093 << 5093;
 }
@@ -99,11 +100,11 @@ void TestCloudLogin::accountLogin()
 void TestCloudLogin::devicesNeedTheAccount()
 {
     std::list<CCloudDevBean> list { CCloudDevBean() };
-    QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(list), 2023);
+    QCOMPARE(Svc()->SessiongGetCloudDeviceInfo(list), SVC_ERR_NOT_LOGGED_IN);
     QVERIFY(list.empty());
     CCloudDevBean dev;
     dev.devId = "ORVVMS0001";
-    QCOMPARE(Svc()->SessionLoginCloudDev(dev), 2023);
+    QCOMPARE(Svc()->SessionLoginCloudDev(dev), SVC_ERR_NOT_LOGGED_IN);
 }
 
 void TestCloudLogin::deviceList()
@@ -131,7 +132,7 @@ void TestCloudLogin::deviceLogin_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("online") << "ORVVMS0001" << 0;
     QTest::newRow("second online") << "ORVVMS0002" << 0;
-    QTest::newRow("offline") << "ORVVMS0003" << 2005;
+    QTest::newRow("offline") << "ORVVMS0003" << SVC_ERR_DEVICE_OFFLINE;
     QTest::newRow("unknown") << "ORVVMS9999" << 8;
     QTest::newRow("of another account") << "ORVVMS0101" << 8;
     QTest::newRow("none chosen") << QString() << 8;
@@ -146,7 +147,7 @@ void TestCloudLogin::deviceLogin()
     dev.devId = vms.toStdString();
     QCOMPARE(Svc()->SessionLoginCloudDev(dev), expected);
     CUserBean user;
-    QCOMPARE(Svc()->SessionQueryUserInfo(user), expected == 0 ? 0 : 2023);
+    QCOMPARE(Svc()->SessionQueryUserInfo(user), expected == 0 ? 0 : SVC_ERR_NOT_LOGGED_IN);
     if (expected == 0) {
         QCOMPARE(user.userName, std::string(kAccount));
         QCOMPARE(user.serverAddr, vms.toStdString());
@@ -210,7 +211,7 @@ void TestCloudLogin::unlockWithTheCloudPassword()
     vms.devId = "ORVVMS0001";
     QCOMPARE(Svc()->SessionLoginCloudDev(vms), 0);
     QCOMPARE(Svc()->SessionLock(), 0);
-    QCOMPARE(Svc()->SessionUnlock("Orvane#2026"), 5013);
+    QCOMPARE(Svc()->SessionUnlock("Orvane#2026"), SVC_ERR_WRONG_CREDENTIALS);
     QCOMPARE(Svc()->SessionUnlock(kCloudPassword), 0);
 }
 
@@ -234,7 +235,7 @@ void TestCloudLogin::noClearTextAfterLoginWithSave()
     startup.userName = vms.accountName;
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_STARTUP, &startup), 0);
     QCOMPARE(Svc()->SessionLock(), 0);
-    QCOMPARE(Svc()->SessionUnlock("wrong-Cloud#2026"), 5013);
+    QCOMPARE(Svc()->SessionUnlock("wrong-Cloud#2026"), SVC_ERR_WRONG_CREDENTIALS);
     QCOMPARE(Svc()->SessionUnlock(kCloudPassword), 0);
     // A local login too, and the service ends (everything is written).
     QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);

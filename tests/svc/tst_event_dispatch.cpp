@@ -62,14 +62,14 @@ void TestEventDispatch::eventsStayInTheirGroup()
 {
     RecordingObserver frame;
     RecordingObserver device;
-    Svc()->AttachServiceEvent(&frame, EVENT_GROUP_FRAME_5);
+    Svc()->AttachServiceEvent(&frame, EVENT_GROUP_ALARM_LINKAGE);
     Svc()->AttachServiceEvent(&device, EVENT_GROUP_DEVICE);
     Svc()->AttachServiceEvent(&device, EVENT_GROUP_DEVICE); // twice: still one delivery
 
-    simctl::InjectEvent(EVENT_GROUP_FRAME_5, MakeEvent(1));
+    simctl::InjectEvent(EVENT_GROUP_ALARM_LINKAGE, MakeEvent(1));
     simctl::InjectEvent(EVENT_GROUP_DEVICE, MakeEvent(2));
     QVERIFY(simctl::WaitEventsDelivered());
-    Svc()->DetachServiceEvent(&frame, EVENT_GROUP_FRAME_5);
+    Svc()->DetachServiceEvent(&frame, EVENT_GROUP_ALARM_LINKAGE);
     Svc()->DetachServiceEvent(&device, EVENT_GROUP_DEVICE);
 
     QCOMPARE(frame.calls.load(), 1);
@@ -200,7 +200,7 @@ void TestEventDispatch::callbackMayCallBackIntoLibrary()
         std::list<COrgBean> orgs;
         orgResult = Svc()->OrgGetOrgList(0, orgs);
         Svc()->AttachServiceEvent(&second, EVENT_GROUP_DEVICE);
-        statusResult = simctl::SetChannelStatus(chnId, 2020);
+        statusResult = simctl::SetChannelStatus(chnId, SVC_ERR_CHANNEL_OFFLINE);
     };
     Svc()->AttachServiceEvent(&first, EVENT_GROUP_DEVICE);
     simctl::InjectEvent(EVENT_GROUP_DEVICE, MakeEvent(90));
@@ -299,10 +299,10 @@ void TestEventDispatch::siteChangesRaiseEvents()
     QCOMPARE(Svc()->DevGetElement(1, dev), 0);
     switch (change) {
     case Change::DeviceStatus:
-        QCOMPARE(simctl::SetDeviceStatus(1, 2005), 0);
+        QCOMPARE(simctl::SetDeviceStatus(1, SVC_ERR_DEVICE_OFFLINE), 0);
         break;
     case Change::ChannelStatus:
-        QCOMPARE(simctl::SetChannelStatus(CChannelBean::MakeId(1, 2), 2020), 0);
+        QCOMPARE(simctl::SetChannelStatus(CChannelBean::MakeId(1, 2), SVC_ERR_CHANNEL_OFFLINE), 0);
         break;
     case Change::RenameDevice:
         QCOMPARE(simctl::RenameDevice(1, "Renamed"), 0);

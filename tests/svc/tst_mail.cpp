@@ -166,11 +166,11 @@ void TestMail::letterBecomesMessage()
 
 void TestMail::faultWritesNothing()
 {
-    simctl::FailNext("SendMail", 1, 2040);
+    simctl::FailNext("SendMail", 1, SVC_ERR_MAIL_SERVER);
     CEmailLetter letter;
     letter.subject = "Alarm Mail";
     letter.content = "x";
-    QCOMPARE(Svc()->SendMail(letter), 2040);
+    QCOMPARE(Svc()->SendMail(letter), SVC_ERR_MAIL_SERVER);
     QVERIFY(OutboxFiles().isEmpty());
     QCOMPARE(Svc()->SendMail(letter), 0);
     QCOMPARE(OutboxFiles().size(), 1);
@@ -182,21 +182,22 @@ void TestMail::unusableAccount_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("expected");
     QTest::newRow("no server") << "smtpServer"
-                               << "" << 2040;
+                               << "" << SVC_ERR_MAIL_SERVER;
     QTest::newRow("port 0") << "port"
-                            << "0" << 2040;
+                            << "0" << SVC_ERR_MAIL_SERVER;
     QTest::newRow("log-in without password") << "useAuth"
-                                             << "1" << 2041;
+                                             << "1" << SVC_ERR_MAIL_AUTH;
     QTest::newRow("no recipient") << "receiver1"
-                                  << "" << 2042;
+                                  << "" << SVC_ERR_MAIL_RECIPIENT;
     QTest::newRow("malformed recipient") << "receiver1"
-                                         << "security.orvane.example" << 2042;
-    QTest::newRow("recipient with a line break") << "receiver1"
-                                                 << "a@b.example\r\nBcc: c@d.example" << 2042;
+                                         << "security.orvane.example" << SVC_ERR_MAIL_RECIPIENT;
+    QTest::newRow("recipient with a line break")
+        << "receiver1"
+        << "a@b.example\r\nBcc: c@d.example" << SVC_ERR_MAIL_RECIPIENT;
     QTest::newRow("two at signs") << "receiver1"
-                                  << "a@b@c.example" << 2042;
+                                  << "a@b@c.example" << SVC_ERR_MAIL_RECIPIENT;
     QTest::newRow("malformed sender") << "sender"
-                                      << "<vms>" << 2042;
+                                      << "<vms>" << SVC_ERR_MAIL_RECIPIENT;
 }
 
 void TestMail::unusableAccount()

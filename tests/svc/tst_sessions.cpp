@@ -73,20 +73,24 @@ void TestSessions::loginMatrix_data()
     QTest::newRow("admin") << QString() << 0 << "admin" << kAdminPassword << 0 << 0;
     QTest::newRow("operator") << QString() << 0 << "operator" << kOperatorPassword << 0 << 0;
     QTest::newRow("wrong password") << QString() << 0 << "admin"
-                                    << "orvane#2026" << 0 << 5013;
-    QTest::newRow("other user's password") << QString() << 0 << "operator" << kAdminPassword << 0 << 5013;
-    QTest::newRow("unknown user") << QString() << 0 << "nobody" << kAdminPassword << 0 << 5013;
+                                    << "orvane#2026" << 0 << SVC_ERR_WRONG_CREDENTIALS;
+    QTest::newRow("other user's password")
+        << QString() << 0 << "operator" << kAdminPassword << 0 << SVC_ERR_WRONG_CREDENTIALS;
+    QTest::newRow("unknown user") << QString() << 0 << "nobody" << kAdminPassword << 0
+                                  << SVC_ERR_WRONG_CREDENTIALS;
     QTest::newRow("empty password") << QString() << 0 << "admin"
-                                    << "" << 0 << 5013;
+                                    << "" << 0 << SVC_ERR_WRONG_CREDENTIALS;
     QTest::newRow("empty user") << QString() << 0 << "" << kAdminPassword << 0 << 2;
-    QTest::newRow("service down") << QString() << 0 << "admin" << kAdminPassword << 2035 << 2035;
+    QTest::newRow("service down") << QString() << 0 << "admin" << kAdminPassword << SVC_ERR_SERVER_UNREACHABLE
+                                  << SVC_ERR_SERVER_UNREACHABLE;
     QTest::newRow("server login") << "192.168.1.20" << 6003 << "admin" << kAdminPassword << 0 << 0;
     QTest::newRow("server login, wrong password") << "192.168.1.20" << 6003 << "admin"
-                                                  << "x" << 0 << 5013;
+                                                  << "x" << 0 << SVC_ERR_WRONG_CREDENTIALS;
     QTest::newRow("server login, port 0") << "192.168.1.20" << 0 << "admin" << kAdminPassword << 0 << 2;
     QTest::newRow("server login, port too big")
         << "127.0.0.1" << 65536 << "admin" << kAdminPassword << 0 << 2;
-    QTest::newRow("server login, bad host") << "bad host" << 6003 << "admin" << kAdminPassword << 0 << 2035;
+    QTest::newRow("server login, bad host")
+        << "bad host" << 6003 << "admin" << kAdminPassword << 0 << SVC_ERR_SERVER_UNREACHABLE;
     QTest::newRow("server login, timeout")
         << "127.0.0.1" << 6003 << "admin" << kAdminPassword << 5111 << 5111;
 }
@@ -116,7 +120,7 @@ void TestSessions::failedLoginKeepsTheOpenSession()
 {
     QCOMPARE(LoginAs("admin"), 0);
     // A failed login leaves the open session alone; a successful one replaces it.
-    QCOMPARE(Svc()->SessionLogin("admin", "wrong", 0), 5013);
+    QCOMPARE(Svc()->SessionLogin("admin", "wrong", 0), SVC_ERR_WRONG_CREDENTIALS);
     QVERIFY(simctl::IsLoggedIn("admin"));
     QCOMPARE(LoginAs("operator"), 0);
     QVERIFY(!simctl::IsLoggedIn("admin"));
@@ -126,8 +130,9 @@ void TestSessions::failedLoginKeepsTheOpenSession()
 void TestSessions::lockedAccountIsRefused()
 {
     QCOMPARE(simctl::SetUserLocked("operator", true), 0);
-    QCOMPARE(LoginAs("operator"), 2061);
-    QCOMPARE(Svc()->SessionLogin("operator", "wrong", 0), 5013); // a wrong password tells nothing more
+    QCOMPARE(LoginAs("operator"), SVC_ERR_USER_LOCKED);
+    QCOMPARE(Svc()->SessionLogin("operator", "wrong", 0),
+        SVC_ERR_WRONG_CREDENTIALS); // a wrong password tells nothing more
     QCOMPARE(Svc()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_OUT);
     QCOMPARE(simctl::SetUserLocked("operator", false), 0);
     QCOMPARE(LoginAs("operator"), 0);
@@ -188,7 +193,7 @@ void TestSessions::userInfo()
     QFETCH(int, expectedPort);
     QFETCH(int, level);
     CUserBean info;
-    QCOMPARE(Svc()->SessionQueryUserInfo(info), 2023);
+    QCOMPARE(Svc()->SessionQueryUserInfo(info), SVC_ERR_NOT_LOGGED_IN);
     QVERIFY(info.userName.empty());
 
     const std::string password = user == QLatin1String("admin") ? kAdminPassword : kOperatorPassword;
@@ -301,13 +306,13 @@ void TestSessions::unlock_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("expected");
     QTest::newRow("admin, right") << "admin" << kAdminPassword << 0;
-    QTest::newRow("admin, wrong") << "admin" << kOperatorPassword << 5013;
+    QTest::newRow("admin, wrong") << "admin" << kOperatorPassword << SVC_ERR_WRONG_CREDENTIALS;
     QTest::newRow("admin, empty") << "admin"
-                                  << "" << 5013;
+                                  << "" << SVC_ERR_WRONG_CREDENTIALS;
     QTest::newRow("operator, right") << "operator" << kOperatorPassword << 0;
     QTest::newRow("operator, wrong") << "operator"
-                                     << "Operator#2025" << 5013;
-    QTest::newRow("no session") << QString() << kAdminPassword << 2023;
+                                     << "Operator#2025" << SVC_ERR_WRONG_CREDENTIALS;
+    QTest::newRow("no session") << QString() << kAdminPassword << SVC_ERR_NOT_LOGGED_IN;
 }
 
 void TestSessions::unlock()
@@ -319,7 +324,7 @@ void TestSessions::unlock()
         QCOMPARE(LoginAs(user.toUtf8().constData()), 0);
         QCOMPARE(Svc()->SessionLock(), 0);
     } else {
-        QCOMPARE(Svc()->SessionLock(), 2023);
+        QCOMPARE(Svc()->SessionLock(), SVC_ERR_NOT_LOGGED_IN);
     }
     QCOMPARE(Svc()->SessionUnlock(password.toUtf8().constData()), expected);
     // Locked or not, the session stays.
@@ -333,28 +338,29 @@ void TestSessions::logoutEndsTheSession()
     QCOMPARE(Svc()->SessionSetCallBack(), 0);
     QCOMPARE(Svc()->SessionLogout(), 0);
     QCOMPARE(Svc()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_OUT);
-    QCOMPARE(Svc()->SessionLogout(), 2023);
-    QCOMPARE(Svc()->SessionSetCallBack(), 2023);
+    QCOMPARE(Svc()->SessionLogout(), SVC_ERR_NOT_LOGGED_IN);
+    QCOMPARE(Svc()->SessionSetCallBack(), SVC_ERR_NOT_LOGGED_IN);
     CUserBean info;
-    QCOMPARE(Svc()->SessionQueryUserInfo(info), 2023);
+    QCOMPARE(Svc()->SessionQueryUserInfo(info), SVC_ERR_NOT_LOGGED_IN);
     QCOMPARE(Svc()->SessionQueryUserPermission(0), 0);
     long long root = -1;
-    QCOMPARE(Svc()->GetCollectRoot(root), 2023);
+    QCOMPARE(Svc()->GetCollectRoot(root), SVC_ERR_NOT_LOGGED_IN);
     QCOMPARE(root, -1LL);
 }
 
 void TestSessions::reloginEvents_data()
 {
-    QTest::addColumn<bool>("push"); // false: event 51
+    QTest::addColumn<bool>("push"); // false: EVENT_SESSION_ENDED
     QTest::addColumn<int>("reason");
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("otherGroup");
     QTest::addColumn<int>("type");
-    QTest::newRow("forced relogin") << false << 3 << int(EVENT_GROUP_LOGIN_8) << int(EVENT_GROUP_LOGIN_23)
-                                    << 51;
+    QTest::newRow("forced relogin") << false << 3 << int(EVENT_GROUP_SESSION) << int(EVENT_GROUP_PUSH)
+                                    << EVENT_SESSION_ENDED;
     QTest::newRow("forced relogin, reason 7")
-        << false << 7 << int(EVENT_GROUP_LOGIN_8) << int(EVENT_GROUP_LOGIN_23) << 51;
-    QTest::newRow("push renewal") << true << 6 << int(EVENT_GROUP_LOGIN_23) << int(EVENT_GROUP_LOGIN_8) << 90;
+        << false << 7 << int(EVENT_GROUP_SESSION) << int(EVENT_GROUP_PUSH) << EVENT_SESSION_ENDED;
+    QTest::newRow("push renewal") << true << 6 << int(EVENT_GROUP_PUSH) << int(EVENT_GROUP_SESSION)
+                                  << EVENT_PUSH_RENEWAL;
 }
 
 void TestSessions::reloginEvents()
@@ -389,8 +395,8 @@ void TestSessions::pushRenewal_data()
     QTest::addColumn<bool>("renewable");
     QTest::addColumn<int>("expected");
     QTest::newRow("renewed") << true << true << 0;
-    QTest::newRow("broken subscription") << true << false << 5014;
-    QTest::newRow("no session") << false << true << 2023;
+    QTest::newRow("broken subscription") << true << false << SVC_ERR_KEEP_ALIVE;
+    QTest::newRow("no session") << false << true << SVC_ERR_NOT_LOGGED_IN;
 }
 
 void TestSessions::pushRenewal()
@@ -410,7 +416,7 @@ void TestSessions::historyRoundTrip()
     const long long b = CChannelBean::MakeId(1, 2);
     const long long c = CChannelBean::MakeId(3, 1);
     std::list<CHN_ID> ids { a };
-    QCOMPARE(Svc()->HisAddHistoryItems(ids), 2023);
+    QCOMPARE(Svc()->HisAddHistoryItems(ids), SVC_ERR_NOT_LOGGED_IN);
     QCOMPARE(LoginAs("admin"), 0);
     QCOMPARE(Svc()->HisAddHistoryItems(ids), 0);
     ids = { b, c };

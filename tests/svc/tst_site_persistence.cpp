@@ -76,8 +76,8 @@ void TestSitePersistence::changesSurviveRestart()
 {
     const long long chnId = CChannelBean::MakeId(1, 7);
     QCOMPARE(simctl::RenameDevice(1, "Front Desk Recorder"), 0);
-    QCOMPARE(simctl::SetChannelStatus(chnId, 2020), 0);
-    QCOMPARE(simctl::SetDeviceStatus(2, 5095), 0);
+    QCOMPARE(simctl::SetChannelStatus(chnId, SVC_ERR_CHANNEL_OFFLINE), 0);
+    QCOMPARE(simctl::SetDeviceStatus(2, DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED), 0);
     CDeviceBean added;
     added.orgId = 1;
     added.name = "Kept Camera";
@@ -103,13 +103,13 @@ void TestSitePersistence::changesSurviveRestart()
     QCOMPARE(Svc()->DevGetElement(1, dev), 0);
     QCOMPARE(dev.name, std::string("Front Desk Recorder"));
     QCOMPARE(Svc()->DevGetElement(2, dev), 0);
-    QCOMPARE(dev.status, 5095);
+    QCOMPARE(dev.status, DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED);
     QCOMPARE(Svc()->DevGetElement(addedId, dev), 0);
     QCOMPARE(dev.name, std::string("Kept Camera"));
     QCOMPARE(dev.password, std::string("kept-password"));
     std::list<CChannelBean> chns;
     QCOMPARE(Svc()->DevGetChannelList(1, CHANNEL_TYPE_VIDEO, 0, chns), 0);
-    QCOMPARE(std::next(chns.begin(), 6)->status, 2020);
+    QCOMPARE(std::next(chns.begin(), 6)->status, SVC_ERR_CHANNEL_OFFLINE);
     QCOMPARE(Svc()->DevGetChannelList(addedId, CHANNEL_TYPE_VIDEO, 0, chns), 0);
     QCOMPARE(int(chns.size()), 1);
     QCOMPARE(chns.front().id, addedChn);
@@ -260,7 +260,7 @@ void TestSitePersistence::invalidImportIsKeptAside()
     QCOMPARE(Svc()->CleanupService(), 0);
     const QString staged = svctest::SitePath() + QStringLiteral(".import");
     QVERIFY(WriteFile(staged, "{ broken"));
-    QCOMPARE(CServiceManager::TakeImportCfgEffect(), 5034);
+    QCOMPARE(CServiceManager::TakeImportCfgEffect(), SVC_ERR_CONFIG_INVALID);
     QVERIFY(!QFile::exists(staged));
     QCOMPARE(QDir(svctest::DataDir()).entryList({ QStringLiteral("site.json.import.bad-*") }).size(), 1);
     for (const QString& name :

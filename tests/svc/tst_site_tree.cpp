@@ -477,12 +477,13 @@ void TestSiteTree::statusesMixOnlineAndOffline()
     std::set<int> deviceCodes;
     for (const CDeviceBean& dev : AllDevices())
         deviceCodes.insert(dev.status);
-    for (int code : { 0, 2014, 5095, 2005 })
+    for (int code : { 0, DEVICE_STATUS_ONLINE_SERVER_MODE, DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED,
+             SVC_ERR_DEVICE_OFFLINE })
         QVERIFY2(deviceCodes.count(code), qPrintable(QString::number(code)));
     std::set<int> channelCodes;
     for (const CChannelBean& chn : AllChannels())
         channelCodes.insert(chn.status);
-    QVERIFY(channelCodes.count(0) && channelCodes.count(2020));
+    QVERIFY(channelCodes.count(0) && channelCodes.count(SVC_ERR_CHANNEL_OFFLINE));
 }
 
 void TestSiteTree::unknownIdsAndKinds_data()

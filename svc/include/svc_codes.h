@@ -1,0 +1,116 @@
+#pragma once
+// Codes of the service library: operation results, device status codes,
+// event groups and event types. The client's texts for the results are in
+// its TxtErrCode table, keyed by the same numbers.
+
+// Results of CServiceManager operations: 0 for success, else one of these
+// (or another code of the TxtErrCode table).
+constexpr int SVC_OK = 0;
+constexpr int SVC_ERR_FAILED = 1;
+constexpr int SVC_ERR_INVALID_ARG = 2;
+constexpr int SVC_ERR_SYSTEM = 3;
+constexpr int SVC_ERR_NOT_SUPPORTED = 4; // also: an unknown or read-only configuration id
+constexpr int SVC_ERR_NO_MEMORY = 5;
+constexpr int SVC_ERR_IO = 6; // a file could not be read or written
+constexpr int SVC_ERR_NAME_EXISTS = 7;
+constexpr int SVC_ERR_NOT_FOUND = 8; // no such object (id, file, sub-type)
+constexpr int SVC_ERR_TIMEOUT = 9;
+constexpr int SVC_ERR_NOT_MATCH = 10;
+constexpr int SVC_ERR_BUSY = 11; // the task is being processed; try again later
+constexpr int SVC_ERR_SERVER_BUSY = 13;
+constexpr int SVC_ERR_OUT_OF_RANGE = 14;
+
+constexpr int SVC_ERR_DEVICE_OFFLINE = 2005; // "Disconnected."; also a device's offline status
+constexpr int SVC_ERR_CHANNEL_OFFLINE = 2020; // "Camera offline."; also a channel's offline status
+constexpr int SVC_ERR_NOT_LOGGED_IN = 2023; // no session: "The user is offline."
+constexpr int SVC_ERR_NO_PERMISSION = 2026;
+constexpr int SVC_ERR_SERVER_UNREACHABLE = 2035;
+constexpr int SVC_ERR_MAIL_SERVER = 2040; // no usable SMTP server
+constexpr int SVC_ERR_MAIL_AUTH = 2041; // SMTP authentication failed or lacks name or password
+constexpr int SVC_ERR_MAIL_RECIPIENT = 2042; // no valid recipient, or a malformed address
+constexpr int SVC_ERR_USER_LOCKED = 2061;
+
+constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
+constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
+constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
+// The library's second code for a wrong user name or password.
+constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
+
+// CDeviceBean::status and CChannelBean::status: these codes mean online; any
+// other code means offline, the code being the reason (a result code such as
+// SVC_ERR_DEVICE_OFFLINE or SVC_ERR_CHANNEL_OFFLINE).
+constexpr int DEVICE_STATUS_ONLINE = 0;
+constexpr int DEVICE_STATUS_ONLINE_SERVER_MODE = 2014;
+constexpr int DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED = 5095;
+
+inline bool IsOnlineStatus(int status)
+{
+    return status == DEVICE_STATUS_ONLINE || status == DEVICE_STATUS_ONLINE_SERVER_MODE
+        || status == DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED;
+}
+
+// Event groups an observer attaches to (AttachServiceEvent), named after what
+// they carry; the comment names the client's subscribers.
+enum tagEventGroup {
+    EVENT_GROUP_DEVICE = 0, // devices and channels: trees, device pages, groups, favourites
+    EVENT_GROUP_BROADCAST = 1,
+    EVENT_GROUP_DECODER = 2, // decoder trees, wall configuration
+    EVENT_GROUP_ALARM_SOUND = 3, // alarms with sound texts: the main window
+    EVENT_GROUP_ALARM_LIVE = 4, // alarm live-view pop-up
+    EVENT_GROUP_ALARM_LINKAGE = 5, // failed alarm linkage actions: the main window
+    EVENT_GROUP_POP_ALARM = 6, // alarm traps: the pop-up alarm list
+    EVENT_GROUP_WALL_RES = 7, // wall resource panels
+    EVENT_GROUP_SESSION = 8, // the server ended the session: the login dialog
+    EVENT_GROUP_EMAP = 9,
+    EVENT_GROUP_VIEW = 10,
+    EVENT_GROUP_SEQUENCE = 11,
+    EVENT_GROUP_ALARM_CFG = 12, // alarm configuration, alarm task tree
+    EVENT_GROUP_VIDEO = 13, // play state of video panes
+    EVENT_GROUP_LIVE = 14, // recording notifications of the live pages
+    EVENT_GROUP_TASK = 15, // the task window
+    EVENT_GROUP_PTZ = 16, // patrol state of the PTZ panel
+    EVENT_GROUP_ACCESS = 17, // access-control persons
+    EVENT_GROUP_18 = 18, // not used by the client
+    EVENT_GROUP_FACE_LIB = 19,
+    EVENT_GROUP_FACE_ALARM = 20,
+    EVENT_GROUP_FACE_TASK = 21,
+    EVENT_GROUP_SERVICE = 22, // service errors and batch results: the main window
+    EVENT_GROUP_PUSH = 23, // push subscription renewal: the login dialog
+    EVENT_GROUP_VEHICLE = 24,
+    EVENT_GROUP_VEHICLE_TASK = 25,
+    EVENT_GROUP_LOG = 26,
+    EVENT_GROUP_COUNT = 27
+};
+
+// Event types: CEventBean::type, the first integer of an event, by group.
+// The payload of each is described in records_event.h.
+// EVENT_GROUP_DEVICE
+constexpr int EVENT_DEVICE_STATUS_CHANGED = 0;
+constexpr int EVENT_DEVICE_LIST_CHANGED = 34; // a device added or removed
+constexpr int EVENT_DEVICE_DATA_CHANGED = 35; // devices or channels changed
+// EVENT_GROUP_ALARM_SOUND
+constexpr int EVENT_ALARM_SOUND_TEXTS = 43;
+// EVENT_GROUP_ALARM_LINKAGE
+constexpr int EVENT_ALARM_PRESET_FAILED = 13; // moving a camera to its alarm preset failed
+constexpr int EVENT_ALARM_OUTPUT_FAILED = 14; // triggering an alarm output failed
+// EVENT_GROUP_POP_ALARM
+constexpr int EVENT_ALARM_TRAP = 9; // an alarm that asks for an alarm mail
+// EVENT_GROUP_SESSION
+constexpr int EVENT_SESSION_ENDED = 51; // log in again
+// EVENT_GROUP_VIDEO
+constexpr int EVENT_PLAY_STATE_CHANGED = 62;
+constexpr int EVENT_PLAY_ERROR = 63;
+// EVENT_GROUP_SERVICE
+constexpr int EVENT_BATCH_RESULTS = 87;
+constexpr int EVENT_SERVICE_ERROR = 91; // an error no page asked for
+// EVENT_GROUP_PUSH
+constexpr int EVENT_PUSH_RENEWAL = 90; // renew the push subscription, else log in again
+
+// Why the session ends (payload of EVENT_SESSION_ENDED and EVENT_PUSH_RENEWAL).
+constexpr int RELOGIN_PERMISSION_CHANGED = 0;
+constexpr int RELOGIN_USER_CHANGED = 1;
+constexpr int RELOGIN_SERVER_RESTARTING = 2;
+constexpr int RELOGIN_DISCONNECTED = 3;
+constexpr int RELOGIN_ROLE_CHANGED = 4;
+constexpr int RELOGIN_ROLE_ORGS_CHANGED = 5;
+constexpr int RELOGIN_ALARM_SUBSCRIPTION_FAILED = 6;
