@@ -22,12 +22,6 @@ namespace {
 // Permission to end the client.
 const int kExitPermission = 33;
 
-// LoginDlg::ShowDlg request types.
-const int kDlgSwitchUser = 1;
-const int kDlgSwitchDevice = 2;
-const int kDlgLock = 3;
-const int kDlgRelogin = 4;
-
 bool AskYes(const QString& question)
 {
     return MyMessagBox::ShowMsg(MyMessagBox::MSG_YES_NO, question) == QDialog::Accepted;
@@ -116,19 +110,19 @@ void Frame::OnSwitchUser()
 {
     if (HasRunningDownloads() && !AskYes(tr("All current recording download task(s) will stop. Continue?")))
         return;
-    m_pLoginDlg->ShowDlg(kDlgSwitchUser, -1);
+    m_pLoginDlg->ShowDlg(LoginDlg::ShowSwitchUser, -1);
 }
 
 void Frame::OnSwitchCloudDev()
 {
     if (HasRunningDownloads() && !AskYes(tr("All current recording download task(s) will be stopped. Continue?")))
         return;
-    m_pLoginDlg->ShowDlg(kDlgSwitchDevice, -1);
+    m_pLoginDlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1);
 }
 
 void Frame::OnLockUser()
 {
-    m_pLoginDlg->ShowDlg(kDlgLock, -1);
+    m_pLoginDlg->ShowDlg(LoginDlg::ShowLock, -1);
 }
 
 void Frame::showEvent(QShowEvent* event)
@@ -136,7 +130,7 @@ void Frame::showEvent(QShowEvent* event)
     WaitTaskWidget::showEvent(event);
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->SessionGetLoginStatus() == SESSION_STATUS_LOGGED_OUT) {
-        m_pLoginDlg->ShowDlg(kDlgRelogin, RELOGIN_DISCONNECTED);
+        m_pLoginDlg->ShowDlg(LoginDlg::ShowRelogin, RELOGIN_DISCONNECTED);
         return;
     }
     if (m_pFramePop->IsShown())
