@@ -25,8 +25,9 @@ TOP_RANK = SHELL_RANK + 1  # benchmarks and tools: anything of the client
 
 SIM_CONTROL = "svc/sim/sim_control.h"
 
-# Test folders that test a layer other than UI/<same name>.
-TEST_LAYER = {"svc": "svc"}
+# Test folders that test a layer other than UI/<same name>: the service's own
+# tests, and the end-to-end tests through the main window.
+TEST_LAYER = {"svc": "svc", "e2e": "UI/shell"}
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".ui")
 GENERATED = re.compile(r"^(ui_.*\.h|.*\.moc|moc_.*\.cpp|qrc_.*\.cpp)$")
@@ -98,9 +99,10 @@ def rule_for(path):
         own = [folder, "tests/support"]
         if name == "support":
             return Rule(BASE_LAYERS.index("UI/kit"), own=own)
-        if TEST_LAYER.get(name) == "svc":
+        layer = TEST_LAYER.get(name, "UI/" + name)
+        if layer == "svc":
             return Rule(0, own=own, sim="all")
-        return Rule(rank_of_ui("UI/" + name), own=own, sim="control")
+        return Rule(rank_of_ui(layer), own=own, sim="control")
     if folder in ("bench",) or folder.startswith("tools/"):
         return Rule(TOP_RANK, own=[folder], sim="control")
     return None

@@ -1,0 +1,58 @@
+#pragma once
+// A logged-in main window over the stand-in site, as main() builds it, for
+// tests that go through the real pages.
+
+#include <QtTest>
+
+#include "kit/my_messag_box.h"
+#include "service_manager.h"
+#include "shell/custom_form.h"
+#include "shell/custom_tab_widget.h"
+#include "shell/frame.h"
+#include "sim_control.h"
+
+namespace e2e {
+
+inline const char* const kAdmin = "admin";
+inline const char* const kAdminPwd = "Orvane#2026";
+inline const char* const kOperator = "operator";
+inline const char* const kOperatorPwd = "Operator#2026";
+
+// Logs in and builds the main window, shown maximised with the login's state.
+// The caller owns the window; QVERIFY(window) stops the test when it failed.
+inline Frame* StartClient(const char* user = kAdmin, const char* password = kAdminPwd)
+{
+    if (CServiceManager::GetInstance()->SessionLogin(user, password, 0) != 0)
+        return nullptr;
+    auto* frame = new Frame;
+    frame->InitShow();
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame)) {
+        delete frame;
+        return nullptr;
+    }
+    return frame;
+}
+
+// Destroys the window as main() does and ends the login.
+inline void StopClient(Frame*& frame)
+{
+    delete frame;
+    frame = nullptr;
+    CServiceManager::GetInstance()->SessionLogout();
+}
+
+// Clicks the home page's tile or icon of a module button.
+inline bool ClickModule(Frame* frame, int button)
+{
+    CustomForm* home = frame->GetHomePage();
+    QWidget* target = home->Tile(button);
+    if (!target || !target->isVisible())
+        target = reinterpret_cast<QWidget*>(home->Icon(button));
+    if (!target || !target->isVisible())
+        return false;
+    QTest::mouseClick(target, Qt::LeftButton);
+    return true;
+}
+
+} // namespace e2e
