@@ -1,5 +1,5 @@
 // Pinyin name order against the ICU-backed QCollator for zh_CN, on the same
-// 10,000 generated names. Needs res/Unihan_Readings.txt beside the program.
+// 10,000 generated names. Needs res/Unihan_Mandarin.txt beside the program.
 #include <benchmark/benchmark.h>
 
 #include <QCollator>
