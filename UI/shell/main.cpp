@@ -12,6 +12,7 @@
 
 #include "kit/kit_resources.h"
 #include "service_manager.h"
+#include "shell/deferred_polish.h"
 #include "shell/frame.h"
 #include "shell/load_translator.h"
 #include "shell/login_dlg.h"
@@ -131,12 +132,15 @@ int main(int argc, char* argv[])
                 login->reject();
             });
         }
+        // The hidden main window is styled once the login is done, not before the dialog shows.
+        DeferredPolish deferredPolish;
         if (login->exec() != QDialog::Accepted) {
             delete frame;
             delete splash;
             CServiceManager::GetInstance()->CleanupService();
             return 0;
         }
+        deferredPolish.Finish();
         const QString chosenLang = login->GetLanguage();
         if (chosenLang != startLang) {
             splash->show();
