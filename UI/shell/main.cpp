@@ -13,6 +13,7 @@
 #include "common/sys_config_access.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
+#include "shell/deferred_polish.h"
 #include "shell/frame.h"
 #include "shell/load_translator.h"
 #include "shell/login_dlg.h"
@@ -142,12 +143,15 @@ int main(int argc, char* argv[])
                 login->reject();
             });
         }
+        // The hidden main window is styled once the login is done, not before the dialog shows.
+        DeferredPolish deferredPolish;
         if (login->exec() != QDialog::Accepted) {
             delete frame;
             delete splash;
             CleanupService();
             return 0;
         }
+        deferredPolish.Finish();
         const QString chosenLang = login->GetLanguage();
         if (chosenLang != startLang) {
             splash->show();
