@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +23,7 @@
 #include "shell/cloud_dev_list_item.h"
 #include "shell/login_cloud_device.h"
 #include "shell/login_dlg.h"
+#include "shell/login_server_list.h"
 #include "sim_control.h"
 
 namespace logintest {
@@ -214,6 +216,15 @@ inline bool LogHolds(const QString& text)
 }
 
 // Keeps a file beside the executable out of the way for a test and puts it back.
+// The data folder's list of saved servers, present and empty, so that no
+// list beside the test executable is taken over.
+inline void NoSavedServers()
+{
+    QFile::remove(LoginServerList::DefaultPath());
+    QSettings ini(LoginServerList::DefaultPath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Login/ServerList"), QStringList());
+}
+
 class FileAside {
 public:
     explicit FileAside(const QString& path)

@@ -60,7 +60,7 @@ private slots:
     void init()
     {
         FreshSite();
-        QFile::remove(LoginServerList::DefaultPath());
+        NoSavedServers();
     }
 
     void cleanup()
@@ -241,7 +241,7 @@ private slots:
     void loginStoresTheServer()
     {
         QVERIFY(LoginWith(kAdmin, kAdminPwd, false, false));
-        const QStringList servers = LoginServerList(LoginServerList::DefaultPath()).Load();
+        const QStringList servers = LoginServerList::Default().Load();
         QCOMPARE(servers, QStringList { QString::fromStdString(RawStartup().serverAddr) });
     }
 
