@@ -32,6 +32,7 @@
 #include "shell/login_dlg.h"
 #include "shell/main_event_handler.h"
 #include "shell/pop_alarm_list.h"
+#include "shell/pop_info_list.h"
 #include "shell/user_state.h"
 #include "sim_control.h"
 #include "sysconfig/sys_config_dlg.h"
@@ -649,6 +650,9 @@ private slots:
         m_pFrame->showTab_slot(3);
         m_pFrame->showTab_slot(12);
         QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 14, 6}));
+        // A message of the admin's login.
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, QStringLiteral("admin's message")));
+        QTRY_COMPARE(m_pFrame->GetFramePop()->GetInfoList()->GetMessages().size(), 1);
 
         m_pFrame->OnSwitchUser();
         LoginDlg* login = LoginDlg::GetInstance();
@@ -665,6 +669,62 @@ private slots:
         QCOMPARE(adminSaved.lastOpenPage, QStringLiteral("0_14_6"));
         QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5}));
         QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_PLAYBACK));
+        // The operator's message history starts empty.
+        QVERIFY(m_pFrame->GetFramePop()->GetInfoList()->GetMessages().isEmpty());
+    }
+
+    // Saved detached screens that would take the home page out of the main
+    // window, or open a page twice.
+    void restoredScreensKeepHomeAndOnePlacePerPage_data()
+    {
+        QTest::addColumn<QString>("lastOpen");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QList<int>>("mainTabs");
+        QTest::addColumn<int>("mainFront");
+        QTest::addColumn<QList<QList<int>>>("windows");
+
+        QTest::newRow("home in a window") << "0_5%0" << "5%0" << QList<int>{0, 5} << 5 << QList<QList<int>>{};
+        QTest::newRow("empty window reads as home") << "0_5%" << "0%" << QList<int>{0, 5} << 0
+                                                    << QList<QList<int>>{};
+        QTest::newRow("home beside a page") << "0%0_7" << "0%0" << QList<int>{0} << 0
+                                            << QList<QList<int>>{{7}};
+        QTest::newRow("page open twice") << "0_5%5_7%7" << "5%5%7" << QList<int>{0, 5} << 5
+                                         << QList<QList<int>>{{7}};
+        QString many = QStringLiteral("0");
+        QString fronts = QStringLiteral("0");
+        for (int i = 0; i < 2000; ++i) {
+            many += QStringLiteral("%2");
+            fronts += QStringLiteral("%2");
+        }
+        QTest::newRow("2000 windows of one page") << many << fronts << QList<int>{0} << 0
+                                                  << QList<QList<int>>{{2}};
+    }
+
+    void restoredScreensKeepHomeAndOnePlacePerPage()
+    {
+        QFETCH(QString, lastOpen);
+        QFETCH(QString, current);
+        QFETCH(QList<int>, mainTabs);
+        QFETCH(int, mainFront);
+        QFETCH(QList<QList<int>>, windows);
+        UserState state;
+        state.lastOpenPage = lastOpen;
+        state.currentPage = current;
+        Login(kAdmin, kAdminPwd);
+        QVERIFY(userstate::Write(userstate::ConfigFilePath(), GroupOf(kAdmin), state));
+        Svc()->SessionLogout();
+
+        Start(kAdmin, kAdminPwd);
+        QCOMPARE(Tabs()->GetOpenTabs(), mainTabs);
+        QCOMPARE(Tabs()->GetCurrentPageId(), mainFront);
+        QCOMPARE(m_pFrame->GetHomePage()->window(), static_cast<QWidget*>(m_pFrame));
+        QList<QList<int>> shown;
+        for (AuxiliaryMonitorForm* aux : m_pFrame->GetAuxWindows())
+            shown << aux->GetOpenTabs();
+        QCOMPARE(shown, windows);
+        // The home tab leads to the home page.
+        m_pFrame->showTab_slot(0);
+        QVERIFY(m_pFrame->GetHomePage()->isVisible());
     }
 
     void alarmPath()
