@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "kit/abandoned_threads.h"
 #include "service_manager.h"
 
 namespace {
@@ -59,6 +60,7 @@ void TaskThread::Abandon()
         return;
     }
     m_bAbandoned = true;
+    abandonedthreads::Add(this);
 }
 
 void TaskThread::OnFinishedInternal()

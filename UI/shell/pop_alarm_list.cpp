@@ -7,6 +7,7 @@
 #include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_record_view_ex.h"
 #include "alarmrecord/alarm_vocabulary.h"
+#include "kit/abandoned_threads.h"
 #include "shell/event_payload.h"
 #include "shell/send_email_thread.h"
 #include "ui_pop_alarm_list.h"
@@ -87,6 +88,8 @@ PopAlarmList::~PopAlarmList()
         if (m_pMailThread->isFinished()) {
             m_pMailThread->wait();
             delete m_pMailThread;
+        } else {
+            abandonedthreads::Add(m_pMailThread);
         }
     }
     delete ui;
