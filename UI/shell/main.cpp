@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <pthread.h>
 
+#include "kit/abandoned_threads.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "shell/frame.h"
@@ -17,8 +18,12 @@
 #include "shell/login_dlg.h"
 #include "shell/single_application.h"
 #include "shell/splash_screen.h"
+#include "shell/termination_signals.h"
 
 namespace {
+
+// How long the end of the client waits for abandoned threads, in all.
+const int kAbandonedWaitMs = 10000;
 
 // Set (to anything) by the start-up benchmark: report the first window shown
 // on standard output, then leave as the operator would.
@@ -72,6 +77,24 @@ void CentreOnScreen(QWidget* widget)
         widget->move(screen->availableGeometry().center() - widget->rect().center());
 }
 
+// SIGTERM or SIGINT: the main window leaves through its exit path; before
+// there is one, the event loop running (the login dialog's) just ends.
+void QuitOnSignal(SingleApplication& app)
+{
+    if (auto* frame = qobject_cast<Frame*>(app.mainWindow.data()))
+        frame->OnTerminate();
+    else
+        QCoreApplication::exit(0);
+}
+
+// Threads abandoned after a time-out may still be inside the library.
+void CleanupService()
+{
+    if (!abandonedthreads::WaitAll(kAbandonedWaitMs))
+        ORVANE_LOG(4, "cleaning the service up with %d abandoned thread(s) running", abandonedthreads::Count());
+    CServiceManager::GetInstance()->CleanupService();
+}
+
 Frame* CreateFrame(SingleApplication& app)
 {
     auto* frame = new Frame(nullptr);
@@ -92,6 +115,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.isRunning())
         return 0;
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&app] { QuitOnSignal(app); });
     InitKitResources();
 
     CServiceManager::TakeImportCfgEffect();
@@ -134,7 +159,7 @@ int main(int argc, char* argv[])
         if (login->exec() != QDialog::Accepted) {
             delete frame;
             delete splash;
-            CServiceManager::GetInstance()->CleanupService();
+            CleanupService();
             return 0;
         }
         const QString chosenLang = login->GetLanguage();
@@ -159,11 +184,14 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(0);
         });
     }
+    // A signal read before the window was up.
+    if (termination.WasReceived())
+        QTimer::singleShot(0, frame, &Frame::OnTerminate);
     app.exec();
 
     // Pages detach from the service in their destructors: before the cleanup.
     delete frame;
-    CServiceManager::GetInstance()->CleanupService();
+    CleanupService();
     CServiceManager::DelInstance();
     return 0;
 }
