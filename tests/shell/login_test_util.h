@@ -119,15 +119,24 @@ private:
         if (qobject_cast<LoginCloudDevice*>(w))
             ++choosers;
         if (m_steps.empty()) {
-            if (auto* chooser = qobject_cast<LoginCloudDevice*>(w))
-                chooser->OnCloseWindow();
-            else
-                static_cast<QDialog*>(w)->reject();
+            Dismiss(w);
             return;
         }
         Step step = std::move(m_steps.front());
         m_steps.pop_front();
         step(w);
+        // A step whose check failed leaves no dialog waiting; the test looks
+        // with ORVANE_RETURN_IF_FAILED once the dialog's exec() returned.
+        if (QTest::currentTestFailed() && w->isVisible())
+            Dismiss(w);
+    }
+
+    static void Dismiss(QWidget* w)
+    {
+        if (auto* chooser = qobject_cast<LoginCloudDevice*>(w))
+            chooser->OnCloseWindow();
+        else
+            static_cast<QDialog*>(w)->reject();
     }
 
     QTimer m_timer;

@@ -6,6 +6,7 @@
 #include "login_test_util.h"
 #include "shell/login_server_list.h"
 #include "shell/startup_record.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace logintest;
@@ -83,7 +84,7 @@ private slots:
 
     void startupFollowsTheCloudFlag()
     {
-        CloudRecord(true, false);
+        ORVANE_CHECKED(CloudRecord(true, false));
         m_dlg = std::make_unique<LoginDlg>();
         QCOMPARE(Child<QLineEdit>(m_dlg.get(), "lineEdit_UserName")->text(), QString(kCloudAccount));
         QCOMPARE(Child<QLineEdit>(m_dlg.get(), "lineEdit_Pwd")->text(), QString(kCloudPwd));
@@ -95,13 +96,14 @@ private slots:
 
     void cloudLoginPicksADeviceAndIsStored()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
         script.Then(PickDevice("ORVVMS0001"));
-        OpenCloud(kCloudPwd);
+        ORVANE_CHECKED(OpenCloud(kCloudPwd));
         Child<CustomCheck>(m_dlg.get(), "checkRemPsw")->setChecked(true);
         ClickLogin();
         QTRY_VERIFY(!m_dlg->isVisible());
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
         QCOMPARE(script.choosers, 1);
         QVERIFY(script.messages.isEmpty());
@@ -127,21 +129,22 @@ private slots:
 
     void cloudPasswordNotStoredWithoutTheFlags()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
         script.Then(PickDevice("ORVVMS0001"));
-        OpenCloud(kCloudPwd);
+        ORVANE_CHECKED(OpenCloud(kCloudPwd));
         ClickLogin();
         QTRY_VERIFY(!m_dlg->isVisible());
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(RawStartup().cloudPassword.empty());
         QVERIFY(RawStartup().password.empty());
     }
 
     void wrongCloudPasswordShowsTheServiceText()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
-        OpenCloud(QStringLiteral("wrong"));
+        ORVANE_CHECKED(OpenCloud(QStringLiteral("wrong")));
         ClickLogin();
         QTRY_COMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(5013) });
         QCOMPARE(script.choosers, 0);
@@ -150,17 +153,18 @@ private slots:
 
     void failedDeviceLoginReopensTheChooser()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
         script.Then([](QWidget* chooser) {
             simctl::SetCloudDeviceState("ORVVMS0001", 0);
             PickDevice("ORVVMS0001")(chooser);
         });
-        OpenCloud(kCloudPwd);
+        ORVANE_CHECKED(OpenCloud(kCloudPwd));
         ClickLogin();
         // The second opening is closed by the script: the dialog stays.
         QTRY_COMPARE(script.choosers, 2);
         QTRY_VERIFY(!m_dlg->GetCloudDevice()->isVisible());
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(2005) });
         QVERIFY(m_dlg->isVisible());
         QVERIFY(RawStartup().cloudDevId.empty());
@@ -179,7 +183,7 @@ private slots:
     {
         QFETCH(QString, devId);
         QFETCH(bool, loggedIn);
-        CloudRecord(false, true);
+        ORVANE_CHECKED(CloudRecord(false, true));
         CStartupParam p;
         StartupRecord::Read(p);
         p.cloudDevId = devId.toStdString();

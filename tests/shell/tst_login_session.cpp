@@ -9,6 +9,7 @@
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/login_server_list.h"
 #include "shell/startup_record.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace logintest;
@@ -85,7 +86,7 @@ private slots:
     {
         QFETCH(int, reason);
         QFETCH(QString, message);
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::ForceRelogin(reason);
 
@@ -110,7 +111,7 @@ private slots:
 
     void forcedReloginClosesDialogsButNotMonitorWindows()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         // A detached monitor window (without pages) survives a forced relogin.
         AuxiliaryMonitorForm monitor(QVector<PageForm*>(TAB_PAGE_COUNT, nullptr), nullptr);
         monitor.show();
@@ -133,7 +134,7 @@ private slots:
     void pushRenewal()
     {
         QFETCH(bool, renewable);
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::RequestPushRenewal(6, renewable);
         QVERIFY(simctl::WaitEventsDelivered());
@@ -153,7 +154,7 @@ private slots:
 
     void failedLocalLogoutAsksForNoRelogin()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::FailNext("SessionLogout", 1, 2023);
         simctl::ForceRelogin(2);
@@ -165,7 +166,7 @@ private slots:
 
     void reloginWhileTheMainWindowIsHiddenIsOnlyLogged()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         m_frame->hide();
         simctl::ForceRelogin(3);
         QVERIFY(simctl::WaitEventsDelivered());
@@ -175,7 +176,7 @@ private slots:
 
     void lockKeepsTheDialogUntilTheRightPassword()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         QCOMPARE(m_dlg->ShowDlg(LoginDlg::ShowLock, -1), 0);
         QVERIFY(m_dlg->isVisible());
@@ -212,7 +213,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QString, message);
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         m_dlg->ShowDlg(LoginDlg::ShowLock, -1);
         if (code)
@@ -226,7 +227,7 @@ private slots:
 
     void forcedReloginTurnsALockIntoARelogin()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         m_dlg->ShowDlg(LoginDlg::ShowLock, -1);
         simctl::ForceRelogin(2);
@@ -240,7 +241,7 @@ private slots:
 
     void switchUser()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         m_dlg->ShowDlg(LoginDlg::ShowSwitchUser, -1);
         QVERIFY(m_dlg->isVisible());
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeSwitchUser));
@@ -259,7 +260,7 @@ private slots:
 
     void switchUserFailureKeepsTheMainWindowHidden()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         m_dlg->ShowDlg(LoginDlg::ShowSwitchUser, -1);
         TypeInto(Edit("lineEdit_UserName"), kOperator);
@@ -273,7 +274,7 @@ private slots:
 
     void abandonedSwitchUserReturnsToTheMainWindow()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         m_dlg->ShowDlg(LoginDlg::ShowSwitchUser, -1);
         QTest::mouseClick(Child<QPushButton>(m_dlg.get(), "FrameClose"), Qt::LeftButton);
         QVERIFY(!m_dlg->isVisible());
@@ -293,7 +294,9 @@ private slots:
 
         ModalScript script;
         script.Then(PickDevice("ORVVMS0002"));
-        QCOMPARE(m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1), 0);
+        const int shown = m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1);
+        ORVANE_RETURN_IF_FAILED();
+        QCOMPARE(shown, 0);
         QCOMPARE(script.choosers, 1);
         QCOMPARE(m_frame->hides, 1);
         QCOMPARE(m_frame->shows, 1);
@@ -316,7 +319,9 @@ private slots:
         });
         // The second opening is closed: the main window, hidden by the
         // attempt, leaves the login dialog to the operator.
-        QCOMPARE(m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1), 0);
+        const int shown = m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1);
+        ORVANE_RETURN_IF_FAILED();
+        QCOMPARE(shown, 0);
         QCOMPARE(script.choosers, 2);
         QCOMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(2005) });
         QVERIFY(!m_frame->isVisible());
@@ -327,7 +332,7 @@ private slots:
     // Last: it ends the application's event loop.
     void closingAForcedReloginEndsTheClient()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::ForceRelogin(3);
         QTRY_VERIFY(m_dlg->isVisible());

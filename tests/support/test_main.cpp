@@ -1,6 +1,6 @@
-// Shared main of the test executables: a fresh data folder, the offscreen
-// platform, then every registered suite. "-suite Name" runs only that suite;
-// other arguments go to QTest.
+// Shared main of the test executables: a fresh data folder (also the home of
+// the run), the offscreen platform, then every registered suite. "-suite
+// Name" runs only that suite; other arguments go to QTest.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -33,7 +33,23 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot create a temporary data folder\n");
         return 2;
     }
-    qputenv("ORVANE_DATA_DIR", QDir(dataDir.path()).absolutePath().toUtf8() + "/");
+    const QByteArray dataPath = QDir(dataDir.path()).absolutePath().toUtf8();
+    qputenv("ORVANE_DATA_DIR", dataPath + "/");
+    // What Qt keeps per user (the file dialog's state, caches) stays in the
+    // data folder too, never in the developer's home.
+    const QByteArray home = dataPath + "/home";
+    QDir().mkpath(QString::fromUtf8(home));
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    // Sockets and temporary files of the run, the clients it starts included.
+    const QString runtime = QString::fromUtf8(dataPath + "/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    QDir().mkpath(QString::fromUtf8(dataPath + "/tmp"));
+    qputenv("TMPDIR", dataPath + "/tmp");
     // The simulated site stays still unless a test makes it move.
     if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
         qputenv("ORVANE_SIM_ACTIVITY", "0");
