@@ -96,6 +96,7 @@ bool WaitForServer(const QString& name, int timeoutMs)
 // Starts a client of the data folder and waits until its server answers.
 bool StartClient(QProcess& proc, const ClientCopy& client, const ClientData& data)
 {
+    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     proc.setProcessEnvironment(data.Environment(false));
     proc.start(client.Program(), QStringList());
     return proc.waitForStarted() && WaitForServer(data.ServerName(), kStartMs);
@@ -144,6 +145,7 @@ private slots:
         QVERIFY(StartClient(first, client, data));
 
         QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         second.setProcessEnvironment(data.Environment(false));
         QElapsedTimer timer;
         timer.start();
@@ -204,6 +206,7 @@ private slots:
         QVERIFY(client.IsValid());
         ClientData data;
         QProcess proc;
+        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc.setProcessEnvironment(data.Environment(true));
         proc.start(client.Program(), QStringList());
         const QByteArray out = RunToEnd(proc, kStartMs);
@@ -222,6 +225,7 @@ private slots:
         QVERIFY(SetAutoLogin(data));
 
         QProcess proc;
+        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc.setProcessEnvironment(data.Environment(true));
         proc.start(client.Program(), QStringList());
         const QByteArray out = RunToEnd(proc, kStartMs);

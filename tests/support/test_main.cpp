@@ -11,6 +11,7 @@
 #include <memory>
 
 #ifdef ORVANE_TEST_KIT_RESOURCES
+#include "kit/abandoned_threads.h"
 #include "kit/kit_resources.h"
 #endif
 #include "test_registry.h"
@@ -81,6 +82,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "FAILED suite: %s\n", suite.name);
         }
     }
+#ifdef ORVANE_TEST_KIT_RESOURCES
+    // Tasks the tests gave up on end before the service goes.
+    if (!abandonedthreads::WaitAll(10000))
+        std::fprintf(stderr, "abandoned threads still running at the end\n");
+#endif
     if (ran == 0) {
         std::fprintf(stderr, "no suite ran\n");
         return 2;
