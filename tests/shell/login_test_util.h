@@ -76,11 +76,19 @@ public:
 // Answers the modal dialogs that open while a test runs: every message box
 // is read and confirmed; each cloud device chooser (or file dialog) runs the
 // next scripted step, or is closed when none is left.
+// How long a login may take before a test gives up on it: the login runs on
+// its own thread, and a sanitizer build is several times slower.
+const int kLoginWaitMs = 30000;
+
 class ModalScript : public QObject {
 public:
     using Step = std::function<void(QWidget*)>;
 
-    ModalScript()
+    // Boxes only: a chooser the test drives itself is left to the test.
+    enum Scope { AllDialogs, BoxesOnly };
+
+    explicit ModalScript(Scope scope = AllDialogs)
+        : m_scope(scope)
     {
         connect(&m_timer, &QTimer::timeout, this, &ModalScript::Poll);
         m_timer.start(10);
@@ -98,6 +106,8 @@ private:
         if (!w || !w->isVisible() || w == m_busy)
             return;
         if (!qobject_cast<MyMessagBox*>(w) && !qobject_cast<LoginCloudDevice*>(w) && !w->inherits("QFileDialog"))
+            return;
+        if (m_scope == BoxesOnly && !qobject_cast<MyMessagBox*>(w))
             return;
         m_busy = w;
         // Queued, not from this timer: a dialog the step opens is answered
@@ -139,6 +149,7 @@ private:
             static_cast<QDialog*>(w)->reject();
     }
 
+    Scope m_scope;
     QTimer m_timer;
     std::deque<Step> m_steps;
     QPointer<QWidget> m_busy;

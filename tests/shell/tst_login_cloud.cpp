@@ -61,7 +61,7 @@ private:
             if (QTest::qWaitForWindowActive(chooser))
                 action();
         });
-        QTimer::singleShot(5000, chooser, [chooser] {
+        QTimer::singleShot(kLoginWaitMs, chooser, [chooser] {
             if (chooser->isVisible()) {
                 qWarning("chooser left open");
                 chooser->OnCloseWindow();
@@ -102,7 +102,7 @@ private slots:
         ORVANE_CHECKED(OpenCloud(kCloudPwd));
         Child<CustomCheck>(m_dlg.get(), "checkRemPsw")->setChecked(true);
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
         ORVANE_RETURN_IF_FAILED();
         QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
         QCOMPARE(script.choosers, 1);
@@ -134,7 +134,7 @@ private slots:
         script.Then(PickDevice("ORVVMS0001"));
         ORVANE_CHECKED(OpenCloud(kCloudPwd));
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(RawStartup().cloudPassword.empty());
         QVERIFY(RawStartup().password.empty());
@@ -146,7 +146,7 @@ private slots:
         ModalScript script;
         ORVANE_CHECKED(OpenCloud(QStringLiteral("wrong")));
         ClickLogin();
-        QTRY_COMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(5013) });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(5013) }, kLoginWaitMs);
         QCOMPARE(script.choosers, 0);
         QVERIFY(m_dlg->isVisible());
     }
@@ -162,8 +162,8 @@ private slots:
         ORVANE_CHECKED(OpenCloud(kCloudPwd));
         ClickLogin();
         // The second opening is closed by the script: the dialog stays.
-        QTRY_COMPARE(script.choosers, 2);
-        QTRY_VERIFY(!m_dlg->GetCloudDevice()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(script.choosers, 2, kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->GetCloudDevice()->isVisible(), kLoginWaitMs);
         ORVANE_RETURN_IF_FAILED();
         QCOMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(2005) });
         QVERIFY(m_dlg->isVisible());
@@ -210,10 +210,10 @@ private slots:
     void okWithoutAChoiceAsks()
     {
         auto chooser = Chooser();
-        ModalScript script;
+        ModalScript script(ModalScript::BoxesOnly);
         const int rc = RunChooser(chooser.get(), [&] {
             QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-            QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Please select one device.") });
+            QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Please select one device.") }, kLoginWaitMs);
             QVERIFY(chooser->isVisible());
             chooser->OnCloseWindow();
         });
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(!detect->isEnabled());
         QVERIFY(chooser->DetectionThread());
         QCOMPARE(label->text(), QStringLiteral("Detecting... Please wait."));
-        QTRY_VERIFY(detect->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(detect->isEnabled(), kLoginWaitMs);
         QVERIFY(!chooser->DetectionThread());
         QCOMPARE(label->text(), text);
         QVERIFY(label->isVisible());
@@ -330,7 +330,7 @@ private slots:
         chooser.reset();
         QVERIFY(!thread || !thread->isRunning());
         // The thread was not deleted while it ran: it finishes and goes away.
-        QTRY_VERIFY(!thread);
+        QTRY_VERIFY_WITH_TIMEOUT(!thread, kLoginWaitMs);
     }
 
     void chooserSitsBesideTheLoginDialog()

@@ -90,8 +90,8 @@ private slots:
         ModalScript script;
         simctl::ForceRelogin(reason);
 
-        QTRY_VERIFY(m_dlg->isVisible());
-        QTRY_COMPARE(m_frame->hides, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_frame->hides, 1, kLoginWaitMs);
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeRelogin));
         QCOMPARE(script.messages, message.isEmpty() ? QStringList() : QStringList { message });
         if (message.isEmpty())
@@ -103,8 +103,8 @@ private slots:
         // Logging in again brings the main window back.
         TypeInto(Edit("lineEdit_Pwd"), kAdminPwd);
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
-        QTRY_VERIFY(m_frame->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->isVisible(), kLoginWaitMs);
         QCOMPARE(m_frame->shows, 1);
         QVERIFY(simctl::IsLoggedIn(kAdmin));
     }
@@ -119,8 +119,8 @@ private slots:
         settings.show();
         ModalScript script;
         simctl::ForceRelogin(3);
-        QTRY_VERIFY(m_dlg->isVisible());
-        QTRY_VERIFY(!settings.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!settings.isVisible(), kLoginWaitMs);
         QVERIFY(monitor.isVisible());
     }
 
@@ -147,7 +147,7 @@ private slots:
         } else {
             QTRY_COMPARE(script.messages,
                 QStringList { QStringLiteral("An alarm subscription exception has occurred. Please log in again.") });
-            QTRY_VERIFY(!m_frame->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kLoginWaitMs);
             QVERIFY(m_dlg->isVisible());
         }
     }
@@ -170,7 +170,7 @@ private slots:
         m_frame->hide();
         simctl::ForceRelogin(3);
         QVERIFY(simctl::WaitEventsDelivered());
-        QTRY_VERIFY(LogHolds(QStringLiteral("NetWork Disconnect or system permission change, user has logout.")));
+        QTRY_VERIFY_WITH_TIMEOUT(LogHolds(QStringLiteral("NetWork Disconnect or system permission change, user has logout.")), kLoginWaitMs);
         QVERIFY(!m_dlg->isVisible());
     }
 
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(!m_dlg->close());
         TypeInto(Edit("lineEdit_Pwd"), QStringLiteral("wrong"));
         QTest::keyClick(Edit("lineEdit_Pwd"), Qt::Key_Return);
-        QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Incorrect password.") });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Incorrect password.") }, kLoginWaitMs);
         QVERIFY(m_dlg->isVisible());
 
         TypeInto(Edit("lineEdit_Pwd"), kAdminPwd);
@@ -220,7 +220,7 @@ private slots:
             simctl::FailNext("SessionUnlock", 1, code);
         TypeInto(Edit("lineEdit_Pwd"), code ? QString(kAdminPwd) : QStringLiteral("wrong"));
         ClickLogin();
-        QTRY_COMPARE(script.messages, QStringList { message });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { message }, kLoginWaitMs);
         QVERIFY(m_dlg->isVisible());
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeLock));
     }
@@ -231,8 +231,8 @@ private slots:
         ModalScript script;
         m_dlg->ShowDlg(LoginDlg::ShowLock, -1);
         simctl::ForceRelogin(2);
-        QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Server is restarting. Please log in again.") });
-        QTRY_VERIFY(!m_frame->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Server is restarting. Please log in again.") }, kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kLoginWaitMs);
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeRelogin));
         QVERIFY(m_dlg->isVisible());
         QVERIFY(Edit("lineEdit_UserName")->isEnabled());
@@ -251,9 +251,9 @@ private slots:
         TypeInto(Edit("lineEdit_UserName"), kOperator);
         TypeInto(Edit("lineEdit_Pwd"), kOperatorPwd);
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
         QCOMPARE(m_frame->hides, 1);
-        QTRY_VERIFY(m_frame->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->isVisible(), kLoginWaitMs);
         QVERIFY(simctl::IsLoggedIn(kOperator));
         QCOMPARE(RawStartup().userName, std::string(kOperator));
     }
@@ -266,7 +266,7 @@ private slots:
         TypeInto(Edit("lineEdit_UserName"), kOperator);
         TypeInto(Edit("lineEdit_Pwd"), QStringLiteral("wrong"));
         ClickLogin();
-        QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Incorrect username or password.") });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Incorrect username or password.") }, kLoginWaitMs);
         QVERIFY(m_dlg->isVisible());
         QVERIFY(!m_frame->isVisible());
         QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
@@ -335,8 +335,8 @@ private slots:
         ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::ForceRelogin(3);
-        QTRY_VERIFY(m_dlg->isVisible());
-        QTRY_VERIFY(!m_frame->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kLoginWaitMs);
         QVERIFY(EndsTheApplication(
             [this] { QTest::mouseClick(Child<QPushButton>(m_dlg.get(), "FrameClose"), Qt::LeftButton); }));
         QVERIFY(!m_dlg->isVisible());
