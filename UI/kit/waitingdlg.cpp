@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "kit/abandoned_threads.h"
 #include "kit/label_movie.h"
 #include "service_manager.h"
 
@@ -60,6 +61,7 @@ void TaskThread::Abandon()
         return;
     }
     m_bAbandoned = true;
+    abandonedthreads::Add(this);
 }
 
 void TaskThread::OnFinishedInternal()

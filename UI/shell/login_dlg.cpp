@@ -596,7 +596,7 @@ void LoginDlg::OnLanguageChanged(const QString&)
 
 void LoginDlg::LoadServerList()
 {
-    const QStringList servers = LoginServerList(LoginServerList::DefaultPath()).Load();
+    const QStringList servers = LoginServerList::Default().Load();
     if (servers.isEmpty()) {
         ui->cbxServer->hide();
         ui->EditIP->show();
@@ -610,12 +610,12 @@ void LoginDlg::LoadServerList()
 
 void LoginDlg::SaveServer()
 {
-    LoginServerList(LoginServerList::DefaultPath()).Add(ui->cbxServer->lineEdit()->text());
+    LoginServerList::Default().Add(ui->cbxServer->lineEdit()->text());
 }
 
 void LoginDlg::DeleteServer(const QString& text)
 {
-    LoginServerList(LoginServerList::DefaultPath()).Remove(text);
+    LoginServerList::Default().Remove(text);
 }
 
 void LoginDlg::OnDeleteItem(const QModelIndex& index)

@@ -8,6 +8,7 @@
 #include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_record_view_ex.h"
 #include "alarmrecord/alarm_vocabulary.h"
+#include "kit/abandoned_threads.h"
 #include "shell/event_payload.h"
 #include "shell/send_email_thread.h"
 #include "svc_codes.h"
@@ -93,6 +94,8 @@ PopAlarmList::~PopAlarmList()
         if (m_pMailThread->isFinished()) {
             m_pMailThread->wait();
             delete m_pMailThread;
+        } else {
+            abandonedthreads::Add(m_pMailThread);
         }
     }
     delete ui;

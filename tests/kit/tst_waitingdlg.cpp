@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 #include "dialogs_test_util.h"
+#include "kit/abandoned_threads.h"
 #include "kit/label_movie.h"
 #include "kit/waitingdlg.h"
 #include "test_registry.h"
@@ -337,25 +339,6 @@ private slots:
         QCOMPARE(log.calls, 0);
     }
 
-    void destroyingWidgetOutlivedByStubbornTask()
-    {
-        DoneLog log;
-        std::atomic<bool> gone;
-        auto* w = new TaskWidget(&log);
-        w->SetStopWaitMs(30);
-        w->show();
-        auto* task = new GateTask(5, &gone, false);
-        QVERIFY(w->StartTask(task));
-        QTRY_VERIFY(task->started);
-        delete w;
-        // Still working: not deleted, not aborted.
-        QVERIFY(!gone);
-        QVERIFY(task->isRunning());
-        task->Open();
-        QTRY_VERIFY(gone);
-        QCOMPARE(log.calls, 0);
-    }
-
     void dialogRunsOneTaskBehindItsOverlay()
     {
         DoneLog log;
@@ -403,6 +386,57 @@ private slots:
         }
         QTRY_VERIFY(gone);
         QTest::qWait(20);
+        QCOMPARE(log.calls, 0);
+    }
+
+    // A stubborn task outlives its widget. Ending first, it deletes itself;
+    // else the end of the client waits for it, bounded, and deletes it
+    // without an event loop.
+    void abandonedTaskWaitedForAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("endsFirst");
+        QTest::newRow("call returns before the end") << true;
+        QTest::newRow("call returns while the end waits") << false;
+    }
+
+    void abandonedTaskWaitedForAtTheEnd()
+    {
+        QFETCH(bool, endsFirst);
+        DoneLog log;
+        std::atomic<bool> gone;
+        auto* w = new TaskWidget(&log);
+        w->SetStopWaitMs(10);
+        auto* task = new GateTask(5, &gone, false);
+        QVERIFY(w->StartTask(task));
+        QTRY_VERIFY(task->started);
+        delete w;
+        // Still working: not deleted, not aborted.
+        QVERIFY(!gone);
+        QVERIFY(task->isRunning());
+        QCOMPARE(abandonedthreads::Count(), 1);
+
+        if (endsFirst) {
+            task->Open();
+            QTRY_VERIFY(gone);
+            QCOMPARE(abandonedthreads::Count(), 0);
+            QVERIFY(abandonedthreads::WaitAll(0));
+        } else {
+            // Still inside its call: the wait gives up at its bound.
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(!abandonedthreads::WaitAll(50));
+            QVERIFY(timer.elapsed() < 5000);
+            QVERIFY(!gone);
+            QCOMPARE(abandonedthreads::Count(), 1);
+            std::thread opener([task] {
+                QThread::msleep(50);
+                task->Open();
+            });
+            QVERIFY(abandonedthreads::WaitAll(10000));
+            opener.join();
+            QVERIFY(gone);
+            QCOMPARE(abandonedthreads::Count(), 0);
+        }
         QCOMPARE(log.calls, 0);
     }
 

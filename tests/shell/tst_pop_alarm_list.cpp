@@ -15,6 +15,7 @@
 #include "shell/pop_alarm_list.h"
 #include "shell/send_email_thread.h"
 #include "sim_control.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using alertstest::MakeAlarm;
@@ -80,7 +81,7 @@ private slots:
     void init()
     {
         simctl::ResetSite();
-        SetMailAccount();
+        ORVANE_CHECKED(SetMailAccount());
         Outbox().removeRecursively();
     }
 
