@@ -4,8 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 
 #include "common_util.h"
 #include "sim_frames.h"
@@ -522,6 +526,37 @@ int SimVideo::ResetPacketLoss(N_HWND hwnd)
     return 0;
 }
 
+int SimVideo::Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, QString& written)
+{
+    PlaySession s;
+    if (!hwnd || !Session(hwnd, s) || !ShowsPicture(s.playType))
+        return SVC_ERR_NOT_FOUND;
+    VideoFrame frame;
+    if (!m_frames->Latest(hwnd, frame)) // no frame made yet: make one now
+        FrameSource::Render(s, s.ptz ? PtzOf(s.chnId) : PtzView(), m_frames->ClockMs(), QString(), frame);
+    const QImage image = FrameSource::ToImage(frame);
+    // File names built from the camera's name keep no path separators or other
+    // characters file systems refuse.
+    QString name = QString::fromStdString(s.name);
+    for (QChar& c : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    }
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QStringLiteral("picture"));
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return SVC_ERR_IO;
+    const QString ext = QLatin1Char('.') + QLatin1String(suffix);
+    const QString base = QDir(folder).filePath(
+        name + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
+    const QString path = QString::fromStdString(CCommonUtil::GenSameFileName(base.toStdString(), ext.toStdString())) + ext;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, suffix) || !file.commit())
+        return SVC_ERR_IO;
+    written = path;
+    return 0;
+}
+
 void SimVideo::SetPacketLoss(CHN_ID chnId, int hundredths)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -596,17 +631,17 @@ int SimVideo::StartIntercomWnd(N_HWND hwnd)
             return SVC_ERR_NOT_SUPPORTED;
         chnId = it->second.chnId;
     }
-    const int result = StartIntercomChn(chnId);
-    if (result == SVC_OK) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_intercomWnd = hwnd;
-    }
-    return result;
+    return StartTalk(chnId, hwnd);
+}
+
+int SimVideo::StartIntercomChn(CHN_ID chnId)
+{
+    return StartTalk(chnId, 0);
 }
 
 // A video channel talks through its two-way audio channel; an audio channel
-// talks itself.
-int SimVideo::StartIntercomChn(CHN_ID chnId)
+// talks itself. Talk started from a window ends with the window's play.
+int SimVideo::StartTalk(CHN_ID chnId, N_HWND fromWnd)
 {
     CChannelBean chn;
     if (CChannelBean::NumberOf(chnId) <= 0 || m_site.Channel(chnId, chn) != SVC_OK)
@@ -638,7 +673,7 @@ int SimVideo::StartIntercomChn(CHN_ID chnId)
         m_voiceRequest = CVoiceOpenState();
         m_voice.talking = 1;
         m_voice.talkChnId = chn.id;
-        m_intercomWnd = 0;
+        m_intercomWnd = fromWnd;
         for (const auto& item : m_sessions) {
             if (item.second.talkChnId == chn.id)
                 Raise(events, EVENT_PLAY_STATE_CHANGED, item.first);

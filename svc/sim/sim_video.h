@@ -109,6 +109,9 @@ public:
     int EncodeType(N_HWND hwnd, tagVideoEnc& enc);
     int PictureSize(N_HWND hwnd, int& width, int& height);
     int ResetPacketLoss(N_HWND hwnd);
+    // Writes the window's newest picture into the folder as "<name>_<time>.<suffix>"
+    // (suffix "jpg" or "bmp"); 0, SVC_ERR_NOT_FOUND (no picture) or SVC_ERR_IO.
+    int Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, QString& written);
     // Loss in hundredths of a percent for every stream of the channel.
     void SetPacketLoss(CHN_ID chnId, int hundredths);
 
@@ -165,7 +168,7 @@ private:
     void PostAll(const std::vector<CEventBean>& events);
     void RecheckSessions(long long devId, long long chnId);
     bool TakeVoiceLocked(int state, CHN_ID chnId);
-    void FinishVoiceRequest();
+    int StartTalk(CHN_ID chnId, N_HWND fromWnd);
     static long long NowMs();
 
     SimSite& m_site;
