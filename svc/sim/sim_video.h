@@ -144,7 +144,7 @@ public:
     // Frame source support: copies of the sessions that show a picture.
     std::vector<PlaySession> PictureSessions();
     bool Session(N_HWND hwnd, PlaySession& session);
-    // Rights word etc. of channels read for a session.
+    // Every window with a session.
     std::vector<N_HWND> Windows();
 
     // Everything back to the start (site reset, service stop).
