@@ -63,6 +63,17 @@ struct PlaySession {
     unsigned long long serial = 0; // changes with every new play request
 };
 
+inline bool IsLive(int playType)
+{
+    return playType == VIDEO_PLAY_LIVE_REQUESTED || playType == VIDEO_PLAY_LIVE;
+}
+
+// Live play running or a local file: frames are made.
+inline bool ShowsPicture(int playType)
+{
+    return playType == VIDEO_PLAY_LIVE || playType == VIDEO_PLAY_LOCAL_FILE;
+}
+
 class SimVideo {
 public:
     using Post = std::function<void(int group, const CEventBean& event)>;
