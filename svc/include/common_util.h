@@ -49,4 +49,8 @@ public:
     // A base path that, followed by `extension`, names no existing file: the base
     // itself or the base with "(1)", "(2)" ... appended. UTF-8 paths.
     static std::string GenSameFileName(const std::string& base, const std::string& extension);
+    // A folder or file path as the configuration keeps it: absolute, without
+    // "." and ".." steps or doubled separators, a folder's trailing separator
+    // kept. 0, or SVC_ERR_INVALID_ARG (result empty) for an empty or relative path.
+    static int ConvertFolderPath(const QString& folder, QString& result);
 };

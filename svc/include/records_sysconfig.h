@@ -2,6 +2,7 @@
 // System configuration records, read and written by id through
 // CServiceManager::GetSysConfig / SetSysConfig / ResetSysConfig.
 //
+//   0, 1, 2, 3, 101, 102, 201   the settings dialog's records (records_clientcfg.h)
 //   100  CStartupParam
 //   200  CAlarmParam
 //   202  CEmailParam
@@ -13,9 +14,18 @@
 #include <map>
 #include <string>
 
+#include "records_clientcfg.h"
+
 enum tagSysConfigId {
+    SYSCONFIG_VIDEO = 0,
+    SYSCONFIG_AUDIO = 1,
+    SYSCONFIG_SNAPSHOT = 2,
+    SYSCONFIG_RECORD = 3,
     SYSCONFIG_STARTUP = 100,
+    SYSCONFIG_COMM = 101,
+    SYSCONFIG_LOG = 102,
     SYSCONFIG_ALARM = 200,
+    SYSCONFIG_SERVICE = 201,
     SYSCONFIG_MAIL = 202,
     SYSCONFIG_CUSTOMIZED = 900,
     SYSCONFIG_LANGUAGE = 901

@@ -30,11 +30,13 @@ constexpr int SVC_ERR_MAIL_AUTH = 2041; // SMTP authentication failed or lacks n
 constexpr int SVC_ERR_MAIL_RECIPIENT = 2042; // no valid recipient, or a malformed address
 constexpr int SVC_ERR_USER_LOCKED = 2061;
 
+constexpr int SVC_ERR_FILE_STATUS = 5008; // a file or folder is missing or cannot be examined
 constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
 constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
+constexpr int SVC_ERR_FILE_WRITE = 8010; // a file or folder cannot be written
 
 // CDeviceBean::status and CChannelBean::status: these codes mean online; any
 // other code means offline, the code being the reason (a result code such as

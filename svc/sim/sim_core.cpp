@@ -2,6 +2,7 @@
 
 #include "observer.h"
 #include "service_manager.h"
+#include "sim_clientcfg.h"
 
 namespace sim {
 namespace {
@@ -65,6 +66,8 @@ int SimCore::Startup()
     if (m_started)
         return 0;
     m_site.EnsureLoaded();
+    // The configuration's default folders and alarm sounds exist before anyone uses them.
+    EnsureDefaultFiles();
     m_events.Start();
     const bool activity
         = m_activityOverride < 0 ? ActivityGenerator::EnabledByEnvironment() : m_activityOverride == 1;
@@ -125,6 +128,7 @@ int SimCore::Reset()
     m_faults.Clear();
     m_sessions.Reset();
     m_alarms.Reset();
+    ResetGpuAbility();
     return m_site.Replace(MakeDemoSite());
 }
 

@@ -2,6 +2,7 @@
 
 #include "common_util.h"
 #include "json_fields.h"
+#include "sim_clientcfg.h"
 
 namespace sim {
 namespace {
@@ -76,6 +77,13 @@ SysConfigData DefaultSysConfig()
     c.alarm = DefaultAlarmParam();
     c.mail = DefaultMailParam();
     c.language = DefaultLanguage();
+    c.video = DefaultVideoParam();
+    c.audio = DefaultAudioParam();
+    c.snapshot = DefaultSnapshotParam();
+    c.record = DefaultRecordParam();
+    c.comm = DefaultCommParam();
+    c.log = DefaultLogParam();
+    c.service = DefaultServiceParam();
     return c;
 }
 
@@ -145,8 +153,10 @@ QJsonObject SysConfigToJson(const SysConfigData& c)
         { "receiver2", Str(m.receiver2) },
         { "receiver3", Str(m.receiver3) },
     };
-    return QJsonObject { { "startup", startup }, { "alarm", alarm }, { "mail", mail },
+    QJsonObject json { { "startup", startup }, { "alarm", alarm }, { "mail", mail },
         { "language", Str(c.language) } };
+    ClientConfigToJson(c, json);
+    return json;
 }
 
 SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes)
@@ -215,6 +225,7 @@ SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes)
         c.language = lang.toString().toStdString();
     else if (!lang.isUndefined())
         fields.Replaced("language", lang, QString::fromStdString(c.language));
+    ClientConfigFromJson(json, c, fields);
     return c;
 }
 

@@ -16,6 +16,14 @@ struct SysConfigData {
     CAlarmParam alarm;
     CEmailParam mail;
     std::string language = "Eng";
+    // The settings dialog's records (sim_clientcfg.h).
+    CVideoParam video;
+    CAudioParam audio;
+    CSnapshotParam snapshot;
+    CRecordParam record;
+    CCommParam comm;
+    CLogParam log;
+    CServiceParam service;
 };
 
 // The library's defaults, as ResetSysConfig gives them.

@@ -107,9 +107,9 @@ void TestSysConfig::brandingIsReadOnly()
 void TestSysConfig::unsupportedIds_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("0") << 0;
+    QTest::newRow("4") << 4;
     QTest::newRow("-1") << -1;
-    QTest::newRow("101") << 101;
+    QTest::newRow("103") << 103;
     QTest::newRow("99999") << 99999;
 }
 

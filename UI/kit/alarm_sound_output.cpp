@@ -1,4 +1,4 @@
-#include "shell/alarm_sound_output.h"
+#include "kit/alarm_sound_output.h"
 
 #include <cstring>
 
@@ -143,3 +143,35 @@ void SoundEffectOutput::Finish()
     // Never from inside Start(): the player may start the next sound on it.
     QMetaObject::invokeMethod(this, &IAlarmSoundOutput::finished, Qt::QueuedConnection);
 }
+
+namespace alarmsound {
+namespace {
+OutputFactory& Factory()
+{
+    static OutputFactory factory;
+    return factory;
+}
+} // namespace
+
+void SetOutputFactory(OutputFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+IAlarmSoundOutput* CreateOutput()
+{
+    const OutputFactory& factory = Factory();
+    return factory ? factory() : new SoundEffectOutput;
+}
+
+bool PlayOnce(const QString& path)
+{
+    IAlarmSoundOutput* output = CreateOutput();
+    QObject::connect(output, &IAlarmSoundOutput::finished, output, &QObject::deleteLater);
+    if (output->Start(path))
+        return true;
+    delete output;
+    return false;
+}
+
+} // namespace alarmsound
