@@ -27,8 +27,10 @@ public:
         if (m_playing)
             ++m_overlaps;
         m_started << path;
-        if (m_log)
-            *m_log << path;
+        if (m_log) {
+            QMutexLocker logLock(&m_log->mutex);
+            m_log->paths << path;
+        }
         m_playing = true;
         if (m_autoFinishMs >= 0)
             QTimer::singleShot(m_autoFinishMs, this, &FakeSoundOutput::FinishCurrent);
@@ -57,8 +59,12 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_started;
     }
-    // A list shared with other outputs (same thread) that also gets every path.
-    void SetLog(std::shared_ptr<QStringList> log) { m_log = std::move(log); }
+    // A list shared with other outputs that also gets every path.
+    struct Log {
+        QMutex mutex;
+        QStringList paths;
+    };
+    void SetLog(std::shared_ptr<Log> log) { m_log = std::move(log); }
     int StartCount() const { return Started().size(); }
     int Overlaps() const
     {
@@ -77,7 +83,7 @@ private:
     bool m_playing = false;
     int m_overlaps = 0;
     int m_autoFinishMs;
-    std::shared_ptr<QStringList> m_log;
+    std::shared_ptr<Log> m_log;
 };
 
 // While it lives, every output the client creates is a FakeSoundOutput that
@@ -96,11 +102,15 @@ public:
     }
     ~FakeOutputs() { alarmsound::SetOutputFactory(nullptr); }
     // Every file started, in order.
-    QStringList Started() const { return *m_log; }
+    QStringList Started() const
+    {
+        QMutexLocker lock(&m_log->mutex);
+        return m_log->paths;
+    }
     int Created() const { return m_created; }
 
 private:
-    std::shared_ptr<QStringList> m_log = std::make_shared<QStringList>();
+    std::shared_ptr<FakeSoundOutput::Log> m_log = std::make_shared<FakeSoundOutput::Log>();
     int m_created = 0;
 };
 
