@@ -12,6 +12,7 @@
 #include "kit/custom_edit.h"
 #include "kit/pop_info.h"
 #include "modal_answerers.h"
+#include "outbox_util.h"
 #include "shell/frame_title.h"
 #include "sysconfig/sys_config_alarm.h"
 #include "sysconfig/sys_config_dlg.h"
@@ -91,18 +92,7 @@ bool WithDialog(const std::function<void()>& open, const std::function<void(SysC
 
 QStringList OutboxRecipients()
 {
-    QStringList to;
-    const QDir outbox(QString::fromStdString(simctl::OutboxDir()));
-    for (const QFileInfo& file : outbox.entryInfoList(QDir::Files, QDir::Name)) {
-        QFile message(file.absoluteFilePath());
-        if (!message.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : message.readAll().split('\n')) {
-            if (line.startsWith("To:"))
-                to << QString::fromUtf8(line.mid(3).trimmed());
-        }
-    }
-    return to;
+    return outboxtest::Recipients(QString::fromStdString(simctl::OutboxDir()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
+#include "outbox_util.h"
 #include "sysconfig/sys_config_mail.h"
 #include "sysconfig_test_util.h"
 #include "test_registry.h"
@@ -36,18 +37,7 @@ QPushButton* SendButton(QWidget* page)
 // The "To:" header of each message in the outbox, oldest first.
 QStringList OutboxRecipients()
 {
-    const QDir outbox(QString::fromStdString(simctl::OutboxDir()));
-    QStringList to;
-    for (const QFileInfo& file : outbox.entryInfoList(QDir::Files, QDir::Name)) {
-        QFile message(file.absoluteFilePath());
-        if (!message.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : message.readAll().split('\n')) {
-            if (line.startsWith("To:"))
-                to << QString::fromUtf8(line.mid(3).trimmed());
-        }
-    }
-    return to;
+    return outboxtest::Recipients(QString::fromStdString(simctl::OutboxDir()));
 }
 
 void ClearOutbox()

@@ -242,6 +242,22 @@ private:
         return std::unique_ptr<QWidget>(c.make());
     }
 
+    // The same with the operator's change made; null when the change failed.
+    std::unique_ptr<QWidget> BuildChanged(const PageCase& c)
+    {
+        std::unique_ptr<QWidget> widget = Build(c);
+        c.change(widget.get());
+        if (QTest::currentTestFailed())
+            return nullptr;
+        return widget;
+    }
+
+    // The change still on the page is what a save now stores.
+    static bool SavesTheChange(const PageCase& c, QWidget* widget)
+    {
+        return c.save(widget) == SVC_OK && c.holdsChange();
+    }
+
 private slots:
     void init() { FreshSite(); }
     void cleanup() { simctl::ClearFaults(); }
@@ -263,12 +279,9 @@ private slots:
     {
         QFETCH(QString, page);
         const PageCase c = CaseOf(page);
-        const auto widget = Build(c);
-        c.change(widget.get());
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(c.save(widget.get()), SVC_OK);
-        QVERIFY(c.holdsChange());
+        const auto widget = BuildChanged(c);
+        QVERIFY(widget);
+        QVERIFY(SavesTheChange(c, widget.get()));
         // Now the stored copy: saving again calls nothing.
         simctl::FailNext("SetSysConfig", 1, SVC_ERR_IO);
         QCOMPARE(c.save(widget.get()), SVC_OK);
@@ -280,15 +293,12 @@ private slots:
     {
         QFETCH(QString, page);
         const PageCase c = CaseOf(page);
-        const auto widget = Build(c);
-        c.change(widget.get());
-        if (QTest::currentTestFailed())
-            return;
+        const auto widget = BuildChanged(c);
+        QVERIFY(widget);
         simctl::FailNext("SetSysConfig", 1, SVC_ERR_IO);
         QCOMPARE(c.save(widget.get()), SVC_ERR_IO);
         QVERIFY(c.holdsOwn());
-        QCOMPARE(c.save(widget.get()), SVC_OK);
-        QVERIFY(c.holdsChange());
+        QVERIFY(SavesTheChange(c, widget.get()));
     }
 
     void defaultRestoresAndReloads_data() { PagesTable(); }
@@ -314,11 +324,9 @@ private slots:
     {
         QFETCH(QString, page);
         const PageCase c = CaseOf(page);
-        const auto widget = Build(c);
+        const auto widget = BuildChanged(c);
+        QVERIFY(widget);
         Notices notices;
-        c.change(widget.get());
-        if (QTest::currentTestFailed())
-            return;
         {
             modaltest::BoxAnswerer no(false);
             DefaultButton(widget.get())->click();
@@ -328,8 +336,7 @@ private slots:
         QTest::qWait(20);
         QVERIFY(notices.Texts().isEmpty());
         // The operator's change is still on the page.
-        QCOMPARE(c.save(widget.get()), SVC_OK);
-        QVERIFY(c.holdsChange());
+        QVERIFY(SavesTheChange(c, widget.get()));
     }
 
     void failedDefaultSaysWhyAndKeepsThePage_data() { PagesTable(); }
@@ -337,19 +344,16 @@ private slots:
     {
         QFETCH(QString, page);
         const PageCase c = CaseOf(page);
-        const auto widget = Build(c);
+        const auto widget = BuildChanged(c);
+        QVERIFY(widget);
         Notices notices;
-        c.change(widget.get());
-        if (QTest::currentTestFailed())
-            return;
         modaltest::BoxAnswerer yes(true);
         simctl::FailNext("ResetSysConfig", 1, SVC_ERR_IO);
         DefaultButton(widget.get())->click();
         QVERIFY(c.holdsOwn());
         QTRY_COMPARE(notices.Texts(), QStringList { c.failed + "(" + ErrText(SVC_ERR_IO) + ")" });
         QCOMPARE(notices.Types(), QList<int> { PopMsg::TYPE_FAILURE });
-        QCOMPARE(c.save(widget.get()), SVC_OK);
-        QVERIFY(c.holdsChange());
+        QVERIFY(SavesTheChange(c, widget.get()));
     }
 
     void failedReadShowsWhyAndSavesNothing_data() { PagesTable(); }

@@ -7,30 +7,19 @@
 // starts from the demo site and leaves nothing behind.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
 
 #include "kit/dialog_ex.h"
-#include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "sysconfig/sys_config_audio.h"
 #include "sysconfig/sys_config_dlg.h"
 #include "sysconfig/sys_config_serial.h"
+#include "tool_app.h"
 
 namespace {
-
-void ApplyStyleSheet(QApplication& app)
-{
-    QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
-    else
-        qWarning("style sheet not found: %s", qPrintable(qss.fileName()));
-}
 
 // A page in a dialog frame of the configuration dialog's size.
 class PageHost : public DialogEx {
@@ -51,14 +40,7 @@ public:
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
-    }
-    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
-        qputenv("ORVANE_SIM_ACTIVITY", "0");
-
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sysconfig_host"));
     QCommandLineParser parser;
@@ -71,12 +53,7 @@ int main(int argc, char* argv[])
     parser.addOptions({ page, serial, audio, quitAfter });
     parser.process(app);
 
-    InitKitResources();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
-    ApplyStyleSheet(app);
+    toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (const int started = svc->StartupService()) {
