@@ -198,6 +198,25 @@ private slots:
         QCOMPARE(Stored<CStartupParam>().autoLogin, 1);
     }
 
+    // The service refuses the one changed page: its name and the reason are
+    // shown, nothing is stored, the dialog and the operator's value stay.
+    void refusedSaveNamesThePage()
+    {
+        const CLogParam before = Stored<CLogParam>();
+        const auto dlg = Open(SysConfigDlg::PageLog);
+        QVERIFY(dlg);
+        Notices notices;
+        QComboBox* opLog = Combo(dlg->findChild<SysConfigLog*>(), "oOpLog");
+        opLog->setCurrentIndex(3);
+        simctl::FailNext("SetSysConfig", 1, SVC_ERR_IO);
+        ButtonOf(dlg.get(), "Apply")->click();
+        QVERIFY(dlg->isVisible());
+        QVERIFY(Stored<CLogParam>() == before);
+        QCOMPARE(opLog->currentIndex(), 3);
+        QTRY_COMPARE(notices.Texts(), QStringList { "Log: Failed to save client configurations.(" + ErrText(SVC_ERR_IO) + ")" });
+        QCOMPARE(notices.Types(), QList<int> { PopMsg::TYPE_FAILURE });
+    }
+
     void applyThenCancelKeeps()
     {
         {
