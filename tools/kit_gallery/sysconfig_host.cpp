@@ -1,13 +1,14 @@
 // sysconfig_host: the client configuration dialog, or one page the dialog does
 // not show, on the dark theme against the demo site.
 //
-//   sysconfig_host [--page <0-8>] [--serial | --audio] [--quit-after <ms>]
+//   sysconfig_host [--page <0-8>] [--select <tree text>] [--serial | --audio] [--quit-after <ms>]
 //
 // Without ORVANE_DATA_DIR the site lives in a temporary folder, so each run
 // starts from the demo site and leaves nothing behind.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -46,11 +47,13 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Dialog page <0-8>."), QStringLiteral("n"), "0");
+    const QCommandLineOption select(
+        QStringLiteral("select"), QStringLiteral("Click the tree item of this text."), QStringLiteral("text"));
     const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("The serial keyboard page."));
     const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("The audio page."));
     const QCommandLineOption quitAfter(
         QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
-    parser.addOptions({ page, serial, audio, quitAfter });
+    parser.addOptions({ page, select, serial, audio, quitAfter });
     parser.process(app);
 
     toolapp::ApplyLook(app);
@@ -74,6 +77,14 @@ int main(int argc, char* argv[])
         SysConfigDlg dlg(parser.value(page).toInt());
         QObject::connect(&dlg, &QDialog::finished, &app, [] { QApplication::exit(0); });
         dlg.show();
+        if (parser.isSet(select)) {
+            auto* tree = dlg.findChild<QTreeWidget*>(QStringLiteral("oTreeWidget"));
+            const auto found = tree->findItems(parser.value(select), Qt::MatchExactly | Qt::MatchRecursive);
+            if (!found.isEmpty()) {
+                tree->setCurrentItem(found.first());
+                dlg.showSelectedView(found.first(), 0);
+            }
+        }
         rc = app.exec();
     }
     svc->CleanupService();
