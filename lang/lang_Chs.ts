@@ -499,7 +499,7 @@
         <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
         <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
     </message>
@@ -624,7 +624,7 @@
 <context>
     <name>FaceShowPictrueWdt</name>
     <message>
-        <location filename="../UI/face/face_show_pictrue_wdt.cpp" line="+76"/>
+        <location filename="../UI/kit/face_show_pictrue_wdt.cpp" line="+76"/>
         <source>Alarm Source</source>
         <translation>报警源</translation>
     </message>
@@ -637,7 +637,7 @@
 <context>
     <name>Frame</name>
     <message>
-        <location filename="../UI/shell/frame_exit.cpp" line="+46"/>
+        <location filename="../UI/shell/frame_exit.cpp" line="+40"/>
         <location line="+71"/>
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../UI/shell/frame_nav.cpp" line="+84"/>
+        <location filename="../UI/shell/frame_nav.cpp" line="+83"/>
         <source>You do not have permission for this operation.</source>
         <translation>您没有该操作的权限。</translation>
     </message>
@@ -920,14 +920,14 @@
         <translation>登录</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_dlg.cpp" line="+57"/>
-        <location line="+504"/>
+        <location filename="../UI/shell/login_dlg.cpp" line="+58"/>
+        <location line="+508"/>
         <source>Auto Login</source>
         <translation>自动登录</translation>
     </message>
     <message>
-        <location line="-503"/>
-        <location line="+504"/>
+        <location line="-507"/>
+        <location line="+508"/>
         <source>Save Password</source>
         <translation>记住密码</translation>
     </message>
@@ -1106,101 +1106,101 @@
 <context>
     <name>ModuleBtn</name>
     <message>
-        <location filename="../UI/shell/module_btn.cpp" line="+196"/>
-        <location line="+82"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+197"/>
+        <location line="+81"/>
         <source>Control Panel</source>
         <translation>控制面板</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-79"/>
         <source>Live View</source>
         <translation>实时预览</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+85"/>
+        <location filename="../UI/playback/playback_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Playback</source>
         <translation>回放</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location filename="../UI/emap/emap_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>E-map</source>
         <translation>电子地图</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
+        <location filename="../UI/wall/wall_pages.cpp" line="+10"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location line="+2"/>
+        <location filename="../UI/views/views_pages.cpp" line="+11"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location filename="../UI/devalarm/devalarm_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Alarm Configuration</source>
         <translation>报警配置</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+85"/>
+        <location filename="../UI/alarmrecord/alarmrecord_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Alarm Records</source>
         <translation>报警记录</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+83"/>
+        <location filename="../UI/views/views_pages.cpp" line="+4"/>
         <source>Sequence Resource</source>
         <translation>轮巡资源</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+83"/>
+        <location filename="../UI/audio/audio_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Audio</source>
         <translation>音频</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+83"/>
+        <location filename="../UI/passenger/passenger_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>People Counting</source>
         <translation>客流统计</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+83"/>
+        <location filename="../UI/device/device_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Device Management</source>
         <translation>设备管理</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+83"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
+        <location filename="../UI/user/user_pages.cpp" line="+11"/>
         <source>User Management</source>
         <translation>用户管理</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+83"/>
+        <location filename="../UI/recplan/recplan_pages.cpp" line="+10"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Recording Schedule</source>
         <translation>录像计划</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+83"/>
+        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
+        <location filename="../UI/user/user_pages.cpp" line="+4"/>
         <source>Operation Log</source>
         <translation>操作日志</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="+13"/>
         <source>View live video and manage live view.</source>
         <translation>查看实时视频并管理实时预览。</translation>
     </message>
@@ -1275,7 +1275,10 @@
         <translation>查看和导出用户操作日志。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../UI/live/live_pages.cpp" line="+11"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <location line="+4"/>
         <source>Live View(%1)</source>
         <translation>预览(%1)</translation>
     </message>
@@ -1406,8 +1409,8 @@
 <context>
     <name>PopInfo</name>
     <message>
-        <location filename="../UI/shell/pop_info.ui" line="+205"/>
-        <location filename="../UI/shell/pop_info.cpp" line="+165"/>
+        <location filename="../UI/kit/pop_info.ui" line="+205"/>
+        <location filename="../UI/kit/pop_info.cpp" line="+165"/>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>
@@ -1422,7 +1425,7 @@
         <translation>下一条</translation>
     </message>
     <message>
-        <location filename="../UI/shell/pop_info.cpp" line="-16"/>
+        <location filename="../UI/kit/pop_info.cpp" line="-16"/>
         <source>Operation succeeded.</source>
         <translation>操作成功。</translation>
     </message>
@@ -1501,12 +1504,913 @@
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_alarm.ui" line="+56"/>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>TTS</source>
+        <translation>TTS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local Sound</source>
+        <translation>本地声音</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+189"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="-430"/>
+        <location line="+189"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <location line="-413"/>
+        <source>Stop Playback After(s)</source>
+        <translation>报警后停止回放(秒)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+50"/>
+        <source>[0-86400]</source>
+        <translation>[0-86400]</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Start Playback Before(s)</source>
+        <translation>报警前开始回放(秒)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Tampering Alarm</source>
+        <translation>遮挡报警</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Repeat Times</source>
+        <translation>重复次数</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_alarm.cpp" line="+52"/>
+        <source>Enable Alarm Sound</source>
+        <translation>启用报警声音</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select Audio File</source>
+        <translation>选择音频文件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Audio Files(*.wav)</source>
+        <translation>音频文件(*.wav)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to copy the audio file to %1.</source>
+        <translation>无法将音频文件复制到%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigAudio</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_audio.ui" line="+37"/>
+        <source>Audio Compression</source>
+        <translation>音频压缩</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Sampling Rate(KHz)</source>
+        <translation>采样率(KHz)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_audio.cpp" line="+17"/>
+        <source>G.711U</source>
+        <translation>G.711U</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>G.711A</source>
+        <translation>G.711A</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>AAC-LC</source>
+        <translation>AAC-LC</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
     <name>SysConfigDlg</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_dlg.cpp" line="+10"/>
-        <location line="+4"/>
+        <location filename="../UI/sysconfig/sys_config_dlg.ui" line="+17"/>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_dlg.cpp" line="+55"/>
+        <source>Audio &amp; Video</source>
+        <translation>音视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+66"/>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+4"/>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation</source>
+        <translation>运维</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+6"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="-2"/>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+4"/>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>%1: Failed to save client configurations.(%2)</source>
+        <translation>%1：保存客户端配置失败。(%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="-16"/>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Serial Keyboard</source>
+        <translation>串口键盘</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1: Failed to read client configurations.(%2)</source>
+        <translation>%1：读取客户端配置失败。(%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Restore values to the defaults?</source>
+        <translation>确定恢复默认值吗？</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation>路径过长，请重新选择。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_log.ui" line="+37"/>
+        <source>Save Operation Log For</source>
+        <translation>操作日志保存时间</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save Alarm Log For</source>
+        <translation>报警日志保存时间</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_log.cpp" line="+11"/>
+        <source>10 Days</source>
+        <translation>10天</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>30 Days</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>60 Days</source>
+        <translation>60天</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permanent</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_mail.ui" line="+39"/>
+        <source>SMTP Server</source>
+        <translation>SMTP服务器</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recipient1</source>
+        <translation>收件人1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recipient2</source>
+        <translation>收件人2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recipient3</source>
+        <translation>收件人3</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Send Test Email</source>
+        <translation>发送测试邮件</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_mail.cpp" line="+68"/>
+        <source>Enable TLS/SSL</source>
+        <translation>启用TLS/SSL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable Server Authentication</source>
+        <translation>启用服务器认证</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Please enter the SMTP server address.</source>
+        <translation>请输入SMTP服务器地址。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation>请输入收件人地址。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This is a test mail.</source>
+        <translation>这是一封测试邮件。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Successfully sent mail to [%1].</source>
+        <translation>已成功发送邮件至[%1]。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to send mail to [%1].(%2)</source>
+        <translation>发送邮件至[%1]失败。(%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_pic.ui" line="+58"/>
+        <source>Snapshot Mode</source>
+        <translation>抓图模式</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Continuous Snapshot Interval</source>
+        <translation>连续抓图间隔</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Continuous Snapshots</source>
+        <translation>连续抓图张数</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Snapshot Format</source>
+        <translation>抓图格式</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Image Save Path</source>
+        <translation>图片保存路径</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_pic.cpp" line="+27"/>
+        <source>1 second</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 seconds</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 pcs</source>
+        <translation>%1张</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_rec.ui" line="+40"/>
+        <source>Local Recording Format</source>
+        <translation>本地录像格式</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Downloaded Recording Format</source>
+        <translation>下载录像格式</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+67"/>
+        <source>Local Recording Path</source>
+        <translation>本地录像路径</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+28"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+5"/>
+        <source>Downloaded Recording Path</source>
+        <translation>下载录像路径</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+5"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigSerial</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_serial.ui" line="+40"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Baud Rate(bit/s)</source>
+        <translation>波特率(bit/s)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Data Bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Keyboard Protocol</source>
+        <translation>键盘协议</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_serial.cpp" line="+15"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pelco-P</source>
+        <translation>Pelco-P</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LC-K</source>
+        <translation>LC-K</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_service.ui" line="+60"/>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_service.cpp" line="+13"/>
+        <source>Enable Auto Time Sync</source>
+        <translation>启用自动校时</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 Minutes</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>15 Minutes</source>
+        <translation>15分钟</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>30 Minutes</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 Hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Hours</source>
+        <translation>2小时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4 Hours</source>
+        <translation>4小时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>8 Hours</source>
+        <translation>8小时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>12 Hours</source>
+        <translation>12小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>24 Hours</source>
+        <translation>24小时</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_start.ui" line="+78"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_start.cpp" line="+22"/>
+        <source>Enable Auto Login to %1</source>
+        <translation>启用自动登录%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable Auto Login to Windows</source>
+        <translation>启用自动登录Windows</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_video.ui" line="+39"/>
+        <source>Processing Mode</source>
+        <translation>处理模式</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Stream Transmission Protocol</source>
+        <translation>码流传输协议</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Stream Transmission Policy</source>
+        <translation>码流传输策略</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation>注意：显示模式修改后，重启程序生效。</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_video.cpp" line="+17"/>
+        <source>Enable Short PTZ Control</source>
+        <translation>启用云台短控</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable VCA Rule</source>
+        <translation>启用智能规则</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable GPU Mode</source>
+        <translation>启用GPU模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Short Delay</source>
+        <translation>低延时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fluent</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ultra-low Delay</source>
+        <translation>超低延时</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High Quality</source>
+        <translation>高画质</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Normal Quality</source>
+        <translation>普通画质</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forwarding First</source>
+        <translation>转发优先</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Direct Connection First</source>
+        <translation>直连优先</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Failed to query the GPU mode.</source>
+        <translation>查询GPU模式失败。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>GPU mode is not supported by the computer.</source>
+        <translation>本机不支持GPU模式。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU mode will take effect after software restart.</source>
+        <translation>GPU模式将在软件重启后生效。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +4187,7 @@
         <translation>全部</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>No Rights</source>
         <translation>无权限</translation>
     </message>
@@ -3318,6 +4222,49 @@
         <location filename="../UI/wall/wall_form.cpp" line="+4"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_maintenance.ui" line="+39"/>
+        <source>Import Configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export Configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_maintenance.cpp" line="+58"/>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to import configuration files.</source>
+        <translation>导入配置文件失败。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Failed to export configuration files.</source>
+        <translation>导出配置文件失败。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation>配置文件导入成功，新配置将在下次登录后生效。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuration files exported successfully.</source>
+        <translation>配置文件导出成功。</translation>
     </message>
 </context>
 </TS>

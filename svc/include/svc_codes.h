@@ -32,12 +32,14 @@ constexpr int SVC_ERR_MAIL_RECIPIENT = 2042; // no valid recipient, or a malform
 constexpr int SVC_ERR_USER_LOCKED = 2061;
 
 constexpr int SVC_ERR_NO_SUCH_STREAM = 5004; // the camera has no stream of that number
+constexpr int SVC_ERR_FILE_STATUS = 5008; // a file or folder is missing or cannot be examined
 constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
 constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
 constexpr int SVC_ERR_VOICE_BUSY = 5035; // the one voice connection is taken or still changing
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
+constexpr int SVC_ERR_FILE_WRITE = 8010; // a file or folder cannot be written
 
 // CDeviceBean::status and CChannelBean::status: these codes mean online; any
 // other code means offline, the code being the reason (a result code such as

@@ -202,7 +202,7 @@ int CServiceManager::AvSnapshot(N_HWND hwnd, int manual, std::string& path)
     const int read = GetSysConfig(SYSCONFIG_SNAPSHOT, &settings);
     if (read != SVC_OK)
         return read;
-    const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.picturePath);
+    const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.imgPath);
     QString written;
     const int result = Video().Snapshot(hwnd, folder, settings.format == 0 ? "bmp" : "jpg", written);
     if (result == SVC_OK)

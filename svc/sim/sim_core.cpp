@@ -2,6 +2,7 @@
 
 #include "observer.h"
 #include "service_manager.h"
+#include "sim_clientcfg.h"
 
 namespace sim {
 namespace {
@@ -67,6 +68,8 @@ int SimCore::Startup()
     if (m_started)
         return 0;
     m_site.EnsureLoaded();
+    // The configuration's default folders and alarm sounds exist before anyone uses them.
+    EnsureDefaultFiles();
     m_events.Start();
     const bool activity
         = m_activityOverride < 0 ? ActivityGenerator::EnabledByEnvironment() : m_activityOverride == 1;
@@ -129,6 +132,7 @@ int SimCore::Reset()
     m_sessions.Reset();
     m_alarms.Reset();
     m_video.Reset();
+    ResetGpuAbility();
     return m_site.Replace(MakeDemoSite());
 }
 
