@@ -10,3 +10,21 @@ void LogUnset(const char* name)
 }
 
 } // namespace videohooks
+
+namespace videohooks {
+
+// Function-local objects: the folders set them from static initialisers,
+// which may run before this file's own.
+VideoHook<PtzPanelBase*()>& CreatePtzPanel()
+{
+    static VideoHook<PtzPanelBase*()> hook("CreatePtzPanel");
+    return hook;
+}
+
+VideoHook<void(QWidget* parent)>& RunSysConfigDlg()
+{
+    static VideoHook<void(QWidget* parent)> hook("RunSysConfigDlg");
+    return hook;
+}
+
+} // namespace videohooks

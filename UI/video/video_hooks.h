@@ -54,3 +54,16 @@ private:
     const char* m_name;
     Function m_fn;
 };
+
+// ---- Hooks of the pane grids
+class PtzPanelBase;
+class QWidget;
+
+namespace videohooks {
+// A new PTZ control panel without parent (set by the live pages' folder).
+// Unset, a grid uses a panel that steers nothing.
+VideoHook<PtzPanelBase*()>& CreatePtzPanel();
+// Runs the modal client configuration dialog at its first page over the
+// parent (set by the system configuration folder).
+VideoHook<void(QWidget* parent)>& RunSysConfigDlg();
+} // namespace videohooks
