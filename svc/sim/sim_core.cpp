@@ -39,12 +39,14 @@ SimCore::SimCore()
     : m_site([this](int group, const CEventBean& event) {
         PostServiceEvent(group, event);
         OnSiteEvent(group, event);
+        m_video.OnSiteEvent(group, event);
     })
     , m_sessions(m_site)
     , m_alarms(m_site, m_events,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_video(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_activity(m_site)
 {
     m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
@@ -84,6 +86,7 @@ int SimCore::Cleanup()
     const int saved = m_site.Save();
     m_site.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
+    m_video.Reset();
     if (m_started)
         ORVANE_LOG(2, "service stopped");
     m_started = false;
@@ -125,6 +128,7 @@ int SimCore::Reset()
     m_faults.Clear();
     m_sessions.Reset();
     m_alarms.Reset();
+    m_video.Reset();
     return m_site.Replace(MakeDemoSite());
 }
 

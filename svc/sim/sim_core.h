@@ -12,6 +12,7 @@
 #include "sim_alarms.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
+#include "sim_video.h"
 
 namespace sim {
 
@@ -27,6 +28,7 @@ public:
     ActivityGenerator& Activity() { return m_activity; }
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
+    SimVideo& Video() { return m_video; }
 
     int Startup();
     int Cleanup();
@@ -52,6 +54,7 @@ private:
     SimSite m_site;
     SimSessions m_sessions;
     SimAlarms m_alarms;
+    SimVideo m_video;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -43,6 +43,7 @@ void SimSessions::Start(const Session& session)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_session = session;
     m_history.clear();
+    m_site.SetViewer(session.cloud ? 0 : session.user.userId);
 }
 
 int SimSessions::Login(
@@ -177,6 +178,7 @@ int SimSessions::Logout()
         return SVC_ERR_NOT_LOGGED_IN;
     ORVANE_LOG(2, "%s logged out", m_session.user.userName.c_str());
     m_session = Session();
+    m_site.SetViewer(0);
     m_history.clear();
     return 0;
 }
@@ -343,6 +345,7 @@ void SimSessions::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_session = Session();
+    m_site.SetViewer(0);
     m_cloud = CloudSession();
     m_history.clear();
     m_pushRenewable = true;

@@ -6,6 +6,7 @@
 //   type 34  the device list changed     lParam[0] device id, lParam[1] 1 removed, 0 added
 //   type 35  device data changed         lParam[0] device id, lParam[1] channel id or 0
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -16,6 +17,7 @@
 
 #include "records_device.h"
 #include "records_event.h"
+#include "records_group.h"
 #include "site_data.h"
 
 namespace sim {
@@ -88,6 +90,19 @@ public:
     // Changes one user and saves; 0, 8 (unknown user) or 6.
     int UpdateUser(const std::string& name, const std::function<void(SimUser&)>& change);
 
+    // The user whose channel rights words the channel queries give (0: nobody,
+    // the channels' own words).
+    void SetViewer(long long userId);
+    int SetUserChannelRights(const std::string& user, long long chnId, int rights); // < 0 removes
+
+    // Camera groups (logical groups, with their video channels), saved views and
+    // sequence resources; 0, or 8 for an unknown id.
+    int CameraGroups(std::list<CGroupBean>& groups);
+    int Views(std::list<CViewBean>& views);
+    int Patrols(std::list<CPatrolBean>& patrols);
+    int Patrol(long long id, CPatrolBean& patrol);
+    int DeviceBySerial(const std::string& serial, CDeviceBean& dev);
+
     // Lookups by key; 0 when there is none.
     long long DeviceIdBySerial(const std::string& serial);
     long long OrgIdByName(long long parentId, const std::string& name);
@@ -100,6 +115,8 @@ private:
     void KeepOriginalOf(const QString& path, const QStringList& repairs);
     void Announce(const std::vector<CEventBean>& events);
     static CEventBean Event(int type, long long l0, long long l1);
+    // The word the viewer holds on a channel (read lock held).
+    int RightsLocked(const CChannelBean& chn) const;
 
     mutable std::shared_mutex m_lock;
     std::mutex m_saveMutex;
@@ -107,6 +124,7 @@ private:
     bool m_loaded = false;
     QString m_saveRefused; // why saving is refused; empty: allowed
     EventSink m_sink;
+    std::atomic<long long> m_viewer { 0 }; // set without loading the site
 };
 
 } // namespace sim

@@ -1,0 +1,911 @@
+#include "sim_video.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common_util.h"
+#include "sim_site.h"
+
+namespace sim {
+namespace {
+
+constexpr size_t kReportedKept = 256;
+
+bool ValidStream(int stream)
+{
+    return (stream >= STREAM_TYPE_MAIN && stream <= STREAM_TYPE_THIRD) || stream == STREAM_TYPE_AUTO;
+}
+
+bool IsLive(int playType)
+{
+    return playType == VIDEO_PLAY_LIVE_REQUESTED || playType == VIDEO_PLAY_LIVE;
+}
+
+bool ShowsPicture(int playType)
+{
+    return playType == VIDEO_PLAY_LIVE || playType == VIDEO_PLAY_LOCAL_FILE;
+}
+
+} // namespace
+
+SimVideo::SimVideo(SimSite& site, Post post)
+    : m_site(site)
+    , m_post(std::move(post))
+{
+}
+
+long long SimVideo::NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int SimVideo::AutoStreamFor(int layout, int streamCount)
+{
+    const int panes = CCommonUtil::GetWndCountByViewLayout(layout);
+    int stream = STREAM_TYPE_MAIN;
+    if (panes > 16)
+        stream = STREAM_TYPE_THIRD;
+    else if (panes > 4)
+        stream = STREAM_TYPE_SUB;
+    return std::max(0, std::min(stream, streamCount - 1));
+}
+
+// ---- screens ----
+
+int SimVideo::SetScreenWnd(int screenId, const N_HWND* hwnds)
+{
+    if (!hwnds)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Screen& screen = m_screens[screenId];
+    screen.hwnds.assign(hwnds, hwnds + AV_SCREEN_WND_COUNT);
+    return 0;
+}
+
+int SimVideo::SetLayout(int screenId, int layout)
+{
+    if (layout < 0 || layout >= VIDEO_LAYOUT_COUNT)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_screens[screenId].layout = layout;
+    return 0;
+}
+
+int SimVideo::SetLastScreenState(int screenId, int layout, long long viewId)
+{
+    if (layout < 0 || layout >= VIDEO_LAYOUT_COUNT)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Screen& screen = m_screens[screenId];
+    screen.lastLayout = layout;
+    screen.lastViewId = viewId;
+    return 0;
+}
+
+bool SimVideo::ScreenState(int screenId, Screen& screen)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_screens.find(screenId);
+    if (it == m_screens.end())
+        return false;
+    screen = it->second;
+    return true;
+}
+
+int SimVideo::LayoutOfWindowLocked(N_HWND hwnd) const
+{
+    for (const auto& item : m_screens) {
+        const auto& hwnds = item.second.hwnds;
+        if (std::find(hwnds.begin(), hwnds.end(), hwnd) != hwnds.end())
+            return item.second.layout;
+    }
+    return VIDEO_LAYOUT_1; // a window of no screen plays alone
+}
+
+// ---- channels ----
+
+// Whether the logged-in user may play the channel now, with what the picture
+// of it can do. Asked without the lock: the site may call back into this class.
+SimVideo::ChannelCheck SimVideo::Check(CHN_ID chnId, int right)
+{
+    ChannelCheck check;
+    if (CChannelBean::NumberOf(chnId) <= 0 || m_site.Channel(chnId, check.chn) != SVC_OK
+        || check.chn.type != CHANNEL_TYPE_VIDEO) {
+        check.code = SVC_ERR_CAMERA_NOT_FOUND;
+        return check;
+    }
+    const CChannelBean& chn = check.chn;
+    CDeviceBean dev;
+    const bool deviceOnline = m_site.Device(chn.devId, dev) == SVC_OK && IsOnlineStatus(dev.status);
+    if (right && !(chn.rights & right))
+        check.code = SVC_ERR_NO_PERMISSION;
+    else if (!deviceOnline || !IsOnlineStatus(chn.status))
+        check.code = SVC_ERR_CHANNEL_OFFLINE;
+
+    unsigned int caps = STREAM_CAP_SNAPSHOT | STREAM_CAP_LOCAL_RECORD | STREAM_CAP_DIGITAL_ZOOM;
+    if (chn.fisheye)
+        caps |= STREAM_CAP_FISHEYE;
+    if (chn.ptz && (chn.rights & CHANNEL_RIGHT_PTZ))
+        caps |= STREAM_CAP_PTZ;
+    if (chn.rights & CHANNEL_RIGHT_PLAYBACK)
+        caps |= STREAM_CAP_INSTANT_PLAYBACK;
+    if (chn.attribute & CHANNEL_ATTR_CENTER_RECORD)
+        caps |= STREAM_CAP_CENTRAL_RECORD;
+    std::list<CChannelBean> others;
+    if (m_site.Channels(chn.devId, CHANNEL_TYPE_AUDIO, others) == SVC_OK) {
+        for (const CChannelBean& audio : others) {
+            if (audio.linkChnId == chn.id)
+                caps |= STREAM_CAP_SOUND;
+        }
+    }
+    if (m_site.Channels(chn.devId, CHANNEL_TYPE_ALARM_OUT, others) == SVC_OK && !others.empty())
+        caps |= STREAM_CAP_ALARM_OUTPUT;
+    CChannelBean talk;
+    if (chn.talkChnId > 0 && m_site.Channel(chn.talkChnId, talk) == SVC_OK
+        && (talk.rights & (CHANNEL_RIGHT_TWO_WAY_AUDIO | CHANNEL_RIGHT_TALK))) {
+        caps |= STREAM_CAP_TWO_WAY_AUDIO;
+        check.talkChnId = talk.id;
+    }
+    CChannelBean devWord;
+    if (m_site.Channel(chn.devId, devWord) == SVC_OK && (devWord.rights & CHANNEL_RIGHT_DEVICE_CONFIG))
+        caps |= STREAM_CAP_VIDEO_SETTINGS;
+    check.caps = caps;
+    return check;
+}
+
+void SimVideo::Raise(std::vector<CEventBean>& out, int type, N_HWND hwnd, int code)
+{
+    CEventBean e;
+    e.type = type;
+    e.lParam[0] = static_cast<long long>(hwnd);
+    e.nParam[0] = code;
+    out.push_back(e);
+}
+
+void SimVideo::PostAll(const std::vector<CEventBean>& events)
+{
+    if (!m_post)
+        return;
+    for (const CEventBean& e : events)
+        m_post(EVENT_GROUP_VIDEO, e);
+}
+
+// ---- live play ----
+
+int SimVideo::PlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
+{
+    if (!hwnd || !ValidStream(stream))
+        return SVC_ERR_INVALID_ARG;
+    const ChannelCheck check = Check(chnId, CHANNEL_RIGHT_LIVE);
+    const int streamCount = std::max(1, check.chn.streamCount);
+    int code = check.code;
+    if (!code && stream != STREAM_TYPE_AUTO && stream >= streamCount)
+        code = SVC_ERR_NO_SUCH_STREAM;
+
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        PlaySession s;
+        s.hwnd = hwnd;
+        s.chnId = chnId;
+        s.requestedStream = stream;
+        s.serial = ++m_serial;
+        s.name = check.chn.name;
+        s.ptz = check.chn.ptz != 0;
+        s.streamCount = streamCount;
+        s.talkChnId = check.talkChnId;
+        s.started = NowMs();
+        if (code) {
+            s.playType = VIDEO_PLAY_LIVE_REQUESTED;
+            s.lastError = code;
+            Raise(events, EVENT_PLAY_ERROR, hwnd, code);
+        } else {
+            s.playType = VIDEO_PLAY_LIVE;
+            s.caps = check.caps;
+            s.stream = stream == STREAM_TYPE_AUTO ? AutoStreamFor(LayoutOfWindowLocked(hwnd), streamCount)
+                                                  : stream;
+        }
+        if (m_voice.soundWnd == hwnd)
+            m_voice.soundWnd = 0; // the sound was the old picture's
+        m_sessions[hwnd] = s;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+    }
+    PostAll(events);
+    return 0;
+}
+
+int SimVideo::ChangeStream(N_HWND hwnd, int stream)
+{
+    if (!hwnd || (!ValidStream(stream) && stream != STREAM_TYPE_BY_LAYOUT))
+        return SVC_ERR_INVALID_ARG;
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it == m_sessions.end() || !IsLive(it->second.playType))
+            return SVC_ERR_NOT_FOUND;
+        PlaySession& s = it->second;
+        if (stream == STREAM_TYPE_BY_LAYOUT && s.requestedStream != STREAM_TYPE_AUTO)
+            return 0; // a stream the operator chose stays
+        if (stream != STREAM_TYPE_BY_LAYOUT && stream != STREAM_TYPE_AUTO && stream >= s.streamCount) {
+            Raise(events, EVENT_PLAY_ERROR, hwnd, SVC_ERR_NO_SUCH_STREAM);
+        } else {
+            if (stream != STREAM_TYPE_BY_LAYOUT)
+                s.requestedStream = stream;
+            const int running = s.requestedStream == STREAM_TYPE_AUTO
+                ? AutoStreamFor(LayoutOfWindowLocked(hwnd), s.streamCount)
+                : s.requestedStream;
+            const bool changed = running != s.stream || stream == STREAM_TYPE_AUTO;
+            s.stream = running;
+            if (changed)
+                Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+        }
+    }
+    PostAll(events);
+    return 0;
+}
+
+int SimVideo::Stop(N_HWND hwnd)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    std::vector<CEventBean> events;
+    bool stopTalk = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it == m_sessions.end())
+            return 0;
+        m_sessions.erase(it);
+        if (m_voice.soundWnd == hwnd)
+            m_voice.soundWnd = 0;
+        stopTalk = m_voice.talking && m_intercomWnd == hwnd;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+    }
+    PostAll(events);
+    if (stopTalk)
+        StopIntercom();
+    return 0;
+}
+
+int SimVideo::FilePlay(N_HWND hwnd, const QString& path)
+{
+    if (!hwnd || path.isEmpty())
+        return SVC_ERR_INVALID_ARG;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return SVC_ERR_NOT_FOUND;
+    // An MPEG transport stream starts with a sync byte every 188 bytes.
+    const QByteArray head = file.read(189);
+    if (head.size() < 189 || head[0] != 0x47 || head[188] != 0x47)
+        return SVC_ERR_NOT_SUPPORTED;
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        PlaySession s;
+        s.hwnd = hwnd;
+        s.playType = VIDEO_PLAY_LOCAL_FILE;
+        s.serial = ++m_serial;
+        s.filePath = path;
+        s.name = QFileInfo(path).fileName().toStdString();
+        s.caps = STREAM_CAP_SNAPSHOT | STREAM_CAP_DIGITAL_ZOOM;
+        s.started = NowMs();
+        if (m_voice.soundWnd == hwnd)
+            m_voice.soundWnd = 0;
+        m_sessions[hwnd] = s;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+    }
+    PostAll(events);
+    return 0;
+}
+
+CPlayStatusBean SimVideo::StatusOf(const PlaySession& s) const
+{
+    CPlayStatusBean st;
+    st.playType = s.playType;
+    st.digitalZoom = s.digitalZoom ? 1 : 0;
+    st.position3D = s.position3D ? 1 : 0;
+    st.playing = ShowsPicture(s.playType) ? 1 : 0;
+    st.chnId = s.playType == VIDEO_PLAY_LOCAL_FILE ? -1 : s.chnId;
+    st.autoStream = s.requestedStream == STREAM_TYPE_AUTO ? 1 : 0;
+    st.streamType = s.stream;
+    st.intercom = m_voice.talking && s.talkChnId > 0 && s.talkChnId == m_voice.talkChnId ? 1 : 0;
+    st.sound = m_voice.soundWnd == s.hwnd ? 1 : 0;
+    st.speed = s.speed;
+    return st;
+}
+
+int SimVideo::Status(N_HWND hwnd, CPlayStatusBean& status)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_sessions.find(hwnd);
+    status = it == m_sessions.end() ? CPlayStatusBean() : StatusOf(it->second);
+    return 0;
+}
+
+int SimVideo::Capability(N_HWND hwnd, unsigned int& capability)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_sessions.find(hwnd);
+    capability = it != m_sessions.end() && ShowsPicture(it->second.playType) ? it->second.caps : 0;
+    return 0;
+}
+
+int SimVideo::Speed(N_HWND hwnd, int& speed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_sessions.find(hwnd);
+    if (it == m_sessions.end() || it->second.playType < VIDEO_PLAY_RECORD)
+        return SVC_ERR_NOT_FOUND;
+    speed = it->second.speed;
+    return 0;
+}
+
+int SimVideo::SetSpeed(N_HWND hwnd, int speed)
+{
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it == m_sessions.end() || it->second.playType < VIDEO_PLAY_RECORD)
+            return SVC_ERR_NOT_FOUND;
+        if (it->second.playType == VIDEO_PLAY_LOCAL_FILE
+            && (speed < PLAYBACK_SPEED_NORMAL || speed > PLAYBACK_SPEED_16X_FILE))
+            return SVC_ERR_INVALID_ARG;
+        if (it->second.speed == speed)
+            return 0;
+        it->second.speed = speed;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+    }
+    PostAll(events);
+    return 0;
+}
+
+// ---- picture ----
+
+// Picture settings are kept for a window even before anything plays in it.
+#define SIM_VIDEO_WINDOW(hwnd)                                                                               \
+    if (!(hwnd))                                                                                             \
+        return SVC_ERR_INVALID_ARG;                                                                          \
+    std::lock_guard<std::mutex> lock(m_mutex);                                                               \
+    const auto it = m_sessions.find(hwnd)
+
+int SimVideo::SetPlayArea(N_HWND hwnd, const QRect& rect)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it != m_sessions.end())
+        it->second.playArea = rect;
+    return 0;
+}
+
+int SimVideo::SetCtrlPanel(N_HWND hwnd, float bar, float overlayHeight, float overlayWidth)
+{
+    if (bar < 0 || overlayHeight < 0 || overlayWidth < 0)
+        return SVC_ERR_INVALID_ARG;
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it != m_sessions.end()) {
+        it->second.barHeight = bar;
+        it->second.overlayHeight = overlayHeight;
+        it->second.overlayWidth = overlayWidth;
+    }
+    return 0;
+}
+
+int SimVideo::ToggleDigital(N_HWND hwnd)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    it->second.digitalZoom = !it->second.digitalZoom;
+    return 0;
+}
+
+int SimVideo::DigitalStatus(N_HWND hwnd, int& on)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    on = it != m_sessions.end() && it->second.digitalZoom ? 1 : 0;
+    return 0;
+}
+
+int SimVideo::SetDigital(N_HWND hwnd, bool on)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return on ? SVC_ERR_NOT_FOUND : 0;
+    it->second.digitalZoom = on;
+    return 0;
+}
+
+int SimVideo::Set3DPosition(N_HWND hwnd, bool on)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || it->second.playType != VIDEO_PLAY_LIVE)
+        return on ? SVC_ERR_NOT_FOUND : 0;
+    if (on && !(it->second.caps & STREAM_CAP_PTZ))
+        return SVC_ERR_NOT_SUPPORTED;
+    it->second.position3D = on;
+    return 0;
+}
+
+int SimVideo::FisheyeModes(N_HWND hwnd, int& ptzMode, int& fixMode)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !(it->second.caps & STREAM_CAP_FISHEYE))
+        return SVC_ERR_NOT_SUPPORTED;
+    ptzMode = it->second.fisheyePtzMode;
+    fixMode = it->second.fisheyeFixMode;
+    return 0;
+}
+
+int SimVideo::SetFisheyeModes(N_HWND hwnd, int ptzMode, int fixMode)
+{
+    if (ptzMode < FISHEYE_PTZ_ORIGINAL || ptzMode > FISHEYE_PTZ_PANORAMA_8PTZ || fixMode < FISHEYE_FIX_CEILING
+        || fixMode > FISHEYE_FIX_WALL)
+        return SVC_ERR_INVALID_ARG;
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !(it->second.caps & STREAM_CAP_FISHEYE))
+        return SVC_ERR_NOT_SUPPORTED;
+    it->second.fisheyePtzMode = ptzMode;
+    it->second.fisheyeFixMode = fixMode;
+    return 0;
+}
+
+// ---- stream data ----
+
+int SimVideo::Statistics(N_HWND hwnd, CStreamStatBean& stat)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    const PlaySession& s = it->second;
+    static const int kBitRate[] = { 4096000, 1024000, 256000 };
+    const long long seconds = (NowMs() - s.started) / 1000;
+    stat.frameRate = 25;
+    stat.bitRate = kBitRate[std::max(0, std::min(s.stream, 2))] + static_cast<int>(seconds % 10) * 8000;
+    const auto loss = m_packetLoss.find(s.chnId);
+    stat.packetLoss = s.lossReset || loss == m_packetLoss.end() ? 0 : loss->second;
+    return 0;
+}
+
+int SimVideo::EncodeType(N_HWND hwnd, tagVideoEnc& enc)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    const PlaySession& s = it->second;
+    if (s.stream == STREAM_TYPE_THIRD)
+        enc = VIDEO_ENC_MJPEG;
+    else if (s.stream == STREAM_TYPE_MAIN && s.streamCount >= 3)
+        enc = VIDEO_ENC_H265;
+    else
+        enc = VIDEO_ENC_H264;
+    return 0;
+}
+
+int SimVideo::PictureSize(N_HWND hwnd, int& width, int& height)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    static const int kWidth[] = { 960, 480, 240 };
+    static const int kHeight[] = { 540, 270, 136 };
+    const int stream = std::max(0, std::min(it->second.stream, 2));
+    width = kWidth[stream];
+    height = kHeight[stream];
+    return 0;
+}
+
+int SimVideo::ResetPacketLoss(N_HWND hwnd)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    it->second.lossReset = true;
+    return 0;
+}
+
+void SimVideo::SetPacketLoss(CHN_ID chnId, int hundredths)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packetLoss[chnId] = std::max(0, std::min(hundredths, 10000));
+    for (auto& item : m_sessions) {
+        if (item.second.chnId == chnId)
+            item.second.lossReset = false;
+    }
+}
+
+#undef SIM_VIDEO_WINDOW
+
+// ---- audio ----
+
+int SimVideo::StartSound(N_HWND hwnd)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+            return SVC_ERR_NOT_FOUND;
+        if (!(it->second.caps & STREAM_CAP_SOUND))
+            return SVC_ERR_NOT_SUPPORTED;
+        if (m_voice.soundWnd == hwnd)
+            return 0;
+        if (m_voice.soundWnd)
+            Raise(events, EVENT_PLAY_STATE_CHANGED, m_voice.soundWnd);
+        m_voice.soundWnd = hwnd;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+    }
+    PostAll(events);
+    return 0;
+}
+
+int SimVideo::StopSound()
+{
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_voice.soundWnd)
+            return 0;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, m_voice.soundWnd);
+        m_voice.soundWnd = 0;
+    }
+    PostAll(events);
+    return 0;
+}
+
+bool SimVideo::TakeVoiceLocked(int state, CHN_ID chnId)
+{
+    if (m_voiceRequest.state != VOICE_REQUEST_NONE)
+        return false;
+    m_voiceRequest.state = state;
+    m_voiceRequest.chnId = chnId;
+    return true;
+}
+
+int SimVideo::StartIntercomWnd(N_HWND hwnd)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    CHN_ID chnId = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it == m_sessions.end() || it->second.playType != VIDEO_PLAY_LIVE)
+            return SVC_ERR_NOT_FOUND;
+        if (!(it->second.caps & STREAM_CAP_TWO_WAY_AUDIO))
+            return SVC_ERR_NOT_SUPPORTED;
+        chnId = it->second.chnId;
+    }
+    const int result = StartIntercomChn(chnId);
+    if (result == SVC_OK) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_intercomWnd = hwnd;
+    }
+    return result;
+}
+
+// A video channel talks through its two-way audio channel; an audio channel
+// talks itself.
+int SimVideo::StartIntercomChn(CHN_ID chnId)
+{
+    CChannelBean chn;
+    if (CChannelBean::NumberOf(chnId) <= 0 || m_site.Channel(chnId, chn) != SVC_OK)
+        return SVC_ERR_CAMERA_NOT_FOUND;
+    if (chn.type == CHANNEL_TYPE_VIDEO) {
+        if (chn.talkChnId <= 0 || m_site.Channel(chn.talkChnId, chn) != SVC_OK)
+            return SVC_ERR_NOT_SUPPORTED;
+    }
+    if (chn.type != CHANNEL_TYPE_AUDIO)
+        return SVC_ERR_NOT_SUPPORTED;
+    if (!(chn.rights & (CHANNEL_RIGHT_TWO_WAY_AUDIO | CHANNEL_RIGHT_TALK)))
+        return SVC_ERR_NO_PERMISSION;
+    CDeviceBean dev;
+    if (m_site.Device(chn.devId, dev) != SVC_OK || !IsOnlineStatus(dev.status) || !IsOnlineStatus(chn.status))
+        return SVC_ERR_CHANNEL_OFFLINE;
+
+    int latency = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_voice.talking || m_voice.broadcasting || !TakeVoiceLocked(VOICE_REQUEST_STARTING, chnId))
+            return SVC_ERR_VOICE_BUSY;
+        latency = m_voiceLatencyMs;
+    }
+    if (latency > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(latency));
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_voiceRequest = CVoiceOpenState();
+        m_voice.talking = 1;
+        m_voice.talkChnId = chn.id;
+        m_intercomWnd = 0;
+        for (const auto& item : m_sessions) {
+            if (item.second.talkChnId == chn.id)
+                Raise(events, EVENT_PLAY_STATE_CHANGED, item.first);
+        }
+    }
+    PostAll(events);
+    return 0;
+}
+
+int SimVideo::StopIntercom()
+{
+    int latency = 0;
+    CHN_ID talk = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_voice.talking)
+            return 0;
+        if (!TakeVoiceLocked(VOICE_REQUEST_CLOSING, m_voice.talkChnId))
+            return SVC_ERR_VOICE_BUSY;
+        latency = m_voiceLatencyMs;
+        talk = m_voice.talkChnId;
+    }
+    if (latency > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(latency));
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_voiceRequest = CVoiceOpenState();
+        m_voice.talking = 0;
+        m_voice.talkChnId = -1;
+        m_intercomWnd = 0;
+        for (const auto& item : m_sessions) {
+            if (item.second.talkChnId == talk)
+                Raise(events, EVENT_PLAY_STATE_CHANGED, item.first);
+        }
+    }
+    PostAll(events);
+    return 0;
+}
+
+int SimVideo::VoiceStatus(CVoiceStateInfo& info)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    info = m_voice;
+    return 0;
+}
+
+int SimVideo::VoiceRequest(CVoiceOpenState& state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    state = m_voiceRequest;
+    return 0;
+}
+
+int SimVideo::SetSpeaker(bool open)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voice.speakerOpen = open ? 1 : 0;
+    return 0;
+}
+
+int SimVideo::SetMic(bool open)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voice.micOpen = open ? 1 : 0;
+    return 0;
+}
+
+int SimVideo::SetSpeakerVolume(int volume)
+{
+    if (volume < 0 || volume > 255)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voice.speakerVolume = volume;
+    return 0;
+}
+
+int SimVideo::SetMicVolume(int volume)
+{
+    if (volume < 0 || volume > 255)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voice.micVolume = volume;
+    return 0;
+}
+
+void SimVideo::SetVoiceLatency(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voiceLatencyMs = std::max(0, ms);
+}
+
+void SimVideo::SetBroadcast(const std::list<CHN_ID>& channels)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_voice.broadcastChannels = channels;
+    m_voice.broadcasting = channels.empty() ? 0 : 1;
+}
+
+// ---- PTZ ----
+
+int SimVideo::GotoPreset(CHN_ID chnId, int preset)
+{
+    if (preset <= 0)
+        return SVC_ERR_INVALID_ARG;
+    const ChannelCheck check = Check(chnId, CHANNEL_RIGHT_PTZ);
+    if (check.code)
+        return check.code;
+    if (!check.chn.ptz)
+        return SVC_ERR_NOT_SUPPORTED;
+    std::list<CResourceBean> presets;
+    if (m_site.Presets(chnId, presets) != SVC_OK)
+        return SVC_ERR_NOT_FOUND;
+    const auto found = std::find_if(
+        presets.begin(), presets.end(), [preset](const CResourceBean& p) { return p.number == preset; });
+    if (found == presets.end())
+        return SVC_ERR_NOT_FOUND;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PtzView& view = m_ptz[chnId];
+    // Each preset points the camera somewhere else of its own.
+    view.pan = (preset * 47) % 360;
+    view.tilt = (preset * 13) % 91 - 45;
+    view.zoom = 1 + preset % 4;
+    view.preset = preset;
+    return 0;
+}
+
+PtzView SimVideo::PtzOf(CHN_ID chnId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_ptz.find(chnId);
+    return it == m_ptz.end() ? PtzView() : it->second;
+}
+
+// ---- events handed back ----
+
+int SimVideo::ReportEvent(N_HWND hwnd, const CEventBean* event)
+{
+    if (!hwnd || !event)
+        return SVC_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_reported.push_back(*event);
+    while (m_reported.size() > kReportedKept)
+        m_reported.pop_front();
+    return 0;
+}
+
+std::vector<CEventBean> SimVideo::ReportedEvents()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::vector<CEventBean>(m_reported.begin(), m_reported.end());
+}
+
+// ---- the site moves ----
+
+void SimVideo::OnSiteEvent(int group, const CEventBean& event)
+{
+    if (group != EVENT_GROUP_DEVICE)
+        return;
+    switch (event.type) {
+    case EVENT_DEVICE_STATUS_CHANGED:
+        RecheckSessions(event.lParam[0], 0);
+        break;
+    case EVENT_DEVICE_LIST_CHANGED:
+    case EVENT_DEVICE_DATA_CHANGED:
+        RecheckSessions(event.lParam[0], event.lParam[1]);
+        break;
+    default:
+        break;
+    }
+}
+
+// Live pictures of a device (0: every device) or one channel that can no longer
+// run go back to "requested" with the reason; the client asks again later.
+void SimVideo::RecheckSessions(long long devId, long long chnId)
+{
+    struct Item {
+        N_HWND hwnd;
+        CHN_ID chnId;
+        unsigned long long serial;
+    };
+    std::vector<Item> items;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& item : m_sessions) {
+            const PlaySession& s = item.second;
+            if (!IsLive(s.playType))
+                continue;
+            if (chnId > 0 ? s.chnId != chnId : devId > 0 && CChannelBean::DevIdOf(s.chnId) != devId)
+                continue;
+            items.push_back({ s.hwnd, s.chnId, s.serial });
+        }
+    }
+    std::map<CHN_ID, ChannelCheck> checks;
+    for (const Item& item : items) {
+        if (checks.find(item.chnId) == checks.end())
+            checks[item.chnId] = Check(item.chnId, CHANNEL_RIGHT_LIVE);
+    }
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const Item& item : items) {
+            const auto it = m_sessions.find(item.hwnd);
+            if (it == m_sessions.end() || it->second.serial != item.serial)
+                continue; // played anew meanwhile
+            PlaySession& s = it->second;
+            const ChannelCheck& check = checks[item.chnId];
+            if (check.code == SVC_ERR_CAMERA_NOT_FOUND && s.playType == VIDEO_PLAY_LIVE_REQUESTED)
+                continue;
+            s.name = check.chn.name.empty() ? s.name : check.chn.name;
+            s.ptz = check.chn.ptz != 0;
+            s.talkChnId = check.talkChnId;
+            if (s.playType != VIDEO_PLAY_LIVE)
+                continue;
+            if (check.code) {
+                s.playType = VIDEO_PLAY_LIVE_REQUESTED;
+                s.lastError = check.code;
+                s.caps = 0;
+                if (m_voice.soundWnd == s.hwnd)
+                    m_voice.soundWnd = 0;
+                Raise(events, EVENT_PLAY_ERROR, s.hwnd, check.code);
+                Raise(events, EVENT_PLAY_STATE_CHANGED, s.hwnd);
+            } else if (check.caps != s.caps) {
+                s.caps = check.caps;
+                Raise(events, EVENT_PLAY_STATE_CHANGED, s.hwnd);
+            }
+        }
+    }
+    PostAll(events);
+}
+
+// ---- frame source support ----
+
+std::vector<PlaySession> SimVideo::PictureSessions()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PlaySession> sessions;
+    sessions.reserve(m_sessions.size());
+    for (const auto& item : m_sessions) {
+        if (ShowsPicture(item.second.playType))
+            sessions.push_back(item.second);
+    }
+    return sessions;
+}
+
+bool SimVideo::Session(N_HWND hwnd, PlaySession& session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_sessions.find(hwnd);
+    if (it == m_sessions.end())
+        return false;
+    session = it->second;
+    return true;
+}
+
+std::vector<N_HWND> SimVideo::Windows()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<N_HWND> hwnds;
+    for (const auto& item : m_sessions)
+        hwnds.push_back(item.first);
+    return hwnds;
+}
+
+void SimVideo::Reset()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_screens.clear();
+    m_sessions.clear();
+    m_packetLoss.clear();
+    m_ptz.clear();
+    m_reported.clear();
+    m_voice = CVoiceStateInfo();
+    m_voiceRequest = CVoiceOpenState();
+    m_intercomWnd = 0;
+    m_voiceLatencyMs = 0;
+}
+
+} // namespace sim
