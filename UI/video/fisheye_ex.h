@@ -7,12 +7,10 @@
 #include <QDialog>
 #include <QMetaType>
 
+#include "records_video.h"
+
 class QLabel;
 
-// Camera mount.
-enum FISHEYE_FIX_MODE_E { FISHEYE_FIX_CEILING = 0, FISHEYE_FIX_DESKTOP = 1, FISHEYE_FIX_WALL = 2 };
-// Display mode; 0 is the undewarped picture.
-enum FISHEYE_PTZ_MODE_E { FISHEYE_PTZ_ORIGINAL = 0 };
 Q_DECLARE_METATYPE(FISHEYE_FIX_MODE_E)
 Q_DECLARE_METATYPE(FISHEYE_PTZ_MODE_E)
 

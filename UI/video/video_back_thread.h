@@ -13,6 +13,12 @@ class VideoBackThread : public QThread {
 
 public:
     explicit VideoBackThread(VideoSeqDisplay* sequence, QObject* parent = nullptr);
+    ~VideoBackThread() override;
+
+    // The sequence timer's interval once the requests queued before this
+    // question are served; 0 while it is stopped, -1 when the thread does not
+    // run. Blocks the calling (UI) thread for that moment.
+    int TimerInterval() const;
 
 protected:
     void run() override;

@@ -7,11 +7,8 @@
 
 #include <QObject>
 
-#include <functional>
-#include <mutex>
-#include <unordered_map>
-
 #include "svc_types.h"
+#include "video/payload_ledger.h"
 
 class CEventBean;
 
@@ -29,13 +26,9 @@ public:
     template <class T>
     T* Adopt(T* payload)
     {
-        if (payload) {
-            std::lock_guard<std::mutex> lock(m_payloadMutex);
-            m_payloads[payload] = [payload] { delete payload; };
-        }
-        return payload;
+        return m_payloads.Adopt(payload);
     }
-    int PendingPayloadCount() const;
+    int PendingPayloadCount() const { return m_payloads.Count(); }
 
 public slots:
     void OnStopPlay(N_HWND hWnd);
@@ -54,9 +47,5 @@ signals:
     void sig_norecord();
 
 private:
-    // Takes a payload back from the ledger; false when it was never adopted.
-    bool Release(const void* payload);
-
-    mutable std::mutex m_payloadMutex;
-    std::unordered_map<const void*, std::function<void()>> m_payloads;
+    PayloadLedger m_payloads;
 };

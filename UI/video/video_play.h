@@ -17,6 +17,7 @@
 
 #include "observer.h"
 #include "svc_types.h"
+#include "video/payload_ledger.h"
 #include "video/video_play_types.h"
 
 class ActionManager;
@@ -76,6 +77,7 @@ public:
     void SetFullScreen(bool on);
     // The text "label" shows: "<channel>:<reason>" after a play error.
     QString GetErrorText() const { return m_strErrMsg; }
+    static QString PaneErrorText(const QString& channelName, int code);
     // The pane's resource for a saved view; an idle pane leaves it untouched.
     void GetViewRes(CViewRes& res) const;
 
@@ -87,6 +89,9 @@ public:
     VideoPlaybackMgr* GetPlaybackMgr() const { return m_pPlaybackMgr; }
     VideoSeqDisplay* GetSeqDisplay() const { return m_pSeqDisplay; }
     ActionManager* GetActionManager() const { return m_pActions; }
+    VideoBackThread* GetWorkerThread() const { return m_pThread; }
+    VideoBackground* GetWorker() const { return m_pWorker; }
+    CustomSlider* GetPlaybackSlider() const { return m_pSlider; }
     // The sequence running in the pane, -1 when none.
     qint64 GetSequenceId() const;
 
@@ -305,11 +310,13 @@ private:
     QTime m_lastResizeTime;
     // Live channel to return to when instant playback ends (64-bit id).
     CHN_ID m_lastLiveChn = -1;
-    int m_lastLiveStream = VIDEO_STREAM_AUTO;
+    int m_lastLiveStream = STREAM_TYPE_AUTO;
     bool m_bManualSnap = false;
     bool m_bResizePending = false;
     QString m_strErrMsg;
     ISmartSearchArea* m_pSmartSearch = nullptr;
+    // Event copies queued to OnReportEvent; freed here when the pane goes first.
+    PayloadLedger m_pendingEvents;
     // Continuous snapshot burst.
     int m_nSnapTaken = 0;
     int m_nSnapCount = 0;

@@ -4,17 +4,11 @@
 
 #include <QMetaType>
 
+#include "records_video.h"
 #include "svc_types.h"
 
-// What a pane plays, as the library reports it (first field of CPlayStatusBean).
-enum VIDEO_PLAY_TYPE_E {
-    VIDEO_PLAY_IDLE = 0,
-    VIDEO_PLAY_LIVE_REQUESTED = 1, // live asked for but not running; re-requested every 30 s
-    VIDEO_PLAY_LIVE = 2,
-    VIDEO_PLAY_RECORD = 3,
-    VIDEO_PLAY_RECORD_BY_TIME = 4, // in a live pane: instant playback
-    VIDEO_PLAY_LOCAL_FILE = 5
-};
+// VIDEO_PLAY_TYPE_E (what a pane plays) and the stream numbers
+// (tagStreamType) are the library's, in records_video.h.
 Q_DECLARE_METATYPE(VIDEO_PLAY_TYPE_E)
 
 // The screens (pages) panes belong to.
@@ -37,17 +31,12 @@ enum VIDEO_SCREEN_E {
     VIDEO_SCREEN_POPUP_DIALOG = 14
 };
 
-// Streams of a live play request.
-enum VIDEO_STREAM_E {
-    VIDEO_STREAM_MAIN = 0,
-    VIDEO_STREAM_SUB = 1,
-    VIDEO_STREAM_THIRD = 2,
-    VIDEO_STREAM_AUTO = 255, // the library chooses
-    VIDEO_STREAM_BY_LAYOUT = -1 // after a layout change: chosen by the pane size
-};
-
-// Yes/no answers the panes and grids pass by reference (the library's type).
-typedef int N_BOOL;
+// Panes of these screens offer a reduced bar and menu.
+inline bool IsRestrictedScreen(int screenId)
+{
+    return screenId < 0 || screenId == VIDEO_SCREEN_ALARM_POPUP || screenId == VIDEO_SCREEN_WALL_PREVIEW
+        || screenId == VIDEO_SCREEN_POPUP_DIALOG;
+}
 
 // Panes of one grid: indexes 0 to 63.
 constexpr int VIDEO_PANE_MAX = 64;
