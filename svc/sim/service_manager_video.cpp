@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_frames.h"
 
 using sim::SimCore;
 
@@ -179,8 +180,17 @@ int CServiceManager::AvGetVideoData(N_HWND hwnd, CVideoData& data)
     SIM_ENTER();
     if (!hwnd)
         return SVC_ERR_INVALID_ARG;
-    data = CVideoData();
-    return SVC_ERR_NOT_FOUND;
+    sim::VideoFrame frame;
+    if (!Video().Frames().Latest(hwnd, frame))
+        return SVC_ERR_NOT_FOUND;
+    data.frameFlag = 1;
+    data.width = frame.width;
+    data.height = frame.height;
+    data.yData = frame.y;
+    data.uData = frame.u;
+    data.vData = frame.v;
+    data.frameNo = frame.frameNo;
+    return 0;
 }
 
 int CServiceManager::AvStartSound(N_HWND hwnd)

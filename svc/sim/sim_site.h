@@ -102,6 +102,9 @@ public:
     int Patrols(std::list<CPatrolBean>& patrols);
     int Patrol(long long id, CPatrolBean& patrol);
     int DeviceBySerial(const std::string& serial, CDeviceBean& dev);
+    // Adds a view or sequence resource under a new id (returned), or < 0.
+    long long AddView(CViewBean view);
+    long long AddPatrol(CPatrolBean patrol);
 
     // Lookups by key; 0 when there is none.
     long long DeviceIdBySerial(const std::string& serial);

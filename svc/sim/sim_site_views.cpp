@@ -2,6 +2,7 @@
 // sequence resources.
 #include <algorithm>
 
+#include "records_video.h"
 #include "sim_site.h"
 
 namespace sim {
@@ -116,6 +117,32 @@ int SimSite::DeviceBySerial(const std::string& serial, CDeviceBean& dev)
         return SVC_ERR_INVALID_ARG;
     const long long id = DeviceIdBySerial(serial);
     return id ? Device(id, dev) : SVC_ERR_NOT_FOUND;
+}
+
+long long SimSite::AddView(CViewBean view)
+{
+    if (view.layout < 0 || view.layout >= VIDEO_LAYOUT_COUNT)
+        return -1;
+    {
+        auto lock = WriteLock();
+        view.id = m_data.nextViewId++;
+        m_data.views[view.id] = view;
+    }
+    Save();
+    return view.id;
+}
+
+long long SimSite::AddPatrol(CPatrolBean patrol)
+{
+    if (patrol.interval <= 0)
+        return -1;
+    {
+        auto lock = WriteLock();
+        patrol.id = m_data.nextPatrolId++;
+        m_data.patrols[patrol.id] = patrol;
+    }
+    Save();
+    return patrol.id;
 }
 
 } // namespace sim

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "common_util.h"
+#include "sim_frames.h"
 #include "sim_site.h"
 
 namespace sim {
@@ -35,7 +36,13 @@ bool ShowsPicture(int playType)
 SimVideo::SimVideo(SimSite& site, Post post)
     : m_site(site)
     , m_post(std::move(post))
+    , m_frames(new FrameSource(*this))
 {
+}
+
+SimVideo::~SimVideo()
+{
+    m_frames->Stop();
 }
 
 long long SimVideo::NowMs()
@@ -216,6 +223,10 @@ int SimVideo::PlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     PostAll(events);
+    if (code)
+        m_frames->Forget(hwnd);
+    else
+        m_frames->Wake();
     return 0;
 }
 
@@ -268,6 +279,7 @@ int SimVideo::Stop(N_HWND hwnd)
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     PostAll(events);
+    m_frames->Forget(hwnd);
     if (stopTalk)
         StopIntercom();
     return 0;
@@ -301,6 +313,7 @@ int SimVideo::FilePlay(N_HWND hwnd, const QString& path)
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     PostAll(events);
+    m_frames->Wake();
     return 0;
 }
 
@@ -496,11 +509,7 @@ int SimVideo::PictureSize(N_HWND hwnd, int& width, int& height)
     SIM_VIDEO_WINDOW(hwnd);
     if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
         return SVC_ERR_NOT_FOUND;
-    static const int kWidth[] = { 960, 480, 240 };
-    static const int kHeight[] = { 540, 270, 136 };
-    const int stream = std::max(0, std::min(it->second.stream, 2));
-    width = kWidth[stream];
-    height = kHeight[stream];
+    FrameSource::StreamSize(it->second.stream, width, height);
     return 0;
 }
 
@@ -645,10 +654,11 @@ int SimVideo::StopIntercom()
     CHN_ID talk = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_voiceRequest.state != VOICE_REQUEST_NONE)
+            return SVC_ERR_VOICE_BUSY; // a start still being processed cannot be stopped yet
         if (!m_voice.talking)
             return 0;
-        if (!TakeVoiceLocked(VOICE_REQUEST_CLOSING, m_voice.talkChnId))
-            return SVC_ERR_VOICE_BUSY;
+        TakeVoiceLocked(VOICE_REQUEST_CLOSING, m_voice.talkChnId);
         latency = m_voiceLatencyMs;
         talk = m_voice.talkChnId;
     }
@@ -735,11 +745,15 @@ int SimVideo::GotoPreset(CHN_ID chnId, int preset)
 {
     if (preset <= 0)
         return SVC_ERR_INVALID_ARG;
-    const ChannelCheck check = Check(chnId, CHANNEL_RIGHT_PTZ);
-    if (check.code)
+    const ChannelCheck check = Check(chnId, 0);
+    if (check.code == SVC_ERR_CAMERA_NOT_FOUND)
         return check.code;
     if (!check.chn.ptz)
         return SVC_ERR_NOT_SUPPORTED;
+    if (!(check.chn.rights & CHANNEL_RIGHT_PTZ))
+        return SVC_ERR_NO_PERMISSION;
+    if (check.code)
+        return check.code;
     std::list<CResourceBean> presets;
     if (m_site.Presets(chnId, presets) != SVC_OK)
         return SVC_ERR_NOT_FOUND;
@@ -818,7 +832,9 @@ void SimVideo::RecheckSessions(long long devId, long long chnId)
             const PlaySession& s = item.second;
             if (!IsLive(s.playType))
                 continue;
-            if (chnId > 0 ? s.chnId != chnId : devId > 0 && CChannelBean::DevIdOf(s.chnId) != devId)
+            const bool concerned = chnId > 0 ? s.chnId == chnId || s.talkChnId == chnId
+                                             : devId <= 0 || CChannelBean::DevIdOf(s.chnId) == devId;
+            if (!concerned)
                 continue;
             items.push_back({ s.hwnd, s.chnId, s.serial });
         }
@@ -829,6 +845,7 @@ void SimVideo::RecheckSessions(long long devId, long long chnId)
             checks[item.chnId] = Check(item.chnId, CHANNEL_RIGHT_LIVE);
     }
     std::vector<CEventBean> events;
+    std::vector<N_HWND> dark;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const Item& item : items) {
@@ -852,6 +869,7 @@ void SimVideo::RecheckSessions(long long devId, long long chnId)
                     m_voice.soundWnd = 0;
                 Raise(events, EVENT_PLAY_ERROR, s.hwnd, check.code);
                 Raise(events, EVENT_PLAY_STATE_CHANGED, s.hwnd);
+                dark.push_back(s.hwnd);
             } else if (check.caps != s.caps) {
                 s.caps = check.caps;
                 Raise(events, EVENT_PLAY_STATE_CHANGED, s.hwnd);
@@ -859,6 +877,8 @@ void SimVideo::RecheckSessions(long long devId, long long chnId)
         }
     }
     PostAll(events);
+    for (const N_HWND hwnd : dark)
+        m_frames->Forget(hwnd);
 }
 
 // ---- frame source support ----
@@ -896,6 +916,7 @@ std::vector<N_HWND> SimVideo::Windows()
 
 void SimVideo::Reset()
 {
+    m_frames->Clear();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_screens.clear();
     m_sessions.clear();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -23,6 +24,7 @@
 namespace sim {
 
 class SimSite;
+class FrameSource;
 
 // The live picture state of a PTZ camera, shown in its frames.
 struct PtzView {
@@ -66,6 +68,9 @@ public:
     using Post = std::function<void(int group, const CEventBean& event)>;
 
     SimVideo(SimSite& site, Post post);
+    ~SimVideo();
+
+    FrameSource& Frames() { return *m_frames; }
 
     // Screens.
     int SetScreenWnd(int screenId, const N_HWND* hwnds);
@@ -179,6 +184,8 @@ private:
     CVoiceOpenState m_voiceRequest;
     N_HWND m_intercomWnd = 0; // window the two-way audio was started from; 0 by channel
     int m_voiceLatencyMs = 0;
+
+    std::unique_ptr<FrameSource> m_frames; // last: its thread ends first
 };
 
 } // namespace sim
