@@ -3,6 +3,8 @@
 // logged in, channel lookups by name, waits on a pane's play state, events
 // aimed at a pane, and fakes for the hooks the panes call.
 
+#include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QPair>
@@ -98,6 +100,14 @@ inline CEventBean PaneEvent(int type, N_HWND hWnd, int slot = 0, int code = 0)
     event.lParam[slot] = static_cast<long long>(hWnd);
     event.nParam[0] = code;
     return event;
+}
+
+// Today's diagnostic log of the data folder.
+inline QByteArray TodaysLog()
+{
+    QFile file(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("log/client_")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline QLabel* ErrorLabel(VideoPlay& pane)
