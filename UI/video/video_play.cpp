@@ -62,6 +62,9 @@ VideoPlay::VideoPlay(bool isLive, int paneIndex, int screenId, QWidget* parent, 
     ui->setupUi(this);
     ui->frame_BK->setFrameShape(QFrame::NoFrame);
     ui->label->setText(QString());
+    // The style sheet paints the pane's and the render area's backgrounds.
+    setAttribute(Qt::WA_StyledBackground);
+    ui->oVideoPlayArea->setAttribute(Qt::WA_StyledBackground);
 
     m_pSlider = new CustomSlider(Qt::Horizontal, ui->VideoFrame);
     m_pSlider->setObjectName(QStringLiteral("playbackInVideoSlider"));

@@ -24,6 +24,7 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND hWnd, QWidget* parent)
     , m_hWnd(hWnd)
 {
     ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
     for (QPushButton* button : {ui->btnSound, ui->btnIntercom, ui->btnCut, ui->btnPlay, ui->btnRec, ui->btnZoom})
         button->setCheckable(true);
     // Style-sheet names; btnSpeed stays connected under the form's name.

@@ -33,7 +33,10 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent)
     m_pRecMovie->start();
     m_pPauseMovie->start();
     m_pIntercomMovie->start();
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Translucent only while it is no native window: the pane stacks it
+    // over its render window as one, and a native child cannot be.
+    if (!testAttribute(Qt::WA_NativeWindow))
+        setAttribute(Qt::WA_TranslucentBackground);
 }
 
 VideoPlayStatus::~VideoPlayStatus()

@@ -220,31 +220,34 @@ QImage TextCoverage(const QString& text, int pixelSize)
     return image;
 }
 
-// White text on a dark band into the Y plane; the band's chroma goes grey.
-void DrawText(VideoFrame& f, const QString& text, int x, int y, int pixelSize)
+// A dark band across the picture, rows [top, top + height), with white text;
+// the band's chroma goes grey.
+void DrawBand(VideoFrame& f, const QString& text, int top, int height, int pixelSize)
 {
+    top = std::max(0, top);
+    height = std::min(height, f.height - top);
+    if (height <= 0)
+        return;
+    uint8_t* yPlane = reinterpret_cast<uint8_t*>(f.y.data());
+    std::memset(yPlane + static_cast<size_t>(top) * f.width, 24, static_cast<size_t>(height) * f.width);
+    const int cw = (f.width + 1) / 2;
+    const int ch = (f.height + 1) / 2;
+    for (int row = top / 2; row < (top + height + 1) / 2 && row < ch; ++row) {
+        std::memset(f.u.data() + static_cast<size_t>(row) * cw, 128, static_cast<size_t>(cw));
+        std::memset(f.v.data() + static_cast<size_t>(row) * cw, 128, static_cast<size_t>(cw));
+    }
     const QImage coverage = TextCoverage(text, pixelSize);
     if (coverage.isNull())
         return;
+    const int x = 4;
+    const int y = top + std::max(0, (height - coverage.height()) / 2);
     const int w = std::min(coverage.width(), f.width - x);
-    const int h = std::min(coverage.height(), f.height - y);
-    if (w <= 0 || h <= 0 || x < 0 || y < 0)
-        return;
-    uint8_t* yPlane = reinterpret_cast<uint8_t*>(f.y.data());
+    const int h = std::min(coverage.height(), top + height - y);
     for (int row = 0; row < h; ++row) {
         const QRgb* src = reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
         uint8_t* dst = yPlane + static_cast<size_t>(y + row) * f.width + x;
-        for (int col = 0; col < w; ++col) {
-            const int a = qRed(src[col]);
-            dst[col] = static_cast<uint8_t>(24 + (235 - 24) * a / 255);
-        }
-    }
-    const int cw = (f.width + 1) / 2;
-    uint8_t* uPlane = reinterpret_cast<uint8_t*>(f.u.data());
-    uint8_t* vPlane = reinterpret_cast<uint8_t*>(f.v.data());
-    for (int row = y / 2; row < (y + h + 1) / 2 && row < (f.height + 1) / 2; ++row) {
-        std::memset(uPlane + static_cast<size_t>(row) * cw + x / 2, 128, static_cast<size_t>((w + 1) / 2));
-        std::memset(vPlane + static_cast<size_t>(row) * cw + x / 2, 128, static_cast<size_t>((w + 1) / 2));
+        for (int col = 0; col < w; ++col)
+            dst[col] = static_cast<uint8_t>(24 + (235 - 24) * qRed(src[col]) / 255);
     }
 }
 
@@ -316,16 +319,16 @@ void FrameSource::Render(const PlaySession& session, const PtzView& ptz, long lo
 
     const int pixel = std::max(9, f.height / 14);
     const int line = pixel + pixel / 2;
-    DrawText(f, QString::fromStdString(session.name), 4, 4, pixel);
+    DrawBand(f, QString::fromStdString(session.name), 0, line, pixel);
     if (session.ptz) {
         const QString where = QStringLiteral("P %1  T %2  Z %3x  Preset %4")
                                   .arg(ptz.pan)
                                   .arg(ptz.tilt)
                                   .arg(ptz.zoom)
                                   .arg(ptz.preset ? QString::number(ptz.preset) : QStringLiteral("-"));
-        DrawText(f, where, 4, 4 + line, pixel);
+        DrawBand(f, where, line, line, pixel);
     }
-    DrawText(f, clockText, 4, f.height - line - 2, pixel);
+    DrawBand(f, clockText, f.height - line, line, pixel);
 }
 
 long long FrameSource::ClockMs() const

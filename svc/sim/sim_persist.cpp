@@ -162,11 +162,10 @@ bool ChannelFromJson(const QJsonValue& v, const SiteData& site, long long devId,
         cb.logicOrgId = kDefaultGroupId;
     }
     chn.presets = PresetsFromJson(c, fields);
-    const int deviceType = site.FindDevice(devId) ? site.FindDevice(devId)->bean.type : 0;
-    const bool video = cb.type == CHANNEL_TYPE_VIDEO;
-    cb.streamCount = fields.Int(c, "streamCount", video ? DefaultStreamCount(deviceType) : 0, 0, 3);
+    // -1: the device type's default, given once the device is read.
+    cb.streamCount = fields.Int(c, "streamCount", -1, 0, 3);
     cb.talkChnId = fields.Number(c, "talkChnId", 0, 0, kJsonIdLimit); // checked once every device is read
-    cb.attribute = fields.Int(c, "attribute", video ? DefaultChannelAttribute(deviceType) : 0, 0);
+    cb.attribute = fields.Int(c, "attribute", -1, 0);
     return true;
 }
 
@@ -214,7 +213,12 @@ bool DeviceFromJson(
             *error = QStringLiteral("device %1 has channel %2 twice").arg(b.id).arg(chn.bean.number);
             return false;
         }
-        if (chn.bean.type == CHANNEL_TYPE_VIDEO)
+        const bool video = chn.bean.type == CHANNEL_TYPE_VIDEO;
+        if (chn.bean.streamCount < 0)
+            chn.bean.streamCount = video ? DefaultStreamCount(b.type) : 0;
+        if (chn.bean.attribute < 0)
+            chn.bean.attribute = video ? DefaultChannelAttribute(b.type) : 0;
+        if (video)
             ++b.channelCount;
         dev.channels.push_back(chn);
     }

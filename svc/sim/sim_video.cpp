@@ -654,10 +654,11 @@ int SimVideo::StopIntercom()
     CHN_ID talk = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_voiceRequest.state != VOICE_REQUEST_NONE)
+            return SVC_ERR_VOICE_BUSY; // a start still being processed cannot be stopped yet
         if (!m_voice.talking)
             return 0;
-        if (!TakeVoiceLocked(VOICE_REQUEST_CLOSING, m_voice.talkChnId))
-            return SVC_ERR_VOICE_BUSY;
+        TakeVoiceLocked(VOICE_REQUEST_CLOSING, m_voice.talkChnId);
         latency = m_voiceLatencyMs;
         talk = m_voice.talkChnId;
     }
@@ -744,11 +745,15 @@ int SimVideo::GotoPreset(CHN_ID chnId, int preset)
 {
     if (preset <= 0)
         return SVC_ERR_INVALID_ARG;
-    const ChannelCheck check = Check(chnId, CHANNEL_RIGHT_PTZ);
-    if (check.code)
+    const ChannelCheck check = Check(chnId, 0);
+    if (check.code == SVC_ERR_CAMERA_NOT_FOUND)
         return check.code;
     if (!check.chn.ptz)
         return SVC_ERR_NOT_SUPPORTED;
+    if (!(check.chn.rights & CHANNEL_RIGHT_PTZ))
+        return SVC_ERR_NO_PERMISSION;
+    if (check.code)
+        return check.code;
     std::list<CResourceBean> presets;
     if (m_site.Presets(chnId, presets) != SVC_OK)
         return SVC_ERR_NOT_FOUND;

@@ -544,7 +544,10 @@ void TestVideo::everyOperationCanFail_data()
              "AvGetDigitalStatus", "AvSetDigitalZoom", "AvStopDigital", "AvSet3DPosition",
              "AvGetFishEyePtzFixMode", "AvSetFishEyePtzFixMode", "AvVideoGetStatistics", "AvVideoGetEncodeType",
              "AvVideoGetPictureSize", "AvVideoResetLostPacketRate", "AvGetVideoData", "AvOnReportEvent",
-             "GroupQueryElement", "ViewQueryElement", "PatrolQueryElement", "PatrolGetElement" })
+             "GroupQueryElement", "ViewQueryElement", "PatrolQueryElement", "PatrolGetElement",
+             "DevGetElement", "AvStartSound", "AvStopSound", "AvStartIntercom", "AvStopIntercom",
+             "AvGetVoiceStatus", "QueryVoiceStatus", "AvSpeakerOpen", "AvSpeakerClose", "AvMicOpen",
+             "AvMicClose", "AvSetSpeakerVolume", "AvSetMicVolume", "PtzGotoPreset" })
         QTest::newRow(op) << QString::fromLatin1(op);
 }
 
@@ -569,6 +572,9 @@ void TestVideo::everyOperationCanFail()
     std::list<CViewBean> views;
     std::list<CPatrolBean> patrols;
     CPatrolBean patrol;
+    CDeviceBean dev;
+    CVoiceStateInfo voice;
+    CVoiceOpenState request;
     const std::map<QString, std::function<int()>> calls {
         { "AvSetScreenWnd", [&] { return Svc()->AvSetScreenWnd(0, hwnds); } },
         { "AvSetLayout", [&] { return Svc()->AvSetLayout(0, 3); } },
@@ -601,6 +607,20 @@ void TestVideo::everyOperationCanFail()
         { "ViewQueryElement", [&] { return Svc()->ViewQueryElement(views, 1); } },
         { "PatrolQueryElement", [&] { return Svc()->PatrolQueryElement(patrols, 1); } },
         { "PatrolGetElement", [&] { return Svc()->PatrolGetElement(1, patrol); } },
+        { "DevGetElement", [&] { return Svc()->DevGetElement(std::string("ORV00000003"), dev); } },
+        { "AvStartSound", [&] { return Svc()->AvStartSound(w); } },
+        { "AvStopSound", [&] { return Svc()->AvStopSound(); } },
+        { "AvStartIntercom", [&] { return Svc()->AvStartIntercom(Chn("Audio Unit", 1)); } },
+        { "AvStopIntercom", [&] { return Svc()->AvStopIntercom(); } },
+        { "AvGetVoiceStatus", [&] { return Svc()->AvGetVoiceStatus(voice); } },
+        { "QueryVoiceStatus", [&] { return Svc()->QueryVoiceStatus(request); } },
+        { "AvSpeakerOpen", [&] { return Svc()->AvSpeakerOpen(); } },
+        { "AvSpeakerClose", [&] { return Svc()->AvSpeakerClose(); } },
+        { "AvMicOpen", [&] { return Svc()->AvMicOpen(); } },
+        { "AvMicClose", [&] { return Svc()->AvMicClose(); } },
+        { "AvSetSpeakerVolume", [&] { return Svc()->AvSetSpeakerVolume(10); } },
+        { "AvSetMicVolume", [&] { return Svc()->AvSetMicVolume(10); } },
+        { "PtzGotoPreset", [&] { return Svc()->PtzGotoPreset(Chn("PTZ Dome Entrance", 1), 2); } },
     };
     QVERIFY(calls.count(op));
     simctl::FailNext(op.toStdString(), 1, SVC_ERR_TIMEOUT);
@@ -611,6 +631,13 @@ void TestVideo::everyOperationCanFail()
     QCOMPARE(after.streamType, before.streamType);
     QCOMPARE(after.digitalZoom, before.digitalZoom);
     QVERIFY(simctl::ReportedEvents().empty());
+    CVoiceStateInfo voiceAfter;
+    QCOMPARE(Svc()->AvGetVoiceStatus(voiceAfter), 0);
+    QCOMPARE(voiceAfter.talking, 0);
+    QCOMPARE(voiceAfter.speakerVolume, 100);
+    int pan = 0, tilt = 0, zoom = 0, preset = -1;
+    simctl::GetPtzView(Chn("PTZ Dome Entrance", 1), pan, tilt, zoom, preset);
+    QCOMPARE(preset, 0);
     QCOMPARE(calls.at(op)() == SVC_ERR_TIMEOUT, false); // only the next call failed
 }
 

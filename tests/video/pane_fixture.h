@@ -3,6 +3,8 @@
 // logged in, channel lookups by name, waits on a pane's play state, events
 // aimed at a pane, and fakes for the hooks the panes call.
 
+#include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QPair>
@@ -11,13 +13,35 @@
 #include <functional>
 #include <vector>
 
-#include "../kit/panel_fixture.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "video/video_hooks.h"
 #include "video/video_play.h"
 
 namespace panetest {
+
+// Records what the pane asks the notification pop-up to show; nothing steps
+// on by itself during a test.
+class PopupLog : public QObject {
+public:
+    PopupLog()
+    {
+        PopInfo::DelInstance();
+        m_frame.resize(400, 300);
+        PopInfo* pop = PopInfo::GetInstance();
+        pop->SetMainFrame(&m_frame, 1600);
+        pop->SetStepInterval(600000);
+        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_shown << msg; });
+    }
+    ~PopupLog() override { PopInfo::DelInstance(); }
+    int Count() const { return m_shown.size() + PopInfo::GetInstance()->GetPendingCount(); }
+    const PopMsg* First() const { return m_shown.isEmpty() ? nullptr : &m_shown.first(); }
+
+private:
+    QWidget m_frame;
+    QList<PopMsg> m_shown;
+};
 
 // Started service, demo site, no faults, the administrator logged in.
 inline bool StartSite()
@@ -76,6 +100,14 @@ inline CEventBean PaneEvent(int type, N_HWND hWnd, int slot = 0, int code = 0)
     event.lParam[slot] = static_cast<long long>(hWnd);
     event.nParam[0] = code;
     return event;
+}
+
+// Today's diagnostic log of the data folder.
+inline QByteArray TodaysLog()
+{
+    QFile file(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("log/client_")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline QLabel* ErrorLabel(VideoPlay& pane)

@@ -21,6 +21,7 @@
 #include "video/video_background.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status_bean.h"
+#include "video/video_playbackmgr.h"
 #include "video/video_seq_display.h"
 
 using namespace panetest;
@@ -228,15 +229,98 @@ private slots:
         QCOMPARE(popups.First()->nType, int(PopMsg::TYPE_FAILURE));
     }
 
-    // Event copies handed back to the library through the worker.
+    // Events the library wants back reach it again through the worker; an
+    // interrupted playback whose channel keeps no recordings closes.
     void eventsHandedBack()
     {
-        VideoPlay pane(true, 0, 0);
-        QSignalSpy handed(&pane, &VideoPlay::play_event);
-        simctl::InjectEvent(EVENT_GROUP_VIDEO, PaneEvent(EVENT_PLAY_NOTICE, pane.GetHwnd(), 2));
-        QVERIFY(simctl::WaitEventsDelivered());
-        QTRY_COMPARE(handed.count(), 1);
+        const CHN_ID chn = Channel(QStringLiteral("NVR Lobby"), 1);
+        VideoPlay pane(false, 0, 1);
+        pane.GetPlaybackMgr()->SetChannel(chn);
+        const size_t before = simctl::ReportedEvents().size();
+        simctl::RaisePlayEvent(EVENT_PLAY_NOTICE, pane.GetHwnd(), chn);
+        QTRY_COMPARE(simctl::ReportedEvents().size(), before + 1);
+        QCOMPARE(simctl::ReportedEvents().back().type, EVENT_PLAY_NOTICE);
+        QCOMPARE(pane.GetPlaybackMgr()->GetChannel(), chn);
         QTRY_COMPARE(pane.GetWorker()->PendingPayloadCount(), 0);
+
+        CChannelBean bean;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(chn, bean), 0);
+        const bool kept = bean.attribute & (CHANNEL_ATTR_CENTER_RECORD | CHANNEL_ATTR_DEVICE_RECORD);
+        simctl::RaisePlayEvent(EVENT_PLAYBACK_INTERRUPTED, pane.GetHwnd(), chn);
+        QTRY_COMPARE(simctl::ReportedEvents().size(), before + 2);
+        QCOMPARE(pane.GetPlaybackMgr()->GetChannel(), kept ? chn : CHN_ID(-1));
+    }
+
+    // A request still being processed refuses the next one with a message; a
+    // broadcast asks before the sound goes on.
+    void voicePendingAndBroadcast()
+    {
+        VideoPlay dome(true, 0, 0);
+        QVERIFY(PlayAndWait(dome, Channel(QStringLiteral("PTZ Dome Entrance"), 1)));
+        simctl::SetVoiceLatency(2000);
+        dome.OnSetIntercom(true);
+        QTRY_VERIFY([] {
+            CVoiceOpenState state;
+            CServiceManager::GetInstance()->QueryVoiceStatus(state);
+            return state.state == VOICE_REQUEST_STARTING;
+        }());
+        QString text;
+        AnswerNextBox(true, &text);
+        dome.OnSetSound(true);
+        QVERIFY2(text.startsWith(QStringLiteral("Still processing the request to start audio from")), qPrintable(text));
+        QVERIFY(!dome.GetPlayCtrl()->Form()->btnSound->isChecked());
+        simctl::SetVoiceLatency(0);
+        QTRY_VERIFY(dome.GetPlayStatus().intercom != 0);
+        dome.OnSetIntercom(false);
+        QTRY_VERIFY(dome.GetPlayStatus().intercom == 0);
+
+        simctl::SetBroadcast({ Channel(QStringLiteral("Audio Unit"), 1) });
+        text.clear();
+        AnswerNextBox(true, &text);
+        dome.OnSetSound(true);
+        QCOMPARE(text, QStringLiteral("Broadcast is in use. Stop now?"));
+        QTRY_VERIFY(dome.GetPlayStatus().sound != 0);
+        simctl::SetBroadcast({});
+        dome.OnSetSound(false);
+        QTRY_VERIFY(dome.GetPlayStatus().sound == 0);
+    }
+
+    // A saved resource with a preset turns the camera after the play request.
+    void presetAfterPlay()
+    {
+        const CHN_ID dome = Channel(QStringLiteral("PTZ Dome Entrance"), 1);
+        VideoPlay pane(true, 0, 0);
+        CViewRes res;
+        res.chnId = dome;
+        res.stream = STREAM_TYPE_AUTO;
+        res.preset = 3;
+        pane.PlayViewRes(res);
+        QTRY_VERIFY(pane.GetPlayStatus().playing != 0);
+        int pan = 0, tilt = 0, zoom = 0, preset = 0;
+        QTRY_VERIFY((simctl::GetPtzView(dome, pan, tilt, zoom, preset), preset == 3));
+    }
+
+    // A sequence of one element shows the same channel on every step.
+    void oneElementSequence()
+    {
+        CPatrolBean one;
+        one.name = "One camera";
+        one.interval = 5;
+        CPatrolRes element;
+        element.chnId = Channel(QStringLiteral("NVR Lobby"), 6);
+        one.chnList.push_back(element);
+        const qint64 id = simctl::AddPatrol(one);
+        QVERIFY(id > 0);
+        VideoPlay pane(true, 0, 0);
+        QSignalSpy plays(&pane, &VideoPlay::play_live);
+        pane.PlayPatrol(id);
+        pane.GetSeqDisplay()->OnTimeout();
+        pane.GetSeqDisplay()->Next();
+        pane.GetSeqDisplay()->Prev();
+        QCOMPARE(plays.count(), 4);
+        for (const QList<QVariant>& play : plays)
+            QCOMPARE(play.at(1).toLongLong(), element.chnId);
+        QCOMPARE(pane.GetSeqDisplay()->GetPosition(), 0);
     }
 
     void ledgerFreesWhatNeverRan()
