@@ -79,8 +79,9 @@ void ApplyStyleSheet(QApplication& app)
 void ShowPicker(PlayCtrlLayout* picker, QPushButton* button)
 {
     picker->adjustSize();
-    const QPoint below = button->mapToGlobal(QPoint(0, button->height() + 2));
-    picker->move(below);
+    // Above the bar, its right edge at the button's.
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
+    picker->move(corner.x() - picker->width(), corner.y() - picker->height() - 2);
     picker->show();
     picker->raise();
     picker->activateWindow();
@@ -91,7 +92,7 @@ void FillDemo(LiveVideoManager* grid, GalleryPanel* panel)
 {
     grid->SetPaneLayout(VIDEO_LAYOUT_9);
     const QStringList playing = { QStringLiteral("Lobby Cam 01"), QStringLiteral("Lobby Cam 03"),
-        QStringLiteral("PTZ Dome Entrance"), QStringLiteral("Parking Cam 01"), QStringLiteral("Fisheye Hall") };
+        QStringLiteral("PTZ Dome Entrance"), QStringLiteral("Parking 01"), QStringLiteral("Fisheye Hall") };
     int pane = 0;
     for (const QString& name : playing) {
         const CHN_ID chn = panel->FindCamera(name);
