@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "libyuv/convert_argb.h"
+#include <libyuv/convert_argb.h>
 #include "service_manager.h"
 #include "sim_control.h"
 #include "video/live_video_manager.h"

@@ -130,8 +130,13 @@ private slots:
             expected << -1;
         QVERIFY(g.Settled(expected, shown));
         // Panes beyond the group are stopped too, hidden or not, up to the count.
-        const bool reached = 30 < maxPlayCount;
-        QCOMPARE(videotest::StatusOf(g.grid.GetPane(30)->GetHwnd()).playType == VIDEO_PLAY_IDLE, reached);
+        const N_HWND pane30 = g.grid.GetPane(30)->GetHwnd();
+        if (30 < maxPlayCount) {
+            QTRY_COMPARE(videotest::StatusOf(pane30).playType, int(VIDEO_PLAY_IDLE));
+        } else {
+            QTest::qWait(100);
+            QVERIFY(videotest::StatusOf(pane30).playType != VIDEO_PLAY_IDLE);
+        }
         QCOMPARE(history.count(), 1);
         std::list<CHN_ID> empty;
         g.grid.OnPlayGroup(empty);
