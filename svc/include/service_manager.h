@@ -124,9 +124,11 @@ public:
     int SendMail(CEmailParam& account, CEmailLetter& letter);
 
     // Video panes (records_video.h). A window is a pane's native handle (N_HWND);
-    // the library keeps per window what it plays and renders into it. Play
-    // changes raise EVENT_PLAY_STATE_CHANGED, refusals EVENT_PLAY_ERROR (group
-    // EVENT_GROUP_VIDEO) with the window in lParam[0]. Safe from any thread.
+    // the library keeps per window what it plays and renders into it: the
+    // picture is drawn in the window widget's own paint event, so child widgets
+    // over it show it only where they paint no background. Play changes raise
+    // EVENT_PLAY_STATE_CHANGED, refusals EVENT_PLAY_ERROR (group EVENT_GROUP_VIDEO)
+    // with the window in lParam[0]. Safe from any thread.
     //
     // Screens: the 64 window slots of a screen id, its layout (tagVideoLayout;
     // 0 also while one pane is maximised) and the layout and view last shown.

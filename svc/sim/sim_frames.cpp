@@ -15,8 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
-
-#include "libyuv/convert_argb.h"
+#include <libyuv/convert_argb.h>
 
 namespace sim {
 
@@ -391,11 +390,15 @@ void FrameSource::Run()
                 Tick();
         }
         std::unique_lock<std::mutex> lock(m_threadMutex);
-        // Nothing to show for a second: the thread ends; Wake starts another.
-        if (m_stop || idleTicks > 25) {
+        // Nothing to show for a second: the thread ends, unless a picture
+        // started meanwhile; Wake starts another.
+        if (m_stop || (idleTicks > 25 && !m_woken)) {
             m_running = false;
             return;
         }
+        if (m_woken)
+            idleTicks = 0;
+        m_woken = false;
         next += kFrameMs;
         const long long now = SteadyMs();
         if (next < now - kFrameMs)
@@ -415,6 +418,8 @@ void FrameSource::Wake()
         }
     }
     std::lock_guard<std::mutex> lock(m_threadMutex);
+    if (m_running)
+        m_woken = true; // keeps a thread that is about to end
     if (m_running || m_stop || g_closing)
         return;
     if (m_thread.joinable())

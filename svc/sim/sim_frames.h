@@ -77,6 +77,7 @@ private:
     std::thread m_thread;
     bool m_running = false;
     bool m_stop = false;
+    bool m_woken = false; // a picture started while the thread ran
     std::atomic<bool> m_manual { false };
     std::atomic<long long> m_manualMs { 0 };
     long long m_startMs = 0;
