@@ -245,8 +245,10 @@ void VideoPlay::StopPlay()
     if (m_pSeqDisplay->IsRunning())
         m_pSeqDisplay->Stop();
     m_pPlaybackMgr->StopSliderTimer();
-    if (m_pStatusBean->GetStatus().playType != VIDEO_PLAY_IDLE)
-        emit stop_play(m_hWnd);
+    // Sent even while the status still reads idle: a play request may be on
+    // its way whose state change has not come back yet. Stopping an idle
+    // window is no error.
+    emit stop_play(m_hWnd);
     m_strErrMsg.clear();
     setCursor(Qt::ArrowCursor);
 }

@@ -82,7 +82,8 @@ private slots:
         QFETCH(int, shown);
         QFETCH(int, dimension);
         Grid g;
-        g.manager.SetLayout(static_cast<VIDEO_LAYOUT_E>(layout));
+        // Forced: 27 is also the value before any layout.
+        g.manager.SetLayout(static_cast<VIDEO_LAYOUT_E>(layout), true);
         QCOMPARE(g.manager.m_nCurLayout, layout);
         QCOMPARE(g.manager.m_nShowCount, shown);
         QCOMPARE(g.ShownCount(), shown);
