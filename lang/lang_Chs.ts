@@ -3547,6 +3547,14 @@
     </message>
 </context>
 <context>
+    <name>VideoManager</name>
+    <message>
+        <location filename="../UI/video/video_manager.cpp" line="+338"/>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlay</name>
     <message>
         <location filename="../UI/video/video_play_commands.cpp" line="+93"/>
