@@ -1,6 +1,5 @@
 #include "face/face_live_form.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "video/playing_channel_registry.h"
@@ -9,9 +8,7 @@
 PlayingChannelRegistry* FaceLiveForm::PlayingRegistry()
 {
     static QPointer<PlayingChannelRegistry> registry;
-    if (!registry)
-        registry = new PlayingChannelRegistry(QCoreApplication::instance());
-    return registry;
+    return PlayingChannelRegistry::AppWide(registry);
 }
 
 void FaceLiveForm::AddPlayingChn(CHN_ID chn, N_HWND hWnd)
@@ -25,11 +22,5 @@ void FaceLiveForm::RemovePlayingPane(N_HWND hWnd)
 }
 
 namespace {
-
-const bool kPlayingHooks = [] {
-    videohooks::FacePlaying().add.Set(&FaceLiveForm::AddPlayingChn);
-    videohooks::FacePlaying().remove.Set(&FaceLiveForm::RemovePlayingPane);
-    return true;
-}();
-
+const bool kPlayingHooks = (PlayingChannelRegistry::Bind(videohooks::FacePlaying(), &FaceLiveForm::PlayingRegistry), true);
 } // namespace

@@ -1,18 +1,16 @@
 // The live pages' playing-channel registry, shared by the four pages and
 // handed to the video panes of screens 0, 2, 3 and 4 through their hooks.
-#include <QCoreApplication>
+#include "live/live_form.h"
+
 #include <QPointer>
 
-#include "live/live_form.h"
 #include "video/playing_channel_registry.h"
 #include "video/video_hooks.h"
 
 PlayingChannelRegistry* LiveForm::PlayingRegistry()
 {
     static QPointer<PlayingChannelRegistry> registry;
-    if (!registry)
-        registry = new PlayingChannelRegistry(QCoreApplication::instance());
-    return registry;
+    return PlayingChannelRegistry::AppWide(registry);
 }
 
 void LiveForm::AddPlayingChn(CHN_ID chn, N_HWND hWnd)
@@ -26,11 +24,5 @@ void LiveForm::RemovePlayingPane(N_HWND hWnd)
 }
 
 namespace {
-
-const bool kPlayingHooks = [] {
-    videohooks::LivePlaying().add.Set(&LiveForm::AddPlayingChn);
-    videohooks::LivePlaying().remove.Set(&LiveForm::RemovePlayingPane);
-    return true;
-}();
-
+const bool kPlayingHooks = (PlayingChannelRegistry::Bind(videohooks::LivePlaying(), &LiveForm::PlayingRegistry), true);
 } // namespace

@@ -1,6 +1,5 @@
 #include "passenger/passenger_real.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "video/playing_channel_registry.h"
@@ -9,9 +8,7 @@
 PlayingChannelRegistry* PassengerReal::PlayingRegistry()
 {
     static QPointer<PlayingChannelRegistry> registry;
-    if (!registry)
-        registry = new PlayingChannelRegistry(QCoreApplication::instance());
-    return registry;
+    return PlayingChannelRegistry::AppWide(registry);
 }
 
 void PassengerReal::AddPlayingChn(CHN_ID chn, N_HWND hWnd)
@@ -25,11 +22,5 @@ void PassengerReal::RemovePlayingPane(N_HWND hWnd)
 }
 
 namespace {
-
-const bool kPlayingHooks = [] {
-    videohooks::PassengerPlaying().add.Set(&PassengerReal::AddPlayingChn);
-    videohooks::PassengerPlaying().remove.Set(&PassengerReal::RemovePlayingPane);
-    return true;
-}();
-
+const bool kPlayingHooks = (PlayingChannelRegistry::Bind(videohooks::PassengerPlaying(), &PassengerReal::PlayingRegistry), true);
 } // namespace

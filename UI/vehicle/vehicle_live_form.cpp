@@ -1,6 +1,5 @@
 #include "vehicle/vehicle_live_form.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "video/playing_channel_registry.h"
@@ -9,9 +8,7 @@
 PlayingChannelRegistry* VehicleLiveForm::PlayingRegistry()
 {
     static QPointer<PlayingChannelRegistry> registry;
-    if (!registry)
-        registry = new PlayingChannelRegistry(QCoreApplication::instance());
-    return registry;
+    return PlayingChannelRegistry::AppWide(registry);
 }
 
 void VehicleLiveForm::AddPlayingChn(CHN_ID chn, N_HWND hWnd)
@@ -25,11 +22,5 @@ void VehicleLiveForm::RemovePlayingPane(N_HWND hWnd)
 }
 
 namespace {
-
-const bool kPlayingHooks = [] {
-    videohooks::VehiclePlaying().add.Set(&VehicleLiveForm::AddPlayingChn);
-    videohooks::VehiclePlaying().remove.Set(&VehicleLiveForm::RemovePlayingPane);
-    return true;
-}();
-
+const bool kPlayingHooks = (PlayingChannelRegistry::Bind(videohooks::VehiclePlaying(), &VehicleLiveForm::PlayingRegistry), true);
 } // namespace

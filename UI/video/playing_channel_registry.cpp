@@ -1,6 +1,9 @@
 #include "video/playing_channel_registry.h"
 
+#include <QCoreApplication>
 #include <QTimer>
+
+#include "video/video_hooks.h"
 
 PlayingChannelRegistry::PlayingChannelRegistry(QObject* parent)
     : QObject(parent)
@@ -44,4 +47,17 @@ void PlayingChannelRegistry::ScheduleRefresh()
 {
     if (!m_pTimer->isActive())
         m_pTimer->start();
+}
+
+PlayingChannelRegistry* PlayingChannelRegistry::AppWide(QPointer<PlayingChannelRegistry>& holder)
+{
+    if (!holder)
+        holder = new PlayingChannelRegistry(QCoreApplication::instance());
+    return holder;
+}
+
+void PlayingChannelRegistry::Bind(videohooks::PlayingRegistryHooks& hooks, PlayingChannelRegistry* (*registry)())
+{
+    hooks.add.Set([registry](CHN_ID chn, N_HWND hWnd) { registry()->AddPlayingChn(chn, hWnd); });
+    hooks.remove.Set([registry](N_HWND hWnd) { registry()->RemovePlayingPane(hWnd); });
 }

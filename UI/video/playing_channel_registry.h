@@ -6,10 +6,15 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 
 #include "svc_types.h"
 
 class QTimer;
+
+namespace videohooks {
+struct PlayingRegistryHooks;
+}
 
 class PlayingChannelRegistry : public QObject {
     Q_OBJECT
@@ -18,6 +23,12 @@ public:
     static constexpr int kRefreshDelayMs = 500;
 
     explicit PlayingChannelRegistry(QObject* parent = nullptr);
+
+    // A page's registry for the application's life: made on first use in the
+    // page's own holder, parented to the application.
+    static PlayingChannelRegistry* AppWide(QPointer<PlayingChannelRegistry>& holder);
+    // Points the panes' hooks at the registry the function gives.
+    static void Bind(videohooks::PlayingRegistryHooks& hooks, PlayingChannelRegistry* (*registry)());
 
     // A handle already listed for the channel changes nothing.
     void AddPlayingChn(CHN_ID chn, N_HWND hWnd);

@@ -13,35 +13,13 @@
 #include <functional>
 #include <vector>
 
-#include "kit/pop_info.h"
+#include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "video/video_hooks.h"
 #include "video/video_play.h"
 
 namespace panetest {
-
-// Records what the pane asks the notification pop-up to show; nothing steps
-// on by itself during a test.
-class PopupLog : public QObject {
-public:
-    PopupLog()
-    {
-        PopInfo::DelInstance();
-        m_frame.resize(400, 300);
-        PopInfo* pop = PopInfo::GetInstance();
-        pop->SetMainFrame(&m_frame, 1600);
-        pop->SetStepInterval(600000);
-        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_shown << msg; });
-    }
-    ~PopupLog() override { PopInfo::DelInstance(); }
-    int Count() const { return m_shown.size() + PopInfo::GetInstance()->GetPendingCount(); }
-    const PopMsg* First() const { return m_shown.isEmpty() ? nullptr : &m_shown.first(); }
-
-private:
-    QWidget m_frame;
-    QList<PopMsg> m_shown;
-};
 
 // Started service, demo site, no faults, the administrator logged in.
 inline bool StartSite()
@@ -108,6 +86,16 @@ inline QByteArray TodaysLog()
     QFile file(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("log/client_")
         + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Two transport-stream packets: enough for the library to take the file.
+inline bool WriteTsFile(const QString& path)
+{
+    QByteArray packets(2 * 188, '\0');
+    packets[0] = 0x47;
+    packets[188] = 0x47;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(packets) == packets.size();
 }
 
 inline QLabel* ErrorLabel(VideoPlay& pane)

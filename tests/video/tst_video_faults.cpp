@@ -37,15 +37,6 @@ struct Row {
     const char* logged; // the log line's start for LOG rows
 };
 
-bool WriteTsFile(const QString& path)
-{
-    QByteArray packets(2 * 188, '\0');
-    packets[0] = 0x47;
-    packets[188] = 0x47;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(packets) == packets.size();
-}
-
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {

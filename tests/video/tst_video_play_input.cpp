@@ -54,16 +54,6 @@ bool Enters(VideoPlay& pane, const QMimeData* mime)
     return enter.isAccepted();
 }
 
-// Two transport-stream packets: enough for the library to take the file.
-bool WriteTsFile(const QString& path)
-{
-    QByteArray packets(2 * 188, '\0');
-    packets[0] = 0x47;
-    packets[188] = 0x47;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(packets) == packets.size();
-}
-
 void Drop(VideoPlay& pane, const QMimeData* mime)
 {
     // The application lets a drop through only during a real drag; the
