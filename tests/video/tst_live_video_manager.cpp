@@ -3,6 +3,7 @@
 // the panes' questions about them.
 #include <QtTest>
 
+#include <QMimeData>
 #include <QSignalSpy>
 
 #include "test_registry.h"
@@ -40,6 +41,18 @@ QList<qint64> ToList(const std::vector<CHN_ID>& ids, int from, int count)
     for (int i = from; i < from + count; ++i)
         out << ids[static_cast<size_t>(i)];
     return out;
+}
+
+bool DropOn(QWidget* target, QMimeData* mime)
+{
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return true;
 }
 
 struct Grid {
@@ -93,6 +106,38 @@ private slots:
         QCOMPARE(history.count(), 2);
         g.grid.OnPlayDragVideoChn(40, cams[2]); // no such pane: nothing
         QCOMPARE(history.count(), 2);
+    }
+
+    // Tree nodes dropped on panes: a camera plays in that pane, a device or
+    // group fills the grid from pane 0.
+    void treeDrops()
+    {
+        const std::vector<CHN_ID> cams = videotest::SiteOfCameras(6);
+        Grid g;
+        QSignalSpy history(&g.grid, &LiveVideoManager::record_history);
+        QMimeData camera;
+        camera.setProperty("type", 1002);
+        camera.setProperty("id", QVariant::fromValue<qlonglong>(cams[5]));
+        camera.setProperty("lNodeType", 0x8); // a video channel
+        QVERIFY(DropOn(g.grid.GetPane(2), &camera));
+        QVERIFY(g.Settled({ -1, -1, cams[5], -1 }, 4));
+        QCOMPARE(history.count(), 1);
+        QMimeData device;
+        device.setProperty("type", 1002);
+        device.setProperty("lNodeType", 0x4); // a device
+        QVariantList chnList;
+        for (int i = 0; i < 5; ++i)
+            chnList << QVariant::fromValue<qlonglong>(cams[static_cast<size_t>(i)]);
+        device.setProperty("chnList", chnList);
+        device.setProperty("nCount", 5);
+        QVERIFY(DropOn(g.grid.GetPane(3), &device));
+        QCOMPARE(g.grid.GetCurLayout(), int(VIDEO_LAYOUT_9));
+        QVERIFY(g.Settled({ cams[0], cams[1], cams[2], cams[3], cams[4], -1, -1, -1, -1 }, 9));
+        QCOMPARE(history.count(), 2);
+        // Checked channels dragged together are refused.
+        QMimeData checked;
+        checked.setProperty("type", 1004);
+        QVERIFY(!DropOn(g.grid.GetPane(0), &checked));
     }
 
     void groupFills_data()

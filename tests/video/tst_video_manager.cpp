@@ -73,13 +73,17 @@ std::unique_ptr<QMimeData> PaneDrag(int screen, int pane)
     return mime;
 }
 
-void Drop(QWidget* target, QMimeData* mime)
+// As a drag does: the drop follows only an accepted enter. False when refused.
+bool Drop(QWidget* target, QMimeData* mime)
 {
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
     QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    return true;
 }
 
 } // namespace
@@ -257,7 +261,7 @@ private slots:
         const N_HWND h2 = dragged->GetHwnd();
         const N_HWND h5 = target->GetHwnd();
         auto mime = PaneDrag(0, 2);
-        Drop(target, mime.get());
+        QVERIFY(Drop(target, mime.get()));
         QCOMPARE(grid.GetPane(5), dragged);
         QCOMPARE(grid.GetPane(2), target);
         QCOMPARE(dragged->GetPaneIndex(), 5);
@@ -267,11 +271,13 @@ private slots:
         QCOMPARE(grid.GetSelPaneIndex(), 5);
         QVERIFY(ScreenMatches(grid));
         QCOMPARE(grid.GetLayoutManager()->GetPaneList().at(5), dragged);
-        // A pane of another screen is no swap.
+        // A pane of another screen is refused.
+        VideoPlay* pane0 = grid.GetPane(0);
+        VideoPlay* pane1 = grid.GetPane(1);
         auto foreign = PaneDrag(3, 1);
-        Drop(grid.GetPane(0), foreign.get());
-        QCOMPARE(grid.GetPane(1)->GetPaneIndex(), 1);
-        QCOMPARE(grid.GetPane(0)->GetPaneIndex(), 0);
+        QVERIFY(!Drop(pane0, foreign.get()));
+        QCOMPARE(grid.GetPane(0), pane0);
+        QCOMPARE(grid.GetPane(1), pane1);
     }
 
     void playPane_data()
