@@ -165,6 +165,11 @@ public:
     int AvVideoGetPictureSize(N_HWND hwnd, int& width, int& height);
     int AvVideoResetLostPacketRate(N_HWND hwnd);
     int AvGetVideoData(N_HWND hwnd, CVideoData& data); // the newest frame
+    // The window's picture as a file in the format and folder of the snapshot
+    // settings (configuration 2); a manual snapshot goes to the temporary picture
+    // folder (CCommonUtil::GetPicTempDir) for the preview to collect. `path`: the
+    // file written, in the local 8-bit encoding. SVC_ERR_IO leaves no file.
+    int AvSnapshot(N_HWND hwnd, int manual, std::string& path);
     // Audio: the window's sound, and the client's one voice connection (two-way
     // audio with the window's channel or with an audio channel). SVC_ERR_VOICE_BUSY
     // while it is taken or a request on it is being processed.

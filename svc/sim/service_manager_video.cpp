@@ -2,6 +2,8 @@
 // and the camera groups, views and sequence resources they open.
 #include "service_manager.h"
 
+#include <QFile>
+
 #include "sim_core.h"
 #include "sim_frames.h"
 
@@ -191,6 +193,21 @@ int CServiceManager::AvGetVideoData(N_HWND hwnd, CVideoData& data)
     data.vData = frame.v;
     data.frameNo = frame.frameNo;
     return 0;
+}
+
+int CServiceManager::AvSnapshot(N_HWND hwnd, int manual, std::string& path)
+{
+    SIM_ENTER();
+    CSnapshotParam settings;
+    const int read = GetSysConfig(SYSCONFIG_SNAPSHOT, &settings);
+    if (read != SVC_OK)
+        return read;
+    const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.picturePath);
+    QString written;
+    const int result = Video().Snapshot(hwnd, folder, settings.format == 0 ? "bmp" : "jpg", written);
+    if (result == SVC_OK)
+        path = QFile::encodeName(written).toStdString();
+    return result;
 }
 
 int CServiceManager::AvStartSound(N_HWND hwnd)

@@ -35,6 +35,16 @@ using Store = FrameSource::Store;
 
 const char* const kPainterProperty = "_orvane_sim_painter";
 
+// I420 into an RGB32 image of the frame's size.
+void ConvertInto(const VideoFrame& frame, QImage& image)
+{
+    const int cw = (frame.width + 1) / 2;
+    libyuv::I420ToARGB(reinterpret_cast<const uint8_t*>(frame.y.constData()), frame.width,
+        reinterpret_cast<const uint8_t*>(frame.u.constData()), cw,
+        reinterpret_cast<const uint8_t*>(frame.v.constData()), cw, image.bits(),
+        static_cast<int>(image.bytesPerLine()), frame.width, frame.height);
+}
+
 // Draws the newest frame of a window in the window widget's paint event; lives
 // on the application's thread.
 class FramePainter : public QObject {
@@ -66,11 +76,7 @@ protected:
         if (c.frameNo != frame.frameNo || c.image.size() != QSize(frame.width, frame.height)) {
             if (c.image.size() != QSize(frame.width, frame.height))
                 c.image = QImage(frame.width, frame.height, QImage::Format_RGB32);
-            const int cw = (frame.width + 1) / 2;
-            libyuv::I420ToARGB(reinterpret_cast<const uint8_t*>(frame.y.constData()), frame.width,
-                reinterpret_cast<const uint8_t*>(frame.u.constData()), cw,
-                reinterpret_cast<const uint8_t*>(frame.v.constData()), cw, c.image.bits(),
-                static_cast<int>(c.image.bytesPerLine()), frame.width, frame.height);
+            ConvertInto(frame, c.image);
             c.frameNo = frame.frameNo;
         }
         QPainter painter(widget);
@@ -328,6 +334,15 @@ void FrameSource::Render(const PlaySession& session, const PtzView& ptz, long lo
         DrawBand(f, where, line, line, pixel);
     }
     DrawBand(f, clockText, f.height - line, line, pixel);
+}
+
+QImage FrameSource::ToImage(const VideoFrame& frame)
+{
+    if (frame.width <= 0 || frame.height <= 0)
+        return QImage();
+    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    ConvertInto(frame, image);
+    return image;
 }
 
 long long FrameSource::ClockMs() const

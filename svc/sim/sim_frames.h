@@ -16,6 +16,7 @@
 #include <thread>
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include "sim_video.h"
@@ -59,6 +60,8 @@ public:
     // The picture of one window at a moment (exposed for tests and benchmarks).
     static void Render(const PlaySession& session, const PtzView& ptz, long long clockMs,
         const QString& clockText, VideoFrame& frame);
+    // The frame as RGB (libyuv's BT.601 conversion).
+    static QImage ToImage(const VideoFrame& frame);
     // The frame size of a stream (0 main, 1 sub, 2 third).
     static void StreamSize(int stream, int& width, int& height);
 

@@ -63,6 +63,17 @@ struct PlaySession {
     unsigned long long serial = 0; // changes with every new play request
 };
 
+inline bool IsLive(int playType)
+{
+    return playType == VIDEO_PLAY_LIVE_REQUESTED || playType == VIDEO_PLAY_LIVE;
+}
+
+// Live play running or a local file: frames are made.
+inline bool ShowsPicture(int playType)
+{
+    return playType == VIDEO_PLAY_LIVE || playType == VIDEO_PLAY_LOCAL_FILE;
+}
+
 class SimVideo {
 public:
     using Post = std::function<void(int group, const CEventBean& event)>;
@@ -109,6 +120,9 @@ public:
     int EncodeType(N_HWND hwnd, tagVideoEnc& enc);
     int PictureSize(N_HWND hwnd, int& width, int& height);
     int ResetPacketLoss(N_HWND hwnd);
+    // Writes the window's newest picture into the folder as "<name>_<time>.<suffix>"
+    // (suffix "jpg" or "bmp"); 0, SVC_ERR_NOT_FOUND (no picture) or SVC_ERR_IO.
+    int Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, QString& written);
     // Loss in hundredths of a percent for every stream of the channel.
     void SetPacketLoss(CHN_ID chnId, int hundredths);
 
@@ -141,7 +155,7 @@ public:
     // Frame source support: copies of the sessions that show a picture.
     std::vector<PlaySession> PictureSessions();
     bool Session(N_HWND hwnd, PlaySession& session);
-    // Rights word etc. of channels read for a session.
+    // Every window with a session.
     std::vector<N_HWND> Windows();
 
     // Everything back to the start (site reset, service stop).
@@ -165,7 +179,7 @@ private:
     void PostAll(const std::vector<CEventBean>& events);
     void RecheckSessions(long long devId, long long chnId);
     bool TakeVoiceLocked(int state, CHN_ID chnId);
-    void FinishVoiceRequest();
+    int StartTalk(CHN_ID chnId, N_HWND fromWnd);
     static long long NowMs();
 
     SimSite& m_site;

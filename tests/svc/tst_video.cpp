@@ -543,7 +543,7 @@ void TestVideo::everyOperationCanFail_data()
              "AvSpeedPlay", "AvFilePlay", "AvSetPlayAreaRect", "AvSetCtrlPanel", "AvSetDigitalStatus",
              "AvGetDigitalStatus", "AvSetDigitalZoom", "AvStopDigital", "AvSet3DPosition",
              "AvGetFishEyePtzFixMode", "AvSetFishEyePtzFixMode", "AvVideoGetStatistics", "AvVideoGetEncodeType",
-             "AvVideoGetPictureSize", "AvVideoResetLostPacketRate", "AvGetVideoData", "AvOnReportEvent",
+             "AvVideoGetPictureSize", "AvVideoResetLostPacketRate", "AvGetVideoData", "AvSnapshot", "AvOnReportEvent",
              "GroupQueryElement", "ViewQueryElement", "PatrolQueryElement", "PatrolGetElement",
              "DevGetElement", "AvStartSound", "AvStopSound", "AvStartIntercom", "AvStopIntercom",
              "AvGetVoiceStatus", "QueryVoiceStatus", "AvSpeakerOpen", "AvSpeakerClose", "AvMicOpen",
@@ -575,6 +575,7 @@ void TestVideo::everyOperationCanFail()
     CDeviceBean dev;
     CVoiceStateInfo voice;
     CVoiceOpenState request;
+    std::string path;
     const std::map<QString, std::function<int()>> calls {
         { "AvSetScreenWnd", [&] { return Svc()->AvSetScreenWnd(0, hwnds); } },
         { "AvSetLayout", [&] { return Svc()->AvSetLayout(0, 3); } },
@@ -602,6 +603,7 @@ void TestVideo::everyOperationCanFail()
         { "AvVideoGetPictureSize", [&] { return Svc()->AvVideoGetPictureSize(w, n, m); } },
         { "AvVideoResetLostPacketRate", [&] { return Svc()->AvVideoResetLostPacketRate(w); } },
         { "AvGetVideoData", [&] { return Svc()->AvGetVideoData(w, data); } },
+        { "AvSnapshot", [&] { return Svc()->AvSnapshot(w, 1, path); } },
         { "AvOnReportEvent", [&] { return Svc()->AvOnReportEvent(w, &event); } },
         { "GroupQueryElement", [&] { return Svc()->GroupQueryElement(groups, 0); } },
         { "ViewQueryElement", [&] { return Svc()->ViewQueryElement(views, 1); } },

@@ -21,6 +21,9 @@ private slots:
     void framesFollowTheClock();
     void framesOnlyWhilePlaying();
     void ptzCamerasShowWhereTheyLook();
+    void snapshots_data();
+    void snapshots();
+    void snapshotWithoutFolder();
     void paintedIntoTheWindowWidget();
     void destroyedWidgetWhileFramesFlow();
     void concurrentCallsFromManyThreads();
@@ -150,6 +153,65 @@ void TestVideoFrames::ptzCamerasShowWhereTheyLook()
     QVERIFY(PtzLine(after) != PtzLine(before));
     simctl::AdvanceFrameClock(40);
     QCOMPARE(PtzLine(Frame(Wnd(1))), PtzLine(after));
+}
+
+void TestVideoFrames::snapshots_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("manual");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("JPEG") << 1 << 0 << "jpg";
+    QTest::newRow("BMP") << 0 << 0 << "bmp";
+    QTest::newRow("manual") << 1 << 1 << "jpg";
+}
+
+void TestVideoFrames::snapshots()
+{
+    QFETCH(int, format);
+    QFETCH(int, manual);
+    QFETCH(QString, suffix);
+    QTemporaryDir folder;
+    CSnapshotParam settings;
+    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
+    settings.format = format;
+    settings.picturePath = QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString();
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
+    std::string path;
+    QCOMPARE(Svc()->AvSnapshot(Wnd(1), manual, path), SVC_ERR_NOT_FOUND);
+    QCOMPARE(Svc()->AvPlayLive(Chn("PTZ Dome Entrance", 1), Wnd(1), 2), 0);
+
+    // Two pictures at once get two files.
+    std::string again;
+    QCOMPARE(Svc()->AvSnapshot(Wnd(1), manual, path), 0);
+    QCOMPARE(Svc()->AvSnapshot(Wnd(1), manual, again), 0);
+    QVERIFY(path != again);
+    const QFileInfo file(QFile::decodeName(path.c_str()));
+    QCOMPARE(file.suffix(), suffix);
+    QCOMPARE(file.absolutePath() + QLatin1Char('/'),
+        manual ? CCommonUtil::GetPicTempDir() : QDir(folder.path()).absolutePath() + QLatin1Char('/'));
+    QVERIFY(file.fileName().startsWith(QStringLiteral("PTZ Dome Entrance_")));
+    const QImage picture(file.filePath());
+    QCOMPARE(picture.size(), QSize(176, 100));
+    if (manual) {
+        QFile::remove(file.filePath());
+        QFile::remove(QFile::decodeName(again.c_str()));
+    }
+}
+
+void TestVideoFrames::snapshotWithoutFolder()
+{
+    QTemporaryDir dir;
+    const QString blocked = dir.filePath(QStringLiteral("file"));
+    QVERIFY(svctest::WriteFile(blocked, "x"));
+    CSnapshotParam settings;
+    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
+    settings.picturePath = QFile::encodeName(blocked + QStringLiteral("/pictures/")).toStdString();
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
+    QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 1), Wnd(1), 1), 0);
+    std::string path;
+    QCOMPARE(Svc()->AvSnapshot(Wnd(1), 0, path), SVC_ERR_IO);
+    QVERIFY(path.empty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "file" });
 }
 
 void TestVideoFrames::paintedIntoTheWindowWidget()
