@@ -4,6 +4,8 @@
 // frames from the stand-in and paints them converted by libyuv. Both sides
 // pay the same frame making; the ratio is what the panes add on top.
 // Prints CPU time per frame of each and the ratio (target at most 1.2).
+// The two grids run in turns, three times each; the least CPU per frame
+// counts, as other processes on the machine only ever add to it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,7 +31,8 @@
 namespace {
 
 constexpr int kWarmUpMs = 800;
-constexpr int kMeasureMs = 3000;
+constexpr int kMeasureMs = 4000;
+constexpr int kRuns = 3;
 
 double CpuSeconds()
 {
@@ -133,12 +136,13 @@ private:
 };
 
 struct Result {
-    double cpuMsPerFrame = 0;
+    double cpuMsPerFrame = 0; // the least of the runs; 0 before the first
 };
 std::map<int, Result> g_panes;
 std::map<int, Result> g_plain;
 
-void Measure(benchmark::State& state, const std::vector<N_HWND>& windows, Result& out)
+// CPU per frame of one measured stretch.
+double Measure(const std::vector<N_HWND>& windows, long long* framesOut = nullptr)
 {
     RunFor(kWarmUpMs);
     const long long frames0 = FramesMade(windows);
@@ -146,15 +150,20 @@ void Measure(benchmark::State& state, const std::vector<N_HWND>& windows, Result
     RunFor(kMeasureMs);
     const double cpu = CpuSeconds() - cpu0;
     const long long frames = FramesMade(windows) - frames0;
-    out.cpuMsPerFrame = frames > 0 ? cpu * 1000.0 / double(frames) : 0;
-    state.counters["frames"] = double(frames);
-    state.counters["cpu_ms_per_frame"] = out.cpuMsPerFrame;
+    if (framesOut)
+        *framesOut = frames;
+    return frames > 0 ? cpu * 1000.0 / double(frames) : 0;
 }
 
-void BM_PaneGrid(benchmark::State& state)
+void Keep(Result& out, double perFrame)
 {
-    const int n = int(state.range(0));
-    for (auto _ : state) {
+    if (perFrame > 0 && (out.cpuMsPerFrame <= 0 || perFrame < out.cpuMsPerFrame))
+        out.cpuMsPerFrame = perFrame;
+}
+
+double RunPaneGrid(int n)
+{
+    {
         auto grid = std::make_unique<LiveVideoManager>();
         grid->resize(1280, 720);
         grid->Init(VIDEO_SCREEN_LIVE1, true, 0);
@@ -166,16 +175,16 @@ void BM_PaneGrid(benchmark::State& state)
             grid->GetPane(i)->ReplayLive(cameras[static_cast<size_t>(i)], StreamFor(n));
             windows.push_back(grid->GetPane(i)->GetHwnd());
         }
-        Measure(state, windows, g_panes[n]);
+        const double perFrame = Measure(windows);
         grid.reset();
         RunFor(200);
+        return perFrame;
     }
 }
 
-void BM_PlainGrid(benchmark::State& state)
+double RunPlainGrid(int n)
 {
-    const int n = int(state.range(0));
-    for (auto _ : state) {
+    {
         QWidget host;
         host.resize(1280, 720);
         auto* layout = new QGridLayout(&host);
@@ -202,15 +211,45 @@ void BM_PlainGrid(benchmark::State& state)
                 cell->Fetch();
         });
         poll.start(10);
-        Measure(state, windows, g_plain[n]);
+        const double perFrame = Measure(windows);
         poll.stop();
         for (N_HWND hwnd : windows)
             CServiceManager::GetInstance()->AvStopPlay(hwnd);
+        return perFrame;
     }
 }
 
-BENCHMARK(BM_PaneGrid)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainGrid)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The two grids in turns, so that the machine's load falls on both alike.
+void BM_PanesAgainstPlainGrid(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        for (int run = 0; run < kRuns; ++run) {
+            Keep(g_panes[n], RunPaneGrid(n));
+            Keep(g_plain[n], RunPlainGrid(n));
+        }
+    }
+    state.counters["pane_cpu_ms_per_frame"] = g_panes[n].cpuMsPerFrame;
+    state.counters["plain_cpu_ms_per_frame"] = g_plain[n].cpuMsPerFrame;
+}
+
+void BM_PaneGridIdle(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        auto grid = std::make_unique<LiveVideoManager>();
+        grid->resize(1280, 720);
+        grid->Init(VIDEO_SCREEN_LIVE1, true, 0);
+        grid->SetPaneCount(n);
+        grid->show();
+        RunFor(kWarmUpMs);
+        const double cpu0 = CpuSeconds();
+        RunFor(kMeasureMs);
+        state.counters["cpu_ms_per_s"] = (CpuSeconds() - cpu0) * 1000.0 / (kMeasureMs / 1000.0);
+    }
+}
+BENCHMARK(BM_PaneGridIdle)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanesAgainstPlainGrid)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -87,6 +87,12 @@ VideoPlay::VideoPlay(bool isLive, int paneIndex, int screenId, QWidget* parent, 
     // made native, and the bar, overlay and slider above it too, so they
     // stack over the picture the library draws.
     ui->oVideoPlayArea->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    // Fills its own background, so a new frame repaints the area alone,
+    // not the pane's frames and borders under it.
+    ui->oVideoPlayArea->setAutoFillBackground(true);
+    QPalette black = ui->oVideoPlayArea->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    ui->oVideoPlayArea->setPalette(black);
     m_hWnd = static_cast<N_HWND>(ui->oVideoPlayArea->winId());
 
     m_pPlayCtrl = new VideoPlayCtrl(m_hWnd, ui->VideoFrame);

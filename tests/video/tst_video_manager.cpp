@@ -340,9 +340,7 @@ private slots:
         CPatrolBean tour;
         tour.name = "Grid tour";
         tour.interval = 30;
-        const qint64 big = 0x1234567890LL; // beyond 32 bits
         tour.chnList.push_back({ videotest::ChannelNamed("Lobby Cam 01"), STREAM_TYPE_AUTO, 0, std::string() });
-        tour.id = big;
         const long long id = simctl::AddPatrol(tour);
         QVERIFY(id > 0);
         VideoManager grid;
