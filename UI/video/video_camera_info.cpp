@@ -59,8 +59,11 @@ void VideoCameraInfo::UpdateInfo(CHN_ID chn, N_HWND hWnd, int paneIndex, int pla
             if (stat.packetLoss >= 0)
                 loss = PacketLossText(stat.packetLoss);
             tagVideoEnc enc = VIDEO_ENC_NONE;
-            if (svc->AvVideoGetEncodeType(hWnd, enc) != SVC_OK)
+            const int encRc = svc->AvVideoGetEncodeType(hWnd, enc);
+            if (encRc != SVC_OK) {
+                ORVANE_LOG(5, "AvVideoGetEncodeType failed: %d", encRc);
                 enc = VIDEO_ENC_NONE;
+            }
             encode = GetEncodeName(enc);
             GetResolution(hWnd, resolution);
         }

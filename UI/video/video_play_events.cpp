@@ -124,7 +124,9 @@ void VideoPlay::RefreshPlayStatus()
             ORVANE_LOG(4, "AvGetPlaySpeed failed: %d", rc);
     } else if (type == VIDEO_PLAY_RECORD_BY_TIME && m_bLive && (capability & STREAM_CAP_TWO_WAY_AUDIO)) {
         CVoiceStateInfo voice;
-        svc->AvGetVoiceStatus(voice);
+        const int voiceRc = svc->AvGetVoiceStatus(voice);
+        if (voiceRc != SVC_OK)
+            ORVANE_LOG(4, "AvGetVoiceStatus failed: %d", voiceRc);
         CChannelBean channel;
         const bool known = svc->GetChnInfo(m_pStatusBean->GetStatus().chnId, channel) == SVC_OK;
         m_pStatusBean->SetIntercomState(

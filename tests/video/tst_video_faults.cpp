@@ -78,6 +78,17 @@ const std::vector<Row>& Rows()
                 static_cast<QObject&>(p).event(&drop);
             },
             POPUP, nullptr },
+        { "AvGetPlaySpeed",
+            [](VideoPlay& p) {
+                static QTemporaryDir dir;
+                const QString path = dir.filePath(QStringLiteral("speed.ts"));
+                WriteTsFile(path);
+                QMimeData mime;
+                mime.setUrls({ QUrl::fromLocalFile(path) });
+                QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                static_cast<QObject&>(p).event(&drop);
+            },
+            LOG, "AvGetPlaySpeed failed" },
         { "AvStopIntercom", [](VideoPlay& p) { p.OnSetIntercom(false); }, POPUP, nullptr },
         { "AvStartSound", [](VideoPlay& p) { p.OnSetSound(true); }, LOG, "AvStartSound failed" },
         { "AvStopSound", [](VideoPlay& p) { p.OnSetSound(false); }, LOG, "AvStopSound failed" },

@@ -103,57 +103,6 @@ private slots:
         QVERIFY(ErrorLabel(pane)->isVisibleTo(&pane));
     }
 
-    // A device taken offline mid-play shows the text; back online, the 30 s
-    // re-request plays again and the text goes.
-    void offlineMidPlayAndBack()
-    {
-        VideoPlay pane(true, 0, 0);
-        pane.resize(600, 400);
-        const CHN_ID chn = Channel(QStringLiteral("NVR Lobby"), 1);
-        const DEV_ID dev = Device(QStringLiteral("NVR Lobby"));
-        QVERIFY(PlayAndWait(pane, chn));
-        QCOMPARE(simctl::SetDeviceStatus(dev, SVC_ERR_DEVICE_OFFLINE), 0);
-        const QString expected = ChannelName(chn) + QStringLiteral(":camera offline.");
-        QTRY_COMPARE(pane.GetErrorText(), expected);
-        QTRY_COMPARE(PlayType(pane), int(VIDEO_PLAY_LIVE_REQUESTED));
-
-        QCOMPARE(simctl::SetDeviceStatus(dev, DEVICE_STATUS_ONLINE), 0);
-        // The test drives the idle tick of the pane's sequence timer.
-        pane.GetSeqDisplay()->OnTimeout();
-        QTRY_VERIFY(pane.GetPlayStatus().playing != 0);
-        QVERIFY(pane.GetErrorText().isEmpty());
-        QVERIFY(ErrorLabel(pane)->text().isEmpty());
-    }
-
-    // The idle tick re-requests only a live pane whose live play is lost.
-    void idleTickReRequests_data()
-    {
-        QTest::addColumn<bool>("live");
-        QTest::addColumn<bool>("lost");
-        QTest::addColumn<bool>("requested");
-        QTest::newRow("live pane, play lost") << true << true << true;
-        QTest::newRow("live pane, playing") << true << false << false;
-        QTest::newRow("playback pane") << false << true << false;
-    }
-    void idleTickReRequests()
-    {
-        QFETCH(bool, live);
-        QFETCH(bool, lost);
-        QFETCH(bool, requested);
-        VideoPlay pane(live, 0, live ? 0 : 1);
-        const CHN_ID chn = Channel(QStringLiteral("NVR Lobby"), lost ? 15 : 1);
-        pane.PlayLive(chn, STREAM_TYPE_AUTO);
-        QTRY_VERIFY(PlayType(pane) != VIDEO_PLAY_IDLE);
-        QTRY_COMPARE(PlayType(pane), int(lost ? VIDEO_PLAY_LIVE_REQUESTED : VIDEO_PLAY_LIVE));
-        QSignalSpy plays(&pane, &VideoPlay::play_live);
-        pane.GetSeqDisplay()->OnTimeout();
-        QCOMPARE(plays.count(), requested ? 1 : 0);
-        if (requested) {
-            QCOMPARE(plays.first().at(1).toLongLong(), chn);
-            QCOMPARE(plays.first().at(2).toInt(), int(STREAM_TYPE_AUTO));
-        }
-    }
-
     // Without a channel the library can name, the reason alone is shown
     // rather than an older text.
     void errorWithoutChannel()

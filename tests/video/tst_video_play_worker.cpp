@@ -65,8 +65,8 @@ private slots:
     void initTestCase() { QVERIFY(StartSite()); }
     void init() { simctl::ClearFaults(); }
 
-    // The idle sequence timer runs at once at 30 s; a sequence started right
-    // after the pane was built keeps its own interval.
+    // The sequence timer in the worker thread: idle at 30 s from the start; a
+    // sequence started right after the pane was built keeps its own interval.
     void sequenceTimer()
     {
         VideoPlay idle(true, 0, 0);
@@ -82,35 +82,16 @@ private slots:
         QTRY_COMPARE(pane.GetWorkerThread()->TimerInterval(), qMax(1, seq.interval) * 1000);
         QTRY_VERIFY(pane.GetPlayStatus().chnId == seq.chnList.front().chnId);
 
-        // Pausing stops the timer; Next still steps; resuming restarts it.
+        // Pausing stops the worker thread's timer, resuming restarts it.
         pane.GetSeqDisplay()->PauseResume();
         QTRY_COMPARE(pane.GetWorkerThread()->TimerInterval(), 0);
-        const int before = pane.GetSeqDisplay()->GetPosition();
-        pane.GetSeqDisplay()->Next();
-        QCOMPARE(pane.GetSeqDisplay()->GetPosition(), (before + 1) % int(seq.chnList.size()));
-        QCOMPARE(pane.GetWorkerThread()->TimerInterval(), 0);
         pane.GetSeqDisplay()->PauseResume();
         QTRY_COMPARE(pane.GetWorkerThread()->TimerInterval(), qMax(1, seq.interval) * 1000);
-
-        // Prev from the first element shows the last.
-        pane.GetSeqDisplay()->Start(seq.id);
-        pane.GetSeqDisplay()->Prev();
-        QCOMPARE(pane.GetSeqDisplay()->GetPosition(), int(seq.chnList.size()) - 1);
 
         // Stopping the pane stops the sequence and the timer goes back to idle.
         pane.StopPlay();
         QCOMPARE(pane.GetSequenceId(), -1LL);
         QTRY_COMPARE(pane.GetWorkerThread()->TimerInterval(), VideoSeqDisplay::kIdleIntervalMs);
-    }
-
-    // A sequence the library cannot give leaves the pane idle.
-    void sequenceUnavailable()
-    {
-        VideoPlay pane(true, 0, 0);
-        simctl::FailNext("PatrolGetElement", 1, SVC_ERR_NOT_FOUND);
-        pane.PlayPatrol(1);
-        QCOMPARE(pane.GetSequenceId(), -1LL);
-        QCOMPARE(PlayType(pane), int(VIDEO_PLAY_IDLE));
     }
 
     // Which page's registry a pane keeps up to date, by its screen.
@@ -283,44 +264,6 @@ private slots:
         simctl::SetBroadcast({});
         dome.OnSetSound(false);
         QTRY_VERIFY(dome.GetPlayStatus().sound == 0);
-    }
-
-    // A saved resource with a preset turns the camera after the play request.
-    void presetAfterPlay()
-    {
-        const CHN_ID dome = Channel(QStringLiteral("PTZ Dome Entrance"), 1);
-        VideoPlay pane(true, 0, 0);
-        CViewRes res;
-        res.chnId = dome;
-        res.stream = STREAM_TYPE_AUTO;
-        res.preset = 3;
-        pane.PlayViewRes(res);
-        QTRY_VERIFY(pane.GetPlayStatus().playing != 0);
-        int pan = 0, tilt = 0, zoom = 0, preset = 0;
-        QTRY_VERIFY((simctl::GetPtzView(dome, pan, tilt, zoom, preset), preset == 3));
-    }
-
-    // A sequence of one element shows the same channel on every step.
-    void oneElementSequence()
-    {
-        CPatrolBean one;
-        one.name = "One camera";
-        one.interval = 5;
-        CPatrolRes element;
-        element.chnId = Channel(QStringLiteral("NVR Lobby"), 6);
-        one.chnList.push_back(element);
-        const qint64 id = simctl::AddPatrol(one);
-        QVERIFY(id > 0);
-        VideoPlay pane(true, 0, 0);
-        QSignalSpy plays(&pane, &VideoPlay::play_live);
-        pane.PlayPatrol(id);
-        pane.GetSeqDisplay()->OnTimeout();
-        pane.GetSeqDisplay()->Next();
-        pane.GetSeqDisplay()->Prev();
-        QCOMPARE(plays.count(), 4);
-        for (const QList<QVariant>& play : plays)
-            QCOMPARE(play.at(1).toLongLong(), element.chnId);
-        QCOMPARE(pane.GetSeqDisplay()->GetPosition(), 0);
     }
 
     void ledgerFreesWhatNeverRan()

@@ -242,6 +242,12 @@ private slots:
         info.on_btnResetPLR_clicked();
         QCOMPARE(f->labPLR->text(), QStringLiteral("1.00%"));
 
+        // An unknown compression shows nothing.
+        simctl::FailNext("AvVideoGetEncodeType", 1, SVC_ERR_FAILED);
+        info.UpdateInfo(chn, pane.GetHwnd(), 0, VIDEO_PLAY_LIVE);
+        QCOMPARE(f->labEncForm->text(), QString());
+        QVERIFY(f->labBitRate->text() != QStringLiteral("--"));
+
         simctl::FailNext("AvVideoGetStatistics", 1, SVC_ERR_FAILED);
         info.UpdateInfo(chn, pane.GetHwnd(), 0, VIDEO_PLAY_LIVE);
         QCOMPARE(f->widgetTitle->GetTitle(), ChannelName(chn));
