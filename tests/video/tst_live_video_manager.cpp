@@ -12,6 +12,7 @@
 #include "video/layout_manager.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
+#include "video/video_hooks.h"
 #include "video/video_seq_display.h"
 #include "video_test_util.h"
 
@@ -138,6 +139,82 @@ private slots:
         QMimeData checked;
         checked.setProperty("type", 1004);
         QVERIFY(!DropOn(g.grid.GetPane(0), &checked));
+    }
+
+    // The page's playing-channel registry follows the grid's panes: filled as
+    // they play, emptied as they stop and when the grid goes.
+    void playingRegistries_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("registry");
+        QTest::newRow("live page") << 2 << "live";
+        QTest::newRow("people counting") << 7 << "passenger";
+        QTest::newRow("face monitoring") << 9 << "face";
+        QTest::newRow("vehicle monitoring") << 11 << "vehicle";
+        QTest::newRow("alarm pop-up keeps none") << 5 << "";
+    }
+
+    void playingRegistries()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, registry);
+        const std::vector<CHN_ID> cams = videotest::SiteOfCameras(2);
+        // Records what the screen's registry is told; any other registry told anything is a fault.
+        struct Recorder {
+            explicit Recorder(const QString& mine)
+            {
+                const QStringList names = { "live", "passenger", "face", "vehicle" };
+                for (int i = 0; i < names.size(); ++i) {
+                    const bool own = names.at(i) == mine;
+                    oldAdd.push_back(all[static_cast<size_t>(i)]->add.Set([this, own](CHN_ID chn, N_HWND hwnd) {
+                        if (own)
+                            playing[hwnd] = chn;
+                        else
+                            ++foreign;
+                    }));
+                    oldRemove.push_back(all[static_cast<size_t>(i)]->remove.Set([this, own](N_HWND hwnd) {
+                        if (own)
+                            playing.erase(hwnd);
+                    }));
+                }
+            }
+            ~Recorder()
+            {
+                for (size_t i = 0; i < all.size(); ++i) {
+                    all[i]->add.Set(oldAdd[i]);
+                    all[i]->remove.Set(oldRemove[i]);
+                }
+            }
+            std::vector<videohooks::PlayingRegistryHooks*> all = { &videohooks::LivePlaying(),
+                &videohooks::PassengerPlaying(), &videohooks::FacePlaying(), &videohooks::VehiclePlaying() };
+            std::vector<VideoHook<void(CHN_ID, N_HWND)>::Function> oldAdd;
+            std::vector<VideoHook<void(N_HWND)>::Function> oldRemove;
+            std::map<N_HWND, CHN_ID> playing;
+            int foreign = 0;
+        } rec(registry);
+        std::map<N_HWND, CHN_ID>& playing = rec.playing;
+        {
+            LiveVideoManager grid;
+            grid.resize(800, 600);
+            grid.Init(screen, true, 0);
+            grid.SetPaneLayout(VIDEO_LAYOUT_4);
+            grid.show();
+            std::list<CHN_ID> group(cams.begin(), cams.end());
+            grid.OnPlayGroup(group);
+            const size_t expected = registry.isEmpty() ? 0 : 2;
+            if (expected) {
+                QTRY_COMPARE(playing.size(), expected);
+                QCOMPARE(playing[grid.GetPane(0)->GetHwnd()], cams[0]);
+                QCOMPARE(playing[grid.GetPane(1)->GetHwnd()], cams[1]);
+                grid.StopPane(1);
+                QTRY_COMPARE(playing.size(), size_t(1));
+            } else {
+                QTRY_VERIFY(grid.GetPane(1)->GetPlayStatus().playing);
+                QVERIFY(playing.empty());
+            }
+        }
+        QVERIFY(playing.empty());
+        QCOMPARE(rec.foreign, 0);
     }
 
     void groupFills_data()
