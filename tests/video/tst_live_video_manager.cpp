@@ -326,6 +326,10 @@ private slots:
         Grid g;
         g.grid.OnPlayView(view);
         QVERIFY(g.Settled({ cams[0], cams[2], cams[3], cams[4] }, 4));
+        // A channel that cannot be read counts as one without the right.
+        simctl::FailNext("GetChnInfo", 1, SVC_ERR_NOT_FOUND);
+        g.grid.OnPlayView(view);
+        QVERIFY(g.Settled({ cams[2], cams[3], cams[4], cams[5] }, 4));
     }
 
     // Each view of the custom sequence goes into the panes; setCurPlayView names it.

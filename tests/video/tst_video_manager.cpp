@@ -137,6 +137,31 @@ private slots:
         QCOMPARE(state.lastViewId, -1LL);
     }
 
+    // The screen calls' failures are logged and change nothing the operator sees.
+    void screenCallFailures_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("handles") << "AvSetScreenWnd";
+        QTest::newRow("layout") << "AvSetLayout";
+        QTest::newRow("remembered state") << "SetLastScreenState";
+    }
+
+    void screenCallFailures()
+    {
+        QFETCH(QString, operation);
+        simctl::FailAlways(operation.toStdString(), SVC_ERR_NOT_FOUND);
+        VideoManager grid;
+        grid.Init(0, true, 0);
+        grid.SetPaneLayout(VIDEO_LAYOUT_9);
+        grid.OnDoubleClickPane(4);
+        QCOMPARE(PaneCount(grid), 9);
+        QCOMPARE(grid.GetCurLayout(), int(VIDEO_LAYOUT_9));
+        QVERIFY(grid.IsMaximized());
+        simctl::ClearFaults();
+        grid.OnDoubleClickPane(4);
+        QVERIFY(!grid.IsMaximized());
+    }
+
     void refusals()
     {
         VideoManager grid;
