@@ -137,6 +137,7 @@ private:
 
 struct Result {
     double cpuMsPerFrame = 0; // the least of the runs; 0 before the first
+    double framesPerSecond = 0; // frames the stand-in made in that run
 };
 std::map<int, Result> g_panes;
 std::map<int, Result> g_plain;
@@ -155,13 +156,20 @@ double Measure(const std::vector<N_HWND>& windows, long long* framesOut = nullpt
     return frames > 0 ? cpu * 1000.0 / double(frames) : 0;
 }
 
-void Keep(Result& out, double perFrame)
+struct Run {
+    double perFrame = 0;
+    long long frames = 0;
+};
+
+void Keep(Result& out, const Run& run)
 {
-    if (perFrame > 0 && (out.cpuMsPerFrame <= 0 || perFrame < out.cpuMsPerFrame))
-        out.cpuMsPerFrame = perFrame;
+    if (run.perFrame > 0 && (out.cpuMsPerFrame <= 0 || run.perFrame < out.cpuMsPerFrame)) {
+        out.cpuMsPerFrame = run.perFrame;
+        out.framesPerSecond = double(run.frames) * 1000.0 / kMeasureMs;
+    }
 }
 
-double RunPaneGrid(int n)
+Run RunPaneGrid(int n)
 {
     {
         auto grid = std::make_unique<LiveVideoManager>();
@@ -175,14 +183,15 @@ double RunPaneGrid(int n)
             grid->GetPane(i)->ReplayLive(cameras[static_cast<size_t>(i)], StreamFor(n));
             windows.push_back(grid->GetPane(i)->GetHwnd());
         }
-        const double perFrame = Measure(windows);
+        Run run;
+        run.perFrame = Measure(windows, &run.frames);
         grid.reset();
         RunFor(200);
-        return perFrame;
+        return run;
     }
 }
 
-double RunPlainGrid(int n)
+Run RunPlainGrid(int n)
 {
     {
         QWidget host;
@@ -211,11 +220,12 @@ double RunPlainGrid(int n)
                 cell->Fetch();
         });
         poll.start(10);
-        const double perFrame = Measure(windows);
+        Run run;
+        run.perFrame = Measure(windows, &run.frames);
         poll.stop();
         for (N_HWND hwnd : windows)
             CServiceManager::GetInstance()->AvStopPlay(hwnd);
-        return perFrame;
+        return run;
     }
 }
 
@@ -270,9 +280,10 @@ int main(int argc, char** argv)
         const auto plain = g_plain.find(item.first);
         if (plain == g_plain.end() || plain->second.cpuMsPerFrame <= 0)
             continue;
-        std::printf("%d panes: pane path %.3f ms CPU/frame, plain grid %.3f ms CPU/frame, ratio %.2f (target <= 1.2)\n",
-            item.first, item.second.cpuMsPerFrame, plain->second.cpuMsPerFrame,
-            item.second.cpuMsPerFrame / plain->second.cpuMsPerFrame);
+        std::printf("%d panes: pane path %.3f ms CPU/frame (%.0f frames/s), plain grid %.3f ms CPU/frame "
+                    "(%.0f frames/s), ratio %.2f (target <= 1.2)\n",
+            item.first, item.second.cpuMsPerFrame, item.second.framesPerSecond, plain->second.cpuMsPerFrame,
+            plain->second.framesPerSecond, item.second.cpuMsPerFrame / plain->second.cpuMsPerFrame);
     }
     svc->SessionLogout();
     svc->CleanupService();
