@@ -44,18 +44,6 @@ QList<qint64> ToList(const std::vector<CHN_ID>& ids, int from, int count)
     return out;
 }
 
-bool DropOn(QWidget* target, QMimeData* mime)
-{
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return true;
-}
-
 struct Grid {
     Grid()
     {
@@ -120,7 +108,7 @@ private slots:
         camera.setProperty("type", 1002);
         camera.setProperty("id", QVariant::fromValue<qlonglong>(cams[5]));
         camera.setProperty("lNodeType", 0x8); // a video channel
-        QVERIFY(DropOn(g.grid.GetPane(2), &camera));
+        QVERIFY(videotest::Drop(g.grid.GetPane(2), &camera));
         QVERIFY(g.Settled({ -1, -1, cams[5], -1 }, 4));
         QCOMPARE(history.count(), 1);
         QMimeData device;
@@ -131,14 +119,14 @@ private slots:
             chnList << QVariant::fromValue<qlonglong>(cams[static_cast<size_t>(i)]);
         device.setProperty("chnList", chnList);
         device.setProperty("nCount", 5);
-        QVERIFY(DropOn(g.grid.GetPane(3), &device));
+        QVERIFY(videotest::Drop(g.grid.GetPane(3), &device));
         QCOMPARE(g.grid.GetCurLayout(), int(VIDEO_LAYOUT_9));
         QVERIFY(g.Settled({ cams[0], cams[1], cams[2], cams[3], cams[4], -1, -1, -1, -1 }, 9));
         QCOMPARE(history.count(), 2);
         // Checked channels dragged together are refused.
         QMimeData checked;
         checked.setProperty("type", 1004);
-        QVERIFY(!DropOn(g.grid.GetPane(0), &checked));
+        QVERIFY(!videotest::Drop(g.grid.GetPane(0), &checked));
     }
 
     // The page's playing-channel registry follows the grid's panes: filled as

@@ -73,19 +73,6 @@ std::unique_ptr<QMimeData> PaneDrag(int screen, int pane)
     return mime;
 }
 
-// As a drag does: the drop follows only an accepted enter. False when refused.
-bool Drop(QWidget* target, QMimeData* mime)
-{
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return true;
-}
-
 } // namespace
 
 class TestVideoManager : public QObject {
@@ -286,7 +273,7 @@ private slots:
         const N_HWND h2 = dragged->GetHwnd();
         const N_HWND h5 = target->GetHwnd();
         auto mime = PaneDrag(0, 2);
-        QVERIFY(Drop(target, mime.get()));
+        QVERIFY(videotest::Drop(target, mime.get()));
         QCOMPARE(grid.GetPane(5), dragged);
         QCOMPARE(grid.GetPane(2), target);
         QCOMPARE(dragged->GetPaneIndex(), 5);
@@ -300,7 +287,7 @@ private slots:
         VideoPlay* pane0 = grid.GetPane(0);
         VideoPlay* pane1 = grid.GetPane(1);
         auto foreign = PaneDrag(3, 1);
-        QVERIFY(!Drop(pane0, foreign.get()));
+        QVERIFY(!videotest::Drop(pane0, foreign.get()));
         QCOMPARE(grid.GetPane(0), pane0);
         QCOMPARE(grid.GetPane(1), pane1);
     }

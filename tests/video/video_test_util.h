@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <QDropEvent>
+#include <QMimeData>
+
 #include <list>
 #include <optional>
 #include <string>
@@ -99,6 +102,19 @@ inline CPlayStatusBean StatusOf(N_HWND hwnd)
     CPlayStatusBean status;
     CServiceManager::GetInstance()->AvPlayGetStatus(hwnd, status);
     return status;
+}
+
+// As a drag does: the drop follows only an accepted enter. False when refused.
+inline bool Drop(QWidget* target, QMimeData* mime)
+{
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return true;
 }
 
 // Hooks a case replaced, put back by reset() in the suite's cleanup.
