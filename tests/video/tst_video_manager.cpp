@@ -188,6 +188,7 @@ private slots:
         grid.SetPaneLayout(VIDEO_LAYOUT_4);
         QVERIFY(pane9->isHidden());
         QCOMPARE(grid.GetPane(9), pane9);
+        QTest::qWait(100); // a stop would have reached the stand-in by now
         QCOMPARE(videotest::StatusOf(pane9->GetHwnd()).playType, int(VIDEO_PLAY_LIVE));
         QCOMPARE(grid.GetSelPaneIndex(), 0);
         QCOMPARE(ServiceLayout(0), int(VIDEO_LAYOUT_4));
@@ -381,6 +382,7 @@ private slots:
         grid.GetPane(0)->ReplayLive(a, STREAM_TYPE_SUB);
         grid.GetPane(4)->ReplayLive(b, STREAM_TYPE_AUTO);
         grid.SetPaneLayout(VIDEO_LAYOUT_4); // pane 4 plays on, hidden
+        QTRY_COMPARE(grid.GetPane(0)->GetPlayStatus().chnId, a);
         QTRY_COMPARE(grid.GetPane(4)->GetPlayStatus().chnId, b);
         CViewBean view;
         view.id = 42;
