@@ -4,7 +4,7 @@
 <context>
     <name>ALarmRecordModelEx</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+10"/>
+        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+11"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
@@ -60,6 +60,179 @@
         <location line="+14"/>
         <source>%1 Built on %2 %3</source>
         <translation>%1 构建于 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>ActionManager</name>
+    <message>
+        <location filename="../UI/video/action_manager.cpp" line="+10"/>
+        <source>Scale</source>
+        <translation>按比例</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Ratio</source>
+        <translation>显示比例</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continuous Snapshot</source>
+        <translation>连续抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central Recording</source>
+        <translation>中心录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digital Zoom</source>
+        <translation>电子放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera Info</source>
+        <translation>相机信息</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play To Video Wall</source>
+        <translation>播放到电视墙</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Settings</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCA Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play Local Recording</source>
+        <translation>播放本地录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
     </message>
 </context>
 <context>
@@ -367,6 +540,14 @@
     </message>
 </context>
 <context>
+    <name>CFisheyeEx</name>
+    <message>
+        <location filename="../UI/video/fisheye_ex.cpp" line="+13"/>
+        <source>Fisheye Mode</source>
+        <translation>鱼眼模式</translation>
+    </message>
+</context>
+<context>
     <name>CustomCalendar</name>
     <message>
         <location filename="../UI/kit/custom_calendar.ui" line="+401"/>
@@ -638,12 +819,12 @@
     <name>Frame</name>
     <message>
         <location filename="../UI/shell/frame_exit.cpp" line="+40"/>
-        <location line="+71"/>
+        <location line="+81"/>
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-80"/>
         <source>Do you want to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
@@ -654,12 +835,12 @@
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+71"/>
         <source>All current recording download task(s) will be stopped. Continue?</source>
         <translation>当前所有录像下载任务将被停止，是否继续？</translation>
     </message>
     <message>
-        <location filename="../UI/shell/main_event_handler.cpp" line="+132"/>
+        <location filename="../UI/shell/main_event_handler.cpp" line="+122"/>
         <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
         <translation>调用%1的报警联动预置点失败(%2)。</translation>
     </message>
@@ -804,7 +985,7 @@
     <name>LoginCloudDevice</name>
     <message>
         <location filename="../UI/shell/login_cloud_device.ui" line="+14"/>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="+120"/>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="+122"/>
         <source>Select Device</source>
         <translation>选择设备</translation>
     </message>
@@ -920,26 +1101,26 @@
         <translation>登录</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_dlg.cpp" line="+58"/>
-        <location line="+508"/>
+        <location filename="../UI/shell/login_dlg.cpp" line="+65"/>
+        <location line="+507"/>
         <source>Auto Login</source>
         <translation>自动登录</translation>
     </message>
     <message>
-        <location line="-507"/>
-        <location line="+508"/>
+        <location line="-506"/>
+        <location line="+507"/>
         <source>Save Password</source>
         <translation>记住密码</translation>
     </message>
     <message>
-        <location line="-460"/>
-        <location line="+461"/>
+        <location line="-459"/>
+        <location line="+460"/>
         <source>International</source>
         <translation>国际服务区</translation>
     </message>
     <message>
-        <location line="-460"/>
-        <location line="+461"/>
+        <location line="-459"/>
+        <location line="+460"/>
         <source>中国服务区</source>
         <translation>中国服务区</translation>
     </message>
@@ -1386,7 +1567,7 @@
 <context>
     <name>PopAlarmList</name>
     <message>
-        <location filename="../UI/shell/pop_alarm_list.cpp" line="+210"/>
+        <location filename="../UI/shell/pop_alarm_list.cpp" line="+192"/>
         <source>Alarm Time: %1</source>
         <translation>报警时间: %1</translation>
     </message>
@@ -4209,6 +4390,298 @@
     </message>
 </context>
 <context>
+    <name>VideoCameraInfo</name>
+    <message>
+        <location filename="../UI/video/video_camera_info.ui" line="+37"/>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Bit Rate</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Video Compression</source>
+        <translation>视频压缩</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Packet Loss Rate</source>
+        <translation>丢包率</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_camera_info.cpp" line="+45"/>
+        <source>Window %1</source>
+        <translation>窗口 %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1fps</source>
+        <translation>%1fps</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Mbps</source>
+        <translation>Mbps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1kbps</source>
+        <translation>%1kbps</translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <location filename="../UI/video/video_manager.cpp" line="+338"/>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlay</name>
+    <message>
+        <location filename="../UI/video/video_play_commands.cpp" line="+93"/>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间内无录像。</translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理打开%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Two-way audio is in use with channel %1. Please stop it first.</source>
+        <translation>通道%1正在双向对讲，请先停止。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在双向对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_play_events.cpp" line="+176"/>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>No Video</source>
+        <translation>无视频</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayCtrl</name>
+    <message>
+        <location filename="../UI/video/video_play_ctrl.ui" line="+18"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable Digital Zoom</source>
+        <translation>开启电子放大</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stop Instant Playback</source>
+        <translation>停止即时回放</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video Setting</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatus</name>
+    <message>
+        <location filename="../UI/video/video_play_status.ui" line="+21"/>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recording</source>
+        <translation>录像中</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatusBean</name>
+    <message>
+        <location filename="../UI/video/video_play_status_bean.cpp" line="+32"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Stop Local Recording</source>
+        <translation>停止本地录像</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Stop Two-way Audio</source>
+        <translation>停止双向对讲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Two-way Audio</source>
+        <translation>开始双向对讲</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Disable Digital Zoom</source>
+        <translation>关闭电子放大</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable Digital Zoom</source>
+        <translation>开启电子放大</translation>
+    </message>
+</context>
+<context>
+    <name>VideoVolume</name>
+    <message>
+        <location filename="../UI/video/video_volume.ui" line="+9"/>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_volume.cpp" line="+63"/>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+</context>
+<context>
     <name>ViewConfigForm</name>
     <message>
         <location filename="../UI/views/view_config_form.cpp" line="+4"/>
@@ -4222,6 +4695,29 @@
         <location filename="../UI/wall/wall_form.cpp" line="+4"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <location filename="../UI/wall/wall_select_dlg.cpp" line="+12"/>
+        <source>Play To Video Wall</source>
+        <translation>播放到电视墙</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No video wall is configured.</source>
+        <translation>未配置电视墙。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
