@@ -30,6 +30,12 @@
 //   EVENT_PLAY_STATE_CHANGED     lParam[0] the pane's window handle
 //   EVENT_PLAY_ERROR             lParam[0] the pane's window handle, nParam[0] error code
 //
+// EVENT_GROUP_TASK:
+//   EVENT_TASK_PROGRESS          nParam[0] the payload kind (TASK_PAYLOAD_...):
+//     TASK_PAYLOAD_BATCH_START   a schedule copy started; nParam[1] the task id,
+//                                lParam[0] const std::list<long long>* (device ids)
+//     TASK_PAYLOAD_BATCH_RESULT  one device answered; lParam[0] const CNewSubRecplanBean*
+//
 // EVENT_GROUP_SERVICE:
 //   EVENT_BATCH_RESULTS          results of a background batch;
 //                                lParam[0] const std::list<CBatchTaskResult>*

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include "json_fields.h"
+#include "sim_recplan.h"
 #include "service_manager.h"
 
 namespace sim {
@@ -80,7 +81,7 @@ QJsonObject DeviceToJson(const SimDevice& dev)
         channels.append(ChannelToJson(chn));
     const CDeviceBean& b = dev.bean;
     return QJsonObject { { "id", static_cast<double>(b.id) }, { "orgId", static_cast<double>(b.orgId) },
-        { "name", Str(b.name) }, { "category", b.category }, { "type", b.type }, { "status", b.status },
+        { "parentDevId", static_cast<double>(b.parentDevId) }, { "name", Str(b.name) }, { "category", b.category }, { "type", b.type }, { "status", b.status },
         { "rights", dev.rights }, { "faceCaps", b.faceCaps }, { "notice", b.notice }, { "ip", Str(b.ip) },
         { "port", b.port }, { "userName", Str(b.userName) },
         { "password", Str(b.password) }, // already encrypted
@@ -176,6 +177,7 @@ bool DeviceFromJson(
     }
     fields.SetPlace(QStringLiteral("device %1").arg(b.id));
     b.name = fields.Str(o, "name");
+    b.parentDevId = fields.Number(o, "parentDevId", 0, 0, kMaxDeviceId);
     b.category
         = fields.Int(o, "category", DEVICE_KIND_ENCODING, DEVICE_KIND_ENCODING, DEVICE_KIND_DOOR_CONTROL);
     if (b.category == 2) { // unused kind
@@ -208,6 +210,7 @@ bool DeviceFromJson(
         }
         if (chn.bean.type == CHANNEL_TYPE_VIDEO)
             ++b.channelCount;
+        chn.bean.parentDevId = b.parentDevId;
         dev.channels.push_back(chn);
     }
     std::sort(dev.channels.begin(), dev.channels.end(),
@@ -322,7 +325,7 @@ QByteArray SiteToJson(const SiteData& site)
         { "user", static_cast<double>(site.nextUserId) } };
     const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
-        { "sysConfig", SysConfigToJson(site.config) } };
+        { "sysConfig", SysConfigToJson(site.config) }, { "recordPlans", RecPlansToJson(site.recplans) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -418,6 +421,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     }
     fields.SetPlace(QString());
     site.config = SysConfigFromJson(fields.Object(root, "sysConfig"), &notes);
+    site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

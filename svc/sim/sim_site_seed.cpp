@@ -152,6 +152,7 @@ SiteData MakeEmptySite()
     site.users = DemoUsers();
     site.nextUserId = 3;
     site.config = DefaultSysConfig();
+    site.recplans.templates = BuiltInPlanTemplates();
     return site;
 }
 
@@ -324,6 +325,7 @@ SiteData MakeDemoSite()
     for (int n = 5; n <= 6; ++n)
         Nth(site, nvrParking, n).bean.logicOrgId = perimeter;
     Last(site, plate).bean.logicOrgId = perimeter;
+    SeedDemoRecordPlans(site);
     return site;
 }
 

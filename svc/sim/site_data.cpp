@@ -147,6 +147,7 @@ long long AddChannel(SiteData& site, long long devId, int type, const std::strin
     chn.bean.status = status;
     chn.bean.rights = DefaultChannelRights(type);
     chn.bean.logicOrgId = kDefaultGroupId;
+    chn.bean.parentDevId = dev->bean.parentDevId;
     dev->channels.push_back(chn);
     if (type == CHANNEL_TYPE_VIDEO)
         ++dev->bean.channelCount;
