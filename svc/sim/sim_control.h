@@ -54,6 +54,8 @@ SIMCTL_EXPORT int SetDeviceRights(long long devId, int rights);
 SIMCTL_EXPORT int SetPresets(long long chnId, const std::vector<CResourceBean>& presets);
 // Every device id, ascending.
 SIMCTL_EXPORT std::vector<long long> DeviceIds();
+// The first device with the name; -1 when there is none.
+SIMCTL_EXPORT long long DeviceIdByName(const std::string& name);
 
 // Users and sessions. Rights changes apply at once and raise nothing; ask for a
 // relogin with ForceRelogin when a test wants it.

@@ -21,12 +21,7 @@ CServiceManager* Svc()
 
 long long DeviceNamed(const std::string& name)
 {
-    for (long long id : simctl::DeviceIds()) {
-        CDeviceBean dev;
-        if (Svc()->DevGetElement(id, dev) == 0 && dev.name == name)
-            return id;
-    }
-    return -1;
+    return simctl::DeviceIdByName(name);
 }
 
 long long Camera(const std::string& device, int number)
