@@ -1,0 +1,212 @@
+#pragma once
+// Shared pieces of the recording schedule suites: demo cameras by name, rows
+// written as text ("08:00-10:00#5" = a period with resource 5), a script that
+// answers the modal windows a test opens, and the notifications it shows.
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+#include <functional>
+
+#include "kit/pop_info.h"
+#include "kit/my_messag_box.h"
+#include "records_recplan.h"
+#include "service_manager.h"
+#include "sim_control.h"
+
+namespace recplan_test {
+
+inline CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Started service, still demo site, no faults, no pending events.
+inline void FreshSite()
+{
+    simctl::SetActivity(false);
+    Svc()->StartupService();
+    simctl::ResetSite();
+    simctl::WaitEventsDelivered();
+}
+
+inline long long DeviceNamed(const std::string& name)
+{
+    return simctl::DeviceIdByName(name);
+}
+
+inline long long Camera(const std::string& device, int number)
+{
+    return CChannelBean::MakeId(DeviceNamed(device), number);
+}
+
+// "08:00-10:00,13:00-24:00#7": the periods in slot order, empty slots after them.
+inline void SetRow(CPlanSection* row, const QString& text)
+{
+    for (int i = 0; i < CPlanDay::kSections; ++i)
+        row[i] = CPlanSection();
+    int slot = 0;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList withRes = part.split(QLatin1Char('#'));
+        const QStringList times = withRes.at(0).split(QLatin1Char('-'));
+        row[slot].strStart = (times.at(0) + QStringLiteral(":00")).toStdString();
+        row[slot].strEnd = (times.at(1) + QStringLiteral(":00")).toStdString();
+        if (withRes.size() > 1)
+            row[slot].nResId = withRes.at(1).toInt();
+        ++slot;
+    }
+}
+
+// The periods of a row in the same form; resources shown when not -1.
+inline QString RowText(const CPlanSection* row)
+{
+    QStringList parts;
+    for (int i = 0; i < CPlanDay::kSections; ++i) {
+        const QString start = QString::fromStdString(row[i].strStart);
+        const QString end = QString::fromStdString(row[i].strEnd);
+        if (start == QLatin1String("00:00:00") && end == QLatin1String("00:00:00")) {
+            if (row[i].nResId != -1)
+                parts << QStringLiteral("empty#%1").arg(row[i].nResId);
+            continue;
+        }
+        QString part = start.left(5) + QLatin1Char('-') + end.left(5);
+        if (row[i].nResId != -1)
+            part += QStringLiteral("#%1").arg(row[i].nResId);
+        parts << part;
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+inline CExPlanBean Holiday(const char* date, const QString& periods = QString())
+{
+    CExPlanBean h;
+    h.strDate = date;
+    SetRow(h.oSections, periods);
+    return h;
+}
+
+inline bool LogContains(const QString& text)
+{
+    QDirIterator it(QString::fromLocal8Bit(qgetenv("ORVANE_DATA_DIR")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+            return true;
+    }
+    return false;
+}
+
+// Answers modal windows in order, each with the next step. A window that
+// opens with no step left is recorded in `unexpected` and closed, so that a
+// test never hangs on a question it did not foresee.
+class Modals : public QObject {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    Modals()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Modals::Poll);
+        m_timer.start(10);
+    }
+
+    Modals& Then(Step step)
+    {
+        m_steps.push_back(std::move(step));
+        return *this;
+    }
+    // The message box: its text is kept, then Yes/OK (true) or No/Cancel.
+    Modals& Answer(bool yes)
+    {
+        return Then([this, yes](QWidget* w) {
+            auto* box = qobject_cast<MyMessagBox*>(w);
+            if (!box) {
+                unexpected << w->metaObject()->className();
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            messages << box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
+            QTest::mouseClick(box->findChild<QPushButton*>(yes ? QStringLiteral("btnOk") : QStringLiteral("btnCancel")),
+                Qt::LeftButton);
+        });
+    }
+    bool Done() const { return m_steps.empty(); }
+
+    QStringList messages;
+    QStringList unexpected;
+
+private:
+    void Poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == m_busy || qobject_cast<PopInfo*>(w))
+            return;
+        m_busy = w;
+        // Queued: a window the step opens is answered by a later tick.
+        QMetaObject::invokeMethod(
+            this,
+            [this, target = QPointer<QWidget>(w)] {
+                if (target)
+                    Act(target);
+                m_busy = nullptr;
+            },
+            Qt::QueuedConnection);
+    }
+
+    void Act(QWidget* w)
+    {
+        if (m_steps.empty()) {
+            unexpected << w->metaObject()->className();
+            if (auto* box = qobject_cast<MyMessagBox*>(w))
+                messages << box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
+            static_cast<QDialog*>(w)->reject();
+            return;
+        }
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        step(w);
+    }
+
+    QTimer m_timer;
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_busy;
+};
+
+// Every notification, in order: a main window is registered with the pop-up
+// and messages step on at once, so that each is shown (QTRY_VERIFY(notes.Has(...))).
+class Notes : public QObject {
+public:
+    Notes()
+    {
+        PopInfo::DelInstance();
+        m_frame.resize(400, 300);
+        PopInfo* pop = PopInfo::GetInstance();
+        pop->SetMainFrame(&m_frame, 1600);
+        pop->SetStepInterval(1);
+        connect(pop, &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_all << msg; });
+    }
+    ~Notes() override { PopInfo::DelInstance(); }
+
+    // Shown plus still queued.
+    int Count() const { return m_all.size() + PopInfo::GetInstance()->GetPendingCount(); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const PopMsg& msg : m_all)
+            texts << msg.strMsg;
+        return texts;
+    }
+    const QList<PopMsg>& All() const { return m_all; }
+    bool Has(const QString& text) const { return Texts().contains(text); }
+
+private:
+    QWidget m_frame;
+    QList<PopMsg> m_all;
+};
+
+} // namespace recplan_test
