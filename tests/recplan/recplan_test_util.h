@@ -144,16 +144,18 @@ private:
     void Poll()
     {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == m_busy || qobject_cast<PopInfo*>(w))
+        if (!w || !w->isVisible() || m_active.contains(w) || qobject_cast<PopInfo*>(w))
             return;
-        m_busy = w;
-        // Queued: a window the step opens is answered by a later tick.
+        // Queued: a window the step opens is answered by a later tick, and
+        // each window is acted on once.
+        m_active.append(w);
         QMetaObject::invokeMethod(
             this,
             [this, target = QPointer<QWidget>(w)] {
                 if (target)
                     Act(target);
-                m_busy = nullptr;
+                m_active.removeAll(target);
+                m_active.removeAll(nullptr);
             },
             Qt::QueuedConnection);
     }
@@ -174,7 +176,7 @@ private:
 
     QTimer m_timer;
     std::deque<Step> m_steps;
-    QPointer<QWidget> m_busy;
+    QList<QPointer<QWidget>> m_active;
 };
 
 // Every notification, in order: a main window is registered with the pop-up
