@@ -64,16 +64,18 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         }
     }
 
-    painter->setPen(LineColor());
-    painter->drawLine(left, bottom, right, bottom);
-    painter->drawLine(right, top + kBarZone, right, top);
+    // One-pixel lines as fills: the raster engine strokes a line ten times slower,
+    // and a drag repaints the row at every quarter.
+    const QColor& line = LineColor();
+    painter->fillRect(QRect(left, bottom, width, 1), line);
+    painter->fillRect(QRect(right, top, 1, kBarZone + 1), line);
     if (row == m_nSelRow)
-        painter->drawLine(left, top + kBarZone, right, top + kBarZone);
+        painter->fillRect(QRect(left, top + kBarZone, width, 1), line);
 
     if (index.column() == 1) {
         for (int i = 4; i <= planperiods::kQuarters; i += 4) {
             const int x = static_cast<int>(double(i) / planperiods::kQuarters * width + left);
-            painter->drawLine(x, top + kBarZone, x, top);
+            painter->fillRect(QRect(x, top, 1, kBarZone + 1), line);
         }
     }
     painter->setPen(Qt::white);

@@ -165,8 +165,15 @@ void RecPlanTableViewEx::ApplyQuarter(int quarter, int tool, const QModelIndex& 
         ErasePeriod(start, end, row);
     else
         return;
-    // An invalid index repaints the whole grid.
-    dataChanged(index, index);
+    Q_UNUSED(index);
+    UpdateBars();
+}
+
+// Only the bar zone changes: the period editor below it is not repainted on
+// every quarter of a drag.
+void RecPlanTableViewEx::UpdateBars()
+{
+    viewport()->update(QRect(0, rowViewportPosition(m_nCurRow), viewport()->width(), kBarZone + 1));
 }
 
 bool RecPlanTableViewEx::AddQuarter(int quarter)
@@ -278,10 +285,8 @@ void RecPlanTableViewEx::mousePressEvent(QMouseEvent* event)
         m_nLastQuarter = QuarterAt(event->pos().x());
         m_nTool = IsOutsidePeriods(event->pos(), m_nCurRow) ? TOOL_DRAW : TOOL_ERASE;
         // A press on another row only selects it.
-        if (previous == m_nCurRow) {
+        if (previous == m_nCurRow)
             ApplyQuarter(m_nLastQuarter, m_nTool, QModelIndex());
-            update(index);
-        }
     }
     ShowCurrentInEditor();
 }

@@ -92,6 +92,7 @@ protected:
 
 private:
     CPlanSection* CurrentSections() const;
+    void UpdateBars();
     void ShowCurrentInEditor();
     void SetCursorFor(const QPoint& pos);
     void ShowLimitMessage();

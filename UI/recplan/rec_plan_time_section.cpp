@@ -41,6 +41,9 @@ RecPlanTimeSection::RecPlanTimeSection(QWidget* parent)
     m_resources[6] = ui->comboBox7;
     m_resources[7] = ui->comboBox8;
 
+    // Drawn whole by its style: the grid under it need not paint when a field changes.
+    setAttribute(Qt::WA_StyledBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     ui->comboBox->setView(new QListView(ui->comboBox));
     for (int i = 0; i < kFields; ++i) {
         m_resources[i]->setView(new QListView(m_resources[i]));

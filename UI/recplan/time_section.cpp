@@ -84,16 +84,19 @@ QLineEdit* TimeSection::EndMinute() const
 void TimeSection::SetPart(const std::string& text, QLineEdit* hour, QLineEdit* minute)
 {
     const QStringList parts = QString::fromStdString(text).split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    if (parts.size() < 2) {
-        hour->setText(QStringLiteral("00"));
-        minute->setText(QStringLiteral("00"));
-    } else if (text == "23:59:59") {
-        hour->setText(kEndOfDayHour);
-        minute->setText(QStringLiteral("00"));
-    } else {
-        hour->setText(parts.at(0));
-        minute->setText(parts.at(1));
+    QString h = QStringLiteral("00");
+    QString m = QStringLiteral("00");
+    if (text == "23:59:59") {
+        h = kEndOfDayHour;
+    } else if (parts.size() >= 2) {
+        h = parts.at(0);
+        m = parts.at(1);
     }
+    // The grid refreshes the fields at every step of a drag: unchanged ones stay untouched.
+    if (hour->text() != h)
+        hour->setText(h);
+    if (minute->text() != m)
+        minute->setText(m);
 }
 
 void TimeSection::SetTimes(const CPlanSection& section)
@@ -135,7 +138,9 @@ void TimeSection::GetTimeValues(int& start, int& end) const
 
 void TimeSection::SetInvalid(bool on)
 {
-    setStyleSheet(on ? QString::fromLatin1(kInvalidStyle) : QString());
+    // A new style sheet polishes the field again: only when the look changes.
+    if (on != IsInvalid())
+        setStyleSheet(on ? QString::fromLatin1(kInvalidStyle) : QString());
 }
 
 bool TimeSection::IsInvalid() const
