@@ -4,6 +4,7 @@
 #include "kit/pop_info.h"
 #include "recplan/recplan_edit.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "ui_template_dlg.h"
 
 namespace {
@@ -35,7 +36,7 @@ void TemplateDlg::OnClickOk(bool& bResult)
 {
     CPlanTemplateBean bean = ui->widget->WorkingCopy();
     const int ret = CServiceManager::GetInstance()->TempModifyElement(bean);
-    if (ret != 0) {
+    if (ret != SVC_OK) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(ret)));
         bResult = false;
         return;
