@@ -32,6 +32,7 @@
 #include "recplan/time_section.h"
 #include "shell/frame_statue.h"
 #include "shell/module_btn.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
@@ -286,6 +287,7 @@ private slots:
         modals.Then(PickDate(QDate(2026, 12, 25))).Then(PickDate(QDate(2026, 5, 1))).Then(PickDate(QDate(2026, 5, 1)));
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(EditorButton(QStringLiteral("Holiday")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QTRY_VERIFY(m_notes.contains(QStringLiteral("The date already exists.")));
 
@@ -337,6 +339,7 @@ private slots:
         DragRow(6, "05:00", "05:00");
         modals.Answer(false);
         QVERIFY(ClickCamera(first));
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(modals.messages.size(), 2);
         QCOMPARE(Periods(Stored(second).oPlan.oDays[7].oSections), QStringLiteral("00:00-24:00"));
@@ -365,6 +368,7 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
         });
         QTest::mouseClick(CopyButton(), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         const std::vector<long long> sent = simctl::LastRecordPlanCopy();
         QCOMPARE(QSet<qint64>(sent.begin(), sent.end()), QSet<qint64>(targets.begin(), targets.end()));
@@ -397,6 +401,7 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
         });
         QTest::mouseClick(CopyButton(), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QTRY_VERIFY(m_notes.contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_BUSY)));
         QVERIFY(modals.unexpected.isEmpty());
@@ -465,6 +470,7 @@ private slots:
             dialog->OnCloseWindow();
         });
         QTest::mouseClick(EditorButton(QStringLiteral("Edit Template")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QTRY_VERIFY(modals.Done());
         QTRY_VERIFY(m_notes.contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_BUSY)));
         QCOMPARE(modals.messages.size(), 3);

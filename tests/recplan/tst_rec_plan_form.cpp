@@ -14,6 +14,7 @@
 #include "recplan/rec_plan_table_view_ex.h"
 #include "recplan/recplan_edit.h"
 #include "recplan_test_util.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using recplan_test::Camera;
@@ -213,13 +214,14 @@ private slots:
         const long long other = Camera("NVR Lobby", 2);
         RecPlanForm page;
         page.SelectChannel(cam);
-        EditMonday(page, 80);
+        ORVANE_CHECKED(EditMonday(page, 80));
         const QString edited = RowText(page.Editor()->WorkingCopy().oPlan.oDays[1].oSections);
         if (storeFails)
             simctl::FailNext("CameraSetLocalRecordPlan", 1, SVC_ERR_DEVICE_OFFLINE);
         Modals modals;
         modals.Answer(yes);
         page.SelectChannel(other);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(modals.messages,
             QStringList { QStringLiteral("The recording schedule has been changed. Save the settings?") });
@@ -237,10 +239,11 @@ private slots:
         const long long cam = Camera("NVR Lobby", 1);
         RecPlanForm page;
         page.SelectChannel(cam);
-        EditMonday(page, 80);
+        ORVANE_CHECKED(EditMonday(page, 80));
         Modals modals;
         modals.Answer(false);
         page.SelectChannel(cam);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(RowText(page.Editor()->WorkingCopy().oPlan.oDays[1].oSections), QStringLiteral("08:00-18:00"));
     }
@@ -253,6 +256,7 @@ private slots:
         Modals modals;
         modals.Answer(false);
         page.SelectChannel(Camera("NVR Parking", 2));
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
     }
 
@@ -300,6 +304,7 @@ private slots:
                     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
                 });
                 QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("btnFour")), Qt::LeftButton);
+                ORVANE_RETURN_IF_FAILED();
                 QVERIFY(modals.Done());
             }
             QVERIFY(!(page.Editor()->WorkingCopy().oPlan != before));
@@ -315,7 +320,7 @@ private slots:
         const long long cam = Camera("NVR Lobby", 1);
         RecPlanForm page;
         page.SelectChannel(cam);
-        EditMonday(page, 90);
+        ORVANE_CHECKED(EditMonday(page, 90));
         const QList<qint64> targets { Camera("NVR Lobby", 4), Camera("Fisheye Hall", 1) };
         Modals modals;
         modals.Then([targets](QWidget* w) {
@@ -326,6 +331,7 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
         });
         QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("btnFour")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         const std::vector<long long> sent = simctl::LastRecordPlanCopy();
         QCOMPARE(QSet<qint64>(sent.begin(), sent.end()), QSet<qint64>(targets.begin(), targets.end()));
@@ -343,6 +349,7 @@ private slots:
         Modals modals;
         modals.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
         QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("btnFour")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QVERIFY(simctl::LastRecordPlanCopy().empty());
     }
@@ -352,7 +359,7 @@ private slots:
     {
         RecPlanForm page;
         page.SelectChannel(Camera("NVR Lobby", 1));
-        EditMonday(page, 80);
+        ORVANE_CHECKED(EditMonday(page, 80));
         Modals modals;
         page.InitPage();
         QTest::qWait(30);
@@ -360,6 +367,18 @@ private slots:
         QCOMPARE(page.CurrentChannel(), -1LL);
         QVERIFY(!StateOf(page).saveOn);
         QCOMPARE(RowText(Stored(Camera("NVR Lobby", 1)).oPlan.oDays[1].oSections), QStringLiteral("08:00-18:00"));
+    }
+
+    void failedTreeListShowsItsText()
+    {
+        Notes notes;
+        RecPlanForm page;
+        simctl::FailAlways("DevGetChannelList", SVC_ERR_NO_PERMISSION);
+        page.ChannelPanel()->ReloadTree();
+        simctl::ClearFaults();
+        QTRY_VERIFY(notes.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_PERMISSION)));
+        // The groups still list their cameras.
+        QVERIFY(page.ChannelPanel()->GetTreeModel()->FindIndexById(Camera("NVR Lobby", 1), TREE_NODE_VIDEO).isValid());
     }
 
     void treeListsScheduleCamerasOnly()

@@ -16,6 +16,7 @@
 #include "recplan/rec_plan_view_header.h"
 #include "recplan/time_section.h"
 #include "recplan_test_util.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using recplan_test::RowText;
@@ -531,6 +532,7 @@ private slots:
         modals.Answer(true);
         QVERIFY(!host.grid->AddQuarter(80));
         QVERIFY(!host.grid->AddQuarter(81));
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(modals.messages, QStringList { QStringLiteral("A maximum of 8 time periods is allowed.") });
         modals.Answer(true).Answer(true);
@@ -557,6 +559,26 @@ private slots:
         QVERIFY(host.grid->TimeSectionEditor()->isHidden());
         host.grid->verticalScrollBar()->setValue(0);
         QVERIFY(host.grid->TimeSectionEditor()->isVisible());
+    }
+
+    void rowShownInTheEditorByKind()
+    {
+        GridHost host;
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        host.plan.listHoliday = { recplan_test::Holiday("2026-01-01", QStringLiteral("04:00-05:00")) };
+        host.Rebuild();
+        SetRow(host.plan.oDays[1].oSections, QStringLiteral("07:00-08:00"));
+        TimeSection* first = host.grid->TimeSectionEditor()->Field(0);
+        host.grid->SelectRow(0);
+        host.grid->ShowHolidayInEditor();
+        QCOMPARE(first->StartHour()->text(), QString());
+        host.grid->ShowDayInEditor();
+        QCOMPARE(first->StartHour()->text(), QStringLiteral("07"));
+        host.grid->SelectRow(8);
+        host.grid->ShowDayInEditor();
+        QCOMPARE(first->StartHour()->text(), QStringLiteral("07"));
+        host.grid->ShowHolidayInEditor();
+        QCOMPARE(first->StartHour()->text(), QStringLiteral("04"));
     }
 
     void lockedGridOpensNoEditor()

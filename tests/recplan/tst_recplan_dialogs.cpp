@@ -144,13 +144,21 @@ private slots:
         QTRY_VERIFY(notes.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)));
     }
 
-    void failedGroupListShowsItsText()
+    void failedChannelListShowsItsText_data()
     {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("a group's cameras") << "DevGetLogicChannelList";
+        QTest::newRow("a device's cameras") << "DevGetChannelList";
+    }
+    void failedChannelListShowsItsText()
+    {
+        QFETCH(QString, op);
         Notes notes;
         const long long lobby = DeviceNamed("NVR Lobby");
-        simctl::FailAlways("DevGetLogicChannelList", SVC_ERR_SERVER_BUSY);
+        simctl::FailAlways(op.toStdString(), SVC_ERR_SERVER_BUSY);
         RecPlanCopyTo dialog({ lobby });
         simctl::ClearFaults();
+        // The other list still gives the camera.
         QVERIFY(Listed(dialog).contains(Camera("NVR Lobby", 2)));
         QTRY_VERIFY(notes.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_BUSY)));
     }

@@ -17,6 +17,7 @@
 #include "recplan/recplan_edit.h"
 #include "recplan/template_dlg.h"
 #include "recplan_test_util.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using recplan_test::Modals;
@@ -168,6 +169,21 @@ private slots:
         QVERIFY(Button(&editor, QStringLiteral("Save"))->isEnabled());
     }
 
+    void failedTemplateReadKeepsTheShownOne()
+    {
+        Notes notes;
+        TemplateDlg dialog;
+        RecPlanEdit* editor = dialog.Editor();
+        editor->TemplateAction(3)->trigger();
+        const CPlanTemplateBean shown = editor->WorkingCopy();
+        simctl::FailNext("TempGetElement", 1, SVC_ERR_TIMEOUT);
+        editor->TemplateAction(4)->trigger();
+        QTRY_VERIFY(notes.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)));
+        QVERIFY(editor->WorkingCopy() == shown);
+        QVERIFY(editor->SavedCopy() == shown);
+        QVERIFY(editor->Grid()->isEnabled());
+    }
+
     void templateModeWithoutTemplateOneIsEmptyAndLocked()
     {
         QCOMPARE(simctl::SetPlanTemplates({ Tmpl(3, "Three", "08:00-09:00") }), 0);
@@ -205,6 +221,7 @@ private slots:
         Modals modals;
         modals.Answer(yes);
         editor->TemplateAction(4)->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(modals.messages, QStringList { QStringLiteral("The recording schedule has been changed. Save the settings?") });
         QCOMPARE(editor->CurrentTemplateId(), shown);
@@ -280,6 +297,7 @@ private slots:
             QTest::mouseClick(Button(rename, QStringLiteral("OK")), Qt::LeftButton);
         });
         QTest::mouseClick(Button(editor, QStringLiteral("Rename")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(editor->TemplateButton()->text(), QStringLiteral("Night"));
         QCOMPARE(editor->TemplateAction(3)->text(), QStringLiteral("Night"));
@@ -320,6 +338,7 @@ private slots:
             dialog->OnCloseWindow();
         });
         QTest::mouseClick(Button(&editor, QStringLiteral("Edit Template")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(MenuTitles(editor).at(3), QStringLiteral("Renamed"));
     }
@@ -352,6 +371,7 @@ private slots:
         QPushButton* holiday = Button(&editor, QStringLiteral("Holiday"));
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(holiday, Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(RowNames(editor).mid(7), (QStringList { "Holiday", "2020-12-25", "2021-01-01", "2021-05-01" }));
         QList<int> indexes;
@@ -378,6 +398,7 @@ private slots:
         Modals modals;
         modals.Then(PickDate(QDate(2026, 8, 1)));
         QTest::mouseClick(holiday, Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(editor.Rows().size(), 24);
         QVERIFY(!holiday->isEnabled());
