@@ -2,6 +2,8 @@
 
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 
 #include "kit/pop_info.h"
 #include "recplan/time_section.h"
@@ -41,7 +43,7 @@ RecPlanTimeSection::RecPlanTimeSection(QWidget* parent)
     m_resources[6] = ui->comboBox7;
     m_resources[7] = ui->comboBox8;
 
-    // Drawn whole by its style: the grid under it need not paint when a field changes.
+    // Opaque: the grid under it need not paint when a field changes.
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
     ui->comboBox->setView(new QListView(ui->comboBox));
@@ -187,6 +189,16 @@ void RecPlanTimeSection::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() != Qt::LeftButton)
         setCursor(Qt::ArrowCursor);
     QWidget::mouseMoveEvent(event);
+}
+
+void RecPlanTimeSection::paintEvent(QPaintEvent* event)
+{
+    // Every pixel, as an opaque widget must: the window colour, then the style sheet's background.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 void RecPlanTimeSection::on_oDeleteBtn_clicked()

@@ -55,6 +55,7 @@ public slots:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void on_oDeleteBtn_clicked();

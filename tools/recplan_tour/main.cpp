@@ -174,7 +174,7 @@ int main(int argc, char* argv[])
             });
             QTimer::singleShot(0, [page] { page->findChild<QPushButton*>(QStringLiteral("btnFour"))->click(); });
         } else if (name == QLatin1String("tasks")) {
-            simctl::SetRecordPlanCopyPace(700);
+            simctl::SetRecordPlanCopyPace(1500);
             simctl::FailRecordPlanCopy(DeviceNamed("Fisheye Hall"), 2020);
             CLocalRecordPlanBean plan;
             CServiceManager::GetInstance()->CameraGetLocalRecordPlan(cam, plan);
