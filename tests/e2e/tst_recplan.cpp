@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include <deque>
 
 #include "common/txt_err_code.h"
 #include "download/task_tree_model.h"
 #include "download/task_window.h"
 #include "e2e_util.h"
+#include "modal_steps.h"
 #include "kit/custom_check.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
@@ -67,65 +67,7 @@ CLocalRecordPlanBean Stored(long long cam)
     return plan;
 }
 
-// Answers modal windows in order; a window with no step left is closed and noted.
-class Modals : public QObject {
-public:
-    using Step = std::function<void(QWidget*)>;
-    Modals()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible() || m_active.contains(w) || qobject_cast<PopInfo*>(w))
-                return;
-            // A step may open windows of its own: each window is acted on once.
-            m_active.append(w);
-            QMetaObject::invokeMethod(
-                this,
-                [this, target = QPointer<QWidget>(w)] {
-                    if (target)
-                        Act(target);
-                    m_active.removeAll(target);
-                    m_active.removeAll(nullptr);
-                },
-                Qt::QueuedConnection);
-        });
-        m_timer.start(10);
-    }
-    Modals& Then(Step step)
-    {
-        m_steps.push_back(std::move(step));
-        return *this;
-    }
-    Modals& Answer(bool yes)
-    {
-        return Then([this, yes](QWidget* w) {
-            auto* box = qobject_cast<MyMessagBox*>(w);
-            QVERIFY2(box, w->metaObject()->className());
-            messages << box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
-            QTest::mouseClick(box->findChild<QPushButton*>(yes ? QStringLiteral("btnOk") : QStringLiteral("btnCancel")),
-                Qt::LeftButton);
-        });
-    }
-    bool Done() const { return m_steps.empty(); }
-    QStringList messages;
-    QStringList unexpected;
-
-private:
-    void Act(QWidget* w)
-    {
-        if (m_steps.empty()) {
-            unexpected << w->metaObject()->className();
-            static_cast<QDialog*>(w)->reject();
-            return;
-        }
-        Step step = std::move(m_steps.front());
-        m_steps.pop_front();
-        step(w);
-    }
-    QTimer m_timer;
-    std::deque<Step> m_steps;
-    QList<QPointer<QWidget>> m_active;
-};
+using Modals = ModalSteps;
 
 Modals::Step PickDate(const QDate& date)
 {

@@ -5,16 +5,11 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-#include <deque>
-#include <functional>
 
 #include "kit/pop_info.h"
+#include "modal_steps.h"
 #include "kit/my_messag_box.h"
 #include "records_recplan.h"
 #include "service_manager.h"
@@ -102,82 +97,7 @@ inline bool LogContains(const QString& text)
     return false;
 }
 
-// Answers modal windows in order, each with the next step. A window that
-// opens with no step left is recorded in `unexpected` and closed, so that a
-// test never hangs on a question it did not foresee.
-class Modals : public QObject {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    Modals()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &Modals::Poll);
-        m_timer.start(10);
-    }
-
-    Modals& Then(Step step)
-    {
-        m_steps.push_back(std::move(step));
-        return *this;
-    }
-    // The message box: its text is kept, then Yes/OK (true) or No/Cancel.
-    Modals& Answer(bool yes)
-    {
-        return Then([this, yes](QWidget* w) {
-            auto* box = qobject_cast<MyMessagBox*>(w);
-            if (!box) {
-                unexpected << w->metaObject()->className();
-                static_cast<QDialog*>(w)->reject();
-                return;
-            }
-            messages << box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
-            QTest::mouseClick(box->findChild<QPushButton*>(yes ? QStringLiteral("btnOk") : QStringLiteral("btnCancel")),
-                Qt::LeftButton);
-        });
-    }
-    bool Done() const { return m_steps.empty(); }
-
-    QStringList messages;
-    QStringList unexpected;
-
-private:
-    void Poll()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || m_active.contains(w) || qobject_cast<PopInfo*>(w))
-            return;
-        // Queued: a window the step opens is answered by a later tick, and
-        // each window is acted on once.
-        m_active.append(w);
-        QMetaObject::invokeMethod(
-            this,
-            [this, target = QPointer<QWidget>(w)] {
-                if (target)
-                    Act(target);
-                m_active.removeAll(target);
-                m_active.removeAll(nullptr);
-            },
-            Qt::QueuedConnection);
-    }
-
-    void Act(QWidget* w)
-    {
-        if (m_steps.empty()) {
-            unexpected << w->metaObject()->className();
-            if (auto* box = qobject_cast<MyMessagBox*>(w))
-                messages << box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
-            static_cast<QDialog*>(w)->reject();
-            return;
-        }
-        Step step = std::move(m_steps.front());
-        m_steps.pop_front();
-        step(w);
-    }
-
-    QTimer m_timer;
-    std::deque<Step> m_steps;
-    QList<QPointer<QWidget>> m_active;
-};
+using Modals = ModalSteps;
 
 // Every notification, in order: a main window is registered with the pop-up
 // and messages step on at once, so that each is shown (QTRY_VERIFY(notes.Has(...))).
