@@ -7,10 +7,9 @@
 #include <QDirIterator>
 #include <QtTest>
 
-
+#include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "modal_steps.h"
-#include "kit/my_messag_box.h"
 #include "records_recplan.h"
 #include "service_manager.h"
 #include "sim_control.h"
