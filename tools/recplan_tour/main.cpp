@@ -10,6 +10,7 @@
 //   tasks     Task Management's batch tab after a copy, one device failing
 //
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
