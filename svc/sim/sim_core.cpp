@@ -48,6 +48,10 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_video(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_recplanCopies(m_site,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          })
     , m_activity(m_site)
 {
     m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
@@ -85,6 +89,7 @@ int SimCore::Cleanup()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_activity.Stop();
+    m_recplanCopies.Stop();
     m_events.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
@@ -133,6 +138,7 @@ int SimCore::Reset()
     m_alarms.Reset();
     m_video.Reset();
     ResetGpuAbility();
+    m_recplanCopies.Reset();
     return m_site.Replace(MakeDemoSite());
 }
 

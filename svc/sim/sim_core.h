@@ -10,6 +10,7 @@
 #include "fault_table.h"
 #include "records_event.h"
 #include "sim_alarms.h"
+#include "sim_recplan_copy.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
 #include "sim_video.h"
@@ -29,6 +30,7 @@ public:
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
     SimVideo& Video() { return m_video; }
+    SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
 
     int Startup();
     int Cleanup();
@@ -55,6 +57,7 @@ private:
     SimSessions m_sessions;
     SimAlarms m_alarms;
     SimVideo m_video;
+    SimRecPlanCopies m_recplanCopies;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -152,6 +152,7 @@ SiteData MakeEmptySite()
     site.users = DemoUsers();
     site.nextUserId = 3;
     site.config = DefaultSysConfig();
+    site.recplans.templates = BuiltInPlanTemplates();
     return site;
 }
 
@@ -327,6 +328,7 @@ SiteData MakeDemoSite()
         Nth(site, nvrParking, n).bean.logicOrgId = perimeter;
     Last(site, plate).bean.logicOrgId = perimeter;
     SeedVideoResources(site);
+    SeedDemoRecordPlans(site);
     return site;
 }
 
