@@ -13,6 +13,7 @@
 #include "records_device.h"
 #include "records_event.h"
 #include "records_patrol.h"
+#include "records_playback.h"
 #include "records_view.h"
 #include "records_recplan.h"
 
@@ -139,6 +140,44 @@ SIMCTL_EXPORT void AdvanceFrameClock(int ms);
 // Fixtures: a saved view or sequence resource; the new id or < 0.
 SIMCTL_EXPORT long long AddView(const CViewBean& view);
 SIMCTL_EXPORT long long AddPatrol(const CPatrolBean& patrol);
+
+// Recordings, recorded play and pane commands. Latency of searches and the
+// other operations: SetLatency with the operation's name.
+// Replaces what a channel holds on one source and day (any time of the local
+// day) with `records` (times within the day); an empty list leaves the day
+// without recordings. ClearDayRecords returns every day to the generated ones.
+SIMCTL_EXPORT int SetDayRecords(long long chnId, int recordSrc, long long dayTime, const std::list<CRecordBean>& records);
+SIMCTL_EXPORT void ClearDayRecords();
+// The recorded time (seconds since 1970) the window's newest frame shows;
+// for a local file the seconds into it; -1 when it shows none.
+SIMCTL_EXPORT long long FrameShownTime(unsigned long long hwnd);
+// The processor load QueryCpuUtilization reports (percent).
+SIMCTL_EXPORT void SetCpuUtilization(int percent);
+// A cruise route running on a PTZ camera (0: none), as PtzGetCruiseStatus reports it.
+SIMCTL_EXPORT void SetCruise(long long chnId, int cruiseNo);
+// A voice request shown as pending (VOICE_REQUEST_STARTING or _CLOSING) for a
+// channel until set back to VOICE_REQUEST_NONE.
+SIMCTL_EXPORT void SetVoiceRequest(int state, long long chnId);
+// The next media file written (local recording, download, snapshot) fails
+// half-way, as a full disk would.
+SIMCTL_EXPORT void FailNextMediaWrite();
+// What a window keeps of the pane commands.
+struct WindowState {
+    int renderScale = 1;
+    int iva = 0;
+    bool smartArea = false;
+    bool optics = false;
+    int areaZoom = 0;
+    bool digitalZoom = false;
+    double zoomX = 0, zoomY = 0, zoomWidth = 0, zoomHeight = 0; // the visible part
+    bool paused = false;
+    int speed = 3;
+    bool localRecording = false;
+    bool centralRecording = false;
+};
+SIMCTL_EXPORT bool GetWindowState(unsigned long long hwnd, WindowState& state);
+// The comment of a JPEG file (SetImageMarks); empty without one.
+SIMCTL_EXPORT std::string JpegComment(const std::string& path);
 
 // The activity generator; intervalMs <= 0 keeps the current pace.
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);

@@ -519,6 +519,10 @@ void SimVideo::Reset()
     m_sessions.clear();
     m_packetLoss.clear();
     m_ptz.clear();
+    m_cruise.clear();
+    m_image.clear();
+    m_alarmOut.clear();
+    m_cpuLoad = 20;
     m_reported.clear();
     m_voice = CVoiceStateInfo();
     m_voiceRequest = CVoiceOpenState();

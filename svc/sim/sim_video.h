@@ -6,6 +6,7 @@
 // once. No lock of this class is held while the site is asked or an event is
 // posted, so site call-backs may reach it.
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -15,10 +16,12 @@
 #include <vector>
 
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include "records_device.h"
 #include "records_event.h"
+#include "records_picture.h"
 #include "records_video.h"
 
 namespace sim {
@@ -32,6 +35,13 @@ struct PtzView {
     int tilt = 0; // degrees -90 to 90
     int zoom = 1; // times
     int preset = 0; // last preset called; 0 none
+    // A running motion: degrees (pan, tilt) or tenths of a time (zoom) per second,
+    // since the frame clock's sinceMs.
+    int panRate = 0;
+    int tiltRate = 0;
+    int zoomRate = 0;
+    long long sinceMs = 0;
+    int zoomTenths = 10; // zoom in tenths, the truth behind `zoom`
 };
 
 // What one window plays; the frame source reads copies of it.
@@ -61,6 +71,30 @@ struct PlaySession {
     long long started = 0; // frame clock (ms) when the picture started
     long long lossBase = 0; // frames lost before the last reset
     unsigned long long serial = 0; // changes with every new play request
+
+    // Recorded play and local files: the position is posMs (recorded time in ms
+    // since 1970; for a file, ms into it) at the frame clock's anchorMs, moving
+    // with the speed while not paused.
+    int recordSrc = 0;
+    int recordType = 18;
+    long long dayBegin = 0; // seconds since 1970: the span the play may cover
+    long long dayEnd = 0;
+    long long posMs = 0;
+    long long anchorMs = 0;
+    bool paused = false;
+    bool smartPlay = false;
+    long long fileMs = 0; // a local file's length
+
+    // Pane commands.
+    bool localRecording = false;
+    bool centralRecording = false;
+    int renderScale = 1; // tagRenderScale
+    int iva = 0;
+    bool smartArea = false;
+    bool optics = false;
+    int areaZoom = 0; // 1 while an area zoom is in force
+    QRectF zoom; // digital zoom: the visible part of zoomArea
+    QRectF zoomArea;
 };
 
 inline bool IsLive(int playType)
@@ -144,6 +178,33 @@ public:
     // PTZ presets turn the picture.
     int GotoPreset(CHN_ID chnId, int preset);
     PtzView PtzOf(CHN_ID chnId);
+    // Direction and zoom commands (tagPtzCmd) move the view until their stop;
+    // other commands (focus, switches) are taken and change nothing visible.
+    int PtzCommand(CHN_ID chnId, int command);
+    // A device's channels of a kind, with the alarm outputs' states.
+    int RelatedChannels(long long devId, int type, std::list<CChannelBean>& chns);
+    int TriggerAlarmOutputs(int action, std::list<CBatchTaskResult>& items);
+
+    // Pane commands (sim_video_commands.cpp). A window without a picture gives
+    // SVC_ERR_NOT_FOUND.
+    int SetRenderScale(N_HWND hwnd, int scale);
+    int SetIvaState(N_HWND hwnd, int on);
+    int SetSmartAreaStatus(N_HWND hwnd, bool on);
+    int SetSmartArea(N_HWND hwnd, bool on, const int* cells);
+    int SetDigitalZoomRect(N_HWND hwnd, const QRectF& zoom, const QRectF& area);
+    int RefreshDisplay(N_HWND hwnd, int width, int height);
+    int MouseCall(N_HWND hwnd); // rubber bands: the window must show a picture
+    int OpticsStatus(N_HWND hwnd, int& on);
+    int ToggleOptics(N_HWND hwnd);
+    int AreaZoomStatus(N_HWND hwnd, int& status);
+    int AreaZoom(N_HWND hwnd, int direction, const CZoomAreaBean& area);
+    int FisheyeMouse(N_HWND hwnd, int mode, const QPoint& point);
+    int CruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status);
+    void SetCruise(CHN_ID chnId, int cruiseNo); // 0: none runs
+    int ImageValues(CHN_ID chnId, CImageEnhanceInfo& info);
+    int SetImageValues(CHN_ID chnId, const CImageEnhanceInfo& info);
+    int CpuLoad() const { return m_cpuLoad; }
+    void SetCpuLoad(int percent) { m_cpuLoad = percent; }
 
     // Events handed back.
     int ReportEvent(N_HWND hwnd, const CEventBean* event);
@@ -198,6 +259,11 @@ private:
     CVoiceOpenState m_voiceRequest;
     N_HWND m_intercomWnd = 0; // window the two-way audio was started from; 0 by channel
     int m_voiceLatencyMs = 0;
+
+    std::map<CHN_ID, int> m_cruise; // running cruise routes
+    std::map<CHN_ID, int> m_alarmOut; // alarm output states (tagAlarmOutAction); cleared when absent
+    std::map<CHN_ID, CImageEnhanceInfo> m_image;
+    std::atomic<int> m_cpuLoad { 20 };
 
     std::unique_ptr<FrameSource> m_frames; // last: its thread ends first
 };

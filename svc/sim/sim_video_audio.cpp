@@ -240,18 +240,14 @@ int SimVideo::GotoPreset(CHN_ID chnId, int preset)
     std::lock_guard<std::mutex> lock(m_mutex);
     PtzView& view = m_ptz[chnId];
     // Each preset points the camera somewhere else of its own.
+    view = PtzView();
     view.pan = (preset * 47) % 360;
     view.tilt = (preset * 13) % 91 - 45;
     view.zoom = 1 + preset % 4;
+    view.zoomTenths = view.zoom * 10;
     view.preset = preset;
     return 0;
 }
 
-PtzView SimVideo::PtzOf(CHN_ID chnId)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_ptz.find(chnId);
-    return it == m_ptz.end() ? PtzView() : it->second;
-}
 
 } // namespace sim

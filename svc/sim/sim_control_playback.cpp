@@ -1,0 +1,83 @@
+// simctl: recordings, recorded play and pane commands.
+#include "sim_control.h"
+
+#include <QFile>
+
+#include "sim_core.h"
+#include "sim_media.h"
+
+namespace simctl {
+namespace {
+sim::SimCore& Core()
+{
+    return sim::SimCore::Instance();
+}
+} // namespace
+
+int SetDayRecords(long long chnId, int recordSrc, long long dayTime, const std::list<CRecordBean>& records)
+{
+    (void)chnId;
+    (void)recordSrc;
+    (void)dayTime;
+    (void)records;
+    return SVC_ERR_NOT_SUPPORTED;
+}
+
+void ClearDayRecords()
+{
+}
+
+long long FrameShownTime(unsigned long long hwnd)
+{
+    (void)hwnd;
+    return -1;
+}
+
+void SetCpuUtilization(int percent)
+{
+    Core().Video().SetCpuLoad(percent);
+}
+
+void SetCruise(long long chnId, int cruiseNo)
+{
+    Core().Video().SetCruise(chnId, cruiseNo);
+}
+
+void SetVoiceRequest(int state, long long chnId)
+{
+    (void)state;
+    (void)chnId;
+}
+
+void FailNextMediaWrite()
+{
+}
+
+bool GetWindowState(unsigned long long hwnd, WindowState& state)
+{
+    sim::PlaySession s;
+    if (!Core().Video().Session(hwnd, s))
+        return false;
+    state.renderScale = s.renderScale;
+    state.iva = s.iva;
+    state.smartArea = s.smartArea;
+    state.optics = s.optics;
+    state.areaZoom = s.areaZoom;
+    state.digitalZoom = s.digitalZoom;
+    state.zoomX = s.zoom.x();
+    state.zoomY = s.zoom.y();
+    state.zoomWidth = s.zoom.width();
+    state.zoomHeight = s.zoom.height();
+    state.paused = s.paused;
+    state.speed = s.speed;
+    state.localRecording = s.localRecording;
+    state.centralRecording = s.centralRecording;
+    return true;
+}
+
+std::string JpegComment(const std::string& path)
+{
+    return sim::ReadJpegComment(QFile::decodeName(path.c_str())).toStdString();
+}
+
+} // namespace simctl
