@@ -117,6 +117,8 @@ void RepaintDirty(const std::shared_ptr<Store>& store)
         QWidget* widget = QWidget::find(static_cast<WId>(hwnd));
         if (!widget)
             continue; // gone: nothing to paint
+        if (widget->property(AV_SELF_DRAWN_PROPERTY).toBool())
+            continue; // draws the frames it fetches itself
         if (widget->property(kPainterProperty) != mark) {
             widget->installEventFilter(store->painter);
             widget->setProperty(kPainterProperty, mark);
