@@ -17,6 +17,13 @@ void VideoPlaybackMgr::SetChannel(CHN_ID chn)
     emit finish_setchannel();
 }
 
+void VideoPlaybackMgr::PlayRecordList(CHN_ID chn, std::list<CRecordBean>& records, N_TIME_T, N_TIME_T)
+{
+    // Recorded play comes with the playback controller's worker slots.
+    m_chn = records.empty() ? m_chn : chn;
+    emit set_err_msg(SVC_ERR_NOT_SUPPORTED);
+}
+
 void VideoPlaybackMgr::ClosePlayback()
 {
     StopSliderTimer();

@@ -8,7 +8,11 @@
 #include <QObject>
 #include <QString>
 
+#include <list>
+
 #include "svc_types.h"
+
+class CRecordBean;
 
 class VideoPlayStatusBean;
 
@@ -30,6 +34,9 @@ public:
     int GetRecordType() const { return m_nRecordType; }
     void SetPaneIndex(int index) { m_nPaneIndex = index; }
 
+    // Plays the recordings of the list from begin to end (instant playback,
+    // the pop-up window).
+    void PlayRecordList(CHN_ID chn, std::list<CRecordBean>& records, N_TIME_T begin, N_TIME_T end);
     void ClosePlayback();
     void PausePlay(bool pause);
     void RefreshPlayState();
