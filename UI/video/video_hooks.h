@@ -104,3 +104,15 @@ VideoHook<PtzPanelBase*()>& CreatePtzPanel();
 // parent (set by the system configuration folder).
 VideoHook<void(QWidget* parent)>& RunSysConfigDlg();
 } // namespace videohooks
+
+// ---- Hooks of the pane commands
+namespace videohooks {
+// Runs the modal alarm output control dialog of the channel's device over the
+// parent (set by the device alarm folder).
+VideoHook<void(CHN_ID chn, QWidget* parent)>& RunAlarmOutCtrlDlg();
+// Runs the modal clip dialog of the channel from begin to end over the parent,
+// with the record source and type of the pane's playback (set by the
+// download folder).
+VideoHook<void(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int recordSource, int recordType, QWidget* parent)>&
+RunRecordCut();
+} // namespace videohooks
