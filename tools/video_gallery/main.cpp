@@ -2,10 +2,12 @@
 // layout picker, with admin logged in. Double click or drag a camera into
 // the grid; the "Layout" button opens the picker.
 //
-//   video_gallery [--quit-after <ms>] [--demo]
+//   video_gallery [--quit-after <ms>] [--demo] [--playback]
 //
 // --demo fills a 3x3 grid for a screenshot: cameras playing, an offline
 // camera's error, idle panes, the pointer over a pane and the picker open.
+// --playback opens the playback window instead (playback_gallery.h); with
+// --demo two cameras play yesterday's recordings, one with its slider.
 // Without ORVANE_DATA_DIR the site lives in a temporary folder, so each run
 // starts from the demo site and leaves nothing behind.
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
+#include "playback_gallery.h"
 
 namespace {
 
@@ -127,6 +130,8 @@ int main(int argc, char* argv[])
     QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill a 3x3 grid and open the picker."));
     parser.addOption(quitAfter);
     parser.addOption(demo);
+    QCommandLineOption playback(QStringLiteral("playback"), QStringLiteral("The playback window."));
+    parser.addOption(playback);
     parser.process(app);
 
     InitKitResources();
@@ -149,7 +154,18 @@ int main(int argc, char* argv[])
     }
 
     int rc = 0;
-    {
+    if (parser.isSet(playback)) {
+        PlaybackGallery window;
+        window.setWindowTitle(QStringLiteral("Orvane video gallery: playback"));
+        window.resize(1600, 900);
+        PopInfo::GetInstance()->SetMainFrame(&window, 1600);
+        window.show();
+        if (parser.isSet(demo))
+            QTimer::singleShot(400, &window, &PlaybackGallery::FillDemo);
+        if (parser.isSet(quitAfter))
+            QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
+        rc = app.exec();
+    } else {
         QWidget window;
         window.setObjectName(QStringLiteral("VideoGallery"));
         window.setWindowTitle(QStringLiteral("Orvane video gallery"));
