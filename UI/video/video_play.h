@@ -277,6 +277,8 @@ protected:
 private:
     void ConnectActions();
     void ConnectWorker();
+    // Recorded play between the playback controller and the worker.
+    void ConnectPlayback();
     void StartPaneDrag();
     // The channel the pane shows: the status channel of a live pane, the
     // playback controller's of a playback pane.

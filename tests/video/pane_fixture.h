@@ -16,8 +16,10 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "video/video_background_search.h"
 #include "video/video_hooks.h"
 #include "video/video_play.h"
+#include "video/video_playbackmgr.h"
 
 namespace panetest {
 
@@ -96,6 +98,34 @@ inline bool WriteTsFile(const QString& path)
     packets[188] = 0x47;
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(packets) == packets.size();
+}
+
+// A recording of a channel and source from `begin` to `end`.
+inline CRecordBean Recording(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int src = RECORD_SRC_CENTER)
+{
+    CRecordBean record;
+    record.chnId = chn;
+    record.beginTime = begin;
+    record.endTime = end;
+    record.recordSrc = src;
+    return record;
+}
+
+// Local time of a day at hh:mm:ss.
+inline N_TIME_T At(const QDate& day, int h, int m = 0, int s = 0)
+{
+    return QDateTime(day, QTime(h, m, s)).toSecsSinceEpoch();
+}
+
+// The controller learns of a channel as a day search would tell it: today,
+// with one recording from 01:00 to 02:00 on the centre, or with none.
+inline void AnswerDaySearch(VideoPlaybackMgr& mgr, CHN_ID chn, bool withRecording)
+{
+    const QDate today = QDate::currentDate();
+    auto* map = new SOURCE_RECORD_MAP;
+    if (withRecording)
+        (*map)[RECORD_SRC_CENTER].push_back(Recording(chn, At(today, 1), At(today, 2)));
+    mgr.OnFinishRecSearch(chn, SVC_OK, today, map);
 }
 
 inline QLabel* ErrorLabel(VideoPlay& pane)

@@ -3,7 +3,7 @@
 // the grid; the "Layout" button opens the picker; "Software Widget" opens a
 // window whose video widget paints the frames of a live session itself.
 //
-//   video_gallery [--quit-after <ms>] [--demo] [--widget]
+//   video_gallery [--quit-after <ms>] [--demo] [--widget] [--playback]
 //                 [--dialog manual-snap|fisheye|video-settings]
 //
 // --demo fills a 3x3 grid for a screenshot: cameras playing, an offline
@@ -12,6 +12,8 @@
 // --dialog fills the grid and opens a pane's dialog: the manual snapshot
 // preview of a burst, the fisheye modes of "Fisheye Hall" in 360 + 6PTZ, or
 // the video settings of a camera.
+// --playback opens the playback window instead (playback_gallery.h); with
+// --demo two cameras play yesterday's recordings, one with its slider.
 // Without ORVANE_DATA_DIR the site lives in a temporary folder, so each run
 // starts from the demo site and leaves nothing behind.
 #include <QApplication>
@@ -28,11 +30,12 @@
 
 #include <memory>
 
+#include "common/sys_config_access.h"
 #include "kit/device_panel.h"
 #include "kit/kit_resources.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
-#include "common/sys_config_access.h"
+#include "playback_gallery.h"
 #include "service_manager.h"
 #include "video/fisheye_ex.h"
 #include "video/live_video_manager.h"
@@ -238,6 +241,8 @@ int main(int argc, char* argv[])
     parser.addOption(demo);
     parser.addOption(widget);
     parser.addOption(dialog);
+    QCommandLineOption playback(QStringLiteral("playback"), QStringLiteral("The playback window."));
+    parser.addOption(playback);
     parser.process(app);
 
     InitKitResources();
@@ -260,7 +265,18 @@ int main(int argc, char* argv[])
     }
 
     int rc = 0;
-    {
+    if (parser.isSet(playback)) {
+        PlaybackGallery window;
+        window.setWindowTitle(QStringLiteral("Orvane video gallery: playback"));
+        window.resize(1600, 900);
+        PopInfo::GetInstance()->SetMainFrame(&window, 1600);
+        window.show();
+        if (parser.isSet(demo))
+            QTimer::singleShot(400, &window, &PlaybackGallery::FillDemo);
+        if (parser.isSet(quitAfter))
+            QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
+        rc = app.exec();
+    } else {
         QWidget window;
         window.setObjectName(QStringLiteral("VideoGallery"));
         window.setWindowTitle(QStringLiteral("Orvane video gallery"));
