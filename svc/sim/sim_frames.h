@@ -74,6 +74,10 @@ struct WindowPicture {
     N_HWND hwnd = 0;
     FrameRecipe recipe;
     WindowView view;
+    // A local file: its decoder and the position in it; the tick decodes.
+    std::shared_ptr<FileDecoder> decoder;
+    long long fileMs = 0;
+    bool recording = false; // frames go into the window's local recording
 };
 
 class FrameSource {
