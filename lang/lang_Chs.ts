@@ -259,6 +259,69 @@
     </message>
 </context>
 <context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <location filename="../UI/devalarm/alarm_out_ctrl_dlg.ui" line="+6"/>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Trigger All</source>
+        <translation>全部触发</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../UI/devalarm/alarm_out_ctrl_dlg.cpp" line="+32"/>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Triggered</source>
+        <translation>已触发</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cleared</source>
+        <translation>已清除</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordForm</name>
     <message>
         <location filename="../UI/alarmrecord/alarm_record_form.cpp" line="+6"/>
@@ -565,9 +628,89 @@
 <context>
     <name>CFisheyeEx</name>
     <message>
-        <location filename="../UI/video/fisheye_ex.cpp" line="+13"/>
+        <location filename="../UI/video/fisheye_ex.ui" line="+6"/>
         <source>Fisheye Mode</source>
         <translation>鱼眼模式</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Mount</source>
+        <translation>安装方式</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ceiling</source>
+        <translation>吸顶</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Wall</source>
+        <translation>壁装</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Original Image</source>
+        <translation>原始图像</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation>360°全景+1PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>180° Panoramic</source>
+        <translation>180°全景</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fisheye + 3PTZ</source>
+        <translation>鱼眼+3PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fisheye + 4PTZ</source>
+        <translation>鱼眼+4PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation>360°全景+6PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fisheye + 8PTZ</source>
+        <translation>鱼眼+8PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic</source>
+        <translation>全景</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic + 3PTZ</source>
+        <translation>全景+3PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic + 4PTZ</source>
+        <translation>全景+4PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic + 8PTZ</source>
+        <translation>全景+8PTZ</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1119,44 @@
     </message>
 </context>
 <context>
+    <name>ImageEnhance</name>
+    <message>
+        <location filename="../UI/video/image_enhance.ui" line="+6"/>
+        <source>Video Settings</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
         <location filename="../UI/live/live_form.cpp" line="+22"/>
@@ -1295,6 +1476,64 @@
     </message>
 </context>
 <context>
+    <name>ManualSnap</name>
+    <message>
+        <location filename="../UI/video/manual_snap.ui" line="+9"/>
+        <location filename="../UI/video/manual_snap.cpp" line="+23"/>
+        <source>Manual Snapshot</source>
+        <translation>手动抓图</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Selected</source>
+        <translation>保存所选</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
+    <message>
+        <location filename="../UI/video/manual_snapitem.ui" line="+68"/>
+        <location filename="../UI/video/manual_snapitem.cpp" line="+150"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/manual_snapitem.cpp" line="-10"/>
+        <source>Failed to save %1 of %2 pictures.</source>
+        <translation>%2 张图片中有 %1 张保存失败。</translation>
+    </message>
+</context>
+<context>
     <name>MapForm</name>
     <message>
         <location filename="../UI/emap/map_form.cpp" line="+6"/>
@@ -1580,11 +1819,62 @@
     </message>
 </context>
 <context>
+    <name>PatrolList</name>
+    <message>
+        <location filename="../UI/views/patrol_list.cpp" line="+11"/>
+        <source>Main</source>
+        <translation type="unfinished">主码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sub</source>
+        <translation type="unfinished">子码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Third</source>
+        <translation type="unfinished">第三码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auto</source>
+        <translation type="unfinished">自动</translation>
+    </message>
+</context>
+<context>
     <name>PlayBackForm</name>
     <message>
         <location filename="../UI/playback/play_back_form.cpp" line="+6"/>
         <source>Playback</source>
         <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySelectStream</name>
+    <message>
+        <location filename="../UI/video/play_select_stream.ui" line="+6"/>
+        <source>Select Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Stream Type</source>
+        <translation type="unfinished">码流类型</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/play_select_stream.cpp" line="+42"/>
+        <source>Please select a stream.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1897,6 +2187,64 @@
         <location line="+15"/>
         <source>The %1 time period and the %2 time period overlap.</source>
         <translation>第%1个时间段与第%2个时间段重叠。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCut</name>
+    <message>
+        <location filename="../UI/download/record_cut.ui" line="+6"/>
+        <source>Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Video Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation type="unfinished">普通</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/download/record_cut.cpp" line="+67"/>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4730,7 +5078,7 @@
 <context>
     <name>VideoManager</name>
     <message>
-        <location filename="../UI/video/video_manager.cpp" line="+338"/>
+        <location filename="../UI/video/video_manager.cpp" line="+343"/>
         <source>Window%1</source>
         <translation>窗口%1</translation>
     </message>
@@ -4738,12 +5086,22 @@
 <context>
     <name>VideoPlay</name>
     <message>
-        <location filename="../UI/video/video_play_commands.cpp" line="+93"/>
+        <location filename="../UI/video/video_play_commands.cpp" line="+95"/>
         <source>No recording for the specified time.</source>
         <translation>指定时间内无录像。</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+19"/>
+        <source>Instant playback failed.</source>
+        <translation>即时回放失败。</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Select Recording</source>
+        <translation>选择录像</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_play_audio.cpp" line="+26"/>
         <source>Still processing the request to start audio from %1. Please wait.</source>
         <translation>正在处理打开%1音频的请求，请稍候。</translation>
     </message>
@@ -4776,6 +5134,26 @@
         <location line="+59"/>
         <source>No Video</source>
         <translation>无视频</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_play_snapshot.cpp" line="+149"/>
+        <source>Snapshot succeeded (%1).</source>
+        <translation>抓图成功（%1）。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation>CPU资源不足，启动本地录像失败。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Central recording started.</source>
+        <translation>中心录像已开始。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +5309,19 @@
         <location line="+0"/>
         <source>Enable Digital Zoom</source>
         <translation>开启电子放大</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlaybackMgr</name>
+    <message>
+        <location filename="../UI/video/video_playbackmgr_marks.cpp" line="+76"/>
+        <source>Failed to get playing time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Invalid parameters.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

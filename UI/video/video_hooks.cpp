@@ -93,3 +93,13 @@ VideoHook<void(CHN_ID, N_TIME_T, N_TIME_T, int, int, QWidget*)>& RunRecordCut()
 }
 
 } // namespace videohooks
+
+namespace videohooks {
+
+VideoHook<void(CHN_ID, QWidget*)>& RunAlarmOutCtrlDlg()
+{
+    static VideoHook<void(CHN_ID, QWidget*)> hook("AlarmOutCtrlDlg");
+    return hook;
+}
+
+} // namespace videohooks

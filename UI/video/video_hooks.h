@@ -118,3 +118,10 @@ VideoHook<QString(int stream)>& StreamName();
 VideoHook<void(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int recordSource, int recordType, QWidget* parent)>&
 RunRecordCut();
 } // namespace videohooks
+
+// ---- Hooks of the pane commands
+namespace videohooks {
+// Runs the modal alarm output control dialog of the channel's device over the
+// parent (set by the device alarm folder).
+VideoHook<void(CHN_ID chn, QWidget* parent)>& RunAlarmOutCtrlDlg();
+} // namespace videohooks

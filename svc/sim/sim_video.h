@@ -28,6 +28,7 @@ namespace sim {
 
 class SimSite;
 class FrameSource;
+struct WindowPicture;
 
 // The live picture state of a PTZ camera, shown in its frames.
 struct PtzView {
@@ -213,8 +214,12 @@ public:
     // A site event (group 0): sessions follow their devices and channels.
     void OnSiteEvent(int group, const CEventBean& event);
 
-    // Frame source support: copies of the sessions that show a picture.
+    // Frame source support: copies of the sessions that show a picture, and
+    // what each window shows at a clock reading (sim_video_frames.cpp).
     std::vector<PlaySession> PictureSessions();
+    void Pictures(long long clockMs, const QString& clockText, std::vector<WindowPicture>& out);
+    // The position of a recorded or file play at a clock reading (ms; see PlaySession).
+    static long long PositionMs(const PlaySession& s, long long clockMs);
     bool Session(N_HWND hwnd, PlaySession& session);
     // Every window with a session.
     std::vector<N_HWND> Windows();
@@ -239,6 +244,7 @@ private:
     void Raise(std::vector<CEventBean>& out, int type, N_HWND hwnd, int code = 0);
     void PostAll(const std::vector<CEventBean>& events);
     void RecheckSessions(long long devId, long long chnId);
+    PtzView PtzAtLocked(CHN_ID chnId, long long clockMs) const;
     bool TakeVoiceLocked(int state, CHN_ID chnId);
     int StartTalk(CHN_ID chnId, N_HWND fromWnd);
     static long long NowMs();

@@ -159,8 +159,8 @@ int SimVideo::Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, Q
     if (!hwnd || !Session(hwnd, s) || !ShowsPicture(s.playType))
         return SVC_ERR_NOT_FOUND;
     VideoFrame frame;
-    if (!m_frames->Latest(hwnd, frame)) // no frame made yet: make one now
-        FrameSource::Render(s, s.ptz ? PtzOf(s.chnId) : PtzView(), m_frames->ClockMs(), QString(), frame);
+    if (!m_frames->Latest(hwnd, frame) && !m_frames->Now(hwnd, frame)) // no frame made yet: make one now
+        return SVC_ERR_NOT_FOUND;
     const QImage image = FrameSource::ToImage(frame);
     // File names built from the camera's name keep no path separators or other
     // characters file systems refuse.

@@ -91,8 +91,13 @@ PtzView SimVideo::PtzOf(CHN_ID chnId)
 {
     const long long clock = m_frames->ClockMs();
     std::lock_guard<std::mutex> lock(m_mutex);
+    return PtzAtLocked(chnId, clock);
+}
+
+PtzView SimVideo::PtzAtLocked(CHN_ID chnId, long long clockMs) const
+{
     const auto it = m_ptz.find(chnId);
-    return it == m_ptz.end() ? PtzView() : At(it->second, clock);
+    return it == m_ptz.end() ? PtzView() : At(it->second, clockMs);
 }
 
 int SimVideo::PtzCommand(CHN_ID chnId, int command)
