@@ -2,14 +2,21 @@
 // its success message, the capability gate, the failures, bursts (their count
 // and interval, also out of range), the area-zoom composite, the manual
 // preview of one pane and of a whole grid with the format put back, local
-// recording behind the processor gate, and central recording.
+// recording behind the processor gate (its file probed by FFmpeg and dropped
+// on a pane), and central recording.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include "modal_steps.h"
 #include "pane_fixture.h"
@@ -49,6 +56,30 @@ CSnapshotParam StoredSnapshotSettings()
 QStringList Pictures(const QString& folder)
 {
     return QDir(folder).entryList({ QStringLiteral("*.jpg"), QStringLiteral("*.bmp") }, QDir::Files, QDir::Name);
+}
+
+// What FFmpeg's probe finds in a file: its video streams and length.
+struct Probe {
+    bool opened = false;
+    int videoStreams = 0;
+    double seconds = 0;
+};
+
+Probe ProbeFile(const QString& path)
+{
+    Probe probe;
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, nullptr) != 0)
+        return probe;
+    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
+        probe.opened = true;
+        for (unsigned i = 0; i < ctx->nb_streams; ++i)
+            probe.videoStreams += ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 1 : 0;
+        if (ctx->duration != AV_NOPTS_VALUE)
+            probe.seconds = double(ctx->duration) / AV_TIME_BASE;
+    }
+    avformat_close_input(&ctx);
+    return probe;
 }
 
 QPushButton* RecButton(VideoPlay& pane)
@@ -413,6 +444,44 @@ private slots:
         QCOMPARE(m_pane->GetPlayStatus().localRecording, 1);
         m_pane->OnRec(); // the menu's toggle stops it
         QVERIFY(!rec->isChecked());
+    }
+
+    // A local recording is a transport stream players open; dropped on a
+    // pane it plays as a local file.
+    void localRecordingPlays()
+    {
+        QTemporaryDir folder;
+        CRecordParam settings;
+        CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_RECORD, &settings);
+        settings.localFormat = settings.localFormat2 = 1;
+        settings.localPath = (folder.path() + QLatin1Char('/')).toStdString();
+        QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+        QVERIFY(PlayingPane(Channel("NVR Lobby", 1)));
+        RecButton(*m_pane)->click();
+        QVERIFY(RecButton(*m_pane)->isChecked());
+        QTest::qWait(1500);
+        RecButton(*m_pane)->click();
+        QVERIFY(!RecButton(*m_pane)->isChecked());
+        QStringList files;
+        QTRY_VERIFY((files = QDir(folder.path()).entryList({ QStringLiteral("*.ts") }, QDir::Files)).size() == 1);
+        const QString file = folder.filePath(files.first());
+        const Probe probe = ProbeFile(file);
+        QVERIFY(probe.opened);
+        QCOMPARE(probe.videoStreams, 1);
+        QVERIFY2(probe.seconds > 0.5, qPrintable(QString::number(probe.seconds)));
+
+        VideoPlay other(true, 1, VIDEO_SCREEN_LIVE1);
+        other.resize(400, 300);
+        other.show();
+        auto* mime = new QMimeData;
+        mime->setUrls({ QUrl::fromLocalFile(file) });
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&other, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&other, &drop);
+        QTRY_COMPARE(PlayType(other), int(VIDEO_PLAY_LOCAL_FILE));
+        delete mime;
     }
 
     void centralRecording()
