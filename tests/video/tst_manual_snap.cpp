@@ -146,6 +146,20 @@ private slots:
         QVERIFY(found);
     }
 
+    // The remark cannot be written: the picture is saved all the same, the failure logged.
+    void remarkNotWritten()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir target;
+        ManualSnapItem item(Picture(dir.path(), QStringLiteral("r.bmp")));
+        item.SetPicFormat(1);
+        item.SetPicMarks(QStringLiteral("gate 4"));
+        simctl::FailNext("SetImageMarks", 1, SVC_ERR_IO);
+        QVERIFY(item.SavePic(target.path()));
+        QVERIFY(TodaysLog().contains("SetImageMarks ["));
+        QVERIFY(simctl::JpegComment((target.path() + QStringLiteral("/r.jpg")).toStdString()).empty());
+    }
+
     // Saving the same tiles twice into one folder: the second time every copy
     // fails, and the operator is told how many.
     void saveSelectedTwice()

@@ -351,6 +351,21 @@ private slots:
         QVERIFY(!m_pane->IsManualSnap());
     }
 
+    // BMP cannot be stored: the preview runs all the same, and the configured
+    // format stays.
+    void manualPreviewFormatNotStored()
+    {
+        QVERIFY(StoreSnapshotSettings(m_folder->path(), 1, 1));
+        QVERIFY(PlayingPane(Channel("NVR Lobby", 1)));
+        simctl::FailNext("SetSysConfig", 1, SVC_ERR_IO);
+        ModalSteps modals;
+        modals.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        m_pane->onClickSnap();
+        QVERIFY(modals.Done());
+        QVERIFY(TodaysLog().contains("SetSysConfig(2) with BMP failed"));
+        QCOMPARE(StoredSnapshotSettings().format, 1);
+    }
+
     // The grid's snapshot of all panes: every playing pane's picture in one
     // preview; the format back afterwards, the panes' flags lowered.
     void manualPreviewOfGrid()
