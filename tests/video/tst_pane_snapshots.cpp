@@ -6,6 +6,7 @@
 // on a pane), and central recording.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
@@ -153,6 +154,37 @@ private slots:
         QCOMPARE(msg->strMsg, QStringLiteral("Snapshot succeeded (%1).").arg(files.first()));
         QCOMPARE(QDir(QString::fromStdString(msg->strFolder)), QDir(m_folder->path()));
         QCOMPARE(QString::fromStdString(msg->strFile), QDir(m_folder->path()).absoluteFilePath(files.first()));
+    }
+
+    // A fisheye stream in a dewarped mode: the picture and its "_fisheye"
+    // twin are reported, the message names the first only.
+    void fisheyeTwin_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("original circle: one") << int(FISHEYE_PTZ_ORIGINAL) << 1;
+        QTest::newRow("360 + 6PTZ: two") << int(FISHEYE_PTZ_360_6PTZ) << 2;
+    }
+    void fisheyeTwin()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, pictures);
+        PopupLog popups;
+        QVERIFY(PlayingPane(Channel("Fisheye Hall", 1)));
+        m_pane->SetFisheyeFixPtzMode(0, FISHEYE_FIX_CEILING, mode, mode != FISHEYE_PTZ_ORIGINAL);
+        QStringList taken;
+        connect(m_pane.get(), &VideoPlay::snap_finished, this, [&taken](QString& path) { taken << path; });
+        m_pane->Snap();
+        QCOMPARE(taken.size(), pictures);
+        const QString first = taken.at(0);
+        if (pictures == 2) {
+            const QString twin = taken.at(1);
+            QCOMPARE(twin, QString(first).insert(first.lastIndexOf(QLatin1Char('.')), QStringLiteral("_fisheye")));
+            QVERIFY(!QImage(twin).isNull());
+        }
+        QCOMPARE(int(Pictures(m_folder->path()).size()), pictures);
+        QCOMPARE(popups.Count(), 1);
+        QCOMPARE(popups.First()->strMsg, QStringLiteral("Snapshot succeeded (%1).").arg(QFileInfo(first).fileName()));
     }
 
     // Every "$" of the name is shown as " $".
