@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "popup_log.h"
@@ -73,6 +74,19 @@ inline bool PlayAndWait(VideoPlay& pane, CHN_ID chn, int stream = STREAM_TYPE_AU
 {
     pane.PlayLive(chn, stream);
     return QTest::qWaitFor([&pane] { return pane.GetPlayStatus().playing != 0; }, 5000);
+}
+
+// A shown pane of the first live page playing the channel live, its status
+// and capabilities read; null when the video does not run.
+inline std::unique_ptr<VideoPlay> ShownLivePane(CHN_ID chn, int stream = STREAM_TYPE_SUB)
+{
+    auto pane = std::make_unique<VideoPlay>(true, 0, 0);
+    pane->resize(400, 300);
+    pane->show();
+    if (!PlayAndWait(*pane, chn, stream))
+        return nullptr;
+    pane->RefreshPlayStatus();
+    return pane;
 }
 
 inline CEventBean PaneEvent(int type, N_HWND hWnd, int slot = 0, int code = 0)

@@ -34,6 +34,15 @@ QString Picture(const QString& folder, const QString& name, QColor colour = Qt::
     return image.save(path, "BMP") ? path : QString();
 }
 
+// Pictures named <prefix>0.bmp, <prefix>1.bmp ... added to the preview.
+void AddPictures(ManualSnap& dlg, const QString& folder, const QString& prefix, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QString path = Picture(folder, prefix + QString::number(i) + QStringLiteral(".bmp"));
+        dlg.OnGetSnapItem(path);
+    }
+}
+
 } // namespace
 
 class TestManualSnap : public QObject {
@@ -47,10 +56,7 @@ private slots:
     {
         QTemporaryDir dir;
         ManualSnap dlg(0);
-        for (int i = 0; i < 7; ++i) {
-            QString path = Picture(dir.path(), QStringLiteral("pic%1.bmp").arg(i));
-            dlg.OnGetSnapItem(path);
-        }
+        AddPictures(dlg, dir.path(), QStringLiteral("pic"), 7);
         auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->cellWidget(0, 2), dlg.GetItems().at(2));
@@ -69,10 +75,7 @@ private slots:
     {
         QTemporaryDir dir;
         ManualSnap dlg(1);
-        for (int i = 0; i < 3; ++i) {
-            QString path = Picture(dir.path(), QStringLiteral("p%1.bmp").arg(i));
-            dlg.OnGetSnapItem(path);
-        }
+        AddPictures(dlg, dir.path(), QStringLiteral("p"), 3);
         auto* all = dlg.findChild<QCheckBox*>(QStringLiteral("SelectAllcheckBox"));
         all->setChecked(true);
         for (ManualSnapItem* item : dlg.GetItems())
@@ -168,10 +171,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir target;
         ManualSnap dlg(0);
-        for (int i = 0; i < 2; ++i) {
-            QString path = Picture(dir.path(), QStringLiteral("s%1.bmp").arg(i));
-            dlg.OnGetSnapItem(path);
-        }
+        AddPictures(dlg, dir.path(), QStringLiteral("s"), 2);
         dlg.findChild<QCheckBox*>(QStringLiteral("SelectAllcheckBox"))->setChecked(true);
         auto* save = dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"));
         {

@@ -37,16 +37,7 @@ class TestPaneAudio : public QObject {
 private:
     std::unique_ptr<VideoPlay> m_pane;
 
-    bool PlayingPane(CHN_ID chn)
-    {
-        m_pane = std::make_unique<VideoPlay>(true, 0, VIDEO_SCREEN_LIVE1);
-        m_pane->resize(400, 300);
-        m_pane->show();
-        if (!PlayAndWait(*m_pane, chn, STREAM_TYPE_SUB))
-            return false;
-        m_pane->RefreshPlayStatus();
-        return true;
-    }
+    bool PlayingPane(CHN_ID chn) { return (m_pane = ShownLivePane(chn)) != nullptr; }
 
 private slots:
     void initTestCase() { QVERIFY(StartSite()); }

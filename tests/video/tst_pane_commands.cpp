@@ -53,13 +53,7 @@ private:
 
     bool PlayingPane(CHN_ID chn, int stream = STREAM_TYPE_SUB)
     {
-        m_pane = std::make_unique<VideoPlay>(true, 0, VIDEO_SCREEN_LIVE1);
-        m_pane->resize(400, 300);
-        m_pane->show();
-        if (!PlayAndWait(*m_pane, chn, stream))
-            return false;
-        m_pane->RefreshPlayStatus();
-        return true;
+        return (m_pane = ShownLivePane(chn, stream)) != nullptr;
     }
 
 private slots:

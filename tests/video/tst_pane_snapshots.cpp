@@ -83,6 +83,25 @@ Probe ProbeFile(const QString& path)
     return probe;
 }
 
+// What a test sees of the manual preview while it is open; it then closes it.
+struct PreviewSeen {
+    int tiles = -1;
+    int formatWhileOpen = -1;
+    QString firstPicture;
+};
+
+ModalSteps::Step SeePreview(PreviewSeen& seen)
+{
+    return [&seen](QWidget* w) {
+        auto* dlg = qobject_cast<ManualSnap*>(w);
+        QVERIFY2(dlg, w->metaObject()->className());
+        seen.tiles = dlg->GetItems().size();
+        seen.formatWhileOpen = StoredSnapshotSettings().format;
+        seen.firstPicture = seen.tiles > 0 ? dlg->GetItems().first()->GetPath() : QString();
+        dlg->reject();
+    };
+}
+
 QPushButton* RecButton(VideoPlay& pane)
 {
     return pane.GetPlayCtrl()->findChild<QPushButton*>(QStringLiteral("RecordStart"));
@@ -97,17 +116,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<VideoPlay> m_pane;
 
-    // A shown pane playing the channel live.
-    bool PlayingPane(CHN_ID chn)
-    {
-        m_pane = std::make_unique<VideoPlay>(true, 0, VIDEO_SCREEN_LIVE1);
-        m_pane->resize(400, 300);
-        m_pane->show();
-        if (!PlayAndWait(*m_pane, chn, STREAM_TYPE_SUB))
-            return false;
-        m_pane->RefreshPlayStatus();
-        return true;
-    }
+    bool PlayingPane(CHN_ID chn) { return (m_pane = ShownLivePane(chn)) != nullptr; }
 
 private slots:
     void initTestCase() { QVERIFY(StartSite()); }
@@ -357,28 +366,21 @@ private slots:
     {
         QVERIFY(StoreSnapshotSettings(m_folder->path(), 1, 1));
         QVERIFY(PlayingPane(Channel("NVR Lobby", 1)));
-        int tiles = -1;
-        int formatWhileOpen = -1;
+        PreviewSeen seen;
         bool manualFlag = false;
-        QString picture;
         ModalSteps modals;
         modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<ManualSnap*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            tiles = dlg->GetItems().size();
-            formatWhileOpen = StoredSnapshotSettings().format;
             manualFlag = m_pane->IsManualSnap();
-            picture = tiles > 0 ? dlg->GetItems().first()->GetPath() : QString();
-            dlg->reject();
+            SeePreview(seen)(w);
         });
         m_pane->onClickSnap();
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        QCOMPARE(tiles, 1);
-        QCOMPARE(formatWhileOpen, 0);
+        QCOMPARE(seen.tiles, 1);
+        QCOMPARE(seen.formatWhileOpen, 0);
         QVERIFY(manualFlag);
-        QVERIFY(picture.endsWith(QStringLiteral(".bmp")));
-        QVERIFY(!QFile::exists(picture));
+        QVERIFY(seen.firstPicture.endsWith(QStringLiteral(".bmp")));
+        QVERIFY(!QFile::exists(seen.firstPicture));
         QCOMPARE(StoredSnapshotSettings().format, 1);
         QVERIFY(!m_pane->IsManualSnap());
     }
@@ -409,21 +411,14 @@ private slots:
         grid.show();
         QVERIFY(PlayAndWait(*grid.GetPane(0), Channel("NVR Lobby", 1)));
         QVERIFY(PlayAndWait(*grid.GetPane(2), Channel("NVR Lobby", 2)));
-        int tiles = -1;
-        int formatWhileOpen = -1;
+        PreviewSeen seen;
         ModalSteps modals;
-        modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<ManualSnap*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            tiles = dlg->GetItems().size();
-            formatWhileOpen = StoredSnapshotSettings().format;
-            dlg->reject();
-        });
+        modals.Then(SeePreview(seen));
         grid.OnClickSnapAll();
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        QCOMPARE(tiles, 2);
-        QCOMPARE(formatWhileOpen, 0);
+        QCOMPARE(seen.tiles, 2);
+        QCOMPARE(seen.formatWhileOpen, 0);
         QCOMPARE(StoredSnapshotSettings().format, 1);
         for (int i = 0; i < 4; ++i)
             QVERIFY(!grid.GetPane(i)->IsManualSnap());
