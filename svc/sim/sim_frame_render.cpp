@@ -246,6 +246,10 @@ void FrameSource::Render(const FrameRecipe& recipe, VideoFrame& frame)
     int width = 0;
     int height = 0;
     StreamSize(recipe.stream, width, height);
+    if (recipe.decoded) {
+        width = recipe.decoded->width;
+        height = recipe.decoded->height;
+    }
     RenderAt(recipe, width, height, frame);
 }
 
