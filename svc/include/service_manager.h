@@ -247,7 +247,10 @@ public:
     int AvStepForward(N_HWND hwnd); // one frame on; pauses the play
     int AvStepBack(N_HWND hwnd); // one frame back; pauses the play
     int AvGetFileTime(N_HWND hwnd, int* seconds); // a local file's length
-    // A download task for a span; the file goes to the download folder of configuration 3.
+    // Downloads a span of recordings into the download folder of configuration 3
+    // as a video file (its format), written in the background, one picture a
+    // recorded second; the file takes its name when complete. SVC_ERR_NOT_FOUND
+    // when nothing is recorded in the span; speed is a tagDownloadSpeed.
     int AvRecordStartDownload(CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end,
                               int speed);
 

@@ -161,6 +161,8 @@ SIMCTL_EXPORT void SetVoiceRequest(int state, long long chnId);
 // The next media file written (local recording, download, snapshot) fails
 // half-way, as a full disk would.
 SIMCTL_EXPORT void FailNextMediaWrite();
+// Waits until every recording download has been written; false on timeout.
+SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
 // What a window keeps of the pane commands.
 struct WindowState {
     int renderScale = 1;

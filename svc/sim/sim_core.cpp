@@ -48,6 +48,7 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_records(m_site)
+    , m_downloads(m_site, m_records)
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
@@ -92,10 +93,12 @@ int SimCore::Cleanup()
     m_activity.Stop();
     m_recplanCopies.Stop();
     m_events.Stop();
+    // Recordings still running end first: what they add is saved with the site.
+    m_video.Reset();
+    m_downloads.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
-    m_video.Reset();
     if (m_started)
         ORVANE_LOG(2, "service stopped");
     m_started = false;
@@ -138,6 +141,7 @@ int SimCore::Reset()
     m_sessions.Reset();
     m_alarms.Reset();
     m_video.Reset();
+    m_downloads.Stop();
     m_records.ClearDays();
     ResetGpuAbility();
     m_recplanCopies.Reset();

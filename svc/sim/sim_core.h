@@ -11,6 +11,7 @@
 #include "records_event.h"
 #include "sim_alarms.h"
 #include "sim_recplan_copy.h"
+#include "sim_downloads.h"
 #include "sim_records.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
@@ -32,6 +33,7 @@ public:
     SimAlarms& Alarms() { return m_alarms; }
     SimVideo& Video() { return m_video; }
     SimRecords& Records() { return m_records; }
+    SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
 
     int Startup();
@@ -59,6 +61,7 @@ private:
     SimSessions m_sessions;
     SimAlarms m_alarms;
     SimRecords m_records;
+    SimDownloads m_downloads;
     SimVideo m_video;
     SimRecPlanCopies m_recplanCopies;
     ActivityGenerator m_activity;

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -101,7 +102,12 @@ struct PlaySession {
     bool centralRecording = false;
     int renderScale = 1; // tagRenderScale
     int iva = 0;
-    bool smartArea = false;
+    bool smartArea = false; // the smart search area is drawn
+    std::shared_ptr<const std::vector<int>> smartCells; // SMART_GRID_CELLS, 1 marked
+    QPoint fisheyeView; // a dewarped view's offset, ten-thousandths of the pane, moved by dragging
+    int fisheyeZoom = 10; // tenths
+    QPoint fisheyeDrag; // where a drag last was
+    bool fisheyeDragging = false;
     bool optics = false;
     int areaZoom = 0; // 1 while an area zoom is in force
     QRectF zoom; // digital zoom: the visible part of zoomArea
@@ -239,8 +245,10 @@ public:
     int OpticsStatus(N_HWND hwnd, int& on);
     int ToggleOptics(N_HWND hwnd);
     int AreaZoomStatus(N_HWND hwnd, int& status);
+    // A PTZ camera turns to the rectangle's centre and zooms in on it
+    // (direction 0) or out by half (1); in force until its next PTZ command.
     int AreaZoom(N_HWND hwnd, int direction, const CZoomAreaBean& area);
-    int FisheyeMouse(N_HWND hwnd, int mode, const QPoint& point);
+    int FisheyeMouse(N_HWND hwnd, int mode, int delta, const QPoint& point);
     int CruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status);
     void SetCruise(CHN_ID chnId, int cruiseNo); // 0: none runs
     int ImageValues(CHN_ID chnId, CImageEnhanceInfo& info);

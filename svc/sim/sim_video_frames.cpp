@@ -31,6 +31,11 @@ void SimVideo::Pictures(long long clockMs, const QString& clockText, std::vector
         r.fisheye = (s.caps & STREAM_CAP_FISHEYE) != 0;
         r.fisheyePtzMode = s.fisheyePtzMode;
         r.fisheyeFixMode = s.fisheyeFixMode;
+        r.fisheyeView = s.fisheyeView;
+        r.fisheyeZoom = s.fisheyeZoom;
+        r.iva = s.iva != 0;
+        if (s.smartArea)
+            r.smartCells = s.smartCells;
         p.recording = s.localRecording;
         if (IsRecorded(s.playType)) {
             // Recorded pictures show when they were recorded; the pattern moves with that time.

@@ -54,6 +54,8 @@ int SimVideo::ToggleDigital(N_HWND hwnd)
     if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
         return SVC_ERR_NOT_FOUND;
     it->second.digitalZoom = !it->second.digitalZoom;
+    if (!it->second.digitalZoom)
+        it->second.zoom = QRectF(); // the whole picture again
     return 0;
 }
 
@@ -70,6 +72,8 @@ int SimVideo::SetDigital(N_HWND hwnd, bool on)
     if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
         return on ? SVC_ERR_NOT_FOUND : 0;
     it->second.digitalZoom = on;
+    if (!on)
+        it->second.zoom = QRectF();
     return 0;
 }
 
