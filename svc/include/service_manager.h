@@ -211,7 +211,7 @@ public:
     // (SMART_GRID_CELLS values); sensitivity 1 (least) to 100.
     int AvSmartRecordSearch(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end, const N_BOOL* cells,
                             int sensitivity, std::list<CRecordBean>& records);
-    // Day marks of a month for one source (info.recordSrc): 1 a day with alarm
+    // Day marks of a month for one source (info.recordSource): 1 a day with alarm
     // recordings, 2 a day with recordings of other kinds only, 0 none.
     int AvQureryRecordMonthStatus(const CRecMonthInfo& info, CRecMonthResult& result);
     // Snapshots in the picture folder of configuration 2, per requested channel.

@@ -85,9 +85,8 @@ int CServiceManager::AvAreaZoom(N_HWND hwnd, int direction, CZoomAreaBean& area)
 int CServiceManager::AvFishEyeOnMouseEvent(N_HWND hwnd, int mode, int button, int delta, const QPoint& point)
 {
     (void)button;
-    (void)delta;
     SIM_ENTER();
-    return Video().FisheyeMouse(hwnd, mode, point);
+    return Video().FisheyeMouse(hwnd, mode, delta, point);
 }
 
 int CServiceManager::AvSetRenderScale(N_HWND hwnd, int scale)

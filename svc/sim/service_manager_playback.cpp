@@ -17,214 +17,201 @@ sim::SimVideo& Video()
 }
 } // namespace
 
+namespace {
+sim::SimRecords& Records()
+{
+    return SimCore::Instance().Records();
+}
+} // namespace
+
 int CServiceManager::AvSearchRecord(
     CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end, std::list<CRecordBean>& records)
 {
-    (void)chnId;
-    (void)recordSrc;
-    (void)recordType;
-    (void)begin;
-    (void)end;
-    (void)records;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Records().Search(chnId, recordSrc, recordType, begin, end, records);
 }
 
 int CServiceManager::AvSmartRecordSearch(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end,
     const N_BOOL* cells, int sensitivity, std::list<CRecordBean>& records)
 {
-    (void)chnId;
-    (void)recordSrc;
-    (void)begin;
-    (void)end;
-    (void)cells;
-    (void)sensitivity;
-    (void)records;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Records().SmartSearch(chnId, recordSrc, begin, end, cells, sensitivity, records);
 }
 
 int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& info, CRecMonthResult& result)
 {
-    (void)info;
-    (void)result;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Records().MonthStatus(info, result);
 }
 
 int CServiceManager::AvSearchSnap(
     const std::list<CHN_ID>& chnIds, N_TIME_T begin, N_TIME_T end, std::map<CHN_ID, SNAP_LIST>& snaps)
 {
-    (void)chnIds;
-    (void)begin;
-    (void)end;
-    (void)snaps;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Records().Snaps(chnIds, begin, end, snaps);
 }
+
+namespace {
+bool TagSource(int recordSrc)
+{
+    return recordSrc == RECORD_SRC_CENTER || recordSrc == RECORD_SRC_DEVICE || recordSrc == RECORD_SRC_BACKUP;
+}
+
+// The first failure of a per-channel search; every channel gets its list.
+template <class List, class Search>
+int PerChannel(const std::list<CHN_ID>& chnIds, std::map<CHN_ID, List>& out, Search search)
+{
+    out.clear();
+    int failure = 0;
+    for (const CHN_ID id : chnIds) {
+        List& list = out[id];
+        const int code = search(id, list);
+        failure = failure ? failure : code;
+    }
+    return failure;
+}
+} // namespace
 
 int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, int recordSrc, const std::string& name)
 {
-    (void)tag;
-    (void)recordSrc;
-    (void)name;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    if (!TagSource(recordSrc))
+        return SVC_ERR_INVALID_ARG;
+    return Records().AddTag(tag, name);
 }
 
 int CServiceManager::AvModifyTagName(CPlaybackTagInfo& tag, int recordSrc)
 {
-    (void)tag;
-    (void)recordSrc;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    if (!TagSource(recordSrc))
+        return SVC_ERR_INVALID_ARG;
+    return Records().RenameTag(tag);
 }
 
 int CServiceManager::AvDeleteTag(CPlaybackTagInfo& tag, int recordSrc)
 {
-    (void)tag;
-    (void)recordSrc;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    if (!TagSource(recordSrc))
+        return SVC_ERR_INVALID_ARG;
+    return Records().DeleteTag(tag);
 }
 
 int CServiceManager::AvSearchRecordTags(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end,
     const std::string& keywords, RECORDTAG_LIST& tags)
 {
-    (void)chnId;
-    (void)recordSrc;
-    (void)begin;
-    (void)end;
-    (void)keywords;
-    (void)tags;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    tags.clear();
+    if (!TagSource(recordSrc))
+        return SVC_ERR_INVALID_ARG;
+    return Records().Tags(chnId, begin, end, keywords, tags);
 }
 
 int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& chnIds, int recordSrc, N_TIME_T begin,
     N_TIME_T end, const std::string& keywords, std::map<CHN_ID, RECORDTAG_LIST>& tags)
 {
-    (void)chnIds;
-    (void)recordSrc;
-    (void)begin;
-    (void)end;
-    (void)keywords;
-    (void)tags;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    tags.clear();
+    if (!TagSource(recordSrc))
+        return SVC_ERR_INVALID_ARG;
+    return PerChannel(chnIds, tags,
+        [&](CHN_ID id, RECORDTAG_LIST& list) { return Records().Tags(id, begin, end, keywords, list); });
 }
 
 int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
 {
-    (void)lock;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Records().AddLock(lock);
 }
 
 int CServiceManager::AvDeleteReordLock(CPlaybackLockInfo& lock)
 {
-    (void)lock;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Records().DeleteLock(lock);
 }
 
 int CServiceManager::AvSearchLockedRecord(
     CHN_ID chnId, N_TIME_T begin, N_TIME_T end, int recordSrc, RECORDLOCK_LIST& locks)
 {
-    (void)chnId;
-    (void)begin;
-    (void)end;
-    (void)recordSrc;
-    (void)locks;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    locks.clear();
+    if (!TagSource(recordSrc))
+        return SVC_ERR_INVALID_ARG;
+    return Records().Locks(chnId, begin, end, locks);
 }
 
 int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& chnIds, N_TIME_T begin, N_TIME_T end,
     int recordSrc, std::map<CHN_ID, RECORDLOCK_LIST>& locks)
 {
-    (void)chnIds;
-    (void)begin;
-    (void)end;
-    (void)recordSrc;
-    (void)locks;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    locks.clear();
+    if (!TagSource(recordSrc))
+        return SVC_ERR_INVALID_ARG;
+    return PerChannel(
+        chnIds, locks, [&](CHN_ID id, RECORDLOCK_LIST& list) { return Records().Locks(id, begin, end, list); });
 }
 
 int CServiceManager::AvRecordPlay(N_HWND hwnd, const CVideoRecordParam& param)
 {
-    (void)hwnd;
-    (void)param;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD, 0);
 }
 
 int CServiceManager::AvPlayTransByTime(
     N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc, unsigned int session)
 {
-    (void)hwnd;
-    (void)chnId;
-    (void)begin;
-    (void)end;
-    (void)recordSrc;
-    (void)session;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    CVideoRecordParam param;
+    param.chnId = chnId;
+    param.dayBegin = begin;
+    param.dayEnd = end;
+    param.playTime = begin;
+    param.recordSrc = static_cast<tagRecordSrc>(recordSrc);
+    param.recordType = RECORD_TYPE_ALL;
+    return Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD_BY_TIME, session);
 }
 
 int CServiceManager::AvSetPlayTime(N_HWND hwnd, N_TIME_T time)
 {
-    (void)hwnd;
-    (void)time;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().SetPlayTime(hwnd, time);
 }
 
 int CServiceManager::AvGetPlayTime(N_HWND hwnd, N_TIME_T& time)
 {
-    (void)hwnd;
-    (void)time;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().PlayTime(hwnd, time);
 }
 
 int CServiceManager::AvGetPlaySrc(N_HWND hwnd, int& recordSrc)
 {
-    (void)hwnd;
-    (void)recordSrc;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().PlaySrc(hwnd, recordSrc);
 }
 
 int CServiceManager::AvPausePlay(N_HWND hwnd, int pause)
 {
-    (void)hwnd;
-    (void)pause;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().Pause(hwnd, pause != 0);
 }
 
 int CServiceManager::AvStepForward(N_HWND hwnd)
 {
-    (void)hwnd;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().Step(hwnd, 1);
 }
 
 int CServiceManager::AvStepBack(N_HWND hwnd)
 {
-    (void)hwnd;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().Step(hwnd, -1);
 }
 
 int CServiceManager::AvGetFileTime(N_HWND hwnd, int* seconds)
 {
-    (void)hwnd;
-    (void)seconds;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    if (!seconds)
+        return SVC_ERR_INVALID_ARG;
+    return Video().FileTime(hwnd, *seconds);
 }
 
 int CServiceManager::AvRecordStartDownload(
@@ -242,30 +229,30 @@ int CServiceManager::AvRecordStartDownload(
 
 int CServiceManager::AvStartRecord(N_HWND hwnd)
 {
-    (void)hwnd;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    CRecordParam settings;
+    const int read = GetSysConfig(SYSCONFIG_RECORD, &settings);
+    if (read != SVC_OK)
+        return read;
+    return Video().StartLocalRecording(hwnd, QString::fromStdString(settings.localPath), settings.localFormat == 0);
 }
 
 int CServiceManager::AvStopRecord(N_HWND hwnd)
 {
-    (void)hwnd;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().StopLocalRecording(hwnd);
 }
 
 int CServiceManager::AvStartManualRec(N_HWND hwnd)
 {
-    (void)hwnd;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().StartCentralRecording(hwnd);
 }
 
 int CServiceManager::AvStopManualRec(N_HWND hwnd)
 {
-    (void)hwnd;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    return Video().StopCentralRecording(hwnd);
 }
 
 int CServiceManager::SetImageMarks(const std::string& remark, const std::string& path)

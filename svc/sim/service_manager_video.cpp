@@ -204,7 +204,7 @@ int CServiceManager::AvSnapshot(N_HWND hwnd, int manual, std::string& path)
         return read;
     const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.imgPath);
     QString written;
-    const int result = Video().Snapshot(hwnd, folder, settings.format == 0 ? "bmp" : "jpg", written);
+    const int result = Video().Snapshot(hwnd, folder, settings.format == 0 ? "bmp" : "jpg", !manual, written);
     if (result == SVC_OK)
         path = QFile::encodeName(written).toStdString();
     return result;

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "sim_core.h"
+#include "sim_frames.h"
 #include "sim_media.h"
 
 namespace simctl {
@@ -16,21 +17,17 @@ sim::SimCore& Core()
 
 int SetDayRecords(long long chnId, int recordSrc, long long dayTime, const std::list<CRecordBean>& records)
 {
-    (void)chnId;
-    (void)recordSrc;
-    (void)dayTime;
-    (void)records;
-    return SVC_ERR_NOT_SUPPORTED;
+    return Core().Records().SetDay(chnId, recordSrc, sim::DayOf(dayTime), records);
 }
 
 void ClearDayRecords()
 {
+    Core().Records().ClearDays();
 }
 
 long long FrameShownTime(unsigned long long hwnd)
 {
-    (void)hwnd;
-    return -1;
+    return Core().Video().Frames().ShownTime(hwnd);
 }
 
 void SetCpuUtilization(int percent)
@@ -45,12 +42,12 @@ void SetCruise(long long chnId, int cruiseNo)
 
 void SetVoiceRequest(int state, long long chnId)
 {
-    (void)state;
-    (void)chnId;
+    Core().Video().SetForcedVoiceRequest(state, chnId);
 }
 
 void FailNextMediaWrite()
 {
+    sim::FailNextMediaWrite();
 }
 
 bool GetWindowState(unsigned long long hwnd, WindowState& state)

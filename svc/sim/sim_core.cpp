@@ -47,7 +47,8 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
-    , m_video(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_records(m_site)
+    , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
@@ -137,6 +138,7 @@ int SimCore::Reset()
     m_sessions.Reset();
     m_alarms.Reset();
     m_video.Reset();
+    m_records.ClearDays();
     ResetGpuAbility();
     m_recplanCopies.Reset();
     return m_site.Replace(MakeDemoSite());

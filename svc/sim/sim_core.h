@@ -11,6 +11,7 @@
 #include "records_event.h"
 #include "sim_alarms.h"
 #include "sim_recplan_copy.h"
+#include "sim_records.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
 #include "sim_video.h"
@@ -30,6 +31,7 @@ public:
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
     SimVideo& Video() { return m_video; }
+    SimRecords& Records() { return m_records; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
 
     int Startup();
@@ -56,6 +58,7 @@ private:
     SimSite m_site;
     SimSessions m_sessions;
     SimAlarms m_alarms;
+    SimRecords m_records;
     SimVideo m_video;
     SimRecPlanCopies m_recplanCopies;
     ActivityGenerator m_activity;

@@ -213,7 +213,61 @@ QString FisheyeLine(const FrameRecipe& r)
 {
     static const char* const kMounts[] = { "Ceiling", "Desktop", "Wall" };
     const int mount = std::max(0, std::min(r.fisheyeFixMode, 2));
-    return QStringLiteral("Fisheye %1  Mode %2").arg(QLatin1String(kMounts[mount])).arg(r.fisheyePtzMode);
+    return QStringLiteral("%1 mode %2  %3,%4  %5x")
+        .arg(QLatin1String(kMounts[mount]))
+        .arg(r.fisheyePtzMode)
+        .arg(r.fisheyeView.x())
+        .arg(r.fisheyeView.y())
+        .arg(r.fisheyeZoom / 10.0, 0, 'f', 1);
+}
+
+// A rectangle's outline in one colour, `thick` pixels wide.
+void DrawOutline(VideoFrame& f, int x0, int y0, int x1, int y1, int thick, uint8_t y, uint8_t u, uint8_t v)
+{
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(f.width - 1, x1);
+    y1 = std::min(f.height - 1, y1);
+    if (x0 > x1 || y0 > y1)
+        return;
+    const int cw = (f.width + 1) / 2;
+    auto dot = [&](int x, int yy) {
+        f.y.data()[static_cast<size_t>(yy) * f.width + x] = static_cast<char>(y);
+        const size_t c = static_cast<size_t>(yy / 2) * cw + x / 2;
+        f.u.data()[c] = static_cast<char>(u);
+        f.v.data()[c] = static_cast<char>(v);
+    };
+    for (int t = 0; t < thick; ++t) {
+        for (int x = x0; x <= x1; ++x) {
+            dot(x, std::min(y1, y0 + t));
+            dot(x, std::max(y0, y1 - t));
+        }
+        for (int yy = y0; yy <= y1; ++yy) {
+            dot(std::min(x1, x0 + t), yy);
+            dot(std::max(x0, x1 - t), yy);
+        }
+    }
+}
+
+// The analysis rule: a red zone in the lower middle of the picture.
+void DrawRule(VideoFrame& f)
+{
+    DrawOutline(f, f.width / 4, f.height / 3, f.width * 3 / 4, f.height * 5 / 6, std::max(1, f.height / 180), 82,
+        90, 240);
+}
+
+// The marked cells of the smart search grid, outlined in yellow.
+void DrawCells(VideoFrame& f, const std::vector<int>& cells)
+{
+    for (int row = 0; row < SMART_GRID_ROWS; ++row) {
+        for (int col = 0; col < SMART_GRID_COLUMNS; ++col) {
+            if (!cells[static_cast<size_t>(row * SMART_GRID_COLUMNS + col)])
+                continue;
+            DrawOutline(f, col * f.width / SMART_GRID_COLUMNS, row * f.height / SMART_GRID_ROWS,
+                (col + 1) * f.width / SMART_GRID_COLUMNS - 1, (row + 1) * f.height / SMART_GRID_ROWS - 1, 1, 210,
+                16, 146);
+        }
+    }
 }
 
 } // namespace
@@ -223,10 +277,14 @@ bool FrameRecipe::operator<(const FrameRecipe& o) const
     const auto key = [](const FrameRecipe& r) {
         return std::tie(r.chnId, r.stream, r.name, r.ptz, r.view.pan, r.view.tilt, r.view.zoomTenths,
             r.view.preset, r.patternMs, r.shownTime, r.image.brightness, r.image.contrast, r.image.saturation,
-            r.image.sharpness, r.fisheye, r.fisheyePtzMode, r.fisheyeFixMode);
+            r.image.sharpness, r.fisheye, r.fisheyePtzMode, r.fisheyeFixMode, r.fisheyeZoom, r.iva);
     };
     if (key(*this) != key(o))
         return key(*this) < key(o);
+    if (fisheyeView != o.fisheyeView)
+        return std::make_pair(fisheyeView.x(), fisheyeView.y()) < std::make_pair(o.fisheyeView.x(), o.fisheyeView.y());
+    if (smartCells != o.smartCells)
+        return smartCells < o.smartCells;
     if (clockText != o.clockText)
         return clockText < o.clockText;
     return decoded.get() < o.decoded.get();
@@ -246,6 +304,10 @@ void FrameSource::Render(const FrameRecipe& recipe, VideoFrame& frame)
     int width = 0;
     int height = 0;
     StreamSize(recipe.stream, width, height);
+    if (recipe.decoded) {
+        width = recipe.decoded->width;
+        height = recipe.decoded->height;
+    }
     RenderAt(recipe, width, height, frame);
 }
 
@@ -277,8 +339,11 @@ void FrameSource::RenderAt(const FrameRecipe& r, int width, int height, VideoFra
     const int fullLine = fullPixel + fullPixel / 2;
     const int line = std::max(1, static_cast<int>(static_cast<long long>(fullLine) * f.height / fullH));
     const int pixel = static_cast<int>(static_cast<long long>(fullPixel) * f.height / fullH);
-    if (!r.decoded)
-        DrawBand(f, QString::fromStdString(r.name), 0, line, pixel);
+    if (r.decoded) {
+        ApplyImageValues(r.image, f); // a file's own picture carries its own texts
+        return;
+    }
+    DrawBand(f, QString::fromStdString(r.name), 0, line, pixel);
     if (r.ptz) {
         const QString where = QStringLiteral("P %1  T %2  Z %3x  Preset %4")
                                   .arg(r.view.pan)
@@ -291,6 +356,10 @@ void FrameSource::RenderAt(const FrameRecipe& r, int width, int height, VideoFra
     }
     DrawBand(f, r.clockText, f.height - line, line, pixel);
     ApplyImageValues(r.image, f);
+    if (r.iva)
+        DrawRule(f);
+    if (r.smartCells && r.smartCells->size() == static_cast<size_t>(SMART_GRID_CELLS))
+        DrawCells(f, *r.smartCells);
 }
 
 QImage FrameSource::ToImage(const VideoFrame& frame)

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "sim_media.h"
+
 namespace sim {
 
 // ---- frames shared with the application's thread ----
@@ -279,6 +281,10 @@ void FrameSource::Tick()
     const long long clock = ClockMs();
     std::vector<WindowPicture> pictures;
     m_video.Pictures(clock, ClockText(clock), pictures);
+    for (WindowPicture& p : pictures) {
+        if (p.decoder)
+            p.recipe.decoded = p.decoder->FrameAt(p.fileMs);
+    }
     // Windows showing the same picture share one frame.
     std::map<FrameRecipe, std::shared_ptr<Made>> made;
     std::vector<N_HWND> hwnds;
@@ -310,6 +316,14 @@ void FrameSource::Tick()
         }
     }
     MarkDirty(m_store, hwnds);
+    // Local recordings get every frame at the stream's size.
+    for (const WindowPicture& p : pictures) {
+        if (!p.recording)
+            continue;
+        VideoFrame frame;
+        if (Latest(p.hwnd, frame))
+            m_video.RecordFrame(p.hwnd, frame, clock);
+    }
 }
 
 void FrameSource::Run()
@@ -428,8 +442,10 @@ bool FrameSource::Now(N_HWND hwnd, VideoFrame& frame)
     const long long clock = ClockMs();
     std::vector<WindowPicture> pictures;
     m_video.Pictures(clock, ClockText(clock), pictures);
-    for (const WindowPicture& p : pictures) {
+    for (WindowPicture& p : pictures) {
         if (p.hwnd == hwnd) {
+            if (p.decoder)
+                p.recipe.decoded = p.decoder->FrameAt(p.fileMs);
             Render(p.recipe, frame);
             frame.clockMs = clock;
             return true;

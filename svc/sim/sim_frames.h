@@ -18,9 +18,11 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QRectF>
 #include <QString>
 
@@ -53,6 +55,10 @@ struct FrameRecipe {
     int fisheyePtzMode = 0;
     int fisheyeFixMode = 0;
     bool fisheye = false;
+    QPoint fisheyeView; // a dewarped view's offset
+    int fisheyeZoom = 10;
+    bool iva = false; // the analysis rule is drawn
+    std::shared_ptr<const std::vector<int>> smartCells; // the smart search area, while it is drawn
     // A decoded picture of a local file (I420 of its own size), drawn in place of the pattern.
     std::shared_ptr<const VideoFrame> decoded;
 
@@ -74,6 +80,10 @@ struct WindowPicture {
     N_HWND hwnd = 0;
     FrameRecipe recipe;
     WindowView view;
+    // A local file: its decoder and the position in it; the tick decodes.
+    std::shared_ptr<FileDecoder> decoder;
+    long long fileMs = 0;
+    bool recording = false; // frames go into the window's local recording
 };
 
 class FrameSource {

@@ -342,7 +342,8 @@ QByteArray SiteToJson(const SiteData& site)
     const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
-        { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) } };
+        { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
+        { "recordings", RecordsToJson(site.records) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -441,6 +442,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     ViewsFromJson(root, site, fields);
     PatrolsFromJson(root, site, fields);
     site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
+    site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -22,12 +23,17 @@
 #include "records_device.h"
 #include "records_event.h"
 #include "records_picture.h"
+#include "records_playback.h"
 #include "records_video.h"
 
 namespace sim {
 
 class SimSite;
+class SimRecords;
 class FrameSource;
+class FileDecoder;
+class VideoFileWriter;
+struct VideoFrame;
 struct WindowPicture;
 
 // The live picture state of a PTZ camera, shown in its frames.
@@ -85,13 +91,23 @@ struct PlaySession {
     bool paused = false;
     bool smartPlay = false;
     long long fileMs = 0; // a local file's length
+    // What the play may cover, in ms: recordings (merged) or [0, fileMs].
+    std::vector<std::pair<long long, long long>> spans;
+    unsigned int transSession = 0; // AvPlayTransByTime's session number
+    std::shared_ptr<FileDecoder> decoder; // local files
 
     // Pane commands.
     bool localRecording = false;
+    int recordFailure = 0; // a local recording that broke off, reported by the next stop
     bool centralRecording = false;
     int renderScale = 1; // tagRenderScale
     int iva = 0;
-    bool smartArea = false;
+    bool smartArea = false; // the smart search area is drawn
+    std::shared_ptr<const std::vector<int>> smartCells; // SMART_GRID_CELLS, 1 marked
+    QPoint fisheyeView; // a dewarped view's offset, ten-thousandths of the pane, moved by dragging
+    int fisheyeZoom = 10; // tenths
+    QPoint fisheyeDrag; // where a drag last was
+    bool fisheyeDragging = false;
     bool optics = false;
     int areaZoom = 0; // 1 while an area zoom is in force
     QRectF zoom; // digital zoom: the visible part of zoomArea
@@ -103,17 +119,23 @@ inline bool IsLive(int playType)
     return playType == VIDEO_PLAY_LIVE_REQUESTED || playType == VIDEO_PLAY_LIVE;
 }
 
-// Live play running or a local file: frames are made.
+// Live play running, recorded play or a local file: frames are made.
 inline bool ShowsPicture(int playType)
 {
-    return playType == VIDEO_PLAY_LIVE || playType == VIDEO_PLAY_LOCAL_FILE;
+    return playType == VIDEO_PLAY_LIVE || playType == VIDEO_PLAY_RECORD || playType == VIDEO_PLAY_RECORD_BY_TIME
+        || playType == VIDEO_PLAY_LOCAL_FILE;
+}
+
+inline bool IsRecorded(int playType)
+{
+    return playType == VIDEO_PLAY_RECORD || playType == VIDEO_PLAY_RECORD_BY_TIME;
 }
 
 class SimVideo {
 public:
     using Post = std::function<void(int group, const CEventBean& event)>;
 
-    SimVideo(SimSite& site, Post post);
+    SimVideo(SimSite& site, SimRecords& records, Post post);
     ~SimVideo();
 
     FrameSource& Frames() { return *m_frames; }
@@ -156,8 +178,10 @@ public:
     int PictureSize(N_HWND hwnd, int& width, int& height);
     int ResetPacketLoss(N_HWND hwnd);
     // Writes the window's newest picture into the folder as "<name>_<time>.<suffix>"
-    // (suffix "jpg" or "bmp"); 0, SVC_ERR_NOT_FOUND (no picture) or SVC_ERR_IO.
-    int Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, QString& written);
+    // (suffix "jpg" or "bmp"), and in a dewarped fisheye mode its "_fisheye"
+    // twin; `keep` lists it for AvSearchSnap. 0, SVC_ERR_NOT_FOUND (no
+    // picture) or SVC_ERR_IO (no file left).
+    int Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, bool keep, QString& written);
     // Loss in hundredths of a percent for every stream of the channel.
     void SetPacketLoss(CHN_ID chnId, int hundredths);
 
@@ -186,6 +210,29 @@ public:
     int RelatedChannels(long long devId, int type, std::list<CChannelBean>& chns);
     int TriggerAlarmOutputs(int action, std::list<CBatchTaskResult>& items);
 
+    // Recorded play (sim_video_playback.cpp): playType VIDEO_PLAY_RECORD or
+    // VIDEO_PLAY_RECORD_BY_TIME. Times in seconds since 1970; a local file's in
+    // seconds into it. Every change raises EVENT_PLAY_STATE_CHANGED.
+    int RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playType, unsigned int session);
+    int SetPlayTime(N_HWND hwnd, long long time);
+    int PlayTime(N_HWND hwnd, long long& time);
+    int PlaySrc(N_HWND hwnd, int& recordSrc);
+    int Pause(N_HWND hwnd, bool pause);
+    int Step(N_HWND hwnd, int direction); // +1 a frame on, -1 back
+    int FileTime(N_HWND hwnd, int& seconds);
+    // Playback speed code as a rate (negative backward); 0 for no speed code.
+    static double Rate(int speed);
+
+    // Files of a window (sim_video_files.cpp): local recording into a folder,
+    // central recording, and what the frame source hands the recordings.
+    int StartLocalRecording(N_HWND hwnd, const QString& folder, bool mp4);
+    int StopLocalRecording(N_HWND hwnd);
+    int StartCentralRecording(N_HWND hwnd);
+    int StopCentralRecording(N_HWND hwnd);
+    void RecordFrame(N_HWND hwnd, const VideoFrame& frame, long long clockMs);
+    // A voice request shown as pending whatever runs (tests); VOICE_REQUEST_NONE ends it.
+    void SetForcedVoiceRequest(int state, CHN_ID chnId);
+
     // Pane commands (sim_video_commands.cpp). A window without a picture gives
     // SVC_ERR_NOT_FOUND.
     int SetRenderScale(N_HWND hwnd, int scale);
@@ -198,8 +245,10 @@ public:
     int OpticsStatus(N_HWND hwnd, int& on);
     int ToggleOptics(N_HWND hwnd);
     int AreaZoomStatus(N_HWND hwnd, int& status);
+    // A PTZ camera turns to the rectangle's centre and zooms in on it
+    // (direction 0) or out by half (1); in force until its next PTZ command.
     int AreaZoom(N_HWND hwnd, int direction, const CZoomAreaBean& area);
-    int FisheyeMouse(N_HWND hwnd, int mode, const QPoint& point);
+    int FisheyeMouse(N_HWND hwnd, int mode, int delta, const QPoint& point);
     int CruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status);
     void SetCruise(CHN_ID chnId, int cruiseNo); // 0: none runs
     int ImageValues(CHN_ID chnId, CImageEnhanceInfo& info);
@@ -245,11 +294,30 @@ private:
     void PostAll(const std::vector<CEventBean>& events);
     void RecheckSessions(long long devId, long long chnId);
     PtzView PtzAtLocked(CHN_ID chnId, long long clockMs) const;
+    // What a window leaves behind when its play ends or is replaced: its local
+    // recording to finish, its central recording to end. Taken under the lock,
+    // finished after it.
+    struct Recorder;
+    struct Leftovers {
+        std::shared_ptr<Recorder> recorder;
+        CHN_ID central = -1;
+    };
+    void TakeLeftoversLocked(N_HWND hwnd, Leftovers& out);
+    // Brings a recorded or file play's position to now and changes it; a
+    // result of 0 raises EVENT_PLAY_STATE_CHANGED, kUnchanged nothing, any
+    // other is the code.
+    static constexpr int kUnchanged = -1;
+    int ChangePlayback(N_HWND hwnd, const std::function<int(PlaySession&)>& change);
+    void Finish(Leftovers& leftovers);
+    int FinishRecorder(Recorder& recorder); // 0, or SVC_ERR_FILE_WRITE (no file left)
+    // A new session for the window in place of the old one (under the lock).
+    void ReplaceSessionLocked(const PlaySession& s, Leftovers& out);
     bool TakeVoiceLocked(int state, CHN_ID chnId);
     int StartTalk(CHN_ID chnId, N_HWND fromWnd);
     static long long NowMs();
 
     SimSite& m_site;
+    SimRecords& m_records;
     Post m_post;
 
     mutable std::mutex m_mutex;
@@ -266,6 +334,8 @@ private:
     N_HWND m_intercomWnd = 0; // window the two-way audio was started from; 0 by channel
     int m_voiceLatencyMs = 0;
 
+    std::map<N_HWND, std::shared_ptr<Recorder>> m_recorders; // local recordings
+    CVoiceOpenState m_forcedRequest;
     std::map<CHN_ID, int> m_cruise; // running cruise routes
     std::map<CHN_ID, int> m_alarmOut; // alarm output states (tagAlarmOutAction); cleared when absent
     std::map<CHN_ID, CImageEnhanceInfo> m_image;

@@ -51,8 +51,10 @@ int SimVideo::SetSmartArea(N_HWND hwnd, bool on, const int* cells)
 {
     if (!cells)
         return SVC_ERR_INVALID_ARG;
+    auto kept = std::make_shared<std::vector<int>>(cells, cells + SMART_GRID_CELLS);
     SIM_PICTURE_WINDOW(hwnd);
     s.smartArea = on;
+    s.smartCells = std::move(kept);
     return 0;
 }
 
@@ -105,24 +107,38 @@ int SimVideo::AreaZoomStatus(N_HWND hwnd, int& status)
     return 0;
 }
 
-int SimVideo::AreaZoom(N_HWND hwnd, int direction, const CZoomAreaBean& area)
+int SimVideo::FisheyeMouse(N_HWND hwnd, int mode, int delta, const QPoint& point)
 {
-    if (area.areaWidth <= 0 || area.areaHeight <= 0 || area.width < 0 || area.height < 0)
+    if (mode < FISHEYE_MOUSE_MOVE || mode > FISHEYE_MOUSE_WHEEL || point.x() < 0 || point.y() < 0
+        || point.x() > 10000 || point.y() > 10000)
         return SVC_ERR_INVALID_ARG;
-    (void)direction;
     SIM_PICTURE_WINDOW(hwnd);
-    if (!s.ptz || !IsLive(s.playType))
+    if (!(s.caps & STREAM_CAP_FISHEYE))
         return SVC_ERR_NOT_SUPPORTED;
-    s.areaZoom = 1;
-    return 0;
-}
-
-int SimVideo::FisheyeMouse(N_HWND hwnd, int mode, const QPoint& point)
-{
-    if (mode < FISHEYE_MOUSE_MOVE || mode > FISHEYE_MOUSE_WHEEL || point.x() < 0 || point.y() < 0)
-        return SVC_ERR_INVALID_ARG;
-    SIM_PICTURE_WINDOW(hwnd);
-    (void)s;
+    if (s.fisheyePtzMode == FISHEYE_PTZ_ORIGINAL)
+        return 0; // nothing dewarped to steer
+    switch (mode) {
+    case FISHEYE_MOUSE_DOWN:
+        s.fisheyeDragging = true;
+        s.fisheyeDrag = point;
+        break;
+    case FISHEYE_MOUSE_MOVE:
+        if (s.fisheyeDragging) {
+            s.fisheyeView += point - s.fisheyeDrag;
+            s.fisheyeDrag = point;
+        } else if (point.isNull()) {
+            s.fisheyeDragging = false; // the pane lost the pointer
+        }
+        break;
+    case FISHEYE_MOUSE_UP:
+        if (s.fisheyeDragging)
+            s.fisheyeView += point - s.fisheyeDrag;
+        s.fisheyeDragging = false;
+        break;
+    default:
+        s.fisheyeZoom = std::max(10, std::min(80, s.fisheyeZoom + (delta > 0 ? 1 : delta < 0 ? -1 : 0)));
+        break;
+    }
     return 0;
 }
 

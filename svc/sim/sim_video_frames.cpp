@@ -7,14 +7,6 @@
 
 namespace sim {
 
-long long SimVideo::PositionMs(const PlaySession& s, long long clockMs)
-{
-    if (s.paused || s.playType < VIDEO_PLAY_RECORD)
-        return s.posMs;
-    const long long elapsed = std::max(0LL, clockMs - s.anchorMs);
-    return s.posMs + elapsed;
-}
-
 void SimVideo::Pictures(long long clockMs, const QString& clockText, std::vector<WindowPicture>& out)
 {
     out.clear();
@@ -39,8 +31,28 @@ void SimVideo::Pictures(long long clockMs, const QString& clockText, std::vector
         r.fisheye = (s.caps & STREAM_CAP_FISHEYE) != 0;
         r.fisheyePtzMode = s.fisheyePtzMode;
         r.fisheyeFixMode = s.fisheyeFixMode;
-        r.patternMs = clockMs;
-        r.clockText = clockText;
+        r.fisheyeView = s.fisheyeView;
+        r.fisheyeZoom = s.fisheyeZoom;
+        r.iva = s.iva != 0;
+        if (s.smartArea)
+            r.smartCells = s.smartCells;
+        p.recording = s.localRecording;
+        if (IsRecorded(s.playType)) {
+            // Recorded pictures show when they were recorded; the pattern moves with that time.
+            const long long pos = PositionMs(s, clockMs);
+            r.ptz = false;
+            r.view = PtzView();
+            r.patternMs = pos;
+            r.shownTime = pos / 1000;
+            r.clockText = QDateTime::fromMSecsSinceEpoch(pos - pos % 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        } else if (s.playType == VIDEO_PLAY_LOCAL_FILE) {
+            p.decoder = s.decoder;
+            p.fileMs = PositionMs(s, clockMs);
+            r.shownTime = p.fileMs / 1000;
+        } else {
+            r.patternMs = clockMs;
+            r.clockText = clockText;
+        }
         p.view.renderScale = s.renderScale;
         if (s.digitalZoom && s.zoom.isValid() && s.zoomArea.width() > 0 && s.zoomArea.height() > 0) {
             const QRectF& a = s.zoomArea;

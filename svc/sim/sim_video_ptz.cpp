@@ -132,13 +132,46 @@ int SimVideo::PtzCommand(CHN_ID chnId, int command)
         }
         view.preset = 0; // it looks elsewhere now
     }
-    // A PTZ move ends an area zoom in force on the camera's windows.
-    if (motion.known) {
-        for (auto& item : m_sessions) {
-            if (item.second.chnId == chnId)
-                item.second.areaZoom = 0;
-        }
+    // The next PTZ command ends an area zoom in force on the camera's windows.
+    for (auto& item : m_sessions) {
+        if (item.second.chnId == chnId)
+            item.second.areaZoom = 0;
     }
+    return 0;
+}
+
+int SimVideo::AreaZoom(N_HWND hwnd, int direction, const CZoomAreaBean& area)
+{
+    if (!hwnd || area.areaWidth <= 0 || area.areaHeight <= 0 || area.width < 0 || area.height < 0
+        || (direction != 0 && direction != 1))
+        return SVC_ERR_INVALID_ARG;
+    const long long clock = m_frames->ClockMs();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_sessions.find(hwnd);
+    if (it == m_sessions.end() || it->second.playType != VIDEO_PLAY_LIVE)
+        return SVC_ERR_NOT_FOUND;
+    PlaySession& s = it->second;
+    if (!(s.caps & STREAM_CAP_PTZ))
+        return SVC_ERR_NOT_SUPPORTED;
+    PtzView& view = m_ptz[s.chnId];
+    view = At(view, clock);
+    view.panRate = view.tiltRate = view.zoomRate = 0;
+    // The picture spans 60 degrees across at 1x, less when zoomed.
+    const double across = 60.0 * 10 / view.zoomTenths;
+    const double dx = static_cast<double>(area.centerX) / area.areaWidth - 0.5;
+    const double dy = static_cast<double>(area.centerY) / area.areaHeight - 0.5;
+    view.pan = ((view.pan + static_cast<int>(dx * across)) % 360 + 360) % 360;
+    view.tilt = std::max(-90, std::min(90, view.tilt - static_cast<int>(dy * across * 9 / 16)));
+    if (direction == 1) {
+        view.zoomTenths = std::max(10, view.zoomTenths / 2);
+    } else if (area.width > 0 && area.height > 0) {
+        const double times = std::min(static_cast<double>(area.areaWidth) / area.width,
+            static_cast<double>(area.areaHeight) / area.height);
+        view.zoomTenths = std::max(10, std::min(kMaxZoomTenths, static_cast<int>(view.zoomTenths * times)));
+    }
+    view.zoom = std::max(1, view.zoomTenths / 10);
+    view.preset = 0;
+    s.areaZoom = 1;
     return 0;
 }
 
