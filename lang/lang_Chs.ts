@@ -1823,22 +1823,22 @@
     <message>
         <location filename="../UI/views/patrol_list.cpp" line="+11"/>
         <source>Main</source>
-        <translation type="unfinished">主码流</translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sub</source>
-        <translation type="unfinished">子码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Third</source>
-        <translation type="unfinished">第三码流</translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto</source>
-        <translation type="unfinished">自动</translation>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
@@ -1854,27 +1854,27 @@
     <message>
         <location filename="../UI/video/play_select_stream.ui" line="+6"/>
         <source>Select Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>选择码流</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Stream Type</source>
-        <translation type="unfinished">码流类型</translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../UI/video/play_select_stream.cpp" line="+42"/>
         <source>Please select a stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择码流。</translation>
     </message>
 </context>
 <context>
@@ -2194,57 +2194,57 @@
     <message>
         <location filename="../UI/download/record_cut.ui" line="+6"/>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载速度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>极速</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高速</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../UI/download/record_cut.cpp" line="+67"/>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
@@ -5316,12 +5316,12 @@
     <message>
         <location filename="../UI/video/video_playbackmgr_marks.cpp" line="+76"/>
         <source>Failed to get playing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放时间失败。</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Invalid parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效。</translation>
     </message>
 </context>
 <context>
