@@ -45,9 +45,14 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_devMgmt(m_site, m_sessions, m_events)
     , m_activity(m_site)
 {
-    m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
+    // Each tick also raises an alarm and now and then changes the simulated network.
+    m_activity.SetAlarmSource([this](std::mt19937& rng) {
+        m_alarms.RaiseRandom(rng);
+        m_devMgmt.ActivityTick(rng);
+    });
     // Observers may attach before the start; their events wait for it.
     m_events.Start();
     m_faults.ApplySpec(qEnvironmentVariable("ORVANE_SIM_FAIL").toStdString());
@@ -56,6 +61,7 @@ SimCore::SimCore()
 SimCore::~SimCore()
 {
     m_activity.Stop();
+    m_devMgmt.Stop();
     m_events.Stop();
 }
 
@@ -80,6 +86,7 @@ int SimCore::Cleanup()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_activity.Stop();
+    m_devMgmt.Stop();
     m_events.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
@@ -125,6 +132,7 @@ int SimCore::Reset()
     m_faults.Clear();
     m_sessions.Reset();
     m_alarms.Reset();
+    m_devMgmt.Reset();
     return m_site.Replace(MakeDemoSite());
 }
 

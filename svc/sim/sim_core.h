@@ -10,6 +10,7 @@
 #include "fault_table.h"
 #include "records_event.h"
 #include "sim_alarms.h"
+#include "sim_devmgmt.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
 
@@ -27,6 +28,7 @@ public:
     ActivityGenerator& Activity() { return m_activity; }
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
+    SimDevMgmt& DevMgmt() { return m_devMgmt; }
 
     int Startup();
     int Cleanup();
@@ -52,6 +54,7 @@ private:
     SimSite m_site;
     SimSessions m_sessions;
     SimAlarms m_alarms;
+    SimDevMgmt m_devMgmt;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

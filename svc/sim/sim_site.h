@@ -88,6 +88,14 @@ public:
     // Changes one user and saves; 0, 8 (unknown user) or 6.
     int UpdateUser(const std::string& name, const std::function<void(SimUser&)>& change);
 
+    // Device management (sim_devmgmt.cpp) works on the data itself: Read under
+    // the shared lock; Change under the write lock, after which the events it
+    // listed are announced and, with `save`, the site is saved when the change
+    // returned 0 or announced anything (the result is the change's code, else
+    // that of the save).
+    void Read(const std::function<void(const SiteData&)>& read);
+    int Change(const std::function<int(SiteData&, std::vector<CEventBean>&)>& change, bool save = true);
+
     // Lookups by key; 0 when there is none.
     long long DeviceIdBySerial(const std::string& serial);
     long long OrgIdByName(long long parentId, const std::string& name);

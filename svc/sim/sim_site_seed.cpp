@@ -324,6 +324,9 @@ SiteData MakeDemoSite()
     for (int n = 5; n <= 6; ++n)
         Nth(site, nvrParking, n).bean.logicOrgId = perimeter;
     Last(site, plate).bean.logicOrgId = perimeter;
+
+    DescribeDemoDevices(site);
+    site.network = MakeDemoNetwork(site);
     return site;
 }
 

@@ -7,6 +7,7 @@
 
 #include "password_hash.h"
 #include "records_device.h"
+#include "sim_network.h"
 #include "sys_config.h"
 
 namespace sim {
@@ -71,6 +72,7 @@ struct SiteData {
     std::map<long long, SimDevice> devices;
     std::vector<SimUser> users;
     SysConfigData config;
+    std::vector<SimNetDevice> network; // what discovery and registration reach
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
