@@ -36,6 +36,7 @@ DevManageGroup::DevManageGroup(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DevManageGroup"));
+    qRegisterMetaType<ORG_ID>("ORG_ID");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
