@@ -33,35 +33,21 @@ QString DecoderDevModelEx::TypeText(const CDeviceBean& dev)
     return QString();
 }
 
-QVariant DecoderDevModelEx::data(const QModelIndex& index, int role) const
+QVariant DecoderDevModelEx::DisplayText(const CDeviceBean& dev, int column) const
 {
-    if (!ValidRow(index))
-        return QVariant();
-    const CDeviceBean& dev = m_pList->at(index.row());
-    switch (role) {
-    case Qt::CheckStateRole:
-        return index.column() == 0 ? CheckState(index) : ModelEx::data(index, role);
-    case Qt::ForegroundRole:
-        return StatusColor(dev.status);
-    case Qt::DisplayRole:
-        switch (index.column()) {
-        case ColCheck:
-            return QString();
-        case ColName:
-            return QString::fromStdString(dev.name);
-        case ColAddress:
-            return ShownAddress(dev);
-        case ColModel:
-            return QString::fromStdString(dev.model);
-        case ColType:
-            return TypeText(dev);
-        case ColStatus:
-            return StatusText(dev.status);
-        default:
-            return QVariant();
-        }
+    switch (column) {
+    case ColName:
+        return QString::fromStdString(dev.name);
+    case ColAddress:
+        return ShownAddress(dev);
+    case ColModel:
+        return QString::fromStdString(dev.model);
+    case ColType:
+        return TypeText(dev);
+    case ColStatus:
+        return StatusText(dev.status);
     default:
-        return ModelEx::data(index, role);
+        return QVariant();
     }
 }
 

@@ -12,7 +12,6 @@ public:
     DecoderDevModelEx(QTableView* view, QList<CDeviceBean>* list, QObject* parent = nullptr);
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // Fewer checks than rows: exactly the visible rows become checked;
     // otherwise every check goes. The checks only count devices in the list.
@@ -20,4 +19,7 @@ public:
 
     static QString StatusText(int status);
     static QString TypeText(const CDeviceBean& dev);
+
+protected:
+    QVariant DisplayText(const CDeviceBean& dev, int column) const override;
 };

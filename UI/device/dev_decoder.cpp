@@ -12,6 +12,7 @@
 #include "device/dev_decoder_info.h"
 #include "device/dev_search_form.h"
 #include "device/device_popups.h"
+#include "device/teardown.h"
 #include "kit/login_session.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
@@ -64,8 +65,10 @@ DevDecoder::DevDecoder(QWidget* parent)
 
 DevDecoder::~DevDecoder()
 {
+    DeviceTeardown::CutChildSignals(this);
     delete m_pConfigAction;
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    delete m_pModel; // it reads the device list, which goes before the widgets do
     delete ui;
 }
 
@@ -92,25 +95,10 @@ void DevDecoder::OnUpdate()
 
 void DevDecoder::LoadDevices()
 {
-    m_devices.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    if (const int rc = svc->DevGetDeviceList(DEVICE_LIST_DECODING, ids)) {
+    if (const int rc = m_pModel->Reload(DEVICE_LIST_DECODING)) {
         FailCode(rc);
-        m_pModel->Refresh();
         return;
     }
-    for (long long id : ids) {
-        CDeviceBean dev;
-        const int rc = svc->DevGetElement(id, dev);
-        if (rc == 0)
-            m_devices.append(dev);
-        else
-            ORVANE_LOG(3, "DevGetElement(%lld) failed: %d; not listed", id, rc);
-    }
-    // A check of a decoder that went away would count as a checked row.
-    m_pModel->PruneChecks();
-    m_pModel->Refresh();
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
 }
 
@@ -127,11 +115,7 @@ void DevDecoder::on_btnAdd_clicked()
 
 void DevDecoder::on_btnEdit_clicked()
 {
-    if (m_pModel->CheckedIds().size() != 1) {
-        Fail(tr("Please select a device."));
-        return;
-    }
-    const CDeviceBean* found = m_pModel->FirstChecked();
+    const CDeviceBean* found = m_pModel->TakeOneChecked();
     if (!found || !ui->btnAdd->isEnabled())
         return;
     const CDeviceBean copy = *found;
@@ -165,11 +149,7 @@ void DevDecoder::on_btnDel_clicked()
 
 void DevDecoder::on_btnCfg_clicked()
 {
-    if (m_pModel->CheckedIds().size() != 1) {
-        Fail(tr("Please select a device."));
-        return;
-    }
-    const CDeviceBean* found = m_pModel->FirstChecked();
+    const CDeviceBean* found = m_pModel->TakeOneChecked();
     if (!found)
         return;
     if (const int rc = CServiceManager::GetInstance()->DevGotoRemoteConfig(found->id, 0))

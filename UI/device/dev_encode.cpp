@@ -17,6 +17,7 @@
 #include "device/device_user_info.h"
 #include "device/encode_dev_model_ex.h"
 #include "device/status_window.h"
+#include "device/teardown.h"
 #include "device/time_sync_thread.h"
 #include "kit/login_session.h"
 #include "kit/my_messag_box.h"
@@ -89,10 +90,12 @@ DevEncode::DevEncode(QWidget* parent)
 
 DevEncode::~DevEncode()
 {
+    DeviceTeardown::CutChildSignals(this);
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     delete m_pReloadTimer;
     delete m_pRepaintTimer;
     delete m_pStatusWindow;
+    delete m_pModel; // it reads the device list, which goes before the widgets do
     m_pTimeSync->Stop();
     m_pTimeSync->wait();
     delete m_pTimeSync;
@@ -170,24 +173,10 @@ void DevEncode::OnRefreshAllDelay()
 {
     m_bReloadPending = false;
     const int scroll = ui->oEncTableView->verticalScrollBar()->value();
-    m_devices.clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    if (const int rc = svc->DevGetDeviceList(DEVICE_LIST_ENCODING, ids)) {
+    if (const int rc = m_pModel->Reload(DEVICE_LIST_ENCODING)) {
         FailCode(rc);
-        m_pModel->Refresh();
         return;
     }
-    for (long long id : ids) {
-        CDeviceBean dev;
-        const int rc = svc->DevGetElement(id, dev);
-        if (rc == 0)
-            m_devices.append(dev);
-        else
-            ORVANE_LOG(3, "DevGetElement(%lld) failed: %d; not listed", id, rc);
-    }
-    m_pModel->PruneChecks();
-    m_pModel->Refresh();
     ui->oEncTableView->verticalScrollBar()->setValue(scroll);
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
 }
@@ -326,11 +315,7 @@ bool DevEncode::HasDeviceRight(qint64 devId, int right, int* failure)
 
 void DevEncode::OnOpenConfig()
 {
-    if (m_pModel->CheckedIds().size() != 1) {
-        Fail(tr("Please select a device."));
-        return;
-    }
-    const CDeviceBean* found = m_pModel->FirstChecked();
+    const CDeviceBean* found = m_pModel->TakeOneChecked();
     if (!found)
         return;
     const CDeviceBean device = *found;
@@ -414,11 +399,7 @@ void DevEncode::doRestart()
 
 void DevEncode::doRemoteConfig()
 {
-    if (m_pModel->CheckedIds().size() != 1) {
-        Fail(tr("Please select a device."));
-        return;
-    }
-    const CDeviceBean* found = m_pModel->FirstChecked();
+    const CDeviceBean* found = m_pModel->TakeOneChecked();
     if (!found)
         return;
     if (const int rc = CServiceManager::GetInstance()->DevGotoRemoteConfig(found->id, 0))

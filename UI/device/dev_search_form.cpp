@@ -19,6 +19,7 @@
 #include "device/device_popups.h"
 #include "device/device_user_info.h"
 #include "device/on_line_dev_model_ex.h"
+#include "device/teardown.h"
 #include "kit/login_session.h"
 #include "kit/pop_info.h"
 #include "kit/search_edit.h"
@@ -77,9 +78,12 @@ DevSearchForm::DevSearchForm(QWidget* parent)
 
 DevSearchForm::~DevSearchForm()
 {
+    DeviceTeardown::CutChildSignals(this);
     m_pTimer->stop();
     // Returns when no call-back runs any more; queued answers die with the panel.
     CServiceManager::GetInstance()->DevOnvifDetachEvent(this);
+    // The model reads the lists, which go before the widgets do.
+    delete m_pModel;
     delete ui;
 }
 

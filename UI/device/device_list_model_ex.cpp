@@ -2,7 +2,8 @@
 
 #include <QSet>
 
-#include "svc_codes.h"
+#include "device/device_popups.h"
+#include "service_manager.h"
 
 DevListModelEx::DevListModelEx(QTableView* view, QList<CDeviceBean>* list, QObject* parent)
     : ModelEx(view, parent)
@@ -22,11 +23,52 @@ bool DevListModelEx::ValidRow(const QModelIndex& index) const
     return index.isValid() && m_pList && index.row() < m_pList->size();
 }
 
-QVariant DevListModelEx::CheckState(const QModelIndex& index) const
+QVariant DevListModelEx::data(const QModelIndex& index, int role) const
 {
-    if (index.column() != 0)
+    if (!ValidRow(index))
         return QVariant();
-    return m_checkedIds.contains(m_pList->at(index.row()).id) ? Qt::Checked : Qt::Unchecked;
+    const CDeviceBean& dev = m_pList->at(index.row());
+    switch (role) {
+    case Qt::CheckStateRole:
+        if (index.column() == 0)
+            return m_checkedIds.contains(dev.id) ? Qt::Checked : Qt::Unchecked;
+        return ModelEx::data(index, role);
+    case Qt::ForegroundRole:
+        return StatusColor(dev.status);
+    case Qt::DisplayRole:
+        return index.column() == 0 ? QVariant(QString()) : DisplayText(dev, index.column());
+    default:
+        return ModelEx::data(index, role);
+    }
+}
+
+int DevListModelEx::Reload(int listKind)
+{
+    m_pList->clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    const int rc = svc->DevGetDeviceList(listKind, ids);
+    for (long long id : ids) {
+        CDeviceBean dev;
+        const int read = svc->DevGetElement(id, dev);
+        if (read == 0)
+            m_pList->append(dev);
+        else
+            ORVANE_LOG(3, "DevGetElement(%lld) failed: %d; not listed", id, read);
+    }
+    // A check of a device that went away would still count as a checked row.
+    PruneChecks();
+    Refresh();
+    return rc;
+}
+
+const CDeviceBean* DevListModelEx::TakeOneChecked() const
+{
+    if (m_checkedIds.size() != 1) {
+        DevicePopups::Fail(tr("Please select a device."));
+        return nullptr;
+    }
+    return FirstChecked();
 }
 
 bool DevListModelEx::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -15,7 +15,15 @@ public:
     DevListModelEx(QTableView* view, QList<CDeviceBean>* list, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Checks in column 0, white or grey by status, the subclass's texts.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Reads the devices of a list (tagDeviceListKind) into the host's list,
+    // leaving out (and logging) those that cannot be read, and drops the
+    // checks of devices that left. The service's code of the list; the list
+    // is empty after a failure.
+    int Reload(int listKind);
 
     const QList<qint64>& CheckedIds() const { return m_checkedIds; }
     void SetCheckedIds(const QList<qint64>& ids) { m_checkedIds = ids; }
@@ -24,6 +32,10 @@ public:
     void PruneChecks();
     // The first device of the list, in row order, whose id is checked; nullptr for none.
     const CDeviceBean* FirstChecked() const;
+    // For actions on one device: the checked device, or nullptr after saying
+    // "Please select a device." when not exactly one is checked (or nullptr
+    // quietly when the checked one left the list).
+    const CDeviceBean* TakeOneChecked() const;
     // The rows the view does not hide, in row order.
     QList<qint64> VisibleIds() const;
 
@@ -33,8 +45,8 @@ public:
     static QString ShownAddress(const CDeviceBean& dev);
 
 protected:
-    // The check state of column 0, or an invalid value for other cells.
-    QVariant CheckState(const QModelIndex& index) const;
+    // The text of a cell; an invalid value where the row shows none.
+    virtual QVariant DisplayText(const CDeviceBean& device, int column) const = 0;
     bool ApplyRowOrder(const QVector<int>& order) override;
     bool ValidRow(const QModelIndex& index) const;
 

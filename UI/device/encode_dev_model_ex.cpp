@@ -29,37 +29,23 @@ QString EncodeDevModelEx::StatusText(int status)
     }
 }
 
-QVariant EncodeDevModelEx::data(const QModelIndex& index, int role) const
+QVariant EncodeDevModelEx::DisplayText(const CDeviceBean& dev, int column) const
 {
-    if (!ValidRow(index))
-        return QVariant();
-    const CDeviceBean& dev = m_pList->at(index.row());
-    switch (role) {
-    case Qt::CheckStateRole:
-        return index.column() == 0 ? CheckState(index) : ModelEx::data(index, role);
-    case Qt::ForegroundRole:
-        return StatusColor(dev.status);
-    case Qt::DisplayRole:
-        switch (index.column()) {
-        case ColCheck:
-            return QString();
-        case ColName:
-            return QString::fromStdString(dev.name);
-        case ColAddress:
-            return ShownAddress(dev);
-        case ColStatus:
-            return StatusText(dev.status);
-        case ColModel:
-            return QString::fromStdString(dev.model);
-        case ColConfig:
-            return QString::fromStdString(dev.configuration);
-        case ColVersion:
-            return QString::fromStdString(dev.version);
-        default:
-            return QVariant();
-        }
+    switch (column) {
+    case ColName:
+        return QString::fromStdString(dev.name);
+    case ColAddress:
+        return ShownAddress(dev);
+    case ColStatus:
+        return StatusText(dev.status);
+    case ColModel:
+        return QString::fromStdString(dev.model);
+    case ColConfig:
+        return QString::fromStdString(dev.configuration);
+    case ColVersion:
+        return QString::fromStdString(dev.version);
     default:
-        return ModelEx::data(index, role);
+        return QVariant();
     }
 }
 

@@ -13,11 +13,13 @@ public:
     EncodeDevModelEx(QTableView* view, QList<CDeviceBean>* list, QObject* parent = nullptr);
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // Some visible row unchecked: exactly the visible rows become checked;
     // otherwise every check goes.
     void ToggleCheckAll();
 
     static QString StatusText(int status);
+
+protected:
+    QVariant DisplayText(const CDeviceBean& dev, int column) const override;
 };

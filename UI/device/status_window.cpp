@@ -9,6 +9,7 @@
 #include "device/dev_status_view_delegate.h"
 #include "device/encode_dev_status_model_ex.h"
 #include "device/refresh_status_thread.h"
+#include "device/teardown.h"
 #include "kit/custom_check.h"
 #include "service_manager.h"
 #include "ui_status_window.h"
@@ -54,6 +55,7 @@ CStatusWindow::CStatusWindow(QWidget* parent)
 
 CStatusWindow::~CStatusWindow()
 {
+    DeviceTeardown::CutChildSignals(this);
     m_pThread->RequestStop();
     m_pThread->wait();
     delete m_pThread;
@@ -61,6 +63,7 @@ CStatusWindow::~CStatusWindow()
     m_pTimer = nullptr;
     ui->tableView->setItemDelegate(nullptr);
     delete m_pDelegate;
+    delete m_pModel; // it reads the row lists, which go before the widgets do
     delete ui;
 }
 

@@ -465,6 +465,7 @@ private slots:
     {
         QTest::addColumn<QString>("operation");
         QTest::newRow("count") << "DevGetDeviceList";
+        QTest::newRow("list") << "reload";
         QTest::newRow("add") << "DevAddElement";
         QTest::newRow("modify") << "DevModifyElement";
         QTest::newRow("delete") << "DevDelElements";
@@ -480,7 +481,8 @@ private slots:
         DevEncode* tab = page->GetEncodeTab();
         const qint64 dome = DeviceAt("192.168.1.20");
         const int devices = int(simctl::DeviceIds().size());
-        simctl::FailNext(operation.toStdString(), 1, SVC_ERR_SERVER_BUSY);
+        const bool reload = operation == QLatin1String("reload");
+        simctl::FailNext(reload ? std::string("DevGetDeviceList") : operation.toStdString(), 1, SVC_ERR_SERVER_BUSY);
         ModalScript modal;
         const auto fillAdd = [](QWidget* w) {
             SetText(w, "oDevNameEdit", QStringLiteral("Cam"));
@@ -488,7 +490,11 @@ private slots:
             SetText(w, "oUserEdit", QStringLiteral("admin"));
             SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword));
         };
-        if (operation == QLatin1String("DevGetDeviceList")) {
+        if (reload) {
+            CEventBean changed;
+            changed.type = EVENT_DEVICE_LIST_CHANGED;
+            simctl::InjectEvent(EVENT_GROUP_DEVICE, changed);
+        } else if (operation == QLatin1String("DevGetDeviceList")) {
             Press(tab, "oAddEncDevBtn");
         } else if (operation == QLatin1String("DevAddElement")) {
             modal.Then([&](QWidget* w) {
