@@ -110,6 +110,14 @@ private slots:
         model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
         model.FilterRows(QStringLiteral("192.168"));
         model.Refresh();
+
+        TableViewEx decoderView;
+        DecoderDevModelEx decoders(&decoderView, &list);
+        decoderView.setModel(&decoders);
+        QAbstractItemModelTester decoderTester(&decoders, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        decoders.sort(DecoderDevModelEx::ColName, Qt::DescendingOrder);
+        QCOMPARE(QString::fromStdString(list.first().name), QStringLiteral("Yard"));
+        decoders.ToggleCheckAll();
     }
 
     void checksKeepTheirOrder()

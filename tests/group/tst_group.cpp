@@ -1,5 +1,6 @@
 // The camera group pieces device management builds on: the group name
 // dialog, the group list and the cameras of a group.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,7 @@ private slots:
     void camerasOfAGroupFollowTheDevices()
     {
         GroupShowDev page;
+        QAbstractItemModelTester tester(page.GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.showCamera(2); // Entrances
         QVERIFY(CameraNames(page).contains(QStringLiteral("Lobby Cam 01")));
         QVERIFY(CameraNames(page).contains(QStringLiteral("PTZ Dome Entrance")));
