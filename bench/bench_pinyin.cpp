@@ -1,5 +1,6 @@
 // Pinyin name order against the ICU-backed QCollator for zh_CN, on the same
-// 10,000 generated names. Needs res/Unihan_Readings.txt beside the program.
+// 10,000 generated names: compare by compare, and with sort keys taken once
+// (Qt's advice for bulk sorts). Needs res/Unihan_Mandarin.txt beside the program.
 #include <benchmark/benchmark.h>
 
 #include <QCollator>
@@ -110,6 +111,23 @@ void BM_SortQCollatorZhCN(benchmark::State& state)
 }
 BENCHMARK(BM_SortQCollatorZhCN)->Unit(benchmark::kMillisecond);
 
+// Qt's advice for sorting many strings: a sort key per string, taken once,
+// then only keys compared.
+void BM_SortQCollatorSortKeyZhCN(benchmark::State& state)
+{
+    QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
+    for (auto _ : state) {
+        std::vector<std::pair<QCollatorSortKey, const QString*>> keys;
+        keys.reserve(Names().size());
+        for (const QString& name : Names())
+            keys.emplace_back(collator.sortKey(name), &name);
+        std::stable_sort(keys.begin(), keys.end(),
+            [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(BM_SortQCollatorSortKeyZhCN)->Unit(benchmark::kMillisecond);
+
 // Console output as usual, plus the real time per iteration of each benchmark.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
@@ -142,11 +160,13 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     const auto ours = reporter.realTime.find("BM_SortPinyinCompare");
-    const auto theirs = reporter.realTime.find("BM_SortQCollatorZhCN");
-    if (ours != reporter.realTime.end() && theirs != reporter.realTime.end() && ours->second > 0) {
-        std::printf("Sorting %d names: PinyinManager::Compare %.2f ms, QCollator(zh_CN) %.2f ms, "
-                    "QCollator/Compare = %.1fx\n",
-            kNameCount, ours->second, theirs->second, theirs->second / ours->second);
+    if (ours == reporter.realTime.end() || ours->second <= 0)
+        return 0;
+    std::printf("Sorting %d names, PinyinManager::Compare %.2f ms:\n", kNameCount, ours->second);
+    for (const char* name : { "BM_SortPinyinLists", "BM_SortQCollatorZhCN", "BM_SortQCollatorSortKeyZhCN" }) {
+        const auto theirs = reporter.realTime.find(name);
+        if (theirs != reporter.realTime.end())
+            std::printf("  %-28s %8.2f ms = %.1fx\n", name, theirs->second, theirs->second / ours->second);
     }
     return 0;
 }

@@ -1,10 +1,15 @@
 // Start-up time of the client, measured from the outside: from starting the
 // OrvaneClient process to its first window on screen (the login dialog, or
-// the main window after an automatic login), beside a bare Qt program that
+// the main window after an automatic login), against a bare Qt program that
 // shows one QMainWindow. Each program prints "ORVANE_SHOWN <what>" once its
 // window is up (ORVANE_EXIT_AFTER_SHOW) and then leaves.
 //
-// Run from the build's bin folder, or give the folder as ORVANE_BENCH_BIN.
+// Every client start is paired with a bare start right before it, so that
+// both see the same machine; the ratio is taken per pair. The client starts
+// from a data folder prepared once by a first run, as a returning operator's.
+//
+// Run from the build's bin folder, or give the folder as ORVANE_BENCH_BIN;
+// ORVANE_BENCH_RUNS sets the number of pairs (default 10).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -24,13 +29,24 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kDefaultRuns = 10;
 constexpr int kTimeoutMs = 60000;
+// The goals: the login dialog within 3 times a bare window, the main window
+// after an automatic login within 4 times.
+constexpr double kLoginGoal = 3.0;
+constexpr double kMainGoal = 4.0;
 
 QString BinDir()
 {
     const QByteArray env = qgetenv("ORVANE_BENCH_BIN");
     return env.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(env);
+}
+
+int Runs()
+{
+    bool ok = false;
+    const int runs = qEnvironmentVariableIntValue("ORVANE_BENCH_RUNS", &ok);
+    return ok && runs > 0 ? runs : kDefaultRuns;
 }
 
 // Seconds from start to the "ORVANE_SHOWN" line; negative on failure.
@@ -69,10 +85,21 @@ double TimeToShown(const QString& program, const QString& dataDir)
     return shown;
 }
 
-// A data folder whose start-up record logs the demo administrator in.
+QString BareProgram()
+{
+    return BinDir() + QStringLiteral("/bench_bare_window");
+}
+
+QString ClientProgram()
+{
+    return BinDir() + QStringLiteral("/OrvaneClient");
+}
+
+// Makes the data folder's start-up record log the demo administrator in.
 bool PrepareAutoLogin(const QString& dataDir)
 {
-    qputenv("ORVANE_DATA_DIR", QDir(dataDir).absolutePath().toUtf8() + "/");
+    const QByteArray saved = qgetenv("ORVANE_DATA_DIR");
+    qputenv("ORVANE_DATA_DIR", dataDir.toUtf8());
     // Stored as the login dialog stores it.
     CStartupParam startup;
     StartupRecord::Read(startup);
@@ -83,52 +110,27 @@ bool PrepareAutoLogin(const QString& dataDir)
     startup.password = "Orvane#2026";
     const int rc = StartupRecord::Write(startup);
     CServiceManager::DelInstance();
+    qputenv("ORVANE_DATA_DIR", saved);
     return rc == 0;
 }
 
-std::map<std::string, std::vector<double>> g_times;
+struct Pair {
+    double bare = 0;
+    double client = 0;
+};
 
-enum class Data { None, Fresh, AutoLogin };
+struct Folders {
+    QTemporaryDir login;
+    QTemporaryDir autoLogin;
+};
 
-void Run(benchmark::State& state, const std::string& name, const QString& program, Data data)
+Folders* g_folders = nullptr;
+std::map<std::string, std::vector<Pair>> g_pairs;
+
+QString FolderPath(const QTemporaryDir& dir)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dir;
-        const QString dataDir = QDir(dir.path()).absolutePath() + QLatin1Char('/');
-        if (data == Data::AutoLogin && !PrepareAutoLogin(dataDir)) {
-            state.SkipWithError("cannot prepare the automatic login");
-            return;
-        }
-        state.ResumeTiming();
-        const double seconds = TimeToShown(program, data == Data::None ? QString() : dataDir);
-        if (seconds < 0) {
-            state.SkipWithError("the program did not report its window");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        g_times[name].push_back(seconds);
-    }
+    return QDir(dir.path()).absolutePath() + QLatin1Char('/');
 }
-
-void BM_BareWindow(benchmark::State& state)
-{
-    Run(state, "bare", BinDir() + QStringLiteral("/bench_bare_window"), Data::None);
-}
-
-void BM_LoginDialogShown(benchmark::State& state)
-{
-    Run(state, "login", BinDir() + QStringLiteral("/OrvaneClient"), Data::Fresh);
-}
-
-void BM_MainWindowShownAfterAutoLogin(benchmark::State& state)
-{
-    Run(state, "main", BinDir() + QStringLiteral("/OrvaneClient"), Data::AutoLogin);
-}
-
-BENCHMARK(BM_BareWindow)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoginDialogShown)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MainWindowShownAfterAutoLogin)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double> v)
 {
@@ -138,25 +140,96 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+struct Summary {
+    double bare = 0;
+    double client = 0;
+    double ratio = 0;
+};
+
+Summary Summarise(const std::vector<Pair>& pairs)
+{
+    std::vector<double> bare;
+    std::vector<double> client;
+    std::vector<double> ratio;
+    for (const Pair& p : pairs) {
+        bare.push_back(p.bare);
+        client.push_back(p.client);
+        if (p.bare > 0)
+            ratio.push_back(p.client / p.bare);
+    }
+    return { Median(bare), Median(client), Median(ratio) };
+}
+
+// One bare start, then one client start, per iteration.
+void RunPairs(benchmark::State& state, const std::string& name, const QString& dataDir)
+{
+    for (auto _ : state) {
+        Pair pair;
+        pair.bare = TimeToShown(BareProgram(), QString());
+        pair.client = TimeToShown(ClientProgram(), dataDir);
+        if (pair.bare < 0 || pair.client < 0) {
+            state.SkipWithError("a program did not report its window");
+            return;
+        }
+        state.SetIterationTime(pair.client);
+        g_pairs[name].push_back(pair);
+    }
+    const Summary summary = Summarise(g_pairs[name]);
+    state.counters["bare_ms"] = summary.bare * 1000;
+    state.counters["ratio"] = summary.ratio;
+}
+
+void BM_LoginDialogShown(benchmark::State& state)
+{
+    RunPairs(state, "login", FolderPath(g_folders->login));
+}
+
+void BM_MainWindowShownAfterAutoLogin(benchmark::State& state)
+{
+    RunPairs(state, "main", FolderPath(g_folders->autoLogin));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    // The folders of a returning operator: a first run leaves the site, its
+    // key and the log there; the second folder then logs in by itself.
+    Folders folders;
+    g_folders = &folders;
+    if (!folders.login.isValid() || !folders.autoLogin.isValid()
+        || TimeToShown(ClientProgram(), FolderPath(folders.login)) < 0
+        || TimeToShown(ClientProgram(), FolderPath(folders.autoLogin)) < 0
+        || !PrepareAutoLogin(FolderPath(folders.autoLogin))
+        || TimeToShown(ClientProgram(), FolderPath(folders.autoLogin)) < 0) {
+        std::fprintf(stderr, "cannot prepare the data folders (is %s built?)\n", qPrintable(ClientProgram()));
+        return 1;
+    }
+
+    const int runs = Runs();
+    benchmark::RegisterBenchmark("BM_LoginDialogShown", BM_LoginDialogShown)
+        ->Iterations(runs)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_MainWindowShownAfterAutoLogin", BM_MainWindowShownAfterAutoLogin)
+        ->Iterations(runs)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double bare = Median(g_times["bare"]);
-    if (bare <= 0) {
-        std::printf("no baseline time; no ratio\n");
-        return 0;
-    }
-    for (const char* name : {"login", "main"}) {
-        const double t = Median(g_times[name]);
-        if (t > 0)
-            std::printf("%-6s median %.1f ms, %.2f x the bare window (%.1f ms)\n", name, t * 1000, t / bare,
-                bare * 1000);
+    for (const auto& [name, goal] : { std::pair<const char*, double>("login", kLoginGoal), { "main", kMainGoal } }) {
+        const auto it = g_pairs.find(name);
+        if (it == g_pairs.end() || it->second.empty())
+            continue;
+        const Summary summary = Summarise(it->second);
+        std::printf("%-5s median %.1f ms, bare window median %.1f ms, median ratio %.2f (goal %.0f)\n", name,
+            summary.client * 1000, summary.bare * 1000, summary.ratio, goal);
     }
     return 0;
 }

@@ -2,12 +2,15 @@
 // beside QSortFilterProxyModel over a QStandardItemModel.
 //
 // The proxy runs with its defaults: plain QString comparison, case-sensitive,
-// not locale-aware; a second proxy case turns locale-aware sorting on
-// (QCollator). ModelEx is measured on both ways a model can move its rows: in
-// one step (ApplyRowOrder) and by neighbour swaps through changePos.
+// not locale-aware; a second proxy case turns locale-aware sorting on (the
+// system locale's collation), and a third compares with a zh_CN collator, the
+// Qt way to put Chinese names in pinyin order. ModelEx is measured on both
+// ways a model can move its rows: in one step (ApplyRowOrder) and by
+// neighbour swaps through changePos.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCollator>
 #include <QRandomGenerator>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -136,6 +139,40 @@ void ProxySort(benchmark::State& state, bool localeAware)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Chinese names in pinyin order the Qt way: a proxy comparing with a zh_CN collator.
+class ZhCNProxy : public QSortFilterProxyModel {
+public:
+    ZhCNProxy()
+        : m_collator(QLocale(QLocale::Chinese, QLocale::China))
+    {
+    }
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        return m_collator.compare(left.data().toString(), right.data().toString()) < 0;
+    }
+
+private:
+    QCollator m_collator;
+};
+
+void BM_ProxySortZhCNCollator(benchmark::State& state)
+{
+    QStandardItemModel source(kRows, 2);
+    for (int r = 0; r < kRows; ++r)
+        source.setItem(r, 1, new QStandardItem(Names()[r]));
+    ZhCNProxy proxy;
+    proxy.setSourceModel(&source);
+    for (auto _ : state) {
+        state.PauseTiming();
+        proxy.sort(-1);
+        state.ResumeTiming();
+        proxy.sort(1, Qt::AscendingOrder);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void BM_ProxySortPlain(benchmark::State& state)
 {
     ProxySort(state, false);
@@ -149,6 +186,7 @@ BENCHMARK(BM_ModelExSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelExSortSwapSignals)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ProxySortPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProxySortLocaleAware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProxySortZhCNCollator)->Unit(benchmark::kMillisecond);
 
 // Keeps each case's time per iteration so that main can print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -190,6 +228,7 @@ int main(int argc, char** argv)
     std::printf("\nRatios, %d rows (above 1: ModelEx is faster)\n", kRows);
     ratio("BM_ProxySortPlain");
     ratio("BM_ProxySortLocaleAware");
+    ratio("BM_ProxySortZhCNCollator");
     ratio("BM_ModelExSortSwapSignals");
     return 0;
 }

@@ -8,10 +8,11 @@ endfunction()
 
 # The Qt modules of every client layer, test, benchmark and tool. One set for
 # all, so that their compile definitions are equal and one precompiled header
-# serves them all.
+# serves them all. QtMultimedia is only the sound module's (UI/shell), loaded
+# with the first alarm sound.
 add_library(OrvaneQtDeps INTERFACE)
 target_link_libraries(OrvaneQtDeps INTERFACE
-  Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Concurrent Qt5::Multimedia Qt5::Svg)
+  Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Concurrent Qt5::Svg)
 
 # The one precompiled header of the client side, built once by this target
 # and reused by the others.

@@ -4,7 +4,7 @@
 <context>
     <name>ALarmRecordModelEx</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+10"/>
+        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+11"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
@@ -1647,12 +1647,12 @@
     <name>Frame</name>
     <message>
         <location filename="../UI/shell/frame_exit.cpp" line="+40"/>
-        <location line="+71"/>
+        <location line="+81"/>
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-80"/>
         <source>Do you want to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
@@ -1663,12 +1663,12 @@
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+71"/>
         <source>All current recording download task(s) will be stopped. Continue?</source>
         <translation>当前所有录像下载任务将被停止，是否继续？</translation>
     </message>
     <message>
-        <location filename="../UI/shell/main_event_handler.cpp" line="+132"/>
+        <location filename="../UI/shell/main_event_handler.cpp" line="+122"/>
         <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
         <translation>调用%1的报警联动预置点失败(%2)。</translation>
     </message>
@@ -1910,7 +1910,7 @@
     <name>LoginCloudDevice</name>
     <message>
         <location filename="../UI/shell/login_cloud_device.ui" line="+14"/>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="+120"/>
+        <location filename="../UI/shell/login_cloud_device.cpp" line="+122"/>
         <source>Select Device</source>
         <translation>选择设备</translation>
     </message>
@@ -2026,26 +2026,26 @@
         <translation>登录</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_dlg.cpp" line="+58"/>
-        <location line="+508"/>
+        <location filename="../UI/shell/login_dlg.cpp" line="+65"/>
+        <location line="+507"/>
         <source>Auto Login</source>
         <translation>自动登录</translation>
     </message>
     <message>
-        <location line="-507"/>
-        <location line="+508"/>
+        <location line="-506"/>
+        <location line="+507"/>
         <source>Save Password</source>
         <translation>记住密码</translation>
     </message>
     <message>
-        <location line="-460"/>
-        <location line="+461"/>
+        <location line="-459"/>
+        <location line="+460"/>
         <source>International</source>
         <translation>国际服务区</translation>
     </message>
     <message>
-        <location line="-460"/>
-        <location line="+461"/>
+        <location line="-459"/>
+        <location line="+460"/>
         <source>中国服务区</source>
         <translation>中国服务区</translation>
     </message>
@@ -2535,7 +2535,7 @@
 <context>
     <name>PopAlarmList</name>
     <message>
-        <location filename="../UI/shell/pop_alarm_list.cpp" line="+210"/>
+        <location filename="../UI/shell/pop_alarm_list.cpp" line="+192"/>
         <source>Alarm Time: %1</source>
         <translation>报警时间: %1</translation>
     </message>

@@ -15,11 +15,11 @@ public:
     explicit AlarmDelegate(QObject* parent = nullptr);
 
     void SetView(AlarmRecordViewEx* view) { m_pView = view; }
-    void SetAlarmList(QList<CAlarmBean>* alarms) { m_pAlarms = alarms; }
+    void SetAlarmList(const QList<CAlarmBean>* alarms) { m_pAlarms = alarms; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     QPointer<AlarmRecordViewEx> m_pView;
-    QList<CAlarmBean>* m_pAlarms = nullptr;
+    const QList<CAlarmBean>* m_pAlarms = nullptr;
 };

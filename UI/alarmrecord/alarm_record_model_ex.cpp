@@ -1,9 +1,10 @@
 #include "alarmrecord/alarm_record_model_ex.h"
 
 #include "alarmrecord/alarm_vocabulary.h"
+#include "alarmrecord/latest_alarm_list.h"
 #include "service_manager.h"
 
-ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* alarms, QObject* parent)
+ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, LatestAlarmList* alarms, QObject* parent)
     : ModelEx(view, parent)
     , m_pAlarms(alarms)
 {
@@ -16,7 +17,7 @@ int ALarmRecordModelEx::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !m_pAlarms)
         return 0;
-    return m_pAlarms->size();
+    return m_pAlarms->Size();
 }
 
 int ALarmRecordModelEx::columnCount(const QModelIndex& parent) const
@@ -26,9 +27,9 @@ int ALarmRecordModelEx::columnCount(const QModelIndex& parent) const
 
 QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !m_pAlarms || index.row() >= m_pAlarms->size())
+    if (!index.isValid() || !m_pAlarms || index.row() >= m_pAlarms->Size())
         return QVariant();
-    const CAlarmBean& alarm = m_pAlarms->at(index.row());
+    const CAlarmBean& alarm = m_pAlarms->At(index.row());
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case COL_TIME:
@@ -50,10 +51,10 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
 
 bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || !m_pAlarms || index.row() >= m_pAlarms->size())
+    if (!index.isValid() || !m_pAlarms || index.row() >= m_pAlarms->Size())
         return false;
     if (role == Qt::CheckStateRole && index.column() == COL_CHECK) {
-        const qint64 id = m_pAlarms->at(index.row()).alarmId;
+        const qint64 id = m_pAlarms->At(index.row()).alarmId;
         if (value.toInt() == Qt::Unchecked)
             listChecked.removeOne(id);
         else if (value.toInt() == Qt::Checked)
@@ -69,8 +70,8 @@ void ALarmRecordModelEx::FilterRows(QString keyword)
     QTableView* view = GetView();
     if (!view || !m_pAlarms)
         return;
-    for (int r = 0; r < m_pAlarms->size(); ++r) {
-        const bool hide = !listLevel.contains(m_pAlarms->at(r).alarmLevel);
+    for (int r = 0; r < m_pAlarms->Size(); ++r) {
+        const bool hide = !listLevel.contains(m_pAlarms->At(r).alarmLevel);
         if (view->isRowHidden(r) != hide)
             view->setRowHidden(r, hide);
     }
@@ -80,13 +81,13 @@ void ALarmRecordModelEx::CheckAll()
 {
     if (!m_pAlarms)
         return;
-    const bool allTicked = listChecked.size() == m_pAlarms->size();
+    const bool allTicked = listChecked.size() == m_pAlarms->Size();
     listChecked.clear();
     if (!allTicked) {
         QTableView* view = GetView();
-        for (int r = 0; r < m_pAlarms->size(); ++r) {
+        for (int r = 0; r < m_pAlarms->Size(); ++r) {
             if (!view || !view->isRowHidden(r))
-                listChecked.append(m_pAlarms->at(r).alarmId);
+                listChecked.append(m_pAlarms->At(r).alarmId);
         }
     }
     Refresh();
@@ -94,18 +95,18 @@ void ALarmRecordModelEx::CheckAll()
 
 void ALarmRecordModelEx::OnChangePos(int first, int second)
 {
-    if (!m_pAlarms || first < 0 || second < 0 || first >= m_pAlarms->size() || second >= m_pAlarms->size())
+    if (!m_pAlarms || first < 0 || second < 0 || first >= m_pAlarms->Size() || second >= m_pAlarms->Size())
         return;
-    m_pAlarms->swapItemsAt(first, second);
+    m_pAlarms->SwapItemsAt(first, second);
 }
 
 void ALarmRecordModelEx::openPreviewSlot(int row)
 {
     // The recording preview window belongs to the alarm record module, which
     // does not offer it yet.
-    if (!m_pAlarms || row < 0 || row >= m_pAlarms->size())
+    if (!m_pAlarms || row < 0 || row >= m_pAlarms->Size())
         return;
-    ORVANE_LOG(2, "Alarm preview of source %lld is not available", m_pAlarms->at(row).sourceId);
+    ORVANE_LOG(2, "Alarm preview of source %lld is not available", m_pAlarms->At(row).sourceId);
 }
 
 void ALarmRecordModelEx::hideViewSlot()

@@ -7,7 +7,7 @@
 
 #include "kit/model_ex.h"
 
-class CAlarmBean;
+class LatestAlarmList;
 
 class ALarmRecordModelEx : public ModelEx {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     };
 
     // The list stays the owner's; the model only reads it (and reorders it when sorting).
-    ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* alarms, QObject* parent = nullptr);
+    ALarmRecordModelEx(QTableView* view, LatestAlarmList* alarms, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -51,6 +51,6 @@ public slots:
     void closePlayView();
 
 private:
-    QList<CAlarmBean>* m_pAlarms;
+    LatestAlarmList* m_pAlarms;
     QPointer<QWidget> m_pMainFrame;
 };

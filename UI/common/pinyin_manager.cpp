@@ -1,11 +1,11 @@
 #include "pinyin_manager.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QThread>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
+#include <unordered_map>
 
 #include "service_manager.h"
 
@@ -79,7 +79,7 @@ void PinyinManager::DelInstance()
 
 QString PinyinManager::DefaultReadingsPath()
 {
-    return CCommonUtil::GetModulePath() + QStringLiteral("res/Unihan_Readings.txt");
+    return CCommonUtil::GetModulePath() + QStringLiteral("res/Unihan_Mandarin.txt");
 }
 
 PinyinManager::PinyinManager(const QString& readingsPath)
@@ -95,35 +95,40 @@ void PinyinManager::Load(const QString& path)
         ORVANE_LOG(4, QStringLiteral("Open file [%1] failed").arg(path));
         return;
     }
-    const QByteArray content = file.readAll();
-    file.close();
+    // Mapped where the file system allows it: no copy of the table.
+    QByteArray content;
+    std::string_view text;
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 && size < std::numeric_limits<int>::max() ? file.map(0, size) : nullptr;
+    if (mapped) {
+        text = std::string_view(reinterpret_cast<const char*>(mapped), size_t(size));
+    } else {
+        content = file.readAll();
+        text = std::string_view(content.constData(), size_t(content.size()));
+    }
 
     // Readings repeat a lot: decode and fold each distinct field once.
-    QHash<QByteArray, quint32> rawIndex;
+    std::unordered_map<std::string_view, quint32> rawIndex;
+    rawIndex.reserve(4096);
     QHash<QString, quint32> foldedIndex;
     QVector<QString> folded;
     std::vector<quint32> unitToFolded(kUnitCount, 0); // 0 none, else 1 + index into folded
 
-    const std::string_view text(content.constData(), size_t(content.size()));
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
+        // Lines end in LF, CR LF or a lone CR; the empty line inside CR LF is skipped below.
+        size_t end = pos;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
-
-        // The line end is not part of the reading: a last line without one must still match its homophones.
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#' || line.find(kTag) == std::string_view::npos)
+        if (line.size() < kTag.size() || line.front() == '#')
             continue;
 
         bool haveTag = false;
         bool haveCodePoint = false;
         quint32 codePoint = 0;
         std::string_view reading;
-        bool haveReading = false;
         size_t fieldPos = 0;
         while (fieldPos <= line.size()) {
             size_t tab = line.find('\t', fieldPos);
@@ -133,33 +138,26 @@ void PinyinManager::Load(const QString& path)
             fieldPos = tab + 1;
             if (field.empty())
                 continue;
-            if (field.substr(0, 2) == "U+") {
+            if (field.substr(0, 2) == "U+")
                 haveCodePoint = ParseCodePoint(field.substr(2), codePoint);
-            } else if (field == kTag) {
+            else if (field == kTag)
                 haveTag = true;
-            } else {
+            else
                 reading = field;
-                haveReading = true;
-            }
         }
         // A malformed line must not claim code point 0 or give a character an empty reading;
-        // a line that only mentions the tag in another field's text is not a reading.
-        if (!haveTag || !haveCodePoint)
-            continue;
-        // The file lists the Basic Multilingual Plane first; past it nothing more is read.
-        if (codePoint > 0xFFFF)
-            break;
-        if (!haveReading)
+        // a line that only mentions the tag in another field's text is not a reading. Code
+        // points past the Basic Multilingual Plane have no code unit of their own: skipped.
+        if (!haveTag || !haveCodePoint || codePoint > 0xFFFF || reading.empty())
             continue;
 
-        const QByteArray raw = QByteArray::fromRawData(reading.data(), int(reading.size()));
-        auto rawIt = rawIndex.constFind(raw);
         quint32 index;
-        if (rawIt != rawIndex.constEnd()) {
-            index = *rawIt;
+        const auto rawIt = rawIndex.find(reading);
+        if (rawIt != rawIndex.end()) {
+            index = rawIt->second;
         } else {
             const QString value = FoldTones(QString::fromUtf8(reading.data(), int(reading.size())));
-            auto foldedIt = foldedIndex.constFind(value);
+            const auto foldedIt = foldedIndex.constFind(value);
             if (foldedIt != foldedIndex.constEnd()) {
                 index = *foldedIt;
             } else {
@@ -167,10 +165,11 @@ void PinyinManager::Load(const QString& path)
                 folded.append(value);
                 foldedIndex.insert(value, index);
             }
-            rawIndex.insert(QByteArray(reading.data(), int(reading.size())), index);
+            rawIndex.emplace(reading, index);
         }
         unitToFolded[codePoint] = index + 1;
     }
+    file.close();
 
     // Rank the distinct readings in code-unit order so that a character compare is an integer compare.
     std::vector<quint32> order(size_t(folded.size()));
@@ -188,6 +187,8 @@ void PinyinManager::Load(const QString& path)
         if (unitToFolded[unit])
             m_table[unit] = rank[unitToFolded[unit] - 1] + 1;
     }
+    if (m_readings.isEmpty())
+        ORVANE_LOG(4, QStringLiteral("No reading loaded from [%1]").arg(path));
 }
 
 void PinyinManager::GetPinyin(const QString& text, QList<PinyinItem>& pinyin)

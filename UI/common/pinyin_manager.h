@@ -20,7 +20,8 @@ Q_DECLARE_TYPEINFO(PinyinItem, Q_MOVABLE_TYPE);
 // Lives on the user-interface thread; no locks.
 class PinyinManager {
 public:
-    // Created on first use from res/Unihan_Readings.txt beside the executable.
+    // Created on first use from res/Unihan_Mandarin.txt beside the executable (the
+    // kMandarin lines of the Unihan readings, cut out at build time).
     static PinyinManager* GetInstance();
     static void DelInstance();
     static QString DefaultReadingsPath();

@@ -7,8 +7,10 @@
 
 #include "kit/waitingdlg.h"
 
-// The module pages of the main window, in the main window's order.
-enum TAB_PAGE_E {
+// The module pages of the main window, in the main window's order. Any int
+// is a value of the type (numbers come from files and signals and are
+// checked against the range), so none converts with undefined behaviour.
+enum TAB_PAGE_E : int {
     TAB_PAGE_HOME = 0,
     TAB_PAGE_LIVE1 = 1,
     TAB_PAGE_LIVE2 = 2,

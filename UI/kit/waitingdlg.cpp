@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "kit/abandoned_threads.h"
+#include "kit/label_movie.h"
 #include "service_manager.h"
 
 namespace {
@@ -59,6 +61,7 @@ void TaskThread::Abandon()
         return;
     }
     m_bAbandoned = true;
+    abandonedthreads::Add(this);
 }
 
 void TaskThread::OnFinishedInternal()
@@ -87,16 +90,14 @@ WaitWidget::~WaitWidget()
     if (m_pCovered)
         m_pCovered->removeEventFilter(this);
     delete m_pLabel;
-    delete m_pMovie;
 }
 
 void WaitWidget::SetMovie(const QString& file)
 {
-    QMovie* old = m_pMovie;
-    m_pMovie = new QMovie(file);
-    m_pLabel->setMovie(m_pMovie);
-    m_pMovie->start();
-    m_pLabel->adjustSize();
+    LabelMovie* old = m_pAnimation;
+    m_pAnimation = new LabelMovie(m_pLabel, file);
+    // The label takes the size of the frames once the first one is decoded.
+    connect(m_pAnimation->GetMovie(), &QMovie::resized, m_pLabel, &QLabel::adjustSize);
     delete old;
 }
 
@@ -160,9 +161,8 @@ Celebrate::Celebrate()
 
 void Celebrate::showEvent(QShowEvent* event)
 {
+    // The animation starts again from its first frame with every show.
     m_pLabel->move(0, 0);
-    m_pMovie->stop();
-    m_pMovie->start();
     QWidget::showEvent(event);
 }
 

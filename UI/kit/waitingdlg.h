@@ -11,8 +11,8 @@
 #include <QThread>
 #include <QWidget>
 
+class LabelMovie;
 class QLabel;
-class QMovie;
 
 // One blocking job. Work() runs on the new thread and returns a result code
 // (0 success, else a service error code). A long Work() checks IsCancelled()
@@ -48,7 +48,7 @@ private:
 
 // Translucent dark overlay with a loading animation. While shown it takes the
 // mouse away from the covered widget's controls and refuses to let the
-// covered window close.
+// covered window close. The animation runs only while the overlay is shown.
 class WaitWidget : public QWidget {
     Q_OBJECT
 
@@ -71,12 +71,13 @@ protected:
     void SetMovie(const QString& file);
 
     bool m_bSmall;
-    QMovie* m_pMovie = nullptr;
+    LabelMovie* m_pAnimation = nullptr;
     QLabel* m_pLabel = nullptr;
     QPointer<QWidget> m_pCovered;
 };
 
-// The celebration animation the main window keeps over itself.
+// The celebration animation the main window keeps over itself; decoded only
+// once it is first shown.
 class Celebrate : public WaitWidget {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "kit/widget_title.h"
 
 #include <QMouseEvent>
-#include <QMovie>
 
+#include "kit/label_movie.h"
 #include "ui_widget_title.h"
 
 namespace {
@@ -21,17 +21,12 @@ WidgetTitle::WidgetTitle(QWidget* parent)
     ui->videoMaxBtn->setCheckable(true);
     ui->lblAlarm->hide();
     m_bMoveEnabled = true;
-    m_pAlarmMovie = new QMovie(QStringLiteral(":/pic/gif/alarm2.gif"));
-    m_pAlarmMovie->setScaledSize(QSize(24, 24));
-    ui->lblAlarm->setMovie(m_pAlarmMovie);
-    m_pAlarmMovie->start();
+    m_pAlarmMovie = new LabelMovie(ui->lblAlarm, QStringLiteral(":/pic/gif/alarm2.gif"), QSize(24, 24));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }
 
 WidgetTitle::~WidgetTitle()
 {
-    ui->lblAlarm->setMovie(nullptr);
-    delete m_pAlarmMovie;
     delete ui;
 }
 

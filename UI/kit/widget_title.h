@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
-class QMovie;
+class LabelMovie;
 class QPushButton;
 
 namespace Ui {
@@ -47,6 +47,6 @@ private:
     Ui::WidgetTitle* ui;
     bool m_bDrag = false;
     QPoint m_lastPos;
-    QMovie* m_pAlarmMovie = nullptr;
+    LabelMovie* m_pAlarmMovie = nullptr;
     bool m_bMoveEnabled = true;
 };

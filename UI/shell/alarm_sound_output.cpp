@@ -4,11 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
 #include <QUrl>
 
 #include "service_manager.h"
+#include "shell/sound_effect_module.h"
 
 namespace {
 
@@ -66,6 +67,26 @@ SoundEffectOutput::SoundEffectOutput(QObject* parent)
 {
 }
 
+SoundEffectOutput::~SoundEffectOutput()
+{
+    // The effect may still report while it goes: nothing is active any more.
+    m_bActive = false;
+    m_pEffect.reset();
+}
+
+bool SoundEffectOutput::CreateEffect()
+{
+    // Loaded once and kept: effects of the module may live until the end.
+    static QLibrary module(CCommonUtil::GetModulePath() + QLatin1String(kSoundModule));
+    const auto create = reinterpret_cast<CreateSoundEffectFn>(module.resolve(kCreateSoundEffect));
+    if (!create) {
+        ORVANE_LOG(4, "Alarm sound module not loaded: %s", qUtf8Printable(module.errorString()));
+        return false;
+    }
+    m_pEffect.reset(create([this] { OnStatusChanged(); }, [this] { OnPlayingChanged(); }));
+    return m_pEffect != nullptr;
+}
+
 bool SoundEffectOutput::Start(const QString& path)
 {
     if (m_bActive) {
@@ -83,9 +104,8 @@ bool SoundEffectOutput::Start(const QString& path)
     }
     // Created here, on the sound thread, where its timers and device live.
     if (!m_pEffect) {
-        m_pEffect = new QSoundEffect(this);
-        connect(m_pEffect, &QSoundEffect::statusChanged, this, &SoundEffectOutput::OnStatusChanged);
-        connect(m_pEffect, &QSoundEffect::playingChanged, this, &SoundEffectOutput::OnPlayingChanged);
+        if (!CreateEffect())
+            return false;
         m_pGuard = new QTimer(this);
         m_pGuard->setSingleShot(true);
         connect(m_pGuard, &QTimer::timeout, this, &SoundEffectOutput::OnGuardTimeout);
@@ -95,11 +115,11 @@ bool SoundEffectOutput::Start(const QString& path)
     m_bStarted = false;
     // Without an audio device the effect may claim to play for ever.
     m_pGuard->start(static_cast<int>(qMin<qint64>(durationMs + kEndMarginMs, kMaxPlayMs)));
-    m_pEffect->setLoopCount(1);
+    m_pEffect->SetLoopCount(1);
     const QUrl url = QUrl::fromLocalFile(path);
-    if (m_pEffect->source() != url)
-        m_pEffect->setSource(url);
-    m_pEffect->play();
+    if (m_pEffect->Source() != url)
+        m_pEffect->SetSource(url);
+    m_pEffect->Play();
     // A source that failed to load before stays failed and sends no new status.
     OnStatusChanged();
     return true;
@@ -107,7 +127,7 @@ bool SoundEffectOutput::Start(const QString& path)
 
 void SoundEffectOutput::OnStatusChanged()
 {
-    if (m_bActive && m_pEffect->status() == QSoundEffect::Error) {
+    if (m_bActive && m_pEffect->IsFailed()) {
         ORVANE_LOG(4, "Alarm sound %s cannot be played", qUtf8Printable(m_strPath));
         Finish();
     }
@@ -117,7 +137,7 @@ void SoundEffectOutput::OnPlayingChanged()
 {
     if (!m_bActive)
         return;
-    if (m_pEffect->isPlaying())
+    if (m_pEffect->IsPlaying())
         m_bStarted = true;
     else if (m_bStarted)
         Finish();
@@ -128,7 +148,7 @@ void SoundEffectOutput::OnGuardTimeout()
     if (!m_bActive)
         return;
     ORVANE_LOG(2, "Alarm sound %s did not report its end (no audio device?)", qUtf8Printable(m_strPath));
-    m_pEffect->stop();
+    m_pEffect->Stop();
     Finish();
 }
 

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+#include <memory>
+
+class ISoundEffect;
 class QTimer;
 
 class IAlarmSoundOutput : public QObject {
@@ -23,12 +25,14 @@ signals:
 };
 
 // Plays WAV files through QtMultimedia. QSound cannot tell when a sound ends,
-// which sequential repeats need, so this uses the QSoundEffect behind it.
-// A missing audio device or an unreadable file is logged, never fatal.
+// which sequential repeats need, so this uses the QSoundEffect behind it,
+// from the sound module loaded with the first sound. A missing audio device,
+// module or an unreadable file is logged, never fatal.
 class SoundEffectOutput : public IAlarmSoundOutput {
     Q_OBJECT
 public:
     explicit SoundEffectOutput(QObject* parent = nullptr);
+    ~SoundEffectOutput() override;
     bool Start(const QString& path) override;
     // The length of a complete PCM WAV file (8 or 16 bits), the only kind
     // QSoundEffect plays; -1 for any other file.
@@ -46,7 +50,9 @@ private:
     void OnGuardTimeout();
     void Finish();
 
-    QSoundEffect* m_pEffect = nullptr;
+    bool CreateEffect();
+
+    std::unique_ptr<ISoundEffect> m_pEffect;
     QTimer* m_pGuard = nullptr;
     QString m_strPath;
     bool m_bActive = false;

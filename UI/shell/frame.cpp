@@ -49,6 +49,9 @@ Frame::Frame(QWidget* parent)
     , m_normalPos(0, 0)
     , m_normalRect(0, 0, kNormalWidth, kNormalHeight)
 {
+    // Before the children exist: a later change of flags styles every child again.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowMaximizeButtonHint);
     BuildForm();
     setObjectName(QStringLiteral("CustomTabPane"));
     m_pTransferList = new PicTransferList(this);
@@ -69,10 +72,9 @@ Frame::Frame(QWidget* parent)
 
     m_bMax = false;
 
-    m_pFramePop = new FramePop(nullptr);
+    // A tool window of this one; it sets its own flags before its children are styled.
+    m_pFramePop = new FramePop(this);
     m_pFramePop->hide();
-    m_pFramePop->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
-            | Qt::WindowStaysOnTopHint);
     m_pFramePop->SetFrame(this);
 
     m_pCelebrate = new Celebrate;
@@ -89,9 +91,6 @@ Frame::Frame(QWidget* parent)
 
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
     connect(m_pStatus->GetAlarmButton(), &QPushButton::clicked, m_pFramePop, &FramePop::showAlarmWin_slot);
-
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowMaximizeButtonHint);
 
     CCustomizedInfo branding;
     if (const int rc = SysConfigAccess::Get(branding))
@@ -189,7 +188,8 @@ void Frame::CreatePages()
 {
     // The home page is the shell's own; the others come from their folders
     // through the page registry, in this order.
-    m_pCustomForm = new CustomForm(nullptr);
+    // Built in the page area: moving a built page there would style it all again.
+    m_pCustomForm = new CustomForm(m_pBody);
     m_pCustomForm->m_pageId = TAB_PAGE_HOME;
     m_pages[TAB_PAGE_HOME] = m_pCustomForm;
     for (TAB_PAGE_E id : {TAB_PAGE_LIVE1, TAB_PAGE_LIVE2, TAB_PAGE_LIVE3, TAB_PAGE_LIVE4, TAB_PAGE_PLAYBACK,

@@ -82,6 +82,9 @@ public slots:
     void OnSwitchCloudDev();
     void OnLockUser();
     void OnExit();
+    // A termination signal: a shown window leaves as after "Yes" to the exit
+    // question (the login's state saved); otherwise the event loop just ends.
+    void OnTerminate();
     void OnShowLive();
     void OnDeleteAuxScreen(quintptr winId);
     void showTab_slot(int button);

@@ -61,6 +61,16 @@ void Frame::OnExit()
         QuitClient();
 }
 
+void Frame::OnTerminate()
+{
+    // No question and no permission check: the system or the operator's
+    // shell asked, and the client must not hold a shutdown up.
+    if (isVisible())
+        QuitClient();
+    else
+        QCoreApplication::exit(0);
+}
+
 void Frame::closeEvent(QCloseEvent* event)
 {
     // A close request from the window system ends the client on the same

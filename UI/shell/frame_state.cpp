@@ -92,6 +92,8 @@ void Frame::InitPages()
     }
     m_pTitle->OnUserLoaded();
     m_pFramePop->ResetAlarmList();
+    // The previous login's messages are not this one's.
+    m_pFramePop->ClearMessages();
     m_pAlarmView->Reset();
     m_pAlarmView->hide();
 }

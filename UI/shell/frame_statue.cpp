@@ -1,10 +1,10 @@
 #include "shell/frame_statue.h"
 
 #include <QEvent>
-#include <QMovie>
 
 #include "download/multi_download_window.h"
 #include "download/task_window.h"
+#include "kit/label_movie.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "svc_codes.h"
@@ -29,10 +29,8 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_pDownloadWindow = new MultiDownloadWindow(this);
     m_pDownloadWindow->hide();
 
-    m_pMovie = new QMovie(QStringLiteral(":/pic/gif/downloading.gif"));
-    ui->lblDownloading->setMovie(m_pMovie);
-    m_pMovie->start();
     ui->lblDownloading->hide();
+    m_pMovie = new LabelMovie(ui->lblDownloading, QStringLiteral(":/pic/gif/downloading.gif"));
     ui->lblDownloading->installEventFilter(this);
 
     UpdateUserName();
@@ -43,7 +41,6 @@ FrameStatue::FrameStatue(QWidget* parent)
 
 FrameStatue::~FrameStatue()
 {
-    delete m_pMovie;
     delete m_pTaskWindow;
     delete m_pDownloadWindow;
     delete ui;

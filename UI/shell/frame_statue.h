@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class MultiDownloadWindow;
-class QMovie;
+class LabelMovie;
 class QPushButton;
 class TaskWindow;
 
@@ -47,6 +47,6 @@ private:
 
     Ui::FrameStatue* ui;
     TaskWindow* m_pTaskWindow = nullptr;
-    QMovie* m_pMovie = nullptr;
+    LabelMovie* m_pMovie = nullptr;
     MultiDownloadWindow* m_pDownloadWindow = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/txt_err_code.h"
+#include "kit/abandoned_threads.h"
 #include "kit/my_messag_box.h"
 #include "shell/cloud_dev_list_item.h"
 #include "shell/get_nat_type_thread.h"
@@ -50,7 +51,8 @@ LoginCloudDevice::~LoginCloudDevice()
         // runs. Once finished it deletes itself (finished -> deleteLater).
         disconnect(m_pNatThread, nullptr, this, nullptr);
         m_pNatThread->requestInterruption();
-        m_pNatThread->wait(kDetectWaitMs);
+        if (!m_pNatThread->wait(kDetectWaitMs))
+            abandonedthreads::Add(m_pNatThread);
         m_pNatThread = nullptr;
     }
     delete ui;

@@ -37,6 +37,11 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
+Qt::WindowFlags LoginFlags(Qt::WindowFlags flags)
+{
+    return flags | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+}
+
 } // namespace
 
 LoginDlg* LoginDlg::GetInstance()
@@ -52,6 +57,8 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     , ui(new Ui::LoginDlg)
     , m_mode(mode)
 {
+    // Before the children exist: a later change of flags styles every child again.
+    setWindowFlags(LoginFlags(windowFlags()));
     // Connects the on_<name>_clicked slots while the form's names still hold.
     ui->setupUi(this);
 
@@ -204,8 +211,7 @@ void LoginDlg::InitDlg(int mode)
 {
     m_mode = mode;
     LoadServerList();
-    const Qt::WindowFlags wanted =
-        windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    const Qt::WindowFlags wanted = LoginFlags(windowFlags());
     // Changing the flags hides a shown window; a shown dialog already has them.
     if (wanted != windowFlags())
         setWindowFlags(wanted);
@@ -590,7 +596,7 @@ void LoginDlg::OnLanguageChanged(const QString&)
 
 void LoginDlg::LoadServerList()
 {
-    const QStringList servers = LoginServerList(LoginServerList::DefaultPath()).Load();
+    const QStringList servers = LoginServerList::Default().Load();
     if (servers.isEmpty()) {
         ui->cbxServer->hide();
         ui->EditIP->show();
@@ -604,12 +610,12 @@ void LoginDlg::LoadServerList()
 
 void LoginDlg::SaveServer()
 {
-    LoginServerList(LoginServerList::DefaultPath()).Add(ui->cbxServer->lineEdit()->text());
+    LoginServerList::Default().Add(ui->cbxServer->lineEdit()->text());
 }
 
 void LoginDlg::DeleteServer(const QString& text)
 {
-    LoginServerList(LoginServerList::DefaultPath()).Remove(text);
+    LoginServerList::Default().Remove(text);
 }
 
 void LoginDlg::OnDeleteItem(const QModelIndex& index)

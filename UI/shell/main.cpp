@@ -11,16 +11,22 @@
 #include <pthread.h>
 
 #include "common/sys_config_access.h"
+#include "kit/abandoned_threads.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
+#include "shell/deferred_polish.h"
 #include "shell/frame.h"
 #include "shell/load_translator.h"
 #include "shell/login_dlg.h"
 #include "shell/single_application.h"
 #include "shell/splash_screen.h"
+#include "shell/termination_signals.h"
 #include "svc_codes.h"
 
 namespace {
+
+// How long the end of the client waits for abandoned threads, in all.
+const int kAbandonedWaitMs = 10000;
 
 // Set (to anything) by the start-up benchmark: report the first window shown
 // on standard output, then leave as the operator would.
@@ -74,8 +80,21 @@ void CentreOnScreen(QWidget* widget)
         widget->move(screen->availableGeometry().center() - widget->rect().center());
 }
 
+// SIGTERM or SIGINT: the main window leaves through its exit path; before
+// there is one, the event loop running (the login dialog's) just ends.
+void QuitOnSignal(SingleApplication& app)
+{
+    if (auto* frame = qobject_cast<Frame*>(app.mainWindow.data()))
+        frame->OnTerminate();
+    else
+        QCoreApplication::exit(0);
+}
+
+// Threads abandoned after a time-out may still be inside the library.
 void CleanupService()
 {
+    if (!abandonedthreads::WaitAll(kAbandonedWaitMs))
+        ORVANE_LOG(4, "cleaning the service up with %d abandoned thread(s) running", abandonedthreads::Count());
     if (const int rc = CServiceManager::GetInstance()->CleanupService())
         ORVANE_LOG(4, "CleanupService failed: %d", rc);
 }
@@ -100,6 +119,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.isRunning())
         return 0;
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&app] { QuitOnSignal(app); });
     InitKitResources();
 
     // A refused import leaves the site as it was; the service logs the reason.
@@ -142,12 +163,15 @@ int main(int argc, char* argv[])
                 login->reject();
             });
         }
+        // The hidden main window is styled once the login is done, not before the dialog shows.
+        DeferredPolish deferredPolish;
         if (login->exec() != QDialog::Accepted) {
             delete frame;
             delete splash;
             CleanupService();
             return 0;
         }
+        deferredPolish.Finish();
         const QString chosenLang = login->GetLanguage();
         if (chosenLang != startLang) {
             splash->show();
@@ -173,6 +197,9 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(0);
         });
     }
+    // A signal read before the window was up.
+    if (termination.WasReceived())
+        QTimer::singleShot(0, frame, &Frame::OnTerminate);
     app.exec();
 
     // Pages detach from the service in their destructors: before the cleanup.

@@ -35,7 +35,7 @@ MainEventHandler::MainEventHandler(IAlarmSoundOutput* output, QObject* parent)
     , m_pSoundThread(new QThread)
     , m_pSoundHandle(new PlaySoundHandle(output))
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
+    qRegisterMetaType<MainEventCopy>("MainEventCopy");
     m_pSoundThread->setObjectName(QStringLiteral("AlarmSound"));
     connect(this, &MainEventHandler::report_event, this, &MainEventHandler::OnReportEvent, Qt::QueuedConnection);
     connect(this, &MainEventHandler::sendSoundText, m_pSoundHandle, &PlaySoundHandle::OnPlayAlarmSound,
@@ -83,52 +83,42 @@ void MainEventHandler::OnServiceEvent(CEventBean* event)
 {
     if (!event)
         return;
+    MainEventCopy copy;
+    copy.type = event->type;
     switch (event->type) {
     case EVENT_ALARM_PRESET_FAILED:
     case EVENT_ALARM_OUTPUT_FAILED:
     case EVENT_SERVICE_ERROR:
-        // Plain values only: device id and service code.
-        emit report_event(new CEventBean(*event));
+        copy.deviceId = event->lParam[0];
+        copy.code = event->lParam[1];
         break;
     case EVENT_ALARM_SOUND_TEXTS: {
         const CAlarmBean* alarm = eventpayload::Alarm(*event);
-        const std::list<std::string>* texts = eventpayload::SoundTexts(*event);
         if (!alarm)
             return;
-        auto* copy = new CEventBean(*event);
-        eventpayload::SetAlarm(
-            *copy, new CAlarmBean(*alarm), texts ? new std::list<std::string>(*texts) : new std::list<std::string>);
-        emit report_event(copy);
+        copy.alarm = *alarm;
+        if (const std::list<std::string>* texts = eventpayload::SoundTexts(*event))
+            copy.texts = *texts;
         break;
     }
     default:
         // Batch results and the rest need nothing from the client.
-        break;
-    }
-}
-
-void MainEventHandler::FreeCopy(CEventBean* event)
-{
-    if (event->type == EVENT_ALARM_SOUND_TEXTS) {
-        delete eventpayload::Alarm(*event);
-        delete eventpayload::SoundTexts(*event);
-    }
-    delete event;
-}
-
-void MainEventHandler::OnReportEvent(CEventBean* pEvent)
-{
-    if (!pEvent)
         return;
-    switch (pEvent->type) {
+    }
+    emit report_event(copy);
+}
+
+void MainEventHandler::OnReportEvent(const MainEventCopy& event)
+{
+    switch (event.type) {
     case EVENT_ALARM_PRESET_FAILED:
     case EVENT_ALARM_OUTPUT_FAILED: {
         // Shown even when the device is unknown, with an empty name.
         CDeviceBean device;
-        if (const int rc = CServiceManager::GetInstance()->DevGetElement(pEvent->lParam[0], device))
-            ORVANE_LOG(4, "DevGetElement(%lld) failed: %d", pEvent->lParam[0], rc);
-        const int code = static_cast<int>(pEvent->lParam[1]);
-        const char* format = pEvent->type == EVENT_ALARM_PRESET_FAILED
+        if (const int rc = CServiceManager::GetInstance()->DevGetElement(event.deviceId, device))
+            ORVANE_LOG(4, "DevGetElement(%lld) failed: %d", event.deviceId, rc);
+        const int code = static_cast<int>(event.code);
+        const char* format = event.type == EVENT_ALARM_PRESET_FAILED
             ? QT_TRANSLATE_NOOP("Frame", "Failed to go to the alarm-triggered preset of %1(%2).")
             : QT_TRANSLATE_NOOP("Frame", "Failed to trigger alarm output of %1(%2).");
         ShowFailure(FrameTr(format).arg(QString::fromStdString(device.name),
@@ -136,15 +126,14 @@ void MainEventHandler::OnReportEvent(CEventBean* pEvent)
         break;
     }
     case EVENT_SERVICE_ERROR:
-        ShowFailure(TxtErrCode::GetInstance()->GetErrText(static_cast<int>(pEvent->lParam[1])));
+        ShowFailure(TxtErrCode::GetInstance()->GetErrText(static_cast<int>(event.code)));
         break;
     case EVENT_ALARM_SOUND_TEXTS:
-        SendAlarmSoundTexts(*eventpayload::Alarm(*pEvent), *eventpayload::SoundTexts(*pEvent));
+        SendAlarmSoundTexts(event.alarm, event.texts);
         break;
     default:
         break;
     }
-    FreeCopy(pEvent);
 }
 
 int MainEventHandler::SendAlarmSoundTexts(const CAlarmBean& alarm, const std::list<std::string>& texts)

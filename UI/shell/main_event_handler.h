@@ -10,13 +10,25 @@
 #include <list>
 #include <string>
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
 #include "observer.h"
+#include "records_alarm.h"
+#include "records_event.h"
 
-class CAlarmBean;
-class CEventBean;
+// What a service event hands to the user-interface thread: values only, so a
+// copy still queued when the handler goes is freed with the queue.
+struct MainEventCopy {
+    int type = 0;
+    long long deviceId = 0; // types 13, 14: the device
+    long long code = 0; // types 13, 14, 91: the service code
+    CAlarmBean alarm; // type 43
+    std::list<std::string> texts; // type 43: the sound texts
+};
+Q_DECLARE_METATYPE(MainEventCopy)
+
 class IAlarmSoundOutput;
 class PlaySoundHandle;
 class QDate;
@@ -53,15 +65,14 @@ public:
     QThread* GetSoundThread() const { return m_pSoundThread; }
 
 signals:
-    void report_event(CEventBean* event);
+    void report_event(const MainEventCopy& event);
     void sendSoundText(QString text);
 
 public slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const MainEventCopy& event);
 
 private:
     void OnSoundFailed(int code);
-    static void FreeCopy(CEventBean* event);
 
     QThread* m_pSoundThread;
     PlaySoundHandle* m_pSoundHandle;

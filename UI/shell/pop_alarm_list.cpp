@@ -1,5 +1,6 @@
 #include "shell/pop_alarm_list.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -7,6 +8,7 @@
 #include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_record_view_ex.h"
 #include "alarmrecord/alarm_vocabulary.h"
+#include "kit/abandoned_threads.h"
 #include "shell/event_payload.h"
 #include "shell/send_email_thread.h"
 #include "svc_codes.h"
@@ -15,7 +17,6 @@
 namespace {
 
 const int kMailStopWaitMs = 3000;
-const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
 void FreeEventCopy(CEventBean* event)
 {
@@ -39,7 +40,7 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     ui->alarmList->setModel(m_pModel);
     auto* delegate = new AlarmDelegate(ui->alarmList);
     delegate->SetView(ui->alarmList);
-    delegate->SetAlarmList(&listAlarm);
+    delegate->SetAlarmList(&listAlarm.Alarms());
     ui->alarmList->setItemDelegate(delegate);
 
     ui->alarmList->setColumnHidden(ALarmRecordModelEx::COL_CHECK, true);
@@ -93,6 +94,8 @@ PopAlarmList::~PopAlarmList()
         if (m_pMailThread->isFinished()) {
             m_pMailThread->wait();
             delete m_pMailThread;
+        } else {
+            abandonedthreads::Add(m_pMailThread);
         }
     }
     delete ui;
@@ -131,13 +134,13 @@ void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
 {
     if (!alarm)
         return;
-    listAlarm.prepend(*alarm);
+    listAlarm.Prepend(*alarm);
     delete alarm;
-    if (listAlarm.size() > kMaxAlarms) {
-        TrimOldest(listAlarm, kMaxAlarms, QDateTime::currentDateTime());
+    if (listAlarm.Size() > kMaxAlarms) {
+        listAlarm.TrimOldest(kMaxAlarms, QDateTime::currentMSecsSinceEpoch());
         // Ticks of alarms that left the list mean nothing any more.
         QList<qint64> kept;
-        for (const CAlarmBean& a : qAsConst(listAlarm)) {
+        for (const CAlarmBean& a : listAlarm.Alarms()) {
             if (m_pModel->listChecked.contains(a.alarmId))
                 kept.append(a.alarmId);
         }
@@ -146,27 +149,6 @@ void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
     if (isVisible() && !bRefreshPending) {
         bRefreshPending = true;
         pRefreshTimer->start(kRefreshDelayMs);
-    }
-}
-
-void PopAlarmList::TrimOldest(QList<CAlarmBean>& alarms, int max, const QDateTime& now)
-{
-    const QString format = QString::fromLatin1(kTimeFormat);
-    while (alarms.size() > max) {
-        QDateTime bound = now;
-        int candidate = -1;
-        for (int i = 0; i < alarms.size(); ++i) {
-            const QDateTime time = QDateTime::fromString(QString::fromStdString(alarms.at(i).alarmTime), format);
-            // Among equal times the alarm that arrived first goes: times have
-            // one-second steps, and a burst must not push out its newest alarm.
-            if (time.isValid() && (time < bound || (candidate >= 0 && time == bound))) {
-                bound = time;
-                candidate = i;
-            }
-        }
-        // No time before now: the list still keeps its bound, dropping the
-        // alarm that arrived first.
-        alarms.removeAt(candidate >= 0 ? candidate : alarms.size() - 1);
     }
 }
 
@@ -184,7 +166,7 @@ void PopAlarmList::showEvent(QShowEvent* event)
 
 void PopAlarmList::ClearAlarms()
 {
-    listAlarm.clear();
+    listAlarm.Clear();
     m_pModel->listChecked.clear();
     bRefreshPending = false;
     pRefreshTimer->stop();

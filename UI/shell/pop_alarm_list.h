@@ -3,10 +3,10 @@
 // first, and the alarm mail that each alarm trap turns into. The mail thread
 // runs for as long as the list exists, shown or not.
 
-#include <QDateTime>
 #include <QList>
 #include <QWidget>
 
+#include "alarmrecord/latest_alarm_list.h"
 #include "service_manager.h"
 
 class ALarmRecordModelEx;
@@ -36,14 +36,10 @@ public:
     void OnAlarmEvent(CAlarmBean* alarm) override;
     void OnServiceEvent(CEventBean* event) override;
 
-    // Drops alarms until at most max remain: the one with the earliest time
-    // before now (of equal times the one that arrived first); when no time is
-    // earlier than now (future or unreadable times) the one that arrived first.
-    static void TrimOldest(QList<CAlarmBean>& alarms, int max, const QDateTime& now);
     // The letter for a trap; device, type and level names are HTML-escaped.
     static CEmailLetter ComposeMail(const CAlarmTrapBean& trap);
 
-    const QList<CAlarmBean>& GetAlarms() const { return listAlarm; }
+    const QList<CAlarmBean>& GetAlarms() const { return listAlarm.Alarms(); }
     ALarmRecordModelEx* GetModel() const { return m_pModel; }
     AlarmRecordViewEx* GetView() const;
     SendEmailThread* GetMailThread() const { return m_pMailThread; }
@@ -68,7 +64,7 @@ protected:
 
 private:
     Ui::PopAlarmList* ui;
-    QList<CAlarmBean> listAlarm;
+    LatestAlarmList listAlarm;
     ALarmRecordModelEx* m_pModel;
     QTimer* pRefreshTimer;
     bool bRefreshPending = false;

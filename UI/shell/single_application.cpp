@@ -1,9 +1,13 @@
 #include "shell/single_application.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
+
+#include <unistd.h>
 
 #include "service_manager.h"
 
@@ -14,7 +18,7 @@ const int kReadTimeoutMs = 1000;
 
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , m_strServerName(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+    , m_strServerName(ServerNameFor(QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str())))
 {
     QLocalSocket socket;
     socket.connectToServer(m_strServerName, QIODevice::ReadWrite);
@@ -28,9 +32,28 @@ SingleApplication::SingleApplication(int& argc, char** argv)
 
 SingleApplication::~SingleApplication() = default;
 
+QString SingleApplication::ServerNameFor(const QString& dataPath)
+{
+    QString folder = QDir::cleanPath(QDir(dataPath).absolutePath());
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!canonical.isEmpty())
+        folder = canonical;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(static_cast<qulonglong>(::getuid())));
+    hash.addData("\n", 1);
+    hash.addData(folder.toUtf8());
+    const QString name = QStringLiteral("OrvaneClient-") + QString::fromLatin1(hash.result().toHex().left(24));
+    // Only the user may reach the runtime folder; the temporary one is shared.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime)).isDir())
+        return QDir(QString::fromLocal8Bit(runtime)).filePath(name);
+    return name;
+}
+
 void SingleApplication::InitLocalServer()
 {
     m_pLocalServer = new QLocalServer(this);
+    m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
     if (m_pLocalServer->listen(m_strServerName))
         return;

@@ -1,7 +1,8 @@
 #pragma once
-// The application object: at most one client runs per executable file name.
+// The application object: at most one client runs per user and data folder.
 // A second start finds the first one's local server, connects, and ends; the
-// first one brings its main window forward.
+// first one brings its main window forward. Other users, and clients of
+// other data folders, have servers of their own.
 
 #include <QApplication>
 #include <QPointer>
@@ -21,6 +22,10 @@ public:
     void activateWindow();
 
     QString GetServerName() const { return m_strServerName; }
+    // The local server of a data folder, for the current user: a name made
+    // from a hash of the user id and the folder's absolute path, in the
+    // user's runtime folder when there is one (else the temporary folder).
+    static QString ServerNameFor(const QString& dataPath);
 
     // Window that a second start activates; not owned.
     QPointer<QWidget> mainWindow;

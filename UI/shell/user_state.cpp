@@ -1,9 +1,11 @@
 #include "shell/user_state.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
 #include "common_util.h"
+#include "kit/page_form.h"
 
 namespace {
 
@@ -73,18 +75,25 @@ QList<ScreenTabs> PlanScreens(const QString& lastOpenPage, const QString& curren
     const QStringList fronts = currentPage.split(QLatin1Char('%'));
     const QStringList screens = lastOpenPage.split(QLatin1Char('%'));
     QList<ScreenTabs> plan;
+    // A page widget can be shown in one window only: its first screen keeps it.
+    QSet<int> placed;
     for (int i = 0; i < screens.size() && i < fronts.size(); ++i) {
         ScreenTabs tabs;
         tabs.screen = i;
         for (const QString& part : screens[i].split(QLatin1Char('_'))) {
             const int page = ToInt(part);
-            if (allowed(page))
-                tabs.pages.append(page);
+            // The home page never leaves the main window: its tab there would lead nowhere.
+            if (i > 0 && page == TAB_PAGE_HOME)
+                continue;
+            if (placed.contains(page) || !allowed(page))
+                continue;
+            placed.insert(page);
+            tabs.pages.append(page);
         }
         if (tabs.pages.isEmpty())
             continue;
         tabs.front = ToInt(fronts[i]);
-        if (!allowed(tabs.front))
+        if (!allowed(tabs.front) || (i > 0 && !tabs.pages.contains(tabs.front)))
             tabs.front = tabs.pages.first();
         plan.append(tabs);
     }

@@ -50,9 +50,13 @@ UserState Read(const QString& path, const QString& group);
 // All five keys, empty ones too. False when the file could not be written.
 bool Write(const QString& path, const QString& group, const UserState& state);
 
-// The screens to rebuild. Pages the gate refuses are dropped; a screen left
-// without pages is skipped; a refused front page falls back to the first
-// kept one. Only as many screens as both strings describe are considered.
+// The screens to rebuild. Pages the gate refuses are dropped, and so are the
+// home page (0, an empty part too) from detached screens and every page
+// already placed on an earlier screen, so no page opens twice and there are
+// never more detached windows than pages. A screen left without pages is
+// skipped. A refused front page falls back to the first kept one, and so does
+// a detached screen's front that is not among its kept pages. Only as many
+// screens as both strings describe are considered.
 QList<ScreenTabs> PlanScreens(const QString& lastOpenPage, const QString& currentPage,
     const std::function<bool(int)>& allowed);
 

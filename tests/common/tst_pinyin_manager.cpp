@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("CRLF line end") << QChar(0x4E0A) << "shang";
         QTest::newRow("no reading field") << QChar(0x4E0B) << "";
         QTest::newRow("lower-case hex") << QChar(0x4E0C) << "lower";
-        QTest::newRow("after U+20000 unread") << QChar(0x4E0D) << "";
+        QTest::newRow("read past a line above U+FFFF") << QChar(0x4E0D) << "bu";
         // clang-format on
     }
 
@@ -120,15 +120,58 @@ private slots:
         QCOMPARE(items[0].text, reading.isEmpty() ? QString(unit) : reading);
     }
 
-    void craftedLoadsOnlyValidLines() { QCOMPARE(m_crafted->ReadingCount(), 10); }
+    void craftedLoadsOnlyValidLines() { QCOMPARE(m_crafted->ReadingCount(), 11); }
 
-    void lastLineWithoutLineEndStillTies()
+    void lineEnds_data()
     {
-        const QString path = m_dir.filePath(QStringLiteral("noeol.txt"));
-        QVERIFY(WriteFile(path, "U+4E00\tkMandarin\tyī\nU+4E01\tkMandarin\tyí"));
+        // clang-format off
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("LF") << QByteArray("U+4E00\tkMandarin\tyī\nU+4E01\tkMandarin\tyí\n");
+        QTest::newRow("CR LF") << QByteArray("U+4E00\tkMandarin\tyī\r\nU+4E01\tkMandarin\tyí\r\n");
+        QTest::newRow("CR only") << QByteArray("U+4E00\tkMandarin\tyī\rU+4E01\tkMandarin\tyí\r");
+        QTest::newRow("mixed") << QByteArray("U+4E00\tkMandarin\tyī\r\n\nU+4E01\tkMandarin\tyí\r");
+        // The last line must still match its homophones without a line end.
+        QTest::newRow("no final line end") << QByteArray("U+4E00\tkMandarin\tyī\nU+4E01\tkMandarin\tyí");
+        QTest::newRow("above U+FFFF first") << QByteArray("U+20000\tkMandarin\thē\nU+4E00\tkMandarin\tyī\n"
+                                                          "U+2A6D6\tkMandarin\tlìng\nU+4E01\tkMandarin\tyí\n");
+        // clang-format on
+    }
+
+    void lineEnds()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(QStringLiteral("lineends.txt"));
+        QVERIFY(WriteFile(path, content));
         PinyinManager manager(path);
-        QCOMPARE(manager.CompareChar(QChar(0x4E00), QChar(0x4E01)), 0);
+        QCOMPARE(manager.ReadingCount(), 2);
+        QCOMPARE(manager.Reading(QChar(0x4E00)), QStringLiteral("yi"));
         QCOMPARE(manager.Reading(QChar(0x4E01)), QStringLiteral("yi"));
+        QCOMPARE(manager.CompareChar(QChar(0x4E00), QChar(0x4E01)), 0);
+    }
+
+    void noReadingIsLogged_data()
+    {
+        // clang-format off
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("comments only") << QByteArray("# U+4E00\tkMandarin\tyī\n#\n");
+        QTest::newRow("blanks for tabs") << QByteArray("U+4E00 kMandarin yī\nU+4E01 kMandarin dīng\n");
+        QTest::newRow("only above U+FFFF") << QByteArray("U+20000\tkMandarin\thē\nU+2A6D6\tkMandarin\tlìng\n");
+        QTest::newRow("binary") << QByteArray::fromHex("425a6839314159265359"
+                                                       "00ff10e24e00096b4d616e646172696e0009ff00c39f0a"
+                                                       "89504e470d0a1a0a0000000d49484452");
+        // clang-format on
+    }
+
+    void noReadingIsLogged()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(QStringLiteral("unreadable-%1.txt").arg(QTest::currentDataTag()));
+        QVERIFY(WriteFile(path, content));
+        PinyinManager manager(path);
+        QCOMPARE(manager.ReadingCount(), 0);
+        QCOMPARE(manager.Compare(QStringLiteral("b"), QStringLiteral("a")), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(DataFolderContains(QStringLiteral("No reading loaded from [%1]").arg(path)), 5000);
     }
 
     void missingFile()

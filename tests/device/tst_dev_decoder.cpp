@@ -10,6 +10,7 @@
 #include "device/dev_decoder_info.h"
 #include "device/dev_search_form.h"
 #include "device_fixture.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace devtest;
@@ -129,7 +130,7 @@ private slots:
             QVERIFY(info->IsAddMode());
             info->reject();
         });
-        Click(&Tab(), "btnAdd");
+        ORVANE_CHECKED(Click(&Tab(), "btnAdd"));
         QCOMPARE(script.Handled(), opens ? 1 : 0);
         if (!opens)
             QCOMPARE(m_popups->Last(), QStringLiteral("The number of decoding devices reached the upper limit."));
@@ -138,14 +139,14 @@ private slots:
     void editAndConfigureNeedOneDevice()
     {
         Tab().GetModel()->SetCheckedIds({ DeviceAt("192.168.1.40"), DeviceAt("192.168.1.41") });
-        Click(&Tab(), "btnEdit");
+        ORVANE_CHECKED(Click(&Tab(), "btnEdit"));
         QCOMPARE(m_popups->Last(), QStringLiteral("Please select a device."));
-        Click(&Tab(), "btnCfg");
+        ORVANE_CHECKED(Click(&Tab(), "btnCfg"));
         QCOMPARE(m_popups->Texts().size(), 2);
         QVERIFY(simctl::RemoteConfigRequests().empty());
         const qint64 wall = DeviceAt("192.168.1.42");
         Tab().GetModel()->SetCheckedIds({ wall });
-        Click(&Tab(), "btnCfg");
+        ORVANE_CHECKED(Click(&Tab(), "btnCfg"));
         QCOMPARE(simctl::RemoteConfigRequests(), (std::vector<std::pair<long long, int>>({ { wall, 0 } })));
     }
 
@@ -161,7 +162,7 @@ private slots:
             shownName = info->findChild<QLineEdit*>(QStringLiteral("oDcNameEdit"))->text();
             info->reject();
         });
-        Click(&Tab(), "btnEdit");
+        ORVANE_CHECKED(Click(&Tab(), "btnEdit"));
         QCOMPARE(shownName, QStringLiteral("Wall Controller"));
     }
 
@@ -172,7 +173,7 @@ private slots:
         Tab().GetModel()->SetCheckedIds({ wall, card });
         ModalScript script;
         script.Answer(true);
-        Click(&Tab(), "btnDel");
+        ORVANE_CHECKED(Click(&Tab(), "btnDel"));
         QCOMPARE(DeviceAt("192.168.1.40"), -1LL);
         QCOMPARE(DeviceAt("192.168.1.43"), -1LL);
         QVERIFY(Tab().GetModel()->CheckedIds().isEmpty());
@@ -185,7 +186,7 @@ private slots:
         simctl::FailNext("DevDelElements", 1, SVC_ERR_SERVER_BUSY);
         ModalScript script;
         script.Answer(true);
-        Click(&Tab(), "btnDel");
+        ORVANE_CHECKED(Click(&Tab(), "btnDel"));
         QCOMPARE(m_popups->Last(), QStringLiteral("Server busy."));
         QCOMPARE(Tab().GetModel()->CheckedIds().size(), 1);
     }
@@ -203,6 +204,7 @@ private slots:
         QCOMPARE(Tab().ContextActions(), QList<QAction*>({ Tab().GetConfigAction() }));
         Tab().GetModel()->SetCheckedIds({ DeviceAt("192.168.1.41") });
         Tab().GetConfigAction()->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(int(simctl::RemoteConfigRequests().size()), 1);
     }
 
@@ -215,13 +217,18 @@ private slots:
         QTest::newRow("no room for two")
             << 31 << "Up to 32 devices are allowed and 1 more can be added. Please set the IP segment again." << 0;
         QTest::newRow("full") << 32 << "The number of decoding devices reached the upper limit." << 0;
+        QTest::newRow("count fails") << -1 << "Server busy." << 0;
     }
     void discoveredDecoders()
     {
         QFETCH(int, registered);
         QFETCH(QString, message);
         QFETCH(int, added);
+        const bool countFails = registered < 0;
+        registered = countFails ? ListSize(DEVICE_LIST_DECODING) : registered;
         QVERIFY(FillList(DEVICE_LIST_DECODING, registered));
+        if (countFails)
+            simctl::FailNext("DevGetDeviceList", 1, SVC_ERR_SERVER_BUSY);
         QList<CDeviceBean> devices = Decoders({ "192.168.1.120", "192.168.1.121" });
         emit Tab().GetSearchForm()->add_to_group(-1, devices);
         QTRY_VERIFY(!Tab().IsBusy());

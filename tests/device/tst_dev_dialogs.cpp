@@ -19,6 +19,7 @@
 #include "kit/ip_address.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace devtest;
@@ -60,19 +61,19 @@ void Choose(QWidget* dialog, const char* radio)
 // The one-device form of the add dialog, filled.
 void FillOne(DevEncodeInfo& dialog, const QString& name, const QString& address, const QString& password = kPassword)
 {
-    Type(&dialog, "oDevNameEdit", name);
-    Type(&dialog, "oDevAddr", address);
-    Type(&dialog, "oUserEdit", QStringLiteral("admin"));
-    Type(&dialog, "oPasswordEdit", password);
+    ORVANE_CHECKED(Type(&dialog, "oDevNameEdit", name));
+    ORVANE_CHECKED(Type(&dialog, "oDevAddr", address));
+    ORVANE_CHECKED(Type(&dialog, "oUserEdit", QStringLiteral("admin")));
+    ORVANE_CHECKED(Type(&dialog, "oPasswordEdit", password));
 }
 
 void FillRange(DevEncodeInfo& dialog, const QString& start, const QString& end)
 {
-    Choose(&dialog, "oMultiple");
-    SetIp(&dialog, "oIpStart", start);
-    SetIp(&dialog, "oIpEnd", end);
-    Type(&dialog, "oUserEdit", QStringLiteral("admin"));
-    Type(&dialog, "oPasswordEdit", kPassword);
+    ORVANE_CHECKED(Choose(&dialog, "oMultiple"));
+    ORVANE_CHECKED(SetIp(&dialog, "oIpStart", start));
+    ORVANE_CHECKED(SetIp(&dialog, "oIpEnd", end));
+    ORVANE_CHECKED(Type(&dialog, "oUserEdit", QStringLiteral("admin")));
+    ORVANE_CHECKED(Type(&dialog, "oPasswordEdit", kPassword));
 }
 
 void ClickAdd(QWidget* dialog)
@@ -134,13 +135,13 @@ private slots:
         DevEncodeInfo dialog;
         dialog.show();
         if (range)
-            FillRange(dialog, start, end);
+            ORVANE_CHECKED(FillRange(dialog, start, end));
         else
-            FillOne(dialog, name, address);
-        Type(&dialog, "oPortEdit", port);
-        Type(&dialog, "oUserEdit", user);
+            ORVANE_CHECKED(FillOne(dialog, name, address));
+        ORVANE_CHECKED(Type(&dialog, "oPortEdit", port));
+        ORVANE_CHECKED(Type(&dialog, "oUserEdit", user));
         const int before = ListSize(DEVICE_LIST_ENCODING);
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), message);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
@@ -152,8 +153,8 @@ private slots:
         PopupLog popups;
         DevEncodeInfo dialog;
         dialog.show();
-        FillOne(dialog, QStringLiteral("Yard Dome"), QStringLiteral("192.168.1.101"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(FillOne(dialog, QStringLiteral("Yard Dome"), QStringLiteral("192.168.1.101")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const qint64 id = DeviceAt("192.168.1.101");
         QVERIFY(id > 0);
@@ -186,8 +187,8 @@ private slots:
         PopupLog popups;
         DevEncodeInfo dialog;
         dialog.show();
-        FillOne(dialog, QStringLiteral("Cam"), address, password);
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(FillOne(dialog, QStringLiteral("Cam"), address, password));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), message);
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
         QVERIFY(dialog.isVisible());
@@ -209,8 +210,8 @@ private slots:
         PopupLog popups;
         DevEncodeInfo dialog;
         dialog.show();
-        FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.102"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.102")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(DeviceAt("192.168.1.102") > 0, added);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         if (!added)
@@ -243,8 +244,8 @@ private slots:
         PopupLog popups;
         DevEncodeInfo dialog;
         dialog.show();
-        FillRange(dialog, QStringLiteral("192.168.1.100"), end);
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(FillRange(dialog, QStringLiteral("192.168.1.100"), end));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QTRY_VERIFY(!dialog.IsBusy());
         QTRY_COMPARE(popups.Last(), PopupLog::AsShown(message));
         QCOMPARE(ListSize(DEVICE_LIST_ENCODING), registered + added);
@@ -259,8 +260,8 @@ private slots:
         PopupLog popups;
         DevEncodeInfo dialog;
         dialog.show();
-        FillRange(dialog, QStringLiteral("192.168.1.98"), QStringLiteral("192.168.1.101"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(FillRange(dialog, QStringLiteral("192.168.1.98"), QStringLiteral("192.168.1.101")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(popups.Last(), QStringLiteral("Result: 2 succeeded, 2 failed."));
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
@@ -273,8 +274,8 @@ private slots:
         PopupLog popups;
         DevEncodeInfo dialog;
         dialog.show();
-        FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.101"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.101")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), QStringLiteral("Server busy."));
         QVERIFY(dialog.isVisible());
         QCOMPARE(DeviceAt("192.168.1.101"), -1LL);
@@ -284,12 +285,12 @@ private slots:
     {
         DevEncodeInfo dialog;
         dialog.show();
-        Choose(&dialog, "oDdns");
+        ORVANE_CHECKED(Choose(&dialog, "oDdns"));
         QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("oPortEdit"))->isVisible());
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblAddr"))->text(), QStringLiteral("Domain"));
-        FillOne(dialog, QStringLiteral("Yard"), QStringLiteral("yard-cam.dynova.example"));
+        ORVANE_CHECKED(FillOne(dialog, QStringLiteral("Yard"), QStringLiteral("yard-cam.dynova.example")));
         Type(&dialog, "oPortEdit", QString()); // hidden: not asked for
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const CDeviceBean dev = Device(DeviceAt("yard-cam.dynova.example"));
         QCOMPARE(dev.addressKind, int(ADDRESS_KIND_DDNS));
@@ -300,7 +301,7 @@ private slots:
     {
         DevEncodeInfo dialog;
         dialog.show();
-        FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.101"));
+        ORVANE_CHECKED(FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.101")));
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
@@ -313,7 +314,7 @@ private slots:
     {
         DevEncodeInfo dialog;
         dialog.show();
-        FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.104"));
+        ORVANE_CHECKED(FillOne(dialog, QStringLiteral("Cam"), QStringLiteral("192.168.1.104")));
         ModalScript script;
         script.Then([](QWidget* w) {
             auto* groups = qobject_cast<DevSelectGroupDlg*>(w);
@@ -350,7 +351,7 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblAddr"))->text(), QStringLiteral("Domain"));
         QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("portEdit"))->isVisible());
-        Type(&dialog, "portEdit", QString());
+        ORVANE_CHECKED(Type(&dialog, "portEdit", QString()));
         CDeviceBean out = dev;
         dialog.GetDeviceInfo(out);
         QCOMPARE(out.port, 8443);
@@ -383,11 +384,11 @@ private slots:
         DevEncodeManageEditDlg dialog(Device(DeviceAt("192.168.1.20")), nullptr, false);
         dialog.show();
         dialog.findChild<QLineEdit*>(QStringLiteral("devNameEdit"))->setMaxLength(100);
-        Type(&dialog, "devNameEdit", name);
-        Type(&dialog, "ipWidget", address);
-        Type(&dialog, "portEdit", port);
-        Type(&dialog, "userNameEdit", user);
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "devNameEdit", name));
+        ORVANE_CHECKED(Type(&dialog, "ipWidget", address));
+        ORVANE_CHECKED(Type(&dialog, "portEdit", port));
+        ORVANE_CHECKED(Type(&dialog, "userNameEdit", user));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), message);
         QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
     }
@@ -401,8 +402,8 @@ private slots:
         dialog.show();
         QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("devNameEdit"))->isVisible());
         QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("portEdit"))->isVisible());
-        Type(&dialog, "passWordEdit", QStringLiteral("secret"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "passWordEdit", QStringLiteral("secret")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const DeviceCredentials batch = DeviceUserInfo::Load(DeviceUserInfo::Encoder, DeviceUserInfo::Batch);
         QCOMPARE(batch.user, QStringLiteral("batch"));
@@ -426,18 +427,18 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("oDcPortEdit"))->text(), QStringLiteral("82"));
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("oDcPasswordEdit"))->text(), QStringLiteral("wrong"));
-        Type(&dialog, "oDcNameEdit", QStringLiteral("Wall 2"));
-        Type(&dialog, "ipWidget", QStringLiteral("192.168.1.120"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "oDcNameEdit", QStringLiteral("Wall 2")));
+        ORVANE_CHECKED(Type(&dialog, "ipWidget", QStringLiteral("192.168.1.120")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), QStringLiteral("Incorrect device password."));
         QVERIFY(dialog.isVisible());
         QCOMPARE(DeviceUserInfo::Load(DeviceUserInfo::Decoder).password, QStringLiteral("wrong"));
-        Type(&dialog, "oDcPasswordEdit", QString::fromLatin1(kPassword));
-        Type(&dialog, "oDcPortEdit", QString());
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "oDcPasswordEdit", QString::fromLatin1(kPassword)));
+        ORVANE_CHECKED(Type(&dialog, "oDcPortEdit", QString()));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), QStringLiteral("The port cannot be empty."));
-        Type(&dialog, "oDcPortEdit", QStringLiteral("82"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "oDcPortEdit", QStringLiteral("82")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const CDeviceBean added = Device(DeviceAt("192.168.1.120"));
         QCOMPARE(added.category, int(DEVICE_KIND_DECODING));
@@ -471,8 +472,8 @@ private slots:
         dialog.SetDevice(&stored);
         dialog.show();
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("oDcUserNameEdit"))->text(), QStringLiteral("admin"));
-        Type(&dialog, "oDcNameEdit", QStringLiteral("Far Wall 2"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "oDcNameEdit", QStringLiteral("Far Wall 2")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const CDeviceBean after = Device(decoder.id);
         QCOMPARE(after.name, std::string("Far Wall 2"));
@@ -486,11 +487,11 @@ private slots:
         PopupLog popups;
         Dev_AddEncodeInfo dialog;
         dialog.show();
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), QStringLiteral("The username cannot be empty."));
         QVERIFY(dialog.isVisible());
-        Type(&dialog, "oUserEdit", QStringLiteral("admin"));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "oUserEdit", QStringLiteral("admin")));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.m_strUserName, QStringLiteral("admin"));
         QCOMPARE(dialog.m_strPassword, QString());
@@ -523,7 +524,7 @@ private slots:
         PopupLog popups;
         DevSelectGroupDlg dialog;
         dialog.show();
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), QStringLiteral("Please select a group."));
         QVERIFY(dialog.isVisible());
     }
@@ -542,7 +543,7 @@ private slots:
         model->AddItem(node, nullptr);
         auto* tree = dialog.findChild<TreeViewEx*>(QStringLiteral("oGroupTree"));
         tree->setCurrentIndex(model->FindIndexById(wide, TREE_NODE_GROUP));
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.m_nGroupId, wide);
     }
@@ -569,10 +570,11 @@ private slots:
         script.Then([name](QWidget* w) {
             auto* info = qobject_cast<GroupInfo*>(w);
             QVERIFY(info);
-            Type(info, "nameEdit", name);
-            ClickAdd(info);
+            ORVANE_CHECKED(Type(info, "nameEdit", name));
+            ORVANE_CHECKED(ClickAdd(info));
         });
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("addBtn")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(script.Pending(), 0);
         QCOMPARE(dialog.GetTreeModel()->rowCount(), before + (added ? 1 : 0));
         if (!message.isEmpty())
@@ -609,10 +611,10 @@ private slots:
         DevSearchConfig dialog;
         dialog.SetSearchType(1);
         dialog.show();
-        Choose(&dialog, autoSearch ? "EnableAuto" : "EnableSection");
-        SetIp(&dialog, "oStartAddress", start);
-        SetIp(&dialog, "oEndAddress", end);
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Choose(&dialog, autoSearch ? "EnableAuto" : "EnableSection"));
+        ORVANE_CHECKED(SetIp(&dialog, "oStartAddress", start));
+        ORVANE_CHECKED(SetIp(&dialog, "oEndAddress", end));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), message);
         QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
         QSettings settings(DeviceUserInfo::ConfigPath(), QSettings::IniFormat);
@@ -633,8 +635,8 @@ private slots:
     {
         DevSearchConfig dialog;
         dialog.show();
-        Choose(&dialog, "EnableSection");
-        SetIp(&dialog, "oStartAddress", QStringLiteral("10.1.2.3"));
+        ORVANE_CHECKED(Choose(&dialog, "EnableSection"));
+        ORVANE_CHECKED(SetIp(&dialog, "oStartAddress", QStringLiteral("10.1.2.3")));
         auto* end = dialog.findChild<IpAddress*>(QStringLiteral("oEndAddress"));
         QCOMPARE(end->GetText(), QStringLiteral("10.1.2.0"));
         end->SetSectionText(QStringLiteral("200"), 3);
@@ -645,8 +647,9 @@ private slots:
     {
         DevSearchConfig dialog;
         dialog.show();
-        Choose(&dialog, "EnableSection");
+        ORVANE_CHECKED(Choose(&dialog, "EnableSection"));
         QTest::mouseClick(ButtonNamed(&dialog, QStringLiteral("btnCancel")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!QSettings(DeviceUserInfo::ConfigPath(), QSettings::IniFormat).contains(QStringLiteral("DevSearch/EnableAuto")));
     }
@@ -689,8 +692,8 @@ private slots:
         DevModifyIpAddressDlg dialog;
         dialog.show();
         dialog.SetNetworkAddress(ip, mask, gateway);
-        Type(&dialog, "UserNameEdit", user);
-        ClickAdd(&dialog);
+        ORVANE_CHECKED(Type(&dialog, "UserNameEdit", user));
+        ORVANE_CHECKED(ClickAdd(&dialog));
         QCOMPARE(popups.Last(), message);
         QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
         if (message.isEmpty())

@@ -14,6 +14,7 @@
 #include "device/status_window.h"
 #include "device/time_sync_thread.h"
 #include "device_fixture.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace devtest;
@@ -165,7 +166,7 @@ private slots:
             QVERIFY(qobject_cast<DevEncodeInfo*>(w));
             static_cast<QDialog*>(w)->reject();
         });
-        Click(&Tab(), "oAddEncDevBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oAddEncDevBtn"));
         QCOMPARE(script.Handled(), message.isEmpty() ? 1 : 0);
         QCOMPARE(m_popups->Last(), message);
     }
@@ -214,9 +215,9 @@ private slots:
         script.Then([](QWidget* w) {
             QVERIFY(qobject_cast<DevEncodeManageEditDlg*>(w));
             w->findChild<QLineEdit*>(QStringLiteral("devNameEdit"))->setText(QStringLiteral("Dome Renamed"));
-            CloseWith(w, "btnPublic");
+            ORVANE_CHECKED(CloseWith(w, "btnPublic"));
         });
-        Click(&Tab(), "oModifyEncDevBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oModifyEncDevBtn"));
         QCOMPARE(Device(dome).name, std::string("Dome Renamed"));
         QCOMPARE(Device(dome).status, DEVICE_STATUS_ONLINE);
     }
@@ -227,14 +228,14 @@ private slots:
         simctl::FailNext("DevModifyElement", 1, SVC_ERR_SERVER_BUSY);
         ModalScript script;
         script.Then([](QWidget* w) { CloseWith(w, "btnPublic"); });
-        Click(&Tab(), "oModifyEncDevBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oModifyEncDevBtn"));
         QCOMPARE(m_popups->Last(), QStringLiteral("Server busy."));
         QCOMPARE(m_popups->LastType(), int(PopMsg::TYPE_FAILURE));
     }
 
     void editNeedsAChoice()
     {
-        Click(&Tab(), "oModifyEncDevBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oModifyEncDevBtn"));
         QCOMPARE(m_popups->Last(), QStringLiteral("Please select one or more devices."));
     }
 
@@ -249,9 +250,9 @@ private slots:
         script.Then([](QWidget* w) {
             w->findChild<QLineEdit*>(QStringLiteral("userNameEdit"))->setText(QStringLiteral("admin"));
             w->findChild<QLineEdit*>(QStringLiteral("passWordEdit"))->setText(QStringLiteral("Cam#2026!"));
-            CloseWith(w, "btnPublic");
+            ORVANE_CHECKED(CloseWith(w, "btnPublic"));
         });
-        Click(&Tab(), "oModifyEncDevBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oModifyEncDevBtn"));
         QCOMPARE(m_popups->Last(), QStringLiteral("Result: 1 succeeded, 1 failed."));
         QCOMPARE(Device(fisheye).status, DEVICE_STATUS_ONLINE);
     }
@@ -264,11 +265,11 @@ private slots:
         QString question;
         ModalScript script;
         script.Answer(false, &question);
-        Click(&Tab(), "oDelBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oDelBtn"));
         QCOMPARE(question, QStringLiteral("Deleting the device may affect existing services. Continue?"));
         QVERIFY(DeviceAt("192.168.1.20") > 0);
         script.Answer(true);
-        Click(&Tab(), "oDelBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oDelBtn"));
         QTRY_VERIFY(!Tab().IsBusy());
         QCOMPARE(DeviceAt("192.168.1.20"), -1LL);
         QCOMPARE(DeviceAt("192.168.1.21"), -1LL);
@@ -283,7 +284,7 @@ private slots:
         simctl::FailNext("DevDelElements", 1, SVC_ERR_SERVER_BUSY);
         ModalScript script;
         script.Answer(true);
-        Click(&Tab(), "oDelBtn");
+        ORVANE_CHECKED(Click(&Tab(), "oDelBtn"));
         QTRY_VERIFY(!Tab().IsBusy());
         QTRY_COMPARE(m_popups->Last(), QStringLiteral("Result: 0 succeeded, 2 failed."));
         QVERIFY(DeviceAt("192.168.1.20") > 0);
@@ -331,7 +332,7 @@ private slots:
         QString question;
         ModalScript script;
         script.Answer(true, &question);
-        Click(&Tab(), "btnTimeSync");
+        ORVANE_CHECKED(Click(&Tab(), "btnTimeSync"));
         QCOMPARE(question, QStringLiteral("The device time will sync with your PC. Continue?"));
         QTRY_COMPARE(m_popups->Last(), QStringLiteral("Time sync completed."));
         QCOMPARE(simctl::TimeSyncRequests(), std::vector<long long>({ dome, lobby }));
@@ -343,7 +344,7 @@ private slots:
         Check({ DeviceAt("192.168.1.20") });
         ModalScript script;
         script.Answer(false);
-        Click(&Tab(), "btnTimeSync");
+        ORVANE_CHECKED(Click(&Tab(), "btnTimeSync"));
         QVERIFY(Tab().GetModel()->CheckedIds().isEmpty());
         QTest::qWait(100);
         QVERIFY(simctl::TimeSyncRequests().empty());
@@ -363,7 +364,7 @@ private slots:
         simctl::FailNext(operation.toStdString(), 1, SVC_ERR_SERVER_BUSY);
         ModalScript script;
         script.Answer(true);
-        Click(&Tab(), "btnTimeSync");
+        ORVANE_CHECKED(Click(&Tab(), "btnTimeSync"));
         QTRY_COMPARE(m_popups->Last(), QStringLiteral("Result: 1 succeeded, 1 failed."));
         QVERIFY(!m_popups->Texts().contains(QStringLiteral("Time sync completed.")));
     }
@@ -374,10 +375,10 @@ private slots:
         Check({ DeviceAt("192.168.1.20") });
         ModalScript script;
         script.Answer(true);
-        Click(&Tab(), "btnTimeSync");
+        ORVANE_CHECKED(Click(&Tab(), "btnTimeSync"));
         QTRY_VERIFY(Tab().GetTimeSyncThread()->isRunning());
         Check({ DeviceAt("192.168.1.21") });
-        Click(&Tab(), "btnTimeSync");
+        ORVANE_CHECKED(Click(&Tab(), "btnTimeSync"));
         QCOMPARE(m_popups->Last(), QStringLiteral("Time sync is in progress."));
         QCOMPARE(Tab().GetModel()->CheckedIds().size(), 1);
         QTRY_COMPARE(m_popups->Last(), QStringLiteral("Time sync completed."));
@@ -436,6 +437,7 @@ private slots:
         ModalScript script;
         script.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
         QMetaObject::invokeMethod(&Tab(), "on_oEncTableView_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(script.Handled(), 0);
     }
 
@@ -443,10 +445,10 @@ private slots:
     {
         CStatusWindow* status = Tab().GetStatusWindow();
         QVERIFY(status->isHidden());
-        Click(&Tab(), "btnShowStatus");
+        ORVANE_CHECKED(Click(&Tab(), "btnShowStatus"));
         QVERIFY(status->isVisible());
         QVERIFY(!status->GetAllRows().isEmpty());
-        Click(&Tab(), "btnShowStatus");
+        ORVANE_CHECKED(Click(&Tab(), "btnShowStatus"));
         QVERIFY(status->isHidden());
     }
 
@@ -454,9 +456,10 @@ private slots:
     {
         DevSearchForm* panel = Tab().GetSearchForm();
         QVERIFY(panel->IsTableVisible());
-        Click(&Tab(), "pushButton");
+        ORVANE_CHECKED(Click(&Tab(), "pushButton"));
         QVERIFY(!panel->IsTableVisible());
         QTest::mouseClick(panel->findChild<QFrame*>(QStringLiteral("ToolPanel")), Qt::LeftButton, {}, QPoint(2, 2));
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(panel->IsTableVisible());
     }
 };

@@ -17,6 +17,7 @@
 #include "device/on_line_dev_model_ex.h"
 #include "device_fixture.h"
 #include "kit/ip_address.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace devtest;
@@ -175,14 +176,16 @@ private slots:
     {
         DevSearchForm& panel = Panel();
         Settle();
-        CheckRow(panel, "192.168.1.102");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.102"));
         QCOMPARE(simctl::SilenceNetworkDevice("192.168.1.101", true), 0);
         // The period's answers still hold it; the next probe does not.
         QMetaObject::invokeMethod(&panel, "OnTimeOut");
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(!panel.IsLiveAdd());
         QVERIFY(RowAt(panel, "192.168.1.101") >= 0);
         Settle();
         QMetaObject::invokeMethod(&panel, "OnTimeOut");
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(RowAt(panel, "192.168.1.101"), -1);
         QVERIFY(panel.GetDisplayed().at(RowAt(panel, "192.168.1.102")).bChecked);
         QCOMPARE(Title(panel), QStringLiteral("Online Device (%1)").arg(AnsweringEncoders() - 1));
@@ -201,6 +204,7 @@ private slots:
         Settle();
         QCOMPARE(RowAt(panel, "192.168.1.160"), -1);
         QMetaObject::invokeMethod(&panel, "OnTimeOut");
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(RowAt(panel, "192.168.1.160") >= 0);
     }
 
@@ -208,9 +212,11 @@ private slots:
     {
         DevSearchForm& panel = Panel();
         Settle();
-        CheckRow(panel, "192.168.1.101");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.101"));
         QMetaObject::invokeMethod(&panel, "OnTimeOut");
+        ORVANE_RETURN_IF_FAILED();
         QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("btnRefresh")), Qt::LeftButton);
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(panel.GetDisplayed().size(), 0);
         QCOMPARE(Title(panel), QStringLiteral("Online Device (0)"));
         QVERIFY(panel.IsLiveAdd());
@@ -284,14 +290,16 @@ private slots:
         DevSearchForm& panel = Panel();
         Settle();
         OnLineDevModelEx* model = panel.GetModel();
-        CheckRow(panel, "192.168.1.10");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.10"));
         model->FilterRows(QStringLiteral("192.168.1.10"));
         QMetaObject::invokeMethod(&panel, "onOnlineTableViewHeaderClicked", Q_ARG(int, 0));
+        ORVANE_RETURN_IF_FAILED();
         int checked = 0;
         for (const COnlineDevBean& row : panel.GetDisplayed())
             checked += row.bChecked ? 1 : 0;
         QCOMPARE(checked, 6); // .10 and .100 to .104 are visible
         QMetaObject::invokeMethod(&panel, "onOnlineTableViewHeaderClicked", Q_ARG(int, 0));
+        ORVANE_RETURN_IF_FAILED();
         for (const COnlineDevBean& row : panel.GetDisplayed())
             QVERIFY(!row.bChecked);
     }
@@ -302,10 +310,11 @@ private slots:
         DevSearchForm& panel = Panel();
         Settle();
         Batches batches(panel);
-        CheckRow(panel, "192.168.1.101");
-        CheckRow(panel, "192.168.1.103");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.101"));
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.103"));
         panel.GetModel()->FilterRows(QStringLiteral("192.168.1.101")); // a hidden checked row still goes
         AddAction(panel, QStringLiteral("Add"))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(batches.groups, QList<qint64>({ -1 }));
         const QList<CDeviceBean>& devices = batches.lists.first();
         QCOMPARE(devices.size(), 2);
@@ -326,6 +335,7 @@ private slots:
         Settle();
         Batches batches(panel);
         AddAction(panel, QStringLiteral("Add"))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(m_popups->Last(), QStringLiteral("Please select the desired device to add."));
         QVERIFY(batches.lists.isEmpty());
     }
@@ -335,8 +345,8 @@ private slots:
         DevSearchForm& panel = Panel();
         Settle();
         Batches batches(panel);
-        CheckRow(panel, "192.168.1.101");
-        CheckRow(panel, "192.168.1.102");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.101"));
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.102"));
         ModalScript script;
         script.Then([](QWidget* w) {
             auto* prompt = qobject_cast<Dev_AddEncodeInfo*>(w);
@@ -346,14 +356,16 @@ private slots:
             QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
         });
         AddAction(panel, QStringLiteral("Add"))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(script.Handled(), 1);
         QCOMPARE(batches.lists.size(), 1);
         QCOMPARE(batches.lists.first().last().password, std::string("typed pw"));
         const DeviceCredentials stored = DeviceUserInfo::Load(DeviceUserInfo::Encoder);
         QCOMPARE(stored.user, QStringLiteral("admin"));
         QCOMPARE(stored.password, QStringLiteral("typed pw"));
-        CheckRow(panel, "192.168.1.104");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.104"));
         AddAction(panel, QStringLiteral("Add"))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(script.Handled(), 1);
         QCOMPARE(batches.lists.size(), 2);
     }
@@ -363,10 +375,11 @@ private slots:
         DevSearchForm& panel = Panel();
         Settle();
         Batches batches(panel);
-        CheckRow(panel, "192.168.1.101");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.101"));
         ModalScript script;
         script.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
         AddAction(panel, QStringLiteral("Add"))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(batches.lists.isEmpty());
         QVERIFY(panel.GetDisplayed().at(RowAt(panel, "192.168.1.101")).bChecked);
         QVERIFY(DeviceUserInfo::LoadUser(DeviceUserInfo::Encoder).isEmpty());
@@ -379,13 +392,14 @@ private slots:
         DevSearchForm& panel = Panel();
         Settle();
         Batches batches(panel);
-        CheckRow(panel, "192.168.1.101");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.101"));
         ModalScript script;
         script.Then([](QWidget* w) {
             QVERIFY(qobject_cast<DevSelectGroupDlg*>(w));
             static_cast<QDialog*>(w)->reject();
         });
         AddAction(panel, QStringLiteral("Add to Group..."))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(batches.lists.isEmpty());
         QVERIFY(panel.GetDisplayed().at(RowAt(panel, "192.168.1.101")).bChecked);
         script.Then([](QWidget* w) {
@@ -394,6 +408,7 @@ private slots:
             groups->accept();
         });
         AddAction(panel, QStringLiteral("Add to Group..."))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(batches.groups, QList<qint64>({ 3 }));
     }
 
@@ -403,8 +418,9 @@ private slots:
         DevSearchForm& panel = Panel(1);
         Settle();
         Batches batches(panel);
-        CheckRow(panel, "192.168.1.120");
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.120"));
         AddAction(panel, QStringLiteral("Add"))->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(batches.groups, QList<qint64>({ -1 }));
         QCOMPARE(batches.lists.first().first().category, int(DEVICE_KIND_DECODING));
         QCOMPARE(batches.lists.first().first().type, int(DEVICE_TYPE_NEW_DECODER));
@@ -445,6 +461,7 @@ private slots:
         QVERIFY(catcher.urls.isEmpty());
         panel.GetTableView()->setCurrentIndex(panel.GetModel()->index(RowAt(panel, "192.168.1.20"), 1));
         access->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("http://192.168.1.20:8000")) }));
     }
@@ -461,6 +478,7 @@ private slots:
         panel.GetTableView()->setCurrentIndex(panel.GetModel()->index(0, 1));
         // Returns at once: no menu runs.
         QMetaObject::invokeMethod(&panel, "show_OnlineViewContextMenu", Q_ARG(QPoint, QPoint(5, 5)));
+        ORVANE_RETURN_IF_FAILED();
     }
 
     void proposedMasks_data()

@@ -36,6 +36,7 @@
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
@@ -152,6 +153,7 @@ private slots:
         // Filter, sort, check all.
         tab->GetModel()->FilterRows(QStringLiteral("Lobby"));
         QMetaObject::invokeMethod(tab, "onEncTableViewHeaderClicked", Q_ARG(int, 0));
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(tab->GetModel()->CheckedIds(), QList<qint64>({ DeviceAt("192.168.1.10") }));
         tab->GetModel()->FilterRows(QString());
         tab->GetModel()->sort(EncodeDevModelEx::ColName, Qt::DescendingOrder);
@@ -172,13 +174,13 @@ private slots:
         ModalScript modal;
         modal.Then([](QWidget* w) {
             QVERIFY(qobject_cast<DevEncodeInfo*>(w));
-            SetText(w, "oDevNameEdit", QStringLiteral("Yard Dome"));
-            SetText(w, "oDevAddr", QStringLiteral("192.168.1.101"));
-            SetText(w, "oUserEdit", QStringLiteral("admin"));
-            SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "oDevNameEdit", QStringLiteral("Yard Dome")));
+            ORVANE_CHECKED(SetText(w, "oDevAddr", QStringLiteral("192.168.1.101")));
+            ORVANE_CHECKED(SetText(w, "oUserEdit", QStringLiteral("admin")));
+            ORVANE_CHECKED(SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword)));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
-        Press(page->GetEncodeTab(), "oAddEncDevBtn");
+        ORVANE_CHECKED(Press(page->GetEncodeTab(), "oAddEncDevBtn"));
         QCOMPARE(modal.Pending(), 0);
         QTRY_VERIFY(Listed(page->GetEncodeTab(), "Yard Dome"));
         QTRY_VERIFY(TreeHas(devices.GetTreeModel(), QStringLiteral("Yard Dome")));
@@ -197,21 +199,21 @@ private slots:
         PopupLog popups;
         ModalScript modal;
         modal.Then([](QWidget* w) {
-            SetText(w, "oDevNameEdit", QStringLiteral("Cam"));
-            SetText(w, "oDevAddr", QStringLiteral("192.168.1.102"));
-            SetText(w, "oUserEdit", QStringLiteral("admin"));
-            SetText(w, "oPasswordEdit", QStringLiteral("wrong"));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "oDevNameEdit", QStringLiteral("Cam")));
+            ORVANE_CHECKED(SetText(w, "oDevAddr", QStringLiteral("192.168.1.102")));
+            ORVANE_CHECKED(SetText(w, "oUserEdit", QStringLiteral("admin")));
+            ORVANE_CHECKED(SetText(w, "oPasswordEdit", QStringLiteral("wrong")));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
         modal.Then([](QWidget* w) {
             // Still open with the input; fixed and sent again.
             auto* address = w->findChild<QLineEdit*>(QStringLiteral("oDevAddr"));
             QVERIFY2(address, w->metaObject()->className());
             QCOMPARE(address->text(), QStringLiteral("192.168.1.102"));
-            SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword)));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
-        Press(page->GetEncodeTab(), "oAddEncDevBtn");
+        ORVANE_CHECKED(Press(page->GetEncodeTab(), "oAddEncDevBtn"));
         QCOMPARE(popups.Texts().first(), QStringLiteral("Incorrect device password."));
         QVERIFY(DeviceAt("192.168.1.102") > 0);
     }
@@ -222,20 +224,20 @@ private slots:
         QVERIFY(page);
         ModalScript modal;
         modal.Then([](QWidget* w) {
-            SetText(w, "oDevNameEdit", QStringLiteral("Bay Cam"));
-            SetText(w, "oDevAddr", QStringLiteral("192.168.1.103"));
-            SetText(w, "oUserEdit", QStringLiteral("admin"));
-            SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword));
-            Press(w, "btnFour", QStringLiteral("Add to Group..."));
+            ORVANE_CHECKED(SetText(w, "oDevNameEdit", QStringLiteral("Bay Cam")));
+            ORVANE_CHECKED(SetText(w, "oDevAddr", QStringLiteral("192.168.1.103")));
+            ORVANE_CHECKED(SetText(w, "oUserEdit", QStringLiteral("admin")));
+            ORVANE_CHECKED(SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword)));
+            ORVANE_CHECKED(Press(w, "btnFour", QStringLiteral("Add to Group...")));
         });
         modal.Then([](QWidget* w) {
             QVERIFY(qobject_cast<DevSelectGroupDlg*>(w));
-            Press(w, "addBtn");
+            ORVANE_CHECKED(Press(w, "addBtn"));
         });
         modal.Then([](QWidget* w) {
             QVERIFY(qobject_cast<GroupInfo*>(w));
-            SetText(w, "nameEdit", QStringLiteral("Loading Bay"));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "nameEdit", QStringLiteral("Loading Bay")));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
         modal.Then([](QWidget* w) {
             auto* groups = qobject_cast<DevSelectGroupDlg*>(w);
@@ -248,9 +250,9 @@ private slots:
             }
             QVERIFY(bay.isValid());
             groups->findChild<TreeViewEx*>(QStringLiteral("oGroupTree"))->setCurrentIndex(bay);
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
-        Press(page->GetEncodeTab(), "oAddEncDevBtn");
+        ORVANE_CHECKED(Press(page->GetEncodeTab(), "oAddEncDevBtn"));
         QTRY_COMPARE(modal.Pending(), 0);
         const qint64 cam = DeviceAt("192.168.1.103");
         QTRY_VERIFY(cam > 0);
@@ -275,7 +277,7 @@ private slots:
         DevManageForm* page = OpenPage();
         QVERIFY(page);
         PopupLog popups;
-        Press(page->GetEncodeTab(), "oAddEncDevBtn");
+        ORVANE_CHECKED(Press(page->GetEncodeTab(), "oAddEncDevBtn"));
         QCOMPARE(popups.Last(), QStringLiteral("The number of encoding devices reached the upper limit."));
     }
 
@@ -295,12 +297,13 @@ private slots:
         panel->GetModel()->setData(panel->GetModel()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
         ModalScript modal;
         modal.Then([](QWidget* w) {
-            SetText(w, "oUserEdit", QStringLiteral("admin"));
-            SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "oUserEdit", QStringLiteral("admin")));
+            ORVANE_CHECKED(SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword)));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
         QMenu* menu = panel->findChild<QPushButton*>(QStringLiteral("btnAdd"))->menu();
         menu->actions().first()->trigger();
+        ORVANE_RETURN_IF_FAILED();
         QTRY_VERIFY(DeviceAt("192.168.1.104") > 0);
         QTRY_VERIFY(!page->GetEncodeTab()->IsBusy());
         QTRY_COMPARE(panel->GetDisplayed().at(row).bAdded, true);
@@ -316,10 +319,10 @@ private slots:
         tab->GetModel()->SetCheckedIds({ dome });
         ModalScript modal;
         modal.Then([](QWidget* w) {
-            SetText(w, "devNameEdit", QStringLiteral("Entrance Dome"));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "devNameEdit", QStringLiteral("Entrance Dome")));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
-        Press(tab, "oModifyEncDevBtn");
+        ORVANE_CHECKED(Press(tab, "oModifyEncDevBtn"));
         QTRY_VERIFY(Listed(tab, "Entrance Dome") || [&] {
             CDeviceBean d;
             Svc()->DevGetElement(dome, d);
@@ -350,7 +353,7 @@ private slots:
         tab->GetModel()->SetCheckedIds({ DeviceAt("192.168.1.10") });
         ModalScript modal;
         modal.Answer(true);
-        Press(tab, "oDelBtn");
+        ORVANE_CHECKED(Press(tab, "oDelBtn"));
         QTRY_VERIFY(!Listed(tab, "NVR Lobby"));
         QTRY_VERIFY(!TreeHas(devices.GetTreeModel(), QStringLiteral("NVR Lobby")));
         QTRY_COMPARE(lobbyCameras(), 0);
@@ -380,7 +383,7 @@ private slots:
         const qint64 corridor = DeviceAt("192.168.1.22"); // offline: skipped
         tab->GetModel()->SetCheckedIds({ dome, corridor });
         modal.Answer(true);
-        Press(tab, "btnTimeSync");
+        ORVANE_CHECKED(Press(tab, "btnTimeSync"));
         QTRY_COMPARE(popups.Last(), QStringLiteral("Time sync completed."));
         QCOMPARE(simctl::TimeSyncRequests(), std::vector<long long>({ dome }));
     }
@@ -389,7 +392,7 @@ private slots:
     {
         DevManageForm* page = OpenPage();
         QVERIFY(page);
-        Press(page->GetEncodeTab(), "btnShowStatus");
+        ORVANE_CHECKED(Press(page->GetEncodeTab(), "btnShowStatus"));
         CStatusWindow* status = page->GetEncodeTab()->GetStatusWindow();
         QVERIFY(status->isVisible());
         QTRY_VERIFY(!status->GetRefreshThread()->isRunning());
@@ -408,6 +411,7 @@ private slots:
         QCOMPARE(simctl::SetChannelStatus(CChannelBean::MakeId(DeviceAt("192.168.1.10"), 1), SVC_ERR_CHANNEL_OFFLINE), 0);
         status->findChild<CustomCheck*>(QStringLiteral("checkBox"))->setChecked(true);
         QMetaObject::invokeMethod(status, "on_checkBox_clicked");
+        ORVANE_RETURN_IF_FAILED();
         status->GetRefreshTimer()->setInterval(200);
         QTRY_VERIFY([&] {
             for (const CDevStatusBean& row : status->GetAllRows()) {
@@ -416,7 +420,7 @@ private slots:
             }
             return false;
         }());
-        Press(status, "btnCancel");
+        ORVANE_CHECKED(Press(status, "btnCancel"));
         QVERIFY(status->isHidden());
     }
 
@@ -434,29 +438,29 @@ private slots:
         ModalScript modal;
         modal.Then([](QWidget* w) {
             QVERIFY(qobject_cast<DevDecoderInfo*>(w));
-            SetText(w, "oDcNameEdit", QStringLiteral("Wall Two"));
-            SetText(w, "ipWidget", QStringLiteral("192.168.1.121"));
-            SetText(w, "oDcUserNameEdit", QStringLiteral("admin"));
-            SetText(w, "oDcPasswordEdit", QString::fromLatin1(kDevicePassword));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "oDcNameEdit", QStringLiteral("Wall Two")));
+            ORVANE_CHECKED(SetText(w, "ipWidget", QStringLiteral("192.168.1.121")));
+            ORVANE_CHECKED(SetText(w, "oDcUserNameEdit", QStringLiteral("admin")));
+            ORVANE_CHECKED(SetText(w, "oDcPasswordEdit", QString::fromLatin1(kDevicePassword)));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
-        Press(tab, "btnAdd");
+        ORVANE_CHECKED(Press(tab, "btnAdd"));
         QTRY_COMPARE(tab->GetDevices().size(), 5);
         const qint64 added = DeviceAt("192.168.1.121");
         tab->GetModel()->SetCheckedIds({ added });
         modal.Then([](QWidget* w) {
-            SetText(w, "oDcNameEdit", QStringLiteral("Wall Two B"));
-            Press(w, "btnPublic");
+            ORVANE_CHECKED(SetText(w, "oDcNameEdit", QStringLiteral("Wall Two B")));
+            ORVANE_CHECKED(Press(w, "btnPublic"));
         });
-        Press(tab, "btnEdit");
+        ORVANE_CHECKED(Press(tab, "btnEdit"));
         CDeviceBean dev;
         QTRY_COMPARE((Svc()->DevGetElement(added, dev), dev.name), std::string("Wall Two B"));
         tab->GetModel()->SetCheckedIds({ added });
-        Press(tab, "btnCfg");
+        ORVANE_CHECKED(Press(tab, "btnCfg"));
         QCOMPARE(simctl::RemoteConfigRequests().back().first, added);
         tab->GetModel()->SetCheckedIds({ added });
         modal.Answer(true);
-        Press(tab, "btnDel");
+        ORVANE_CHECKED(Press(tab, "btnDel"));
         QTRY_COMPARE(tab->GetDevices().size(), 4);
         QCOMPARE(DeviceAt("192.168.1.121"), -1LL);
     }
@@ -485,35 +489,35 @@ private slots:
         simctl::FailNext(reload ? std::string("DevGetDeviceList") : operation.toStdString(), 1, SVC_ERR_SERVER_BUSY);
         ModalScript modal;
         const auto fillAdd = [](QWidget* w) {
-            SetText(w, "oDevNameEdit", QStringLiteral("Cam"));
-            SetText(w, "oDevAddr", QStringLiteral("192.168.1.101"));
-            SetText(w, "oUserEdit", QStringLiteral("admin"));
-            SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword));
+            ORVANE_CHECKED(SetText(w, "oDevNameEdit", QStringLiteral("Cam")));
+            ORVANE_CHECKED(SetText(w, "oDevAddr", QStringLiteral("192.168.1.101")));
+            ORVANE_CHECKED(SetText(w, "oUserEdit", QStringLiteral("admin")));
+            ORVANE_CHECKED(SetText(w, "oPasswordEdit", QString::fromLatin1(kDevicePassword)));
         };
         if (reload) {
             CEventBean changed;
             changed.type = EVENT_DEVICE_LIST_CHANGED;
             simctl::InjectEvent(EVENT_GROUP_DEVICE, changed);
         } else if (operation == QLatin1String("DevGetDeviceList")) {
-            Press(tab, "oAddEncDevBtn");
+            ORVANE_CHECKED(Press(tab, "oAddEncDevBtn"));
         } else if (operation == QLatin1String("DevAddElement")) {
             modal.Then([&](QWidget* w) {
                 fillAdd(w);
-                Press(w, "btnPublic");
+                ORVANE_CHECKED(Press(w, "btnPublic"));
             });
             modal.Then([](QWidget* w) { Press(w, "btnFour", QStringLiteral("Cancel")); });
-            Press(tab, "oAddEncDevBtn");
+            ORVANE_CHECKED(Press(tab, "oAddEncDevBtn"));
         } else if (operation == QLatin1String("DevModifyElement")) {
             tab->GetModel()->SetCheckedIds({ dome });
             modal.Then([](QWidget* w) {
-                SetText(w, "devNameEdit", QStringLiteral("Never"));
-                Press(w, "btnPublic");
+                ORVANE_CHECKED(SetText(w, "devNameEdit", QStringLiteral("Never")));
+                ORVANE_CHECKED(Press(w, "btnPublic"));
             });
-            Press(tab, "oModifyEncDevBtn");
+            ORVANE_CHECKED(Press(tab, "oModifyEncDevBtn"));
         } else if (operation == QLatin1String("DevDelElements")) {
             tab->GetModel()->SetCheckedIds({ dome });
             modal.Answer(true);
-            Press(tab, "oDelBtn");
+            ORVANE_CHECKED(Press(tab, "oDelBtn"));
             QTRY_VERIFY(!tab->IsBusy());
         } else if (operation == QLatin1String("DevRebootSystem")) {
             tab->GetModel()->SetCheckedIds({ dome });
@@ -522,16 +526,16 @@ private slots:
         } else {
             modal.Then([&](QWidget* w) {
                 fillAdd(w);
-                Press(w, "btnFour", QStringLiteral("Add to Group..."));
+                ORVANE_CHECKED(Press(w, "btnFour", QStringLiteral("Add to Group...")));
             });
             modal.Then([](QWidget* w) { Press(w, "addBtn"); });
             modal.Then([](QWidget* w) {
-                SetText(w, "nameEdit", QStringLiteral("Never Made"));
-                Press(w, "btnPublic");
+                ORVANE_CHECKED(SetText(w, "nameEdit", QStringLiteral("Never Made")));
+                ORVANE_CHECKED(Press(w, "btnPublic"));
             });
             modal.Then([](QWidget* w) { Press(w, "btnCancel"); });
             modal.Then([](QWidget* w) { Press(w, "btnFour", QStringLiteral("Cancel")); });
-            Press(tab, "oAddEncDevBtn");
+            ORVANE_CHECKED(Press(tab, "oAddEncDevBtn"));
         }
         QTRY_COMPARE(modal.Pending(), 0);
         QTRY_VERIFY(popups.Texts().contains(QStringLiteral("Server busy."))

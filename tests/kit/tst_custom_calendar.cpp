@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "kit/custom_calendar.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
@@ -363,7 +364,7 @@ void TestCustomCalendar::dayClickByShowType()
     cal.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cal));
     QSignalSpy clicked(&cal, &CustomCalendar::calendar_clicked);
-    ClickDay15(cal);
+    ORVANE_CHECKED(ClickDay15(cal));
     QCOMPARE(clicked.count(), emits ? 1 : 0);
     if (emits)
         QCOMPARE(clicked.at(0).at(0).toDate(), QDate(2022, 3, 15));

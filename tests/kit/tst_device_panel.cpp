@@ -10,6 +10,7 @@
 #include "common/txt_err_code.h"
 #include "panel_fixture.h"
 #include "service_manager.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace panel_test;
@@ -334,7 +335,7 @@ void TstDevicePanel::statusChangeRebuildsAfterDelay()
     DevicePanel panel;
     TreeModel* model = panel.GetTreeModel();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
 
     const qint64 cam = Id(Node(model, QStringLiteral("Lobby Cam 01")));
     const qint64 vms = Id(Node(model, QStringLiteral("VMS Branch")));
@@ -356,7 +357,7 @@ void TstDevicePanel::burstOfEventsRebuildsOnce()
     DevicePanel panel;
     TreeModel* model = panel.GetTreeModel();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
 
     // Twenty changes, twenty events of type 35.
     const qint64 parking = Id(Node(model, QStringLiteral("NVR Parking")));
@@ -378,7 +379,7 @@ void TstDevicePanel::otherEventsIgnored()
 {
     DevicePanel panel;
     QSignalSpy resets(panel.GetTreeModel(), &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
     for (int type : { EVENT_DEVICE_STATUS_CHANGED, EVENT_DEVICE_LIST_CHANGED, 36 }) {
         CEventBean event;
         event.type = type;
@@ -394,7 +395,7 @@ void TstDevicePanel::hiddenPanelIgnoresEvents()
     DevicePanel panel;
     TreeModel* model = panel.GetTreeModel();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
     panel.hide();
 
     const qint64 cam = Id(Node(model, QStringLiteral("Lobby Cam 01")));
@@ -418,7 +419,7 @@ void TstDevicePanel::checksExpansionScrollKept()
     TreeModel* model = panel.GetTreeModel();
     TreeViewEx* view = panel.GetTreeView();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
 
     Check(model, Node(model, QStringLiteral("Lobby Cam 02")), true);
     Check(model, Node(model, QStringLiteral("Siren 01")), true);
@@ -447,7 +448,7 @@ void TstDevicePanel::currentNodeKept()
     DevicePanel panel;
     TreeModel* model = panel.GetTreeModel();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
 
     const qint64 cam = Id(Node(model, QStringLiteral("Lobby Cam 05")));
     panel.OnSetSelectChn(cam);
@@ -463,9 +464,9 @@ void TstDevicePanel::keywordKeepsAncestorsAndDescendants()
     panel.resize(300, 500);
     TreeModel* model = panel.GetTreeModel();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
 
-    TypeKeyword(panel, QStringLiteral("Lobby Cam 1"));
+    ORVANE_CHECKED(TypeKeyword(panel, QStringLiteral("Lobby Cam 1")));
     QCOMPARE(model->GetFilter(), QStringLiteral("Lobby Cam 1"));
     for (const char* name : { "Lobby Cam 10", "Lobby Cam 16", "NVR Lobby", "Lobby", "Main Building", "root" })
         QVERIFY2(Shown(panel, Node(model, QString::fromLatin1(name))), name);
@@ -473,13 +474,13 @@ void TstDevicePanel::keywordKeepsAncestorsAndDescendants()
         QVERIFY2(!Shown(panel, Node(model, QString::fromLatin1(name))), name);
 
     // A matching organisation shows what lies below it.
-    TypeKeyword(panel, QStringLiteral("Floor 2"));
+    ORVANE_CHECKED(TypeKeyword(panel, QStringLiteral("Floor 2")));
     for (const char* name : { "Floor 2", "Fisheye Hall", "Audio Unit", "Speaker 01" })
         QVERIFY2(Shown(panel, Node(model, QString::fromLatin1(name))), name);
     QVERIFY(!Shown(panel, Node(model, QStringLiteral("Lobby"))));
 
     // The counts are part of the names.
-    TypeKeyword(panel, QStringLiteral("(24/27)"));
+    ORVANE_CHECKED(TypeKeyword(panel, QStringLiteral("(24/27)")));
     QVERIFY(Shown(panel, Node(model, QStringLiteral("Lobby"))));
     QVERIFY(!Shown(panel, Node(model, QStringLiteral("Floor 2"))));
 }
@@ -490,8 +491,8 @@ void TstDevicePanel::keywordSurvivesRebuildAndReloadClearsIt()
     panel.resize(300, 500);
     TreeModel* model = panel.GetTreeModel();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
-    TypeKeyword(panel, QStringLiteral("Parking 0"));
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
+    ORVANE_CHECKED(TypeKeyword(panel, QStringLiteral("Parking 0")));
 
     QCOMPARE(simctl::SetChannelStatus(Id(Node(model, QStringLiteral("Lobby Cam 01"))), kOffline), 0);
     QTRY_COMPARE(resets.count(), 1);
@@ -687,7 +688,7 @@ void TstDevicePanel::nodeButtonClicks()
     TreeModel* model = panel.GetTreeModel();
     TreeViewEx* view = panel.GetTreeView();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    ShowAndSettle(panel, resets);
+    ORVANE_CHECKED(ShowAndSettle(panel, resets));
 
     QSignalSpy open(&panel, &DevicePanel::open_collect_dialog);
     QSignalSpy del(&panel, &DevicePanel::del_collect_chn);
@@ -801,7 +802,7 @@ void TstDevicePanel::destroyedWithFocusedKeywordBox()
     auto* panel = new DevicePanel;
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
-    TypeKeyword(*panel, QStringLiteral("x"));
+    ORVANE_CHECKED(TypeKeyword(*panel, QStringLiteral("x")));
     QTest::keyClick(KeywordBox(*panel), Qt::Key_Backspace);
     QVERIFY(KeywordBox(*panel)->hasFocus());
     delete panel;

@@ -5,6 +5,7 @@
 #include "common/txt_err_code.h"
 #include "kit/logic_device_panel.h"
 #include "panel_fixture.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace panel_test;
@@ -153,7 +154,7 @@ void TstLogicDevicePanel::rootOrder()
     QFETCH(QString, roots);
     QFETCH(QStringList, expected);
     SmallSite site;
-    site.Build();
+    ORVANE_CHECKED(site.Build());
     std::vector<long long> ids;
     for (const QString& part : roots.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (part == QLatin1String("A"))
@@ -175,7 +176,7 @@ void TstLogicDevicePanel::rootOrder()
 void TstLogicDevicePanel::undeliverableRootGroupSkipped()
 {
     SmallSite site;
-    site.Build();
+    ORVANE_CHECKED(site.Build());
     QCOMPARE(simctl::SetLogicRoots({ site.groupA, site.groupB }), 0);
     PopupLog popups;
     LogicDevicePanel panel;
@@ -188,7 +189,7 @@ void TstLogicDevicePanel::undeliverableRootGroupSkipped()
 void TstLogicDevicePanel::groupCountsEveryChannel()
 {
     SmallSite site;
-    site.Build();
+    ORVANE_CHECKED(site.Build());
     QCOMPARE(simctl::SetLogicRoots({ site.groupA }), 0);
     LogicDevicePanel panel;
     panel.ReloadTree();
@@ -202,7 +203,7 @@ void TstLogicDevicePanel::groupCountsEveryChannel()
 void TstLogicDevicePanel::hiddenChannelsStillCount()
 {
     SmallSite site;
-    site.Build();
+    ORVANE_CHECKED(site.Build());
     QCOMPARE(simctl::SetLogicRoots({ -1 }), 0);
     OnlineOnlyPanel panel;
     panel.ReloadTree();
@@ -247,7 +248,7 @@ void TstLogicDevicePanel::deviceFetchedOncePerRebuild()
 void TstLogicDevicePanel::failingPhysicalRootStopsLaterRoots()
 {
     SmallSite site;
-    site.Build();
+    ORVANE_CHECKED(site.Build());
     QCOMPARE(simctl::SetLogicRoots({ site.groupA, 1, site.groupB }), 0);
     PopupLog popups;
     LogicDevicePanel panel;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "kit/my_messag_box.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
@@ -32,7 +33,8 @@ BoxView Look(QWidget* box)
     return v;
 }
 
-// Runs the action on the open box once its exec() has started.
+// Runs the action on the open box once its exec() has started. A check that
+// fails in it ends the box; the test looks with ORVANE_RETURN_IF_FAILED.
 void WhenOpen(std::function<void(MyMessagBox*)> action)
 {
     QTimer::singleShot(0, [action] {
@@ -43,6 +45,9 @@ void WhenOpen(std::function<void(MyMessagBox*)> action)
             QFAIL("the message box is not the active modal widget");
         }
         action(box);
+        // A failed check in the action must not leave the test hanging in exec().
+        if (QTest::currentTestFailed() && box->isVisible())
+            box->reject();
     });
 }
 
@@ -93,6 +98,7 @@ private slots:
             Click(box, qPrintable(button));
         });
         const int result = MyMessagBox::ShowMsg(type, QStringLiteral("Do you want to delete it?"));
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(result, answer);
         QCOMPARE(seen.text, QStringLiteral("Do you want to delete it?"));
         QCOMPARE(seen.okText, okText);
@@ -114,14 +120,14 @@ private slots:
             notice = Look(box);
             Click(box, "btnOk");
         });
-        MyMessagBox::ShowMsg(2, QStringLiteral("Saved."));
+        ORVANE_CHECKED(MyMessagBox::ShowMsg(2, QStringLiteral("Saved.")));
         QVERIFY(!notice.questionIcon);
         BoxView seen;
         WhenOpen([&](MyMessagBox* box) {
             seen = Look(box);
             Click(box, "btnOk");
         });
-        MyMessagBox::ShowMsg(1, QStringLiteral("Delete?"));
+        ORVANE_CHECKED(MyMessagBox::ShowMsg(1, QStringLiteral("Delete?")));
         QVERIFY(seen.cancelVisible);
         QCOMPARE(seen.okText, QStringLiteral("Yes"));
         QCOMPARE(seen.cancelText, QStringLiteral("No"));
@@ -139,6 +145,7 @@ private slots:
             Click(box, "btnOk");
         });
         const int first = MyMessagBox::ShowMsg(1, QStringLiteral("Delete the device?"));
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(nested, MyMessagBox::Busy);
         QCOMPARE(after.text, QStringLiteral("Delete the device?"));
         QCOMPARE(after.okText, QStringLiteral("Yes"));
@@ -155,7 +162,7 @@ private slots:
             QVERIFY(box->findChild<QPushButton*>(QStringLiteral("PopIcon")));
             Click(box, "btnOk");
         });
-        MyMessagBox::ShowMsg(2, QStringLiteral("Saved."));
+        ORVANE_CHECKED(MyMessagBox::ShowMsg(2, QStringLiteral("Saved.")));
     }
 
     void centresOnTheMainWindowScreen()
@@ -173,7 +180,7 @@ private slots:
             placed = open->geometry();
             Click(open, "btnOk");
         });
-        MyMessagBox::ShowMsg(1, QStringLiteral("A question long enough to need a second line of text in the box?"));
+        ORVANE_CHECKED(MyMessagBox::ShowMsg(1, QStringLiteral("A question long enough to need a second line of text in the box?")));
         QVERIFY(qAbs(placed.center().x() - avail.center().x()) <= 1);
         QVERIFY(qAbs(placed.center().y() - avail.center().y()) <= 1);
     }

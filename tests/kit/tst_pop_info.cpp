@@ -135,10 +135,16 @@ private slots:
         pop->ShowMsg(Msg(1, QStringLiteral("three")));
         QCOMPARE(ShownText(pop), QStringLiteral("one"));
         QVERIFY(Button(pop, "btnStep")->isEnabled());
+        // Seen when the last one is handed on, not when the test gets to look.
+        bool shownWithLast = false;
+        connect(pop, &PopInfo::already_show_msg, this, [&shownWithLast, pop](PopMsg& msg) {
+            if (msg.strMsg == QLatin1String("three"))
+                shownWithLast = pop->isVisible() && ShownText(pop) == msg.strMsg;
+        });
         QTRY_COMPARE(m_history.size(), 3);
         QCOMPARE(m_history, (QStringList { "one", "two", "three" }));
         // The last one stays a full step, then the pop-up hides.
-        QVERIFY(pop->isVisible());
+        QVERIFY(shownWithLast);
         QTRY_VERIFY(pop->isHidden());
         QCOMPARE(m_history.size(), 3);
     }

@@ -8,6 +8,7 @@
 #include "kit/no_focus_delegate.h"
 #include "kit/table_view_ex.h"
 #include "table_test_model.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
@@ -85,6 +86,7 @@ void TestTableViewEx::clickChecksOnlyClickedRow()
 {
     QFETCH(int, button);
     Fixture f;
+    ORVANE_RETURN_IF_FAILED();
     f.model.setData(f.model.index(1, 0), Qt::Checked, Qt::CheckStateRole);
     f.model.setData(f.model.index(5, 0), Qt::Checked, Qt::CheckStateRole);
 
@@ -99,6 +101,7 @@ void TestTableViewEx::clickChecksOnlyClickedRow()
 void TestTableViewEx::checkBoxTogglesOneRow()
 {
     Fixture f;
+    ORVANE_RETURN_IF_FAILED();
     QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, f.CellCentre(3, 2));
     QCOMPARE(f.CheckedRows(), QList<int>({ 3 }));
 
@@ -114,6 +117,7 @@ void TestTableViewEx::checkBoxTogglesOneRow()
 void TestTableViewEx::clickBelowRowsClearsCurrent()
 {
     Fixture f(3);
+    ORVANE_RETURN_IF_FAILED();
     QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, f.CellCentre(1, 1));
     QCOMPARE(f.view.currentIndex().row(), 1);
     QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 350));
@@ -137,6 +141,7 @@ void TestTableViewEx::headerPressSortIndicator()
     QFETCH(int, column);
     QFETCH(bool, shown);
     Fixture f;
+    ORVANE_RETURN_IF_FAILED();
     f.model.SetCheckable(checkColumn);
     QHeaderView* header = f.view.horizontalHeader();
     const QPoint at(
@@ -149,6 +154,7 @@ void TestTableViewEx::headerPressSortIndicator()
 void TestTableViewEx::headerClickSortsThroughModel()
 {
     Fixture f(0);
+    ORVANE_RETURN_IF_FAILED();
     f.model.AddColumnValues(1, { "b", "c", "a" });
     f.model.AddColumnValues(2, { "1", "2", "3" });
     f.model.Refresh();
@@ -163,6 +169,7 @@ void TestTableViewEx::headerClickSortsThroughModel()
 void TestTableViewEx::hoverResetOnEmptyAreaAndLeave()
 {
     Fixture f(3);
+    ORVANE_RETURN_IF_FAILED();
     QSignalSpy spy(&f.view, &TableViewEx::mouse_over_reset);
 
     f.model.SetHoverRow(1);
@@ -186,6 +193,7 @@ void TestTableViewEx::hoverResetOnEmptyAreaAndLeave()
 void TestTableViewEx::delegateKeepsTextColourAndDrawsLine()
 {
     Fixture f(1);
+    ORVANE_RETURN_IF_FAILED();
     f.model.AddColumnValues(1, { QStringLiteral("MMMMMMMM") });
     f.model.Refresh();
     NoFocusDelegate delegate;

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "test_checks.h"
 #include "test_registry.h"
 #include "tree_fixture.h"
 
@@ -108,7 +109,7 @@ void TstTreeView::pressOnNodeWithoutId()
     f.model->AddItem(child, parent);
     f.model->EndRefresh(false, false);
     f.view->collapseAll();
-    Show(f);
+    ORVANE_CHECKED(Show(f));
     f.view->collapse(f.model->index(0, 0));
 
     int signals_ = 0;
@@ -126,7 +127,7 @@ void TstTreeView::clickExpandRightPress()
     TreeFixture f(false);
     f.view->SetClickExpand(true);
     f.Build(StandardTree());
-    Show(f);
+    ORVANE_CHECKED(Show(f));
     f.view->collapse(f.Index(10));
 
     QVariant id;
@@ -155,7 +156,7 @@ void TstTreeView::leftPressReportsButton()
     QList<NodeDef> nodes = StandardTree();
     f.Build(nodes);
     f.Item(101)->SetButtons(kTwoButtons);
-    Show(f);
+    ORVANE_CHECKED(Show(f));
 
     // The buttons are drawn on the selected row; the press hit-tests what was drawn.
     f.view->setCurrentIndex(f.Index(101));
@@ -186,7 +187,7 @@ void TstTreeView::clickOnCheckBoxToggles()
     // so the toolkit's own toggling hits it.
     TreeFixture f(true);
     f.Build(StandardTree());
-    Show(f);
+    ORVANE_CHECKED(Show(f));
     QSignalSpy checks(f.model, &TreeModel::check_changed);
     const QRect row = f.view->visualRect(f.Index(10));
     const QPoint box(row.left() + 3 + 6, row.top() + (row.bottom() - row.top() - 13) / 2 + 6);
@@ -249,7 +250,7 @@ void TstTreeView::hoverOverButton()
     TreeFixture f(false);
     f.Build(StandardTree());
     f.Item(102)->SetButtons(kTwoButtons);
-    Show(f);
+    ORVANE_CHECKED(Show(f));
     f.view->setCurrentIndex(f.Index(102));
     f.view->viewport()->repaint();
     const int left = f.Item(102)->buttonsLeft;
@@ -272,7 +273,7 @@ void TstTreeView::doubleClickDoesNotExpand()
 {
     TreeFixture f(false);
     f.Build(StandardTree());
-    Show(f);
+    ORVANE_CHECKED(Show(f));
     f.view->collapse(f.Index(10));
     QModelIndex got;
     connect(f.view.get(), &TreeViewEx::mouse_double_click, [&](QModelIndex& index) { got = index; });
@@ -381,7 +382,7 @@ void TstTreeView::checkedDragClearsChecks()
     TreeFixture f(true);
     f.Build(StandardTree());
     f.view->SetDragEnabled(true, false, false);
-    Show(f);
+    ORVANE_CHECKED(Show(f));
     f.Check(101, true);
     f.Check(111, true);
 
@@ -401,7 +402,7 @@ void TstTreeView::dragDisabledStartsNothing()
 {
     TreeFixture f(true);
     f.Build(StandardTree());
-    Show(f);
+    ORVANE_CHECKED(Show(f));
     f.Check(101, true);
     const QPoint start = f.view->visualRect(f.Index(102)).center();
     QTest::mousePress(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, start);

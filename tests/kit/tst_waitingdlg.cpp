@@ -1,14 +1,18 @@
 // The waiting overlay and the one-task bases, driven through real widgets
 // and real threads.
 #include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 #include "dialogs_test_util.h"
+#include "kit/abandoned_threads.h"
+#include "kit/label_movie.h"
 #include "kit/waitingdlg.h"
 #include "test_registry.h"
 
@@ -335,25 +339,6 @@ private slots:
         QCOMPARE(log.calls, 0);
     }
 
-    void destroyingWidgetOutlivedByStubbornTask()
-    {
-        DoneLog log;
-        std::atomic<bool> gone;
-        auto* w = new TaskWidget(&log);
-        w->SetStopWaitMs(30);
-        w->show();
-        auto* task = new GateTask(5, &gone, false);
-        QVERIFY(w->StartTask(task));
-        QTRY_VERIFY(task->started);
-        delete w;
-        // Still working: not deleted, not aborted.
-        QVERIFY(!gone);
-        QVERIFY(task->isRunning());
-        task->Open();
-        QTRY_VERIFY(gone);
-        QCOMPARE(log.calls, 0);
-    }
-
     void dialogRunsOneTaskBehindItsOverlay()
     {
         DoneLog log;
@@ -404,6 +389,57 @@ private slots:
         QCOMPARE(log.calls, 0);
     }
 
+    // A stubborn task outlives its widget. Ending first, it deletes itself;
+    // else the end of the client waits for it, bounded, and deletes it
+    // without an event loop.
+    void abandonedTaskWaitedForAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("endsFirst");
+        QTest::newRow("call returns before the end") << true;
+        QTest::newRow("call returns while the end waits") << false;
+    }
+
+    void abandonedTaskWaitedForAtTheEnd()
+    {
+        QFETCH(bool, endsFirst);
+        DoneLog log;
+        std::atomic<bool> gone;
+        auto* w = new TaskWidget(&log);
+        w->SetStopWaitMs(10);
+        auto* task = new GateTask(5, &gone, false);
+        QVERIFY(w->StartTask(task));
+        QTRY_VERIFY(task->started);
+        delete w;
+        // Still working: not deleted, not aborted.
+        QVERIFY(!gone);
+        QVERIFY(task->isRunning());
+        QCOMPARE(abandonedthreads::Count(), 1);
+
+        if (endsFirst) {
+            task->Open();
+            QTRY_VERIFY(gone);
+            QCOMPARE(abandonedthreads::Count(), 0);
+            QVERIFY(abandonedthreads::WaitAll(0));
+        } else {
+            // Still inside its call: the wait gives up at its bound.
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(!abandonedthreads::WaitAll(50));
+            QVERIFY(timer.elapsed() < 5000);
+            QVERIFY(!gone);
+            QCOMPARE(abandonedthreads::Count(), 1);
+            std::thread opener([task] {
+                QThread::msleep(50);
+                task->Open();
+            });
+            QVERIFY(abandonedthreads::WaitAll(10000));
+            opener.join();
+            QVERIFY(gone);
+            QCOMPARE(abandonedthreads::Count(), 0);
+        }
+        QCOMPARE(log.calls, 0);
+    }
+
     void abandoningAnUnstartedTaskDeletesIt()
     {
         std::atomic<bool> gone;
@@ -425,6 +461,90 @@ private slots:
         QCOMPARE(celebrate.GetAnimationLabel()->pos(), QPoint(0, 0));
         QTest::mouseClick(&celebrate, Qt::LeftButton, {}, QPoint(200, 150));
         QVERIFY(celebrate.isHidden());
+    }
+
+    void labelMovieRunsOnlyWhileShown_data()
+    {
+        QTest::addColumn<bool>("hideWindow");
+        QTest::newRow("label hidden") << false;
+        QTest::newRow("window hidden") << true;
+    }
+
+    void labelMovieRunsOnlyWhileShown()
+    {
+        QFETCH(bool, hideWindow);
+        QWidget window;
+        auto* label = new QLabel(&window);
+        auto* animation = new LabelMovie(label, QStringLiteral(":/pic/gif/alarm2.gif"), QSize(24, 24));
+        QMovie* movie = animation->GetMovie();
+        QCOMPARE(label->movie(), movie);
+        QVERIFY(movie->isValid());
+        // Nothing decoded before the label is first on screen.
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        QCOMPARE(movie->currentFrameNumber(), -1);
+
+        window.show();
+        QCOMPARE(movie->state(), QMovie::Running);
+        QCOMPARE(movie->currentPixmap().size(), QSize(24, 24));
+
+        if (hideWindow)
+            window.hide();
+        else
+            label->hide();
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+
+        // Shown again: from the first frame.
+        if (hideWindow)
+            window.show();
+        else
+            label->show();
+        QCOMPARE(movie->state(), QMovie::Running);
+        QCOMPARE(movie->currentFrameNumber(), 0);
+
+        // The label takes the animation with it.
+        const QPointer<QMovie> guard(movie);
+        delete label;
+        QVERIFY(guard.isNull());
+    }
+
+    void labelMovieStartsAtOnceOnAShownLabel()
+    {
+        QLabel label;
+        label.show();
+        LabelMovie animation(&label, QStringLiteral(":/pic/gif/loading_s.gif"));
+        QCOMPARE(animation.GetMovie()->state(), QMovie::Running);
+    }
+
+    void overlayAnimationsRunOnlyWhileShown_data()
+    {
+        QTest::addColumn<bool>("celebration");
+        QTest::newRow("waiting") << false;
+        QTest::newRow("celebration") << true;
+    }
+
+    void overlayAnimationsRunOnlyWhileShown()
+    {
+        QFETCH(bool, celebration);
+        QWidget host;
+        host.resize(400, 300);
+        host.show();
+        std::unique_ptr<WaitWidget> overlay(celebration ? new Celebrate : new WaitWidget(false));
+        overlay->SetCoverWidget(&host);
+        QMovie* movie = overlay->GetAnimationLabel()->movie();
+        QVERIFY(movie);
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        QCOMPARE(movie->currentFrameNumber(), -1);
+
+        overlay->show();
+        QCOMPARE(movie->state(), QMovie::Running);
+        // The label has the size of the animation's frames.
+        QCOMPARE(overlay->GetAnimationLabel()->size(), movie->currentPixmap().size());
+        overlay->hide();
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        overlay->show();
+        QCOMPARE(movie->state(), QMovie::Running);
+        host.hide();
+        QCOMPARE(movie->state(), QMovie::NotRunning);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +23,7 @@
 #include "shell/cloud_dev_list_item.h"
 #include "shell/login_cloud_device.h"
 #include "shell/login_dlg.h"
+#include "shell/login_server_list.h"
 #include "sim_control.h"
 
 namespace logintest {
@@ -74,11 +76,19 @@ public:
 // Answers the modal dialogs that open while a test runs: every message box
 // is read and confirmed; each cloud device chooser (or file dialog) runs the
 // next scripted step, or is closed when none is left.
+// How long a login may take before a test gives up on it: the login runs on
+// its own thread, and a sanitizer build is several times slower.
+const int kLoginWaitMs = 30000;
+
 class ModalScript : public QObject {
 public:
     using Step = std::function<void(QWidget*)>;
 
-    ModalScript()
+    // Boxes only: a chooser the test drives itself is left to the test.
+    enum Scope { AllDialogs, BoxesOnly };
+
+    explicit ModalScript(Scope scope = AllDialogs)
+        : m_scope(scope)
     {
         connect(&m_timer, &QTimer::timeout, this, &ModalScript::Poll);
         m_timer.start(10);
@@ -96,6 +106,8 @@ private:
         if (!w || !w->isVisible() || w == m_busy)
             return;
         if (!qobject_cast<MyMessagBox*>(w) && !qobject_cast<LoginCloudDevice*>(w) && !w->inherits("QFileDialog"))
+            return;
+        if (m_scope == BoxesOnly && !qobject_cast<MyMessagBox*>(w))
             return;
         m_busy = w;
         // Queued, not from this timer: a dialog the step opens is answered
@@ -117,17 +129,27 @@ private:
         if (qobject_cast<LoginCloudDevice*>(w))
             ++choosers;
         if (m_steps.empty()) {
-            if (auto* chooser = qobject_cast<LoginCloudDevice*>(w))
-                chooser->OnCloseWindow();
-            else
-                static_cast<QDialog*>(w)->reject();
+            Dismiss(w);
             return;
         }
         Step step = std::move(m_steps.front());
         m_steps.pop_front();
         step(w);
+        // A step whose check failed leaves no dialog waiting; the test looks
+        // with ORVANE_RETURN_IF_FAILED once the dialog's exec() returned.
+        if (QTest::currentTestFailed() && w->isVisible())
+            Dismiss(w);
     }
 
+    static void Dismiss(QWidget* w)
+    {
+        if (auto* chooser = qobject_cast<LoginCloudDevice*>(w))
+            chooser->OnCloseWindow();
+        else
+            static_cast<QDialog*>(w)->reject();
+    }
+
+    Scope m_scope;
     QTimer m_timer;
     std::deque<Step> m_steps;
     QPointer<QWidget> m_busy;
@@ -214,6 +236,15 @@ inline bool LogHolds(const QString& text)
 }
 
 // Keeps a file beside the executable out of the way for a test and puts it back.
+// The data folder's list of saved servers, present and empty, so that no
+// list beside the test executable is taken over.
+inline void NoSavedServers()
+{
+    QFile::remove(LoginServerList::DefaultPath());
+    QSettings ini(LoginServerList::DefaultPath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Login/ServerList"), QStringList());
+}
+
 class FileAside {
 public:
     explicit FileAside(const QString& path)

@@ -119,12 +119,16 @@ private slots:
         MainEventHandler handler(output);
         QSignalSpy texts(&handler, &MainEventHandler::sendSoundText);
 
-        CAlarmBean alarm = ChannelAlarm();
-        std::list<std::string> list { "Alarm at ${1}", "${2}!" };
-        CEventBean event;
-        event.type = EVENT_ALARM_SOUND_TEXTS;
-        eventpayload::SetAlarm(event, &alarm, &list);
-        std::thread service([&] { handler.OnServiceEvent(&event); });
+        // The library's records live only during the call.
+        const CAlarmBean source = ChannelAlarm();
+        std::thread service([&] {
+            CAlarmBean alarm = source;
+            std::list<std::string> list { "Alarm at ${1}", "${2}!" };
+            CEventBean event;
+            event.type = EVENT_ALARM_SOUND_TEXTS;
+            eventpayload::SetAlarm(event, &alarm, &list);
+            handler.OnServiceEvent(&event);
+        });
         service.join();
 
         QTRY_COMPARE(texts.count(), 2);
@@ -214,6 +218,31 @@ private slots:
         QVERIFY(handler.SendAlarmSoundTexts(alarm, { "x" }) != 0);
         QCOMPARE(texts.count(), 0);
         QVERIFY(PopInfo::GetInstance()->isVisible());
+    }
+
+    // Events still queued when the handler goes are dropped with the queue:
+    // nothing shown, nothing played, nothing left behind.
+    void eventsQueuedAtTeardownDropped()
+    {
+        auto* output = new FakeSoundOutput(0);
+        auto* handler = new MainEventHandler(output);
+        CAlarmBean alarm = ChannelAlarm();
+        std::list<std::string> list { "${1}" };
+        CEventBean sound;
+        sound.type = 43;
+        eventpayload::SetAlarm(sound, &alarm, &list);
+        CEventBean error;
+        error.type = 91;
+        error.lParam[1] = 8;
+        std::thread service([&] {
+            handler->OnServiceEvent(&sound);
+            handler->OnServiceEvent(&error);
+        });
+        service.join();
+        delete handler;
+        QTest::qWait(20);
+        QCOMPARE(PopInfo::GetInstance()->GetPendingCount(), 0);
+        QVERIFY(PopInfo::GetInstance()->isHidden());
     }
 
     void unlistedEventTypeIgnored()

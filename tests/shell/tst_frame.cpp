@@ -32,9 +32,11 @@
 #include "shell/login_dlg.h"
 #include "shell/main_event_handler.h"
 #include "shell/pop_alarm_list.h"
+#include "shell/pop_info_list.h"
 #include "shell/user_state.h"
 #include "sim_control.h"
 #include "sysconfig/sys_config_dlg.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
@@ -133,7 +135,7 @@ private:
     // login's state.
     void Start(const char* user, const char* password)
     {
-        Login(user, password);
+        ORVANE_CHECKED(Login(user, password));
         m_pFrame = new Frame;
         m_pFrame->InitShow();
         m_pFrame->show();
@@ -184,7 +186,7 @@ private slots:
 
     void constructed()
     {
-        Login(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
         m_pFrame = new Frame;
         for (int id = 0; id < TAB_PAGE_COUNT; ++id)
             QCOMPARE(int(m_pFrame->GetPage(id)->m_pageId), id);
@@ -199,7 +201,7 @@ private slots:
 
     void firstLoginShowsHomeOnly()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         QVERIFY(m_pFrame->IsMaxState());
         QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
         QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
@@ -207,7 +209,7 @@ private slots:
 
     void restoreAfterRestart()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(1); // live view: page 1
         m_pFrame->showTab_slot(1); // page 1 is open: page 2
         m_pFrame->showTab_slot(2); // playback
@@ -237,15 +239,15 @@ private slots:
         view.resMap[0].stream = 1;
         LivePage(TAB_PAGE_LIVE3)->OnPlayView(view);
 
-        Stop();
+        ORVANE_CHECKED(Stop());
         // The library's history went into the file.
         std::list<CHN_ID> emptied;
-        Login(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
         Svc()->HisGetHistoryList(emptied);
         QVERIFY(emptied.empty());
         Svc()->SessionLogout();
 
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5, 1}));
         QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_LIVE1));
         QCOMPARE(m_pFrame->GetAuxWindows().size(), 1);
@@ -276,7 +278,7 @@ private slots:
 
     void exitClosesTabsAndWindows()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(2);
         m_pFrame->showTab_slot(3);
         m_pFrame->showTab_slot(4);
@@ -300,7 +302,7 @@ private slots:
 
     void exitQuestionWhileDownloading()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         TaskWindow* tasks = m_pFrame->GetStatus()->GetTaskWindow();
         tasks->SetRunningTaskCount(2);
         {
@@ -319,7 +321,7 @@ private slots:
 
     void livePageChoice()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(1);
         m_pFrame->showTab_slot(1);
         QCOMPARE(m_pFrame->GetLastLivePage(), int(TAB_PAGE_LIVE2));
@@ -335,7 +337,7 @@ private slots:
 
     void showPageFindsDetachedWindow()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(2);
         Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
         m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
@@ -355,7 +357,7 @@ private slots:
 
     void detachedWindowCloseResetsPages()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(2);
         Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
         m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
@@ -377,7 +379,7 @@ private slots:
 
     void lastTabLeavingClosesWindow()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(2);
         Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
         m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
@@ -389,7 +391,7 @@ private slots:
 
     void detachedWindowMaximises()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(2);
         Tabs()->CloseTab(TAB_PAGE_PLAYBACK, false);
         m_pFrame->OnDragTabOut(TAB_PAGE_PLAYBACK);
@@ -409,7 +411,7 @@ private slots:
 
     void fullScreenHidesTheWindowShowingThePage()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(1); // page 1 in the main window
         m_pFrame->showTab_slot(1); // page 2, then detached
         Tabs()->CloseTab(TAB_PAGE_LIVE2, false);
@@ -429,7 +431,7 @@ private slots:
 
     void alarmRecordsAndAlarmView()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         emit m_pFrame->GetFramePop()->show_alarm_record();
         QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_ALARM_RECORD));
         // The page opens on its latest alarms.
@@ -455,7 +457,7 @@ private slots:
     void locateOnMap()
     {
         QFETCH(bool, onMap);
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         Page(TAB_PAGE_EMAP)->locateAnswer = onMap;
         const qint64 channel = 0x300000002LL;
         emit m_pFrame->GetAlarmView()->locate_chn_on_map(channel);
@@ -465,7 +467,7 @@ private slots:
 
     void maximiseAndRestore()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showMax(false);
         m_pFrame->setGeometry(40, 50, 1100, 760);
         const QRect normal = m_pFrame->geometry();
@@ -487,7 +489,7 @@ private slots:
 
     void minimiseHidesPopArea()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         FramePop* pop = m_pFrame->GetFramePop();
         m_pFrame->GetStatus()->GetAlarmButton()->click();
         QVERIFY(pop->isVisible());
@@ -514,7 +516,7 @@ private slots:
         QCOMPARE(simctl::SetUserHiddenCapabilities(
                      kOperator, std::vector<int>(hiddenCapabilities.begin(), hiddenCapabilities.end())),
             0);
-        Start(kOperator, kOperatorPwd);
+        ORVANE_CHECKED(Start(kOperator, kOperatorPwd));
         QVERIFY(!Frame::IsButtonAllowed(button));
         // Neither the home page nor the system menu offers it.
         QVERIFY(!m_pFrame->GetHomePage()->BasicList().contains(button));
@@ -540,7 +542,7 @@ private slots:
 
     void operatorCannotExit()
     {
-        Start(kOperator, kOperatorPwd);
+        ORVANE_CHECKED(Start(kOperator, kOperatorPwd));
         QVERIFY(!Svc()->SessionQueryUserPermission(33));
         PopInfo::GetInstance()->SetStepInterval(1);
         PopRecorder pops;
@@ -558,7 +560,7 @@ private slots:
 
     void adminOpensClientConfiguration()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         bool dialogSeen = false;
         QTimer::singleShot(0, this, [&] {
             auto* dlg = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget());
@@ -573,7 +575,7 @@ private slots:
 
     void windowCloseAsksLikeExit()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         {
             BoxAnswerer no(false);
             InAppLoop([this] { QVERIFY(!m_pFrame->close()); });
@@ -587,7 +589,7 @@ private slots:
 
     void forcedReloginShowsReason()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         const QString group = GroupOf(kAdmin);
         m_pFrame->showTab_slot(2);
         BoxAnswerer ok(true);
@@ -612,7 +614,7 @@ private slots:
 
     void lockAndUnlock()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->OnLockUser();
         LoginDlg* login = LoginDlg::GetInstance();
         QVERIFY(login->isVisible());
@@ -637,7 +639,7 @@ private slots:
     {
         // The operator left the playback tab open last time.
         CUserBean info;
-        Login(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
         Svc()->SessionQueryUserInfo(info);
         Svc()->SessionLogout();
         UserState operatorState;
@@ -645,10 +647,13 @@ private slots:
         operatorState.currentPage = QStringLiteral("5");
         QVERIFY(userstate::Write(userstate::ConfigFilePath(), userstate::GroupName(info.serverAddr, kOperator), operatorState));
 
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         m_pFrame->showTab_slot(3);
         m_pFrame->showTab_slot(12);
         QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 14, 6}));
+        // A message of the admin's login.
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, QStringLiteral("admin's message")));
+        QTRY_COMPARE(m_pFrame->GetFramePop()->GetInfoList()->GetMessages().size(), 1);
 
         m_pFrame->OnSwitchUser();
         LoginDlg* login = LoginDlg::GetInstance();
@@ -665,11 +670,67 @@ private slots:
         QCOMPARE(adminSaved.lastOpenPage, QStringLiteral("0_14_6"));
         QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5}));
         QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_PLAYBACK));
+        // The operator's message history starts empty.
+        QVERIFY(m_pFrame->GetFramePop()->GetInfoList()->GetMessages().isEmpty());
+    }
+
+    // Saved detached screens that would take the home page out of the main
+    // window, or open a page twice.
+    void restoredScreensKeepHomeAndOnePlacePerPage_data()
+    {
+        QTest::addColumn<QString>("lastOpen");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QList<int>>("mainTabs");
+        QTest::addColumn<int>("mainFront");
+        QTest::addColumn<QList<QList<int>>>("windows");
+
+        QTest::newRow("home in a window") << "0_5%0" << "5%0" << QList<int>{0, 5} << 5 << QList<QList<int>>{};
+        QTest::newRow("empty window reads as home") << "0_5%" << "0%" << QList<int>{0, 5} << 0
+                                                    << QList<QList<int>>{};
+        QTest::newRow("home beside a page") << "0%0_7" << "0%0" << QList<int>{0} << 0
+                                            << QList<QList<int>>{{7}};
+        QTest::newRow("page open twice") << "0_5%5_7%7" << "5%5%7" << QList<int>{0, 5} << 5
+                                         << QList<QList<int>>{{7}};
+        QString many = QStringLiteral("0");
+        QString fronts = QStringLiteral("0");
+        for (int i = 0; i < 2000; ++i) {
+            many += QStringLiteral("%2");
+            fronts += QStringLiteral("%2");
+        }
+        QTest::newRow("2000 windows of one page") << many << fronts << QList<int>{0} << 0
+                                                  << QList<QList<int>>{{2}};
+    }
+
+    void restoredScreensKeepHomeAndOnePlacePerPage()
+    {
+        QFETCH(QString, lastOpen);
+        QFETCH(QString, current);
+        QFETCH(QList<int>, mainTabs);
+        QFETCH(int, mainFront);
+        QFETCH(QList<QList<int>>, windows);
+        UserState state;
+        state.lastOpenPage = lastOpen;
+        state.currentPage = current;
+        ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
+        QVERIFY(userstate::Write(userstate::ConfigFilePath(), GroupOf(kAdmin), state));
+        Svc()->SessionLogout();
+
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        QCOMPARE(Tabs()->GetOpenTabs(), mainTabs);
+        QCOMPARE(Tabs()->GetCurrentPageId(), mainFront);
+        QCOMPARE(m_pFrame->GetHomePage()->window(), static_cast<QWidget*>(m_pFrame));
+        QList<QList<int>> shown;
+        for (AuxiliaryMonitorForm* aux : m_pFrame->GetAuxWindows())
+            shown << aux->GetOpenTabs();
+        QCOMPARE(shown, windows);
+        // The home tab leads to the home page.
+        m_pFrame->showTab_slot(0);
+        QVERIFY(m_pFrame->GetHomePage()->isVisible());
     }
 
     void alarmPath()
     {
-        Start(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         QStringList sounds;
         connect(m_pFrame->GetEventHandler(), &MainEventHandler::sendSoundText, this,
             [&](const QString& text) { sounds << text; });

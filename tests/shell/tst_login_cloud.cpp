@@ -6,6 +6,7 @@
 #include "login_test_util.h"
 #include "shell/login_server_list.h"
 #include "shell/startup_record.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace logintest;
@@ -60,7 +61,7 @@ private:
             if (QTest::qWaitForWindowActive(chooser))
                 action();
         });
-        QTimer::singleShot(5000, chooser, [chooser] {
+        QTimer::singleShot(kLoginWaitMs, chooser, [chooser] {
             if (chooser->isVisible()) {
                 qWarning("chooser left open");
                 chooser->OnCloseWindow();
@@ -83,7 +84,7 @@ private slots:
 
     void startupFollowsTheCloudFlag()
     {
-        CloudRecord(true, false);
+        ORVANE_CHECKED(CloudRecord(true, false));
         m_dlg = std::make_unique<LoginDlg>();
         QCOMPARE(Child<QLineEdit>(m_dlg.get(), "lineEdit_UserName")->text(), QString(kCloudAccount));
         QCOMPARE(Child<QLineEdit>(m_dlg.get(), "lineEdit_Pwd")->text(), QString(kCloudPwd));
@@ -95,13 +96,14 @@ private slots:
 
     void cloudLoginPicksADeviceAndIsStored()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
         script.Then(PickDevice("ORVVMS0001"));
-        OpenCloud(kCloudPwd);
+        ORVANE_CHECKED(OpenCloud(kCloudPwd));
         Child<CustomCheck>(m_dlg.get(), "checkRemPsw")->setChecked(true);
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
+        ORVANE_RETURN_IF_FAILED();
         QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
         QCOMPARE(script.choosers, 1);
         QVERIFY(script.messages.isEmpty());
@@ -127,43 +129,43 @@ private slots:
 
     void cloudPasswordNotStoredWithoutTheFlags()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
         script.Then(PickDevice("ORVVMS0001"));
-        OpenCloud(kCloudPwd);
+        ORVANE_CHECKED(OpenCloud(kCloudPwd));
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
+        ORVANE_RETURN_IF_FAILED();
         QVERIFY(RawStartup().cloudPassword.empty());
         QVERIFY(RawStartup().password.empty());
     }
 
     void wrongCloudPasswordShowsTheServiceText()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
-        OpenCloud(QStringLiteral("wrong"));
+        ORVANE_CHECKED(OpenCloud(QStringLiteral("wrong")));
         ClickLogin();
-        QTRY_COMPARE(script.messages,
-            QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_WRONG_CREDENTIALS) });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_WRONG_CREDENTIALS) }, kLoginWaitMs);
         QCOMPARE(script.choosers, 0);
         QVERIFY(m_dlg->isVisible());
     }
 
     void failedDeviceLoginReopensTheChooser()
     {
-        CloudRecord(false, false);
+        ORVANE_CHECKED(CloudRecord(false, false));
         ModalScript script;
         script.Then([](QWidget* chooser) {
             simctl::SetCloudDeviceState("ORVVMS0001", 0);
             PickDevice("ORVVMS0001")(chooser);
         });
-        OpenCloud(kCloudPwd);
+        ORVANE_CHECKED(OpenCloud(kCloudPwd));
         ClickLogin();
         // The second opening is closed by the script: the dialog stays.
-        QTRY_COMPARE(script.choosers, 2);
-        QTRY_VERIFY(!m_dlg->GetCloudDevice()->isVisible());
-        QCOMPARE(
-            script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DEVICE_OFFLINE) });
+        QTRY_COMPARE_WITH_TIMEOUT(script.choosers, 2, kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->GetCloudDevice()->isVisible(), kLoginWaitMs);
+        ORVANE_RETURN_IF_FAILED();
+        QCOMPARE(script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DEVICE_OFFLINE) });
         QVERIFY(m_dlg->isVisible());
         QVERIFY(RawStartup().cloudDevId.empty());
     }
@@ -181,7 +183,7 @@ private slots:
     {
         QFETCH(QString, devId);
         QFETCH(bool, loggedIn);
-        CloudRecord(false, true);
+        ORVANE_CHECKED(CloudRecord(false, true));
         CStartupParam p;
         StartupRecord::Read(p);
         p.cloudDevId = devId.toStdString();
@@ -211,10 +213,10 @@ private slots:
     void okWithoutAChoiceAsks()
     {
         auto chooser = Chooser();
-        ModalScript script;
+        ModalScript script(ModalScript::BoxesOnly);
         const int rc = RunChooser(chooser.get(), [&] {
             QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-            QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Please select one device.") });
+            QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Please select one device.") }, kLoginWaitMs);
             QVERIFY(chooser->isVisible());
             chooser->OnCloseWindow();
         });
@@ -316,7 +318,7 @@ private slots:
         QVERIFY(!detect->isEnabled());
         QVERIFY(chooser->DetectionThread());
         QCOMPARE(label->text(), QStringLiteral("Detecting... Please wait."));
-        QTRY_VERIFY(detect->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(detect->isEnabled(), kLoginWaitMs);
         QVERIFY(!chooser->DetectionThread());
         QCOMPARE(label->text(), text);
         QVERIFY(label->isVisible());
@@ -332,7 +334,7 @@ private slots:
         chooser.reset();
         QVERIFY(!thread || !thread->isRunning());
         // The thread was not deleted while it ran: it finishes and goes away.
-        QTRY_VERIFY(!thread);
+        QTRY_VERIFY_WITH_TIMEOUT(!thread, kLoginWaitMs);
     }
 
     void chooserSitsBesideTheLoginDialog()

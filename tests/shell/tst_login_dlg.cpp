@@ -49,7 +49,7 @@ private:
         Enter(user, password);
         SetChecks(autoLogin, savePassword);
         ClickLogin();
-        return QTest::qWaitFor([this] { return !m_dlg->isVisible(); }, 5000)
+        return QTest::qWaitFor([this] { return !m_dlg->isVisible(); }, kLoginWaitMs)
             && m_dlg->result() == QDialog::Accepted;
     }
 
@@ -60,7 +60,7 @@ private slots:
     void init()
     {
         FreshSite();
-        QFile::remove(LoginServerList::DefaultPath());
+        NoSavedServers();
     }
 
     void cleanup()
@@ -95,12 +95,12 @@ private slots:
         Enter(user, password);
         ClickLogin();
         if (loggedIn) {
-            QTRY_VERIFY(!m_dlg->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
             QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
             QVERIFY(simctl::IsLoggedIn(user.toStdString()));
             QVERIFY(script.messages.isEmpty());
         } else {
-            QTRY_COMPARE(script.messages, QStringList { message });
+            QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { message }, kLoginWaitMs);
             QVERIFY(m_dlg->isVisible());
             QVERIFY(!m_dlg->IsBusy());
             QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
@@ -129,7 +129,7 @@ private slots:
         Open();
         Enter(kAdmin, kAdminPwd);
         ClickLogin();
-        QTRY_COMPARE(script.messages, QStringList { message });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { message }, kLoginWaitMs);
         QVERIFY(m_dlg->isVisible());
     }
 
@@ -146,7 +146,7 @@ private slots:
         Open();
         Enter(kAdmin, kAdminPwd);
         QTest::keyClick(m_dlg->findChild<QLineEdit*>(field), Qt::Key_Return);
-        QTRY_VERIFY(!m_dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
         QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
     }
 
@@ -243,7 +243,7 @@ private slots:
     void loginStoresTheServer()
     {
         QVERIFY(LoginWith(kAdmin, kAdminPwd, false, false));
-        const QStringList servers = LoginServerList(LoginServerList::DefaultPath()).Load();
+        const QStringList servers = LoginServerList::Default().Load();
         QCOMPARE(servers, QStringList { QString::fromStdString(RawStartup().serverAddr) });
     }
 

@@ -8,6 +8,7 @@
 #include "kit/custom_check.h"
 #include "login_test_util.h"
 #include "shell/load_translator.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace logintest;
@@ -75,7 +76,7 @@ private slots:
         QFile::remove(Path("Chs"));
         QVERIFY(QFile::copy(QStringLiteral(LOGIN_TEST_QM), Path("Chs")));
         // Not a translation: loading it fails and the English texts stay.
-        WriteFile(Path("Eng"), "english source texts");
+        ORVANE_CHECKED(WriteFile(Path("Eng"), "english source texts"));
     }
 
     void cleanup() { simctl::ClearFaults(); }
@@ -98,8 +99,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QStringList, items);
         QFETCH(QString, selected);
-        WriteFile(Path("Eng"), engFile);
-        SetStoredLanguage(qPrintable(stored));
+        ORVANE_CHECKED(WriteFile(Path("Eng"), engFile));
+        ORVANE_CHECKED(SetStoredLanguage(qPrintable(stored)));
         LoginDlg dlg;
         auto* combo = Child<QComboBox>(&dlg, "LangComboBox");
         QCOMPARE(Items(combo), items);
@@ -117,7 +118,7 @@ private slots:
 
     void switchingLanguage()
     {
-        SetStoredLanguage("Eng");
+        ORVANE_CHECKED(SetStoredLanguage("Eng"));
         // Built in English before the switch.
         QCOMPARE(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_UNREACHABLE),
             QStringLiteral("Failed to connect to server."));
@@ -163,7 +164,7 @@ private slots:
 
     void choosingTheSameLanguageAsksForNoRebuild()
     {
-        SetStoredLanguage("Chs");
+        ORVANE_CHECKED(SetStoredLanguage("Chs"));
         LoginDlg dlg;
         QSignalSpy changed(&dlg, &LoginDlg::language_changed);
         auto* combo = Child<QComboBox>(&dlg, "LangComboBox");

@@ -29,6 +29,12 @@ private:
         ini.setValue(QStringLiteral("Login/Servers"), joined);
     }
 
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
 private slots:
     void initTestCase() { m_servers = std::make_unique<FileAside>(LoginServerList::DefaultPath()); }
     void cleanupTestCase() { m_servers.reset(); }
@@ -106,6 +112,68 @@ private slots:
 
     void missingFileIsAnEmptyList() { QVERIFY(LoginServerList(Ini()).Load().isEmpty()); }
 
+    // The list older clients kept beside the executable: taken over once into
+    // the data folder's file, never written.
+    void olderFileTakenOverOnce_data()
+    {
+        QTest::addColumn<bool>("joinedForm");
+        QTest::newRow("string list") << false;
+        QTest::newRow("joined by dollar") << true;
+    }
+
+    void olderFileTakenOverOnce()
+    {
+        QFETCH(bool, joinedForm);
+        const QString older = m_dir->filePath(QStringLiteral("bin/config.ini"));
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("bin"))));
+        if (joinedForm) {
+            WriteLegacy(older, QStringLiteral("10.0.0.1$vms.example"));
+        } else {
+            QVERIFY(LoginServerList(older).Add(QStringLiteral("10.0.0.1")));
+            QVERIFY(LoginServerList(older).Add(QStringLiteral("vms.example")));
+        }
+        const QByteArray olderBytes = ReadAll(older);
+        // The installation folder is read-only.
+        QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("bin")),
+            QFile::ReadOwner | QFile::ExeOwner));
+
+        const LoginServerList list(Ini(), older);
+        QCOMPARE(list.Load(), (QStringList { "10.0.0.1", "vms.example" }));
+        // Now in the data folder's file, where changes go.
+        QCOMPARE(LoginServerList(Ini()).Load(), (QStringList { "10.0.0.1", "vms.example" }));
+        QVERIFY(list.Remove(QStringLiteral("10.0.0.1")));
+        QVERIFY(list.Add(QStringLiteral("10.0.0.9")));
+        QCOMPARE(list.Load(), (QStringList { "vms.example", "10.0.0.9" }));
+        // Emptied, the list stays empty: the older file is not read again.
+        QVERIFY(list.Remove(QStringLiteral("vms.example")));
+        QVERIFY(list.Remove(QStringLiteral("10.0.0.9")));
+        QVERIFY(list.Load().isEmpty());
+        QCOMPARE(ReadAll(older), olderBytes);
+        QFile::setPermissions(m_dir->filePath(QStringLiteral("bin")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void dataFolderListWinsOverOlderFile()
+    {
+        const QString older = m_dir->filePath(QStringLiteral("older.ini"));
+        WriteLegacy(older, QStringLiteral("10.0.0.1"));
+        QVERIFY(LoginServerList(Ini()).Add(QStringLiteral("10.0.0.2")));
+        QCOMPARE(LoginServerList(Ini(), older).Load(), QStringList { "10.0.0.2" });
+    }
+
+    void missingOlderFileIsAnEmptyList()
+    {
+        const LoginServerList list(Ini(), m_dir->filePath(QStringLiteral("none/config.ini")));
+        QVERIFY(list.Load().isEmpty());
+        QVERIFY(!QFile::exists(Ini()));
+    }
+
+    void defaultListLivesInTheDataFolder()
+    {
+        QCOMPARE(QFileInfo(LoginServerList::DefaultPath()).absolutePath(),
+            QFileInfo(QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str()) + "x").absolutePath());
+        QCOMPARE(LoginServerList::LegacyPath(), QCoreApplication::applicationDirPath() + "/config.ini");
+    }
+
     void deleteMarkGeometry_data()
     {
         QTest::addColumn<QRect>("row");
@@ -153,8 +221,8 @@ private slots:
 
     void dialogOffersTheSavedServers()
     {
+        NoSavedServers();
         LoginServerList list(LoginServerList::DefaultPath());
-        QFile::remove(LoginServerList::DefaultPath());
         QVERIFY(list.Add(QStringLiteral("a$1")));
         QVERIFY(list.Add(QStringLiteral("b")));
         LoginDlg dlg;
@@ -167,10 +235,10 @@ private slots:
 
     void deletingRowsThroughTheDialog()
     {
-        QFile::remove(LoginServerList::DefaultPath());
+        NoSavedServers();
         LoginServerList list(LoginServerList::DefaultPath());
-        list.Add(QStringLiteral("a"));
-        list.Add(QStringLiteral("b"));
+        QVERIFY(list.Add(QStringLiteral("a")));
+        QVERIFY(list.Add(QStringLiteral("b")));
         LoginDlg dlg;
         dlg.show();
         auto* combo = Child<QComboBox>(&dlg, "cbxServer");

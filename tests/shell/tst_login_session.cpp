@@ -9,6 +9,7 @@
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/login_server_list.h"
 #include "shell/startup_record.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using namespace logintest;
@@ -85,12 +86,12 @@ private slots:
     {
         QFETCH(int, reason);
         QFETCH(QString, message);
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::ForceRelogin(reason);
 
-        QTRY_VERIFY(m_dlg->isVisible());
-        QTRY_COMPARE(m_frame->hides, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_frame->hides, 1, kLoginWaitMs);
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeRelogin));
         QCOMPARE(script.messages, message.isEmpty() ? QStringList() : QStringList { message });
         if (message.isEmpty())
@@ -102,15 +103,15 @@ private slots:
         // Logging in again brings the main window back.
         TypeInto(Edit("lineEdit_Pwd"), kAdminPwd);
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
-        QTRY_VERIFY(m_frame->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->isVisible(), kLoginWaitMs);
         QCOMPARE(m_frame->shows, 1);
         QVERIFY(simctl::IsLoggedIn(kAdmin));
     }
 
     void forcedReloginClosesDialogsButNotMonitorWindows()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         // A detached monitor window (without pages) survives a forced relogin.
         AuxiliaryMonitorForm monitor(QVector<PageForm*>(TAB_PAGE_COUNT, nullptr), nullptr);
         monitor.show();
@@ -118,8 +119,8 @@ private slots:
         settings.show();
         ModalScript script;
         simctl::ForceRelogin(3);
-        QTRY_VERIFY(m_dlg->isVisible());
-        QTRY_VERIFY(!settings.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!settings.isVisible(), kLoginWaitMs);
         QVERIFY(monitor.isVisible());
     }
 
@@ -133,7 +134,7 @@ private slots:
     void pushRenewal()
     {
         QFETCH(bool, renewable);
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::RequestPushRenewal(6, renewable);
         QVERIFY(simctl::WaitEventsDelivered());
@@ -146,14 +147,14 @@ private slots:
         } else {
             QTRY_COMPARE(script.messages,
                 QStringList { QStringLiteral("An alarm subscription exception has occurred. Please log in again.") });
-            QTRY_VERIFY(!m_frame->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kLoginWaitMs);
             QVERIFY(m_dlg->isVisible());
         }
     }
 
     void failedLocalLogoutAsksForNoRelogin()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::FailNext("SessionLogout", 1, SVC_ERR_NOT_LOGGED_IN);
         simctl::ForceRelogin(2);
@@ -165,17 +166,17 @@ private slots:
 
     void reloginWhileTheMainWindowIsHiddenIsOnlyLogged()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         m_frame->hide();
         simctl::ForceRelogin(3);
         QVERIFY(simctl::WaitEventsDelivered());
-        QTRY_VERIFY(LogHolds(QStringLiteral("NetWork Disconnect or system permission change, user has logout.")));
+        QTRY_VERIFY_WITH_TIMEOUT(LogHolds(QStringLiteral("NetWork Disconnect or system permission change, user has logout.")), kLoginWaitMs);
         QVERIFY(!m_dlg->isVisible());
     }
 
     void lockKeepsTheDialogUntilTheRightPassword()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         QCOMPARE(m_dlg->ShowDlg(LoginDlg::ShowLock, -1), 0);
         QVERIFY(m_dlg->isVisible());
@@ -189,7 +190,7 @@ private slots:
         QVERIFY(!m_dlg->close());
         TypeInto(Edit("lineEdit_Pwd"), QStringLiteral("wrong"));
         QTest::keyClick(Edit("lineEdit_Pwd"), Qt::Key_Return);
-        QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Incorrect password.") });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Incorrect password.") }, kLoginWaitMs);
         QVERIFY(m_dlg->isVisible());
 
         TypeInto(Edit("lineEdit_Pwd"), kAdminPwd);
@@ -212,26 +213,26 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QString, message);
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         m_dlg->ShowDlg(LoginDlg::ShowLock, -1);
         if (code)
             simctl::FailNext("SessionUnlock", 1, code);
         TypeInto(Edit("lineEdit_Pwd"), code ? QString(kAdminPwd) : QStringLiteral("wrong"));
         ClickLogin();
-        QTRY_COMPARE(script.messages, QStringList { message });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { message }, kLoginWaitMs);
         QVERIFY(m_dlg->isVisible());
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeLock));
     }
 
     void forcedReloginTurnsALockIntoARelogin()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         m_dlg->ShowDlg(LoginDlg::ShowLock, -1);
         simctl::ForceRelogin(2);
-        QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Server is restarting. Please log in again.") });
-        QTRY_VERIFY(!m_frame->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Server is restarting. Please log in again.") }, kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kLoginWaitMs);
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeRelogin));
         QVERIFY(m_dlg->isVisible());
         QVERIFY(Edit("lineEdit_UserName")->isEnabled());
@@ -240,7 +241,7 @@ private slots:
 
     void switchUser()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         m_dlg->ShowDlg(LoginDlg::ShowSwitchUser, -1);
         QVERIFY(m_dlg->isVisible());
         QCOMPARE(m_dlg->GetMode(), int(LoginDlg::ModeSwitchUser));
@@ -250,22 +251,22 @@ private slots:
         TypeInto(Edit("lineEdit_UserName"), kOperator);
         TypeInto(Edit("lineEdit_Pwd"), kOperatorPwd);
         ClickLogin();
-        QTRY_VERIFY(!m_dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->isVisible(), kLoginWaitMs);
         QCOMPARE(m_frame->hides, 1);
-        QTRY_VERIFY(m_frame->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->isVisible(), kLoginWaitMs);
         QVERIFY(simctl::IsLoggedIn(kOperator));
         QCOMPARE(RawStartup().userName, std::string(kOperator));
     }
 
     void switchUserFailureKeepsTheMainWindowHidden()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         m_dlg->ShowDlg(LoginDlg::ShowSwitchUser, -1);
         TypeInto(Edit("lineEdit_UserName"), kOperator);
         TypeInto(Edit("lineEdit_Pwd"), QStringLiteral("wrong"));
         ClickLogin();
-        QTRY_COMPARE(script.messages, QStringList { QStringLiteral("Incorrect username or password.") });
+        QTRY_COMPARE_WITH_TIMEOUT(script.messages, QStringList { QStringLiteral("Incorrect username or password.") }, kLoginWaitMs);
         QVERIFY(m_dlg->isVisible());
         QVERIFY(!m_frame->isVisible());
         QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), 0);
@@ -273,7 +274,7 @@ private slots:
 
     void abandonedSwitchUserReturnsToTheMainWindow()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         m_dlg->ShowDlg(LoginDlg::ShowSwitchUser, -1);
         QTest::mouseClick(Child<QPushButton>(m_dlg.get(), "FrameClose"), Qt::LeftButton);
         QVERIFY(!m_dlg->isVisible());
@@ -293,7 +294,9 @@ private slots:
 
         ModalScript script;
         script.Then(PickDevice("ORVVMS0002"));
-        QCOMPARE(m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1), 0);
+        const int shown = m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1);
+        ORVANE_RETURN_IF_FAILED();
+        QCOMPARE(shown, 0);
         QCOMPARE(script.choosers, 1);
         QCOMPARE(m_frame->hides, 1);
         QCOMPARE(m_frame->shows, 1);
@@ -316,7 +319,9 @@ private slots:
         });
         // The second opening is closed: the main window, hidden by the
         // attempt, leaves the login dialog to the operator.
-        QCOMPARE(m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1), 0);
+        const int shown = m_dlg->ShowDlg(LoginDlg::ShowSwitchCloudDev, -1);
+        ORVANE_RETURN_IF_FAILED();
+        QCOMPARE(shown, 0);
         QCOMPARE(script.choosers, 2);
         QCOMPARE(
             script.messages, QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DEVICE_OFFLINE) });
@@ -328,11 +333,11 @@ private slots:
     // Last: it ends the application's event loop.
     void closingAForcedReloginEndsTheClient()
     {
-        Running(kAdmin, kAdminPwd);
+        ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         ModalScript script;
         simctl::ForceRelogin(3);
-        QTRY_VERIFY(m_dlg->isVisible());
-        QTRY_VERIFY(!m_frame->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible(), kLoginWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kLoginWaitMs);
         QVERIFY(EndsTheApplication(
             [this] { QTest::mouseClick(Child<QPushButton>(m_dlg.get(), "FrameClose"), Qt::LeftButton); }));
         QVERIFY(!m_dlg->isVisible());

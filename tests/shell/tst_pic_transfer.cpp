@@ -10,6 +10,7 @@
 
 #include "shell/pic_transfer_list.h"
 #include "shell/pic_transfer_thread.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
@@ -62,33 +63,33 @@ private slots:
 
     void emptyFolders()
     {
-        RunPass();
+        ORVANE_CHECKED(RunPass());
         QVERIFY(Files(m_pic).isEmpty());
         QVERIFY(Files(m_lit).isEmpty());
     }
 
     void bigPictureGetsExactSmallCopy()
     {
-        WriteImage(m_pic + "hall.png", 1920, 1080);
-        RunPass();
+        ORVANE_CHECKED(WriteImage(m_pic + "hall.png", 1920, 1080));
+        ORVANE_CHECKED(RunPass());
         const QImage small(m_lit + "hall.png");
         QCOMPARE(small.size(), QSize(174, 120));
     }
 
     void existingSmallCopyLeftUntouched()
     {
-        WriteImage(m_pic + "map.png", 800, 600, Qt::red);
-        WriteImage(m_lit + "map.png", 10, 10, Qt::blue);
-        RunPass();
+        ORVANE_CHECKED(WriteImage(m_pic + "map.png", 800, 600, Qt::red));
+        ORVANE_CHECKED(WriteImage(m_lit + "map.png", 10, 10, Qt::blue));
+        ORVANE_CHECKED(RunPass());
         const QImage small(m_lit + "map.png");
         QCOMPARE(small.size(), QSize(10, 10));
     }
 
     void staleSmallCopyDeleted()
     {
-        WriteImage(m_pic + "keep.png", 300, 200);
-        WriteImage(m_lit + "gone.png", 174, 120);
-        RunPass();
+        ORVANE_CHECKED(WriteImage(m_pic + "keep.png", 300, 200));
+        ORVANE_CHECKED(WriteImage(m_lit + "gone.png", 174, 120));
+        ORVANE_CHECKED(RunPass());
         QCOMPARE(Files(m_lit), QStringList { "keep.png" });
     }
 
@@ -98,16 +99,16 @@ private slots:
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a picture");
         bad.close();
-        WriteImage(m_pic + "good.jpg", 400, 300);
-        RunPass();
+        ORVANE_CHECKED(WriteImage(m_pic + "good.jpg", 400, 300));
+        ORVANE_CHECKED(RunPass());
         QCOMPARE(Files(m_lit), QStringList { "good.jpg" });
     }
 
     void missingSmallFolderCreated()
     {
         QDir(m_lit).removeRecursively();
-        WriteImage(m_pic + "a.png", 400, 300);
-        RunPass();
+        ORVANE_CHECKED(WriteImage(m_pic + "a.png", 400, 300));
+        ORVANE_CHECKED(RunPass());
         QCOMPARE(Files(m_lit), QStringList { "a.png" });
     }
 
@@ -115,7 +116,7 @@ private slots:
     // once, and the waiting threads are reaped when they are done.
     void uiNeverWaitsForAPass()
     {
-        WriteImage(m_pic + "a.png", 400, 300);
+        ORVANE_CHECKED(WriteImage(m_pic + "a.png", 400, 300));
         PicTransferList list;
         std::atomic<bool> release { false };
         std::atomic<bool> held { false };

@@ -9,11 +9,13 @@
 
 #include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_record_view_ex.h"
+#include "alarmrecord/latest_alarm_list.h"
 #include "alerts_test_util.h"
 #include "shell/event_payload.h"
 #include "shell/pop_alarm_list.h"
 #include "shell/send_email_thread.h"
 #include "sim_control.h"
+#include "test_checks.h"
 #include "test_registry.h"
 
 using alertstest::MakeAlarm;
@@ -79,7 +81,7 @@ private slots:
     void init()
     {
         simctl::ResetSite();
-        SetMailAccount();
+        ORVANE_CHECKED(SetMailAccount());
         Outbox().removeRecursively();
     }
 
@@ -143,12 +145,80 @@ private slots:
     {
         QFETCH(QStringList, times);
         QFETCH(QStringList, kept);
-        QList<CAlarmBean> alarms;
-        for (int i = 0; i < times.size(); ++i)
-            alarms << MakeAlarm(i + 1, times.at(i).toStdString());
-        PopAlarmList::TrimOldest(
-            alarms, 2, QDateTime::fromString("2026-03-10 12:00:00", "yyyy-MM-dd hh:mm:ss"));
-        QCOMPARE(Times(alarms), kept);
+        LatestAlarmList alarms;
+        for (int i = times.size() - 1; i >= 0; --i)
+            alarms.Prepend(MakeAlarm(i + 1, times.at(i).toStdString()));
+        alarms.TrimOldest(
+            2, QDateTime::fromString("2026-03-10 12:00:00", "yyyy-MM-dd hh:mm:ss").toMSecsSinceEpoch());
+        QCOMPARE(Times(alarms.Alarms()), kept);
+        // Each kept alarm keeps its own time.
+        for (int row = 0; row < alarms.Size(); ++row)
+            QCOMPARE(alarms.TimeAt(row), LatestAlarmList::ReadTime(alarms.At(row).alarmTime));
+    }
+
+    // The time is read as the format "yyyy-MM-dd hh:mm:ss" reads it.
+    void readTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "2026-03-10 12:34:56";
+        QTest::newRow("midnight") << "2026-01-01 00:00:00";
+        QTest::newRow("leap day") << "2024-02-29 23:59:59";
+        QTest::newRow("no leap day") << "2026-02-29 10:00:00";
+        QTest::newRow("month 13") << "2026-13-01 10:00:00";
+        QTest::newRow("hour 24") << "2026-03-10 24:00:00";
+        QTest::newRow("second 60") << "2026-03-10 12:00:60";
+        QTest::newRow("year 0") << "0000-03-10 12:00:00";
+        QTest::newRow("one-digit month") << "2026-3-10 12:00:00";
+        QTest::newRow("letters") << "2026-0a-10 12:00:00";
+        QTest::newRow("slashes") << "2026/03/10 12:00:00";
+        QTest::newRow("T separator") << "2026-03-10T12:00:00";
+        QTest::newRow("trailing blank") << "2026-03-10 12:00:00 ";
+        QTest::newRow("date only") << "2026-03-10";
+        QTest::newRow("garbage") << "not a time";
+        QTest::newRow("empty") << "";
+    }
+
+    void readTime()
+    {
+        QFETCH(QString, text);
+        const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QCOMPARE(LatestAlarmList::ReadTime(text.toStdString()),
+            parsed.isValid() ? parsed.toMSecsSinceEpoch() : LatestAlarmList::kUnreadable);
+    }
+
+    // Alarms of a burst share their second; a reordering moves times with their alarms.
+    void timesFollowTheirAlarms()
+    {
+        const QDateTime base = QDateTime::currentDateTime().addSecs(-3600);
+        auto at = [&base](int secs) { return base.addSecs(secs).toString("yyyy-MM-dd hh:mm:ss").toStdString(); };
+        // Arrivals 1 to 5, newest first in the list.
+        const std::vector<std::string> times { at(0), at(0), "garbage", at(1), at(1) };
+        LatestAlarmList alarms;
+        for (size_t i = 0; i < times.size(); ++i)
+            alarms.Prepend(MakeAlarm(qint64(i) + 1, times[i]));
+        for (int row = 0; row < alarms.Size(); ++row)
+            QCOMPARE(alarms.TimeAt(row), LatestAlarmList::ReadTime(alarms.At(row).alarmTime));
+
+        PopAlarmList list;
+        for (size_t i = 0; i < times.size(); ++i)
+            Raise(list, MakeAlarm(qint64(i) + 1, times[i]));
+        QTRY_COMPARE(list.GetAlarms().size(), int(times.size()));
+        // The view's reordering (a drag) goes through the model's changePos:
+        // alarm 1 (earliest) to the top, alarm 5 (latest) to the bottom.
+        emit list.GetModel()->changePos(0, 4);
+        QCOMPARE(list.GetAlarms().first().alarmId, 1LL);
+        QCOMPARE(list.GetAlarms().last().alarmId, 5LL);
+        // Making room then goes by the moved times: of the two earliest, the
+        // lower row (alarm 2) goes, not the latest alarm now at the bottom.
+        const int more = PopAlarmList::kMaxAlarms - int(times.size()) + 1;
+        for (int i = 0; i < more; ++i)
+            Raise(list, MakeAlarm(100 + i, at(2)));
+        QTRY_COMPARE(list.GetAlarms().first().alarmId, 100LL + more - 1);
+        QCOMPARE(list.GetAlarms().size(), PopAlarmList::kMaxAlarms);
+        QStringList ids;
+        for (const CAlarmBean& alarm : list.GetAlarms())
+            ids << QString::number(alarm.alarmId);
+        QVERIFY2(!ids.contains("2") && ids.contains("1") && ids.contains("5"), qPrintable(ids.join(',')));
     }
 
     // The eleventh alarm drops the one with the earliest time.

@@ -1,5 +1,5 @@
-// The client process from the outside: the single-instance guard and the
-// start-up sequence up to the first window.
+// The client process from the outside: the single-instance guard, the
+// start-up sequence up to the first window, and its end on a signal.
 #include <QtTest>
 
 #include <QDir>
@@ -7,15 +7,19 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/types.h>
+
+#include "shell/single_application.h"
 #include "test_registry.h"
 
 namespace {
 
-// A copy of the client under a name of its own, so that the test never meets
-// a client the developer runs, with the service library and runtime files
-// beside it.
+// A copy of the client with the service library and runtime files beside
+// it, in a folder of its own: what the client leaves beside itself shows.
 class ClientCopy {
 public:
     ClientCopy()
@@ -28,7 +32,7 @@ public:
     }
     bool IsValid() const { return m_ok && m_dir.isValid(); }
     QString Program() const { return m_dir.filePath(m_name); }
-    QString ServerName() const { return m_name; }
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
 private:
     QTemporaryDir m_dir;
@@ -40,6 +44,8 @@ private:
 class ClientData {
 public:
     QString Path() const { return QDir(m_dir.path()).absolutePath() + QLatin1Char('/'); }
+    // The local server of a client of this data folder.
+    QString ServerName() const { return SingleApplication::ServerNameFor(Path()); }
 
     QProcessEnvironment Environment(bool exitAfterShow) const
     {
@@ -68,6 +74,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The instance's local server answers: it has passed its single-instance
+// check, and signals reach it through its own handling from then on.
+// Generous: a loaded machine or a sanitizer build starts slowly.
+const int kStartMs = 60000;
+
 bool WaitForServer(const QString& name, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -82,11 +93,41 @@ bool WaitForServer(const QString& name, int timeoutMs)
     return false;
 }
 
+// Starts a client of the data folder and waits until its server answers.
+bool StartClient(QProcess& proc, const ClientCopy& client, const ClientData& data)
+{
+    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proc.setProcessEnvironment(data.Environment(false));
+    proc.start(client.Program(), QStringList());
+    return proc.waitForStarted() && WaitForServer(data.ServerName(), kStartMs);
+}
+
 QByteArray RunToEnd(QProcess& proc, int timeoutMs)
 {
     if (!proc.waitForFinished(timeoutMs))
         proc.kill();
     return proc.readAllStandardOutput();
+}
+
+// Stores the automatic login of admin in the data folder.
+bool SetAutoLogin(const ClientData& data)
+{
+    QProcess setup;
+    setup.setProcessEnvironment(data.Environment(false));
+    setup.start(QCoreApplication::applicationDirPath() + QStringLiteral("/set_auto_login"),
+        {QStringLiteral("admin"), QStringLiteral("Orvane#2026")});
+    return setup.waitForFinished(30000) && setup.exitStatus() == QProcess::NormalExit && setup.exitCode() == 0;
+}
+
+// The client ended by itself with code 0 within the time.
+bool EndedCleanly(QProcess& proc, int timeoutMs)
+{
+    if (!proc.waitForFinished(timeoutMs)) {
+        proc.kill();
+        proc.waitForFinished();
+        return false;
+    }
+    return proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0;
 }
 
 } // namespace
@@ -101,12 +142,10 @@ private slots:
         QVERIFY(client.IsValid());
         ClientData data;
         QProcess first;
-        first.setProcessEnvironment(data.Environment(false));
-        first.start(client.Program(), QStringList());
-        QVERIFY(first.waitForStarted());
-        QVERIFY(WaitForServer(client.ServerName(), 30000));
+        QVERIFY(StartClient(first, client, data));
 
         QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         second.setProcessEnvironment(data.Environment(false));
         QElapsedTimer timer;
         timer.start();
@@ -114,24 +153,51 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        // Only the first process started the service (it may still be at it:
-        // its socket answers before the service starts).
-        QTRY_COMPARE_WITH_TIMEOUT(data.CountInLog("service started"), 1, 30000);
         qInfo("second start left after %lld ms", timer.elapsed());
+        QCOMPARE(first.state(), QProcess::Running);
 
-        first.kill();
-        first.waitForFinished();
-        // The name the killed client left behind is taken over by the next start.
-        QProcess third;
-        third.setProcessEnvironment(data.Environment(false));
-        third.start(client.Program(), QStringList());
-        QVERIFY(third.waitForStarted());
-        QVERIFY(WaitForServer(client.ServerName(), 30000));
-        QTRY_COMPARE_WITH_TIMEOUT(data.CountInLog("service started"), 2, 30000);
-        QCOMPARE(third.state(), QProcess::Running);
-        third.kill();
-        third.waitForFinished();
-        QLocalServer::removeServer(client.ServerName());
+        // Ended, the first client has written all it will: only it started the service.
+        first.terminate();
+        QVERIFY(EndedCleanly(first, kStartMs));
+        QCOMPARE(data.CountInLog("service started"), 1);
+        QCOMPARE(data.CountInLog("service stopped"), 1);
+    }
+
+    void nameLeftByAKilledClientIsTakenOver()
+    {
+        ClientCopy client;
+        QVERIFY(client.IsValid());
+        ClientData data;
+        QProcess killed;
+        QVERIFY(StartClient(killed, client, data));
+        killed.kill();
+        killed.waitForFinished();
+
+        QProcess next;
+        QVERIFY(StartClient(next, client, data));
+        QCOMPARE(next.state(), QProcess::Running);
+        next.terminate();
+        QVERIFY(EndedCleanly(next, kStartMs));
+    }
+
+    // Clients of other data folders are other installations: each runs.
+    void otherDataFolderRunsItsOwn()
+    {
+        ClientCopy client;
+        QVERIFY(client.IsValid());
+        ClientData dataA;
+        ClientData dataB;
+        QVERIFY(dataA.ServerName() != dataB.ServerName());
+        QProcess a;
+        QVERIFY(StartClient(a, client, dataA));
+        QProcess b;
+        QVERIFY(StartClient(b, client, dataB));
+        QCOMPARE(a.state(), QProcess::Running);
+        QCOMPARE(b.state(), QProcess::Running);
+        a.terminate();
+        b.terminate();
+        QVERIFY(EndedCleanly(a, kStartMs));
+        QVERIFY(EndedCleanly(b, kStartMs));
     }
 
     void loginDialogFirstWithoutAutoLogin()
@@ -140,9 +206,10 @@ private slots:
         QVERIFY(client.IsValid());
         ClientData data;
         QProcess proc;
+        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc.setProcessEnvironment(data.Environment(true));
         proc.start(client.Program(), QStringList());
-        const QByteArray out = RunToEnd(proc, 60000);
+        const QByteArray out = RunToEnd(proc, kStartMs);
         QVERIFY2(out.contains("ORVANE_SHOWN login"), out.constData());
         // Leaving the login dialog ends the client normally.
         QCOMPARE(proc.exitCode(), 0);
@@ -152,22 +219,64 @@ private slots:
     {
         ClientCopy client;
         QVERIFY(client.IsValid());
+        const QStringList files = client.Files();
         ClientData data;
         // The record as the login dialog stores it, in the client's data folder.
-        QProcess setup;
-        setup.setProcessEnvironment(data.Environment(false));
-        setup.start(QCoreApplication::applicationDirPath() + QStringLiteral("/set_auto_login"),
-            {QStringLiteral("admin"), QStringLiteral("Orvane#2026")});
-        QVERIFY(setup.waitForFinished(30000));
-        QCOMPARE(setup.exitCode(), 0);
+        QVERIFY(SetAutoLogin(data));
 
         QProcess proc;
+        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proc.setProcessEnvironment(data.Environment(true));
         proc.start(client.Program(), QStringList());
-        const QByteArray out = RunToEnd(proc, 60000);
+        const QByteArray out = RunToEnd(proc, kStartMs);
         QVERIFY2(out.contains("ORVANE_SHOWN main"), out.constData());
         QCOMPARE(proc.exitCode(), 0);
         QCOMPARE(data.CountInLog("admin logged in"), 1);
+        // The saved server went to the data folder, nothing beside the client.
+        QCOMPARE(client.Files(), files);
+    }
+
+    // A shutdown or a kill ends the client through its exit path, whenever
+    // it comes after the client's single-instance check.
+    void signalEndsTheClientCleanly_data()
+    {
+        QTest::addColumn<int>("signo");
+        QTest::addColumn<bool>("autoLogin");
+        QTest::newRow("SIGTERM at the login dialog") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT at the login dialog") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM with the main window") << int(SIGTERM) << true;
+        QTest::newRow("SIGINT with the main window") << int(SIGINT) << true;
+    }
+
+    void signalEndsTheClientCleanly()
+    {
+        QFETCH(int, signo);
+        QFETCH(bool, autoLogin);
+        ClientCopy client;
+        QVERIFY(client.IsValid());
+        ClientData data;
+        if (autoLogin)
+            QVERIFY(SetAutoLogin(data));
+        QProcess proc;
+        QVERIFY(StartClient(proc, client, data));
+
+        QCOMPARE(::kill(static_cast<pid_t>(proc.processId()), signo), 0);
+        QVERIFY(EndedCleanly(proc, kStartMs));
+        QCOMPARE(data.CountInLog("service stopped"), 1);
+        // Its socket went with it.
+        QLocalSocket socket;
+        socket.connectToServer(data.ServerName());
+        QVERIFY(!socket.waitForConnected(500));
+        if (!autoLogin)
+            return;
+        // The login's state was saved as on the exit command.
+        QSettings ini(data.Path() + QStringLiteral("config.ini"), QSettings::IniFormat);
+        QStringList saved;
+        for (const QString& group : ini.childGroups()) {
+            if (group.endsWith(QLatin1String("_admin")))
+                saved << ini.value(group + QStringLiteral("/LastOpenPage")).toString();
+        }
+        QCOMPARE(saved, QStringList{QStringLiteral("0")});
     }
 };
 

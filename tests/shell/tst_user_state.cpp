@@ -38,7 +38,12 @@ private slots:
         QTest::newRow("refused front falls back") << "0_15_1" << "15" << "15" << "0:0,1>0";
         QTest::newRow("window of refused pages skipped") << "0%15%2" << "0%15%2" << "15" << "0:0>0 2:2>2";
         QTest::newRow("front not among tabs kept") << "0_1" << "5" << "" << "0:0,1>5";
-        QTest::newRow("text reads as page 0") << "0_x" << "y" << "" << "0:0,0>0";
+        QTest::newRow("text reads as page 0") << "0_x" << "y" << "" << "0:0>0";
+        QTest::newRow("home dropped from a window") << "0_5%0_7" << "5%0" << "" << "0:0,5>5 1:7>7";
+        QTest::newRow("window of home only skipped") << "0_5%0" << "5%0" << "" << "0:0,5>5";
+        QTest::newRow("empty window reads as home") << "0%" << "0%" << "" << "0:0>0";
+        QTest::newRow("page already placed dropped") << "0_5%5_7%7_2" << "0%5%7" << "" << "0:0,5>0 1:7>7 2:2>2";
+        QTest::newRow("window front not among its tabs") << "0%7_2" << "0%5" << "" << "0:0>0 1:7,2>7";
         QTest::newRow("out of range refused") << "0_18_-1" << "0" << "18,-1" << "0:0>0";
     }
     void planScreens()

@@ -1,6 +1,6 @@
-// Shared main of the test executables: a fresh data folder, the offscreen
-// platform, then every registered suite. "-suite Name" runs only that suite;
-// other arguments go to QTest.
+// Shared main of the test executables: a fresh data folder (also the home of
+// the run), the offscreen platform, then every registered suite. "-suite
+// Name" runs only that suite; other arguments go to QTest.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,6 +11,7 @@
 #include <memory>
 
 #ifdef ORVANE_TEST_KIT_RESOURCES
+#include "kit/abandoned_threads.h"
 #include "kit/kit_resources.h"
 #endif
 #include "test_registry.h"
@@ -33,7 +34,23 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot create a temporary data folder\n");
         return 2;
     }
-    qputenv("ORVANE_DATA_DIR", QDir(dataDir.path()).absolutePath().toUtf8() + "/");
+    const QByteArray dataPath = QDir(dataDir.path()).absolutePath().toUtf8();
+    qputenv("ORVANE_DATA_DIR", dataPath + "/");
+    // What Qt keeps per user (the file dialog's state, caches) stays in the
+    // data folder too, never in the developer's home.
+    const QByteArray home = dataPath + "/home";
+    QDir().mkpath(QString::fromUtf8(home));
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    // Sockets and temporary files of the run, the clients it starts included.
+    const QString runtime = QString::fromUtf8(dataPath + "/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    QDir().mkpath(QString::fromUtf8(dataPath + "/tmp"));
+    qputenv("TMPDIR", dataPath + "/tmp");
     // The simulated site stays still unless a test makes it move.
     if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
         qputenv("ORVANE_SIM_ACTIVITY", "0");
@@ -65,6 +82,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "FAILED suite: %s\n", suite.name);
         }
     }
+#ifdef ORVANE_TEST_KIT_RESOURCES
+    // Tasks the tests gave up on end before the service goes.
+    if (!abandonedthreads::WaitAll(10000))
+        std::fprintf(stderr, "abandoned threads still running at the end\n");
+#endif
     if (ran == 0) {
         std::fprintf(stderr, "no suite ran\n");
         return 2;

@@ -1,0 +1,174 @@
+// The user-interface thread's share of a core in a logged-in client: the real
+// main window (offscreen), its pages and pop-ups, over the service stand-in.
+// Idle: nothing happens on the site for some seconds. Storm: the stand-in
+// raises 1,000 alarms a second for 30 s, as devices would, and every observer
+// of the client gets them. The share is the thread's CPU time over the wall
+// time; the storm's includes the time the thread needs afterwards to catch up.
+//
+// ORVANE_BENCH_IDLE_S and ORVANE_BENCH_STORM_S shorten or lengthen the runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "service_manager.h"
+#include "kit/kit_resources.h"
+#include "shell/frame.h"
+#include "sim_control.h"
+
+namespace {
+
+constexpr int kAlarmsPerSecond = 1000;
+// Alarm types the stand-in knows, raised in turn (levels from the types).
+constexpr long long kAlarmTypes[] = { 1, 2, 19, 3 };
+
+int Seconds(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+double ThreadCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Runs the event loop for the time; the loop's CPU time in seconds.
+double RunLoopCpu(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    const double before = ThreadCpuSeconds();
+    loop.exec();
+    return ThreadCpuSeconds() - before;
+}
+
+std::map<std::string, double> g_shares;
+
+Frame* g_frame = nullptr;
+
+void BM_IdleLoggedIn(benchmark::State& state)
+{
+    const int seconds = Seconds("ORVANE_BENCH_IDLE_S", 5);
+    for (auto _ : state) {
+        // Let the start-up settle first.
+        RunLoopCpu(1000);
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = RunLoopCpu(seconds * 1000);
+        const double share = cpu / (double(wall.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
+        state.counters["ui_cpu_pct"] = share * 100;
+        g_shares["idle"] = share;
+    }
+}
+
+void BM_AlarmStorm(benchmark::State& state)
+{
+    const int seconds = Seconds("ORVANE_BENCH_STORM_S", 30);
+    std::vector<long long> sources = simctl::DeviceIds();
+    if (sources.empty()) {
+        state.SkipWithError("the site has no device");
+        return;
+    }
+    for (auto _ : state) {
+        std::atomic<bool> done { false };
+        std::atomic<long long> raised { 0 };
+        const int total = seconds * kAlarmsPerSecond;
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuBefore = ThreadCpuSeconds();
+        std::thread driver([&] {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < total; ++i) {
+                std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000LL / kAlarmsPerSecond));
+                const long long type = kAlarmTypes[size_t(i) % std::size(kAlarmTypes)];
+                if (simctl::RaiseAlarmOn(sources[size_t(i) % sources.size()], type) > 0)
+                    ++raised;
+            }
+            simctl::WaitEventsDelivered(60000);
+            done = true;
+        });
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done)
+                loop.quit();
+        });
+        poll.start(50);
+        loop.exec();
+        driver.join();
+        // What the callbacks queued for this thread is part of the storm.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 60000);
+        const double cpu = ThreadCpuSeconds() - cpuBefore;
+        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        const double share = cpu / elapsed;
+        state.SetIterationTime(elapsed);
+        state.counters["alarms"] = double(raised);
+        state.counters["ui_cpu_pct"] = share * 100;
+        g_shares["storm"] = share;
+    }
+}
+
+BENCHMARK(BM_IdleLoggedIn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlarmStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    qputenv("ORVANE_DATA_DIR", QDir(data.path()).absolutePath().toUtf8() + "/");
+    qputenv("ORVANE_SIM_ACTIVITY", "0");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitKitResources();
+    // The client's own look: styling is part of what the thread does.
+    QFile styleSheet(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
+        std::fprintf(stderr, "cannot start the service or log in\n");
+        return 1;
+    }
+    g_frame = new Frame;
+    g_frame->InitShow();
+    g_frame->show();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    for (const char* name : { "idle", "storm" }) {
+        const auto it = g_shares.find(name);
+        if (it != g_shares.end())
+            std::printf("%-5s UI thread %.2f %% of a core\n", name, it->second * 100);
+    }
+    delete g_frame;
+    svc->SessionLogout();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}
