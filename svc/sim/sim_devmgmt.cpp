@@ -141,7 +141,13 @@ SimDevMgmt::SimDevMgmt(SimSite& site, SimSessions& sessions, EventDispatcher& ev
 
 SimDevMgmt::~SimDevMgmt()
 {
-    Stop();
+    // A probe that came in while stopping may have started a newer thread.
+    for (;;) {
+        Stop();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable())
+            break;
+    }
 }
 
 int SimDevMgmt::DeviceList(int kind, std::list<long long>& ids)
@@ -765,18 +771,16 @@ void SimDevMgmt::ActivityTick(std::mt19937& rng)
 void SimDevMgmt::Schedule(Clock::time_point when, std::function<void()> job)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_thread.joinable()) {
-        m_stop = false;
-        m_thread = std::thread(&SimDevMgmt::RunScheduler, this);
-    }
+    if (!m_thread.joinable())
+        m_thread = std::thread(&SimDevMgmt::RunScheduler, this, m_schedulerGeneration);
     m_jobs.emplace(when, std::move(job));
     m_wake.notify_all();
 }
 
-void SimDevMgmt::RunScheduler()
+void SimDevMgmt::RunScheduler(long long generation)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (!m_stop) {
+    while (generation == m_schedulerGeneration) {
         if (m_jobs.empty()) {
             m_wake.wait(lock);
             continue;
@@ -799,7 +803,8 @@ void SimDevMgmt::Stop()
     std::thread thread;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
+        // A job scheduled from now on starts a thread of its own; this one ends.
+        ++m_schedulerGeneration;
         m_jobs.clear();
         m_rebooting.clear();
         thread = std::move(m_thread);

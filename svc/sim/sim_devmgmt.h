@@ -88,7 +88,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void Schedule(Clock::time_point when, std::function<void()> job);
-    void RunScheduler();
+    // Runs the jobs until Stop moves on to a newer generation.
+    void RunScheduler(long long generation);
     // Reconnects the registered devices at an address after the network changed there.
     static void Reconnect(SiteData& site, const std::string& address, std::vector<CEventBean>& events);
 
@@ -99,7 +100,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;
-    bool m_stop = false;
+    long long m_schedulerGeneration = 0; // Stop ends the thread of every earlier one
     std::multimap<Clock::time_point, std::function<void()>> m_jobs;
     int m_discoverySpanMs = 1000;
     int m_rebootMs = 4000;

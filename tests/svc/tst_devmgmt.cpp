@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "sim_core.h"
 #include "svc_test_util.h"
@@ -488,6 +490,22 @@ private slots:
         QTest::qWait(200);
         QVERIFY(simctl::WaitEventsDelivered());
         QCOMPARE(int(observer.Answers().size()), 5);
+    }
+
+    // Probes racing with a stop of the service never leave a thread behind.
+    void probesDuringResets()
+    {
+        simctl::SetDiscoverySpan(200);
+        std::atomic<bool> done { false };
+        std::thread prober([&done] {
+            while (!done)
+                Svc()->DevOnvifDiscovery();
+        });
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(simctl::ResetSite(), 0);
+        done = true;
+        prober.join();
+        QCOMPARE(simctl::ResetSite(), 0); // returns: no stopped scheduler waits forever
     }
 
     void modifyNetworkAddress_data()
