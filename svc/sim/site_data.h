@@ -10,6 +10,7 @@
 #include "records_patrol.h"
 #include "records_view.h"
 #include "sim_recplan.h"
+#include "sim_network.h"
 #include "sys_config.h"
 
 namespace sim {
@@ -86,6 +87,7 @@ struct SiteData {
     long long nextViewId = 1;
     long long nextPatrolId = 1;
     RecPlanData recplans;
+    std::vector<SimNetDevice> network; // what discovery and registration reach
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
