@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 using sim::SysConfigData;
@@ -77,9 +78,8 @@ int CServiceManager::GetSysConfig(int id, void* record)
     return 0;
 }
 
-int CServiceManager::SetSysConfig(int id, void* record)
+static int StoreConfig(int id, void* record)
 {
-    SIM_ENTER();
     if (!record)
         return SVC_ERR_INVALID_ARG;
     switch (id) {
@@ -121,9 +121,15 @@ int CServiceManager::SetSysConfig(int id, void* record)
     }
 }
 
-int CServiceManager::ResetSysConfig(int id)
+int CServiceManager::SetSysConfig(int id, void* record)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Selected(id));
+    return simAudit_.Finish(StoreConfig(id, record));
+}
+
+static int ResetConfig(int id)
+{
     switch (id) {
     case SYSCONFIG_STARTUP:
         return Update([](SysConfigData& c) {
@@ -145,4 +151,11 @@ int CServiceManager::ResetSysConfig(int id)
     default:
         return SVC_ERR_NOT_SUPPORTED;
     }
+}
+
+int CServiceManager::ResetSysConfig(int id)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Selected(id));
+    return simAudit_.Finish(ResetConfig(id));
 }

@@ -141,7 +141,15 @@ std::vector<long long> DeviceIds()
 
 int SetUserPermissions(const std::string& user, const std::vector<int>& permissions)
 {
-    return Core().Site().UpdateUser(user, [&](sim::SimUser& u) { u.permissions = permissions; });
+    return Core().Site().UpdateUsers([&](sim::SiteData& site) {
+        for (sim::SimUser& u : site.users) {
+            if (u.name == user) {
+                sim::AssignNumbers(u, permissions, site);
+                return 0;
+            }
+        }
+        return SVC_ERR_NOT_FOUND;
+    });
 }
 
 int SetUserHiddenCapabilities(const std::string& user, const std::vector<int>& capabilities)

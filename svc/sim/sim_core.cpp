@@ -45,6 +45,8 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_users(m_site, m_sessions)
+    , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_activity(m_site)
 {
     m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
@@ -83,6 +85,7 @@ int SimCore::Cleanup()
     m_events.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
+    m_opLog.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
     if (m_started)
         ORVANE_LOG(2, "service stopped");
@@ -125,6 +128,8 @@ int SimCore::Reset()
     m_faults.Clear();
     m_sessions.Reset();
     m_alarms.Reset();
+    m_users.Reset();
+    m_opLog.Clear();
     return m_site.Replace(MakeDemoSite());
 }
 

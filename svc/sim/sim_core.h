@@ -10,8 +10,10 @@
 #include "fault_table.h"
 #include "records_event.h"
 #include "sim_alarms.h"
+#include "sim_oplog.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
+#include "sim_users.h"
 
 namespace sim {
 
@@ -27,6 +29,8 @@ public:
     ActivityGenerator& Activity() { return m_activity; }
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
+    SimUsers& Users() { return m_users; }
+    SimOpLog& OpLog() { return m_opLog; }
 
     int Startup();
     int Cleanup();
@@ -36,7 +40,7 @@ public:
     // copies into each observer's copy of the event (see PayloadAttach).
     void PostServiceEvent(int group, const CEventBean& event, PayloadAttach attach = nullptr);
 
-    // Back to the demo state: site, faults, sessions, alarms.
+    // Back to the demo state: site, faults, sessions, alarms, an empty operation log.
     int Reset();
 
     // The generator's switch and pace; applied at once while started.
@@ -52,6 +56,8 @@ private:
     SimSite m_site;
     SimSessions m_sessions;
     SimAlarms m_alarms;
+    SimUsers m_users;
+    SimOpLog m_opLog;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -247,8 +247,10 @@ int SimSite::Channels(long long devId, int type, std::list<CChannelBean>& chns, 
     if (!dev)
         return SVC_ERR_NOT_FOUND;
     for (const SimChannel& chn : dev->channels) {
-        if (chn.bean.type == type && PassesFilter(chn.bean.rights, filter))
+        if (chn.bean.type == type && PassesFilter(RightsLocked(chn.bean), filter)) {
             chns.push_back(chn.bean);
+            chns.back().rights = RightsLocked(chn.bean);
+        }
     }
     return 0;
 }
@@ -264,8 +266,10 @@ int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>&
     for (const auto& item : m_data.devices) {
         for (const SimChannel& chn : item.second.channels) {
             if (chn.bean.type == type && chn.bean.logicOrgId == groupId
-                && PassesFilter(chn.bean.rights, filter))
+                && PassesFilter(RightsLocked(chn.bean), filter)) {
                 chns.push_back(chn.bean);
+                chns.back().rights = RightsLocked(chn.bean);
+            }
         }
     }
     return 0;
@@ -295,12 +299,14 @@ int SimSite::Channel(long long chnId, CChannelBean& chn)
         chn.name = dev->bean.name;
         chn.status = dev->bean.status;
         chn.rights = dev->rights;
+        chn.rights = RightsLocked(chn);
         return 0;
     }
     const SimChannel* found = m_data.FindChannel(chnId);
     if (!found)
         return SVC_ERR_NOT_FOUND;
     chn = found->bean;
+    chn.rights = RightsLocked(found->bean);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 //   type 34  the device list changed     lParam[0] device id, lParam[1] 1 removed, 0 added
 //   type 35  device data changed         lParam[0] device id, lParam[1] channel id or 0
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -88,6 +89,14 @@ public:
     // Changes one user and saves; 0, 8 (unknown user) or 6.
     int UpdateUser(const std::string& name, const std::function<void(SimUser&)>& change);
 
+    // The user whose rights words the channel queries give (0: nobody, the
+    // channels' own words); the session sets it at login and logout.
+    void SetViewer(long long userId);
+    long long Viewer() const { return m_viewer; }
+    // Users in one step and saved (sim_users.cpp); 0, 6 or the code of `change`.
+    int UpdateUsers(const std::function<int(SiteData&)>& change);
+    std::vector<SimUser> Users();
+
     // Lookups by key; 0 when there is none.
     long long DeviceIdBySerial(const std::string& serial);
     long long OrgIdByName(long long parentId, const std::string& name);
@@ -100,6 +109,8 @@ private:
     void KeepOriginalOf(const QString& path, const QStringList& repairs);
     void Announce(const std::vector<CEventBean>& events);
     static CEventBean Event(int type, long long l0, long long l1);
+    // The word the viewer holds on a channel, or on a device for channel number 0 (read lock held).
+    int RightsLocked(const CChannelBean& chn) const;
 
     mutable std::shared_mutex m_lock;
     std::mutex m_saveMutex;
@@ -107,6 +118,7 @@ private:
     bool m_loaded = false;
     QString m_saveRefused; // why saving is refused; empty: allowed
     EventSink m_sink;
+    std::atomic<long long> m_viewer { 0 }; // set without loading the site
 };
 
 } // namespace sim
