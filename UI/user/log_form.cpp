@@ -249,9 +249,10 @@ bool LogForm::RunQuery(QString where, bool report)
             ORVANE_LOG(3, "operation log not queried: %d", code);
         return false;
     }
-    m_totalCount = 0;
+    // A refused query leaves the page, its count included, as it was.
+    unsigned int total = 0;
     const QByteArray condition = where.toUtf8();
-    const int rc = CServiceManager::GetInstance()->LogQueryElement(condition.constData(), &m_totalCount);
+    const int rc = CServiceManager::GetInstance()->LogQueryElement(condition.constData(), &total);
     if (rc != SVC_OK) {
         if (report)
             ShowPopup(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc));
@@ -259,6 +260,7 @@ bool LogForm::RunQuery(QString where, bool report)
             ORVANE_LOG(3, "LogQueryElement failed: %d", rc);
         return false;
     }
+    m_totalCount = total;
     on_cbxPage_currentIndexChanged(ui->cbxPage->currentIndex());
     return true;
 }

@@ -245,20 +245,25 @@ void SimOpLog::AppendMany(std::vector<LogRecord> records)
 
 bool SimOpLog::TrimLocked(bool force)
 {
-    size_t drop = 0;
-    if (m_records.size() > kMaxRecords)
-        drop = std::min(m_records.size(), m_records.size() - kMaxRecords + kTrimChunk);
+    size_t dropped = 0;
+    if (m_records.size() > kMaxRecords) {
+        const size_t drop = std::min(m_records.size(), m_records.size() - kMaxRecords + kTrimChunk);
+        m_records.erase(m_records.begin(), m_records.begin() + static_cast<long>(drop));
+        dropped += drop;
+    }
     const long long now = Now();
     if (m_retentionDays > 0 && (force || now - m_lastRetentionCheck >= kRetentionCheckSeconds)) {
         m_lastRetentionCheck = now;
         const long long oldest = now - static_cast<long long>(m_retentionDays) * 86400;
-        while (drop < m_records.size() && m_records[drop].time < oldest)
-            ++drop;
+        // Records come in time order, but a clock set back may leave older ones behind newer.
+        const auto kept = std::remove_if(
+            m_records.begin(), m_records.end(), [oldest](const LogRecord& r) { return r.time < oldest; });
+        dropped += static_cast<size_t>(m_records.end() - kept);
+        m_records.erase(kept, m_records.end());
     }
-    if (drop == 0)
+    if (dropped == 0)
         return false;
-    m_records.erase(m_records.begin(), m_records.begin() + static_cast<long>(drop));
-    ORVANE_LOG(2, "operation log: %zu old record(s) dropped, %zu kept", drop, m_records.size());
+    ORVANE_LOG(2, "operation log: %zu old record(s) dropped, %zu kept", dropped, m_records.size());
     return true;
 }
 
