@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <ctime>
 
 #include <QDateTime>
 #include <QFile>
@@ -131,9 +133,14 @@ CLogBean ToLogBean(const LogRecord& r)
     bean.logType = r.type;
     bean.logModule = r.module;
     bean.logResult = r.result;
-    bean.logTime = QDateTime::fromSecsSinceEpoch(r.time, Qt::LocalTime)
-                       .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                       .toStdString();
+    // libc's local time: an export converts every record of a large log.
+    const time_t t = static_cast<time_t>(r.time);
+    struct tm local {};
+    char text[64] = "";
+    if (localtime_r(&t, &local))
+        std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+            local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    bean.logTime = text;
     bean.logUser = r.user;
     bean.logTextId = r.textId;
     bean.logParam1 = r.param1;
