@@ -37,6 +37,30 @@ function(orvane_qt_pch target)
   endif()
 endfunction()
 
+# The test suites' own header: the same plus Qt Test, which every test file
+# includes.
+add_library(OrvaneTestPch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp)
+target_link_libraries(OrvaneTestPch PRIVATE OrvaneQtDeps Qt5::Test)
+orvane_warnings(OrvaneTestPch)
+if(ORVANE_PCH)
+  target_precompile_headers(OrvaneTestPch PRIVATE
+    <QtCore/QtCore>
+    <QtGui/QtGui>
+    <QtWidgets/QtWidgets>
+    <QtTest/QtTest>
+    <string>
+    <list>
+    <vector>
+    <map>
+  )
+endif()
+
+function(orvane_test_pch target)
+  if(ORVANE_PCH)
+    target_precompile_headers(${target} REUSE_FROM OrvaneTestPch)
+  endif()
+endfunction()
+
 # A static library of one layer of the client (UI/<layer>): warnings, the
 # shared header, the runtime files beside the executables.
 function(orvane_ui_layer target)

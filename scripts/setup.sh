@@ -7,6 +7,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
   libqcustomplot-dev libssl-dev
   libgtest-dev libbenchmark-dev
+  libyuv-dev
   unicode-data bzip2
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
 )

@@ -21,6 +21,18 @@ struct Entry {
 };
 
 template <>
+struct Entry<CVideoParam> {
+    static constexpr int kId = SYSCONFIG_VIDEO;
+    static constexpr bool kWritable = true;
+};
+
+template <>
+struct Entry<CSnapshotParam> {
+    static constexpr int kId = SYSCONFIG_SNAPSHOT;
+    static constexpr bool kWritable = true;
+};
+
+template <>
 struct Entry<CStartupParam> {
     static constexpr int kId = SYSCONFIG_STARTUP;
     static constexpr bool kWritable = true;

@@ -59,4 +59,7 @@ public:
     // A base path that, followed by `extension`, names no existing file: the base
     // itself or the base with "(1)", "(2)" ... appended. UTF-8 paths.
     static std::string GenSameFileName(const std::string& base, const std::string& extension);
+
+    // Panes a window layout (tagVideoLayout 0 to 20) shows; 0 for any other value.
+    static int GetWndCountByViewLayout(int layout);
 };

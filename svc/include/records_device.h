@@ -57,6 +57,11 @@ public:
     std::list<int> formats;  // decoding channel: output formats it supports, ascending
     int outputFormat = VIDEO_FORMAT_NONE; // decoding channel: the current one
     long long logicOrgId = 0;
+    // Video channel: streams it offers (1 main, 2 also sub, 3 also third).
+    int streamCount = 0;
+    // Video channel: the audio channel that carries its two-way audio; 0 none.
+    long long talkChnId = 0;
+    int attribute = 0; // tagChannelAttribute bits
 
     static long long MakeId(long long devId, int number)
     {
@@ -64,6 +69,12 @@ public:
     }
     static long long DevIdOf(long long chnId) { return chnId & 0xFFFFFFFFLL; }
     static int NumberOf(long long chnId) { return static_cast<int>(chnId >> 32); }
+};
+
+// CChannelBean::attribute: where the channel's recordings are kept.
+enum tagChannelAttribute {
+    CHANNEL_ATTR_CENTER_RECORD = 0x2, // recorded in the centre
+    CHANNEL_ATTR_DEVICE_RECORD = 0x4 // recorded on the device
 };
 
 // One PTZ preset or any other numbered, named resource.

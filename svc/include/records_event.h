@@ -29,6 +29,9 @@
 // EVENT_GROUP_VIDEO:
 //   EVENT_PLAY_STATE_CHANGED     lParam[0] the pane's window handle
 //   EVENT_PLAY_ERROR             lParam[0] the pane's window handle, nParam[0] error code
+//   EVENT_PLAYBACK_INTERRUPTED   lParam[2] the window handle, lParam[0] the channel;
+//                                hand it back with AvOnReportEvent
+//   EVENT_PLAY_NOTICE            lParam[2] the window handle; hand it back with AvOnReportEvent
 //
 // EVENT_GROUP_SERVICE:
 //   EVENT_BATCH_RESULTS          results of a background batch;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QRect>
 #include <QString>
 #include <QThread>
 
@@ -17,11 +18,14 @@
 #include "records_device.h"
 #include "records_event.h"
 #include "records_face.h"
+#include "records_group.h"
 #include "records_mail.h"
+#include "records_patrol.h"
 #include "records_session.h"
 #include "records_user.h"
 #include "records_sysconfig.h"
 #include "records_vehicle.h"
+#include "records_video.h"
 #include "records_view.h"
 #include "svc_types.h"
 
@@ -144,6 +148,84 @@ public:
     // Sends a mail with the account of configuration 202, or with the given one.
     int SendMail(CEmailLetter& letter);
     int SendMail(CEmailParam& account, CEmailLetter& letter);
+
+    // Video panes (records_video.h). A window is a pane's native handle (N_HWND);
+    // the library keeps per window what it plays and renders into it: the
+    // picture is drawn in the window widget's own paint event, so child widgets
+    // over it show it only where they paint no background. Play changes raise
+    // EVENT_PLAY_STATE_CHANGED, refusals EVENT_PLAY_ERROR (group EVENT_GROUP_VIDEO)
+    // with the window in lParam[0]. Safe from any thread.
+    //
+    // Screens: the 64 window slots of a screen id, its layout (tagVideoLayout;
+    // 0 also while one pane is maximised) and the layout and view last shown.
+    int AvSetScreenWnd(int screenId, const N_HWND* hwnds); // AV_SCREEN_WND_COUNT handles
+    int AvSetLayout(int screenId, int layout);
+    int SetLastScreenState(int screenId, int layout, long long viewId); // viewId -1: none
+    // Live: stream 0 main, 1 sub, 2 third, 255 chosen by the screen's layout. The
+    // call succeeds once the request is taken; refusals (no live right, offline,
+    // unknown camera, no such stream) arrive as EVENT_PLAY_ERROR.
+    int AvPlayLive(CHN_ID chnId, N_HWND hwnd, int stream);
+    // Stream -1: choose again by the layout when the stream was chosen automatically.
+    int AvRealPlayChangeStream(N_HWND hwnd, int stream);
+    int AvStopPlay(N_HWND hwnd); // live or recorded play; an idle window is no error
+    int AvPlayGetStatus(N_HWND hwnd, CPlayStatusBean& status);
+    int AvPlayGetCapability(N_HWND hwnd, unsigned int* capability); // tagStreamCapability bits
+    int AvGetPlaySpeed(N_HWND hwnd, int& speed); // tagPlaybackSpeed
+    int AvSpeedPlay(N_HWND hwnd, int speed); // playbacks and local files
+    // Local file playback (VIDEO_PLAY_LOCAL_FILE); path in the local 8-bit encoding.
+    int AvFilePlay(N_HWND hwnd, const char* path);
+    // Picture: the area of the window the video fills, the part the pane's bar and
+    // overlay cover, digital zoom (AvSetDigitalStatus toggles it), 3D positioning.
+    int AvSetPlayAreaRect(N_HWND hwnd, const QRect& rect);
+    int AvSetCtrlPanel(N_HWND hwnd, float barHeight, float overlayHeight, float overlayWidth);
+    int AvSetDigitalStatus(N_HWND hwnd);
+    int AvGetDigitalStatus(N_HWND hwnd, int& on);
+    int AvSetDigitalZoom(N_HWND hwnd, int on);
+    int AvStopDigital(N_HWND hwnd);
+    int AvSet3DPosition(N_HWND hwnd, int on);
+    int AvGetFishEyePtzFixMode(N_HWND hwnd, tagFisheyePlayerPtzMode& ptzMode, tagFisheyePlayerfFixMode& fixMode);
+    int AvSetFishEyePtzFixMode(N_HWND hwnd, tagFisheyePlayerPtzMode ptzMode, tagFisheyePlayerfFixMode fixMode);
+    // Stream data of a playing window.
+    int AvVideoGetStatistics(N_HWND hwnd, CStreamStatBean& stat);
+    int AvVideoGetEncodeType(N_HWND hwnd, tagVideoEnc& enc);
+    int AvVideoGetPictureSize(N_HWND hwnd, int& width, int& height);
+    int AvVideoResetLostPacketRate(N_HWND hwnd);
+    int AvGetVideoData(N_HWND hwnd, CVideoData& data); // the newest frame
+    // The window's picture as a file in the format and folder of the snapshot
+    // settings (configuration 2); a manual snapshot goes to the temporary picture
+    // folder (CCommonUtil::GetPicTempDir) for the preview to collect. `path`: the
+    // file written, in the local 8-bit encoding. SVC_ERR_IO leaves no file.
+    int AvSnapshot(N_HWND hwnd, int manual, std::string& path);
+    // Audio: the window's sound, and the client's one voice connection (two-way
+    // audio with the window's channel or with an audio channel). SVC_ERR_VOICE_BUSY
+    // while it is taken or a request on it is being processed.
+    int AvStartSound(N_HWND hwnd);
+    int AvStopSound();
+    int AvStartIntercom(N_HWND hwnd);
+    int AvStartIntercom(CHN_ID chnId);
+    int AvStopIntercom();
+    int AvGetVoiceStatus(CVoiceStateInfo& info);
+    int QueryVoiceStatus(CVoiceOpenState& state);
+    int AvSpeakerOpen();
+    int AvSpeakerClose();
+    int AvMicOpen();
+    int AvMicClose();
+    int AvSetSpeakerVolume(int volume); // 0 to 255
+    int AvSetMicVolume(int volume); // 0 to 255
+    int PtzGotoPreset(CHN_ID chnId, int preset);
+    // Events of types EVENT_PLAYBACK_INTERRUPTED and EVENT_PLAY_NOTICE handed back by
+    // the window they name; the caller keeps the record.
+    int AvOnReportEvent(N_HWND hwnd, CEventBean* event);
+
+    // Camera groups, saved views and sequence resources (records_group.h,
+    // records_view.h, records_patrol.h). The type argument of the queries: 0 camera
+    // groups with their channels / 1 every group; views: 1 every view.
+    int GroupQueryElement(std::list<CGroupBean>& groups, int type);
+    int ViewQueryElement(std::list<CViewBean>& views, int type);
+    int PatrolQueryElement(std::list<CPatrolBean>& patrols, int type);
+    int PatrolGetElement(long long id, CPatrolBean& patrol);
+    // The device whose serial (register code) is `code`.
+    int DevGetElement(const std::string& code, CDeviceBean& dev);
 
 private:
     CServiceManager();

@@ -21,6 +21,7 @@ constexpr int SVC_ERR_SERVER_BUSY = 13;
 constexpr int SVC_ERR_OUT_OF_RANGE = 14;
 
 constexpr int SVC_ERR_DEVICE_OFFLINE = 2005; // "Disconnected."; also a device's offline status
+constexpr int SVC_ERR_CAMERA_NOT_FOUND = 2019; // no such camera (channel) to play
 constexpr int SVC_ERR_CHANNEL_OFFLINE = 2020; // "Camera offline."; also a channel's offline status
 constexpr int SVC_ERR_NOT_LOGGED_IN = 2023; // no session: "The user is offline."
 constexpr int SVC_ERR_NO_PERMISSION = 2026;
@@ -30,11 +31,13 @@ constexpr int SVC_ERR_MAIL_AUTH = 2041; // SMTP authentication failed or lacks n
 constexpr int SVC_ERR_MAIL_RECIPIENT = 2042; // no valid recipient, or a malformed address
 constexpr int SVC_ERR_USER_LOCKED = 2061;
 
+constexpr int SVC_ERR_NO_SUCH_STREAM = 5004; // the camera has no stream of that number
 constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
 constexpr int SVC_ERR_USER_EXISTS = 5072; // an account of that name exists
 constexpr int SVC_ERR_LAST_SUPER_ADMIN = 5107; // the last Super Administrator stays
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
 constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
+constexpr int SVC_ERR_VOICE_BUSY = 5035; // the one voice connection is taken or still changing
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
 
@@ -102,6 +105,9 @@ constexpr int EVENT_SESSION_ENDED = 51; // log in again
 // EVENT_GROUP_VIDEO
 constexpr int EVENT_PLAY_STATE_CHANGED = 62;
 constexpr int EVENT_PLAY_ERROR = 63;
+// Handed back with AvOnReportEvent by the window they name.
+constexpr int EVENT_PLAYBACK_INTERRUPTED = 64; // recorded play broke off; may the channel still play?
+constexpr int EVENT_PLAY_NOTICE = 65; // a play notice the library handles on the window's thread
 // EVENT_GROUP_SERVICE
 constexpr int EVENT_BATCH_RESULTS = 87;
 constexpr int EVENT_SERVICE_ERROR = 91; // an error no page asked for

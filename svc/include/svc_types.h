@@ -14,6 +14,7 @@ typedef long long WALL_ID;
 typedef long long COMMON_ID;
 typedef long long N_TIME_T;   // seconds since 1970
 typedef unsigned long long N_HWND;  // native window handle of a video pane
+typedef int N_BOOL;                 // 0 false, any other value true
 
 // Channel kinds of CChannelBean.
 enum tagChannelType {

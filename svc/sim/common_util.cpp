@@ -1,4 +1,5 @@
 #include "common_util.h"
+#include "records_video.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -104,4 +105,12 @@ std::string CCommonUtil::SysTime2AscLocalTime(const char* sysTime)
         return std::string();
     t.setTimeSpec(Qt::UTC);
     return t.toLocalTime().toString(QLatin1String(kStoredTimeFormat)).toStdString();
+}
+
+int CCommonUtil::GetWndCountByViewLayout(int layout)
+{
+    // Panes of tagVideoLayout 0 to 20; 1, 5 and 6 are arranged as four.
+    static const int kPanes[VIDEO_LAYOUT_COUNT]
+        = { 1, 4, 3, 4, 4, 4, 4, 5, 6, 7, 8, 9, 10, 10, 13, 16, 17, 25, 32, 36, 64 };
+    return layout >= 0 && layout < VIDEO_LAYOUT_COUNT ? kPanes[layout] : 0;
 }

@@ -173,24 +173,24 @@ int UserRightsWord(const SimUser& user, const CChannelBean& chn, int word)
         return word;
     }
     for (const PermissionDef& def : PermissionDefs()) {
-        if (!(word & def.channelRights))
-            continue;
-        // A camera is its own resource; an audio channel or any other belongs
-        // to the camera it is linked to, else to its device where the
-        // permission has a device list.
-        bool covered;
-        if (chn.type == CHANNEL_TYPE_VIDEO)
-            covered = UserCovers(user, def.id, PERMISSION_VARIANT_CAMERA, chn.id);
-        else if (chn.linkChnId > 0)
-            covered = UserCovers(user, def.id, PERMISSION_VARIANT_CAMERA, chn.linkChnId);
-        else if (def.numbers[PERMISSION_VARIANT_DEVICE] >= 0)
-            covered = UserCovers(user, def.id, PERMISSION_VARIANT_DEVICE, devId);
-        else
-            covered = UserCovers(user, def.id, PERMISSION_VARIANT_CAMERA, chn.id);
-        if (!covered)
+        if ((word & def.channelRights) && !UserCoversChannel(user, def.id, chn))
             word &= ~def.channelRights;
     }
     return word;
+}
+
+bool UserCoversChannel(const SimUser& user, int id, const CChannelBean& chn)
+{
+    const PermissionDef* def = FindPermission(id);
+    if (!def)
+        return false;
+    if (chn.type == CHANNEL_TYPE_VIDEO)
+        return UserCovers(user, id, PERMISSION_VARIANT_CAMERA, chn.id);
+    if (chn.linkChnId > 0)
+        return UserCovers(user, id, PERMISSION_VARIANT_CAMERA, chn.linkChnId);
+    if (def->numbers[PERMISSION_VARIANT_DEVICE] >= 0)
+        return UserCovers(user, id, PERMISSION_VARIANT_DEVICE, CChannelBean::DevIdOf(chn.id));
+    return UserCovers(user, id, PERMISSION_VARIANT_CAMERA, chn.id);
 }
 
 } // namespace sim

@@ -44,6 +44,10 @@ bool UserHoldsNumber(const SimUser& user, int number);
 // Whether the account holds permission `id` for a resource: a channel id
 // (camera variant) or a device id (device variant).
 bool UserCovers(const SimUser& user, int id, int variant, long long resourceId);
+// Whether the account holds permission `id` for a channel: a camera by
+// itself, any other channel through the camera it is linked to, else through
+// its device where the permission has a device list.
+bool UserCoversChannel(const SimUser& user, int id, const CChannelBean& chn);
 // The rights word the account has on a channel or, for channel number 0,
 // on the device itself: the site's word less the bits its lists withhold.
 int UserRightsWord(const SimUser& user, const CChannelBean& chn, int word);

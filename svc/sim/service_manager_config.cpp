@@ -28,6 +28,12 @@ bool ValidLanguage(const std::string& code)
     return true;
 }
 
+bool ValidSnapshot(const CSnapshotParam& p)
+{
+    return (p.format == 0 || p.format == 1) && p.burstCount >= 2 && p.burstCount <= 10 && p.burstInterval >= 1
+        && p.burstInterval <= 10 && (p.mode == 0 || p.mode == 1) && !p.picturePath.empty();
+}
+
 int Update(const std::function<int(SysConfigData&)>& change)
 {
     return SimCore::Instance().Site().UpdateConfig(change);
@@ -58,10 +64,17 @@ int CServiceManager::GetSysConfig(int id, void* record)
         *static_cast<CCustomizedInfo*>(record) = sim::Branding();
         return 0;
     }
-    if (id != SYSCONFIG_STARTUP && id != SYSCONFIG_ALARM && id != SYSCONFIG_MAIL && id != SYSCONFIG_LANGUAGE)
+    if (id != SYSCONFIG_STARTUP && id != SYSCONFIG_ALARM && id != SYSCONFIG_MAIL && id != SYSCONFIG_LANGUAGE
+        && id != SYSCONFIG_VIDEO && id != SYSCONFIG_SNAPSHOT)
         return SVC_ERR_NOT_SUPPORTED;
     const SysConfigData config = SimCore::Instance().Site().Config();
     switch (id) {
+    case SYSCONFIG_VIDEO:
+        *static_cast<CVideoParam*>(record) = config.video;
+        break;
+    case SYSCONFIG_SNAPSHOT:
+        *static_cast<CSnapshotParam*>(record) = config.snapshot;
+        break;
     case SYSCONFIG_STARTUP:
         *static_cast<CStartupParam*>(record) = config.startup;
         break;
@@ -83,6 +96,24 @@ static int StoreConfig(int id, void* record)
     if (!record)
         return SVC_ERR_INVALID_ARG;
     switch (id) {
+    case SYSCONFIG_VIDEO: {
+        const CVideoParam value = *static_cast<const CVideoParam*>(record);
+        if (value.shortPtz < 0 || value.shortPtz > 1 || value.gpuDraw < 0 || value.gpuDraw > 1)
+            return SVC_ERR_INVALID_ARG;
+        return Update([&](SysConfigData& c) {
+            c.video = value;
+            return 0;
+        });
+    }
+    case SYSCONFIG_SNAPSHOT: {
+        const CSnapshotParam value = *static_cast<const CSnapshotParam*>(record);
+        if (!ValidSnapshot(value))
+            return SVC_ERR_INVALID_ARG;
+        return Update([&](SysConfigData& c) {
+            c.snapshot = value;
+            return 0;
+        });
+    }
     case SYSCONFIG_STARTUP: {
         const CStartupParam value = *static_cast<const CStartupParam*>(record);
         if (value.port < 0 || value.port > 65535)
@@ -131,6 +162,16 @@ int CServiceManager::SetSysConfig(int id, void* record)
 static int ResetConfig(int id)
 {
     switch (id) {
+    case SYSCONFIG_VIDEO:
+        return Update([](SysConfigData& c) {
+            c.video = sim::DefaultVideoParam();
+            return 0;
+        });
+    case SYSCONFIG_SNAPSHOT:
+        return Update([](SysConfigData& c) {
+            c.snapshot = sim::DefaultSnapshotParam();
+            return 0;
+        });
     case SYSCONFIG_STARTUP:
         return Update([](SysConfigData& c) {
             c.startup = sim::DefaultStartupParam();

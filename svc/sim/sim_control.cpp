@@ -7,6 +7,7 @@
 #include "mail_outbox.h"
 #include "service_manager.h"
 #include "sim_core.h"
+#include "sim_frames.h"
 
 using sim::SimCore;
 
@@ -276,6 +277,87 @@ void SetActivity(bool on, int intervalMs)
 bool IsActivityRunning()
 {
     return Core().Activity().IsRunning();
+}
+
+int SetUserChannelRights(const std::string& user, long long chnId, int rights)
+{
+    return Core().Site().SetUserChannelRights(user, chnId, rights);
+}
+
+void SetPacketLoss(long long chnId, int hundredths)
+{
+    Core().Video().SetPacketLoss(chnId, hundredths);
+}
+
+void RaisePlayEvent(int type, unsigned long long hwnd, long long chnId)
+{
+    CEventBean event;
+    event.type = type;
+    event.lParam[0] = chnId;
+    event.lParam[2] = static_cast<long long>(hwnd);
+    Core().PostServiceEvent(EVENT_GROUP_VIDEO, event);
+}
+
+std::vector<CEventBean> ReportedEvents()
+{
+    return Core().Video().ReportedEvents();
+}
+
+void SetVoiceLatency(int ms)
+{
+    Core().Video().SetVoiceLatency(ms);
+}
+
+void SetBroadcast(const std::list<long long>& channels)
+{
+    Core().Video().SetBroadcast(channels);
+}
+
+bool GetScreenState(int screenId, ScreenState& state)
+{
+    sim::SimVideo::Screen screen;
+    if (!Core().Video().ScreenState(screenId, screen))
+        return false;
+    state.hwnds.assign(screen.hwnds.begin(), screen.hwnds.end());
+    state.layout = screen.layout;
+    state.lastLayout = screen.lastLayout;
+    state.lastViewId = screen.lastViewId;
+    return true;
+}
+
+std::vector<unsigned long long> PlayWindows()
+{
+    const std::vector<N_HWND> hwnds = Core().Video().Windows();
+    return std::vector<unsigned long long>(hwnds.begin(), hwnds.end());
+}
+
+void GetPtzView(long long chnId, int& pan, int& tilt, int& zoom, int& preset)
+{
+    const sim::PtzView view = Core().Video().PtzOf(chnId);
+    pan = view.pan;
+    tilt = view.tilt;
+    zoom = view.zoom;
+    preset = view.preset;
+}
+
+void SetFrameClockDriven(bool driven)
+{
+    Core().Video().Frames().SetManualClock(driven);
+}
+
+void AdvanceFrameClock(int ms)
+{
+    Core().Video().Frames().Advance(ms);
+}
+
+long long AddView(const CViewBean& view)
+{
+    return Core().Site().AddView(view);
+}
+
+long long AddPatrol(const CPatrolBean& patrol)
+{
+    return Core().Site().AddPatrol(patrol);
 }
 
 } // namespace simctl

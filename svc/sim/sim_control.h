@@ -14,6 +14,8 @@
 #include "records_event.h"
 #include "records_session.h"
 #include "records_user.h"
+#include "records_patrol.h"
+#include "records_view.h"
 
 #define SIMCTL_EXPORT __attribute__((visibility("default")))
 
@@ -113,6 +115,41 @@ SIMCTL_EXPORT void RaiseBatchResults(const std::list<CBatchTaskResult>& results)
 
 // Where SendMail puts its messages.
 SIMCTL_EXPORT std::string OutboxDir();
+
+// Video panes.
+// A user's own rights word on a channel (rights < 0: the channel's word again);
+// raises EVENT_DEVICE_DATA_CHANGED, and live pictures the user may no longer see stop.
+SIMCTL_EXPORT int SetUserChannelRights(const std::string& user, long long chnId, int rights);
+// Packet loss of the channel's streams, hundredths of a percent; counted again from
+// it even where a window reset its count.
+SIMCTL_EXPORT void SetPacketLoss(long long chnId, int hundredths);
+// EVENT_PLAYBACK_INTERRUPTED or EVENT_PLAY_NOTICE for a window (lParam[2]) and a channel (lParam[0]).
+SIMCTL_EXPORT void RaisePlayEvent(int type, unsigned long long hwnd, long long chnId = 0);
+// The records handed back with AvOnReportEvent, oldest first (the newest 256).
+SIMCTL_EXPORT std::vector<CEventBean> ReportedEvents();
+// How long a two-way audio start or stop stays pending (QueryVoiceStatus shows it).
+SIMCTL_EXPORT void SetVoiceLatency(int ms);
+// A broadcast to the channels; an empty list ends it.
+SIMCTL_EXPORT void SetBroadcast(const std::list<long long>& channels);
+// What the library keeps of a screen; false when nothing was set for it.
+struct ScreenState {
+    std::vector<unsigned long long> hwnds; // the 64 window slots
+    int layout = 27;
+    int lastLayout = 27;
+    long long lastViewId = -1;
+};
+SIMCTL_EXPORT bool GetScreenState(int screenId, ScreenState& state);
+// Windows with a play session (live, requested or local file).
+SIMCTL_EXPORT std::vector<unsigned long long> PlayWindows();
+// Where a PTZ camera looks: pan, tilt, zoom and the last preset called.
+SIMCTL_EXPORT void GetPtzView(long long chnId, int& pan, int& tilt, int& zoom, int& preset);
+// The frame clock: driven, frames are made only by AdvanceFrameClock, on the
+// caller's thread, one frame per window each call; free, 25 frames a second.
+SIMCTL_EXPORT void SetFrameClockDriven(bool driven);
+SIMCTL_EXPORT void AdvanceFrameClock(int ms);
+// Fixtures: a saved view or sequence resource; the new id or < 0.
+SIMCTL_EXPORT long long AddView(const CViewBean& view);
+SIMCTL_EXPORT long long AddPatrol(const CPatrolBean& patrol);
 
 // The activity generator; intervalMs <= 0 keeps the current pace.
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);

@@ -39,6 +39,7 @@ SimCore::SimCore()
     : m_site([this](int group, const CEventBean& event) {
         PostServiceEvent(group, event);
         OnSiteEvent(group, event);
+        m_video.OnSiteEvent(group, event);
     })
     , m_sessions(m_site)
     , m_alarms(m_site, m_events,
@@ -47,6 +48,7 @@ SimCore::SimCore()
           })
     , m_users(m_site, m_sessions)
     , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_video(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_activity(m_site)
 {
     m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
@@ -87,6 +89,7 @@ int SimCore::Cleanup()
     m_site.Unload();
     m_opLog.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
+    m_video.Reset();
     if (m_started)
         ORVANE_LOG(2, "service stopped");
     m_started = false;
@@ -130,6 +133,7 @@ int SimCore::Reset()
     m_alarms.Reset();
     m_users.Reset();
     m_opLog.Clear();
+    m_video.Reset();
     return m_site.Replace(MakeDemoSite());
 }
 

@@ -14,6 +14,7 @@
 #include "sim_sessions.h"
 #include "sim_site.h"
 #include "sim_users.h"
+#include "sim_video.h"
 
 namespace sim {
 
@@ -31,6 +32,7 @@ public:
     SimAlarms& Alarms() { return m_alarms; }
     SimUsers& Users() { return m_users; }
     SimOpLog& OpLog() { return m_opLog; }
+    SimVideo& Video() { return m_video; }
 
     int Startup();
     int Cleanup();
@@ -58,6 +60,7 @@ private:
     SimAlarms m_alarms;
     SimUsers m_users;
     SimOpLog m_opLog;
+    SimVideo m_video;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

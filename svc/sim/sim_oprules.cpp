@@ -42,6 +42,10 @@ const std::vector<OpRule>& OpRules()
         { "UserDelElements", kAnySelector, kSession, PERMISSION_ID_USER_MANAGEMENT, kNone, LOG_TYPE_CONFIG, LOG_MODULE_USER, 10 },
         // Channels.
         { "PtzGetPresetList", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzGotoPreset", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_PTZ, 63 },
+        { "AvPlayLive", kAnySelector, kIfLoggedIn, PERMISSION_ID_LIVE_VIEW, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 42 },
+        { "AvSnapshot", kAnySelector, kIfLoggedIn, PERMISSION_ID_SNAPSHOT, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 52 },
+        { "AvStartIntercom", kAnySelector, kIfLoggedIn, PERMISSION_ID_TWO_WAY_AUDIO, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 59 },
     };
     return rules;
 }
@@ -130,13 +134,21 @@ int OpAudit::Check()
     }
     if (m_rule->permissionId == kNoPermission)
         return 0;
+    // No resource named (an idle window): the operation gives its own answer.
+    if (m_rule->resource != OpResource::None && m_call.resource <= 0)
+        return 0;
     const PermissionDef* def = FindPermission(m_rule->permissionId);
     bool allowed = false;
     if (def) {
         switch (m_rule->resource) {
-        case OpResource::Channel:
-            allowed = UserCovers(m_caller, def->id, PERMISSION_VARIANT_CAMERA, m_call.resource);
+        case OpResource::Channel: {
+            CChannelBean chn;
+            if (core.Site().Channel(m_call.resource, chn) == SVC_OK)
+                allowed = UserCoversChannel(m_caller, def->id, chn);
+            else
+                allowed = UserCovers(m_caller, def->id, PERMISSION_VARIANT_CAMERA, m_call.resource);
             break;
+        }
         case OpResource::Device:
             allowed = UserCovers(m_caller, def->id, PERMISSION_VARIANT_DEVICE, m_call.resource);
             break;

@@ -18,6 +18,7 @@
 
 #include "json_fields.h"
 #include "sim_persist_users.h"
+#include "sim_persist_video.h"
 #include "service_manager.h"
 
 namespace sim {
@@ -71,7 +72,9 @@ QJsonObject ChannelToJson(const SimChannel& chn)
         { "passengerFlow", b.nPassengerFlow }, { "partitionFlag", b.partitionFlag },
         { "doorState", b.doorState }, { "bellType", b.bellType }, { "interfaceType", b.interfaceType },
         { "formats", formats }, { "outputFormat", b.outputFormat },
-        { "logicOrgId", static_cast<double>(b.logicOrgId) }, { "presets", presets } };
+        { "logicOrgId", static_cast<double>(b.logicOrgId) }, { "presets", presets },
+        { "streamCount", b.streamCount }, { "talkChnId", static_cast<double>(b.talkChnId) },
+        { "attribute", b.attribute } };
 }
 
 QJsonObject DeviceToJson(const SimDevice& dev)
@@ -160,6 +163,10 @@ bool ChannelFromJson(const QJsonValue& v, const SiteData& site, long long devId,
         cb.logicOrgId = kDefaultGroupId;
     }
     chn.presets = PresetsFromJson(c, fields);
+    // -1: the device type's default, given once the device is read.
+    cb.streamCount = fields.Int(c, "streamCount", -1, 0, 3);
+    cb.talkChnId = fields.Number(c, "talkChnId", 0, 0, kJsonIdLimit); // checked once every device is read
+    cb.attribute = fields.Int(c, "attribute", -1, 0);
     return true;
 }
 
@@ -207,7 +214,12 @@ bool DeviceFromJson(
             *error = QStringLiteral("device %1 has channel %2 twice").arg(b.id).arg(chn.bean.number);
             return false;
         }
-        if (chn.bean.type == CHANNEL_TYPE_VIDEO)
+        const bool video = chn.bean.type == CHANNEL_TYPE_VIDEO;
+        if (chn.bean.streamCount < 0)
+            chn.bean.streamCount = video ? DefaultStreamCount(b.type) : 0;
+        if (chn.bean.attribute < 0)
+            chn.bean.attribute = video ? DefaultChannelAttribute(b.type) : 0;
+        if (video)
             ++b.channelCount;
         dev.channels.push_back(chn);
     }
@@ -221,12 +233,14 @@ void CheckChannelLinks(SiteData& site, JsonFields& fields)
 {
     for (auto& item : site.devices) {
         for (SimChannel& chn : item.second.channels) {
-            const long long link = chn.bean.linkChnId;
-            if (link == 0 || site.FindChannel(link))
-                continue;
             fields.SetPlace(QStringLiteral("device %1 channel %2").arg(item.first).arg(chn.bean.number));
-            fields.Replaced("linkChnId", static_cast<double>(link), QStringLiteral("0"));
-            chn.bean.linkChnId = 0;
+            for (auto link : { std::make_pair("linkChnId", &chn.bean.linkChnId),
+                     std::make_pair("talkChnId", &chn.bean.talkChnId) }) {
+                if (*link.second == 0 || site.FindChannel(*link.second))
+                    continue;
+                fields.Replaced(link.first, static_cast<double>(*link.second), QStringLiteral("0"));
+                *link.second = 0;
+            }
         }
     }
 }
@@ -262,7 +276,7 @@ QJsonObject UserToJson(const SimUser& u)
         { "description", Str(u.description) }, { "salt", Str(u.password.salt) },
         { "hash", Str(u.password.hash) }, { "iterations", u.password.iterations },
         { "hiddenCapabilities", IntArray(u.hiddenCapabilities) },
-        { "locked", u.locked } };
+        { "locked", u.locked }, { "channelRights", ChannelRightsToJson(u.channelRights) } };
     UserRightsToJson(u, o);
     return o;
 }
@@ -282,6 +296,7 @@ bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields, bool* le
     *legacyRights = UserRightsFromJson(o, u, fields);
     u.hiddenCapabilities = IntSet(o, "hiddenCapabilities", 63, DefaultHiddenCapabilities(u.level), fields);
     u.locked = fields.Bool(o, "locked", false);
+    u.channelRights = ChannelRightsFromJson(o, fields);
     return true;
 }
 
@@ -322,10 +337,12 @@ QByteArray SiteToJson(const SiteData& site)
         users.append(UserToJson(u));
     const QJsonObject next { { "org", static_cast<double>(site.nextOrgId) },
         { "group", static_cast<double>(site.nextGroupId) }, { "device", static_cast<double>(site.nextDevId) },
-        { "user", static_cast<double>(site.nextUserId) } };
+        { "user", static_cast<double>(site.nextUserId) }, { "view", static_cast<double>(site.nextViewId) },
+        { "patrol", static_cast<double>(site.nextPatrolId) } };
     const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
-        { "sysConfig", SysConfigToJson(site.config) } };
+        { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
+        { "patrols", PatrolsToJson(site) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -424,6 +441,8 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     }
     fields.SetPlace(QString());
     site.config = SysConfigFromJson(fields.Object(root, "sysConfig"), &notes);
+    ViewsFromJson(root, site, fields);
+    PatrolsFromJson(root, site, fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");
@@ -435,6 +454,9 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     for (const SimUser& u : site.users)
         nextUser = std::max(nextUser, u.id + 1);
     site.nextUserId = nextUser;
+    site.nextViewId = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), 1LL);
+    site.nextPatrolId
+        = std::max(NextAfter(site.patrols, fields.Number(next, "patrol", 1, 0, kJsonIdLimit)), 1LL);
     out = std::move(site);
     if (repairs)
         *repairs = notes;

@@ -17,6 +17,7 @@
 
 #include "records_device.h"
 #include "records_event.h"
+#include "records_group.h"
 #include "site_data.h"
 
 namespace sim {
@@ -96,6 +97,18 @@ public:
     // Users in one step and saved (sim_users.cpp); 0, 6 or the code of `change`.
     int UpdateUsers(const std::function<int(SiteData&)>& change);
     std::vector<SimUser> Users();
+    int SetUserChannelRights(const std::string& user, long long chnId, int rights); // < 0 removes
+
+    // Camera groups (logical groups, with their video channels), saved views and
+    // sequence resources; 0, or 8 for an unknown id.
+    int CameraGroups(std::list<CGroupBean>& groups);
+    int Views(std::list<CViewBean>& views);
+    int Patrols(std::list<CPatrolBean>& patrols);
+    int Patrol(long long id, CPatrolBean& patrol);
+    int DeviceBySerial(const std::string& serial, CDeviceBean& dev);
+    // Adds a view or sequence resource under a new id (returned), or < 0.
+    long long AddView(CViewBean view);
+    long long AddPatrol(CPatrolBean patrol);
 
     // Lookups by key; 0 when there is none.
     long long DeviceIdBySerial(const std::string& serial);

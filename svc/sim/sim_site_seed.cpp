@@ -210,6 +210,7 @@ SiteData MakeDemoSite()
     Channels(site, nvrLobby, CHANNEL_TYPE_ALARM_OUT, "Lobby Alarm Out", 2);
     Channels(site, nvrLobby, CHANNEL_TYPE_AUDIO, "Lobby Audio", 1);
     Last(site, nvrLobby).bean.linkChnId = CChannelBean::MakeId(nvrLobby, 1);
+    Nth(site, nvrLobby, 1).bean.talkChnId = Last(site, nvrLobby).bean.id;
 
     const long long nvrParking = Device(
         site, { parking, "NVR Parking", encoding, DEVICE_TYPE_NVR, DEVICE_STATUS_ONLINE_SERVER_MODE, "192.168.1.11", "ONV-3216" }, 1);
@@ -225,6 +226,7 @@ SiteData MakeDemoSite()
     Channels(site, dome, CHANNEL_TYPE_AUDIO, "PTZ Dome Entrance Audio", 1);
     Last(site, dome).bean.audioSource = 1;
     Last(site, dome).bean.linkChnId = CChannelBean::MakeId(dome, 1);
+    Nth(site, dome, 1).bean.talkChnId = Last(site, dome).bean.id;
     const long long fisheye
         = Device(site, { floor2, "Fisheye Hall", encoding, DEVICE_TYPE_IPC, 0, "192.168.1.21", "OIP-FE12" });
     Channels(site, fisheye, CHANNEL_TYPE_VIDEO, "Fisheye Hall", 1);
@@ -349,6 +351,7 @@ SiteData MakeDemoSite()
     for (int n = 5; n <= 6; ++n)
         Nth(site, nvrParking, n).bean.logicOrgId = perimeter;
     Last(site, plate).bean.logicOrgId = perimeter;
+    SeedVideoResources(site);
     GiveOperatorDemoRights(site);
     return site;
 }

@@ -96,8 +96,12 @@ int SimSite::RightsLocked(const CChannelBean& chn) const
     if (viewer == 0)
         return chn.rights;
     for (const SimUser& user : m_data.users) {
-        if (user.id == viewer)
-            return UserRightsWord(user, chn, chn.rights);
+        if (user.id != viewer)
+            continue;
+        // A word set for this user and channel stands for the channel's own;
+        // the user's permission lists then withhold what they do not cover.
+        const auto own = user.channelRights.find(chn.id);
+        return UserRightsWord(user, chn, own == user.channelRights.end() ? chn.rights : own->second);
     }
     return chn.rights;
 }

@@ -152,6 +152,25 @@ int DefaultDeviceRights(const CDeviceBean& dev)
     return recorder ? word | CHANNEL_RIGHT_DEVICE_LINKAGE : word;
 }
 
+int DefaultStreamCount(int deviceType)
+{
+    switch (deviceType) {
+    case DEVICE_TYPE_IPC:
+    case DEVICE_TYPE_CLOUD_IPC:
+    case DEVICE_TYPE_CLOUD_SHARED_IPC:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+int DefaultChannelAttribute(int deviceType)
+{
+    const bool recorder = deviceType == DEVICE_TYPE_NVR || deviceType == DEVICE_TYPE_CLOUD_NVR
+        || deviceType == DEVICE_TYPE_CLOUD_SHARED_NVR;
+    return recorder ? CHANNEL_ATTR_CENTER_RECORD | CHANNEL_ATTR_DEVICE_RECORD : CHANNEL_ATTR_CENTER_RECORD;
+}
+
 namespace {
 long long AddNode(std::map<long long, COrgBean>& nodes, long long& nextId, long long parentId, int type,
                   const std::string& name)
@@ -209,6 +228,10 @@ long long AddChannel(SiteData& site, long long devId, int type, const std::strin
     chn.bean.status = status;
     chn.bean.rights = DefaultChannelRights(type);
     chn.bean.logicOrgId = kDefaultGroupId;
+    if (type == CHANNEL_TYPE_VIDEO) {
+        chn.bean.streamCount = DefaultStreamCount(dev->bean.type);
+        chn.bean.attribute = DefaultChannelAttribute(dev->bean.type);
+    }
     dev->channels.push_back(chn);
     if (type == CHANNEL_TYPE_VIDEO)
         ++dev->bean.channelCount;

@@ -7,6 +7,8 @@
 
 #include "password_hash.h"
 #include "records_device.h"
+#include "records_patrol.h"
+#include "records_view.h"
 #include "sys_config.h"
 
 namespace sim {
@@ -38,6 +40,11 @@ struct SimDevice {
 // timed, recorders also linked to alarms.
 int DefaultChannelRights(int kind);
 int DefaultDeviceRights(const CDeviceBean& dev);
+// Streams and recording places of a new video channel of a device type:
+// cameras offer three streams, other encoders two; recorders keep recordings
+// on the device too.
+int DefaultStreamCount(int deviceType);
+int DefaultChannelAttribute(int deviceType);
 // The list filter of DevGetChannelList: 0 passes every channel, any other
 // value the channels whose rights share a bit with it.
 inline bool PassesFilter(int rights, int filter)
@@ -65,6 +72,8 @@ struct SimUser {
     // denied ones for levels 0 and 1, given ones for Operators.
     std::map<int, std::vector<long long>> resourcePermissions;
     std::vector<int> hiddenCapabilities; // UI capabilities this user is not offered
+    // Channel rights words of this user that differ from the channel's own.
+    std::map<long long, int> channelRights;
     bool locked = false; // a locked account cannot log in
 };
 
@@ -87,6 +96,10 @@ struct SiteData {
     std::map<long long, SimDevice> devices;
     std::vector<SimUser> users;
     SysConfigData config;
+    std::map<long long, CViewBean> views; // saved views by id
+    std::map<long long, CPatrolBean> patrols; // sequence resources by id
+    long long nextViewId = 1;
+    long long nextPatrolId = 1;
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
@@ -106,6 +119,9 @@ std::vector<long long> AllDeviceIds(const SiteData& site);
 SiteData MakeEmptySite();
 // The demonstration site (see README "Demo site").
 SiteData MakeDemoSite();
+
+// The demo's camera views and sequence resource, over the demo devices.
+void SeedVideoResources(SiteData& site);
 
 // Builders used by the seed and by sim_control. AddChannel gives the next free
 // number and the kind's default rights; the logical group defaults to the

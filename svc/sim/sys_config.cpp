@@ -64,6 +64,18 @@ CEmailParam DefaultMailParam()
     return p;
 }
 
+CVideoParam DefaultVideoParam()
+{
+    return CVideoParam();
+}
+
+CSnapshotParam DefaultSnapshotParam()
+{
+    CSnapshotParam p;
+    p.picturePath = CCommonUtil::GetDefaultDataPath() + "Snapshot/";
+    return p;
+}
+
 std::string DefaultLanguage()
 {
     return "Eng";
@@ -72,6 +84,8 @@ std::string DefaultLanguage()
 SysConfigData DefaultSysConfig()
 {
     SysConfigData c;
+    c.video = DefaultVideoParam();
+    c.snapshot = DefaultSnapshotParam();
     c.startup = DefaultStartupParam();
     c.alarm = DefaultAlarmParam();
     c.mail = DefaultMailParam();
@@ -145,8 +159,12 @@ QJsonObject SysConfigToJson(const SysConfigData& c)
         { "receiver2", Str(m.receiver2) },
         { "receiver3", Str(m.receiver3) },
     };
+    const QJsonObject video { { "shortPtz", c.video.shortPtz }, { "gpuDraw", c.video.gpuDraw } };
+    const CSnapshotParam& n = c.snapshot;
+    const QJsonObject snapshot { { "format", n.format }, { "burstCount", n.burstCount },
+        { "burstInterval", n.burstInterval }, { "mode", n.mode }, { "picturePath", Str(n.picturePath) } };
     return QJsonObject { { "startup", startup }, { "alarm", alarm }, { "mail", mail },
-        { "language", Str(c.language) } };
+        { "language", Str(c.language) }, { "video", video }, { "snapshot", snapshot } };
 }
 
 SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes)
@@ -208,6 +226,18 @@ SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes)
     readStr(m, "receiver1", e.receiver1);
     readStr(m, "receiver2", e.receiver2);
     readStr(m, "receiver3", e.receiver3);
+
+    fields.SetPlace(QStringLiteral("configuration video"));
+    const QJsonObject v = fields.Object(json, "video");
+    readInt(v, "shortPtz", c.video.shortPtz, 0, 1);
+    readInt(v, "gpuDraw", c.video.gpuDraw, 0, 1);
+    fields.SetPlace(QStringLiteral("configuration snapshot"));
+    const QJsonObject n = fields.Object(json, "snapshot");
+    readInt(n, "format", c.snapshot.format, 0, 1);
+    readInt(n, "burstCount", c.snapshot.burstCount, 2, 10);
+    readInt(n, "burstInterval", c.snapshot.burstInterval, 1, 10);
+    readInt(n, "mode", c.snapshot.mode, 0, 1);
+    readStr(n, "picturePath", c.snapshot.picturePath);
 
     fields.SetPlace(QStringLiteral("configuration"));
     const QJsonValue lang = json.value(QLatin1String("language"));

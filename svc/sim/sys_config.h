@@ -12,6 +12,8 @@
 namespace sim {
 
 struct SysConfigData {
+    CVideoParam video;
+    CSnapshotParam snapshot;
     CStartupParam startup;
     CAlarmParam alarm;
     CEmailParam mail;
@@ -19,6 +21,8 @@ struct SysConfigData {
 };
 
 // The library's defaults, as ResetSysConfig gives them.
+CVideoParam DefaultVideoParam();
+CSnapshotParam DefaultSnapshotParam(); // pictures go to "Snapshot/" of the data folder
 CStartupParam DefaultStartupParam();
 CAlarmParam DefaultAlarmParam();
 CEmailParam DefaultMailParam();

@@ -13,6 +13,9 @@ using namespace usertest;
 
 namespace {
 
+// A window handle no widget owns; the library takes any number.
+constexpr N_HWND kWindow = 0x7100000ULL;
+
 // Records of a small fixed log: who, type, module, result, device, when (UTC).
 struct Row {
     const char* user;
@@ -391,10 +394,19 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              std::list<CResourceBean> presets;
              return Svc()->PtzGetPresetList(LobbyCamera(3), presets);
          } },
+        { "PtzGotoPreset", [](const simctl::OpRuleInfo&) { return Svc()->PtzGotoPreset(LobbyCamera(3), 1); } },
+        { "AvPlayLive", [](const simctl::OpRuleInfo&) { return Svc()->AvPlayLive(LobbyCamera(1), kWindow + 1, 0); } },
+        { "AvSnapshot", [](const simctl::OpRuleInfo&) {
+             std::string path;
+             return Svc()->AvSnapshot(kWindow, 1, path);
+         } },
+        { "AvStartIntercom", [](const simctl::OpRuleInfo&) { return Svc()->AvStartIntercom(LobbyCamera(1)); } },
     };
     (void)scratch;
-    // The caller holds nothing the table asks for.
+    // The caller holds nothing the table asks for; a window shows a camera
+    // the administrator opened.
     QCOMPARE(LoginAdmin(), 0);
+    QCOMPARE(Svc()->AvPlayLive(LobbyCamera(1), kWindow, 0), 0);
     CUserBean bare = NewUser("bare", USER_LEVEL_OPERATOR, "Bare#1");
     QVERIFY(Add(bare) > 0);
     QCOMPARE(Login("bare", "Bare#1"), 0);

@@ -479,6 +479,10 @@ void TestUsers::olderSiteFileMigrates()
     CUserBean admin;
     QCOMPARE(simctl::GetUser("admin", admin), 0);
     QVERIFY(!admin.resourcePermissions.empty());
+    // The right taken away is said, with the file as it was kept aside.
+    const QStringList kept = svctest::BadFiles();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QFile::remove(svctest::DataDir() + kept.first()));
 }
 
 ORVANE_TEST(TestUsers);

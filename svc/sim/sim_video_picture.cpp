@@ -1,0 +1,199 @@
+// SimVideo: picture settings of a window, its stream figures and snapshots.
+#include "sim_video.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QSaveFile>
+
+#include "common_util.h"
+#include "sim_frames.h"
+
+namespace sim {
+
+// ---- picture ----
+
+// Picture settings are kept for a window even before anything plays in it.
+#define SIM_VIDEO_WINDOW(hwnd)                                                                               \
+    if (!(hwnd))                                                                                             \
+        return SVC_ERR_INVALID_ARG;                                                                          \
+    std::lock_guard<std::mutex> lock(m_mutex);                                                               \
+    const auto it = m_sessions.find(hwnd)
+
+int SimVideo::SetPlayArea(N_HWND hwnd, const QRect& rect)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it != m_sessions.end())
+        it->second.playArea = rect;
+    return 0;
+}
+
+int SimVideo::SetCtrlPanel(N_HWND hwnd, float bar, float overlayHeight, float overlayWidth)
+{
+    if (bar < 0 || overlayHeight < 0 || overlayWidth < 0)
+        return SVC_ERR_INVALID_ARG;
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it != m_sessions.end()) {
+        it->second.barHeight = bar;
+        it->second.overlayHeight = overlayHeight;
+        it->second.overlayWidth = overlayWidth;
+    }
+    return 0;
+}
+
+int SimVideo::ToggleDigital(N_HWND hwnd)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    it->second.digitalZoom = !it->second.digitalZoom;
+    return 0;
+}
+
+int SimVideo::DigitalStatus(N_HWND hwnd, int& on)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    on = it != m_sessions.end() && it->second.digitalZoom ? 1 : 0;
+    return 0;
+}
+
+int SimVideo::SetDigital(N_HWND hwnd, bool on)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return on ? SVC_ERR_NOT_FOUND : 0;
+    it->second.digitalZoom = on;
+    return 0;
+}
+
+int SimVideo::Set3DPosition(N_HWND hwnd, bool on)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || it->second.playType != VIDEO_PLAY_LIVE)
+        return on ? SVC_ERR_NOT_FOUND : 0;
+    if (on && !(it->second.caps & STREAM_CAP_PTZ))
+        return SVC_ERR_NOT_SUPPORTED;
+    it->second.position3D = on;
+    return 0;
+}
+
+int SimVideo::FisheyeModes(N_HWND hwnd, int& ptzMode, int& fixMode)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !(it->second.caps & STREAM_CAP_FISHEYE))
+        return SVC_ERR_NOT_SUPPORTED;
+    ptzMode = it->second.fisheyePtzMode;
+    fixMode = it->second.fisheyeFixMode;
+    return 0;
+}
+
+int SimVideo::SetFisheyeModes(N_HWND hwnd, int ptzMode, int fixMode)
+{
+    if (ptzMode < FISHEYE_PTZ_ORIGINAL || ptzMode > FISHEYE_PTZ_PANORAMA_8PTZ || fixMode < FISHEYE_FIX_CEILING
+        || fixMode > FISHEYE_FIX_WALL)
+        return SVC_ERR_INVALID_ARG;
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !(it->second.caps & STREAM_CAP_FISHEYE))
+        return SVC_ERR_NOT_SUPPORTED;
+    it->second.fisheyePtzMode = ptzMode;
+    it->second.fisheyeFixMode = fixMode;
+    return 0;
+}
+
+// ---- stream data ----
+
+int SimVideo::Statistics(N_HWND hwnd, CStreamStatBean& stat)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    const PlaySession& s = it->second;
+    static const int kBitRate[] = { 4096000, 1024000, 256000 };
+    const long long seconds = (NowMs() - s.started) / 1000;
+    stat.frameRate = 25;
+    stat.bitRate = kBitRate[std::max(0, std::min(s.stream, 2))] + static_cast<int>(seconds % 10) * 8000;
+    const auto loss = m_packetLoss.find(s.chnId);
+    stat.packetLoss = s.lossReset || loss == m_packetLoss.end() ? 0 : loss->second;
+    return 0;
+}
+
+int SimVideo::EncodeType(N_HWND hwnd, tagVideoEnc& enc)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    const PlaySession& s = it->second;
+    if (s.stream == STREAM_TYPE_THIRD)
+        enc = VIDEO_ENC_MJPEG;
+    else if (s.stream == STREAM_TYPE_MAIN && s.streamCount >= 3)
+        enc = VIDEO_ENC_H265;
+    else
+        enc = VIDEO_ENC_H264;
+    return 0;
+}
+
+int SimVideo::PictureSize(N_HWND hwnd, int& width, int& height)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    FrameSource::StreamSize(it->second.stream, width, height);
+    return 0;
+}
+
+int SimVideo::ResetPacketLoss(N_HWND hwnd)
+{
+    SIM_VIDEO_WINDOW(hwnd);
+    if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
+        return SVC_ERR_NOT_FOUND;
+    it->second.lossReset = true;
+    return 0;
+}
+
+int SimVideo::Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, QString& written)
+{
+    PlaySession s;
+    if (!hwnd || !Session(hwnd, s) || !ShowsPicture(s.playType))
+        return SVC_ERR_NOT_FOUND;
+    VideoFrame frame;
+    if (!m_frames->Latest(hwnd, frame)) // no frame made yet: make one now
+        FrameSource::Render(s, s.ptz ? PtzOf(s.chnId) : PtzView(), m_frames->ClockMs(), QString(), frame);
+    const QImage image = FrameSource::ToImage(frame);
+    // File names built from the camera's name keep no path separators or other
+    // characters file systems refuse.
+    QString name = QString::fromStdString(s.name);
+    for (QChar& c : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    }
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QStringLiteral("picture"));
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return SVC_ERR_IO;
+    const QString ext = QLatin1Char('.') + QLatin1String(suffix);
+    const QString base = QDir(folder).filePath(
+        name + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
+    const QString path = QString::fromStdString(CCommonUtil::GenSameFileName(base.toStdString(), ext.toStdString())) + ext;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, suffix) || !file.commit())
+        return SVC_ERR_IO;
+    written = path;
+    return 0;
+}
+
+void SimVideo::SetPacketLoss(CHN_ID chnId, int hundredths)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packetLoss[chnId] = std::max(0, std::min(hundredths, 10000));
+    for (auto& item : m_sessions) {
+        if (item.second.chnId == chnId)
+            item.second.lossReset = false;
+    }
+}
+
+#undef SIM_VIDEO_WINDOW
+
+} // namespace sim
