@@ -204,6 +204,17 @@ private slots:
         CChannelBean third;
         QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(LobbyCamera(3), third), 0);
         QCOMPARE(third.rights & CHANNEL_RIGHT_LIVE, 0);
+        // It plays those two and is refused the third (windows no widget owns).
+        const N_HWND window = 0x7200000ULL;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->AvPlayLive(LobbyCamera(1), window, 0), 0);
+        QCOMPARE(svc->AvPlayLive(LobbyCamera(2), window + 1, 0), 0);
+        QCOMPARE(svc->AvPlayLive(LobbyCamera(3), window + 2, 0), int(SVC_ERR_NO_PERMISSION));
+        for (N_HWND w : { window, window + 1 })
+            svc->AvStopPlay(w);
+        const CLogBean refused = simctl::LogRecords().back();
+        QCOMPARE(refused.logResult, int(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(refused.logUser, std::string("viewer"));
         // Its user operations are refused by the service too.
         CUserBean self;
         QCOMPARE(CServiceManager::GetInstance()->UserGetElement(viewer.userId, self), 0);
