@@ -8,7 +8,7 @@ endfunction()
 
 # The Qt modules of every client layer, test, benchmark and tool. One set for
 # all, so that their compile definitions are equal and one precompiled header
-# serves them all. QtMultimedia is only the sound module's (UI/shell), loaded
+# serves them all. QtMultimedia is only the sound module's (UI/kit), loaded
 # with the first alarm sound.
 add_library(OrvaneQtDeps INTERFACE)
 target_link_libraries(OrvaneQtDeps INTERFACE

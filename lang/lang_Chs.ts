@@ -63,6 +63,179 @@
     </message>
 </context>
 <context>
+    <name>ActionManager</name>
+    <message>
+        <location filename="../UI/video/action_manager.cpp" line="+10"/>
+        <source>Scale</source>
+        <translation>按比例</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Ratio</source>
+        <translation>显示比例</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continuous Snapshot</source>
+        <translation>连续抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central Recording</source>
+        <translation>中心录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digital Zoom</source>
+        <translation>电子放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera Info</source>
+        <translation>相机信息</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play To Video Wall</source>
+        <translation>播放到电视墙</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Settings</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCA Rule</source>
+        <translation>智能规则</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play Local Recording</source>
+        <translation>播放本地录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordForm</name>
     <message>
         <location filename="../UI/alarmrecord/alarm_record_form.cpp" line="+6"/>
@@ -367,6 +540,14 @@
     </message>
 </context>
 <context>
+    <name>CFisheyeEx</name>
+    <message>
+        <location filename="../UI/video/fisheye_ex.cpp" line="+13"/>
+        <source>Fisheye Mode</source>
+        <translation>鱼眼模式</translation>
+    </message>
+</context>
+<context>
     <name>CustomCalendar</name>
     <message>
         <location filename="../UI/kit/custom_calendar.ui" line="+401"/>
@@ -499,7 +680,7 @@
         <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
         <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
     </message>
@@ -1731,12 +1912,913 @@
     </message>
 </context>
 <context>
+    <name>SysConfigAlarm</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_alarm.ui" line="+56"/>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>TTS</source>
+        <translation>TTS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local Sound</source>
+        <translation>本地声音</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+189"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="-430"/>
+        <location line="+189"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <location line="+65"/>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <location line="-413"/>
+        <source>Stop Playback After(s)</source>
+        <translation>报警后停止回放(秒)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+50"/>
+        <source>[0-86400]</source>
+        <translation>[0-86400]</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Start Playback Before(s)</source>
+        <translation>报警前开始回放(秒)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Tampering Alarm</source>
+        <translation>遮挡报警</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Repeat Times</source>
+        <translation>重复次数</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_alarm.cpp" line="+52"/>
+        <source>Enable Alarm Sound</source>
+        <translation>启用报警声音</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select Audio File</source>
+        <translation>选择音频文件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Audio Files(*.wav)</source>
+        <translation>音频文件(*.wav)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to copy the audio file to %1.</source>
+        <translation>无法将音频文件复制到%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigAudio</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_audio.ui" line="+37"/>
+        <source>Audio Compression</source>
+        <translation>音频压缩</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Sampling Rate(KHz)</source>
+        <translation>采样率(KHz)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_audio.cpp" line="+17"/>
+        <source>G.711U</source>
+        <translation>G.711U</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>G.711A</source>
+        <translation>G.711A</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>AAC-LC</source>
+        <translation>AAC-LC</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
     <name>SysConfigDlg</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_dlg.cpp" line="+10"/>
-        <location line="+4"/>
+        <location filename="../UI/sysconfig/sys_config_dlg.ui" line="+17"/>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
+    </message>
+    <message>
+        <location line="+171"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_dlg.cpp" line="+55"/>
+        <source>Audio &amp; Video</source>
+        <translation>音视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+66"/>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+4"/>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation</source>
+        <translation>运维</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+6"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="-2"/>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+4"/>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>%1: Failed to save client configurations.(%2)</source>
+        <translation>%1：保存客户端配置失败。(%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="-16"/>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Serial Keyboard</source>
+        <translation>串口键盘</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1: Failed to read client configurations.(%2)</source>
+        <translation>%1：读取客户端配置失败。(%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Restore values to the defaults?</source>
+        <translation>确定恢复默认值吗？</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The path is too long. Please select a valid one.</source>
+        <translation>路径过长，请重新选择。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigLog</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_log.ui" line="+37"/>
+        <source>Save Operation Log For</source>
+        <translation>操作日志保存时间</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save Alarm Log For</source>
+        <translation>报警日志保存时间</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_log.cpp" line="+11"/>
+        <source>10 Days</source>
+        <translation>10天</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>30 Days</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>60 Days</source>
+        <translation>60天</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permanent</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigMail</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_mail.ui" line="+39"/>
+        <source>SMTP Server</source>
+        <translation>SMTP服务器</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Sender</source>
+        <translation>发件人</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recipient1</source>
+        <translation>收件人1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recipient2</source>
+        <translation>收件人2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recipient3</source>
+        <translation>收件人3</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Send Test Email</source>
+        <translation>发送测试邮件</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_mail.cpp" line="+68"/>
+        <source>Enable TLS/SSL</source>
+        <translation>启用TLS/SSL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable Server Authentication</source>
+        <translation>启用服务器认证</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Please enter the SMTP server address.</source>
+        <translation>请输入SMTP服务器地址。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter the recipient&apos;s address.</source>
+        <translation>请输入收件人地址。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This is a test mail.</source>
+        <translation>这是一封测试邮件。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Successfully sent mail to [%1].</source>
+        <translation>已成功发送邮件至[%1]。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to send mail to [%1].(%2)</source>
+        <translation>发送邮件至[%1]失败。(%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigPic</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_pic.ui" line="+58"/>
+        <source>Snapshot Mode</source>
+        <translation>抓图模式</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Continuous Snapshot Interval</source>
+        <translation>连续抓图间隔</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Continuous Snapshots</source>
+        <translation>连续抓图张数</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Snapshot Format</source>
+        <translation>抓图格式</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Image Save Path</source>
+        <translation>图片保存路径</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_pic.cpp" line="+27"/>
+        <source>1 second</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 seconds</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 pcs</source>
+        <translation>%1张</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigRec</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_rec.ui" line="+40"/>
+        <source>Local Recording Format</source>
+        <translation>本地录像格式</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Downloaded Recording Format</source>
+        <translation>下载录像格式</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+67"/>
+        <source>Local Recording Path</source>
+        <translation>本地录像路径</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+28"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+5"/>
+        <source>Downloaded Recording Path</source>
+        <translation>下载录像路径</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+5"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigSerial</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_serial.ui" line="+40"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Baud Rate(bit/s)</source>
+        <translation>波特率(bit/s)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Data Bits</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Keyboard Protocol</source>
+        <translation>键盘协议</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_serial.cpp" line="+15"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pelco-P</source>
+        <translation>Pelco-P</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LC-K</source>
+        <translation>LC-K</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigService</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_service.ui" line="+60"/>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_service.cpp" line="+13"/>
+        <source>Enable Auto Time Sync</source>
+        <translation>启用自动校时</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5 Minutes</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>15 Minutes</source>
+        <translation>15分钟</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>30 Minutes</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 Hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Hours</source>
+        <translation>2小时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4 Hours</source>
+        <translation>4小时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>8 Hours</source>
+        <translation>8小时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>12 Hours</source>
+        <translation>12小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>24 Hours</source>
+        <translation>24小时</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to save system configurations.</source>
+        <translation>保存系统配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System configurations saved successfully.</source>
+        <translation>系统配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigStart</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_start.ui" line="+78"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_start.cpp" line="+22"/>
+        <source>Enable Auto Login to %1</source>
+        <translation>启用自动登录%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable Auto Login to Windows</source>
+        <translation>启用自动登录Windows</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>SysConfigVideo</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_video.ui" line="+39"/>
+        <source>Processing Mode</source>
+        <translation>处理模式</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Stream Transmission Protocol</source>
+        <translation>码流传输协议</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Stream Transmission Policy</source>
+        <translation>码流传输策略</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Note: The changed Display Mode takes effect after the program restarts.</source>
+        <translation>注意：显示模式修改后，重启程序生效。</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_video.cpp" line="+17"/>
+        <source>Enable Short PTZ Control</source>
+        <translation>启用云台短控</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable VCA Rule</source>
+        <translation>启用智能规则</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable GPU Mode</source>
+        <translation>启用GPU模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Short Delay</source>
+        <translation>低延时</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fluent</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ultra-low Delay</source>
+        <translation>超低延时</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High Quality</source>
+        <translation>高画质</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Normal Quality</source>
+        <translation>普通画质</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forwarding First</source>
+        <translation>转发优先</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Direct Connection First</source>
+        <translation>直连优先</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Failed to query the GPU mode.</source>
+        <translation>查询GPU模式失败。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>GPU mode is not supported by the computer.</source>
+        <translation>本机不支持GPU模式。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU mode will take effect after software restart.</source>
+        <translation>GPU模式将在软件重启后生效。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to save client configurations.</source>
+        <translation>保存客户端配置失败。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Client configurations saved successfully.</source>
+        <translation>客户端配置保存成功。</translation>
     </message>
 </context>
 <context>
@@ -3797,6 +4879,298 @@
     </message>
 </context>
 <context>
+    <name>VideoCameraInfo</name>
+    <message>
+        <location filename="../UI/video/video_camera_info.ui" line="+37"/>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Bit Rate</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Video Compression</source>
+        <translation>视频压缩</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Packet Loss Rate</source>
+        <translation>丢包率</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_camera_info.cpp" line="+45"/>
+        <source>Window %1</source>
+        <translation>窗口 %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1fps</source>
+        <translation>%1fps</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Mbps</source>
+        <translation>Mbps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1kbps</source>
+        <translation>%1kbps</translation>
+    </message>
+</context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <location filename="../UI/video/video_manager.cpp" line="+338"/>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlay</name>
+    <message>
+        <location filename="../UI/video/video_play_commands.cpp" line="+93"/>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间内无录像。</translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理打开%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Two-way audio is in use with channel %1. Please stop it first.</source>
+        <translation>通道%1正在双向对讲，请先停止。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在双向对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_play_events.cpp" line="+176"/>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>No Video</source>
+        <translation>无视频</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayCtrl</name>
+    <message>
+        <location filename="../UI/video/video_play_ctrl.ui" line="+18"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fisheye Control</source>
+        <translation>鱼眼控制</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable Digital Zoom</source>
+        <translation>开启电子放大</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stop Instant Playback</source>
+        <translation>停止即时回放</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video Setting</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatus</name>
+    <message>
+        <location filename="../UI/video/video_play_status.ui" line="+21"/>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recording</source>
+        <translation>录像中</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two-way Audio</source>
+        <translation>双向对讲</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayStatusBean</name>
+    <message>
+        <location filename="../UI/video/video_play_status_bean.cpp" line="+32"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Stop Local Recording</source>
+        <translation>停止本地录像</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Local Recording</source>
+        <translation>开始本地录像</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Stop Clipping</source>
+        <translation>停止剪辑</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Clipping</source>
+        <translation>开始剪辑</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Stop Two-way Audio</source>
+        <translation>停止双向对讲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Two-way Audio</source>
+        <translation>开始双向对讲</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Disable Digital Zoom</source>
+        <translation>关闭电子放大</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable Digital Zoom</source>
+        <translation>开启电子放大</translation>
+    </message>
+</context>
+<context>
+    <name>VideoVolume</name>
+    <message>
+        <location filename="../UI/video/video_volume.ui" line="+9"/>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_volume.cpp" line="+63"/>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+</context>
+<context>
     <name>ViewConfigForm</name>
     <message>
         <location filename="../UI/views/view_config_form.cpp" line="+4"/>
@@ -3810,6 +5184,72 @@
         <location filename="../UI/wall/wall_form.cpp" line="+4"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <location filename="../UI/wall/wall_select_dlg.cpp" line="+12"/>
+        <source>Play To Video Wall</source>
+        <translation>播放到电视墙</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No video wall is configured.</source>
+        <translation>未配置电视墙。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>sysConfig_Maintenance</name>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_maintenance.ui" line="+39"/>
+        <source>Import Configuration</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export Configuration</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <location filename="../UI/sysconfig/sys_config_maintenance.cpp" line="+58"/>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to import configuration files.</source>
+        <translation>导入配置文件失败。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Failed to export configuration files.</source>
+        <translation>导出配置文件失败。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
+        <translation>配置文件导入成功，新配置将在下次登录后生效。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuration files exported successfully.</source>
+        <translation>配置文件导出成功。</translation>
     </message>
 </context>
 </TS>

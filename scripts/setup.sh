@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
-  libqcustomplot-dev libssl-dev
+  libqcustomplot-dev libssl-dev libzip-dev
   libgtest-dev libbenchmark-dev
   libyuv-dev
   unicode-data bzip2

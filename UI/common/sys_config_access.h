@@ -27,8 +27,38 @@ struct Entry<CVideoParam> {
 };
 
 template <>
+struct Entry<CAudioParam> {
+    static constexpr int kId = SYSCONFIG_AUDIO;
+    static constexpr bool kWritable = true;
+};
+
+template <>
 struct Entry<CSnapshotParam> {
     static constexpr int kId = SYSCONFIG_SNAPSHOT;
+    static constexpr bool kWritable = true;
+};
+
+template <>
+struct Entry<CRecordParam> {
+    static constexpr int kId = SYSCONFIG_RECORD;
+    static constexpr bool kWritable = true;
+};
+
+template <>
+struct Entry<CCommParam> {
+    static constexpr int kId = SYSCONFIG_COMM;
+    static constexpr bool kWritable = true;
+};
+
+template <>
+struct Entry<CLogParam> {
+    static constexpr int kId = SYSCONFIG_LOG;
+    static constexpr bool kWritable = true;
+};
+
+template <>
+struct Entry<CServiceParam> {
+    static constexpr int kId = SYSCONFIG_SERVICE;
     static constexpr bool kWritable = true;
 };
 
@@ -77,6 +107,14 @@ int Set(const Record& record)
 {
     Record copy = record; // the service's interface takes a mutable pointer
     return CServiceManager::GetInstance()->SetSysConfig(Id, &copy);
+}
+
+// Restores the service's defaults of the record; 0 or the service's code.
+template <typename Record, int Id = Entry<Record>::kId,
+    typename = std::enable_if_t<Entry<Record>::kWritable>>
+int Reset()
+{
+    return CServiceManager::GetInstance()->ResetSysConfig(Id);
 }
 
 } // namespace SysConfigAccess

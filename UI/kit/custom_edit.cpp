@@ -41,7 +41,8 @@ void CustomEdit::SetInputType(int type, int maxLen, int minLen)
                      "hyphens (-), plus signs (+) and dots (.).")
                       .arg(minLen)
                       .arg(maxLen);
-        pattern = QStringLiteral("[a-zA-Z0-9_+.\\-]{%1,%2}").arg(minLen).arg(maxLen);
+        // "@" too, so that mail addresses can be typed.
+        pattern = QStringLiteral("[a-zA-Z0-9_+.@\\-]{%1,%2}").arg(minLen).arg(maxLen);
         break;
     case InputPassword:
         setEchoMode(QLineEdit::Password);
@@ -53,7 +54,7 @@ void CustomEdit::SetInputType(int type, int maxLen, int minLen)
                      "hyphens (-), plus signs (+), dots (.) and spaces.")
                       .arg(minLen)
                       .arg(maxLen);
-        pattern = QStringLiteral("[a-zA-Z0-9_+. \\-]{%1,%2}").arg(minLen).arg(maxLen);
+        pattern = QStringLiteral("[a-zA-Z0-9_+.@ \\-]{%1,%2}").arg(minLen).arg(maxLen);
         break;
     default:
         break;

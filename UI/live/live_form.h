@@ -10,6 +10,8 @@
 #include "records_view.h"
 #include "svc_types.h"
 
+class PlayingChannelRegistry;
+
 class LiveForm : public PlaceholderPage, public ILiveScreenPage {
     Q_OBJECT
 
@@ -24,6 +26,12 @@ public:
     void RecoverHistory(std::list<CHN_ID>& channels) override;
     // The panes' resources (one per pane index 0 to 63) and the layout.
     void GetCurView(CViewBean& view) const override;
+
+    // Which panes of the live pages play which channel; the channel trees
+    // refresh their playing marks on the registry's refresh_playing().
+    static void AddPlayingChn(CHN_ID chn, N_HWND hWnd);
+    static void RemovePlayingPane(N_HWND hWnd);
+    static PlayingChannelRegistry* PlayingRegistry();
 
 public slots:
     // Plays a view: its layout and each pane's channel or sequence.

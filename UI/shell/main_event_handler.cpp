@@ -148,7 +148,7 @@ int MainEventHandler::SendAlarmSoundTexts(const CAlarmBean& alarm, const std::li
         return result;
     }
     for (const std::string& text : texts)
-        emit sendSoundText(FillSoundText(QString::fromStdString(text), values));
+        emit sendSoundText(FillSoundText(QString::fromStdString(text), values), alarm.alarmType);
     return 0;
 }
 

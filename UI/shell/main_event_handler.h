@@ -37,7 +37,7 @@ class QThread;
 class MainEventHandler : public QObject, public IObserver<CEventBean> {
     Q_OBJECT
 public:
-    // The sound output goes to the player (a SoundEffectOutput when null).
+    // The sound output goes to the player (alarmsound::CreateOutput's when null).
     explicit MainEventHandler(IAlarmSoundOutput* output = nullptr, QObject* parent = nullptr);
     // Detaches, then stops the sound thread; the player goes with it.
     ~MainEventHandler() override;
@@ -66,7 +66,7 @@ public:
 
 signals:
     void report_event(const MainEventCopy& event);
-    void sendSoundText(QString text);
+    void sendSoundText(QString text, qint64 alarmType);
 
 public slots:
     void OnReportEvent(const MainEventCopy& event);

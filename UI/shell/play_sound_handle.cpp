@@ -1,13 +1,14 @@
 #include "shell/play_sound_handle.h"
 
+#include "common/alarm_sound_choice.h"
 #include "common/sys_config_access.h"
+#include "kit/alarm_sound_output.h"
 #include "service_manager.h"
-#include "shell/alarm_sound_output.h"
 #include "svc_codes.h"
 
 PlaySoundHandle::PlaySoundHandle(IAlarmSoundOutput* output, QObject* parent)
     : QObject(parent)
-    , m_pOutput(output ? output : new SoundEffectOutput)
+    , m_pOutput(output ? output : alarmsound::CreateOutput())
 {
     m_pOutput->setParent(this);
     connect(m_pOutput, &IAlarmSoundOutput::finished, this, &PlaySoundHandle::OnOutputFinished);
@@ -17,7 +18,7 @@ PlaySoundHandle::~PlaySoundHandle() = default;
 
 // The text is not spoken: the client has no speech engine, so text-to-speech
 // mode plays the sound file like the local-sound mode.
-void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
+void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText, qint64 alarmType)
 {
     Q_UNUSED(strSoundText);
     CAlarmParam param;
@@ -28,7 +29,7 @@ void PlaySoundHandle::OnPlayAlarmSound(QString strSoundText)
     }
     if (param.enableSound != 1)
         return;
-    const QString path = QString::fromStdString(param.soundFile);
+    const QString path = alarmsound::SoundFileFor(param, alarmType);
     int dropped = 0;
     for (int i = 0; i < param.repeatTimes; ++i) {
         if (m_listPending.size() >= kMaxPending) {

@@ -1,7 +1,8 @@
 #pragma once
 // The alarm sound player. Lives on the sound thread; every sound request
-// plays the alarm sound file of the client's alarm settings as often as the
-// repeat count says, one play after the other, requests in arrival order.
+// plays the sound file the client's alarm settings choose for the alarm's kind
+// (the common sound when the kind has none) as often as the repeat count says,
+// one play after the other, requests in arrival order.
 
 #include <QObject>
 #include <QStringList>
@@ -11,8 +12,8 @@ class IAlarmSoundOutput;
 class PlaySoundHandle : public QObject {
     Q_OBJECT
 public:
-    // Takes the output (a SoundEffectOutput when null) as its child, so that
-    // it moves to the sound thread together with the player.
+    // Takes the output (alarmsound::CreateOutput's when null) as its child, so
+    // that it moves to the sound thread together with the player.
     explicit PlaySoundHandle(IAlarmSoundOutput* output = nullptr, QObject* parent = nullptr);
     ~PlaySoundHandle() override;
 
@@ -23,7 +24,7 @@ public:
     int GetPendingCount() const { return m_listPending.size(); }
 
 public slots:
-    void OnPlayAlarmSound(QString strSoundText);
+    void OnPlayAlarmSound(QString strSoundText, qint64 alarmType);
 
 signals:
     // The alarm settings could not be read; the user-interface thread shows the code.

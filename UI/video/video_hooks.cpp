@@ -10,3 +10,70 @@ void LogUnset(const char* name)
 }
 
 } // namespace videohooks
+
+namespace videohooks {
+
+PlayingRegistryHooks& LivePlaying()
+{
+    static PlayingRegistryHooks hooks("LiveForm::AddPlayingChn", "LiveForm::RemovePlayingPane");
+    return hooks;
+}
+
+PlayingRegistryHooks& PassengerPlaying()
+{
+    static PlayingRegistryHooks hooks("PassengerReal::AddPlayingChn", "PassengerReal::RemovePlayingPane");
+    return hooks;
+}
+
+PlayingRegistryHooks& FacePlaying()
+{
+    static PlayingRegistryHooks hooks("FaceLiveForm::AddPlayingChn", "FaceLiveForm::RemovePlayingPane");
+    return hooks;
+}
+
+PlayingRegistryHooks& VehiclePlaying()
+{
+    static PlayingRegistryHooks hooks("VehicleLiveForm::AddPlayingChn", "VehicleLiveForm::RemovePlayingPane");
+    return hooks;
+}
+
+PlayingRegistryHooks* PlayingRegistryOfScreen(int screenId)
+{
+    switch (screenId) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+        return &LivePlaying();
+    case 7:
+        return &PassengerPlaying();
+    case 9:
+        return &FacePlaying();
+    case 11:
+        return &VehiclePlaying();
+    default:
+        return nullptr;
+    }
+}
+
+VideoHook<WallSelection(QWidget*)>& SelectWallWindow()
+{
+    static VideoHook<WallSelection(QWidget*)> hook("WallSelectDlg");
+    return hook;
+}
+
+// Function-local objects: the folders set them from static initialisers,
+// which may run before this file's own.
+VideoHook<PtzPanelBase*()>& CreatePtzPanel()
+{
+    static VideoHook<PtzPanelBase*()> hook("CreatePtzPanel");
+    return hook;
+}
+
+VideoHook<void(QWidget* parent)>& RunSysConfigDlg()
+{
+    static VideoHook<void(QWidget* parent)> hook("RunSysConfigDlg");
+    return hook;
+}
+
+} // namespace videohooks

@@ -9,6 +9,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "svc_types.h"
+
+class QWidget;
+
 namespace videohooks {
 // Logs a call of a hook that no folder has set.
 void LogUnset(const char* name);
@@ -54,3 +58,49 @@ private:
     const char* m_name;
     Function m_fn;
 };
+
+// ---- Hooks of the video panes --------------------------------------------
+// Each hook lives in a function-local static, so a folder's static registrar
+// may set it before or after the video layer's own statics are built.
+
+namespace videohooks {
+
+// A page's playing-channel registry (channel -> the pane handles showing it).
+struct PlayingRegistryHooks {
+    explicit PlayingRegistryHooks(const char* addName, const char* removeName)
+        : add(addName)
+        , remove(removeName)
+    {
+    }
+    VideoHook<void(CHN_ID, N_HWND)> add;
+    VideoHook<void(N_HWND)> remove;
+};
+PlayingRegistryHooks& LivePlaying(); // the live pages, screens 0, 2, 3, 4
+PlayingRegistryHooks& PassengerPlaying(); // realtime people counting, screen 7
+PlayingRegistryHooks& FacePlaying(); // face monitoring, screen 9
+PlayingRegistryHooks& VehiclePlaying(); // vehicle monitoring, screen 11
+// The registry of a screen, null for screens that keep none.
+PlayingRegistryHooks* PlayingRegistryOfScreen(int screenId);
+
+// The wall window a live view goes to: the operator picks a wall and one of
+// its windows in a modal dialog. accepted is false when the dialog was
+// cancelled; playTrans is empty when it was confirmed without a window.
+struct WallSelection {
+    bool accepted = false;
+    std::function<void(N_HWND)> playTrans;
+};
+VideoHook<WallSelection(QWidget* parent)>& SelectWallWindow();
+
+} // namespace videohooks
+
+// ---- Hooks of the pane grids
+class PtzPanelBase;
+
+namespace videohooks {
+// A new PTZ control panel without parent (set by the live pages' folder).
+// Unset, a grid uses a panel that steers nothing.
+VideoHook<PtzPanelBase*()>& CreatePtzPanel();
+// Runs the modal client configuration dialog at its first page over the
+// parent (set by the system configuration folder).
+VideoHook<void(QWidget* parent)>& RunSysConfigDlg();
+} // namespace videohooks

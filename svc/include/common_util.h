@@ -62,4 +62,8 @@ public:
 
     // Panes a window layout (tagVideoLayout 0 to 20) shows; 0 for any other value.
     static int GetWndCountByViewLayout(int layout);
+    // A folder or file path as the configuration keeps it: absolute, without
+    // "." and ".." steps or doubled separators, a folder's trailing separator
+    // kept. 0, or SVC_ERR_INVALID_ARG (result empty) for an empty or relative path.
+    static int ConvertFolderPath(const QString& folder, QString& result);
 };

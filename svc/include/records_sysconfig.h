@@ -2,8 +2,7 @@
 // System configuration records, read and written by id through
 // CServiceManager::GetSysConfig / SetSysConfig / ResetSysConfig.
 //
-//     0  CVideoParam
-//     2  CSnapshotParam
+//   0, 1, 2, 3, 101, 102, 201   the settings dialog's records (records_clientcfg.h)
 //   100  CStartupParam
 //   200  CAlarmParam
 //   202  CEmailParam
@@ -15,31 +14,21 @@
 #include <map>
 #include <string>
 
+#include "records_clientcfg.h"
+
 enum tagSysConfigId {
     SYSCONFIG_VIDEO = 0,
+    SYSCONFIG_AUDIO = 1,
     SYSCONFIG_SNAPSHOT = 2,
+    SYSCONFIG_RECORD = 3,
     SYSCONFIG_STARTUP = 100,
+    SYSCONFIG_COMM = 101,
+    SYSCONFIG_LOG = 102,
     SYSCONFIG_ALARM = 200,
+    SYSCONFIG_SERVICE = 201,
     SYSCONFIG_MAIL = 202,
     SYSCONFIG_CUSTOMIZED = 900,
     SYSCONFIG_LANGUAGE = 901
-};
-
-// The client's video settings.
-class CVideoParam {
-public:
-    int shortPtz = 1; // 1: a press on a PTZ camera's picture turns it
-    int gpuDraw = 0; // 1: panes draw with the graphics processor
-};
-
-// Snapshot settings. The picture folder is a UTF-8 path ending in "/".
-class CSnapshotParam {
-public:
-    int format = 1; // 0 BMP, 1 JPEG
-    int burstCount = 3; // pictures of one continuous snapshot, 2 to 10
-    int burstInterval = 1; // seconds between them, 1 to 10
-    int mode = 0; // 0 automatic, 1 manual (a preview collects the pictures)
-    std::string picturePath;
 };
 
 // The account used to log in at start-up. Passwords are held in clear here;

@@ -227,6 +227,22 @@ public:
     // The device whose serial (register code) is `code`.
     int DevGetElement(const std::string& code, CDeviceBean& dev);
 
+    // Client configuration: GPU drawing and the whole configuration as an archive.
+    // Changing or resetting a record, export and import need permission 32 while
+    // someone is logged in (SVC_ERR_NO_PERMISSION); the fields other windows write
+    // (the login's part of 100, the snapshot format of 2, the download speed of 3,
+    // the sound switch of 200, the language 901) stay open.
+    // mode 1 asks for GPU drawing and reports in `state` what this computer can
+    // draw on the GPU; mode 0 switches it off. 0 or a code.
+    int SetGpuMode(int mode, tagGpuAbleState& state);
+    // Writes a zip archive of the site and a manifest to `path` (UTF-8); the file
+    // appears complete or not at all.
+    int ExportSysConfig(const std::string& path);
+    // Checks an archive written by ExportSysConfig and stages it; it replaces the
+    // site at the next start (TakeImportCfgEffect). SVC_ERR_CONFIG_INVALID for
+    // anything else, staging nothing.
+    int ImportSysConfig(const std::string& path);
+
 private:
     CServiceManager();
     ~CServiceManager();

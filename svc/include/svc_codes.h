@@ -32,6 +32,7 @@ constexpr int SVC_ERR_MAIL_RECIPIENT = 2042; // no valid recipient, or a malform
 constexpr int SVC_ERR_USER_LOCKED = 2061;
 
 constexpr int SVC_ERR_NO_SUCH_STREAM = 5004; // the camera has no stream of that number
+constexpr int SVC_ERR_FILE_STATUS = 5008; // a file or folder is missing or cannot be examined
 constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
 constexpr int SVC_ERR_USER_EXISTS = 5072; // an account of that name exists
 constexpr int SVC_ERR_LAST_SUPER_ADMIN = 5107; // the last Super Administrator stays
@@ -40,6 +41,7 @@ constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file i
 constexpr int SVC_ERR_VOICE_BUSY = 5035; // the one voice connection is taken or still changing
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
+constexpr int SVC_ERR_FILE_WRITE = 8010; // a file or folder cannot be written
 
 // CDeviceBean::status and CChannelBean::status: these codes mean online; any
 // other code means offline, the code being the reason (a result code such as

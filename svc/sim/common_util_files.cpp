@@ -75,3 +75,16 @@ std::string CCommonUtil::GenSameFileName(const std::string& base, const std::str
         candidate = b + QStringLiteral("(%1)").arg(n);
     return candidate.toStdString();
 }
+
+int CCommonUtil::ConvertFolderPath(const QString& folder, QString& result)
+{
+    result.clear();
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return SVC_ERR_INVALID_ARG;
+    const bool isFolder = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+    QString clean = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    if (isFolder && !clean.endsWith(QLatin1Char('/')))
+        clean += QLatin1Char('/');
+    result = QDir::toNativeSeparators(clean);
+    return 0;
+}

@@ -227,7 +227,7 @@ int TakeSnapshot(N_HWND hwnd, int manual, std::string& path)
     const int read = CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_SNAPSHOT, &settings);
     if (read != SVC_OK)
         return read;
-    const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.picturePath);
+    const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.imgPath);
     QString written;
     const int result = Video().Snapshot(hwnd, folder, settings.format == 0 ? "bmp" : "jpg", written);
     if (result == SVC_OK)

@@ -1,5 +1,6 @@
 #include "sim_alarms.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <QDateTime>
@@ -239,6 +240,19 @@ std::vector<CAlarmBean> SimAlarms::Latest()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return std::vector<CAlarmBean>(m_latest.begin(), m_latest.end());
+}
+
+void SimAlarms::TrimOlderThanDays(int days)
+{
+    if (days < 0)
+        return;
+    const QString cutoff = QDateTime::currentDateTime().addDays(-days).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const std::string oldest = cutoff.toStdString();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Local "yyyy-MM-dd HH:mm:ss" times compare as text.
+    m_latest.erase(std::remove_if(m_latest.begin(), m_latest.end(),
+                       [&oldest](const CAlarmBean& a) { return a.alarmTime < oldest; }),
+        m_latest.end());
 }
 
 } // namespace sim

@@ -55,6 +55,9 @@ public:
     bool RaiseRandom(std::mt19937& rng);
     // The alarms raised since the start, newest first (at most 1000).
     std::vector<CAlarmBean> Latest();
+    // Forgets the alarms older than the days of the alarm log's retention
+    // (configuration 102); days < 0 keeps them all.
+    void TrimOlderThanDays(int days);
 
     static int GroupOf(long long alarmType);
     static int DefaultLevel(long long alarmType);

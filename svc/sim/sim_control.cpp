@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include <QFile>
+
 #include "mail_outbox.h"
+#include "sim_clientcfg.h"
 #include "service_manager.h"
 #include "sim_core.h"
 #include "sim_frames.h"
@@ -358,6 +361,29 @@ long long AddView(const CViewBean& view)
 long long AddPatrol(const CPatrolBean& patrol)
 {
     return Core().Site().AddPatrol(patrol);
+}
+
+int StoreSysConfig(int id, const void* record)
+{
+    if (!record)
+        return SVC_ERR_INVALID_ARG;
+    return sim::WithRecord(id, [record](auto member, auto) {
+        using Record = sim::RecordOf<decltype(member)>;
+        return sim::StoreRecord(member, *static_cast<const Record*>(record), true);
+    });
+}
+
+void SetGpuAbility(int h264Able, int h265Able)
+{
+    tagGpuAbleState ability;
+    ability.h264Able = h264Able;
+    ability.h265Able = h265Able;
+    sim::SetGpuAbility(ability);
+}
+
+bool HasStagedImport()
+{
+    return QFile::exists(sim::SimSite::FilePath() + QStringLiteral(".import"));
 }
 
 } // namespace simctl

@@ -155,4 +155,14 @@ SIMCTL_EXPORT long long AddPatrol(const CPatrolBean& patrol);
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);
 SIMCTL_EXPORT bool IsActivityRunning();
 
+// Client configuration.
+// Stores a record of a configuration id (records_sysconfig.h) as it is, without
+// the checks and rights of SetSysConfig: for settings no window would write.
+// 0, SVC_ERR_NOT_SUPPORTED or 6.
+SIMCTL_EXPORT int StoreSysConfig(int id, const void* record);
+// What SetGpuMode(1, ...) reports of this computer (by default H.264 only).
+SIMCTL_EXPORT void SetGpuAbility(int h264Able, int h265Able);
+// The configuration a staged import would put in place at the next start.
+SIMCTL_EXPORT bool HasStagedImport();
+
 } // namespace simctl

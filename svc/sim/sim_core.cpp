@@ -2,6 +2,7 @@
 
 #include "observer.h"
 #include "service_manager.h"
+#include "sim_clientcfg.h"
 
 namespace sim {
 namespace {
@@ -69,6 +70,9 @@ int SimCore::Startup()
     if (m_started)
         return 0;
     m_site.EnsureLoaded();
+    m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
+    // The configuration's default folders and alarm sounds exist before anyone uses them.
+    EnsureDefaultFiles();
     m_events.Start();
     const bool activity
         = m_activityOverride < 0 ? ActivityGenerator::EnabledByEnvironment() : m_activityOverride == 1;
@@ -134,7 +138,10 @@ int SimCore::Reset()
     m_users.Reset();
     m_opLog.Clear();
     m_video.Reset();
-    return m_site.Replace(MakeDemoSite());
+    ResetGpuAbility();
+    const int rc = m_site.Replace(MakeDemoSite());
+    m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
+    return rc;
 }
 
 void SimCore::SetActivity(bool on, int intervalMs)

@@ -50,7 +50,7 @@ public:
     // The kept result of the session; SVC_ERR_INVALID_ARG without one or for a negative start.
     int Get(long long session, int start, unsigned int count, std::list<CLogBean>& out);
 
-    // Days a record is kept; 0 or less: until the count limit drops it.
+    // Days a record is kept (configuration 102); 0 or less: until the count limit drops it.
     void SetRetentionDays(int days);
     size_t Count();
     std::vector<CLogBean> All(); // oldest first

@@ -21,19 +21,19 @@ const std::vector<OpRule>& OpRules()
         // Sessions.
         { "SessionLogin", kAnySelector, kLogin, kNoPermission, kNone, LOG_TYPE_LOGIN, LOG_MODULE_LOGIN, 0, 1 },
         { "SessionLogout", kAnySelector, kSession, kNoPermission, kNone, LOG_TYPE_LOGIN, LOG_MODULE_LOGIN, 2 },
-        // Client configuration by record; the start-up record and the
-        // language are written by the login dialog, the alarm sound switch by
-        // every operator.
-        { "SetSysConfig", 0, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 102 },
-        { "SetSysConfig", 1, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 103 },
-        { "SetSysConfig", 2, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 104 },
-        { "SetSysConfig", 3, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 105 },
+        // Client configuration by record. Which fields need the client
+        // configuration right is the configuration's own affair (sim_clientcfg):
+        // some are every operator's, and the login dialog writes before a login.
+        { "SetSysConfig", 0, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 102 },
+        { "SetSysConfig", 1, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 103 },
+        { "SetSysConfig", 2, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 104 },
+        { "SetSysConfig", 3, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 105 },
         { "SetSysConfig", 100, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 106 },
-        { "SetSysConfig", 101, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 107 },
-        { "SetSysConfig", 102, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 108 },
+        { "SetSysConfig", 101, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 107 },
+        { "SetSysConfig", 102, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 108 },
         { "SetSysConfig", 200, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 109 },
-        { "SetSysConfig", 201, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 110 },
-        { "SetSysConfig", 202, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 111 },
+        { "SetSysConfig", 201, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 110 },
+        { "SetSysConfig", 202, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 111 },
         { "SetSysConfig", 901, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 113 },
         { "ResetSysConfig", kAnySelector, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 40 },
         // Users.

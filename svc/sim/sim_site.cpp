@@ -330,6 +330,12 @@ std::vector<long long> SimSite::DeviceIds()
     return ids;
 }
 
+QByteArray SimSite::ToJson()
+{
+    auto lock = ReadLock();
+    return SiteToJson(m_data);
+}
+
 SysConfigData SimSite::Config()
 {
     auto lock = ReadLock();
@@ -338,14 +344,25 @@ SysConfigData SimSite::Config()
 
 int SimSite::UpdateConfig(const std::function<int(SysConfigData&)>& change)
 {
+    SysConfigData previous;
+    unsigned long long generation = 0;
     {
         auto lock = WriteLock();
         SysConfigData copy = m_data.config;
         if (const int rc = change(copy))
             return rc;
+        previous = m_data.config;
         m_data.config = copy;
+        generation = ++m_configGeneration;
     }
-    return Save();
+    const int saved = Save();
+    if (saved != SVC_OK) {
+        // Not kept, so not applied either; a later change stays.
+        auto lock = WriteLock();
+        if (m_configGeneration == generation)
+            m_data.config = previous;
+    }
+    return saved;
 }
 
 bool SimSite::CheckUser(const std::string& name, const std::string& password, SimUser* user)

@@ -57,8 +57,12 @@ public:
     int Presets(long long chnId, std::list<CResourceBean>& presets);
     std::vector<long long> DeviceIds();
 
+    // The whole site in its stored form (what site.json holds), as it is now.
+    QByteArray ToJson();
+
     SysConfigData Config();
-    // Changes the configuration in one step and saves it; 0, 6, or the code of `change`.
+    // Changes the configuration in one step and saves it; 0, 6, or the code of
+    // `change`. A change that cannot be saved is undone.
     int UpdateConfig(const std::function<int(SysConfigData&)>& change);
 
     // Changes; 0 or 8 (unknown object), 2 (invalid argument).
@@ -129,6 +133,7 @@ private:
     std::mutex m_saveMutex;
     SiteData m_data;
     bool m_loaded = false;
+    unsigned long long m_configGeneration = 0;
     QString m_saveRefused; // why saving is refused; empty: allowed
     EventSink m_sink;
     std::atomic<long long> m_viewer { 0 }; // set without loading the site

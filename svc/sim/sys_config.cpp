@@ -2,6 +2,7 @@
 
 #include "common_util.h"
 #include "json_fields.h"
+#include "sim_clientcfg.h"
 
 namespace sim {
 namespace {
@@ -64,18 +65,6 @@ CEmailParam DefaultMailParam()
     return p;
 }
 
-CVideoParam DefaultVideoParam()
-{
-    return CVideoParam();
-}
-
-CSnapshotParam DefaultSnapshotParam()
-{
-    CSnapshotParam p;
-    p.picturePath = CCommonUtil::GetDefaultDataPath() + "Snapshot/";
-    return p;
-}
-
 std::string DefaultLanguage()
 {
     return "Eng";
@@ -84,12 +73,17 @@ std::string DefaultLanguage()
 SysConfigData DefaultSysConfig()
 {
     SysConfigData c;
-    c.video = DefaultVideoParam();
-    c.snapshot = DefaultSnapshotParam();
     c.startup = DefaultStartupParam();
     c.alarm = DefaultAlarmParam();
     c.mail = DefaultMailParam();
     c.language = DefaultLanguage();
+    c.video = DefaultVideoParam();
+    c.audio = DefaultAudioParam();
+    c.snapshot = DefaultSnapshotParam();
+    c.record = DefaultRecordParam();
+    c.comm = DefaultCommParam();
+    c.log = DefaultLogParam();
+    c.service = DefaultServiceParam();
     return c;
 }
 
@@ -159,12 +153,10 @@ QJsonObject SysConfigToJson(const SysConfigData& c)
         { "receiver2", Str(m.receiver2) },
         { "receiver3", Str(m.receiver3) },
     };
-    const QJsonObject video { { "shortPtz", c.video.shortPtz }, { "gpuDraw", c.video.gpuDraw } };
-    const CSnapshotParam& n = c.snapshot;
-    const QJsonObject snapshot { { "format", n.format }, { "burstCount", n.burstCount },
-        { "burstInterval", n.burstInterval }, { "mode", n.mode }, { "picturePath", Str(n.picturePath) } };
-    return QJsonObject { { "startup", startup }, { "alarm", alarm }, { "mail", mail },
-        { "language", Str(c.language) }, { "video", video }, { "snapshot", snapshot } };
+    QJsonObject json { { "startup", startup }, { "alarm", alarm }, { "mail", mail },
+        { "language", Str(c.language) } };
+    ClientConfigToJson(c, json);
+    return json;
 }
 
 SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes)
@@ -227,24 +219,13 @@ SysConfigData SysConfigFromJson(const QJsonObject& json, QStringList* notes)
     readStr(m, "receiver2", e.receiver2);
     readStr(m, "receiver3", e.receiver3);
 
-    fields.SetPlace(QStringLiteral("configuration video"));
-    const QJsonObject v = fields.Object(json, "video");
-    readInt(v, "shortPtz", c.video.shortPtz, 0, 1);
-    readInt(v, "gpuDraw", c.video.gpuDraw, 0, 1);
-    fields.SetPlace(QStringLiteral("configuration snapshot"));
-    const QJsonObject n = fields.Object(json, "snapshot");
-    readInt(n, "format", c.snapshot.format, 0, 1);
-    readInt(n, "burstCount", c.snapshot.burstCount, 2, 10);
-    readInt(n, "burstInterval", c.snapshot.burstInterval, 1, 10);
-    readInt(n, "mode", c.snapshot.mode, 0, 1);
-    readStr(n, "picturePath", c.snapshot.picturePath);
-
     fields.SetPlace(QStringLiteral("configuration"));
     const QJsonValue lang = json.value(QLatin1String("language"));
     if (lang.isString() && !lang.toString().isEmpty())
         c.language = lang.toString().toStdString();
     else if (!lang.isUndefined())
         fields.Replaced("language", lang, QString::fromStdString(c.language));
+    ClientConfigFromJson(json, c, fields);
     return c;
 }
 

@@ -12,17 +12,21 @@
 namespace sim {
 
 struct SysConfigData {
-    CVideoParam video;
-    CSnapshotParam snapshot;
     CStartupParam startup;
     CAlarmParam alarm;
     CEmailParam mail;
     std::string language = "Eng";
+    // The settings dialog's records (sim_clientcfg.h).
+    CVideoParam video;
+    CAudioParam audio;
+    CSnapshotParam snapshot;
+    CRecordParam record;
+    CCommParam comm;
+    CLogParam log;
+    CServiceParam service;
 };
 
 // The library's defaults, as ResetSysConfig gives them.
-CVideoParam DefaultVideoParam();
-CSnapshotParam DefaultSnapshotParam(); // pictures go to "Snapshot/" of the data folder
 CStartupParam DefaultStartupParam();
 CAlarmParam DefaultAlarmParam();
 CEmailParam DefaultMailParam();

@@ -46,11 +46,12 @@ void TestCustomEdit::typing_data()
     QTest::newRow("name: non-Latin letters and punctuation") << 2 << 40 << 1 << "摄像机 Ä-1.#(x)" << "摄像机 Ä-1.#(x)";
     QTest::newRow("name: length bound by the pattern") << 2 << 5 << 1 << "abcdefg" << "abcde";
     QTest::newRow("identifier: allowed set") << 3 << 40 << 1 << "Cam_01-a+b.c" << "Cam_01-a+b.c";
-    QTest::newRow("identifier: refuses @ / : space") << 3 << 40 << 1 << "a@b/c:d e" << "abcde";
+    QTest::newRow("identifier: refuses / : space") << 3 << 40 << 1 << "a/b:c d\\e<f>" << "abcdef";
+    QTest::newRow("identifier: mail address") << 3 << 40 << 0 << "vms+1@site-2.example" << "vms+1@site-2.example";
     QTest::newRow("identifier: refuses non-Latin") << 3 << 40 << 1 << "a中b" << "ab";
     QTest::newRow("identifier: length bound") << 3 << 4 << 1 << "abcdef" << "abcd";
     QTest::newRow("identifier with spaces: space allowed") << 6 << 40 << 1 << "a b_c.d" << "a b_c.d";
-    QTest::newRow("identifier with spaces: refuses @") << 6 << 40 << 1 << "a @b" << "a b";
+    QTest::newRow("identifier with spaces: at sign allowed") << 6 << 40 << 1 << "a @b/" << "a @b";
     QTest::newRow("password: max length") << 4 << 8 << 0 << "secret12345" << "secret12";
     QTest::newRow("plain: no rule") << 5 << 3 << 0 << "a@b/c 中 long" << "a@b/c 中 long";
     QTest::newRow("unknown type: as plain") << 9 << 3 << 0 << "a@b/c 中 long" << "a@b/c 中 long";

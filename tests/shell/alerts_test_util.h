@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the alerts tests: a sound output that records what it is asked
-// to play and ends each sound when the test says so, and small record makers.
+// Helpers of the alerts tests: the pop-up host, the recording sound output and
+// small record makers.
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -11,8 +11,9 @@
 #include <string>
 
 #include "kit/pop_info.h"
+#include "fake_sound_output.h"
 #include "service_manager.h"
-#include "shell/alarm_sound_output.h"
+#include "sim_control.h"
 
 namespace alertstest {
 
@@ -31,65 +32,7 @@ private:
     QWidget m_frame;
 };
 
-class FakeSoundOutput : public IAlarmSoundOutput {
-    Q_OBJECT
-public:
-    // autoFinishMs >= 0: every sound ends by itself after that long.
-    explicit FakeSoundOutput(int autoFinishMs = -1)
-        : m_autoFinishMs(autoFinishMs)
-    {
-    }
-
-    bool Start(const QString& path) override
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_playing)
-            ++m_overlaps;
-        m_started << path;
-        m_playing = true;
-        if (m_autoFinishMs >= 0)
-            QTimer::singleShot(m_autoFinishMs, this, &FakeSoundOutput::FinishCurrent);
-        return true;
-    }
-
-    // Ends the sound playing now; call on the output's thread (or queue it there).
-    Q_INVOKABLE void FinishCurrent()
-    {
-        {
-            QMutexLocker lock(&m_mutex);
-            if (!m_playing)
-                return;
-            m_playing = false;
-        }
-        emit finished();
-    }
-
-    void FinishFromAnyThread() { QMetaObject::invokeMethod(this, "FinishCurrent", Qt::QueuedConnection); }
-
-    QStringList Started() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_started;
-    }
-    int StartCount() const { return Started().size(); }
-    int Overlaps() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_overlaps;
-    }
-    bool IsPlaying() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_playing;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QStringList m_started;
-    bool m_playing = false;
-    int m_overlaps = 0;
-    int m_autoFinishMs;
-};
+using soundtest::FakeSoundOutput;
 
 inline CAlarmBean MakeAlarm(long long id, const std::string& time, int level = 0, long long type = 501)
 {
@@ -102,7 +45,9 @@ inline CAlarmBean MakeAlarm(long long id, const std::string& time, int level = 0
     return alarm;
 }
 
-// Alarm settings with the sound on, the given mode and repeats.
+// Alarm settings with the sound switch, mode and repeats given (stored as they
+// are, also repeats the settings page does not offer) and one sound file for
+// every alarm kind: the common one, the kinds' own paths left empty.
 inline int SetAlarmSound(int enable, int mode, int repeats, const std::string& file = "/tmp/alarm.wav")
 {
     CAlarmParam param;
@@ -111,7 +56,12 @@ inline int SetAlarmSound(int enable, int mode, int repeats, const std::string& f
     param.soundType = mode;
     param.repeatTimes = repeats;
     param.soundFile = file;
-    return CServiceManager::GetInstance()->SetSysConfig(SYSCONFIG_ALARM, &param);
+    param.alarmInputSound.clear();
+    param.deviceOfflineSound.clear();
+    param.tamperingSound.clear();
+    param.motionDetectSound.clear();
+    param.otherAlarmSound.clear();
+    return simctl::StoreSysConfig(SYSCONFIG_ALARM, &param);
 }
 
 } // namespace alertstest

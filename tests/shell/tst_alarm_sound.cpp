@@ -296,7 +296,7 @@ private slots:
         connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
             [&](PopMsg&) { shownOn = QThread::currentThread(); }, Qt::DirectConnection);
         simctl::FailNext("GetSysConfig", 1, 5);
-        emit handler.sendSoundText("text");
+        emit handler.sendSoundText("text", ALARM_TYPE_MANUAL);
         QTRY_VERIFY(shownOn != nullptr);
         QCOMPARE(shownOn, uiThread);
         QTest::qWait(50);
@@ -329,10 +329,69 @@ private slots:
         alertstest::SetAlarmSound(enable, mode, repeats);
         auto* output = new FakeSoundOutput(0);
         PlaySoundHandle player(output);
-        player.OnPlayAlarmSound(text);
+        player.OnPlayAlarmSound(text, ALARM_TYPE_MANUAL);
         QTRY_COMPARE(output->StartCount(), plays);
         QTest::qWait(30);
         QCOMPARE(output->StartCount(), plays);
+    }
+
+    void playsTheSoundOfTheAlarmsKind_data()
+    {
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<bool>("kindHasFile");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("motion start") << qint64(ALARM_TYPE_MOTION_START) << true << "/s/motion.wav";
+        QTest::newRow("motion end") << qint64(ALARM_TYPE_MOTION_END) << true << "/s/motion.wav";
+        QTest::newRow("tampering") << qint64(ALARM_TYPE_TAMPERING_START) << true << "/s/tamper.wav";
+        QTest::newRow("alarm input") << qint64(ALARM_TYPE_ALARM_INPUT_START) << true << "/s/input.wav";
+        QTest::newRow("device offline") << qint64(ALARM_TYPE_DEVICE_OFFLINE) << true << "/s/offline.wav";
+        QTest::newRow("camera offline") << qint64(ALARM_TYPE_IPC_OFFLINE) << true << "/s/offline.wav";
+        QTest::newRow("other kind") << qint64(ALARM_TYPE_CROSS_LINE) << true << "/s/other.wav";
+        QTest::newRow("kind without a file: the common sound")
+            << qint64(ALARM_TYPE_TAMPERING_START) << false << "/s/common.wav";
+        QTest::newRow("other without a file: the common sound")
+            << qint64(ALARM_TYPE_MANUAL) << false << "/s/common.wav";
+    }
+
+    // The sounds chosen per kind in the settings are the ones that play.
+    void playsTheSoundOfTheAlarmsKind()
+    {
+        QFETCH(qint64, type);
+        QFETCH(bool, kindHasFile);
+        QFETCH(QString, played);
+        CAlarmParam param;
+        param.enableSound = 1;
+        param.repeatTimes = 1;
+        param.soundFile = "/s/common.wav";
+        if (kindHasFile) {
+            param.motionDetectSound = "/s/motion.wav";
+            param.tamperingSound = "/s/tamper.wav";
+            param.alarmInputSound = "/s/input.wav";
+            param.deviceOfflineSound = "/s/offline.wav";
+            param.otherAlarmSound = "/s/other.wav";
+        }
+        QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_ALARM, &param), 0);
+        auto* output = new FakeSoundOutput(0);
+        PlaySoundHandle player(output);
+        player.OnPlayAlarmSound("text", type);
+        QCOMPARE(output->Started(), QStringList { played });
+    }
+
+    // The kind travels from the library's alarm to the player.
+    void raisedAlarmPlaysItsKindsSound()
+    {
+        alertstest::SetAlarmSound(1, 0, 1, "/s/common.wav");
+        CAlarmParam param;
+        CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_ALARM, &param);
+        param.tamperingSound = "/s/tamper.wav";
+        QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_ALARM, &param), 0);
+        auto* output = new FakeSoundOutput(0);
+        MainEventHandler handler(output);
+        handler.Attach();
+        const long long devId = simctl::DeviceIds().front();
+        simctl::RaiseAlarmOn(CChannelBean::MakeId(devId, 1), ALARM_TYPE_TAMPERING_START, 2);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_COMPARE(output->Started(), QStringList { "/s/tamper.wav" });
     }
 
     // Repeats and further requests wait for the sound before them.
@@ -341,8 +400,8 @@ private slots:
         alertstest::SetAlarmSound(1, 0, 3);
         auto* output = new FakeSoundOutput;
         PlaySoundHandle player(output);
-        player.OnPlayAlarmSound("a");
-        player.OnPlayAlarmSound("b");
+        player.OnPlayAlarmSound("a", ALARM_TYPE_MANUAL);
+        player.OnPlayAlarmSound("b", ALARM_TYPE_MANUAL);
         QCOMPARE(output->StartCount(), 1);
         QCOMPARE(player.GetPendingCount(), 5);
         for (int n = 2; n <= 6; ++n) {
@@ -360,7 +419,7 @@ private slots:
         alertstest::SetAlarmSound(1, 0, 10);
         auto* output = new FakeSoundOutput;
         PlaySoundHandle player(output);
-        player.OnPlayAlarmSound("a");
+        player.OnPlayAlarmSound("a", ALARM_TYPE_MANUAL);
         output->FinishCurrent();
         QCOMPARE(output->StartCount(), 2);
         alertstest::SetAlarmSound(0, 0, 10);
@@ -375,7 +434,7 @@ private slots:
         auto* output = new FakeSoundOutput;
         PlaySoundHandle player(output);
         for (int i = 0; i < 20; ++i)
-            player.OnPlayAlarmSound("a");
+            player.OnPlayAlarmSound("a", ALARM_TYPE_MANUAL);
         QCOMPARE(player.GetPendingCount(), PlaySoundHandle::kMaxPending);
     }
 
@@ -385,7 +444,7 @@ private slots:
         auto* output = new FakeSoundOutput;
         MainEventHandler handler(output);
         QCOMPARE(output->thread(), handler.GetSoundThread());
-        emit handler.sendSoundText("a");
+        emit handler.sendSoundText("a", ALARM_TYPE_MANUAL);
         QTRY_COMPARE(output->StartCount(), 1);
         QTest::qWait(30);
         QCOMPARE(output->StartCount(), 1);

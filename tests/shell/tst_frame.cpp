@@ -36,6 +36,7 @@
 #include "shell/user_state.h"
 #include "sim_control.h"
 #include "sysconfig/sys_config_dlg.h"
+#include "modal_answerers.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
@@ -63,31 +64,7 @@ QString GroupOf(const char* user)
     return userstate::GroupName(info.serverAddr, user);
 }
 
-// Answers message boxes as they come up, first button ("Yes"/"OK") or the
-// second, and keeps their texts.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(bool yes)
-        : m_bYes(yes)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::Poll);
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    void Poll()
-    {
-        auto* box = qobject_cast<MyMessagBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts << box->findChild<QLabel*>(QStringLiteral("Poplabel"))->text();
-        box->findChild<QPushButton*>(m_bYes ? QStringLiteral("btnOk") : QStringLiteral("btnCancel"))->click();
-    }
-
-    QTimer m_timer;
-    bool m_bYes;
-};
+using modaltest::BoxAnswerer;
 
 // Counts the notifications shown while it lives.
 class PopRecorder : public QObject {

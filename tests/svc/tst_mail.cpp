@@ -221,7 +221,8 @@ void TestMail::unusableAccount()
     CEmailLetter letter;
     letter.subject = "Test Mail";
     QCOMPARE(Svc()->SendMail(account, letter), expected);
-    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_MAIL, &account), 0);
+    // Stored as it is: the settings would refuse some of these accounts.
+    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_MAIL, &account), 0);
     QCOMPARE(Svc()->SendMail(letter), expected);
     QVERIFY(OutboxFiles().isEmpty());
 }

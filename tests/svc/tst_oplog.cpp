@@ -86,6 +86,7 @@ private slots:
     void fileSurvivesAndSkipsTornLines();
     void countLimitTrims();
     void retentionTrims();
+    void retentionFollowsConfiguration();
     void loginsAndChangesAreLogged();
     void noPasswordIsLogged();
     void everyRuleRefusesWithoutItsRight();
@@ -262,6 +263,10 @@ void TestOpLog::resultBelongsToItsSession()
 
 void TestOpLog::fileSurvivesAndSkipsTornLines()
 {
+    // The fixed log is old: keep it for good (configuration 102) across restarts.
+    CLogParam keep;
+    keep.operationLogRetention = 3;
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &keep), 0);
     FillFixedLog();
     QCOMPARE(simctl::LogRecordCount(), size_t(6));
     QCOMPARE(Svc()->CleanupService(), 0);
@@ -323,6 +328,24 @@ void TestOpLog::retentionTrims()
     simctl::SetLogRetentionDays(10);
     QCOMPARE(simctl::LogRecordCount(), size_t(1));
     QCOMPARE(Svc()->DetachServiceEvent(&observer, EVENT_GROUP_LOG), 0);
+}
+
+void TestOpLog::retentionFollowsConfiguration()
+{
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    std::vector<simctl::LogEntry> entries(2);
+    entries[0].time = now - 20 * 86400;
+    entries[1].time = now - 60;
+    simctl::AddLogRecords(entries);
+    CLogParam tenDays;
+    tenDays.operationLogRetention = 0;
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &tenDays), 0);
+    // Nobody logged in: the change itself names nobody and is not logged.
+    QCOMPARE(simctl::LogRecordCount(), size_t(1));
+    tenDays.operationLogRetention = 3; // permanent
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &tenDays), 0);
+    simctl::AddLogRecords(entries);
+    QCOMPARE(simctl::LogRecordCount(), size_t(3));
 }
 
 void TestOpLog::loginsAndChangesAreLogged()

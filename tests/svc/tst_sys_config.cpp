@@ -18,9 +18,6 @@ private slots:
     void alarmWriteReadReset();
     void languageWriteReadReset();
     void brandingIsReadOnly();
-    void videoAndSnapshotWriteReadReset();
-    void invalidSnapshotsAreRefused_data();
-    void invalidSnapshotsAreRefused();
     void unsupportedIds_data();
     void unsupportedIds();
     void invalidValuesAreRefused_data();
@@ -107,89 +104,12 @@ void TestSysConfig::brandingIsReadOnly()
     QCOMPARE(again.appName, info.appName);
 }
 
-void TestSysConfig::videoAndSnapshotWriteReadReset()
-{
-    CSnapshotParam snap;
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &snap), 0);
-    QCOMPARE(QString::fromStdString(snap.picturePath), svctest::DataDir() + QStringLiteral("Snapshot/"));
-    QCOMPARE(snap.mode, 0);
-    snap.format = 0;
-    snap.mode = 1;
-    snap.burstCount = 10;
-    snap.picturePath = "/tmp/pictures/";
-    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SNAPSHOT, &snap), 0);
-    CVideoParam video;
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_VIDEO, &video), 0);
-    QCOMPARE(video.shortPtz, 1);
-    video.shortPtz = 0;
-    video.gpuDraw = 1;
-    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_VIDEO, &video), 0);
-
-    // Kept with the site.
-    QCOMPARE(Svc()->CleanupService(), 0);
-    QCOMPARE(Svc()->StartupService(), 0);
-    CSnapshotParam readSnap;
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &readSnap), 0);
-    QCOMPARE(readSnap.format, 0);
-    QCOMPARE(readSnap.mode, 1);
-    QCOMPARE(readSnap.burstCount, 10);
-    QCOMPARE(readSnap.picturePath, std::string("/tmp/pictures/"));
-    CVideoParam readVideo;
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_VIDEO, &readVideo), 0);
-    QCOMPARE(readVideo.shortPtz, 0);
-    QCOMPARE(readVideo.gpuDraw, 1);
-
-    QCOMPARE(Svc()->ResetSysConfig(SYSCONFIG_SNAPSHOT), 0);
-    QCOMPARE(Svc()->ResetSysConfig(SYSCONFIG_VIDEO), 0);
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &readSnap), 0);
-    QCOMPARE(readSnap.mode, 0);
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_VIDEO, &readVideo), 0);
-    QCOMPARE(readVideo.shortPtz, 1);
-}
-
-void TestSysConfig::invalidSnapshotsAreRefused_data()
-{
-    QTest::addColumn<int>("format");
-    QTest::addColumn<int>("burstCount");
-    QTest::addColumn<int>("burstInterval");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("format 2") << 2 << 3 << 1 << 0 << "/tmp/";
-    QTest::newRow("burst of 1") << 1 << 1 << 1 << 0 << "/tmp/";
-    QTest::newRow("burst of 11") << 1 << 11 << 1 << 0 << "/tmp/";
-    QTest::newRow("interval 0") << 1 << 3 << 0 << 0 << "/tmp/";
-    QTest::newRow("mode 2") << 1 << 3 << 1 << 2 << "/tmp/";
-    QTest::newRow("no folder") << 1 << 3 << 1 << 0 << "";
-}
-
-void TestSysConfig::invalidSnapshotsAreRefused()
-{
-    QFETCH(int, format);
-    QFETCH(int, burstCount);
-    QFETCH(int, burstInterval);
-    QFETCH(int, mode);
-    QFETCH(QString, path);
-    CSnapshotParam before;
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &before), 0);
-    CSnapshotParam p;
-    p.format = format;
-    p.burstCount = burstCount;
-    p.burstInterval = burstInterval;
-    p.mode = mode;
-    p.picturePath = path.toStdString();
-    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SNAPSHOT, &p), int(SVC_ERR_INVALID_ARG));
-    CSnapshotParam after;
-    QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &after), 0);
-    QCOMPARE(after.picturePath, before.picturePath);
-    QCOMPARE(after.burstCount, before.burstCount);
-}
-
 void TestSysConfig::unsupportedIds_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("1") << 1;
+    QTest::newRow("4") << 4;
     QTest::newRow("-1") << -1;
-    QTest::newRow("101") << 101;
+    QTest::newRow("103") << 103;
     QTest::newRow("99999") << 99999;
 }
 

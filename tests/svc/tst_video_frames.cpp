@@ -174,7 +174,7 @@ void TestVideoFrames::snapshots()
     CSnapshotParam settings;
     QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
     settings.format = format;
-    settings.picturePath = QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString();
+    settings.imgPath = QFile::encodeName(folder.path() + QLatin1Char('/')).toStdString();
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
     std::string path;
     QCOMPARE(Svc()->AvSnapshot(Wnd(1), manual, path), SVC_ERR_NOT_FOUND);
@@ -205,8 +205,10 @@ void TestVideoFrames::snapshotWithoutFolder()
     QVERIFY(svctest::WriteFile(blocked, "x"));
     CSnapshotParam settings;
     QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
-    settings.picturePath = QFile::encodeName(blocked + QStringLiteral("/pictures/")).toStdString();
-    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
+    settings.imgPath = QFile::encodeName(blocked + QStringLiteral("/pictures/")).toStdString();
+    // The settings refuse such a folder; this one became unusable after it was chosen.
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SNAPSHOT, &settings), SVC_ERR_FILE_STATUS);
+    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_SNAPSHOT, &settings), 0);
     QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 1), Wnd(1), 1), 0);
     std::string path;
     QCOMPARE(Svc()->AvSnapshot(Wnd(1), 0, path), SVC_ERR_IO);

@@ -228,6 +228,74 @@ def d_grid(src, w, h, colour, opacity, opts, n):
     return svg_doc(w, h, '<g opacity="%g" stroke-width="1">%s</g>' % (opacity, "".join(parts)))
 
 
+# Pane layouts of the layout picker, as UI/video/layout_manager.cpp arranges
+# them: grid size, then row, column, row span, column span of each pane.
+def _square(d):
+    return d, [(i // d, i % d, 1, 1) for i in range(d * d)]
+
+
+LAYOUT_CELLS = {
+    "0": _square(1),
+    "1": (2, [(0, 0, 2, 1), (0, 1, 2, 1)]),
+    "2": (3, [(0, 0, 3, 1), (0, 1, 3, 1), (0, 2, 3, 1)]),
+    "3": _square(2),
+    "4": (3, [(0, 0, 3, 1), (0, 1, 2, 2), (2, 1, 1, 1), (2, 2, 1, 1)]),
+    "6": (3, [(0, 0, 2, 2), (0, 2, 1, 1), (1, 2, 1, 1), (2, 0, 1, 2), (2, 2, 1, 1)]),
+    "7": (3, [(0, 0, 3, 1), (0, 1, 3, 1), (0, 2, 1, 1), (1, 2, 1, 1), (2, 2, 1, 1)]),
+    "8": (3, [(0, 0, 2, 2), (0, 2, 1, 1), (1, 2, 1, 1), (2, 0, 1, 1), (2, 1, 1, 1), (2, 2, 1, 1)]),
+    "9": (3, [(0, 0, 3, 1), (0, 1, 1, 1), (0, 2, 1, 1), (1, 1, 1, 1), (1, 2, 1, 1), (2, 1, 1, 1),
+              (2, 2, 1, 1)]),
+    "10": (4, [(0, 0, 3, 3)] + [(r, 3, 1, 1) for r in range(3)] + [(3, c, 1, 1) for c in range(4)]),
+    "11": _square(3),
+    "12": (5, [(0, 0, 4, 4)] + [(r, 4, 1, 1) for r in range(4)] + [(4, c, 1, 1) for c in range(5)]),
+    "13": (4, [(0, 0, 2, 2), (0, 2, 2, 2)] + [(r, c, 1, 1) for r in (2, 3) for c in range(4)]),
+    "14": (4, [(0, c, 1, 1) for c in range(4)] + [(1, 0, 1, 1), (1, 1, 2, 2), (1, 3, 1, 1), (2, 0, 1, 1),
+                                                   (2, 3, 1, 1)] + [(3, c, 1, 1) for c in range(4)]),
+    "15": _square(4),
+    "16": (5, [(0, c, 1, 1) for c in range(5)] + [(1, 0, 1, 1), (1, 1, 3, 3), (1, 4, 1, 1), (2, 0, 1, 1),
+                                                   (2, 4, 1, 1), (3, 0, 1, 1), (3, 4, 1, 1)]
+           + [(4, c, 1, 1) for c in range(5)]),
+    "17": _square(5),
+    "18": (7, [(0, 0, 2, 2), (0, 2, 2, 2)] + [(r, c, 1, 1) for r in (0, 1) for c in (4, 5, 6)]
+           + [(2, 0, 2, 2), (2, 2, 3, 3), (2, 5, 1, 1), (2, 6, 1, 1), (3, 5, 1, 1), (3, 6, 1, 1),
+              (4, 0, 1, 1), (4, 1, 1, 1), (4, 5, 1, 1), (4, 6, 1, 1)]
+           + [(r, c, 1, 1) for r in (5, 6) for c in range(7)]),
+    "19": _square(6),
+    "20": _square(8),
+}
+
+
+def d_layout(src, w, h, colour, opacity, opts, value):
+    """A pane layout: its panes as outlined tiles; "mn" a free grid with a spare row and column."""
+    lo, hi = 2.0, w - 2.0
+    span = hi - lo
+    parts = []
+    if value == "mn":
+        step = span / 3.0
+        parts.append('<rect x="%g" y="%g" width="%g" height="%g" rx="1.5" fill="none" stroke="%s" '
+                     'stroke-width="1.5"/>' % (lo, lo, step * 2 - 1, step * 2 - 1, colour))
+        for i in (1,):
+            p = lo + step * i - 0.5
+            parts.append('<path d="M%g %g V%g M%g %g H%g" stroke="%s" stroke-width="1.5"/>'
+                         % (p, lo, lo + step * 2 - 1, lo, p, lo + step * 2 - 1, colour))
+        parts.append('<path d="M%g %g H%g M%g %g V%g" stroke="%s" stroke-width="1.5" stroke-dasharray="2 2"/>'
+                     % (lo + step * 2 + 1, hi - 1, hi, hi - 1, lo + step * 2 + 1, hi, colour))
+        parts.append('<path d="M%g %g L%g %g M%g %g L%g %g" stroke="%s" stroke-width="1.5" stroke-linecap="round"/>'
+                     % (lo + step * 2 + 2, lo + step * 2 + 2, hi - 1, hi - 1,
+                        hi - 1, lo + step * 2 + 2, lo + step * 2 + 2, hi - 1, colour))
+        return svg_doc(w, h, '<g opacity="%g">%s</g>' % (opacity, "".join(parts)))
+    d, cells = LAYOUT_CELLS[value]
+    cell = span / d
+    gap = 1.0 if d < 7 else 0.6
+    for r, c, rs, cs in cells:
+        x, y = lo + c * cell + gap / 2, lo + r * cell + gap / 2
+        parts.append('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" fill-opacity="0.28" '
+                     'stroke="%s" stroke-width="%g"/>'
+                     % (x, y, cs * cell - gap, rs * cell - gap, 1.0 if d < 5 else 0.4, colour, colour,
+                        1.0 if d < 6 else 0.6))
+    return svg_doc(w, h, '<g opacity="%g">%s</g>' % (opacity, "".join(parts)))
+
+
 def d_dot(src, w, h, colour, opacity, opts):
     cx, cy = w / 2.0, h / 2.0
     r = min(w, h) * 0.28
@@ -496,7 +564,7 @@ DRAWINGS = {
     "tabmid": d_tabmid, "tabedge": d_tabedge, "fisheye": d_fisheye,
     "ptzpad": d_ptzpad, "ptzstop": d_ptzstop, "picfail": d_picfail, "plate": d_plate,
     "timepoint": d_timepoint, "timetip": d_timetip, "legend": d_legend, "step": d_step,
-    "divider": d_divider,
+    "divider": d_divider, "layout": d_layout,
 }
 
 

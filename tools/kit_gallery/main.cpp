@@ -7,7 +7,6 @@
 // starts from the demo site and leaves nothing behind.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +22,6 @@
 #include "kit/custom_edit.h"
 #include "kit/device_panel.h"
 #include "kit/ip_address.h"
-#include "kit/kit_resources.h"
 #include "kit/model_ex.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
@@ -32,6 +30,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
+#include "tool_app.h"
 
 namespace {
 
@@ -97,15 +96,6 @@ private:
     QVector<Row> m_rows;
 };
 
-void ApplyStyleSheet(QApplication& app)
-{
-    QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
-    else
-        qWarning("style sheet not found: %s", qPrintable(qss.fileName()));
-}
-
 // Opens the site's first branches and checks a few channels, so that the
 // tree shows its node kinds, counts and check states.
 void ShowSomeOfTheTree(DevicePanel& panel)
@@ -130,14 +120,7 @@ void ShowSomeOfTheTree(DevicePanel& panel)
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
-    }
-    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
-        qputenv("ORVANE_SIM_ACTIVITY", "0");
-
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kit_gallery"));
     QCommandLineParser parser;
@@ -148,9 +131,7 @@ int main(int argc, char* argv[])
     parser.addOption(noQuestion);
     parser.process(app);
 
-    InitKitResources();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    ApplyStyleSheet(app);
+    toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     const int started = svc->StartupService();

@@ -1,4 +1,4 @@
-#include "shell/alarm_sound_output.h"
+#include "kit/alarm_sound_output.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "service_manager.h"
-#include "shell/sound_effect_module.h"
+#include "kit/sound_effect_module.h"
 
 namespace {
 
@@ -163,3 +163,35 @@ void SoundEffectOutput::Finish()
     // Never from inside Start(): the player may start the next sound on it.
     QMetaObject::invokeMethod(this, &IAlarmSoundOutput::finished, Qt::QueuedConnection);
 }
+
+namespace alarmsound {
+namespace {
+OutputFactory& Factory()
+{
+    static OutputFactory factory;
+    return factory;
+}
+} // namespace
+
+void SetOutputFactory(OutputFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+IAlarmSoundOutput* CreateOutput()
+{
+    const OutputFactory& factory = Factory();
+    return factory ? factory() : new SoundEffectOutput;
+}
+
+bool PlayOnce(const QString& path)
+{
+    IAlarmSoundOutput* output = CreateOutput();
+    QObject::connect(output, &IAlarmSoundOutput::finished, output, &QObject::deleteLater);
+    if (output->Start(path))
+        return true;
+    delete output;
+    return false;
+}
+
+} // namespace alarmsound

@@ -1,12 +1,15 @@
 #pragma once
-// Where alarm sounds are played. The player hands one file at a time to an
-// output and starts the next when the output reports the end of the last one.
-// Tests put a recording fake here; the client uses SoundEffectOutput.
+// Where alarm sounds are played. The alarm player hands one file at a time to
+// an output and starts the next when the output reports the end of the last
+// one; the settings' sound tests play a file once each. Outputs come from
+// alarmsound::CreateOutput, where tests put a recording fake; the client uses
+// SoundEffectOutput.
+
+#include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 class ISoundEffect;
 class QTimer;
@@ -58,3 +61,19 @@ private:
     bool m_bActive = false;
     bool m_bStarted = false;
 };
+
+namespace alarmsound {
+
+using OutputFactory = std::function<IAlarmSoundOutput*()>;
+// The outputs that CreateOutput makes from now on; an empty factory brings
+// back SoundEffectOutput.
+void SetOutputFactory(OutputFactory factory);
+// A new output without parent.
+IAlarmSoundOutput* CreateOutput();
+// Plays the file once on an output of its own, so that sounds started one
+// after the other play over each other; the output goes away when the sound
+// has ended. false when nothing could be started (missing or unplayable
+// file: the output logged why).
+bool PlayOnce(const QString& path);
+
+} // namespace alarmsound

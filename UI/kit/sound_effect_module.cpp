@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/sound_effect_module.h"
+#include "kit/sound_effect_module.h"
 
 namespace {
 

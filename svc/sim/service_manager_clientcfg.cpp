@@ -1,0 +1,70 @@
+// CServiceManager: GPU drawing and the whole configuration as an archive
+// (sim_cfg_archive.h). An import is only staged; TakeImportCfgEffect puts it
+// in place at the next start.
+#include "service_manager.h"
+
+#include <QSaveFile>
+
+#include "sim_cfg_archive.h"
+#include "sim_clientcfg.h"
+#include "sim_core.h"
+#include "sim_persist.h"
+
+using sim::SimCore;
+
+namespace {
+
+// What export and import ask first: a path, and the configuration right.
+int ArchiveRefusal(const std::string& path)
+{
+    if (path.empty())
+        return SVC_ERR_INVALID_ARG;
+    return sim::MayConfigure() ? SVC_OK : SVC_ERR_NO_PERMISSION;
+}
+
+} // namespace
+
+int CServiceManager::SetGpuMode(int mode, tagGpuAbleState& state)
+{
+    SIM_ENTER();
+    if (mode != 0 && mode != 1)
+        return SVC_ERR_INVALID_ARG;
+    state = mode == 1 ? sim::GpuAbility() : tagGpuAbleState();
+    return 0;
+}
+
+int CServiceManager::ExportSysConfig(const std::string& path)
+{
+    SIM_ENTER();
+    if (const int rc = ArchiveRefusal(path))
+        return rc;
+    const QString target = QString::fromStdString(path);
+    const int rc = sim::WriteConfigArchive(target, SimCore::Instance().Site().ToJson());
+    if (rc == SVC_OK)
+        ORVANE_LOG(2, "configuration exported to %s", qUtf8Printable(target));
+    return rc;
+}
+
+int CServiceManager::ImportSysConfig(const std::string& path)
+{
+    SIM_ENTER();
+    if (const int rc = ArchiveRefusal(path))
+        return rc;
+    const QString source = QString::fromStdString(path);
+    QByteArray site;
+    QString why;
+    sim::SiteData data;
+    if (!sim::ReadConfigArchive(source, site, &why) || !sim::SiteFromJson(site, data, &why)) {
+        ORVANE_LOG(4, "configuration %s not imported: %s", qUtf8Printable(source), qUtf8Printable(why));
+        return SVC_ERR_CONFIG_INVALID;
+    }
+    const QString staged = sim::SimSite::FilePath() + QStringLiteral(".import");
+    QSaveFile file(staged);
+    if (!file.open(QIODevice::WriteOnly) || file.write(site) != site.size() || !file.commit()) {
+        ORVANE_LOG(4, "configuration %s not imported: cannot write %s: %s", qUtf8Printable(source),
+            qUtf8Printable(staged), qUtf8Printable(file.errorString()));
+        return SVC_ERR_FILE_WRITE;
+    }
+    ORVANE_LOG(2, "configuration %s imported; it applies at the next start", qUtf8Printable(source));
+    return 0;
+}

@@ -1,0 +1,212 @@
+// video_gallery: the demo site's channel tree beside a live pane grid and its
+// layout picker, with admin logged in. Double click or drag a camera into
+// the grid; the "Layout" button opens the picker.
+//
+//   video_gallery [--quit-after <ms>] [--demo]
+//
+// --demo fills a 3x3 grid for a screenshot: cameras playing, an offline
+// camera's error, idle panes, the pointer over a pane and the picker open.
+// Without ORVANE_DATA_DIR the site lives in a temporary folder, so each run
+// starts from the demo site and leaves nothing behind.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCursor>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "kit/device_panel.h"
+#include "kit/kit_resources.h"
+#include "kit/pop_info.h"
+#include "kit/treemodel.h"
+#include "service_manager.h"
+#include "video/live_video_manager.h"
+#include "video/play_ctrl_layout.h"
+#include "video/video_play.h"
+
+namespace {
+
+// The channel tree; a double click on a camera opens it in the grid.
+class GalleryPanel : public DevicePanel {
+    Q_OBJECT
+
+public:
+    explicit GalleryPanel(QWidget* parent)
+        : DevicePanel(parent)
+    {
+    }
+
+    // The id of the first camera node with this name; -1 when none.
+    CHN_ID FindCamera(const QString& name) const
+    {
+        QList<TreeItem*> all;
+        GetTreeModel()->GetChildItems(nullptr, all);
+        for (TreeItem* item : all) {
+            if (item->bean.nodeType == TREE_NODE_VIDEO && item->bean.name == name)
+                return item->bean.Id64();
+        }
+        return -1;
+    }
+
+signals:
+    void play_stream(CHN_ID chn, int stream);
+
+protected slots:
+    void onTreeItemDoubleClicked(QModelIndex& index) override
+    {
+        TreeItem* item = TreeModel::ItemFromIndex(index);
+        if (item && item->bean.nodeType == TREE_NODE_VIDEO)
+            emit play_stream(item->bean.Id64(), 255);
+        else
+            DevicePanel::onTreeItemDoubleClicked(index);
+    }
+};
+
+void ApplyStyleSheet(QApplication& app)
+{
+    QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
+    if (qss.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    else
+        qWarning("style sheet not found: %s", qPrintable(qss.fileName()));
+}
+
+void ShowPicker(PlayCtrlLayout* picker, QPushButton* button)
+{
+    picker->adjustSize();
+    // Above the bar, its right edge at the button's.
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
+    picker->move(corner.x() - picker->width(), corner.y() - picker->height() - 2);
+    picker->show();
+    picker->raise();
+    picker->activateWindow();
+}
+
+// The screenshot's state: a 3x3 grid with video, an error, idle panes.
+void FillDemo(LiveVideoManager* grid, GalleryPanel* panel)
+{
+    grid->SetPaneLayout(VIDEO_LAYOUT_9);
+    const QStringList playing = { QStringLiteral("Lobby Cam 01"), QStringLiteral("Lobby Cam 03"),
+        QStringLiteral("PTZ Dome Entrance"), QStringLiteral("Parking 01"), QStringLiteral("Fisheye Hall") };
+    int pane = 0;
+    for (const QString& name : playing) {
+        const CHN_ID chn = panel->FindCamera(name);
+        if (chn > 0 && grid->GetPane(pane))
+            grid->GetPane(pane)->ReplayLive(chn, 255);
+        ++pane;
+    }
+    // An offline camera shows why it cannot play.
+    const CHN_ID offline = panel->FindCamera(QStringLiteral("Lobby Cam 14"));
+    if (offline > 0 && grid->GetPane(pane))
+        grid->GetPane(pane)->ReplayLive(offline, 255);
+    grid->SetSelPane(1);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::unique_ptr<QTemporaryDir> dataDir;
+    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
+        dataDir = std::make_unique<QTemporaryDir>();
+        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
+    }
+    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
+        qputenv("ORVANE_SIM_ACTIVITY", "0");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("video_gallery"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
+    QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill a 3x3 grid and open the picker."));
+    parser.addOption(quitAfter);
+    parser.addOption(demo);
+    parser.process(app);
+
+    InitKitResources();
+    RegisterVideoMetaTypes();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ApplyStyleSheet(app);
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int started = svc->StartupService();
+    if (started != 0) {
+        qWarning("service start-up failed: %d", started);
+        return 1;
+    }
+    const int login = svc->SessionLogin("admin", "Orvane#2026", 0);
+    if (login != 0) {
+        qWarning("admin login failed: %d", login);
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        return 1;
+    }
+
+    int rc = 0;
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("VideoGallery"));
+        window.setWindowTitle(QStringLiteral("Orvane video gallery"));
+        window.resize(1600, 900);
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+
+        auto* panel = new GalleryPanel(&window);
+        panel->SetTreeMode(false, true, false, true);
+        panel->setFixedWidth(300);
+        layout->addWidget(panel);
+
+        auto* right = new QVBoxLayout;
+        right->setSpacing(0);
+        layout->addLayout(right, 1);
+        auto* grid = new LiveVideoManager(&window);
+        right->addWidget(grid, 1);
+        auto* bar = new QWidget(&window);
+        bar->setObjectName(QStringLiteral("PlayCtrlPanel"));
+        bar->setFixedHeight(42);
+        auto* barLayout = new QHBoxLayout(bar);
+        barLayout->setContentsMargins(10, 0, 10, 0);
+        barLayout->addStretch(1);
+        auto* layoutBtn = new QPushButton(QStringLiteral("Layout"), bar);
+        layoutBtn->setObjectName(QStringLiteral("btnGalleryLayout"));
+        barLayout->addWidget(layoutBtn);
+        right->addWidget(bar);
+
+        grid->Init(0, true, 0);
+        auto* picker = new PlayCtrlLayout(&window);
+        QObject::connect(picker, &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
+        QObject::connect(layoutBtn, &QPushButton::clicked, picker, [picker, layoutBtn] { ShowPicker(picker, layoutBtn); });
+        QObject::connect(panel, &GalleryPanel::play_stream, grid, &LiveVideoManager::OnPlayStream);
+
+        PopInfo::GetInstance()->SetMainFrame(&window, 1600);
+        window.show();
+
+        if (parser.isSet(demo)) {
+            // The panel rebuilds shortly after it is shown; fill the grid after that.
+            QTimer::singleShot(400, grid, [grid, panel] { FillDemo(grid, panel); });
+            QTimer::singleShot(1500, grid, [grid] {
+                if (VideoPlay* pane = grid->GetPane(1))
+                    QCursor::setPos(pane->mapToGlobal(pane->rect().center()));
+            });
+            QTimer::singleShot(2500, layoutBtn, [picker, layoutBtn] { ShowPicker(picker, layoutBtn); });
+        }
+        if (parser.isSet(quitAfter))
+            QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
+        rc = app.exec();
+    }
+
+    PopInfo::DelInstance();
+    svc->SessionLogout();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return rc;
+}
+
+#include "main.moc"
