@@ -236,6 +236,29 @@
     </message>
 </context>
 <context>
+    <name>AddHolidayDlg</name>
+    <message>
+        <location filename="../UI/recplan/add_holiday_dlg.ui" line="+8"/>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Current Time</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AlarmRecordForm</name>
     <message>
         <location filename="../UI/alarmrecord/alarm_record_form.cpp" line="+6"/>
@@ -1875,11 +1898,232 @@
     </message>
 </context>
 <context>
+    <name>RecPlanCopyTo</name>
+    <message>
+        <location filename="../UI/recplan/rec_plan_copy_to.ui" line="+8"/>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/recplan/rec_plan_copy_to.cpp" line="+49"/>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanEdit</name>
+    <message>
+        <location filename="../UI/recplan/recplan_edit.ui" line="+22"/>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit Template</source>
+        <translation>编辑模板</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enable Plan</source>
+        <translation>启用计划</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../UI/recplan/recplan_edit.cpp" line="+144"/>
+        <source>All Day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Work Day</source>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Template %1</source>
+        <translation>模板%1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation>录像计划已修改，是否保存设置？</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The date already exists.</source>
+        <translation>该日期已存在。</translation>
+    </message>
+</context>
+<context>
     <name>RecPlanForm</name>
     <message>
-        <location filename="../UI/recplan/rec_plan_form.cpp" line="+4"/>
-        <source>Recording Schedule</source>
-        <translation>录像计划</translation>
+        <location filename="../UI/recplan/rec_plan_form.ui" line="+35"/>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Storage Capacity</source>
+        <translation>存储容量</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <location filename="../UI/recplan/rec_plan_form.cpp" line="+37"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The recording schedule has been changed. Save the settings?</source>
+        <translation>录像计划已修改，是否保存设置？</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+89"/>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTableViewEx</name>
+    <message>
+        <location filename="../UI/recplan/rec_plan_table_view_ex.cpp" line="+78"/>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Holiday</source>
+        <translation>假日</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>A maximum of 8 time periods is allowed.</source>
+        <translation>最多允许8个时间段。</translation>
+    </message>
+    <message>
+        <location line="+235"/>
+        <source>Please select related patrol resource for %1.</source>
+        <translation>请为%1选择相关的巡航资源。</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTemplateRename</name>
+    <message>
+        <location filename="../UI/recplan/rec_plan_template_rename.ui" line="+8"/>
+        <source>Rename Template</source>
+        <translation>重命名模板</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RecPlanTimeSection</name>
+    <message>
+        <location filename="../UI/recplan/rec_plan_time_section.ui" line="+75"/>
+        <source>Copy To:</source>
+        <translation>复制到：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../UI/recplan/rec_plan_time_section.cpp" line="+158"/>
+        <source>The start time of the %1 time period should be earlier than the end time.</source>
+        <translation>第%1个时间段的开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The %1 time period and the %2 time period overlap.</source>
+        <translation>第%1个时间段与第%2个时间段重叠。</translation>
     </message>
 </context>
 <context>
@@ -2824,12 +3068,12 @@
 <context>
     <name>TaskWindow</name>
     <message>
-        <location filename="../UI/download/task_window.cpp" line="+11"/>
+        <location filename="../UI/download/task_window.cpp" line="+17"/>
         <source>Task Management</source>
         <translation>任务管理</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No recording download task.</source>
         <translation>暂无录像下载任务。</translation>
     </message>
@@ -2840,13 +3084,36 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>No batch configuration task.</source>
-        <translation>暂无批量配置任务。</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Batch Configuration</source>
         <translation>批量配置</translation>
+    </message>
+    <message>
+        <location filename="../UI/download/task_window_batch.cpp" line="+36"/>
+        <source>Started to configure recording schedules.</source>
+        <translation>已开始配置录像计划。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Succeeded.</source>
+        <translation>成功。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDlg</name>
+    <message>
+        <location filename="../UI/recplan/template_dlg.ui" line="+8"/>
+        <source>Template Info</source>
+        <translation>模板信息</translation>
+    </message>
+    <message>
+        <location filename="../UI/recplan/template_dlg.cpp" line="+44"/>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -4598,6 +4865,19 @@
         <location line="+75"/>
         <source>No Rights</source>
         <translation>无权限</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <location filename="../UI/download/upgrade_delegate.cpp" line="+62"/>
+        <source>%1 succeeded, %2 failed.</source>
+        <translation>成功%1个，失败%2个。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recording Schedule Configuration(%1 Items)</source>
+        <translation>录像计划配置（%1项）</translation>
     </message>
 </context>
 <context>

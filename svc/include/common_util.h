@@ -28,6 +28,12 @@ public:
     static std::string AscLocalTime2SysTime(const char* localTime);
     static std::string SysTime2AscLocalTime(const char* sysTime);
 
+    // Recording-schedule times: "hh:mm:ss" as seconds since midnight, "24:00:00"
+    // giving 86400; text that is no such time gives 0. The reverse clamps the
+    // count into 0-86400 and writes "hh:mm:ss" (86400 as "24:00:00").
+    static int TimeStringToSecCount2(const std::string& text);
+    static void SecCountToString2(int seconds, std::string& text);
+
     // Encryption of stored passwords (AES-256-GCM with the per-installation
     // key "key.bin" of the data folder, created on first use with mode 0600).
     // The result of EncryptPassword is base64 text ("" for an empty password

@@ -18,6 +18,7 @@ public:
 class CDeviceBean {
 public:
     long long id = 0;
+    long long parentDevId = 0; // the server the device is reached through; 0 on this site
     long long orgId = 0;
     std::string name;        // UTF-8
     int category = 0;        // tagDeviceKind
@@ -43,6 +44,7 @@ public:
     int type = 0;            // tagChannelType
     int number = 0;
     std::string name;        // UTF-8
+    long long parentDevId = 0; // its device's parentDevId
     int status = 0;          // see IsOnlineStatus (svc_codes.h); any other code is the reason it is offline
     int rights = 0;          // tagChannelRight bits of the logged-in user
     int ptz = 0;             // non-zero: PTZ camera

@@ -33,6 +33,12 @@
 //                                hand it back with AvOnReportEvent
 //   EVENT_PLAY_NOTICE            lParam[2] the window handle; hand it back with AvOnReportEvent
 //
+// EVENT_GROUP_TASK:
+//   EVENT_TASK_PROGRESS          nParam[0] the payload kind (TASK_PAYLOAD_...):
+//     TASK_PAYLOAD_BATCH_START   a schedule copy started; nParam[1] the task id,
+//                                lParam[0] const std::list<long long>* (device ids)
+//     TASK_PAYLOAD_BATCH_RESULT  one device answered; lParam[0] const CNewSubRecplanBean*
+//
 // EVENT_GROUP_SERVICE:
 //   EVENT_BATCH_RESULTS          results of a background batch;
 //                                lParam[0] const std::list<CBatchTaskResult>*

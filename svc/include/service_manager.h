@@ -19,6 +19,7 @@
 #include "records_event.h"
 #include "records_face.h"
 #include "records_group.h"
+#include "records_recplan.h"
 #include "records_mail.h"
 #include "records_patrol.h"
 #include "records_session.h"
@@ -242,6 +243,26 @@ public:
     // site at the next start (TakeImportCfgEffect). SVC_ERR_CONFIG_INVALID for
     // anything else, staging nothing.
     int ImportSysConfig(const std::string& path);
+    // Recording schedules (records_recplan.h): one per camera (video channel),
+    // kept with the site. Codes: SVC_ERR_NOT_FOUND no such camera or template,
+    // SVC_ERR_DEVICE_OFFLINE the camera's device is offline, SVC_ERR_NOT_SUPPORTED
+    // the device keeps no schedule (a read still fills the record),
+    // SVC_ERR_INVALID_ARG a malformed plan (bad or reversed times, overlapping
+    // periods, more than 16 holidays, bad or repeated dates).
+    // A camera never set reads its default schedule, switched off.
+    int CameraGetLocalRecordPlan(long long chnId, CLocalRecordPlanBean& plan);
+    int CameraGetDefaultLocalRecordPlan(long long chnId, CLocalRecordPlanBean& plan);
+    int CameraSetLocalRecordPlan(long long chnId, CLocalRecordPlanBean& plan);
+    // Copies a schedule to cameras as a batch task: 0 when it started, and then
+    // group EVENT_GROUP_TASK announces the task with the cameras' devices and
+    // later each device's result. An empty list or a malformed plan is refused.
+    // `flag` is reserved (0).
+    int CopyRecplan(std::list<long long>& chnIds, CLocalRecordPlanBean& plan, int flag);
+    // Plan templates: their ids in menu order; one template; a changed one
+    // stored (templates 1 and 2 are built in and refused).
+    int TempQueryElement(std::list<long long>& ids);
+    int TempGetElement(long long id, CPlanTemplateBean& tmpl);
+    int TempModifyElement(CPlanTemplateBean& tmpl);
 
 private:
     CServiceManager();

@@ -110,6 +110,8 @@ constexpr int EVENT_PLAY_ERROR = 63;
 // Handed back with AvOnReportEvent by the window they name.
 constexpr int EVENT_PLAYBACK_INTERRUPTED = 64; // recorded play broke off; may the channel still play?
 constexpr int EVENT_PLAY_NOTICE = 65; // a play notice the library handles on the window's thread
+// EVENT_GROUP_TASK
+constexpr int EVENT_TASK_PROGRESS = 69; // a background task changed; nParam[0] is the payload kind
 // EVENT_GROUP_SERVICE
 constexpr int EVENT_BATCH_RESULTS = 87;
 constexpr int EVENT_SERVICE_ERROR = 91; // an error no page asked for
@@ -117,6 +119,11 @@ constexpr int EVENT_SERVICE_ERROR = 91; // an error no page asked for
 constexpr int EVENT_LOG_TRIMMED = 32; // old operation-log records were dropped
 // EVENT_GROUP_PUSH
 constexpr int EVENT_PUSH_RENEWAL = 90; // renew the push subscription, else log in again
+
+// Payload kinds of EVENT_TASK_PROGRESS (nParam[0]).
+constexpr int TASK_PAYLOAD_DOWNLOAD = 1; // a recording download's state
+constexpr int TASK_PAYLOAD_BATCH_START = 2; // a batch configuration started for some devices
+constexpr int TASK_PAYLOAD_BATCH_RESULT = 3; // one device's result of a batch configuration
 
 // Why the session ends (payload of EVENT_SESSION_ENDED and EVENT_PUSH_RENEWAL).
 constexpr int RELOGIN_PERMISSION_CHANGED = 0;

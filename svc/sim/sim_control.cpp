@@ -143,6 +143,21 @@ std::vector<long long> DeviceIds()
     return Core().Site().DeviceIds();
 }
 
+long long DeviceIdByName(const std::string& name)
+{
+    long long found = -1;
+    Core().Site().ReadData([&](const sim::SiteData& site) {
+        for (const auto& item : site.devices) {
+            if (item.second.bean.name == name) {
+                found = item.first;
+                break;
+            }
+        }
+        return 0;
+    });
+    return found;
+}
+
 int SetUserPermissions(const std::string& user, const std::vector<int>& permissions)
 {
     return Core().Site().UpdateUsers([&](sim::SiteData& site) {

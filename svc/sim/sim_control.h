@@ -16,6 +16,7 @@
 #include "records_user.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "records_recplan.h"
 
 #define SIMCTL_EXPORT __attribute__((visibility("default")))
 
@@ -57,6 +58,8 @@ SIMCTL_EXPORT int SetDeviceRights(long long devId, int rights);
 SIMCTL_EXPORT int SetPresets(long long chnId, const std::vector<CResourceBean>& presets);
 // Every device id, ascending.
 SIMCTL_EXPORT std::vector<long long> DeviceIds();
+// The first device with the name; -1 when there is none.
+SIMCTL_EXPORT long long DeviceIdByName(const std::string& name);
 
 // Users and sessions. Rights changes apply at once and raise nothing; ask for a
 // relogin with ForceRelogin when a test wants it.
@@ -112,6 +115,22 @@ SIMCTL_EXPORT void RaiseAlarmTrap(const CAlarmTrapBean& trap); // EVENT_ALARM_TR
 SIMCTL_EXPORT void RaiseLinkageFailure(int type, long long devId, int code);
 SIMCTL_EXPORT void RaiseServiceError(int code); // EVENT_SERVICE_ERROR
 SIMCTL_EXPORT void RaiseBatchResults(const std::list<CBatchTaskResult>& results); // EVENT_BATCH_RESULTS
+
+// Recording schedules.
+// The server a device is reached through (0: this site); its channels carry it.
+SIMCTL_EXPORT int SetDeviceParent(long long devId, long long parentDevId);
+// What a device's cameras keep, in place of what its type gives.
+SIMCTL_EXPORT int SetRecordPlanCaps(long long devId, bool supported, int storage, int holiday);
+// The stored templates, in menu order (any ids, for tests of the menu).
+SIMCTL_EXPORT int SetPlanTemplates(const std::vector<CPlanTemplateBean>& templates);
+// CopyRecplan: time between two devices' answers (default 400 ms, 0 at once),
+// a device that answers with a code (0 removes it), the cameras of the last call.
+SIMCTL_EXPORT void SetRecordPlanCopyPace(int ms);
+SIMCTL_EXPORT void FailRecordPlanCopy(long long devId, int code);
+SIMCTL_EXPORT std::vector<long long> LastRecordPlanCopy();
+// `count` online recorders under an organisation, each with `channels` online
+// video channels, saved once; their ids.
+SIMCTL_EXPORT std::vector<long long> AddRecorders(long long orgId, int count, int channels);
 
 // Where SendMail puts its messages.
 SIMCTL_EXPORT std::string OutboxDir();

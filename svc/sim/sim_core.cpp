@@ -50,6 +50,10 @@ SimCore::SimCore()
     , m_users(m_site, m_sessions)
     , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_video(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_recplanCopies(m_site,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          })
     , m_activity(m_site)
 {
     m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
@@ -88,6 +92,7 @@ int SimCore::Cleanup()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_activity.Stop();
+    m_recplanCopies.Stop();
     m_events.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
@@ -139,6 +144,7 @@ int SimCore::Reset()
     m_opLog.Clear();
     m_video.Reset();
     ResetGpuAbility();
+    m_recplanCopies.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;

@@ -11,6 +11,7 @@
 #include "records_event.h"
 #include "sim_alarms.h"
 #include "sim_oplog.h"
+#include "sim_recplan_copy.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
 #include "sim_users.h"
@@ -33,6 +34,7 @@ public:
     SimUsers& Users() { return m_users; }
     SimOpLog& OpLog() { return m_opLog; }
     SimVideo& Video() { return m_video; }
+    SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
 
     int Startup();
     int Cleanup();
@@ -61,6 +63,7 @@ private:
     SimUsers m_users;
     SimOpLog m_opLog;
     SimVideo m_video;
+    SimRecPlanCopies m_recplanCopies;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -40,6 +40,10 @@ const std::vector<OpRule>& OpRules()
         { "UserAddElement", kAnySelector, kSession, PERMISSION_ID_USER_MANAGEMENT, kNone, LOG_TYPE_CONFIG, LOG_MODULE_USER, 9 },
         { "UserModifyElement", kAnySelector, kSession, PERMISSION_ID_USER_MANAGEMENT, kNone, LOG_TYPE_CONFIG, LOG_MODULE_USER, 11 },
         { "UserDelElements", kAnySelector, kSession, PERMISSION_ID_USER_MANAGEMENT, kNone, LOG_TYPE_CONFIG, LOG_MODULE_USER, 10 },
+        // Recording schedules.
+        { "CameraSetLocalRecordPlan", kAnySelector, kIfLoggedIn, PERMISSION_ID_RECORD_SCHEDULE, kChannel, LOG_TYPE_CONFIG, LOG_MODULE_STORAGE, 79 },
+        { "CopyRecplan", kAnySelector, kIfLoggedIn, PERMISSION_ID_RECORD_SCHEDULE, kNone, LOG_TYPE_CONFIG, LOG_MODULE_STORAGE, 79 },
+        { "TempModifyElement", kAnySelector, kIfLoggedIn, PERMISSION_ID_RECORD_SCHEDULE, kNone, LOG_TYPE_CONFIG, LOG_MODULE_STORAGE, 82 },
         // Channels.
         { "PtzGetPresetList", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
         { "PtzGotoPreset", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_PTZ, 63 },

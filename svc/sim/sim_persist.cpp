@@ -19,6 +19,7 @@
 #include "json_fields.h"
 #include "sim_persist_users.h"
 #include "sim_persist_video.h"
+#include "sim_recplan.h"
 #include "service_manager.h"
 
 namespace sim {
@@ -84,7 +85,7 @@ QJsonObject DeviceToJson(const SimDevice& dev)
         channels.append(ChannelToJson(chn));
     const CDeviceBean& b = dev.bean;
     return QJsonObject { { "id", static_cast<double>(b.id) }, { "orgId", static_cast<double>(b.orgId) },
-        { "name", Str(b.name) }, { "category", b.category }, { "type", b.type }, { "status", b.status },
+        { "parentDevId", static_cast<double>(b.parentDevId) }, { "name", Str(b.name) }, { "category", b.category }, { "type", b.type }, { "status", b.status },
         { "rights", dev.rights }, { "faceCaps", b.faceCaps }, { "notice", b.notice }, { "ip", Str(b.ip) },
         { "port", b.port }, { "userName", Str(b.userName) },
         { "password", Str(b.password) }, // already encrypted
@@ -184,6 +185,7 @@ bool DeviceFromJson(
     }
     fields.SetPlace(QStringLiteral("device %1").arg(b.id));
     b.name = fields.Str(o, "name");
+    b.parentDevId = fields.Number(o, "parentDevId", 0, 0, kMaxDeviceId);
     b.category
         = fields.Int(o, "category", DEVICE_KIND_ENCODING, DEVICE_KIND_ENCODING, DEVICE_KIND_DOOR_CONTROL);
     if (b.category == 2) { // unused kind
@@ -221,6 +223,7 @@ bool DeviceFromJson(
             chn.bean.attribute = video ? DefaultChannelAttribute(b.type) : 0;
         if (video)
             ++b.channelCount;
+        chn.bean.parentDevId = b.parentDevId;
         dev.channels.push_back(chn);
     }
     std::sort(dev.channels.begin(), dev.channels.end(),
@@ -342,7 +345,7 @@ QByteArray SiteToJson(const SiteData& site)
     const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
-        { "patrols", PatrolsToJson(site) } };
+        { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -443,6 +446,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     site.config = SysConfigFromJson(fields.Object(root, "sysConfig"), &notes);
     ViewsFromJson(root, site, fields);
     PatrolsFromJson(root, site, fields);
+    site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

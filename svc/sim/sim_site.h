@@ -83,6 +83,14 @@ public:
     int SetChannelRights(long long chnId, int rights);
     int SetDeviceRights(long long devId, int rights);
 
+    // The site as a whole under its lock, for families kept in their own files
+    // (recording schedules: sim_recplan.h). A change whose function returns 0
+    // is saved; it announces nothing.
+    int ReadData(const std::function<int(const SiteData&)>& read);
+    int UpdateData(const std::function<int(SiteData&)>& change);
+    // The server a device is reached through (0: this site); its channels carry it too.
+    int SetDeviceParent(long long devId, long long parentDevId);
+
     // Flips one random device or channel between online and offline; false when
     // there is nothing to flip.
     bool FlipRandomStatus(std::mt19937& rng);

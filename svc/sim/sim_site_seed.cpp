@@ -176,6 +176,7 @@ SiteData MakeEmptySite()
     site.users = DemoUsers();
     site.nextUserId = 3;
     site.config = DefaultSysConfig();
+    site.recplans.templates = BuiltInPlanTemplates();
     GiveOperatorDemoRights(site);
     return site;
 }
@@ -352,6 +353,7 @@ SiteData MakeDemoSite()
         Nth(site, nvrParking, n).bean.logicOrgId = perimeter;
     Last(site, plate).bean.logicOrgId = perimeter;
     SeedVideoResources(site);
+    SeedDemoRecordPlans(site);
     GiveOperatorDemoRights(site);
     return site;
 }

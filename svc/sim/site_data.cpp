@@ -232,6 +232,7 @@ long long AddChannel(SiteData& site, long long devId, int type, const std::strin
         chn.bean.streamCount = DefaultStreamCount(dev->bean.type);
         chn.bean.attribute = DefaultChannelAttribute(dev->bean.type);
     }
+    chn.bean.parentDevId = dev->bean.parentDevId;
     dev->channels.push_back(chn);
     if (type == CHANNEL_TYPE_VIDEO)
         ++dev->bean.channelCount;

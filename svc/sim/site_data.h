@@ -9,6 +9,7 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "sim_recplan.h"
 #include "sys_config.h"
 
 namespace sim {
@@ -100,6 +101,7 @@ struct SiteData {
     std::map<long long, CPatrolBean> patrols; // sequence resources by id
     long long nextViewId = 1;
     long long nextPatrolId = 1;
+    RecPlanData recplans;
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

@@ -424,6 +424,20 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              return Svc()->AvSnapshot(kWindow, 1, path);
          } },
         { "AvStartIntercom", [](const simctl::OpRuleInfo&) { return Svc()->AvStartIntercom(LobbyCamera(1)); } },
+        { "CameraSetLocalRecordPlan", [](const simctl::OpRuleInfo&) {
+             CLocalRecordPlanBean plan;
+             return Svc()->CameraSetLocalRecordPlan(LobbyCamera(1), plan);
+         } },
+        { "CopyRecplan", [](const simctl::OpRuleInfo&) {
+             CLocalRecordPlanBean plan;
+             std::list<long long> ids { LobbyCamera(1) };
+             return Svc()->CopyRecplan(ids, plan, 0);
+         } },
+        { "TempModifyElement", [](const simctl::OpRuleInfo&) {
+             CPlanTemplateBean tmpl;
+             tmpl.lTempId = 3;
+             return Svc()->TempModifyElement(tmpl);
+         } },
     };
     (void)scratch;
     // The caller holds nothing the table asks for; a window shows a camera

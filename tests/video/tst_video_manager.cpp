@@ -384,6 +384,7 @@ private slots:
         grid.SetPaneLayout(VIDEO_LAYOUT_4); // pane 4 plays on, hidden
         QTRY_COMPARE(grid.GetPane(0)->GetPlayStatus().chnId, a);
         QTRY_COMPARE(grid.GetPane(4)->GetPlayStatus().chnId, b);
+        QTRY_COMPARE(grid.GetPane(0)->GetPlayStatus().chnId, a);
         CViewBean view;
         view.id = 42;
         view.resMap[70].chnId = 9; // left over: cleared

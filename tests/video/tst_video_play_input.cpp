@@ -257,16 +257,19 @@ private slots:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QStringList shown;
-        QTimer::singleShot(50, this, [&shown] {
+        // A timer of this function only: it never fires once the function is left.
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [&shown] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* action : menu->actions())
                     shown << action->text();
                 menu->close();
             }
         });
+        closer.start(50);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), pane.mapToGlobal(QPoint(20, 20)));
         QApplication::sendEvent(&pane, &event);
-        QTest::qWait(100);
         QCOMPARE(!shown.isEmpty(), opens);
     }
 
@@ -280,10 +283,13 @@ private slots:
             asked = true;
             menu.addAction(QStringLiteral("Wall entry"));
         });
-        QTimer::singleShot(50, this, [] {
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [] {
             if (QWidget* menu = QApplication::activePopupWidget())
                 menu->close();
         });
+        closer.start(50);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QApplication::sendEvent(&pane, &event);
         QVERIFY(asked);
