@@ -2090,11 +2090,230 @@
     </message>
 </context>
 <context>
+    <name>LogDetailInfoDlg</name>
+    <message>
+        <location filename="../UI/user/log_detail_info_dlg.ui" line="+19"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../UI/user/log_detail_info_dlg.cpp" line="+14"/>
+        <source>Log Details</source>
+        <translation>日志详情</translation>
+    </message>
+</context>
+<context>
     <name>LogForm</name>
     <message>
-        <location filename="../UI/user/log_form.cpp" line="+4"/>
-        <source>Operation Log</source>
-        <translation>操作日志</translation>
+        <location filename="../UI/user/log_form.ui" line="+15"/>
+        <location filename="../UI/user/log_form.cpp" line="+398"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../UI/user/log_form.cpp" line="-273"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per Page</source>
+        <translation>条/页</translation>
+    </message>
+    <message>
+        <location filename="../UI/user/log_form.cpp" line="-18"/>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+28"/>
+        <source>Login/Logout</source>
+        <translation>登录/注销</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Video Playing</source>
+        <translation>视频播放</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System Configuration</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Log Management</source>
+        <translation>日志管理</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E-map</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export Log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Log Description</source>
+        <translation>日志描述</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Logs exported successfully.</source>
+        <translation>日志导出成功。</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <location filename="../UI/user/log_model.cpp" line="+47"/>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Log Description</source>
+        <translation>日志描述</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>User %1 %2, operation result: succeeded</source>
+        <translation>用户%1 %2，操作结果：成功</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
+        <translation>用户%1 %2，操作结果：失败，原因：%3(%4)</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +3005,14 @@
         <location line="+16"/>
         <source>View Task</source>
         <translation>查看任务</translation>
+    </message>
+</context>
+<context>
+    <name>PrivilegeModel</name>
+    <message>
+        <location filename="../UI/user/privilege_model.cpp" line="+10"/>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
     </message>
 </context>
 <context>
@@ -5805,9 +6032,271 @@
 <context>
     <name>UserForm</name>
     <message>
-        <location filename="../UI/user/user_form.cpp" line="+4"/>
+        <location filename="../UI/user/user_form.ui" line="+34"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../UI/user/user_form.cpp" line="+101"/>
+        <source>Please select one user.</source>
+        <translation>请选择一个用户。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Please select one or more users.</source>
+        <translation>请选择一个或多个用户。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
+        <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <location filename="../UI/user/user_info.ui" line="+9"/>
+        <source>User Info</source>
+        <translation>用户信息</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>User Level</source>
+        <translation>用户级别</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location filename="../UI/user/user_info.cpp" line="+110"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/user/user_info.cpp" line="+18"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Super Administrator</source>
+        <translation>超级管理员</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play Local Recordings &amp; Snapshots</source>
+        <translation>播放本地录像和图片</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play Remote Recording</source>
+        <translation>远程录像回放</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Download Remote Recording</source>
+        <translation>远程录像下载</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit E-map</source>
+        <translation>编辑电子地图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>QV Video Wall</source>
+        <translation>QV电视墙</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two-way Audio</source>
+        <translation>语音对讲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Management</source>
+        <translation>分组管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encoding Device Management</source>
+        <translation>编码设备管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Decoding Device Management</source>
+        <translation>解码设备管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Storage Device Management</source>
+        <translation>存储设备管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stream Media Server Management</source>
+        <translation>流媒体服务器管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device Time Synchronization</source>
+        <translation>设备校时</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm Acknowledgement</source>
+        <translation>报警确认</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>User Management</source>
         <translation>用户管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Client Configuration</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit %1</source>
+        <translation>退出%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Please select a user level.</source>
+        <translation>请选择用户级别。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The passwords entered are not the same. Please try again.</source>
+        <translation>两次输入的密码不一致，请重新输入。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The admin password must be set.</source>
+        <translation>管理员密码必须设置。</translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <location filename="../UI/user/user_model.cpp" line="+9"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User Level</source>
+        <translation>用户级别</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "records_mail.h"
 #include "records_patrol.h"
 #include "records_session.h"
+#include "records_user.h"
 #include "records_sysconfig.h"
 #include "records_vehicle.h"
 #include "records_video.h"
@@ -121,6 +122,31 @@ public:
     int AlarmGetSubTypeName(long long id, std::string& name);
     // Whether the alarm's source id is a device (not a channel).
     bool IsDeviceAlarm(long long alarmType, long long sourceId);
+
+    // ---- Users and the operation log (records_user.h) ----
+    // Accounts; the password field carries the marker (records_session.h).
+    // Accounts the caller may not manage come without rights and marker.
+    int UserQueryElement(std::list<CUserBean>& users);
+    int UserGetElement(long long id, CUserBean& user);
+    // Need permission 29. Only accounts of a lower level than the caller's
+    // change, and of the caller's own only the password; no right or resource
+    // the caller lacks is granted (SVC_ERR_NO_PERMISSION). Names are unique
+    // (SVC_ERR_USER_EXISTS) and 1-32 characters; administrators need a
+    // password (SVC_ERR_INVALID_ARG); the last Super Administrator stays
+    // (SVC_ERR_LAST_SUPER_ADMIN). A refused delete deletes none of the ids.
+    int UserAddElement(CUserBean& user);
+    int UserModifyElement(CUserBean& user);
+    int UserDelElements(std::list<long long>& ids);
+    // Runs a condition over the operation log, newest first, within what the
+    // logged-in user may see (an Operator its own records, an Administrator
+    // its own and the Operators', a Super Administrator all), and keeps the
+    // result for LogGetElement. Conditions: <column>= n, <column>!= n,
+    // <column> = 'text', <column> != 'text', <column> LIKE 'pattern' [ESCAPE 'c'],
+    // <column> BETWEEN 'from' AND 'to', <column> IN (values), joined by AND;
+    // quotes inside texts doubled. Anything else: SVC_ERR_INVALID_ARG.
+    int LogQueryElement(const char* where, unsigned int* total);
+    // Records start .. start + count - 1 of the kept result; count 0: all from start.
+    int LogGetElement(int start, unsigned int count, std::list<CLogBean>& logs);
 
     // Sends a mail with the account of configuration 202, or with the given one.
     int SendMail(CEmailLetter& letter);

@@ -41,6 +41,8 @@ constexpr int SVC_ERR_USER_LOCKED = 2061;
 constexpr int SVC_ERR_NO_SUCH_STREAM = 5004; // the camera has no stream of that number
 constexpr int SVC_ERR_FILE_STATUS = 5008; // a file or folder is missing or cannot be examined
 constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
+constexpr int SVC_ERR_USER_EXISTS = 5072; // an account of that name exists
+constexpr int SVC_ERR_LAST_SUPER_ADMIN = 5107; // the last Super Administrator stays
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
 constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
 constexpr int SVC_ERR_VOICE_BUSY = 5035; // the one voice connection is taken or still changing
@@ -122,6 +124,8 @@ constexpr int EVENT_TASK_PROGRESS = 69; // a background task changed; nParam[0] 
 // EVENT_GROUP_SERVICE
 constexpr int EVENT_BATCH_RESULTS = 87;
 constexpr int EVENT_SERVICE_ERROR = 91; // an error no page asked for
+// EVENT_GROUP_LOG
+constexpr int EVENT_LOG_TRIMMED = 32; // old operation-log records were dropped
 // EVENT_GROUP_PUSH
 constexpr int EVENT_PUSH_RENEWAL = 90; // renew the push subscription, else log in again
 

@@ -160,7 +160,15 @@ long long DeviceIdByName(const std::string& name)
 
 int SetUserPermissions(const std::string& user, const std::vector<int>& permissions)
 {
-    return Core().Site().UpdateUser(user, [&](sim::SimUser& u) { u.permissions = permissions; });
+    return Core().Site().UpdateUsers([&](sim::SiteData& site) {
+        for (sim::SimUser& u : site.users) {
+            if (u.name == user) {
+                sim::AssignNumbers(u, permissions, site);
+                return 0;
+            }
+        }
+        return SVC_ERR_NOT_FOUND;
+    });
 }
 
 int SetUserHiddenCapabilities(const std::string& user, const std::vector<int>& capabilities)

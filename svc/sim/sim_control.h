@@ -14,6 +14,8 @@
 #include "records_device.h"
 #include "records_devmgmt.h"
 #include "records_event.h"
+#include "records_session.h"
+#include "records_user.h"
 #include "records_patrol.h"
 #include "records_view.h"
 #include "records_recplan.h"
@@ -75,6 +77,34 @@ SIMCTL_EXPORT void ForceRelogin(int reason);
 SIMCTL_EXPORT void RequestPushRenewal(int reason, bool renewable);
 SIMCTL_EXPORT void SetNatType(int type); // what GetNatType reports
 SIMCTL_EXPORT int SetCloudDeviceState(const std::string& vmsId, int state);
+
+// Accounts and the operation log (sim_control_users.cpp).
+// An account's record with its rights; the password field is left empty.
+SIMCTL_EXPORT int GetUser(const std::string& name, CUserBean& user);
+SIMCTL_EXPORT bool CheckUserPassword(const std::string& name, const std::string& password);
+// One record for AddLogRecords: time in seconds since 1970 (0: now), the
+// actor's level (-1: none) and the record's fields (logId and logTime unused).
+struct LogEntry {
+    CLogBean bean;
+    long long time = 0;
+    int level = -1;
+};
+SIMCTL_EXPORT void AddLogRecords(const std::vector<LogEntry>& entries);
+SIMCTL_EXPORT size_t LogRecordCount();
+SIMCTL_EXPORT std::string LogFilePath();
+SIMCTL_EXPORT void SetLogRetentionDays(int days);
+// The operation log as the service keeps it, oldest first.
+SIMCTL_EXPORT std::vector<CLogBean> LogRecords();
+// The lines of the rights table.
+struct OpRuleInfo {
+    std::string op;
+    int selector = -1; // -1: any
+    int permissionId = -1; // -1: none
+    int resource = 0; // 0 none, 1 channel, 2 device
+    bool sessionRequired = true;
+    bool logged = false;
+};
+SIMCTL_EXPORT std::vector<OpRuleInfo> OpRules();
 
 // Alarms. RaiseAlarm fills what the record leaves empty (id, time, names, group)
 // and reports it like a device would: observers, sound texts, trap, linkage.

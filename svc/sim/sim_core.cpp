@@ -47,6 +47,8 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_users(m_site, m_sessions)
+    , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_video(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
@@ -78,6 +80,7 @@ int SimCore::Startup()
     if (m_started)
         return 0;
     m_site.EnsureLoaded();
+    m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     // The configuration's default folders and alarm sounds exist before anyone uses them.
     EnsureDefaultFiles();
     m_events.Start();
@@ -100,6 +103,7 @@ int SimCore::Cleanup()
     m_events.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
+    m_opLog.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
     m_video.Reset();
     if (m_started)
@@ -143,11 +147,15 @@ int SimCore::Reset()
     m_faults.Clear();
     m_sessions.Reset();
     m_alarms.Reset();
+    m_users.Reset();
+    m_opLog.Clear();
     m_video.Reset();
     ResetGpuAbility();
     m_recplanCopies.Reset();
     m_devMgmt.Reset();
-    return m_site.Replace(MakeDemoSite());
+    const int rc = m_site.Replace(MakeDemoSite());
+    m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
+    return rc;
 }
 
 void SimCore::SetActivity(bool on, int intervalMs)

@@ -10,10 +10,12 @@
 #include "fault_table.h"
 #include "records_event.h"
 #include "sim_alarms.h"
+#include "sim_oplog.h"
 #include "sim_recplan_copy.h"
 #include "sim_devmgmt.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
+#include "sim_users.h"
 #include "sim_video.h"
 
 namespace sim {
@@ -30,6 +32,8 @@ public:
     ActivityGenerator& Activity() { return m_activity; }
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
+    SimUsers& Users() { return m_users; }
+    SimOpLog& OpLog() { return m_opLog; }
     SimVideo& Video() { return m_video; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
@@ -42,7 +46,7 @@ public:
     // copies into each observer's copy of the event (see PayloadAttach).
     void PostServiceEvent(int group, const CEventBean& event, PayloadAttach attach = nullptr);
 
-    // Back to the demo state: site, faults, sessions, alarms.
+    // Back to the demo state: site, faults, sessions, alarms, an empty operation log.
     int Reset();
 
     // The generator's switch and pace; applied at once while started.
@@ -58,6 +62,8 @@ private:
     SimSite m_site;
     SimSessions m_sessions;
     SimAlarms m_alarms;
+    SimUsers m_users;
+    SimOpLog m_opLog;
     SimVideo m_video;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include "json_fields.h"
+#include "sim_persist_users.h"
 #include "sim_persist_video.h"
 #include "sim_recplan.h"
 #include "service_manager.h"
@@ -278,14 +279,16 @@ std::vector<int> IntSet(
 
 QJsonObject UserToJson(const SimUser& u)
 {
-    return QJsonObject { { "id", static_cast<double>(u.id) }, { "name", Str(u.name) }, { "level", u.level },
+    QJsonObject o { { "id", static_cast<double>(u.id) }, { "name", Str(u.name) }, { "level", u.level },
         { "description", Str(u.description) }, { "salt", Str(u.password.salt) },
         { "hash", Str(u.password.hash) }, { "iterations", u.password.iterations },
-        { "permissions", IntArray(u.permissions) }, { "hiddenCapabilities", IntArray(u.hiddenCapabilities) },
+        { "hiddenCapabilities", IntArray(u.hiddenCapabilities) },
         { "locked", u.locked }, { "channelRights", ChannelRightsToJson(u.channelRights) } };
+    UserRightsToJson(u, o);
+    return o;
 }
 
-bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields)
+bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields, bool* legacyRights)
 {
     const QJsonValue name = o.value(QLatin1String("name"));
     if (!Id(o, "id", u.id) || !name.isString() || name.toString().isEmpty())
@@ -297,7 +300,7 @@ bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields)
     u.password.salt = fields.Str(o, "salt");
     u.password.hash = fields.Str(o, "hash");
     u.password.iterations = fields.Int(o, "iterations", 0, kMinHashIterations, kMaxHashIterations);
-    u.permissions = IntSet(o, "permissions", kMaxPermission, DefaultPermissions(u.level), fields);
+    *legacyRights = UserRightsFromJson(o, u, fields);
     u.hiddenCapabilities = IntSet(o, "hiddenCapabilities", 63, DefaultHiddenCapabilities(u.level), fields);
     u.locked = fields.Bool(o, "locked", false);
     u.channelRights = ChannelRightsFromJson(o, fields);
@@ -430,10 +433,13 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     CheckChannelLinks(site, fields);
     for (const QJsonValue& v : root.value(QLatin1String("users")).toArray()) {
         SimUser user;
-        if (!UserFromJson(v.toObject(), user, fields)) {
+        bool legacyRights = false;
+        if (!UserFromJson(v.toObject(), user, fields, &legacyRights)) {
             why = QStringLiteral("invalid user entry");
             return false;
         }
+        if (legacyRights)
+            MigrateUserRights(user, site, fields);
         site.users.push_back(user);
     }
     // Nobody could log in to manage such a site: it is as good as unreadable.

@@ -349,6 +349,7 @@ int SimSite::Channel(long long chnId, CChannelBean& chn)
         chn.name = dev->bean.name;
         chn.status = dev->bean.status;
         chn.rights = dev->rights;
+        chn.rights = RightsLocked(chn);
         return 0;
     }
     const SimChannel* found = m_data.FindChannel(chnId);
