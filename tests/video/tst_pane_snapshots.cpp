@@ -334,6 +334,14 @@ private slots:
     {
         const CHN_ID dome = Channel("PTZ Dome Entrance", 1);
         QVERIFY(PlayingPane(dome));
+        // An ordinary picture first: the size of the stream's pictures.
+        m_pane->Snap();
+        QStringList files = Pictures(m_folder->path());
+        QCOMPARE(files.size(), 1);
+        const QSize plain = QImage(m_folder->filePath(files.first())).size();
+        QVERIFY(!plain.isEmpty());
+        QVERIFY(QFile::remove(m_folder->filePath(files.first())));
+
         CZoomAreaBean zoom;
         zoom.centerX = 150;
         zoom.centerY = 110;
@@ -347,15 +355,13 @@ private slots:
         ptz->m_pressPoint = QPoint(100, 75);
         ptz->m_releasePoint = QPoint(200, 150);
         m_pane->Snap();
-        const QStringList files = Pictures(m_folder->path());
+        files = Pictures(m_folder->path());
         QCOMPARE(files.size(), 1);
-        CVideoData frame;
-        QCOMPARE(CServiceManager::GetInstance()->AvGetVideoData(m_pane->GetHwnd(), frame), 0);
         const QImage written(m_folder->filePath(files.first()));
-        const QSize expected = ComposeAreaZoomPicture(QImage(frame.width, frame.height, QImage::Format_RGB32),
-            ptz->m_playArea, ptz->m_pressPoint, ptz->m_releasePoint)
+        const QSize expected = ComposeAreaZoomPicture(QImage(plain, QImage::Format_RGB32), ptz->m_playArea,
+            ptz->m_pressPoint, ptz->m_releasePoint)
                                    .size();
-        QVERIFY(expected.width() > frame.width);
+        QVERIFY(expected.width() > plain.width());
         QCOMPARE(written.size(), expected);
     }
 
