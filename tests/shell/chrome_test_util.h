@@ -56,7 +56,7 @@ inline Rights AdminRights()
 inline Rights OperatorRights()
 {
     Rights r = AdminRights();
-    for (int p : { 2, 4, 5, 7, 28, 29, 32, 33 })
+    for (int p : { 2, 3, 5, 7, 28, 29, 32, 33 })
         r.permissions.remove(p);
     return r;
 }

@@ -89,13 +89,10 @@ inline QByteArray TodaysLog()
 }
 
 // Two transport-stream packets: enough for the library to take the file.
+// A short real transport stream the stand-in decodes.
 inline bool WriteTsFile(const QString& path)
 {
-    QByteArray packets(2 * 188, '\0');
-    packets[0] = 0x47;
-    packets[188] = 0x47;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(packets) == packets.size();
+    return simctl::WriteVideoFile(QFile::encodeName(path).toStdString(), 10) == 0;
 }
 
 inline QLabel* ErrorLabel(VideoPlay& pane)
