@@ -96,6 +96,7 @@ private slots:
     void remarksAreJpegComments();
     void centralRecordingAddsRecordings();
     void downloadsWriteASpan();
+    void recordingsAreLogged();
     void failOnDemand_data();
     void failOnDemand();
 };
@@ -446,6 +447,36 @@ void TestMediaFiles::downloadsWriteASpan()
         SVC_ERR_INVALID_ARG);
     QCOMPARE(FilesIn(dir.path()).size(), 1);
     simctl::ClearDayRecords();
+}
+
+void TestMediaFiles::recordingsAreLogged()
+{
+    QTemporaryDir dir;
+    CRecordParam settings;
+    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
+    settings.localPath = dir.path().toStdString() + "/";
+    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+    QCOMPARE(LoginAs("admin"), 0);
+    const size_t before = simctl::LogRecordCount();
+    QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 2), Wnd(1), 1), 0);
+    QCOMPARE(Svc()->AvStartRecord(Wnd(1)), 0);
+    simctl::AdvanceFrameClock(40);
+    QCOMPARE(Svc()->AvStopRecord(Wnd(1)), 0);
+    QCOMPARE(Svc()->AvStartManualRec(Wnd(1)), 0);
+    QCOMPARE(Svc()->AvStopManualRec(Wnd(1)), 0);
+    const std::vector<CLogBean> logs = simctl::LogRecords();
+    QCOMPARE(logs.size() - before, size_t(5)); // live view and the four recordings
+    CChannelBean chn;
+    QCOMPARE(Svc()->GetChnInfo(Chn("NVR Lobby", 2), chn), 0);
+    QList<int> texts;
+    for (size_t i = before + 1; i < logs.size(); ++i) {
+        texts << logs[i].logTextId;
+        QCOMPARE(logs[i].logParam1, chn.name);
+        QCOMPARE(logs[i].logUser, std::string("admin"));
+        QCOMPARE(logs[i].logDevName, std::string("NVR Lobby"));
+    }
+    QCOMPARE(texts, QList<int>({ 53, 54, 55, 56 }));
+    Svc()->SessionLogout();
 }
 
 void TestMediaFiles::failOnDemand_data()
