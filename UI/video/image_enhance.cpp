@@ -72,6 +72,7 @@ ImageEnhance::ImageEnhance(CHN_ID channel, QWidget* parent)
     , m_queue(std::make_shared<ApplyQueue>())
 {
     ui->setupUi(this);
+    SetMaxEnabled(false);
     m_sliders[0] = ui->BrightnessSlider;
     m_sliders[1] = ui->ContrastSlider;
     m_sliders[2] = ui->SaturationSlider;

@@ -41,6 +41,21 @@ public:
     // produce with this key, tampered text included, gives an empty string.
     static std::string EncryptPassword(const std::string& clear);
     static std::string DecryptPassword(const std::string& encrypted);
+    // The stored form of a password the client remembers, and its way back
+    // (EncryptPassword and DecryptPassword); 0, or SVC_ERR_FAILED when no
+    // key can be had or the stored text is not one of ours (`out` empty).
+    static int ClearTextEncrypt(const std::string& clear, std::string& out);
+    static int ClearTextDecrypt(const std::string& stored, std::string& out);
+
+    // An account password as UserAddElement and UserModifyElement take it:
+    // tagged cipher text, also for an empty password. 0, or SVC_ERR_FAILED
+    // (`out` empty) when no key can be had.
+    static int Encrypt(const std::string& plain, std::string& out);
+    // The service permission number of a permission id (records_user.h) and
+    // variant; -1 when the pair has none.
+    static int ConvertPermToNormal(int id, int variant);
+    // Non-zero for a menu permission id, 0 for a resource permission or an unknown id.
+    static int IsMenuPermissionType(int id);
 
     // The picture folder and the small-picture folder beside it, ending in a
     // separator; created when missing.

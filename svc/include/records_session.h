@@ -2,7 +2,11 @@
 // Session records: the logged-in user, the VMS devices of a cloud account,
 // the server's version record and the modules the installation offers.
 
+#include <list>
+#include <map>
 #include <string>
+
+#include "records_user.h"
 
 // Modules the installation offers, asked with CServiceManager::GetUiCapability.
 enum tagUiCapability {
@@ -38,7 +42,11 @@ constexpr int CLOUD_AREA_CHINA = 0;
 constexpr int CLOUD_AREA_INTERNATIONAL = 1;
 
 // A user account. SessionQueryUserInfo fills it for the logged-in user; the
-// password is then the one given at login, held in memory only.
+// password is then the one given at login, held in memory only. The account
+// operations (UserQueryElement, UserGetElement) hand out a marker instead of
+// the password: at most 32 characters, empty for an account without one.
+// Given back unchanged to UserModifyElement it keeps the stored password;
+// any other value must be the text of CCommonUtil::Encrypt.
 class CUserBean {
 public:
     long long userId = 0;
@@ -47,6 +55,11 @@ public:
     int userLevel = USER_LEVEL_OPERATOR; // tagUserLevel
     std::string serverAddr; // the server of the session (a cloud login: the VMS identifier)
     int port = 0;
+    // Rights (records_user.h): service permission numbers of the menu
+    // permissions held, in the order granted, and the held resource
+    // permissions by number.
+    std::list<int> menuPermissions;
+    std::map<int, CUserPermissionParam> resourcePermissions;
 };
 
 // One VMS device of a cloud account (SessiongGetCloudDeviceInfo).

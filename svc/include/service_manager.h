@@ -20,6 +20,7 @@
 #include "records_alarm.h"
 #include "records_av.h"
 #include "records_device.h"
+#include "records_devmgmt.h"
 #include "records_event.h"
 #include "records_face.h"
 #include "records_group.h"
@@ -29,6 +30,7 @@
 #include "records_picture.h"
 #include "records_playback.h"
 #include "records_session.h"
+#include "records_user.h"
 #include "records_sysconfig.h"
 #include "records_vehicle.h"
 #include "records_video.h"
@@ -125,6 +127,31 @@ public:
     int AlarmGetSubTypeName(long long id, std::string& name);
     // Whether the alarm's source id is a device (not a channel).
     bool IsDeviceAlarm(long long alarmType, long long sourceId);
+
+    // ---- Users and the operation log (records_user.h) ----
+    // Accounts; the password field carries the marker (records_session.h).
+    // Accounts the caller may not manage come without rights and marker.
+    int UserQueryElement(std::list<CUserBean>& users);
+    int UserGetElement(long long id, CUserBean& user);
+    // Need permission 29. Only accounts of a lower level than the caller's
+    // change, and of the caller's own only the password; no right or resource
+    // the caller lacks is granted (SVC_ERR_NO_PERMISSION). Names are unique
+    // (SVC_ERR_USER_EXISTS) and 1-32 characters; administrators need a
+    // password (SVC_ERR_INVALID_ARG); the last Super Administrator stays
+    // (SVC_ERR_LAST_SUPER_ADMIN). A refused delete deletes none of the ids.
+    int UserAddElement(CUserBean& user);
+    int UserModifyElement(CUserBean& user);
+    int UserDelElements(std::list<long long>& ids);
+    // Runs a condition over the operation log, newest first, within what the
+    // logged-in user may see (an Operator its own records, an Administrator
+    // its own and the Operators', a Super Administrator all), and keeps the
+    // result for LogGetElement. Conditions: <column>= n, <column>!= n,
+    // <column> = 'text', <column> != 'text', <column> LIKE 'pattern' [ESCAPE 'c'],
+    // <column> BETWEEN 'from' AND 'to', <column> IN (values), joined by AND;
+    // quotes inside texts doubled. Anything else: SVC_ERR_INVALID_ARG.
+    int LogQueryElement(const char* where, unsigned int* total);
+    // Records start .. start + count - 1 of the kept result; count 0: all from start.
+    int LogGetElement(int start, unsigned int count, std::list<CLogBean>& logs);
 
     // Sends a mail with the account of configuration 202, or with the given one.
     int SendMail(CEmailLetter& letter);
@@ -247,7 +274,10 @@ public:
     int AvStepForward(N_HWND hwnd); // one frame on; pauses the play
     int AvStepBack(N_HWND hwnd); // one frame back; pauses the play
     int AvGetFileTime(N_HWND hwnd, int* seconds); // a local file's length
-    // A download task for a span; the file goes to the download folder of configuration 3.
+    // Downloads a span of recordings into the download folder of configuration 3
+    // as a video file (its format), written in the background, one picture a
+    // recorded second; the file takes its name when complete. SVC_ERR_NOT_FOUND
+    // when nothing is recorded in the span; speed is a tagDownloadSpeed.
     int AvRecordStartDownload(CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end,
                               int speed);
 
@@ -301,8 +331,9 @@ public:
     int AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& items);
 
     // Camera groups, saved views and sequence resources (records_group.h,
-    // records_view.h, records_patrol.h). The type argument of the queries: 0 camera
-    // groups with their channels / 1 every group; views: 1 every view.
+    // records_view.h, records_patrol.h). Groups come depth first in tree order,
+    // each with its video channels, whatever the type argument (the pages ask 0
+    // or 1); views: 1 every view.
     int GroupQueryElement(std::list<CGroupBean>& groups, int type);
     int ViewQueryElement(std::list<CViewBean>& views, int type);
     int PatrolQueryElement(std::list<CPatrolBean>& patrols, int type);
@@ -345,6 +376,52 @@ public:
     int TempQueryElement(std::list<long long>& ids);
     int TempGetElement(long long id, CPlanTemplateBean& tmpl);
     int TempModifyElement(CPlanTemplateBean& tmpl);
+    // Device management (records_devmgmt.h): registration, restart, time and
+    // remote configuration, discovery, status of cameras and disks, camera groups.
+    // The ids of a device list (tagDeviceListKind), ascending.
+    int DevGetDeviceList(int kind, std::list<long long>& ids);
+    // Registers the device answering at device.ip (or at its DDNS domain) with
+    // its user name and password, into the group (-1: the default group);
+    // device.id receives the new id. SVC_ERR_WRONG_DEVICE_PASSWORD,
+    // SVC_ERR_DEVICE_OFFLINE (nobody answers), SVC_ERR_ADDRESS_REGISTERED,
+    // SVC_ERR_DEVICE_LIMIT, SVC_ERR_NOT_MATCH (a decoder added as an encoder
+    // or the other way), SVC_ERR_INVALID_ARG, SVC_ERR_NOT_FOUND (group).
+    int DevAddElement(CDeviceBean& device, long long groupId);
+    // Stores name, address, port and credentials; the device then reconnects
+    // (wrong credentials leave it offline with SVC_ERR_WRONG_DEVICE_PASSWORD).
+    int DevModifyElement(CDeviceBean& device);
+    // Removes the devices with their channels, group places and recent-channel
+    // history. SVC_ERR_NOT_FOUND when an id is unknown (the others go).
+    int DevDelElements(std::list<long long>& ids);
+    // Restarts the devices: offline, then back. Offline devices refuse.
+    int DevRebootSystem(std::list<long long>& ids);
+    // Sets the device's clock to this computer's. Offline devices refuse.
+    int DevSyncTime(long long id);
+    // Opens the device's own web configuration (flag 0).
+    int DevGotoRemoteConfig(long long id, int flag);
+    // DEVICE_CHECK_REGISTERED when a device at device.ip is registered, else 0.
+    int DevCheckExist(CDeviceBean& device);
+    // A name for a found device (kind 1) or camera (kind 0).
+    std::string MakeupDevCamName(int kind, const std::string& model, const std::string& address);
+    // Every registered device's video channels as cameras.
+    int DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& cameras);
+    // A recorder's disks; SVC_ERR_NOT_SUPPORTED for other devices.
+    int DevGetDiskStatus(long long devId, CDiskListInfo& info);
+    // Whether the device or camera with the code records at the time: recording 1 or 0.
+    int AvIsRecording(const std::string& code, N_TIME_T time, int& recording);
+    // A new group below the group root; group.id receives its id.
+    // SVC_ERR_NAME_TAKEN when a group of that name exists.
+    int GroupAddElement(CGroupBean& group);
+    // Discovery: every attached observer hears the answering devices over
+    // about a second after a probe, on a library thread.
+    int DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDiscovery();
+    // Probes one address range (CCommonUtil::ToULongIp values).
+    int DevOnvifDiscovery(unsigned long startIp, unsigned long endIp);
+    // Gives a found device new network settings; it answers there from then on.
+    int DevOnvifModifyIpAddr(CDeviceMarker& marker, const std::string& user, const std::string& password,
+                             CDeviceAddrBean& address);
 
 private:
     CServiceManager();

@@ -6,6 +6,7 @@
 
 #include "sim_clientcfg.h"
 #include "sim_core.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 using sim::SysConfigData;
@@ -25,9 +26,10 @@ int CServiceManager::GetSysConfig(int id, void* record)
     });
 }
 
-int CServiceManager::SetSysConfig(int id, void* record)
+namespace {
+
+int StoreConfig(int id, void* record)
 {
-    SIM_ENTER();
     if (!record)
         return SVC_ERR_INVALID_ARG;
     // 900 is read only.
@@ -40,9 +42,8 @@ int CServiceManager::SetSysConfig(int id, void* record)
     });
 }
 
-int CServiceManager::ResetSysConfig(int id)
+int ResetConfig(int id)
 {
-    SIM_ENTER();
     return sim::WithRecord(id, [](auto member, auto defaults) {
         using Record = sim::RecordOf<decltype(member)>;
         if (!sim::MayConfigure())
@@ -52,4 +53,20 @@ int CServiceManager::ResetSysConfig(int id)
         const Record value = defaults();
         return sim::StoreRecord(member, value, true);
     });
+}
+
+} // namespace
+
+int CServiceManager::SetSysConfig(int id, void* record)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Selected(id));
+    return simAudit_.Finish(StoreConfig(id, record));
+}
+
+int CServiceManager::ResetSysConfig(int id)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Selected(id));
+    return simAudit_.Finish(ResetConfig(id));
 }

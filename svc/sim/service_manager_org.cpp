@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 
@@ -70,6 +71,7 @@ int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
 int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>& presets)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
     return Site().Presets(chnId, presets);
 }
 

@@ -217,14 +217,13 @@ int CServiceManager::AvGetFileTime(N_HWND hwnd, int* seconds)
 int CServiceManager::AvRecordStartDownload(
     CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end, int speed)
 {
-    (void)chnId;
-    (void)recordSrc;
-    (void)recordType;
-    (void)begin;
-    (void)end;
-    (void)speed;
     SIM_ENTER();
-    return SVC_ERR_NOT_SUPPORTED;
+    CRecordParam settings;
+    const int read = GetSysConfig(SYSCONFIG_RECORD, &settings);
+    if (read != SVC_OK)
+        return read;
+    return SimCore::Instance().Downloads().Start(chnId, recordSrc, recordType, begin, end, speed,
+        QString::fromStdString(settings.downloadPath), settings.downloadFormat == 0);
 }
 
 int CServiceManager::AvStartRecord(N_HWND hwnd)

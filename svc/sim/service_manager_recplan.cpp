@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 #include "sim_recplan.h"
 
 using sim::RecPlanCaps;
@@ -89,7 +90,10 @@ int CServiceManager::CameraGetDefaultLocalRecordPlan(long long chnId, CLocalReco
 int CServiceManager::CameraSetLocalRecordPlan(long long chnId, CLocalRecordPlanBean& plan)
 {
     SIM_ENTER();
-    return Site().UpdateData([&](SiteData& site) {
+    CChannelBean chn;
+    Site().Channel(chnId, chn);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, std::string(), chn.name));
+    return simAudit_.Finish(Site().UpdateData([&](SiteData& site) {
         RecPlanCaps caps;
         if (const int rc = FindCamera(site, chnId, &caps))
             return rc;
@@ -101,19 +105,20 @@ int CServiceManager::CameraSetLocalRecordPlan(long long chnId, CLocalRecordPlanB
         sim::FitPlanToCaps(stored, caps);
         site.recplans.plans[chnId] = stored;
         return SVC_OK;
-    });
+    }));
 }
 
 int CServiceManager::CopyRecplan(std::list<long long>& chnIds, CLocalRecordPlanBean& plan, int flag)
 {
     (void)flag;
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Params(std::string(), std::to_string(chnIds.size())));
     if (chnIds.empty())
-        return SVC_ERR_INVALID_ARG;
+        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
     if (const int rc = CheckLogged(plan.oPlan, "CopyRecplan"))
-        return rc;
+        return simAudit_.Finish(rc);
     SimCore::Instance().RecPlanCopies().Start(chnIds, plan);
-    return SVC_OK;
+    return simAudit_.Finish(SVC_OK);
 }
 
 int CServiceManager::TempQueryElement(std::list<long long>& ids)
@@ -139,9 +144,17 @@ int CServiceManager::TempGetElement(long long id, CPlanTemplateBean& tmpl)
     });
 }
 
+static int ModifyTemplate(CPlanTemplateBean& tmpl);
+
 int CServiceManager::TempModifyElement(CPlanTemplateBean& tmpl)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Params(tmpl.strTempName));
+    return simAudit_.Finish(ModifyTemplate(tmpl));
+}
+
+static int ModifyTemplate(CPlanTemplateBean& tmpl)
+{
     if (tmpl.lTempId == 1 || tmpl.lTempId == 2)
         return SVC_ERR_NOT_SUPPORTED; // built in
     if (QString::fromStdString(tmpl.strTempName).size() > kMaxTemplateNameChars)

@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 
@@ -18,6 +19,22 @@ std::string Text(const char* s)
     return s ? std::string(s) : std::string();
 }
 
+// A login is logged under the name given, cut to the longest a name may be.
+sim::OpCall LoginCall(const char* user)
+{
+    sim::OpCall call = sim::OpCall::Params(QString::fromUtf8(user).left(32).toStdString());
+    call.user = call.param1;
+    return call;
+}
+
+// A refused login names its code.
+int FinishLogin(sim::OpAudit& audit, const char* user, int rc)
+{
+    if (rc != SVC_OK)
+        audit.SetParams(LoginCall(user).param1, std::to_string(rc));
+    return audit.Finish(rc);
+}
+
 } // namespace
 
 int CServiceManager::SessionLogin(const char* user, const char* password, int flag)
@@ -26,7 +43,8 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
     SIM_ENTER();
     if (!user || !password)
         return SVC_ERR_INVALID_ARG;
-    return Sessions().Login(std::string(), 0, user, password);
+    SIM_AUDIT(LoginCall(user));
+    return FinishLogin(simAudit_, user, Sessions().Login(std::string(), 0, user, password));
 }
 
 int CServiceManager::SessionLogin(const char* server, int port, const char* user, const char* password)
@@ -34,7 +52,8 @@ int CServiceManager::SessionLogin(const char* server, int port, const char* user
     SIM_ENTER();
     if (!server || !user || !password || !*server)
         return SVC_ERR_INVALID_ARG;
-    return Sessions().Login(server, port, user, password);
+    SIM_AUDIT(LoginCall(user));
+    return FinishLogin(simAudit_, user, Sessions().Login(server, port, user, password));
 }
 
 int CServiceManager::SessionLoginCloud(int area, const char* account, const char* password)
@@ -61,7 +80,10 @@ int CServiceManager::SessionLoginCloudDev(CCloudDevBean& device)
 int CServiceManager::SessionLogout()
 {
     SIM_ENTER();
-    return Sessions().Logout();
+    CUserBean user;
+    Sessions().UserInfo(user);
+    SIM_AUDIT(sim::OpCall::Params(user.userName));
+    return simAudit_.Finish(Sessions().Logout());
 }
 
 int CServiceManager::SessionLock()

@@ -6,6 +6,7 @@
 
 #include "sim_core.h"
 #include "sim_frames.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 
@@ -17,6 +18,22 @@ sim::SimVideo& Video()
 sim::SimSite& Site()
 {
     return SimCore::Instance().Site();
+}
+
+int TakeSnapshot(N_HWND hwnd, int manual, std::string& path);
+
+// What the operation log names: the channel.
+std::string ChannelName(CHN_ID chnId)
+{
+    CChannelBean chn;
+    return Site().Channel(chnId, chn) == SVC_OK ? chn.name : std::to_string(chnId);
+}
+
+// The channel a window plays, for the rights table; 0 for none.
+CHN_ID WindowChannel(N_HWND hwnd)
+{
+    CPlayStatusBean status;
+    return Video().Status(hwnd, status) == SVC_OK && status.chnId > 0 ? status.chnId : 0;
 }
 } // namespace
 
@@ -41,7 +58,8 @@ int CServiceManager::SetLastScreenState(int screenId, int layout, long long view
 int CServiceManager::AvPlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
 {
     SIM_ENTER();
-    return Video().PlayLive(chnId, hwnd, stream);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, ChannelName(chnId)));
+    return simAudit_.Finish(Video().PlayLive(chnId, hwnd, stream));
 }
 
 int CServiceManager::AvRealPlayChangeStream(N_HWND hwnd, int stream)
@@ -198,8 +216,15 @@ int CServiceManager::AvGetVideoData(N_HWND hwnd, CVideoData& data)
 int CServiceManager::AvSnapshot(N_HWND hwnd, int manual, std::string& path)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(WindowChannel(hwnd), ChannelName(WindowChannel(hwnd))));
+    return simAudit_.Finish(TakeSnapshot(hwnd, manual, path));
+}
+
+namespace {
+int TakeSnapshot(N_HWND hwnd, int manual, std::string& path)
+{
     CSnapshotParam settings;
-    const int read = GetSysConfig(SYSCONFIG_SNAPSHOT, &settings);
+    const int read = CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_SNAPSHOT, &settings);
     if (read != SVC_OK)
         return read;
     const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.imgPath);
@@ -209,6 +234,7 @@ int CServiceManager::AvSnapshot(N_HWND hwnd, int manual, std::string& path)
         path = QFile::encodeName(written).toStdString();
     return result;
 }
+} // namespace
 
 int CServiceManager::AvStartSound(N_HWND hwnd)
 {
@@ -225,13 +251,15 @@ int CServiceManager::AvStopSound()
 int CServiceManager::AvStartIntercom(N_HWND hwnd)
 {
     SIM_ENTER();
-    return Video().StartIntercomWnd(hwnd);
+    SIM_AUDIT(sim::OpCall::OnResource(WindowChannel(hwnd), ChannelName(WindowChannel(hwnd))));
+    return simAudit_.Finish(Video().StartIntercomWnd(hwnd));
 }
 
 int CServiceManager::AvStartIntercom(CHN_ID chnId)
 {
     SIM_ENTER();
-    return Video().StartIntercomChn(chnId);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, ChannelName(chnId)));
+    return simAudit_.Finish(Video().StartIntercomChn(chnId));
 }
 
 int CServiceManager::AvStopIntercom()
@@ -291,7 +319,8 @@ int CServiceManager::AvSetMicVolume(int volume)
 int CServiceManager::PtzGotoPreset(CHN_ID chnId, int preset)
 {
     SIM_ENTER();
-    return Video().GotoPreset(chnId, preset);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, ChannelName(chnId), std::to_string(preset)));
+    return simAudit_.Finish(Video().GotoPreset(chnId, preset));
 }
 
 int CServiceManager::AvOnReportEvent(N_HWND hwnd, CEventBean* event)

@@ -539,8 +539,10 @@ int UpdateConfigReporting(const std::function<int(SysConfigData&)>& change)
     const SysConfigData after = core.Site().Config();
     if (before.alarm.enableSound != after.alarm.enableSound)
         core.Alarms().NotifySound(after.alarm.enableSound);
-    if (before.log != after.log)
+    if (before.log != after.log) {
         core.Alarms().TrimOlderThanDays(RetentionDays(after.log.alarmLogRetention));
+        core.OpLog().SetRetentionDays(RetentionDays(after.log.operationLogRetention));
+    }
     return 0;
 }
 

@@ -7,11 +7,15 @@
 
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records_alarm.h"
 #include "records_device.h"
+#include "records_devmgmt.h"
 #include "records_event.h"
+#include "records_session.h"
+#include "records_user.h"
 #include "records_patrol.h"
 #include "records_playback.h"
 #include "records_view.h"
@@ -74,6 +78,34 @@ SIMCTL_EXPORT void ForceRelogin(int reason);
 SIMCTL_EXPORT void RequestPushRenewal(int reason, bool renewable);
 SIMCTL_EXPORT void SetNatType(int type); // what GetNatType reports
 SIMCTL_EXPORT int SetCloudDeviceState(const std::string& vmsId, int state);
+
+// Accounts and the operation log (sim_control_users.cpp).
+// An account's record with its rights; the password field is left empty.
+SIMCTL_EXPORT int GetUser(const std::string& name, CUserBean& user);
+SIMCTL_EXPORT bool CheckUserPassword(const std::string& name, const std::string& password);
+// One record for AddLogRecords: time in seconds since 1970 (0: now), the
+// actor's level (-1: none) and the record's fields (logId and logTime unused).
+struct LogEntry {
+    CLogBean bean;
+    long long time = 0;
+    int level = -1;
+};
+SIMCTL_EXPORT void AddLogRecords(const std::vector<LogEntry>& entries);
+SIMCTL_EXPORT size_t LogRecordCount();
+SIMCTL_EXPORT std::string LogFilePath();
+SIMCTL_EXPORT void SetLogRetentionDays(int days);
+// The operation log as the service keeps it, oldest first.
+SIMCTL_EXPORT std::vector<CLogBean> LogRecords();
+// The lines of the rights table.
+struct OpRuleInfo {
+    std::string op;
+    int selector = -1; // -1: any
+    int permissionId = -1; // -1: none
+    int resource = 0; // 0 none, 1 channel, 2 device
+    bool sessionRequired = true;
+    bool logged = false;
+};
+SIMCTL_EXPORT std::vector<OpRuleInfo> OpRules();
 
 // Alarms. RaiseAlarm fills what the record leaves empty (id, time, names, group)
 // and reports it like a device would: observers, sound texts, trap, linkage.
@@ -140,6 +172,28 @@ SIMCTL_EXPORT void AdvanceFrameClock(int ms);
 // Fixtures: a saved view or sequence resource; the new id or < 0.
 SIMCTL_EXPORT long long AddView(const CViewBean& view);
 SIMCTL_EXPORT long long AddPatrol(const CPatrolBean& patrol);
+// Device management. The simulated network that discovery and registration
+// reach: a device answering at answer.address (and at the DDNS domain) with
+// user "admin" and the password; answer.kind "ADU" makes a decoder with
+// `channels` outputs, "NVR" a recorder, anything else a camera. 0,
+// SVC_ERR_DEVICE_IP_CONFLICT (address, domain or serial taken) or SVC_ERR_INVALID_ARG.
+SIMCTL_EXPORT int AddNetworkDevice(const CDiscoveryBean& answer, const std::string& password, int channels = 1,
+                                   const std::string& domain = std::string());
+// Registered devices at the address lose it, or get it back, at once.
+SIMCTL_EXPORT int RemoveNetworkDevice(const std::string& address);
+SIMCTL_EXPORT int SilenceNetworkDevice(const std::string& address, bool silent);
+SIMCTL_EXPORT std::vector<CDiscoveryBean> NetworkDevices();
+// How long the answers to one probe are spread (1000 ms) and a restart lasts (4000 ms).
+SIMCTL_EXPORT void SetDiscoverySpan(int ms);
+SIMCTL_EXPORT void SetRebootDuration(int ms);
+// What DevGotoRemoteConfig (device id, flag) and DevSyncTime (device id) were asked, in order.
+SIMCTL_EXPORT std::vector<std::pair<long long, int>> RemoteConfigRequests();
+SIMCTL_EXPORT std::vector<long long> TimeSyncRequests();
+// A device with `videoChannels` video channels in one step (one save, one
+// announcement); dev as for AddDevice. The new id, or a negative value.
+SIMCTL_EXPORT long long AddDeviceWithChannels(const CDeviceBean& dev, int videoChannels);
+// What DevGetDiskStatus answers for a recorder from now on.
+SIMCTL_EXPORT int SetDiskStatus(long long devId, const CDiskListInfo& info);
 
 // Recordings, recorded play and pane commands. Latency of searches and the
 // other operations: SetLatency with the operation's name.
@@ -161,6 +215,8 @@ SIMCTL_EXPORT void SetVoiceRequest(int state, long long chnId);
 // The next media file written (local recording, download, snapshot) fails
 // half-way, as a full disk would.
 SIMCTL_EXPORT void FailNextMediaWrite();
+// Waits until every recording download has been written; false on timeout.
+SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
 // What a window keeps of the pane commands.
 struct WindowState {
     int renderScale = 1;

@@ -50,6 +50,11 @@ void FailNextMediaWrite()
     sim::FailNextMediaWrite();
 }
 
+bool WaitDownloads(int timeoutMs)
+{
+    return Core().Downloads().WaitIdle(timeoutMs);
+}
+
 bool GetWindowState(unsigned long long hwnd, WindowState& state)
 {
     sim::PlaySession s;

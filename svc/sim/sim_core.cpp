@@ -48,14 +48,22 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_records(m_site)
+    , m_downloads(m_site, m_records)
+    , m_users(m_site, m_sessions)
+    , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_devMgmt(m_site, m_sessions, m_events)
     , m_activity(m_site)
 {
-    m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
+    // Each tick also raises an alarm and now and then changes the simulated network.
+    m_activity.SetAlarmSource([this](std::mt19937& rng) {
+        m_alarms.RaiseRandom(rng);
+        m_devMgmt.ActivityTick(rng);
+    });
     // Observers may attach before the start; their events wait for it.
     m_events.Start();
     m_faults.ApplySpec(qEnvironmentVariable("ORVANE_SIM_FAIL").toStdString());
@@ -64,6 +72,7 @@ SimCore::SimCore()
 SimCore::~SimCore()
 {
     m_activity.Stop();
+    m_devMgmt.Stop();
     m_events.Stop();
 }
 
@@ -73,6 +82,7 @@ int SimCore::Startup()
     if (m_started)
         return 0;
     m_site.EnsureLoaded();
+    m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     // The configuration's default folders and alarm sounds exist before anyone uses them.
     EnsureDefaultFiles();
     m_events.Start();
@@ -91,11 +101,15 @@ int SimCore::Cleanup()
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_activity.Stop();
     m_recplanCopies.Stop();
+    m_devMgmt.Stop();
     m_events.Stop();
+    // Recordings still running end first: what they add is saved with the site.
+    m_video.Reset();
+    m_downloads.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
+    m_opLog.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
-    m_video.Reset();
     if (m_started)
         ORVANE_LOG(2, "service stopped");
     m_started = false;
@@ -137,11 +151,17 @@ int SimCore::Reset()
     m_faults.Clear();
     m_sessions.Reset();
     m_alarms.Reset();
+    m_users.Reset();
+    m_opLog.Clear();
     m_video.Reset();
+    m_downloads.Stop();
     m_records.ClearDays();
     ResetGpuAbility();
     m_recplanCopies.Reset();
-    return m_site.Replace(MakeDemoSite());
+    m_devMgmt.Reset();
+    const int rc = m_site.Replace(MakeDemoSite());
+    m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
+    return rc;
 }
 
 void SimCore::SetActivity(bool on, int intervalMs)

@@ -10,10 +10,14 @@
 #include "fault_table.h"
 #include "records_event.h"
 #include "sim_alarms.h"
-#include "sim_recplan_copy.h"
+#include "sim_devmgmt.h"
+#include "sim_downloads.h"
+#include "sim_oplog.h"
 #include "sim_records.h"
+#include "sim_recplan_copy.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
+#include "sim_users.h"
 #include "sim_video.h"
 
 namespace sim {
@@ -30,9 +34,13 @@ public:
     ActivityGenerator& Activity() { return m_activity; }
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
+    SimUsers& Users() { return m_users; }
+    SimOpLog& OpLog() { return m_opLog; }
     SimVideo& Video() { return m_video; }
     SimRecords& Records() { return m_records; }
+    SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
+    SimDevMgmt& DevMgmt() { return m_devMgmt; }
 
     int Startup();
     int Cleanup();
@@ -42,7 +50,7 @@ public:
     // copies into each observer's copy of the event (see PayloadAttach).
     void PostServiceEvent(int group, const CEventBean& event, PayloadAttach attach = nullptr);
 
-    // Back to the demo state: site, faults, sessions, alarms.
+    // Back to the demo state: site, faults, sessions, alarms, an empty operation log.
     int Reset();
 
     // The generator's switch and pace; applied at once while started.
@@ -59,8 +67,12 @@ private:
     SimSessions m_sessions;
     SimAlarms m_alarms;
     SimRecords m_records;
+    SimDownloads m_downloads;
+    SimUsers m_users;
+    SimOpLog m_opLog;
     SimVideo m_video;
     SimRecPlanCopies m_recplanCopies;
+    SimDevMgmt m_devMgmt;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include "json_fields.h"
+#include "sim_persist_users.h"
 #include "sim_persist_video.h"
 #include "sim_recplan.h"
 #include "service_manager.h"
@@ -89,7 +90,8 @@ QJsonObject DeviceToJson(const SimDevice& dev)
         { "port", b.port }, { "userName", Str(b.userName) },
         { "password", Str(b.password) }, // already encrypted
         { "model", Str(b.model) }, { "serial", Str(b.serial) }, { "version", Str(b.version) },
-        { "channels", channels } };
+        { "displayAddress", Str(b.displayAddress) }, { "addressKind", b.addressKind },
+        { "configuration", Str(b.configuration) }, { "channels", channels } };
 }
 
 // Output formats 0-26, ascending without repeats.
@@ -204,6 +206,9 @@ bool DeviceFromJson(
     b.model = fields.Str(o, "model");
     b.serial = fields.Str(o, "serial");
     b.version = fields.Str(o, "version");
+    b.displayAddress = fields.Str(o, "displayAddress");
+    b.addressKind = fields.Int(o, "addressKind", ADDRESS_KIND_IP, ADDRESS_KIND_IP, ADDRESS_KIND_DDNS);
+    b.configuration = fields.Str(o, "configuration");
     b.channelCount = 0;
 
     std::set<int> numbers;
@@ -274,14 +279,16 @@ std::vector<int> IntSet(
 
 QJsonObject UserToJson(const SimUser& u)
 {
-    return QJsonObject { { "id", static_cast<double>(u.id) }, { "name", Str(u.name) }, { "level", u.level },
+    QJsonObject o { { "id", static_cast<double>(u.id) }, { "name", Str(u.name) }, { "level", u.level },
         { "description", Str(u.description) }, { "salt", Str(u.password.salt) },
         { "hash", Str(u.password.hash) }, { "iterations", u.password.iterations },
-        { "permissions", IntArray(u.permissions) }, { "hiddenCapabilities", IntArray(u.hiddenCapabilities) },
+        { "hiddenCapabilities", IntArray(u.hiddenCapabilities) },
         { "locked", u.locked }, { "channelRights", ChannelRightsToJson(u.channelRights) } };
+    UserRightsToJson(u, o);
+    return o;
 }
 
-bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields)
+bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields, bool* legacyRights)
 {
     const QJsonValue name = o.value(QLatin1String("name"));
     if (!Id(o, "id", u.id) || !name.isString() || name.toString().isEmpty())
@@ -293,7 +300,7 @@ bool UserFromJson(const QJsonObject& o, SimUser& u, JsonFields& fields)
     u.password.salt = fields.Str(o, "salt");
     u.password.hash = fields.Str(o, "hash");
     u.password.iterations = fields.Int(o, "iterations", 0, kMinHashIterations, kMaxHashIterations);
-    u.permissions = IntSet(o, "permissions", kMaxPermission, DefaultPermissions(u.level), fields);
+    *legacyRights = UserRightsFromJson(o, u, fields);
     u.hiddenCapabilities = IntSet(o, "hiddenCapabilities", 63, DefaultHiddenCapabilities(u.level), fields);
     u.locked = fields.Bool(o, "locked", false);
     u.channelRights = ChannelRightsFromJson(o, fields);
@@ -343,7 +350,7 @@ QByteArray SiteToJson(const SiteData& site)
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
-        { "recordings", RecordsToJson(site.records) } };
+        { "recordings", RecordsToJson(site.records) }, { "network", NetworkToJson(site.network) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -426,10 +433,13 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     CheckChannelLinks(site, fields);
     for (const QJsonValue& v : root.value(QLatin1String("users")).toArray()) {
         SimUser user;
-        if (!UserFromJson(v.toObject(), user, fields)) {
+        bool legacyRights = false;
+        if (!UserFromJson(v.toObject(), user, fields, &legacyRights)) {
             why = QStringLiteral("invalid user entry");
             return false;
         }
+        if (legacyRights)
+            MigrateUserRights(user, site, fields);
         site.users.push_back(user);
     }
     // Nobody could log in to manage such a site: it is as good as unreadable.
@@ -443,6 +453,11 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     PatrolsFromJson(root, site, fields);
     site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
     site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
+    // Files from before the simulated network get the demo network of their devices.
+    fields.SetPlace(QString());
+    site.network = root.contains(QLatin1String("network"))
+        ? NetworkFromJson(fields.Array(root, "network"), fields)
+        : MakeDemoNetwork(site);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

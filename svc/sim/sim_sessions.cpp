@@ -43,6 +43,7 @@ void SimSessions::Start(const Session& session)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_session = session;
     m_history.clear();
+    ++m_serial;
     m_site.SetViewer(session.cloud ? 0 : session.user.userId);
 }
 
@@ -179,6 +180,7 @@ int SimSessions::Logout()
     ORVANE_LOG(2, "%s logged out", m_session.user.userName.c_str());
     m_session = Session();
     m_site.SetViewer(0);
+    ++m_serial;
     m_history.clear();
     return 0;
 }
@@ -346,6 +348,7 @@ void SimSessions::Reset()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_session = Session();
     m_site.SetViewer(0);
+    ++m_serial;
     m_cloud = CloudSession();
     m_history.clear();
     m_pushRenewable = true;
@@ -399,6 +402,22 @@ bool SimSessions::IsCloudLoggedIn()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_cloud.active;
+}
+
+} // namespace sim
+
+namespace sim {
+
+long long SimSessions::Serial()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session.active ? m_serial : 0;
+}
+
+bool SimSessions::IsCloud()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session.active && m_session.cloud;
 }
 
 } // namespace sim

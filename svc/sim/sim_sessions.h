@@ -35,6 +35,9 @@ public:
     int CheckSession(); // 0 or SVC_ERR_NOT_LOGGED_IN
     int RenewPush();
     int UserInfo(CUserBean& user);
+    // Tells sessions apart: a new number at each login, 0 while logged out.
+    long long Serial();
+    bool IsCloud(); // logged in to a VMS of the cloud account
     bool HasPermission(int permission);
     bool HasCapability(int capability);
     int NatType(int area, int& type);
@@ -77,6 +80,7 @@ private:
     bool m_pushRenewable = true;
     std::set<int> m_siteHiddenCapabilities;
     int m_natType = 6;
+    long long m_serial = 0;
     std::map<std::string, int> m_cloudStates; // VMS id -> state override
 };
 

@@ -102,9 +102,13 @@ public:
     // Changes one user and saves; 0, 8 (unknown user) or 6.
     int UpdateUser(const std::string& name, const std::function<void(SimUser&)>& change);
 
-    // The user whose channel rights words the channel queries give (0: nobody,
-    // the channels' own words).
+    // The user whose rights words the channel queries give (0: nobody, the
+    // channels' own words); the session sets it at login and logout.
     void SetViewer(long long userId);
+    long long Viewer() const { return m_viewer; }
+    // Users in one step and saved (sim_users.cpp); 0, 6 or the code of `change`.
+    int UpdateUsers(const std::function<int(SiteData&)>& change);
+    std::vector<SimUser> Users();
     int SetUserChannelRights(const std::string& user, long long chnId, int rights); // < 0 removes
 
     // Camera groups (logical groups, with their video channels), saved views and
@@ -117,6 +121,13 @@ public:
     // Adds a view or sequence resource under a new id (returned), or < 0.
     long long AddView(CViewBean view);
     long long AddPatrol(CPatrolBean patrol);
+    // Device management (sim_devmgmt.cpp) works on the data itself: Read under
+    // the shared lock; Change under the write lock, after which the events it
+    // listed are announced and, with `save`, the site is saved when the change
+    // returned 0 or announced anything (the result is the change's code, else
+    // that of the save).
+    void Read(const std::function<void(const SiteData&)>& read);
+    int Change(const std::function<int(SiteData&, std::vector<CEventBean>&)>& change, bool save = true);
 
     // Lookups by key; 0 when there is none.
     long long DeviceIdBySerial(const std::string& serial);
@@ -130,7 +141,7 @@ private:
     void KeepOriginalOf(const QString& path, const QStringList& repairs);
     void Announce(const std::vector<CEventBean>& events);
     static CEventBean Event(int type, long long l0, long long l1);
-    // The word the viewer holds on a channel (read lock held).
+    // The word the viewer holds on a channel, or on a device for channel number 0 (read lock held).
     int RightsLocked(const CChannelBean& chn) const;
 
     mutable std::shared_mutex m_lock;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "permission_table.h"
+#include "records_user.h"
 #include "sim_cloud.h"
 #include "site_data.h"
 
@@ -21,18 +23,40 @@ const std::vector<SimUser>& DemoUsers()
         admin.level = 0;
         admin.description = "Administrator";
         admin.password = HashPassword("Orvane#2026");
-        admin.permissions = DefaultPermissions(0);
+        GiveEveryRight(admin);
         SimUser op;
         op.id = 2;
         op.name = "operator";
         op.level = 2;
         op.description = "Operator";
         op.password = HashPassword("Operator#2026");
-        op.permissions = DefaultPermissions(2);
+        op.permissions = DefaultPermissions(2); // cameras are given once the site has them
         op.hiddenCapabilities = DefaultHiddenCapabilities(2);
         users = { admin, op };
     });
     return users;
+}
+
+// The demo operator watches, plays back, downloads and broadcasts on every
+// camera of the site and acknowledges alarms.
+void GiveOperatorDemoRights(SiteData& site)
+{
+    for (SimUser& u : site.users) {
+        if (u.name != "operator")
+            continue;
+        std::vector<int> numbers = DefaultPermissions(USER_LEVEL_OPERATOR);
+        for (int id : { PERMISSION_ID_LIVE_VIEW, PERMISSION_ID_PTZ, PERMISSION_ID_SNAPSHOT,
+                 PERMISSION_ID_LOCAL_RECORD, PERMISSION_ID_LOCAL_PLAYBACK, PERMISSION_ID_PLAYBACK,
+                 PERMISSION_ID_DOWNLOAD, PERMISSION_ID_BROADCAST, PERMISSION_ID_ALARM_ACK,
+                 PERMISSION_ID_PEOPLE_COUNTING }) {
+            for (int n : FindPermission(id)->numbers) {
+                if (n >= 0)
+                    numbers.push_back(n);
+            }
+        }
+        u.resourcePermissions.clear();
+        AssignNumbers(u, numbers, site);
+    }
 }
 
 std::string Numbered(const char* prefix, int n)
@@ -153,6 +177,7 @@ SiteData MakeEmptySite()
     site.nextUserId = 3;
     site.config = DefaultSysConfig();
     site.recplans.templates = BuiltInPlanTemplates();
+    GiveOperatorDemoRights(site);
     return site;
 }
 
@@ -329,6 +354,10 @@ SiteData MakeDemoSite()
     Last(site, plate).bean.logicOrgId = perimeter;
     SeedVideoResources(site);
     SeedDemoRecordPlans(site);
+
+    DescribeDemoDevices(site);
+    site.network = MakeDemoNetwork(site);
+    GiveOperatorDemoRights(site);
     return site;
 }
 

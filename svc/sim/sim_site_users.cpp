@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "permission_table.h"
+
 namespace sim {
 
 bool SimSite::UserById(long long id, SimUser* user)
@@ -77,6 +79,47 @@ int SimSite::Org(long long orgId, COrgBean& org)
         return SVC_ERR_NOT_FOUND;
     org = it->second;
     return 0;
+}
+
+} // namespace sim
+
+namespace sim {
+
+void SimSite::SetViewer(long long userId)
+{
+    m_viewer = userId;
+}
+
+int SimSite::RightsLocked(const CChannelBean& chn) const
+{
+    const long long viewer = m_viewer;
+    if (viewer == 0)
+        return chn.rights;
+    for (const SimUser& user : m_data.users) {
+        if (user.id != viewer)
+            continue;
+        // A word set for this user and channel stands for the channel's own;
+        // the user's permission lists then withhold what they do not cover.
+        const auto own = user.channelRights.find(chn.id);
+        return UserRightsWord(user, chn, own == user.channelRights.end() ? chn.rights : own->second);
+    }
+    return chn.rights;
+}
+
+int SimSite::UpdateUsers(const std::function<int(SiteData&)>& change)
+{
+    {
+        auto lock = WriteLock();
+        if (const int rc = change(m_data))
+            return rc;
+    }
+    return Save();
+}
+
+std::vector<SimUser> SimSite::Users()
+{
+    auto lock = ReadLock();
+    return m_data.users;
 }
 
 } // namespace sim

@@ -7,25 +7,6 @@
 
 namespace sim {
 
-void SimSite::SetViewer(long long userId)
-{
-    m_viewer = userId;
-}
-
-int SimSite::RightsLocked(const CChannelBean& chn) const
-{
-    const long long viewer = m_viewer;
-    if (viewer == 0)
-        return chn.rights;
-    for (const SimUser& user : m_data.users) {
-        if (user.id != viewer)
-            continue;
-        const auto it = user.channelRights.find(chn.id);
-        return it == user.channelRights.end() ? chn.rights : it->second;
-    }
-    return chn.rights;
-}
-
 int SimSite::SetUserChannelRights(const std::string& user, long long chnId, int rights)
 {
     {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_util.h"
+#include "permission_table.h"
 
 namespace sim {
 
@@ -37,14 +38,12 @@ const SimChannel* SiteData::FindChannel(long long chnId) const
 
 std::vector<int> DefaultPermissions(int level)
 {
+    (void)level;
+    // What the user dialog governs is given there; the rest every level holds.
     std::vector<int> held;
-    // Operators cannot change the site, manage devices or users, configure the
-    // client or leave it.
-    static const std::vector<int> kOperatorDenied { 2, 4, 5, 7, 28, 29, 32, 33 };
     for (int p = 0; p <= kMaxPermission; ++p) {
-        if (level >= 2 && std::find(kOperatorDenied.begin(), kOperatorDenied.end(), p) != kOperatorDenied.end())
-            continue;
-        held.push_back(p);
+        if (!IsGovernedNumber(p))
+            held.push_back(p);
     }
     return held;
 }
@@ -57,11 +56,74 @@ std::vector<int> DefaultHiddenCapabilities(int level)
 
 bool HoldsPermission(const SimUser& user, int permission)
 {
-    if (permission < 0 || permission > kMaxPermission)
-        return false;
-    if (user.level <= 0)
-        return true;
-    return std::binary_search(user.permissions.begin(), user.permissions.end(), permission);
+    return UserHoldsNumber(user, permission);
+}
+
+std::vector<int> HeldNumbers(const SimUser& user)
+{
+    std::vector<int> held;
+    for (int p = 0; p <= kMaxPermission; ++p) {
+        if (UserHoldsNumber(user, p))
+            held.push_back(p);
+    }
+    return held;
+}
+
+void AssignNumbers(SimUser& user, const std::vector<int>& numbers, const SiteData& site)
+{
+    std::vector<int> menu;
+    std::map<int, std::vector<long long>> resources;
+    std::vector<int> others;
+    for (int n : numbers) {
+        if (n < 0 || n > kMaxPermission)
+            continue;
+        int variant = 0;
+        const PermissionDef* def = PermissionOfNumber(n, &variant);
+        if (!def) {
+            others.push_back(n);
+        } else if (def->menu) {
+            if (std::find(menu.begin(), menu.end(), n) == menu.end())
+                menu.push_back(n);
+        } else if (resources.count(n) == 0) {
+            const auto held = user.resourcePermissions.find(n);
+            if (held != user.resourcePermissions.end()) {
+                resources[n] = held->second;
+            } else if (user.level == USER_LEVEL_OPERATOR) {
+                // Device-only permissions keep devices in both variants.
+                const bool devices
+                    = variant == PERMISSION_VARIANT_DEVICE || (def->deviceRights && !def->channelRights);
+                resources[n] = devices ? AllDeviceIds(site) : AllCameraIds(site);
+            } else {
+                resources[n];
+            }
+        }
+    }
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    user.permissions = others;
+    user.menuPermissions = menu;
+    user.resourcePermissions = resources;
+}
+
+std::vector<long long> AllCameraIds(const SiteData& site)
+{
+    std::vector<long long> ids;
+    for (const auto& dev : site.devices) {
+        for (const SimChannel& chn : dev.second.channels) {
+            if (chn.bean.type == CHANNEL_TYPE_VIDEO)
+                ids.push_back(chn.bean.id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::vector<long long> AllDeviceIds(const SiteData& site)
+{
+    std::vector<long long> ids;
+    for (const auto& dev : site.devices)
+        ids.push_back(dev.first);
+    return ids; // map order: ascending
 }
 
 int DefaultChannelRights(int kind)

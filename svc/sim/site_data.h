@@ -9,6 +9,7 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "sim_network.h"
 #include "sim_recplan.h"
 #include "sim_records.h"
 #include "sys_config.h"
@@ -57,23 +58,39 @@ inline bool PassesFilter(int rights, int filter)
 // Service permission numbers run from 0 to kMaxPermission.
 constexpr int kMaxPermission = 63;
 
+struct SiteData;
+
 struct SimUser {
     long long id = 0;
     std::string name;
     int level = 2; // tagUserLevel: 0 super administrator, 1 administrator, 2 operator
     std::string description;
     PasswordHash password;
-    std::vector<int> permissions; // held service permissions, ascending; level 0 holds every one
+    bool noPassword = false; // the hash is that of the empty password
+    // Rights; level 0 holds every one (permission_table.h). Service numbers
+    // the user dialog does not govern, ascending:
+    std::vector<int> permissions;
+    std::vector<int> menuPermissions; // held menu permission numbers, in the order granted
+    // Held resource permission numbers with their resources, ascending:
+    // denied ones for levels 0 and 1, given ones for Operators.
+    std::map<int, std::vector<long long>> resourcePermissions;
     std::vector<int> hiddenCapabilities; // UI capabilities this user is not offered
     // Channel rights words of this user that differ from the channel's own.
     std::map<long long, int> channelRights;
     bool locked = false; // a locked account cannot log in
 };
 
-// The rights a new user of a level gets.
+// The numbers outside the user dialog's table that a new user of a level holds.
 std::vector<int> DefaultPermissions(int level);
 std::vector<int> DefaultHiddenCapabilities(int level);
 bool HoldsPermission(const SimUser& user, int permission);
+// Every service number the user holds, ascending.
+std::vector<int> HeldNumbers(const SimUser& user);
+// Gives the user exactly the numbers (any mix of governed and other ones).
+// Resource permissions already held keep their lists; new ones cover every
+// resource: an empty list for levels 0-1, every camera or device of the site
+// for an Operator.
+void AssignNumbers(SimUser& user, const std::vector<int>& numbers, const SiteData& site);
 
 struct SiteData {
     std::map<long long, COrgBean> orgs; // physical tree, root 1 with parent 0
@@ -88,6 +105,7 @@ struct SiteData {
     long long nextPatrolId = 1;
     RecPlanData recplans;
     RecordsData records; // tags, locks and what the windows recorded
+    std::vector<SimNetDevice> network; // what discovery and registration reach
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
@@ -98,6 +116,10 @@ struct SiteData {
     SimChannel* FindChannel(long long chnId);
     const SimChannel* FindChannel(long long chnId) const;
 };
+
+// Every camera (video channel) and every device of the site, ascending.
+std::vector<long long> AllCameraIds(const SiteData& site);
+std::vector<long long> AllDeviceIds(const SiteData& site);
 
 // The physical root, the "Group" root with its default group, two users, default configuration.
 SiteData MakeEmptySite();

@@ -79,6 +79,17 @@ private slots:
         QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnClearAll"))->isEnabled());
     }
 
+    // The list cannot be read: an empty table, nothing to switch, the failure logged.
+    void listUnreadable()
+    {
+        std::vector<CHN_ID> outputs;
+        const CHN_ID camera = CameraWithOutputs(outputs);
+        simctl::FailNext("GetRelatedChnList", 1, SVC_ERR_DEVICE_OFFLINE);
+        AlarmOutCtrlDlg dlg(camera);
+        QCOMPARE(Table(dlg)->rowCount(), 0);
+        QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnTriggerAll"))->isEnabled());
+    }
+
     void rowsShowStates()
     {
         std::vector<CHN_ID> outputs;

@@ -24,14 +24,27 @@ public:
     {
         QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
         if (qss.open(QIODevice::ReadOnly)) {
+            // Qt parses the sheet when the first widget is polished and, when
+            // it cannot, drops all of it with one warning.
+            s_parseFailed = false;
+            const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext&, const QString& text) {
+                    if (text.contains(QLatin1String("Could not parse application stylesheet")))
+                        s_parseFailed = true;
+                });
             qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-            m_loaded = true;
+            QWidget probe;
+            probe.ensurePolished();
+            qInstallMessageHandler(previous);
+            m_loaded = !s_parseFailed;
         }
     }
     ~ShippedStyleSheet() { qApp->setStyleSheet(QString()); }
+    // Read and parsed.
     bool Loaded() const { return m_loaded; }
 
 private:
+    static inline bool s_parseFailed = false;
     bool m_loaded = false;
 };
 
@@ -56,7 +69,7 @@ inline Rights AdminRights()
 inline Rights OperatorRights()
 {
     Rights r = AdminRights();
-    for (int p : { 2, 4, 5, 7, 28, 29, 32, 33 })
+    for (int p : { 2, 3, 5, 7, 28, 29, 32, 33 })
         r.permissions.remove(p);
     return r;
 }

@@ -95,6 +95,7 @@ private slots:
     void snapshotsAreFoundAgain();
     void remarksAreJpegComments();
     void centralRecordingAddsRecordings();
+    void downloadsWriteASpan();
     void failOnDemand_data();
     void failOnDemand();
 };
@@ -411,11 +412,47 @@ void TestMediaFiles::centralRecordingAddsRecordings()
     QCOMPARE(Svc()->AvStartManualRec(Wnd(2)), SVC_ERR_NOT_FOUND);
 }
 
+void TestMediaFiles::downloadsWriteASpan()
+{
+    QTemporaryDir dir;
+    CRecordParam settings;
+    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
+    settings.downloadPath = dir.path().toStdString() + "/";
+    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+    const CHN_ID chn = Chn("NVR Lobby", 1);
+    const long long day = QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)).toSecsSinceEpoch();
+    CRecordBean r;
+    r.beginTime = day + 3600;
+    r.endTime = day + 3600 + 7;
+    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day, { r }), 0);
+    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day - 86400, {}), 0);
+    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 7200,
+                 DOWNLOAD_SPEED_HIGH),
+        0);
+    QVERIFY(simctl::WaitDownloads());
+    const QStringList files = FilesIn(dir.path());
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files.front().startsWith(QStringLiteral("Lobby Cam")));
+    QVERIFY(files.front().endsWith(QStringLiteral(".ts")));
+    Probe probe;
+    QVERIFY(ProbeFile(dir.filePath(files.front()), probe));
+    QVERIFY(qAbs(probe.seconds - 8.0) < 1.5); // a picture for each of the eight recorded seconds
+
+    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day + 7200, day + 9000, 0),
+        SVC_ERR_NOT_FOUND); // nothing recorded then
+    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day + 10, day, 0),
+        SVC_ERR_INVALID_ARG);
+    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 7200, 3),
+        SVC_ERR_INVALID_ARG);
+    QCOMPARE(FilesIn(dir.path()).size(), 1);
+    simctl::ClearDayRecords();
+}
+
 void TestMediaFiles::failOnDemand_data()
 {
     QTest::addColumn<QString>("op");
     for (const char* op : { "AvStartRecord", "AvStopRecord", "AvStartManualRec", "AvStopManualRec", "AvSnapshot",
-             "SetImageMarks", "AvFilePlay", "AvGetFileTime" })
+             "SetImageMarks", "AvFilePlay", "AvGetFileTime", "AvRecordStartDownload" })
         QTest::newRow(op) << op;
 }
 
@@ -450,7 +487,11 @@ void TestMediaFiles::failOnDemand()
         result = Svc()->AvFilePlay(Wnd(3), QFile::encodeName(clip).constData());
     else if (op == QLatin1String("AvGetFileTime"))
         result = Svc()->AvGetFileTime(Wnd(2), &seconds);
+    else if (op == QLatin1String("AvRecordStartDownload"))
+        result = Svc()->AvRecordStartDownload(Chn("NVR Lobby", 1), RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+            QDateTime::currentSecsSinceEpoch() - 7200, QDateTime::currentSecsSinceEpoch() - 7000, 0);
     QCOMPARE(result, SVC_ERR_SERVER_BUSY);
+    QVERIFY(simctl::WaitDownloads());
     QVERIFY(path.empty());
     QCOMPARE(FilesIn(dir.path()), files);
     QCOMPARE(Status(Wnd(1)).localRecording, 0);

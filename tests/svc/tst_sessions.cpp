@@ -217,9 +217,9 @@ void TestSessions::permissions_data()
     QTest::addColumn<int>("expected");
     for (int p : { 0, 1, 2, 3, 4, 5, 6, 7, 28, 29, 32, 33 })
         QTest::addRow("admin %d", p) << "admin" << p << 1;
-    for (int p : { 0, 1, 3, 6, 9, 11, 13 })
+    for (int p : { 0, 1, 4, 6, 9, 11, 13, 31 })
         QTest::addRow("operator holds %d", p) << "operator" << p << 1;
-    for (int p : { 2, 4, 5, 7, 28, 29, 32, 33 })
+    for (int p : { 2, 3, 5, 7, 28, 29, 32, 33 })
         QTest::addRow("operator lacks %d", p) << "operator" << p << 0;
     QTest::newRow("negative") << "admin" << -1 << 0;
     QTest::newRow("beyond the table") << "admin" << 64 << 0;

@@ -4,13 +4,16 @@
 // aimed at a pane, and fakes for the hooks the panes call.
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "popup_log.h"
@@ -73,6 +76,19 @@ inline bool PlayAndWait(VideoPlay& pane, CHN_ID chn, int stream = STREAM_TYPE_AU
     return QTest::qWaitFor([&pane] { return pane.GetPlayStatus().playing != 0; }, 5000);
 }
 
+// A shown pane of the first live page playing the channel live, its status
+// and capabilities read; null when the video does not run.
+inline std::unique_ptr<VideoPlay> ShownLivePane(CHN_ID chn, int stream = STREAM_TYPE_SUB)
+{
+    auto pane = std::make_unique<VideoPlay>(true, 0, 0);
+    pane->resize(400, 300);
+    pane->show();
+    if (!PlayAndWait(*pane, chn, stream))
+        return nullptr;
+    pane->RefreshPlayStatus();
+    return pane;
+}
+
 inline CEventBean PaneEvent(int type, N_HWND hWnd, int slot = 0, int code = 0)
 {
     CEventBean event;
@@ -90,14 +106,45 @@ inline QByteArray TodaysLog()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Two transport-stream packets: enough for the library to take the file.
+// A second of a demo camera as a transport stream, recorded locally by the
+// stand-in into a folder of its own (once a run; the settings are put back).
+inline QByteArray RecordedTs()
+{
+    static QByteArray recorded;
+    if (!recorded.isEmpty())
+        return recorded;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CRecordParam kept;
+    if (svc->GetSysConfig(SYSCONFIG_RECORD, &kept) != SVC_OK)
+        return recorded;
+    QTemporaryDir dir;
+    CRecordParam settings = kept;
+    settings.localFormat = settings.localFormat2 = 1;
+    settings.localPath = (dir.path() + QLatin1Char('/')).toStdString();
+    simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings);
+    const N_HWND hwnd = 0x7D000001ULL; // a window no widget shows
+    CPlayStatusBean status;
+    if (svc->AvPlayLive(Channel(QStringLiteral("NVR Lobby"), 1), hwnd, STREAM_TYPE_SUB) == SVC_OK
+        && QTest::qWaitFor([&] { return svc->AvPlayGetStatus(hwnd, status) == SVC_OK && status.playing; }, 5000)
+        && svc->AvStartRecord(hwnd) == SVC_OK) {
+        QTest::qWait(1000);
+        svc->AvStopRecord(hwnd);
+    }
+    svc->AvStopPlay(hwnd);
+    simctl::StoreSysConfig(SYSCONFIG_RECORD, &kept);
+    const QStringList files = QDir(dir.path()).entryList({ QStringLiteral("*.ts") }, QDir::Files);
+    QFile file(files.isEmpty() ? QString() : dir.filePath(files.first()));
+    if (file.open(QIODevice::ReadOnly))
+        recorded = file.readAll();
+    return recorded;
+}
+
+// A transport stream the library's file play takes (a real recording).
 inline bool WriteTsFile(const QString& path)
 {
-    QByteArray packets(2 * 188, '\0');
-    packets[0] = 0x47;
-    packets[188] = 0x47;
+    const QByteArray ts = RecordedTs();
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(packets) == packets.size();
+    return !ts.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(ts) == ts.size();
 }
 
 // A recording of a channel and source from `begin` to `end`.

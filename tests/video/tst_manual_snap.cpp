@@ -34,6 +34,15 @@ QString Picture(const QString& folder, const QString& name, QColor colour = Qt::
     return image.save(path, "BMP") ? path : QString();
 }
 
+// Pictures named <prefix>0.bmp, <prefix>1.bmp ... added to the preview.
+void AddPictures(ManualSnap& dlg, const QString& folder, const QString& prefix, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QString path = Picture(folder, prefix + QString::number(i) + QStringLiteral(".bmp"));
+        dlg.OnGetSnapItem(path);
+    }
+}
+
 } // namespace
 
 class TestManualSnap : public QObject {
@@ -47,10 +56,7 @@ private slots:
     {
         QTemporaryDir dir;
         ManualSnap dlg(0);
-        for (int i = 0; i < 7; ++i) {
-            QString path = Picture(dir.path(), QStringLiteral("pic%1.bmp").arg(i));
-            dlg.OnGetSnapItem(path);
-        }
+        AddPictures(dlg, dir.path(), QStringLiteral("pic"), 7);
         auto* table = dlg.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->cellWidget(0, 2), dlg.GetItems().at(2));
@@ -69,10 +75,7 @@ private slots:
     {
         QTemporaryDir dir;
         ManualSnap dlg(1);
-        for (int i = 0; i < 3; ++i) {
-            QString path = Picture(dir.path(), QStringLiteral("p%1.bmp").arg(i));
-            dlg.OnGetSnapItem(path);
-        }
+        AddPictures(dlg, dir.path(), QStringLiteral("p"), 3);
         auto* all = dlg.findChild<QCheckBox*>(QStringLiteral("SelectAllcheckBox"));
         all->setChecked(true);
         for (ManualSnapItem* item : dlg.GetItems())
@@ -146,6 +149,20 @@ private slots:
         QVERIFY(found);
     }
 
+    // The remark cannot be written: the picture is saved all the same, the failure logged.
+    void remarkNotWritten()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir target;
+        ManualSnapItem item(Picture(dir.path(), QStringLiteral("r.bmp")));
+        item.SetPicFormat(1);
+        item.SetPicMarks(QStringLiteral("gate 4"));
+        simctl::FailNext("SetImageMarks", 1, SVC_ERR_IO);
+        QVERIFY(item.SavePic(target.path()));
+        QVERIFY(TodaysLog().contains("SetImageMarks ["));
+        QVERIFY(simctl::JpegComment((target.path() + QStringLiteral("/r.jpg")).toStdString()).empty());
+    }
+
     // Saving the same tiles twice into one folder: the second time every copy
     // fails, and the operator is told how many.
     void saveSelectedTwice()
@@ -154,10 +171,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir target;
         ManualSnap dlg(0);
-        for (int i = 0; i < 2; ++i) {
-            QString path = Picture(dir.path(), QStringLiteral("s%1.bmp").arg(i));
-            dlg.OnGetSnapItem(path);
-        }
+        AddPictures(dlg, dir.path(), QStringLiteral("s"), 2);
         dlg.findChild<QCheckBox*>(QStringLiteral("SelectAllcheckBox"))->setChecked(true);
         auto* save = dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"));
         {

@@ -2,14 +2,22 @@
 // its success message, the capability gate, the failures, bursts (their count
 // and interval, also out of range), the area-zoom composite, the manual
 // preview of one pane and of a whole grid with the format put back, local
-// recording behind the processor gate, and central recording.
+// recording behind the processor gate (its file probed by FFmpeg and dropped
+// on a pane), and central recording.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include "modal_steps.h"
 #include "pane_fixture.h"
@@ -51,6 +59,49 @@ QStringList Pictures(const QString& folder)
     return QDir(folder).entryList({ QStringLiteral("*.jpg"), QStringLiteral("*.bmp") }, QDir::Files, QDir::Name);
 }
 
+// What FFmpeg's probe finds in a file: its video streams and length.
+struct Probe {
+    bool opened = false;
+    int videoStreams = 0;
+    double seconds = 0;
+};
+
+Probe ProbeFile(const QString& path)
+{
+    Probe probe;
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, nullptr) != 0)
+        return probe;
+    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
+        probe.opened = true;
+        for (unsigned i = 0; i < ctx->nb_streams; ++i)
+            probe.videoStreams += ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 1 : 0;
+        if (ctx->duration != AV_NOPTS_VALUE)
+            probe.seconds = double(ctx->duration) / AV_TIME_BASE;
+    }
+    avformat_close_input(&ctx);
+    return probe;
+}
+
+// What a test sees of the manual preview while it is open; it then closes it.
+struct PreviewSeen {
+    int tiles = -1;
+    int formatWhileOpen = -1;
+    QString firstPicture;
+};
+
+ModalSteps::Step SeePreview(PreviewSeen& seen)
+{
+    return [&seen](QWidget* w) {
+        auto* dlg = qobject_cast<ManualSnap*>(w);
+        QVERIFY2(dlg, w->metaObject()->className());
+        seen.tiles = dlg->GetItems().size();
+        seen.formatWhileOpen = StoredSnapshotSettings().format;
+        seen.firstPicture = seen.tiles > 0 ? dlg->GetItems().first()->GetPath() : QString();
+        dlg->reject();
+    };
+}
+
 QPushButton* RecButton(VideoPlay& pane)
 {
     return pane.GetPlayCtrl()->findChild<QPushButton*>(QStringLiteral("RecordStart"));
@@ -65,17 +116,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<VideoPlay> m_pane;
 
-    // A shown pane playing the channel live.
-    bool PlayingPane(CHN_ID chn)
-    {
-        m_pane = std::make_unique<VideoPlay>(true, 0, VIDEO_SCREEN_LIVE1);
-        m_pane->resize(400, 300);
-        m_pane->show();
-        if (!PlayAndWait(*m_pane, chn, STREAM_TYPE_SUB))
-            return false;
-        m_pane->RefreshPlayStatus();
-        return true;
-    }
+    bool PlayingPane(CHN_ID chn) { return (m_pane = ShownLivePane(chn)) != nullptr; }
 
 private slots:
     void initTestCase() { QVERIFY(StartSite()); }
@@ -122,6 +163,37 @@ private slots:
         QCOMPARE(msg->strMsg, QStringLiteral("Snapshot succeeded (%1).").arg(files.first()));
         QCOMPARE(QDir(QString::fromStdString(msg->strFolder)), QDir(m_folder->path()));
         QCOMPARE(QString::fromStdString(msg->strFile), QDir(m_folder->path()).absoluteFilePath(files.first()));
+    }
+
+    // A fisheye stream in a dewarped mode: the picture and its "_fisheye"
+    // twin are reported, the message names the first only.
+    void fisheyeTwin_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("original circle: one") << int(FISHEYE_PTZ_ORIGINAL) << 1;
+        QTest::newRow("360 + 6PTZ: two") << int(FISHEYE_PTZ_360_6PTZ) << 2;
+    }
+    void fisheyeTwin()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, pictures);
+        PopupLog popups;
+        QVERIFY(PlayingPane(Channel("Fisheye Hall", 1)));
+        m_pane->SetFisheyeFixPtzMode(0, FISHEYE_FIX_CEILING, mode, mode != FISHEYE_PTZ_ORIGINAL);
+        QStringList taken;
+        connect(m_pane.get(), &VideoPlay::snap_finished, this, [&taken](QString& path) { taken << path; });
+        m_pane->Snap();
+        QCOMPARE(taken.size(), pictures);
+        const QString first = taken.at(0);
+        if (pictures == 2) {
+            const QString twin = taken.at(1);
+            QCOMPARE(twin, QString(first).insert(first.lastIndexOf(QLatin1Char('.')), QStringLiteral("_fisheye")));
+            QVERIFY(!QImage(twin).isNull());
+        }
+        QCOMPARE(int(Pictures(m_folder->path()).size()), pictures);
+        QCOMPARE(popups.Count(), 1);
+        QCOMPARE(popups.First()->strMsg, QStringLiteral("Snapshot succeeded (%1).").arg(QFileInfo(first).fileName()));
     }
 
     // Every "$" of the name is shown as " $".
@@ -294,30 +366,38 @@ private slots:
     {
         QVERIFY(StoreSnapshotSettings(m_folder->path(), 1, 1));
         QVERIFY(PlayingPane(Channel("NVR Lobby", 1)));
-        int tiles = -1;
-        int formatWhileOpen = -1;
+        PreviewSeen seen;
         bool manualFlag = false;
-        QString picture;
         ModalSteps modals;
         modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<ManualSnap*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            tiles = dlg->GetItems().size();
-            formatWhileOpen = StoredSnapshotSettings().format;
             manualFlag = m_pane->IsManualSnap();
-            picture = tiles > 0 ? dlg->GetItems().first()->GetPath() : QString();
-            dlg->reject();
+            SeePreview(seen)(w);
         });
         m_pane->onClickSnap();
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        QCOMPARE(tiles, 1);
-        QCOMPARE(formatWhileOpen, 0);
+        QCOMPARE(seen.tiles, 1);
+        QCOMPARE(seen.formatWhileOpen, 0);
         QVERIFY(manualFlag);
-        QVERIFY(picture.endsWith(QStringLiteral(".bmp")));
-        QVERIFY(!QFile::exists(picture));
+        QVERIFY(seen.firstPicture.endsWith(QStringLiteral(".bmp")));
+        QVERIFY(!QFile::exists(seen.firstPicture));
         QCOMPARE(StoredSnapshotSettings().format, 1);
         QVERIFY(!m_pane->IsManualSnap());
+    }
+
+    // BMP cannot be stored: the preview runs all the same, and the configured
+    // format stays.
+    void manualPreviewFormatNotStored()
+    {
+        QVERIFY(StoreSnapshotSettings(m_folder->path(), 1, 1));
+        QVERIFY(PlayingPane(Channel("NVR Lobby", 1)));
+        simctl::FailNext("SetSysConfig", 1, SVC_ERR_IO);
+        ModalSteps modals;
+        modals.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        m_pane->onClickSnap();
+        QVERIFY(modals.Done());
+        QVERIFY(TodaysLog().contains("SetSysConfig(2) with BMP failed"));
+        QCOMPARE(StoredSnapshotSettings().format, 1);
     }
 
     // The grid's snapshot of all panes: every playing pane's picture in one
@@ -331,21 +411,14 @@ private slots:
         grid.show();
         QVERIFY(PlayAndWait(*grid.GetPane(0), Channel("NVR Lobby", 1)));
         QVERIFY(PlayAndWait(*grid.GetPane(2), Channel("NVR Lobby", 2)));
-        int tiles = -1;
-        int formatWhileOpen = -1;
+        PreviewSeen seen;
         ModalSteps modals;
-        modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<ManualSnap*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            tiles = dlg->GetItems().size();
-            formatWhileOpen = StoredSnapshotSettings().format;
-            dlg->reject();
-        });
+        modals.Then(SeePreview(seen));
         grid.OnClickSnapAll();
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        QCOMPARE(tiles, 2);
-        QCOMPARE(formatWhileOpen, 0);
+        QCOMPARE(seen.tiles, 2);
+        QCOMPARE(seen.formatWhileOpen, 0);
         QCOMPARE(StoredSnapshotSettings().format, 1);
         for (int i = 0; i < 4; ++i)
             QVERIFY(!grid.GetPane(i)->IsManualSnap());
@@ -413,6 +486,44 @@ private slots:
         QCOMPARE(m_pane->GetPlayStatus().localRecording, 1);
         m_pane->OnRec(); // the menu's toggle stops it
         QVERIFY(!rec->isChecked());
+    }
+
+    // A local recording is a transport stream players open; dropped on a
+    // pane it plays as a local file.
+    void localRecordingPlays()
+    {
+        QTemporaryDir folder;
+        CRecordParam settings;
+        CServiceManager::GetInstance()->GetSysConfig(SYSCONFIG_RECORD, &settings);
+        settings.localFormat = settings.localFormat2 = 1;
+        settings.localPath = (folder.path() + QLatin1Char('/')).toStdString();
+        QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+        QVERIFY(PlayingPane(Channel("NVR Lobby", 1)));
+        RecButton(*m_pane)->click();
+        QVERIFY(RecButton(*m_pane)->isChecked());
+        QTest::qWait(1500);
+        RecButton(*m_pane)->click();
+        QVERIFY(!RecButton(*m_pane)->isChecked());
+        QStringList files;
+        QTRY_VERIFY((files = QDir(folder.path()).entryList({ QStringLiteral("*.ts") }, QDir::Files)).size() == 1);
+        const QString file = folder.filePath(files.first());
+        const Probe probe = ProbeFile(file);
+        QVERIFY(probe.opened);
+        QCOMPARE(probe.videoStreams, 1);
+        QVERIFY2(probe.seconds > 0.5, qPrintable(QString::number(probe.seconds)));
+
+        VideoPlay other(true, 1, VIDEO_SCREEN_LIVE1);
+        other.resize(400, 300);
+        other.show();
+        auto* mime = new QMimeData;
+        mime->setUrls({ QUrl::fromLocalFile(file) });
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&other, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&other, &drop);
+        QTRY_COMPARE(PlayType(other), int(VIDEO_PLAY_LOCAL_FILE));
+        delete mime;
     }
 
     void centralRecording()

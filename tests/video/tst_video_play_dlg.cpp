@@ -45,6 +45,26 @@ private slots:
         QCOMPARE(pane->GetPlayStatus().streamType, int(STREAM_TYPE_SUB));
     }
 
+    // The pop-up plays a channel's recordings of a span.
+    void playRecordList()
+    {
+        VideoPlayDlg dlg(false);
+        dlg.resize(400, 300);
+        dlg.show();
+        const CHN_ID chn = Channel("NVR Lobby", 2);
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        const N_TIME_T begin = At(yesterday, 9);
+        const N_TIME_T end = At(yesterday, 10);
+        QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_CENTER, begin, { Recording(chn, begin, end) }), 0);
+        dlg.PlayRecordList(chn, begin, end, { Recording(chn, begin, end) });
+        VideoPlay* pane = dlg.GetVideoPlay();
+        QTRY_VERIFY(PlayType(*pane) == VIDEO_PLAY_RECORD || PlayType(*pane) == VIDEO_PLAY_RECORD_BY_TIME);
+        QCOMPARE(pane->GetPlayStatus().chnId, chn);
+        QTRY_VERIFY(simctl::FrameShownTime(pane->GetHwnd()) >= begin);
+        QVERIFY(simctl::FrameShownTime(pane->GetHwnd()) <= end);
+        simctl::ClearDayRecords();
+    }
+
     void maximiseTwice()
     {
         WidgetForm form(true);

@@ -1,0 +1,65 @@
+#include "user/log_csv_writer.h"
+
+#include <QSaveFile>
+
+#include "common/txt_log_str.h"
+
+QString LogCsvWriter::Field(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray LogCsvWriter::Line(const QStringList& fields)
+{
+    QStringList out;
+    out.reserve(fields.size());
+    for (const QString& f : fields)
+        out << Field(f);
+    return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+QString LogCsvWriter::Description(const CLogBean& r)
+{
+    QString text = TxtLogStr::GetInstance()->GetLogText(r.logTextId);
+    const QString p1 = QString::fromStdString(r.logParam1);
+    const QString p2 = QString::fromStdString(r.logParam2);
+    if (!p2.isEmpty())
+        return text.arg(p1).arg(p2);
+    if (!p1.isEmpty())
+        return text.arg(p1);
+    return text;
+}
+
+bool LogCsvWriter::Write(
+    const QString& path, const QStringList& header, const std::list<CLogBean>& records, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray chunk = Line(header);
+    for (const CLogBean& r : records) {
+        chunk += Line({ QString::fromStdString(r.logTime), QString::fromStdString(r.logUser), Description(r) });
+        if (chunk.size() >= (1 << 20)) {
+            if (file.write(chunk) != chunk.size())
+                break;
+            chunk.clear();
+        }
+    }
+    if (!chunk.isEmpty())
+        file.write(chunk);
+    // A failed write leaves the error set; commit then refuses and removes the temporary file.
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The operation-log export: RFC 4180 CSV in UTF-8 (fields with a comma, a
+// quote or a line break quoted, quotes doubled, lines ending in CRLF),
+// written through QSaveFile so that a file is only there complete.
+
+#include <QString>
+#include <QStringList>
+
+#include <list>
+
+#include "records_user.h"
+
+class LogCsvWriter {
+public:
+    static QString Field(const QString& text);
+    static QByteArray Line(const QStringList& fields);
+    // The description an exported record gets: its text with its arguments.
+    static QString Description(const CLogBean& record);
+    // False with the reason when the file could not be written whole.
+    static bool Write(const QString& path, const QStringList& header, const std::list<CLogBean>& records,
+        QString* error);
+};

@@ -1,0 +1,220 @@
+#include "sim_oprules.h"
+
+#include "permission_table.h"
+#include "sim_core.h"
+
+namespace sim {
+namespace {
+
+constexpr OpSession kSession = OpSession::Required;
+constexpr OpSession kIfLoggedIn = OpSession::Optional;
+constexpr OpSession kLogin = OpSession::None;
+constexpr OpResource kNone = OpResource::None;
+constexpr OpResource kChannel = OpResource::Channel;
+
+} // namespace
+
+const std::vector<OpRule>& OpRules()
+{
+    // operation, selector, session, permission, resource, log type, module, text [, text on failure]
+    static const std::vector<OpRule> rules {
+        // Sessions.
+        { "SessionLogin", kAnySelector, kLogin, kNoPermission, kNone, LOG_TYPE_LOGIN, LOG_MODULE_LOGIN, 0, 1 },
+        { "SessionLogout", kAnySelector, kSession, kNoPermission, kNone, LOG_TYPE_LOGIN, LOG_MODULE_LOGIN, 2 },
+        // Client configuration by record. Which fields need the client
+        // configuration right is the configuration's own affair (sim_clientcfg):
+        // some are every operator's, and the login dialog writes before a login.
+        { "SetSysConfig", 0, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 102 },
+        { "SetSysConfig", 1, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 103 },
+        { "SetSysConfig", 2, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 104 },
+        { "SetSysConfig", 3, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 105 },
+        { "SetSysConfig", 100, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 106 },
+        { "SetSysConfig", 101, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 107 },
+        { "SetSysConfig", 102, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 108 },
+        { "SetSysConfig", 200, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 109 },
+        { "SetSysConfig", 201, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 110 },
+        { "SetSysConfig", 202, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 111 },
+        { "SetSysConfig", 901, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 113 },
+        { "ResetSysConfig", kAnySelector, kIfLoggedIn, PERMISSION_ID_CLIENT_CONFIG, kNone, LOG_TYPE_CONFIG, LOG_MODULE_SYSCONFIG, 40 },
+        // Users.
+        { "UserAddElement", kAnySelector, kSession, PERMISSION_ID_USER_MANAGEMENT, kNone, LOG_TYPE_CONFIG, LOG_MODULE_USER, 9 },
+        { "UserModifyElement", kAnySelector, kSession, PERMISSION_ID_USER_MANAGEMENT, kNone, LOG_TYPE_CONFIG, LOG_MODULE_USER, 11 },
+        { "UserDelElements", kAnySelector, kSession, PERMISSION_ID_USER_MANAGEMENT, kNone, LOG_TYPE_CONFIG, LOG_MODULE_USER, 10 },
+        // Recording schedules.
+        { "CameraSetLocalRecordPlan", kAnySelector, kIfLoggedIn, PERMISSION_ID_RECORD_SCHEDULE, kChannel, LOG_TYPE_CONFIG, LOG_MODULE_STORAGE, 79 },
+        { "CopyRecplan", kAnySelector, kIfLoggedIn, PERMISSION_ID_RECORD_SCHEDULE, kNone, LOG_TYPE_CONFIG, LOG_MODULE_STORAGE, 79 },
+        { "TempModifyElement", kAnySelector, kIfLoggedIn, PERMISSION_ID_RECORD_SCHEDULE, kNone, LOG_TYPE_CONFIG, LOG_MODULE_STORAGE, 82 },
+        // Channels.
+        { "PtzGetPresetList", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzGotoPreset", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_PTZ, 63 },
+        { "AvPlayLive", kAnySelector, kIfLoggedIn, PERMISSION_ID_LIVE_VIEW, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 42 },
+        { "AvSnapshot", kAnySelector, kIfLoggedIn, PERMISSION_ID_SNAPSHOT, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 52 },
+        { "AvStartIntercom", kAnySelector, kIfLoggedIn, PERMISSION_ID_TWO_WAY_AUDIO, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 59 },
+    };
+    return rules;
+}
+
+const OpRule* FindOpRule(const std::string& op, int selector)
+{
+    const OpRule* any = nullptr;
+    for (const OpRule& rule : OpRules()) {
+        if (op != rule.op)
+            continue;
+        if (rule.selector == selector && selector != kAnySelector)
+            return &rule;
+        if (rule.selector == kAnySelector)
+            any = &rule;
+    }
+    return any;
+}
+
+OpCall OpCall::OnResource(long long id, std::string p1, std::string p2)
+{
+    OpCall call;
+    call.resource = id;
+    call.param1 = std::move(p1);
+    call.param2 = std::move(p2);
+    return call;
+}
+
+OpCall OpCall::Selected(int selector, std::string p1, std::string p2)
+{
+    OpCall call;
+    call.selector = selector;
+    call.param1 = std::move(p1);
+    call.param2 = std::move(p2);
+    return call;
+}
+
+OpCall OpCall::Params(std::string p1, std::string p2)
+{
+    OpCall call;
+    call.param1 = std::move(p1);
+    call.param2 = std::move(p2);
+    return call;
+}
+
+OpAudit::OpAudit(const char* op, OpCall call)
+    : m_op(op ? op : "")
+    , m_call(std::move(call))
+{
+}
+
+bool OpAudit::Caller(SimUser& user) const
+{
+    if (!m_haveCaller)
+        return false;
+    user = m_caller;
+    return true;
+}
+
+int OpAudit::Check()
+{
+    SimCore& core = SimCore::Instance();
+    m_rule = FindOpRule(m_op, m_call.selector);
+    CUserBean session;
+    if (core.Sessions().UserInfo(session) == SVC_OK) {
+        m_haveCaller = true;
+        if (core.Sessions().IsCloud() || !core.Site().UserById(session.userId, &m_caller)) {
+            // A cloud account owns its VMS; an account deleted meanwhile holds nothing.
+            m_caller = SimUser();
+            m_caller.id = session.userId;
+            m_caller.name = session.userName;
+            m_caller.level = core.Sessions().IsCloud() ? USER_LEVEL_SUPER_ADMIN : USER_LEVEL_OPERATOR;
+        }
+    }
+    if (!m_rule || m_rule->session == OpSession::None)
+        return 0;
+    if (!m_haveCaller) {
+        if (m_rule->session == OpSession::Optional)
+            return 0;
+        return Finish(SVC_ERR_NOT_LOGGED_IN);
+    }
+    if (m_call.resource > 0) {
+        CDeviceBean dev;
+        const long long devId = CChannelBean::DevIdOf(m_call.resource);
+        if (core.Site().Device(devId, dev) == SVC_OK)
+            m_devName = dev.name;
+    }
+    if (m_rule->permissionId == kNoPermission)
+        return 0;
+    // No resource named (an idle window): the operation gives its own answer.
+    if (m_rule->resource != OpResource::None && m_call.resource <= 0)
+        return 0;
+    const PermissionDef* def = FindPermission(m_rule->permissionId);
+    bool allowed = false;
+    if (def) {
+        switch (m_rule->resource) {
+        case OpResource::Channel: {
+            CChannelBean chn;
+            if (core.Site().Channel(m_call.resource, chn) == SVC_OK)
+                allowed = UserCoversChannel(m_caller, def->id, chn);
+            else
+                allowed = UserCovers(m_caller, def->id, PERMISSION_VARIANT_CAMERA, m_call.resource);
+            break;
+        }
+        case OpResource::Device:
+            allowed = UserCovers(m_caller, def->id, PERMISSION_VARIANT_DEVICE, m_call.resource);
+            break;
+        case OpResource::None:
+            allowed = UserHoldsNumber(m_caller, def->numbers[0])
+                || (def->numbers[1] >= 0 && UserHoldsNumber(m_caller, def->numbers[1]));
+            break;
+        }
+    }
+    return allowed ? 0 : Finish(SVC_ERR_NO_PERMISSION);
+}
+
+void OpAudit::Record(int result, std::string param1, std::string param2)
+{
+    m_entries.push_back({ result, std::move(param1), std::move(param2) });
+}
+
+void OpAudit::SetParams(std::string param1, std::string param2)
+{
+    m_call.param1 = std::move(param1);
+    m_call.param2 = std::move(param2);
+}
+
+int OpAudit::Finish(int result)
+{
+    if (m_done)
+        return result;
+    m_done = true;
+    if (!m_rule || m_rule->logType == kNotLogged)
+        return result;
+    if (m_entries.empty()) {
+        Log(result, m_call.param1, m_call.param2);
+    } else {
+        for (const Entry& entry : m_entries)
+            Log(entry.result, entry.p1, entry.p2);
+    }
+    return result;
+}
+
+void OpAudit::Log(int result, const std::string& p1, const std::string& p2)
+{
+    LogRecord record;
+    record.type = m_rule->logType;
+    record.module = m_rule->logModule;
+    record.result = result;
+    record.textId = result != SVC_OK && m_rule->failTextId >= 0 ? m_rule->failTextId : m_rule->textId;
+    if (m_haveCaller && m_rule->session != OpSession::None) {
+        record.user = m_caller.name;
+        record.level = m_caller.level;
+    } else {
+        // Nobody to name (the client's own settings before a login): not logged.
+        if (m_call.user.empty())
+            return;
+        record.user = m_call.user;
+        SimUser named;
+        if (!record.user.empty() && SimCore::Instance().Site().UserByName(record.user, &named))
+            record.level = named.level;
+    }
+    record.param1 = p1;
+    record.param2 = p2;
+    record.devName = m_devName;
+    SimCore::Instance().OpLog().Append(std::move(record));
+}
+
+} // namespace sim

@@ -1,0 +1,111 @@
+#pragma once
+// The rights table: for every operation that changes the site or acts on a
+// channel or device, the permission and resource it needs and what its
+// operation-log record says. An operation consults it through OpAudit (or
+// SIM_AUDIT) right after SIM_ENTER:
+//
+//     int CServiceManager::DoSomething(long long chnId)
+//     {
+//         SIM_ENTER();
+//         SIM_AUDIT(sim::OpCall::OnResource(chnId));
+//         ...
+//         return simAudit_.Finish(result);
+//     }
+//
+// Adding an operation is one line in the table (sim_oprules.cpp).
+
+#include <string>
+#include <vector>
+
+#include "records_user.h"
+#include "site_data.h"
+
+namespace sim {
+
+constexpr int kAnySelector = -1;
+
+enum class OpResource {
+    None,
+    Channel, // the call's resource is a channel id (camera variant)
+    Device // a device id (device variant)
+};
+
+enum class OpSession {
+    Required, // no session: SVC_ERR_NOT_LOGGED_IN
+    Optional, // without a session the call passes; with one the permission applies
+    None // the call makes the session (login): no check at all
+};
+
+constexpr int kNoPermission = -1;
+constexpr int kNotLogged = -1;
+
+struct OpRule {
+    const char* op; // CServiceManager method name
+    int selector; // the line for one value of the call's selector (a configuration id), or kAnySelector
+    OpSession session;
+    int permissionId; // records_user.h id, or kNoPermission
+    OpResource resource;
+    int logType; // tagLogType, or kNotLogged
+    int logModule; // tagLogModule
+    int textId; // the client's log text
+    int failTextId = -1; // the text of a failed call when it has its own
+};
+
+const std::vector<OpRule>& OpRules();
+// The line of an operation: the selector's own, else the operation's
+// kAnySelector line; null when the operation has none.
+const OpRule* FindOpRule(const std::string& op, int selector = kAnySelector);
+
+// What one call brings to the table.
+struct OpCall {
+    long long resource = 0; // channel or device id the call acts on
+    int selector = kAnySelector;
+    std::string param1; // the log record's parameters (never a password)
+    std::string param2;
+    std::string user; // only for a call without a session (login): the name given
+
+    static OpCall OnResource(long long id, std::string p1 = std::string(), std::string p2 = std::string());
+    static OpCall Selected(int selector, std::string p1 = std::string(), std::string p2 = std::string());
+    static OpCall Params(std::string p1, std::string p2 = std::string());
+};
+
+class OpAudit {
+public:
+    OpAudit(const char* op, OpCall call);
+
+    // 0 when the call may go on; else the refusal, logged.
+    int Check();
+    // Logs the call's result (the records added with Record, else one for the
+    // call) and returns it.
+    int Finish(int result);
+    // A record of its own for a call that acts on several objects.
+    void Record(int result, std::string param1, std::string param2 = std::string());
+    void SetParams(std::string param1, std::string param2 = std::string());
+
+    // The logged-in account as the table sees it: false with no session.
+    bool Caller(SimUser& user) const;
+
+private:
+    void Log(int result, const std::string& p1, const std::string& p2);
+
+    std::string m_op;
+    OpCall m_call;
+    const OpRule* m_rule = nullptr;
+    bool m_haveCaller = false;
+    SimUser m_caller;
+    std::string m_devName;
+    struct Entry {
+        int result;
+        std::string p1;
+        std::string p2;
+    };
+    std::vector<Entry> m_entries;
+    bool m_done = false;
+};
+
+} // namespace sim
+
+#define SIM_AUDIT(call)                                                                                      \
+    ::sim::OpAudit simAudit_(__func__, (call));                                                              \
+    if (const int simRefused_ = simAudit_.Check())                                                           \
+    return simRefused_

@@ -1,0 +1,470 @@
+// The operation log: the condition language, what each level sees, paging,
+// the file and its limits, and the rights table that every audited
+// operation consults.
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "test_registry.h"
+#include "users_test_util.h"
+
+using namespace usertest;
+
+namespace {
+
+// A window handle no widget owns; the library takes any number.
+constexpr N_HWND kWindow = 0x7100000ULL;
+
+// Records of a small fixed log: who, type, module, result, device, when (UTC).
+struct Row {
+    const char* user;
+    int level;
+    int type;
+    int module;
+    int result;
+    const char* dev;
+    const char* time;
+};
+
+const Row kRows[] = {
+    { "admin", 0, 1, 4, 0, "", "2001-01-01 08:00:00" },
+    { "boss", 1, 2, 0, 0, "NVR Lobby", "2001-01-02 08:00:00" },
+    { "op_1", 2, 2, 0, 2026, "NVR Lobby", "2001-01-03 08:00:00" },
+    { "op%1", 2, 0, 7, 0, "50%_it's", "2001-01-04 08:00:00" },
+    { "opx1", 2, 2, 8, 0, "50a it", "2001-01-05 08:00:00" },
+    { "o'neil", 2, 1, 5, 5072, "", "2001-01-06 08:00:00" },
+};
+
+long long Utc(const char* text)
+{
+    QDateTime t = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    t.setTimeSpec(Qt::UTC);
+    return t.toSecsSinceEpoch();
+}
+
+void FillFixedLog()
+{
+    std::vector<simctl::LogEntry> entries;
+    for (const Row& row : kRows) {
+        simctl::LogEntry e;
+        e.bean.logUser = row.user;
+        e.bean.logType = row.type;
+        e.bean.logModule = row.module;
+        e.bean.logResult = row.result;
+        e.bean.logDevName = row.dev;
+        e.bean.logTextId = 9;
+        e.level = row.level;
+        e.time = Utc(row.time);
+        entries.push_back(e);
+    }
+    simctl::AddLogRecords(entries);
+}
+
+QStringList Users(const std::list<CLogBean>& logs)
+{
+    QStringList users;
+    for (const CLogBean& log : logs)
+        users << QString::fromStdString(log.logUser);
+    return users;
+}
+
+} // namespace
+
+class TestOpLog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void conditions_data();
+    void conditions();
+    void visibility_data();
+    void visibility();
+    void paging_data();
+    void paging();
+    void resultBelongsToItsSession();
+    void fileSurvivesAndSkipsTornLines();
+    void countLimitTrims();
+    void retentionTrims();
+    void retentionFollowsConfiguration();
+    void loginsAndChangesAreLogged();
+    void noPasswordIsLogged();
+    void everyRuleRefusesWithoutItsRight();
+};
+
+void TestOpLog::init()
+{
+    svctest::FreshDemoSite();
+    simctl::SetLogRetentionDays(0);
+}
+
+void TestOpLog::cleanup()
+{
+    Svc()->SessionLogout();
+    simctl::ClearFaults();
+    simctl::SetLogRetentionDays(30);
+}
+
+void TestOpLog::conditions_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("users"); // newest first
+    const QStringList all { "o'neil", "opx1", "op%1", "op_1", "boss", "admin" };
+    QTest::newRow("empty") << "" << 0 << all;
+    QTest::newRow("blanks only") << "  " << 0 << all;
+    QTest::newRow("type") << "fl_log_type= 2 " << 0 << QStringList { "opx1", "op_1", "boss" };
+    QTest::newRow("not success") << "fl_log_result!= 0 " << 0 << QStringList { "o'neil", "op_1" };
+    QTest::newRow("two clauses") << "fl_log_type= 2 AND fl_log_module= 0 " << 0 << QStringList { "op_1", "boss" };
+    QTest::newRow("user equal, doubled quote") << "fl_log_user = 'o''neil' " << 0 << QStringList { "o'neil" };
+    QTest::newRow("user unequal") << "fl_log_user != 'admin' " << 0 << QStringList(all.mid(0, 5));
+    QTest::newRow("like is a substring") << "fl_log_user LIKE '%OP%' ESCAPE '\\'" << 0
+                                         << QStringList { "opx1", "op%1", "op_1" };
+    QTest::newRow("escaped underscore") << "fl_log_user LIKE '%op\\_1%' ESCAPE '\\'" << 0 << QStringList { "op_1" };
+    QTest::newRow("unescaped underscore") << "fl_log_user LIKE '%op_1%'" << 0
+                                          << QStringList { "opx1", "op%1", "op_1" };
+    QTest::newRow("escaped percent") << "fl_log_user LIKE '%op\\%1%' ESCAPE '\\'" << 0 << QStringList { "op%1" };
+    QTest::newRow("device with quote, percent, underscore")
+        << "fl_log_devname LIKE '%50\\%\\_it''s%' ESCAPE '\\'" << 0 << QStringList { "op%1" };
+    QTest::newRow("like then more") << "fl_log_devname LIKE '%Lobby%' ESCAPE '\\'AND fl_log_result= 0 " << 0
+                                    << QStringList { "boss" };
+    QTest::newRow("time span")
+        << "fl_log_time BETWEEN '2001-01-02 08:00:00' AND '2001-01-04 08:00:00' " << 0
+        << QStringList { "op%1", "op_1", "boss" };
+    QTest::newRow("in list") << "fl_log_user IN ('boss','o''neil')" << 0 << QStringList { "o'neil", "boss" };
+    QTest::newRow("in numbers") << "fl_log_module IN (7, 8)" << 0 << QStringList { "opx1", "op%1" };
+    QTest::newRow("keywords ignore case") << "fl_log_type= 0 and FL_LOG_MODULE= 7" << 0 << QStringList { "op%1" };
+    QTest::newRow("or") << "fl_log_type= 0 OR 1= 1" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("unknown column") << "password = 'x'" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("unterminated text") << "fl_log_user = 'admin" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("text for a number") << "fl_log_type= '2'" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("number for a text") << "fl_log_user = 2" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("statement") << "1; DROP TABLE log" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("dangling AND") << "fl_log_type= 2 AND" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("bad time") << "fl_log_time BETWEEN 'x' AND 'y'" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("long escape") << "fl_log_user LIKE '%a%' ESCAPE 'ab'" << int(SVC_ERR_INVALID_ARG) << QStringList();
+    QTest::newRow("comment") << "fl_log_type= 2 -- x" << int(SVC_ERR_INVALID_ARG) << QStringList();
+}
+
+void TestOpLog::conditions()
+{
+    QFETCH(QString, where);
+    QFETCH(int, result);
+    QFETCH(QStringList, users);
+    QCOMPARE(LoginAdmin(), 0);
+    simctl::AddLogRecords({}); // nothing
+    FillFixedLog();
+    // Only the fixed log's year: the admin's own login is today.
+    const QString bound = QStringLiteral("fl_log_time BETWEEN '2001-01-01 00:00:00' AND '2001-12-31 00:00:00'");
+    const QString condition = where.trimmed().isEmpty() ? bound : where + QStringLiteral("AND ") + bound;
+    unsigned int total = 77;
+    QCOMPARE(Svc()->LogQueryElement(condition.toUtf8().constData(), &total), result);
+    if (result != 0) {
+        QCOMPARE(total, 0u);
+        return;
+    }
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    const QStringList expected = users;
+    QCOMPARE(Users(logs), expected);
+    QCOMPARE(total, unsigned(expected.size()));
+}
+
+void TestOpLog::visibility_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QStringList>("users");
+    QTest::newRow("super administrator") << 0 << "" << QStringList { "o'neil", "opx1", "op%1", "op_1", "boss", "admin" };
+    QTest::newRow("administrator") << 1 << "" << QStringList { "o'neil", "opx1", "op%1", "op_1", "boss" };
+    QTest::newRow("operator") << 2 << "" << QStringList { "op_1" };
+    QTest::newRow("operator asking for others") << 2 << "fl_log_user = 'admin' AND " << QStringList();
+    QTest::newRow("operator with a hostile condition") << 2 << "fl_log_user != 'nobody' AND " << QStringList { "op_1" };
+}
+
+void TestOpLog::visibility()
+{
+    QFETCH(int, level);
+    QFETCH(QString, where);
+    QFETCH(QStringList, users);
+    // Accounts named like the fixed log's actors.
+    QCOMPARE(LoginAdmin(), 0);
+    CUserBean boss = NewUser("boss", USER_LEVEL_ADMIN, "Boss#1");
+    GiveAll(boss);
+    QVERIFY(Add(boss) > 0);
+    QVERIFY(Add(NewUser("op_1", USER_LEVEL_OPERATOR, "Op#1")) > 0);
+    const std::string who = level == 0 ? "admin" : level == 1 ? "boss" : "op_1";
+    const std::string password = level == 0 ? "Orvane#2026" : level == 1 ? "Boss#1" : "Op#1";
+    QCOMPARE(Login(who, password), 0);
+    simctl::SetLogRetentionDays(0);
+    FillFixedLog();
+    const QString condition = where
+        + QStringLiteral("fl_log_time BETWEEN '2001-01-01 00:00:00' AND '2001-12-31 00:00:00'");
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement(condition.toUtf8().constData(), &total), 0);
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), 0);
+    QCOMPARE(Users(logs), users);
+}
+
+void TestOpLog::paging_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<unsigned>("count");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("firstIndex"); // 0: the newest record
+    QTest::newRow("first page") << 0 << 20u << 0 << 20 << 0;
+    QTest::newRow("last page") << 40 << 20u << 0 << 5 << 40;
+    QTest::newRow("all") << 0 << 0u << 0 << 45 << 0;
+    QTest::newRow("all from 44") << 44 << 0u << 0 << 1 << 44;
+    QTest::newRow("beyond") << 45 << 20u << 0 << 0 << -1;
+    QTest::newRow("negative start") << -1 << 20u << int(SVC_ERR_INVALID_ARG) << 0 << -1;
+}
+
+void TestOpLog::paging()
+{
+    QFETCH(int, start);
+    QFETCH(unsigned, count);
+    QFETCH(int, result);
+    QFETCH(int, rows);
+    QFETCH(int, firstIndex);
+    std::vector<simctl::LogEntry> entries(45);
+    for (int i = 0; i < 45; ++i) {
+        entries[size_t(i)].bean.logUser = "u" + std::to_string(i);
+        entries[size_t(i)].time = 1700000000 + i;
+    }
+    simctl::AddLogRecords(entries);
+    QCOMPARE(LoginAdmin(), 0);
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement("fl_log_module!= 7 ", &total), 0);
+    QCOMPARE(total, 45u);
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(start, count, logs), result);
+    QCOMPARE(int(logs.size()), rows);
+    if (firstIndex >= 0)
+        QCOMPARE(logs.front().logUser, "u" + std::to_string(44 - firstIndex));
+}
+
+void TestOpLog::resultBelongsToItsSession()
+{
+    QCOMPARE(LoginAdmin(), 0);
+    unsigned int total = 0;
+    QCOMPARE(Svc()->LogQueryElement("", &total), 0);
+    QVERIFY(total > 0);
+    QCOMPARE(Login("operator", "Operator#2026"), 0);
+    std::list<CLogBean> logs;
+    QCOMPARE(Svc()->LogGetElement(0, 0, logs), int(SVC_ERR_INVALID_ARG));
+    QVERIFY(logs.empty());
+    Svc()->SessionLogout();
+    QCOMPARE(Svc()->LogQueryElement("", &total), int(SVC_ERR_NOT_LOGGED_IN));
+    QCOMPARE(Svc()->LogQueryElement("", nullptr), int(SVC_ERR_INVALID_ARG));
+}
+
+void TestOpLog::fileSurvivesAndSkipsTornLines()
+{
+    // The fixed log is old: keep it for good (configuration 102) across restarts.
+    CLogParam keep;
+    keep.operationLogRetention = 3;
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &keep), 0);
+    FillFixedLog();
+    QCOMPARE(simctl::LogRecordCount(), size_t(6));
+    QCOMPARE(Svc()->CleanupService(), 0);
+    const QString path = QString::fromStdString(simctl::LogFilePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("999\t17000"); // a write cut short
+    file.close();
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(simctl::LogRecordCount(), size_t(6));
+    QCOMPARE(simctl::LogRecords().back().logUser, std::string("o'neil"));
+    // The next record lands on a line of its own.
+    QCOMPARE(LoginAdmin(), 0);
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QVERIFY(svctest::WriteFile(path + ".tmp", svctest::ReadFile(path) + "garbage line\n"));
+    QVERIFY(QFile::remove(path) && QFile::rename(path + ".tmp", path));
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(simctl::LogRecordCount(), size_t(7));
+    QCOMPARE(simctl::LogRecords().back().logTextId, 0); // the login
+}
+
+void TestOpLog::countLimitTrims()
+{
+    svctest::RecordingObserver observer;
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, EVENT_GROUP_LOG), 0);
+    std::vector<simctl::LogEntry> entries(200000);
+    simctl::AddLogRecords(entries);
+    QVERIFY(simctl::WaitEventsDelivered());
+    QCOMPARE(observer.Count(EVENT_LOG_TRIMMED), 0);
+    QCOMPARE(simctl::LogRecordCount(), size_t(200000));
+    simctl::LogEntry last;
+    last.bean.logUser = "newest";
+    simctl::AddLogRecords({ last });
+    QVERIFY(simctl::WaitEventsDelivered());
+    QCOMPARE(observer.Count(EVENT_LOG_TRIMMED), 1);
+    QVERIFY(simctl::LogRecordCount() <= size_t(200000));
+    QCOMPARE(simctl::LogRecords().back().logUser, std::string("newest"));
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, EVENT_GROUP_LOG), 0);
+    // The file holds what is kept.
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+    QVERIFY(simctl::LogRecordCount() <= size_t(200000));
+}
+
+void TestOpLog::retentionTrims()
+{
+    svctest::RecordingObserver observer;
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, EVENT_GROUP_LOG), 0);
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    std::vector<simctl::LogEntry> entries(3);
+    entries[0].time = now - 40 * 86400;
+    entries[1].time = now - 20 * 86400;
+    entries[2].time = now - 60;
+    simctl::AddLogRecords(entries);
+    simctl::SetLogRetentionDays(30);
+    QVERIFY(simctl::WaitEventsDelivered());
+    QCOMPARE(simctl::LogRecordCount(), size_t(2));
+    QCOMPARE(observer.Count(EVENT_LOG_TRIMMED), 1);
+    simctl::SetLogRetentionDays(10);
+    QCOMPARE(simctl::LogRecordCount(), size_t(1));
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, EVENT_GROUP_LOG), 0);
+}
+
+void TestOpLog::retentionFollowsConfiguration()
+{
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    std::vector<simctl::LogEntry> entries(2);
+    entries[0].time = now - 20 * 86400;
+    entries[1].time = now - 60;
+    simctl::AddLogRecords(entries);
+    CLogParam tenDays;
+    tenDays.operationLogRetention = 0;
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &tenDays), 0);
+    // Nobody logged in: the change itself names nobody and is not logged.
+    QCOMPARE(simctl::LogRecordCount(), size_t(1));
+    tenDays.operationLogRetention = 3; // permanent
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &tenDays), 0);
+    simctl::AddLogRecords(entries);
+    QCOMPARE(simctl::LogRecordCount(), size_t(3));
+}
+
+void TestOpLog::loginsAndChangesAreLogged()
+{
+    QCOMPARE(Login("admin", "wrong"), int(SVC_ERR_WRONG_CREDENTIALS));
+    QCOMPARE(LoginAdmin(), 0);
+    QVERIFY(Add(NewUser("op1", USER_LEVEL_OPERATOR, "pw")) > 0);
+    QVERIFY(Add(NewUser("op1", USER_LEVEL_OPERATOR, "pw")) < 0);
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    const std::vector<CLogBean> logs = simctl::LogRecords();
+    QCOMPARE(logs.size(), size_t(5));
+    QCOMPARE(logs[0].logTextId, 1);
+    QCOMPARE(logs[0].logResult, int(SVC_ERR_WRONG_CREDENTIALS));
+    QCOMPARE(logs[0].logUser, std::string("admin"));
+    QCOMPARE(logs[1].logTextId, 0);
+    QCOMPARE(logs[1].logParam1, std::string("admin"));
+    QCOMPARE(logs[2].logTextId, 9);
+    QCOMPARE(logs[2].logType, int(LOG_TYPE_CONFIG));
+    QCOMPARE(logs[2].logModule, int(LOG_MODULE_USER));
+    QCOMPARE(logs[2].logParam1, std::string("op1"));
+    QCOMPARE(logs[2].logParam2, std::string("2"));
+    QCOMPARE(logs[3].logResult, int(SVC_ERR_USER_EXISTS));
+    QCOMPARE(logs[4].logTextId, 2);
+    // Local time, as the client shows it.
+    const QDateTime when = QDateTime::fromString(QString::fromStdString(logs[4].logTime), "yyyy-MM-dd hh:mm:ss");
+    QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 120);
+}
+
+void TestOpLog::noPasswordIsLogged()
+{
+    QCOMPARE(Login("admin", "Wrong#Secret1"), int(SVC_ERR_WRONG_CREDENTIALS));
+    QCOMPARE(LoginAdmin(), 0);
+    QVERIFY(Add(NewUser("op1", USER_LEVEL_OPERATOR, "Plain#Secret2")) > 0);
+    CUserBean op;
+    QCOMPARE(simctl::GetUser("op1", op), 0);
+    CUserBean shown;
+    QCOMPARE(Svc()->UserGetElement(op.userId, shown), 0);
+    shown.password = Sealed("Plain#Secret3");
+    QCOMPARE(Svc()->UserModifyElement(shown), 0);
+    const QByteArray file = svctest::ReadFile(QString::fromStdString(simctl::LogFilePath()));
+    QVERIFY(!file.isEmpty());
+    for (const char* secret : { "Secret1", "Secret2", "Secret3", "Orvane#2026", "ovpw1" })
+        QVERIFY2(!file.contains(secret), secret);
+}
+
+void TestOpLog::everyRuleRefusesWithoutItsRight()
+{
+    // A caller for each operation of the table. An operation added to the
+    // table without one here fails this test.
+    CCustomizedInfo scratch;
+    std::vector<char> record(4096, 0);
+    const std::map<std::string, std::function<int(const simctl::OpRuleInfo&)>> calls {
+        { "SetSysConfig", [&](const simctl::OpRuleInfo& r) { return Svc()->SetSysConfig(r.selector, record.data()); } },
+        { "ResetSysConfig", [](const simctl::OpRuleInfo&) { return Svc()->ResetSysConfig(SYSCONFIG_MAIL); } },
+        { "UserAddElement", [](const simctl::OpRuleInfo&) {
+             CUserBean u = NewUser("x1", USER_LEVEL_OPERATOR, "x");
+             return Svc()->UserAddElement(u);
+         } },
+        { "UserModifyElement", [](const simctl::OpRuleInfo&) {
+             CUserBean u;
+             simctl::GetUser("operator", u);
+             return Svc()->UserModifyElement(u);
+         } },
+        { "UserDelElements", [](const simctl::OpRuleInfo&) {
+             std::list<long long> ids { 1 };
+             return Svc()->UserDelElements(ids);
+         } },
+        { "PtzGetPresetList", [](const simctl::OpRuleInfo&) {
+             std::list<CResourceBean> presets;
+             return Svc()->PtzGetPresetList(LobbyCamera(3), presets);
+         } },
+        { "PtzGotoPreset", [](const simctl::OpRuleInfo&) { return Svc()->PtzGotoPreset(LobbyCamera(3), 1); } },
+        { "AvPlayLive", [](const simctl::OpRuleInfo&) { return Svc()->AvPlayLive(LobbyCamera(1), kWindow + 1, 0); } },
+        { "AvSnapshot", [](const simctl::OpRuleInfo&) {
+             std::string path;
+             return Svc()->AvSnapshot(kWindow, 1, path);
+         } },
+        { "AvStartIntercom", [](const simctl::OpRuleInfo&) { return Svc()->AvStartIntercom(LobbyCamera(1)); } },
+        { "CameraSetLocalRecordPlan", [](const simctl::OpRuleInfo&) {
+             CLocalRecordPlanBean plan;
+             return Svc()->CameraSetLocalRecordPlan(LobbyCamera(1), plan);
+         } },
+        { "CopyRecplan", [](const simctl::OpRuleInfo&) {
+             CLocalRecordPlanBean plan;
+             std::list<long long> ids { LobbyCamera(1) };
+             return Svc()->CopyRecplan(ids, plan, 0);
+         } },
+        { "TempModifyElement", [](const simctl::OpRuleInfo&) {
+             CPlanTemplateBean tmpl;
+             tmpl.lTempId = 3;
+             return Svc()->TempModifyElement(tmpl);
+         } },
+    };
+    (void)scratch;
+    // The caller holds nothing the table asks for; a window shows a camera
+    // the administrator opened.
+    QCOMPARE(LoginAdmin(), 0);
+    QCOMPARE(Svc()->AvPlayLive(LobbyCamera(1), kWindow, 0), 0);
+    CUserBean bare = NewUser("bare", USER_LEVEL_OPERATOR, "Bare#1");
+    QVERIFY(Add(bare) > 0);
+    QCOMPARE(Login("bare", "Bare#1"), 0);
+    int walked = 0;
+    for (const simctl::OpRuleInfo& rule : simctl::OpRules()) {
+        if (rule.permissionId < 0)
+            continue;
+        const auto call = calls.find(rule.op);
+        QVERIFY2(call != calls.end(), rule.op.c_str());
+        const size_t before = simctl::LogRecordCount();
+        QCOMPARE(call->second(rule), int(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(simctl::LogRecordCount() - before, size_t(rule.logged ? 1 : 0));
+        if (rule.logged) {
+            const CLogBean last = simctl::LogRecords().back();
+            QCOMPARE(last.logResult, int(SVC_ERR_NO_PERMISSION));
+            QCOMPARE(last.logUser, std::string("bare"));
+        }
+        ++walked;
+    }
+    QVERIFY(walked >= 6);
+}
+
+ORVANE_TEST(TestOpLog);
+#include "tst_oplog.moc"

@@ -1,0 +1,395 @@
+// The operation-log page over the stand-in: paging, filters with the
+// characters a condition must keep literal, the level's limit, failures of
+// the service, the refresh after a login and after old records went, and the
+// export of every page.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/txt_err_code.h"
+#include "test_registry.h"
+#include "user/log_form.h"
+#include "user/log_model.h"
+#include "user_test_util.h"
+
+using namespace usertest;
+
+namespace {
+
+// n records of `user` (level `level`), an hour apart, the newest an hour ago.
+void AddRecords(int n, const std::string& user, int level, const std::string& dev = "NVR Lobby")
+{
+    std::vector<simctl::LogEntry> entries;
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    for (int i = 0; i < n; ++i) {
+        simctl::LogEntry e;
+        e.bean.logType = 2;
+        e.bean.logModule = 0;
+        e.bean.logTextId = 42;
+        e.bean.logUser = user;
+        e.bean.logParam1 = "cam" + std::to_string(i);
+        e.bean.logDevName = dev;
+        e.level = level;
+        e.time = now - 3600 * (n - i);
+        entries.push_back(e);
+    }
+    simctl::AddLogRecords(entries);
+}
+
+template <typename T> T* Child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+QString PageLabel(LogForm& page)
+{
+    return Child<QLabel>(&page, "pageLabel")->text();
+}
+
+QStringList UsersShown(LogForm& page)
+{
+    QStringList users;
+    for (const CLogBean& r : page.Records())
+        users << QString::fromStdString(r.logUser);
+    return users;
+}
+
+} // namespace
+
+class TestLogForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pagesOf45();
+    void pageEdit_data();
+    void pageEdit();
+    void emptyResult();
+    void startNotBeforeEnd();
+    void filtersMatchLiterally_data();
+    void filtersMatchLiterally();
+    void levelLimits_data();
+    void levelLimits();
+    void unreadableUserRefusesTheQuery_data();
+    void unreadableUserRefusesTheQuery();
+    void serviceFailuresKeepThePage();
+    void loginQueriesAgain();
+    void trimmedLogResets();
+    void details();
+    void exportEveryPage();
+    void exportFailure();
+};
+
+void TestLogForm::init()
+{
+    FreshSite();
+}
+
+void TestLogForm::cleanup()
+{
+    simctl::ClearFaults();
+    Svc()->SessionLogout();
+}
+
+void TestLogForm::pagesOf45()
+{
+    QVERIFY(Login("admin", "Orvane#2026"));
+    simctl::AddLogRecords({}); // the login record is there already
+    AddRecords(44, "operator", 2);
+    LogForm page;
+    page.InitPage();
+    QCOMPARE(page.TotalCount(), 45u);
+    QCOMPARE(PageLabel(page), QStringLiteral("/3"));
+    QCOMPARE(page.Records().size(), 20);
+    Child<QPushButton>(&page, "LastPage")->click();
+    QCOMPARE(page.Records().size(), 5);
+    QCOMPARE(Child<QLineEdit>(&page, "pageEdit")->text(), QStringLiteral("3"));
+    Child<QPushButton>(&page, "NextPage")->click();
+    QCOMPARE(page.CurrentPage(), 2);
+    Child<QPushButton>(&page, "PrevPage")->click();
+    QCOMPARE(page.CurrentPage(), 1);
+    Child<QComboBox>(&page, "cbxPage")->setCurrentIndex(2); // 30 a page
+    QCOMPARE(page.CurrentPage(), 0);
+    QCOMPARE(PageLabel(page), QStringLiteral("/2"));
+    Child<QPushButton>(&page, "FirstPage")->click();
+    QCOMPARE(page.Records().size(), 30);
+}
+
+void TestLogForm::pageEdit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zero") << "0" << 0 << "1";
+    QTest::newRow("negative") << "-4" << 0 << "1";
+    QTest::newRow("nothing") << "" << 0 << "1";
+    QTest::newRow("two") << "2" << 1 << "2";
+    QTest::newRow("beyond") << "9" << 2 << "3";
+}
+
+void TestLogForm::pageEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QFETCH(QString, shown);
+    QVERIFY(Login("admin", "Orvane#2026"));
+    AddRecords(44, "operator", 2);
+    LogForm form;
+    form.InitPage();
+    auto* edit = Child<QLineEdit>(&form, "pageEdit");
+    edit->setText(typed);
+    form.setCurrentPage();
+    QCOMPARE(form.CurrentPage(), page);
+    QCOMPARE(edit->text(), shown);
+}
+
+void TestLogForm::emptyResult()
+{
+    QVERIFY(Login("admin", "Orvane#2026"));
+    LogForm page;
+    page.InitPage();
+    Child<QCheckBox>(&page, "userCheckBox")->setChecked(true);
+    Child<QLineEdit>(&page, "editUser")->setText(QStringLiteral("nobody"));
+    page.on_queryBtn_clicked();
+    QCOMPARE(page.TotalCount(), 0u);
+    QCOMPARE(PageLabel(page), QStringLiteral("/1"));
+    Child<QPushButton>(&page, "NextPage")->click();
+    Child<QPushButton>(&page, "LastPage")->click();
+    QCOMPARE(page.CurrentPage(), 0);
+    QVERIFY(page.Records().isEmpty());
+}
+
+void TestLogForm::startNotBeforeEnd()
+{
+    Popups popups;
+    QVERIFY(Login("admin", "Orvane#2026"));
+    LogForm page;
+    page.InitPage();
+    const unsigned int before = page.TotalCount();
+    AddRecords(3, "operator", 2);
+    Child<QCheckBox>(&page, "timeCheckBox")->setChecked(true);
+    auto* start = Child<QDateTimeEdit>(&page, "startTimeEdit");
+    Child<QDateTimeEdit>(&page, "endTimeEdit")->setDateTime(start->dateTime());
+    page.on_queryBtn_clicked();
+    QTRY_VERIFY(popups.Has(QStringLiteral("The start time should be earlier than the end time.")));
+    QCOMPARE(page.TotalCount(), before);
+}
+
+void TestLogForm::filtersMatchLiterally_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("users");
+    QTest::newRow("underscore") << "userCheckBox" << "editUser" << "op_1" << QStringList { "op_1" };
+    QTest::newRow("percent in a device") << "devNameCheckBox" << "editDevName" << "50%" << QStringList { "opx1" };
+    QTest::newRow("quote in a device") << "devNameCheckBox" << "editDevName" << "it's" << QStringList { "opx1" };
+    QTest::newRow("substring") << "userCheckBox" << "editUser" << "x1" << QStringList { "opx1" };
+}
+
+void TestLogForm::filtersMatchLiterally()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, users);
+    QVERIFY(Login("admin", "Orvane#2026"));
+    AddRecords(1, "op_1", 2, "50a its");
+    AddRecords(1, "opx1", 2, "50%_it's");
+    AddRecords(1, "op11", 2, "plain");
+    LogForm page;
+    page.InitPage();
+    Child<QCheckBox>(&page, box.toLatin1().constData())->setChecked(true);
+    Child<QLineEdit>(&page, edit.toLatin1().constData())->setText(typed);
+    page.on_queryBtn_clicked();
+    QCOMPARE(UsersShown(page), users);
+}
+
+void TestLogForm::levelLimits_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QStringList>("users");
+    QTest::newRow("super administrator") << "admin" << QStringList { "boss", "viewer", "admin" };
+    QTest::newRow("administrator") << "boss" << QStringList { "boss", "viewer" };
+    QTest::newRow("operator") << "viewer" << QStringList { "viewer" };
+}
+
+void TestLogForm::levelLimits()
+{
+    QFETCH(QString, who);
+    QFETCH(QStringList, users);
+    QVERIFY(Login("admin", "Orvane#2026"));
+    QVERIFY(AddUser("boss", 1, "Boss#1", [](CUserBean& u) { GiveAll(u); }) > 0);
+    QVERIFY(AddUser("viewer", 2, "View#1") > 0);
+    simctl::SetUserHiddenCapabilities("viewer", {});
+    simctl::SetLogRetentionDays(0);
+    std::vector<simctl::LogEntry> entries(3);
+    const char* actors[] = { "admin", "viewer", "boss" };
+    const int levels[] = { 0, 2, 1 };
+    for (int i = 0; i < 3; ++i) {
+        entries[size_t(i)].bean.logUser = actors[i];
+        entries[size_t(i)].level = levels[i];
+        entries[size_t(i)].time = 1000000000 + i; // 2001
+    }
+    simctl::AddLogRecords(entries);
+    const QMap<QString, QString> passwords { { "admin", "Orvane#2026" }, { "boss", "Boss#1" }, { "viewer", "View#1" } };
+    QVERIFY(Login(who.toLatin1().constData(), passwords.value(who).toLatin1().constData()));
+    LogForm page;
+    page.InitPage();
+    Child<QCheckBox>(&page, "timeCheckBox")->setChecked(true);
+    Child<QDateTimeEdit>(&page, "startTimeEdit")->setDateTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
+    Child<QDateTimeEdit>(&page, "endTimeEdit")->setDateTime(QDateTime(QDate(2001, 12, 31), QTime(0, 0)));
+    page.on_queryBtn_clicked();
+    QCOMPARE(UsersShown(page), users);
+}
+
+void TestLogForm::unreadableUserRefusesTheQuery_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::newRow("own account") << "SessionQueryUserInfo";
+    QTest::newRow("account list") << "UserQueryElement";
+}
+
+void TestLogForm::unreadableUserRefusesTheQuery()
+{
+    QFETCH(QString, op);
+    Popups popups;
+    QVERIFY(Login("admin", "Orvane#2026"));
+    QVERIFY(AddUser("boss", 1, "Boss#1", [](CUserBean& u) { GiveAll(u); }) > 0);
+    QVERIFY(Login("boss", "Boss#1"));
+    LogForm page;
+    page.InitPage();
+    const QList<CLogBean> shown = page.Records();
+    AddRecords(5, "admin", 0);
+    simctl::FailNext(op.toStdString(), 1, SVC_ERR_SYSTEM);
+    page.on_queryBtn_clicked();
+    // Refused with the code's text: no query without the limit, the page as it was.
+    QTRY_VERIFY(popups.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SYSTEM)));
+    QCOMPARE(page.Records().size(), shown.size());
+    page.on_queryBtn_clicked();
+    QVERIFY(!UsersShown(page).contains(QStringLiteral("admin")));
+}
+
+void TestLogForm::serviceFailuresKeepThePage()
+{
+    Popups popups;
+    QVERIFY(Login("admin", "Orvane#2026"));
+    AddRecords(30, "operator", 2);
+    LogForm page;
+    page.InitPage();
+    QCOMPARE(page.Records().size(), 20);
+    simctl::FailNext("LogQueryElement", 1, SVC_ERR_BUSY);
+    page.on_queryBtn_clicked();
+    QTRY_VERIFY(popups.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_BUSY)));
+    QCOMPARE(page.Records().size(), 20);
+    QCOMPARE(PageLabel(page), QStringLiteral("/2"));
+    simctl::FailNext("LogGetElement", 1, SVC_ERR_TIMEOUT);
+    Child<QPushButton>(&page, "NextPage")->click();
+    QTRY_VERIFY(popups.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)));
+    QVERIFY(page.Records().isEmpty());
+    QCOMPARE(PageLabel(page), QStringLiteral("/2"));
+}
+
+void TestLogForm::loginQueriesAgain()
+{
+    QVERIFY(Login("admin", "Orvane#2026"));
+    AddRecords(3, "admin", 0);
+    LogForm page;
+    page.InitPage();
+    QVERIFY(UsersShown(page).contains(QStringLiteral("admin")));
+    QVERIFY(Login("operator", "Operator#2026"));
+    page.InitPage();
+    const QStringList users = UsersShown(page);
+    QCOMPARE(QSet<QString>(users.begin(), users.end()), QSet<QString>({ "operator" }));
+}
+
+void TestLogForm::trimmedLogResets()
+{
+    QVERIFY(Login("admin", "Orvane#2026"));
+    LogForm page;
+    page.InitPage();
+    Child<QCheckBox>(&page, "userCheckBox")->setChecked(true);
+    AddRecords(2, "admin", 0);
+    std::vector<simctl::LogEntry> old(1);
+    old[0].time = QDateTime::currentSecsSinceEpoch() - 100 * 86400;
+    simctl::AddLogRecords(old);
+    simctl::SetLogRetentionDays(30); // drops the old record: group 26, type 32
+    QVERIFY(simctl::WaitEventsDelivered());
+    QTRY_VERIFY(!Child<QCheckBox>(&page, "userCheckBox")->isChecked());
+    QTRY_COMPARE(page.TotalCount(), unsigned(simctl::LogRecordCount()));
+}
+
+void TestLogForm::details()
+{
+    Popups popups;
+    QVERIFY(Login("admin", "Orvane#2026"));
+    AddRecords(2, "operator", 2);
+    LogForm page;
+    page.InitPage();
+    auto* table = Child<QTableView>(&page, "logTableView");
+    table->setCurrentIndex(QModelIndex());
+    page.on_detailInfoBtn_clicked();
+    QTRY_VERIFY(popups.Has(QStringLiteral("Please select a record.")));
+    table->setCurrentIndex(page.Model()->index(0, 0));
+    QString shown;
+    WhenModal([&shown](QWidget* dialog) {
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        for (QLineEdit* e : edits)
+            shown += e->text() + QLatin1Char('|');
+        dialog->findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+    });
+    page.on_detailInfoBtn_clicked();
+    QVERIFY(shown.contains(QStringLiteral("operator|")));
+    QVERIFY(shown.contains(QString::fromStdString(page.Records().at(0).logTime)));
+}
+
+void TestLogForm::exportEveryPage()
+{
+    QVERIFY(Login("admin", "Orvane#2026"));
+    AddRecords(44, "operator", 2, "Dev, \"A\"");
+    LogForm page;
+    page.InitPage();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.csv"));
+    QVERIFY(page.ExportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QCOMPARE(data.count("\r\n"), 46);
+    // Every page's rows, in the order the pages show them.
+    QStringList pageUsers;
+    for (int p = 0; p < 3; ++p) {
+        for (const CLogBean& r : page.Records())
+            pageUsers << QString::fromStdString(r.logTime);
+        Child<QPushButton>(&page, "NextPage")->click();
+    }
+    QCOMPARE(pageUsers.size(), 45);
+    const QStringList lines = QString::fromUtf8(data).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (int i = 0; i < 45; ++i)
+        QVERIFY(lines.at(i + 1).startsWith(pageUsers.at(i) + QLatin1Char(',')));
+}
+
+void TestLogForm::exportFailure()
+{
+    Popups popups;
+    QVERIFY(Login("admin", "Orvane#2026"));
+    LogForm page;
+    page.InitPage();
+    QTemporaryDir dir;
+    QVERIFY(!page.ExportTo(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
+    QTRY_VERIFY(popups.Has(QStringLiteral("Failed to open file.")));
+    QVERIFY(!popups.Has(QStringLiteral("Logs exported successfully.")));
+    simctl::FailNext("LogGetElement", 1, SVC_ERR_IO);
+    const QString path = dir.filePath(QStringLiteral("x.csv"));
+    QVERIFY(!page.ExportTo(path));
+    QVERIFY(!QFile::exists(path));
+    QTRY_VERIFY(popups.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO)));
+}
+
+ORVANE_TEST(TestLogForm);
+#include "tst_log_form.moc"
