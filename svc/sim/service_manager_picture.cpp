@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 
@@ -16,7 +17,8 @@ sim::SimVideo& Video()
 int CServiceManager::PtzSetCommand(CHN_ID chnId, int command)
 {
     SIM_ENTER();
-    return Video().PtzCommand(chnId, command);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(Video().PtzCommand(chnId, command));
 }
 
 int CServiceManager::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)
@@ -79,7 +81,8 @@ int CServiceManager::AvGetAreaZoomStatus(N_HWND hwnd, int& status)
 int CServiceManager::AvAreaZoom(N_HWND hwnd, int direction, CZoomAreaBean& area)
 {
     SIM_ENTER();
-    return Video().AreaZoom(hwnd, direction, area);
+    SIM_AUDIT(sim::OpCall::OnWindow(hwnd));
+    return simAudit_.Finish(Video().AreaZoom(hwnd, direction, area));
 }
 
 int CServiceManager::AvFishEyeOnMouseEvent(N_HWND hwnd, int mode, int button, int delta, const QPoint& point)
@@ -138,7 +141,8 @@ int CServiceManager::GetImageEnhanceInfo(CHN_ID chnId, CImageEnhanceInfo& info)
 int CServiceManager::SetImageEnhanceInfo(CHN_ID chnId, const CImageEnhanceInfo& info)
 {
     SIM_ENTER();
-    return Video().SetImageValues(chnId, info);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(Video().SetImageValues(chnId, info));
 }
 
 int CServiceManager::AlarmTriggerEmergency(CHN_ID chnId)

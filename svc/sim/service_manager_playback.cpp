@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 #include "sim_media.h"
 
 using sim::SimCore;
@@ -22,20 +23,30 @@ sim::SimRecords& Records()
 {
     return SimCore::Instance().Records();
 }
+
+// A call on a channel's recordings of one source (the rights table's selector).
+sim::OpCall Sourced(CHN_ID chnId, int recordSrc)
+{
+    sim::OpCall call = sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId));
+    call.selector = recordSrc;
+    return call;
+}
 } // namespace
 
 int CServiceManager::AvSearchRecord(
     CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end, std::list<CRecordBean>& records)
 {
     SIM_ENTER();
-    return Records().Search(chnId, recordSrc, recordType, begin, end, records);
+    SIM_AUDIT(Sourced(chnId, recordSrc));
+    return simAudit_.Finish(Records().Search(chnId, recordSrc, recordType, begin, end, records));
 }
 
 int CServiceManager::AvSmartRecordSearch(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end,
     const N_BOOL* cells, int sensitivity, std::list<CRecordBean>& records)
 {
     SIM_ENTER();
-    return Records().SmartSearch(chnId, recordSrc, begin, end, cells, sensitivity, records);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(Records().SmartSearch(chnId, recordSrc, begin, end, cells, sensitivity, records));
 }
 
 int CServiceManager::AvQureryRecordMonthStatus(const CRecMonthInfo& info, CRecMonthResult& result)
@@ -75,25 +86,28 @@ int PerChannel(const std::list<CHN_ID>& chnIds, std::map<CHN_ID, List>& out, Sea
 int CServiceManager::AvAddChnTag(CPlaybackTagInfo& tag, int recordSrc, const std::string& name)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(tag.chnId));
     if (!TagSource(recordSrc))
-        return SVC_ERR_INVALID_ARG;
-    return Records().AddTag(tag, name);
+        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    return simAudit_.Finish(Records().AddTag(tag, name));
 }
 
 int CServiceManager::AvModifyTagName(CPlaybackTagInfo& tag, int recordSrc)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(tag.chnId));
     if (!TagSource(recordSrc))
-        return SVC_ERR_INVALID_ARG;
-    return Records().RenameTag(tag);
+        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    return simAudit_.Finish(Records().RenameTag(tag));
 }
 
 int CServiceManager::AvDeleteTag(CPlaybackTagInfo& tag, int recordSrc)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(tag.chnId));
     if (!TagSource(recordSrc))
-        return SVC_ERR_INVALID_ARG;
-    return Records().DeleteTag(tag);
+        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    return simAudit_.Finish(Records().DeleteTag(tag));
 }
 
 int CServiceManager::AvSearchRecordTags(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end,
@@ -120,13 +134,15 @@ int CServiceManager::AvSearchChnsRecTags(const std::list<CHN_ID>& chnIds, int re
 int CServiceManager::AvAddRecordLock(CPlaybackLockInfo& lock)
 {
     SIM_ENTER();
-    return Records().AddLock(lock);
+    SIM_AUDIT(sim::OpCall::OnResource(lock.chnId));
+    return simAudit_.Finish(Records().AddLock(lock));
 }
 
 int CServiceManager::AvDeleteReordLock(CPlaybackLockInfo& lock)
 {
     SIM_ENTER();
-    return Records().DeleteLock(lock);
+    SIM_AUDIT(sim::OpCall::OnResource(lock.chnId));
+    return simAudit_.Finish(Records().DeleteLock(lock));
 }
 
 int CServiceManager::AvSearchLockedRecord(
@@ -153,13 +169,15 @@ int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& chnIds, N_TIM
 int CServiceManager::AvRecordPlay(N_HWND hwnd, const CVideoRecordParam& param)
 {
     SIM_ENTER();
-    return Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD, 0);
+    SIM_AUDIT(Sourced(param.chnId, param.recordSrc));
+    return simAudit_.Finish(Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD, 0));
 }
 
 int CServiceManager::AvPlayTransByTime(
     N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc, unsigned int session)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
     CVideoRecordParam param;
     param.chnId = chnId;
     param.dayBegin = begin;
@@ -167,7 +185,7 @@ int CServiceManager::AvPlayTransByTime(
     param.playTime = begin;
     param.recordSrc = static_cast<tagRecordSrc>(recordSrc);
     param.recordType = RECORD_TYPE_ALL;
-    return Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD_BY_TIME, session);
+    return simAudit_.Finish(Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD_BY_TIME, session));
 }
 
 int CServiceManager::AvSetPlayTime(N_HWND hwnd, N_TIME_T time)
@@ -218,40 +236,46 @@ int CServiceManager::AvRecordStartDownload(
     CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end, int speed)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
     CRecordParam settings;
     const int read = GetSysConfig(SYSCONFIG_RECORD, &settings);
     if (read != SVC_OK)
-        return read;
-    return SimCore::Instance().Downloads().Start(chnId, recordSrc, recordType, begin, end, speed,
-        QString::fromStdString(settings.downloadPath), settings.downloadFormat == 0);
+        return simAudit_.Finish(read);
+    return simAudit_.Finish(SimCore::Instance().Downloads().Start(chnId, recordSrc, recordType, begin, end, speed,
+        QString::fromStdString(settings.downloadPath), settings.downloadFormat == 0));
 }
 
 int CServiceManager::AvStartRecord(N_HWND hwnd)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnWindow(hwnd));
     CRecordParam settings;
     const int read = GetSysConfig(SYSCONFIG_RECORD, &settings);
     if (read != SVC_OK)
-        return read;
-    return Video().StartLocalRecording(hwnd, QString::fromStdString(settings.localPath), settings.localFormat == 0);
+        return simAudit_.Finish(read);
+    return simAudit_.Finish(
+        Video().StartLocalRecording(hwnd, QString::fromStdString(settings.localPath), settings.localFormat == 0));
 }
 
 int CServiceManager::AvStopRecord(N_HWND hwnd)
 {
     SIM_ENTER();
-    return Video().StopLocalRecording(hwnd);
+    SIM_AUDIT(sim::OpCall::OnWindow(hwnd));
+    return simAudit_.Finish(Video().StopLocalRecording(hwnd));
 }
 
 int CServiceManager::AvStartManualRec(N_HWND hwnd)
 {
     SIM_ENTER();
-    return Video().StartCentralRecording(hwnd);
+    SIM_AUDIT(sim::OpCall::OnWindow(hwnd));
+    return simAudit_.Finish(Video().StartCentralRecording(hwnd));
 }
 
 int CServiceManager::AvStopManualRec(N_HWND hwnd)
 {
     SIM_ENTER();
-    return Video().StopCentralRecording(hwnd);
+    SIM_AUDIT(sim::OpCall::OnWindow(hwnd));
+    return simAudit_.Finish(Video().StopCentralRecording(hwnd));
 }
 
 int CServiceManager::SetImageMarks(const std::string& remark, const std::string& path)

@@ -215,6 +215,10 @@ SIMCTL_EXPORT void SetVoiceRequest(int state, long long chnId);
 // The next media file written (local recording, download, snapshot) fails
 // half-way, as a full disk would.
 SIMCTL_EXPORT void FailNextMediaWrite();
+// Writes a short real video file (MPEG-TS, or MP4 for a ".mp4" path) of
+// `frames` synthetic pictures at 25 a second, as a local recording would be;
+// AvFilePlay plays it. 0 or a code.
+SIMCTL_EXPORT int WriteVideoFile(const std::string& path, int frames);
 // Waits until every recording download has been written; false on timeout.
 SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
 // What a window keeps of the pane commands.

@@ -6,6 +6,7 @@
 #include "sim_core.h"
 #include "sim_frames.h"
 #include "sim_media.h"
+#include "svc_codes.h"
 
 namespace simctl {
 namespace {
@@ -48,6 +49,32 @@ void SetVoiceRequest(int state, long long chnId)
 void FailNextMediaWrite()
 {
     sim::FailNextMediaWrite();
+}
+
+int WriteVideoFile(const std::string& path, int frames)
+{
+    if (frames < 1)
+        return SVC_ERR_INVALID_ARG;
+    sim::FrameRecipe recipe;
+    recipe.chnId = 1;
+    recipe.stream = STREAM_TYPE_SUB;
+    recipe.name = "Test video";
+    int width = 0;
+    int height = 0;
+    sim::FrameSource::StreamSize(recipe.stream, width, height);
+    std::unique_ptr<sim::VideoFileWriter> writer;
+    const int created = sim::VideoFileWriter::Create(QFile::decodeName(path.c_str()), width, height, writer);
+    if (created)
+        return created;
+    for (int i = 0; i < frames; ++i) {
+        recipe.patternMs = i * sim::FrameSource::kFrameMs;
+        recipe.clockText = QString::number(i);
+        sim::VideoFrame frame;
+        sim::FrameSource::Render(recipe, frame);
+        if (const int written = writer->Write(frame, recipe.patternMs))
+            return written;
+    }
+    return writer->Finish();
 }
 
 bool WaitDownloads(int timeoutMs)

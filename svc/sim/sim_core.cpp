@@ -47,10 +47,10 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
-    , m_records(m_site)
-    , m_downloads(m_site, m_records)
     , m_users(m_site, m_sessions)
     , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_records(m_site)
+    , m_downloads(m_site, m_records)
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {

@@ -66,10 +66,10 @@ private:
     SimSite m_site;
     SimSessions m_sessions;
     SimAlarms m_alarms;
-    SimRecords m_records;
-    SimDownloads m_downloads;
     SimUsers m_users;
     SimOpLog m_opLog;
+    SimRecords m_records;
+    SimDownloads m_downloads;
     SimVideo m_video;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;

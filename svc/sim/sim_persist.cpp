@@ -350,7 +350,8 @@ QByteArray SiteToJson(const SiteData& site)
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
-        { "recordings", RecordsToJson(site.records) }, { "network", NetworkToJson(site.network) } };
+        { "network", NetworkToJson(site.network) },
+        { "recordings", RecordsToJson(site.records) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -452,12 +453,12 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     ViewsFromJson(root, site, fields);
     PatrolsFromJson(root, site, fields);
     site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
-    site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
     // Files from before the simulated network get the demo network of their devices.
     fields.SetPlace(QString());
     site.network = root.contains(QLatin1String("network"))
         ? NetworkFromJson(fields.Array(root, "network"), fields)
         : MakeDemoNetwork(site);
+    site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

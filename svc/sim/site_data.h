@@ -9,8 +9,8 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
-#include "sim_network.h"
 #include "sim_recplan.h"
+#include "sim_network.h"
 #include "sim_records.h"
 #include "sys_config.h"
 
@@ -104,8 +104,8 @@ struct SiteData {
     long long nextViewId = 1;
     long long nextPatrolId = 1;
     RecPlanData recplans;
-    RecordsData records; // tags, locks and what the windows recorded
     std::vector<SimNetDevice> network; // what discovery and registration reach
+    RecordsData records; // tags, locks and what the windows recorded
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

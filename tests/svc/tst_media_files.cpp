@@ -96,6 +96,7 @@ private slots:
     void remarksAreJpegComments();
     void centralRecordingAddsRecordings();
     void downloadsWriteASpan();
+    void recordingsAreLogged();
     void failOnDemand_data();
     void failOnDemand();
 };
@@ -146,10 +147,7 @@ void TestMediaFiles::localRecordingIsARealVideo()
 void TestMediaFiles::localRecordingOfRecordedPlay()
 {
     QTemporaryDir dir;
-    CRecordParam settings;
-    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
-    settings.localPath = dir.path().toStdString() + "/";
-    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+    QVERIFY(UseRecordFolder(dir.path()));
     CVideoRecordParam p;
     p.chnId = Chn("NVR Lobby", 2);
     p.dayBegin = QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0)).toSecsSinceEpoch();
@@ -196,10 +194,7 @@ void TestMediaFiles::localRecordingsAreFoundAgain()
 void TestMediaFiles::failedWriteLeavesNoFile()
 {
     QTemporaryDir dir;
-    CRecordParam settings;
-    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
-    settings.localPath = dir.path().toStdString() + "/";
-    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+    QVERIFY(UseRecordFolder(dir.path()));
     QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 1), Wnd(1), 1), 0);
     simctl::AdvanceFrameClock(40);
     QCOMPARE(Svc()->AvStartRecord(Wnd(1)), 0);
@@ -227,10 +222,7 @@ void TestMediaFiles::failedWriteLeavesNoFile()
 void TestMediaFiles::recordingEndsWithThePlay()
 {
     QTemporaryDir dir;
-    CRecordParam settings;
-    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
-    settings.localPath = dir.path().toStdString() + "/";
-    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+    QVERIFY(UseRecordFolder(dir.path()));
     for (int w : { 1, 2 }) {
         QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", w), Wnd(w), 1), 0);
         simctl::AdvanceFrameClock(40);
@@ -255,10 +247,7 @@ void TestMediaFiles::recordingRefusals()
 {
     QTemporaryFile notAFolder;
     QVERIFY(notAFolder.open());
-    CRecordParam settings;
-    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
-    settings.localPath = notAFolder.fileName().toStdString() + "/sub/";
-    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+    QVERIFY(UseRecordFolder(notAFolder.fileName() + QStringLiteral("/sub")));
     QCOMPARE(Svc()->AvStartRecord(Wnd(1)), SVC_ERR_NOT_FOUND); // nothing plays
     QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 1), Wnd(1), 1), 0);
     QCOMPARE(Svc()->AvStartRecord(Wnd(1)), SVC_ERR_FILE_WRITE); // the folder cannot be made
@@ -415,10 +404,7 @@ void TestMediaFiles::centralRecordingAddsRecordings()
 void TestMediaFiles::downloadsWriteASpan()
 {
     QTemporaryDir dir;
-    CRecordParam settings;
-    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
-    settings.downloadPath = dir.path().toStdString() + "/";
-    QCOMPARE(simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings), 0);
+    QVERIFY(UseRecordFolder(dir.path()));
     const CHN_ID chn = Chn("NVR Lobby", 1);
     const long long day = QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)).toSecsSinceEpoch();
     CRecordBean r;
@@ -446,6 +432,33 @@ void TestMediaFiles::downloadsWriteASpan()
         SVC_ERR_INVALID_ARG);
     QCOMPARE(FilesIn(dir.path()).size(), 1);
     simctl::ClearDayRecords();
+}
+
+void TestMediaFiles::recordingsAreLogged()
+{
+    QTemporaryDir dir;
+    QVERIFY(UseRecordFolder(dir.path()));
+    QCOMPARE(LoginAs("admin"), 0);
+    const size_t before = simctl::LogRecordCount();
+    QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 2), Wnd(1), 1), 0);
+    QCOMPARE(Svc()->AvStartRecord(Wnd(1)), 0);
+    simctl::AdvanceFrameClock(40);
+    QCOMPARE(Svc()->AvStopRecord(Wnd(1)), 0);
+    QCOMPARE(Svc()->AvStartManualRec(Wnd(1)), 0);
+    QCOMPARE(Svc()->AvStopManualRec(Wnd(1)), 0);
+    const std::vector<CLogBean> logs = simctl::LogRecords();
+    QCOMPARE(logs.size() - before, size_t(5)); // live view and the four recordings
+    CChannelBean chn;
+    QCOMPARE(Svc()->GetChnInfo(Chn("NVR Lobby", 2), chn), 0);
+    QList<int> texts;
+    for (size_t i = before + 1; i < logs.size(); ++i) {
+        texts << logs[i].logTextId;
+        QCOMPARE(logs[i].logParam1, chn.name);
+        QCOMPARE(logs[i].logUser, std::string("admin"));
+        QCOMPARE(logs[i].logDevName, std::string("NVR Lobby"));
+    }
+    QCOMPARE(texts, QList<int>({ 53, 54, 55, 56 }));
+    Svc()->SessionLogout();
 }
 
 void TestMediaFiles::failOnDemand_data()

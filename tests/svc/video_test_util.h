@@ -83,16 +83,23 @@ inline CPlayStatusBean Status(N_HWND hwnd)
     return status;
 }
 
+// Local recordings (and downloads) go into the folder, as MPEG-TS or MP4.
+inline bool UseRecordFolder(const QString& folder, bool mp4 = false)
+{
+    CRecordParam settings;
+    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
+    settings.localPath = settings.downloadPath = QDir(folder).absolutePath().toStdString() + "/";
+    settings.localFormat = settings.localFormat2 = mp4 ? 0 : 1;
+    settings.downloadFormat = settings.downloadFormat2 = mp4 ? 0 : 1;
+    return simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings) == 0;
+}
+
 // A real video file written by the stand-in's local recording of a camera:
 // `frames` frames (25 a second) into `folder`, MPEG-TS or MP4. Drives the
 // frame clock. Empty when the recording failed.
 inline QString RecordClip(const QString& folder, int frames, bool mp4 = false)
 {
-    CRecordParam settings;
-    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
-    settings.localPath = QDir(folder).absolutePath().toStdString() + "/";
-    settings.localFormat = settings.localFormat2 = mp4 ? 0 : 1;
-    if (simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings) != 0)
+    if (!UseRecordFolder(folder, mp4))
         return QString();
     simctl::SetFrameClockDriven(true);
     const N_HWND wnd = Wnd(63);

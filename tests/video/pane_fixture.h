@@ -106,45 +106,10 @@ inline QByteArray TodaysLog()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A second of a demo camera as a transport stream, recorded locally by the
-// stand-in into a folder of its own (once a run; the settings are put back).
-inline QByteArray RecordedTs()
-{
-    static QByteArray recorded;
-    if (!recorded.isEmpty())
-        return recorded;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    CRecordParam kept;
-    if (svc->GetSysConfig(SYSCONFIG_RECORD, &kept) != SVC_OK)
-        return recorded;
-    QTemporaryDir dir;
-    CRecordParam settings = kept;
-    settings.localFormat = settings.localFormat2 = 1;
-    settings.localPath = (dir.path() + QLatin1Char('/')).toStdString();
-    simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings);
-    const N_HWND hwnd = 0x7D000001ULL; // a window no widget shows
-    CPlayStatusBean status;
-    if (svc->AvPlayLive(Channel(QStringLiteral("NVR Lobby"), 1), hwnd, STREAM_TYPE_SUB) == SVC_OK
-        && QTest::qWaitFor([&] { return svc->AvPlayGetStatus(hwnd, status) == SVC_OK && status.playing; }, 5000)
-        && svc->AvStartRecord(hwnd) == SVC_OK) {
-        QTest::qWait(1000);
-        svc->AvStopRecord(hwnd);
-    }
-    svc->AvStopPlay(hwnd);
-    simctl::StoreSysConfig(SYSCONFIG_RECORD, &kept);
-    const QStringList files = QDir(dir.path()).entryList({ QStringLiteral("*.ts") }, QDir::Files);
-    QFile file(files.isEmpty() ? QString() : dir.filePath(files.first()));
-    if (file.open(QIODevice::ReadOnly))
-        recorded = file.readAll();
-    return recorded;
-}
-
-// A transport stream the library's file play takes (a real recording).
+// A short real transport stream the stand-in decodes.
 inline bool WriteTsFile(const QString& path)
 {
-    const QByteArray ts = RecordedTs();
-    QFile file(path);
-    return !ts.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(ts) == ts.size();
+    return simctl::WriteVideoFile(QFile::encodeName(path).toStdString(), 10) == 0;
 }
 
 // A recording of a channel and source from `begin` to `end`.
