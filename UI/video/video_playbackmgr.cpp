@@ -464,9 +464,9 @@ void VideoPlaybackMgr::OnPlayFile(N_HWND hwnd, QString path)
     oRecord.endTime = duration;
     int speed = PLAYBACK_SPEED_NORMAL;
     const int speedRc = svc->AvGetPlaySpeed(hwnd, speed);
-    if (speedRc != SVC_OK)
+    if (speedRc != SVC_OK) {
         ORVANE_LOG(4, "AvGetPlaySpeed failed: %d", speedRc);
-    else if (speed != pStatus->GetStatus().speed && PlayType() != VIDEO_PLAY_IDLE) {
+    } else if (speed != pStatus->GetStatus().speed && PlayType() != VIDEO_PLAY_IDLE) {
         pStatus->Status().speed = speed;
         emit set_play_speed(hWnd, speed);
     }

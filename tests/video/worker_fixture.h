@@ -60,13 +60,15 @@ inline CRecordBean Rec(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int src, int ty
     return record;
 }
 
-// The day of a channel's source holds exactly these recordings (hours of the day).
+// The day of a channel's source holds exactly these recordings (hours of the
+// day); nothing runs into it from the evening before.
 inline bool SetDay(CHN_ID chn, int src, const QDate& day, std::initializer_list<std::pair<int, int>> hours)
 {
     std::list<CRecordBean> records;
     for (const auto& span : hours)
         records.push_back(Rec(chn, At(day, span.first), span.second >= 24 ? At(day, 23, 59, 59) : At(day, span.second), src));
-    return simctl::SetDayRecords(chn, src, At(day, 12), records) == SVC_OK;
+    return simctl::SetDayRecords(chn, src, At(day.addDays(-1), 12), {}) == SVC_OK
+        && simctl::SetDayRecords(chn, src, At(day, 12), records) == SVC_OK;
 }
 
 inline QList<int> Sources(const SOURCE_RECORD_MAP& map)

@@ -112,7 +112,7 @@ PlaybackGallery::PlaybackGallery(QWidget* parent)
     when->addWidget(m_pDay, 1);
     when->addWidget(m_pTime, 1);
     leftLayout->addLayout(when);
-    auto* dayRecords = new QLabel(QStringLiteral("Recordings of the day (double click plays one)"), left);
+    auto* dayRecords = new QLabel(QStringLiteral("The day's recordings (double click: play one)"), left);
     dayRecords->setContentsMargins(6, 4, 6, 0);
     leftLayout->addWidget(dayRecords);
     m_pRecords = new QListWidget(left);
@@ -319,9 +319,14 @@ void PlaybackGallery::FillDemo()
         OnPlayFromTime();
         m_pGrid->SetSelPane(0);
         ShowRecords(SelectedMgr());
-        if (m_pRecords->count() > 0) {
-            m_pRecords->setCurrentRow(0);
-            OnRecordChosen(m_pRecords->item(0));
+        if (m_pRecords->count() > 1) {
+            m_pRecords->setCurrentRow(1);
+            OnRecordChosen(m_pRecords->item(1));
+            // Then to two fifths of it, as a release on the slider would.
+            QTimer::singleShot(800, this, [this] {
+                if (VideoPlaybackMgr* mgr = SelectedMgr())
+                    mgr->OnSetPlayPos(400);
+            });
         }
     });
 }
