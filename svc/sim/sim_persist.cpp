@@ -18,6 +18,7 @@
 
 #include "json_fields.h"
 #include "sim_persist_video.h"
+#include "sim_access.h"
 #include "sim_recplan.h"
 #include "service_manager.h"
 
@@ -342,7 +343,8 @@ QByteArray SiteToJson(const SiteData& site)
     const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
-        { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) } };
+        { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
+        { "access", AccessToJson(site.access) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -441,6 +443,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     ViewsFromJson(root, site, fields);
     PatrolsFromJson(root, site, fields);
     site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
+    site.access = AccessFromJson(root.value(QLatin1String("access")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

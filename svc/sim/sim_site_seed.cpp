@@ -329,6 +329,7 @@ SiteData MakeDemoSite()
     Last(site, plate).bean.logicOrgId = perimeter;
     SeedVideoResources(site);
     SeedDemoRecordPlans(site);
+    SeedDemoAccess(site);
     return site;
 }
 

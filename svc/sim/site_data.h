@@ -9,6 +9,7 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "sim_access.h"
 #include "sim_recplan.h"
 #include "sys_config.h"
 
@@ -86,6 +87,7 @@ struct SiteData {
     long long nextViewId = 1;
     long long nextPatrolId = 1;
     RecPlanData recplans;
+    AcsData access; // persons, cards, door command records
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
