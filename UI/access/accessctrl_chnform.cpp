@@ -123,6 +123,7 @@ void AccessCtrlChnForm::AddDoorRow(int row, const CDeviceBean& dev, const CChann
     table->setCellWidget(row, COL_DOOR_STATE, state);
 
     auto* operation = new QWidget;
+    operation->setObjectName(QStringLiteral("DoorActions"));
     auto* layout = new QHBoxLayout(operation);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setAlignment(Qt::AlignCenter);

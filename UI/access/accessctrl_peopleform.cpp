@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kPersonWidths[] = { 20, 100, 80, 150, 100, 100, 100, 150 };
+const int kPersonWidths[] = { 24, 140, 80, 190, 150, 160, 120, 150 };
 
 enum CardColumn { CARD_NO, CARD_NUMBER, CARD_OPERATION };
 

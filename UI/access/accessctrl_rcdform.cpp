@@ -16,7 +16,8 @@
 namespace {
 
 const int kPageSizes[] = { 20, 30, 50 };
-const int kColumnWidths[] = { 20, 100, 100, 100, 100, 100, 100, 100, 150, 150, 200 };
+// Wide enough for a full time and the sub-type names at the client's font.
+const int kColumnWidths[] = { 24, 150, 80, 130, 180, 170, 110, 140, 160, 140, 200 };
 
 QString Utf8(const std::string& text)
 {
@@ -71,6 +72,7 @@ AccessCtrlRcdForm::AccessCtrlRcdForm(QWidget* parent)
     ui->customEditPage->setText(QStringLiteral("1"));
     ui->customEditPage->setValidator(new QIntValidator(ui->customEditPage));
     ui->customEditPage->setMinimumWidth(40);
+    ui->customEditPage->setMaximumWidth(60);
     ui->labelTotalPage->setText(QStringLiteral("/ 1"));
 
     connect(ui->comboBoxRecordNoPerPage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
