@@ -1022,11 +1022,117 @@
     </message>
 </context>
 <context>
+    <name>CDevEncodeCfg</name>
+    <message>
+        <location filename="../UI/camcfg/dev_encode_cfg.cpp" line="+17"/>
+        <source>Camera Configuration</source>
+        <translation>摄像机配置</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The camera&apos;s settings are read from the device.</source>
+        <translation>摄像机参数从设备读取。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Failed to obtain channel info.</source>
+        <translation>获取通道信息失败。</translation>
+    </message>
+</context>
+<context>
     <name>CFisheyeEx</name>
     <message>
         <location filename="../UI/video/fisheye_ex.cpp" line="+13"/>
         <source>Fisheye Mode</source>
         <translation>鱼眼模式</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusWindow</name>
+    <message>
+        <location filename="../UI/device/status_window.ui" line="+14"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/status_window.cpp" line="+25"/>
+        <source>Refresh every</source>
+        <translation>自动刷新间隔</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>No disk</source>
+        <translation>无硬盘</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not formatted</source>
+        <translation>未格式化</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Formatting</source>
+        <translation>格式化中</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sleeping</source>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abnormal</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disk</source>
+        <translation>硬盘</translation>
     </message>
 </context>
 <context>
@@ -1239,11 +1345,788 @@
     </message>
 </context>
 <context>
+    <name>DecoderDevModelEx</name>
+    <message>
+        <location filename="../UI/device/decoder_dev_model_ex.cpp" line="+10"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloud</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud.cpp" line="+11"/>
+        <source>Cloud devices of the cloud account and devices shared with it.</source>
+        <translation>云账号的云设备及分享给它的设备。</translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoder</name>
+    <message>
+        <location filename="../UI/device/dev_decoder.ui" line="+108"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../UI/device/dev_decoder.cpp" line="+50"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_decoder.cpp" line="+52"/>
+        <source>Managed Device(%1)</source>
+        <translation>已管理设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+85"/>
+        <source>The number of decoding devices reached the upper limit.</source>
+        <translation>解码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>DevDecoderInfo</name>
+    <message>
+        <location filename="../UI/device/dev_decoder_info.ui" line="+14"/>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../UI/device/dev_decoder_info.cpp" line="+53"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_decoder_info.cpp" line="+11"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The port cannot be empty.</source>
+        <translation>端口不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>DevEncode</name>
+    <message>
+        <location filename="../UI/device/dev_encode.ui" line="+94"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_encode.cpp" line="+169"/>
+        <source>No more channels are allowed.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Managed Device(%1)</source>
+        <translation>已管理设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+13"/>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+52"/>
+        <location line="+130"/>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+</context>
+<context>
+    <name>DevEncodeInfo</name>
+    <message>
+        <location filename="../UI/device/dev_encode_info.ui" line="+14"/>
+        <location filename="../UI/device/dev_encode_info.cpp" line="+32"/>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Adding Mode:</source>
+        <translation>添加方式：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+106"/>
+        <location filename="../UI/device/dev_encode_info.cpp" line="+48"/>
+        <location line="+6"/>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>IP Segment</source>
+        <translation>IP段</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dynova</source>
+        <translation>Dynova</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Add to Group...</source>
+        <translation>添加到分组...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_encode_info.cpp" line="+6"/>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start IP is not a valid host address.</source>
+        <translation>起始IP不是有效的主机地址。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End IP is not a valid host address.</source>
+        <translation>结束IP不是有效的主机地址。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The port cannot be empty.</source>
+        <translation>端口不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+16"/>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>DevEncodeManageEditDlg</name>
+    <message>
+        <location filename="../UI/device/dev_encode_manage_edit_dlg.ui" line="+14"/>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../UI/device/dev_encode_manage_edit_dlg.cpp" line="+24"/>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_encode_manage_edit_dlg.cpp" line="+0"/>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The IP/domain cannot be empty.</source>
+        <translation>IP/域名不能为空。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port cannot be empty.</source>
+        <translation>端口不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+</context>
+<context>
+    <name>DevListModelEx</name>
+    <message>
+        <location filename="../UI/device/device_list_model_ex.cpp" line="+68"/>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+</context>
+<context>
     <name>DevManageForm</name>
     <message>
-        <location filename="../UI/device/dev_manage_form.cpp" line="+4"/>
-        <source>Device Management</source>
-        <translation>设备管理</translation>
+        <location filename="../UI/device/dev_manage_form.cpp" line="+18"/>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cloud Device</source>
+        <translation>云设备</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network Keyboard</source>
+        <translation>网络键盘</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+</context>
+<context>
+    <name>DevManageGroup</name>
+    <message>
+        <location filename="../UI/group/dev_manage_group.cpp" line="+47"/>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>DevModifyIpAddressDlg</name>
+    <message>
+        <location filename="../UI/device/dev_modify_ip_address_dlg.ui" line="+14"/>
+        <source>Edit Network Address</source>
+        <translation>修改网络地址</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Subnet Mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Default Gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_modify_ip_address_dlg.cpp" line="+71"/>
+        <source>Please enter a valid host IP.</source>
+        <translation>请输入有效的主机IP。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a valid subnet mask address.</source>
+        <translation>请输入有效的子网掩码。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The default gateway should be a valid host IP.</source>
+        <translation>默认网关应为有效的主机IP。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The default gateway should be in the subnet of the IP address.</source>
+        <translation>默认网关应与IP地址在同一子网。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchConfig</name>
+    <message>
+        <location filename="../UI/device/dev_search_config.ui" line="+14"/>
+        <source>Device Discovery Configuration</source>
+        <translation>设备搜索配置</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IP Segment</source>
+        <translation>IP段</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_search_config.cpp" line="+100"/>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchForm</name>
+    <message>
+        <location filename="../UI/device/dev_search_form.ui" line="+76"/>
+        <location line="+21"/>
+        <location filename="../UI/device/dev_search_form.cpp" line="+101"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+21"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search Config</source>
+        <translation>搜索配置</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_search_form.cpp" line="-38"/>
+        <source>Access Web Page</source>
+        <translation>访问网页</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Add to Group...</source>
+        <translation>添加到分组...</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Online Device </source>
+        <translation>在线设备 </translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Please select the desired device to add.</source>
+        <translation>请选择要添加的设备。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSelectGroupDlg</name>
+    <message>
+        <location filename="../UI/device/dev_select_group_dlg.ui" line="+14"/>
+        <source>Select Group</source>
+        <translation>选择分组</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_select_group_dlg.cpp" line="+24"/>
+        <source>Add Group</source>
+        <translation>添加分组</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+30"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Please select a group.</source>
+        <translation>请选择一个分组。</translation>
+    </message>
+</context>
+<context>
+    <name>DevStatusViewDelegate</name>
+    <message>
+        <location filename="../UI/device/dev_status_view_delegate.cpp" line="+17"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>Dev_AddEncodeInfo</name>
+    <message>
+        <location filename="../UI/device/dev_add_encode_info.ui" line="+14"/>
+        <location filename="../UI/device/dev_add_encode_info.cpp" line="+20"/>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/device/dev_add_encode_info.cpp" line="+14"/>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +2165,132 @@
         <location line="+77"/>
         <source>root</source>
         <translation>根节点</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevModelEx</name>
+    <message>
+        <location filename="../UI/device/encode_dev_model_ex.cpp" line="+9"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(报警绑定失败)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeDevStatusModelEx</name>
+    <message>
+        <location filename="../UI/device/encode_dev_status_model_ex.cpp" line="+10"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk Status(Free/Total)</source>
+        <translation>硬盘状态(剩余/总量)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>No disk</source>
+        <translation>无硬盘</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abnormal(</source>
+        <translation>异常(</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal(</source>
+        <translation>正常(</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +2441,103 @@
         <location line="+180"/>
         <source>Failed to open user manual. Please check PDF tools.</source>
         <translation>打开用户手册失败，请检查PDF阅读工具。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCamerasModel</name>
+    <message>
+        <location filename="../UI/group/group_cameras_model.cpp" line="+10"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>GroupInfo</name>
+    <message>
+        <location filename="../UI/group/group_info.ui" line="+9"/>
+        <source>Group Info</source>
+        <translation>分组信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/group/group_info.cpp" line="+41"/>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name too long.</source>
+        <translation>名称过长。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupShowDev</name>
+    <message>
+        <location filename="../UI/group/group_show_dev.cpp" line="+39"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Cameras(%1)</source>
+        <translation>摄像机(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWidget</name>
+    <message>
+        <location filename="../UI/group/keyboard_widget.cpp" line="+11"/>
+        <source>Network keyboards and their camera and wall relations.</source>
+        <translation>网络键盘及其与摄像机和电视墙的关联。</translation>
     </message>
 </context>
 <context>
@@ -2023,6 +3129,49 @@
     </message>
 </context>
 <context>
+    <name>OnLineDevModelEx</name>
+    <message>
+        <location filename="../UI/device/on_line_dev_model_ex.cpp" line="+9"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial No.</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>PassengerForm</name>
     <message>
         <location filename="../UI/passenger/passenger_form.cpp" line="+4"/>
@@ -2072,8 +3221,8 @@
 <context>
     <name>PopInfo</name>
     <message>
-        <location filename="../UI/kit/pop_info.ui" line="+205"/>
-        <location filename="../UI/kit/pop_info.cpp" line="+165"/>
+        <location filename="../UI/kit/pop_info.ui" line="+202"/>
+        <location filename="../UI/kit/pop_info.cpp" line="+166"/>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>

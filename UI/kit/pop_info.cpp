@@ -134,7 +134,8 @@ void PopInfo::ShowMsg(const PopMsg& msg)
         return;
     }
     PlaceAtCorner();
-    open();
+    // Shown, not opened: a notification must not block the window it reports on.
+    show();
     m_pTimer->start();
     OnTimeout();
     repaint();

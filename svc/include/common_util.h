@@ -41,6 +41,11 @@ public:
     // produce with this key, tampered text included, gives an empty string.
     static std::string EncryptPassword(const std::string& clear);
     static std::string DecryptPassword(const std::string& encrypted);
+    // The stored form of a password the client remembers, and its way back
+    // (EncryptPassword and DecryptPassword); 0, or SVC_ERR_FAILED when no
+    // key can be had or the stored text is not one of ours (`out` empty).
+    static int ClearTextEncrypt(const std::string& clear, std::string& out);
+    static int ClearTextDecrypt(const std::string& stored, std::string& out);
 
     // The picture folder and the small-picture folder beside it, ending in a
     // separator; created when missing.

@@ -35,6 +35,18 @@ public:
     std::string version;
     int channelCount = 0;    // video channels
     int faceCaps = 0;        // face abilities: 4 face tasks, 8 realtime face matching
+    // Device management: where the device answers when ip is a DDNS domain
+    // (filled by the library; shown instead of ip when set), how ip is meant
+    // (tagAddressKind), the hardware summary it reports, and the library's
+    // code of the device (the key of recording queries).
+    std::string displayAddress;
+    int addressKind = ADDRESS_KIND_IP;
+    std::string configuration;
+    std::string deviceCode;
+
+    // The same registered device.
+    bool operator==(const CDeviceBean& o) const { return id == o.id; }
+    bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
 };
 
 class CChannelBean {

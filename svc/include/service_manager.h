@@ -3,6 +3,7 @@
 // Results are int, 0 for success; other values are the library's error codes.
 
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "records_alarm.h"
 #include "records_av.h"
 #include "records_device.h"
+#include "records_devmgmt.h"
 #include "records_event.h"
 #include "records_face.h"
 #include "records_group.h"
@@ -194,8 +196,9 @@ public:
     int AvOnReportEvent(N_HWND hwnd, CEventBean* event);
 
     // Camera groups, saved views and sequence resources (records_group.h,
-    // records_view.h, records_patrol.h). The type argument of the queries: 0 camera
-    // groups with their channels / 1 every group; views: 1 every view.
+    // records_view.h, records_patrol.h). Groups come depth first in tree order,
+    // each with its video channels, whatever the type argument (the pages ask 0
+    // or 1); views: 1 every view.
     int GroupQueryElement(std::list<CGroupBean>& groups, int type);
     int ViewQueryElement(std::list<CViewBean>& views, int type);
     int PatrolQueryElement(std::list<CPatrolBean>& patrols, int type);
@@ -238,6 +241,52 @@ public:
     int TempQueryElement(std::list<long long>& ids);
     int TempGetElement(long long id, CPlanTemplateBean& tmpl);
     int TempModifyElement(CPlanTemplateBean& tmpl);
+    // Device management (records_devmgmt.h): registration, restart, time and
+    // remote configuration, discovery, status of cameras and disks, camera groups.
+    // The ids of a device list (tagDeviceListKind), ascending.
+    int DevGetDeviceList(int kind, std::list<long long>& ids);
+    // Registers the device answering at device.ip (or at its DDNS domain) with
+    // its user name and password, into the group (-1: the default group);
+    // device.id receives the new id. SVC_ERR_WRONG_DEVICE_PASSWORD,
+    // SVC_ERR_DEVICE_OFFLINE (nobody answers), SVC_ERR_ADDRESS_REGISTERED,
+    // SVC_ERR_DEVICE_LIMIT, SVC_ERR_NOT_MATCH (a decoder added as an encoder
+    // or the other way), SVC_ERR_INVALID_ARG, SVC_ERR_NOT_FOUND (group).
+    int DevAddElement(CDeviceBean& device, long long groupId);
+    // Stores name, address, port and credentials; the device then reconnects
+    // (wrong credentials leave it offline with SVC_ERR_WRONG_DEVICE_PASSWORD).
+    int DevModifyElement(CDeviceBean& device);
+    // Removes the devices with their channels, group places and recent-channel
+    // history. SVC_ERR_NOT_FOUND when an id is unknown (the others go).
+    int DevDelElements(std::list<long long>& ids);
+    // Restarts the devices: offline, then back. Offline devices refuse.
+    int DevRebootSystem(std::list<long long>& ids);
+    // Sets the device's clock to this computer's. Offline devices refuse.
+    int DevSyncTime(long long id);
+    // Opens the device's own web configuration (flag 0).
+    int DevGotoRemoteConfig(long long id, int flag);
+    // DEVICE_CHECK_REGISTERED when a device at device.ip is registered, else 0.
+    int DevCheckExist(CDeviceBean& device);
+    // A name for a found device (kind 1) or camera (kind 0).
+    std::string MakeupDevCamName(int kind, const std::string& model, const std::string& address);
+    // Every registered device's video channels as cameras.
+    int DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& cameras);
+    // A recorder's disks; SVC_ERR_NOT_SUPPORTED for other devices.
+    int DevGetDiskStatus(long long devId, CDiskListInfo& info);
+    // Whether the device or camera with the code records at the time: recording 1 or 0.
+    int AvIsRecording(const std::string& code, N_TIME_T time, int& recording);
+    // A new group below the group root; group.id receives its id.
+    // SVC_ERR_NAME_TAKEN when a group of that name exists.
+    int GroupAddElement(CGroupBean& group);
+    // Discovery: every attached observer hears the answering devices over
+    // about a second after a probe, on a library thread.
+    int DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDiscovery();
+    // Probes one address range (CCommonUtil::ToULongIp values).
+    int DevOnvifDiscovery(unsigned long startIp, unsigned long endIp);
+    // Gives a found device new network settings; it answers there from then on.
+    int DevOnvifModifyIpAddr(CDeviceMarker& marker, const std::string& user, const std::string& password,
+                             CDeviceAddrBean& address);
 
     // Access control (records_access.h). State-changing calls need the
     // permission of their part (PERMISSION_ACS_...) while someone is logged in

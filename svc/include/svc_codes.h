@@ -19,12 +19,19 @@ constexpr int SVC_ERR_NOT_MATCH = 10;
 constexpr int SVC_ERR_BUSY = 11; // the task is being processed; try again later
 constexpr int SVC_ERR_SERVER_BUSY = 13;
 constexpr int SVC_ERR_OUT_OF_RANGE = 14;
+constexpr int SVC_ERR_DEVICE_LIMIT = 19; // no more devices of the kind may be registered
+// DevCheckExist's answer for an address that is registered.
+constexpr int DEVICE_CHECK_REGISTERED = SVC_ERR_NAME_EXISTS;
 
 constexpr int SVC_ERR_DEVICE_OFFLINE = 2005; // "Disconnected."; also a device's offline status
 constexpr int SVC_ERR_CAMERA_NOT_FOUND = 2019; // no such camera (channel) to play
+constexpr int SVC_ERR_WRONG_DEVICE_PASSWORD = 2009; // the device refused the user name or password
+constexpr int SVC_ERR_DEVICE_IP_CONFLICT = 2010; // another device answers at the address
 constexpr int SVC_ERR_CHANNEL_OFFLINE = 2020; // "Camera offline."; also a channel's offline status
 constexpr int SVC_ERR_NOT_LOGGED_IN = 2023; // no session: "The user is offline."
 constexpr int SVC_ERR_NO_PERMISSION = 2026;
+constexpr int SVC_ERR_ADDRESS_REGISTERED = 2032; // a device at the address is already registered
+constexpr int SVC_ERR_NAME_TAKEN = 2033; // "The name already exists." (groups)
 constexpr int SVC_ERR_SERVER_UNREACHABLE = 2035;
 constexpr int SVC_ERR_MAIL_SERVER = 2040; // no usable SMTP server
 constexpr int SVC_ERR_MAIL_AUTH = 2041; // SMTP authentication failed or lacks name or password
@@ -37,6 +44,7 @@ constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
 constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
 constexpr int SVC_ERR_VOICE_BUSY = 5035; // the one voice connection is taken or still changing
+constexpr int SVC_ERR_INVALID_IP = 5045; // "Invalid IP."
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
 constexpr int SVC_ERR_FILE_WRITE = 8010; // a file or folder cannot be written
@@ -93,6 +101,7 @@ enum tagEventGroup {
 constexpr int EVENT_DEVICE_STATUS_CHANGED = 0;
 constexpr int EVENT_DEVICE_LIST_CHANGED = 34; // a device added or removed
 constexpr int EVENT_DEVICE_DATA_CHANGED = 35; // devices or channels changed
+constexpr int EVENT_DEVICE_CHANNELS_FULL = 94; // no more channels can be bound
 // EVENT_GROUP_ALARM_SOUND
 constexpr int EVENT_ALARM_SOUND_TEXTS = 43;
 // EVENT_GROUP_ALARM_LINKAGE

@@ -16,6 +16,16 @@ typedef long long N_TIME_T;   // seconds since 1970
 typedef unsigned long long N_HWND;  // native window handle of a video pane
 typedef int N_BOOL;                 // 0 false, any other value true
 
+// How CDeviceBean::ip is meant.
+enum tagAddressKind { ADDRESS_KIND_IP = 1, ADDRESS_KIND_DDNS = 2 };
+
+// Device lists of DevGetDeviceList: encoding devices (kinds 0 and 5 without
+// the cloud types 36867-36871) and decoding devices (kind 1). The limits of
+// device management apply to their lengths.
+enum tagDeviceListKind { DEVICE_LIST_ENCODING = 0, DEVICE_LIST_DECODING = 1 };
+constexpr int MAX_ENCODING_DEVICES = 64;
+constexpr int MAX_DECODING_DEVICES = 32;
+
 // Channel kinds of CChannelBean.
 enum tagChannelType {
     CHANNEL_TYPE_VIDEO = 0,

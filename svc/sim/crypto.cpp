@@ -3,6 +3,7 @@
 // Stored form: base64 of  version (1 byte, 1) | nonce (12) | cipher text | tag (16).
 // The version byte is also authenticated as associated data.
 #include "common_util.h"
+#include "svc_codes.h"
 
 #include <array>
 #include <cerrno>
@@ -220,4 +221,16 @@ std::string CCommonUtil::DecryptPassword(const std::string& encrypted)
     }
     clear.resize(static_cast<size_t>(total + len));
     return clear;
+}
+
+int CCommonUtil::ClearTextEncrypt(const std::string& clear, std::string& out)
+{
+    out = EncryptPassword(clear);
+    return clear.empty() || !out.empty() ? 0 : SVC_ERR_FAILED;
+}
+
+int CCommonUtil::ClearTextDecrypt(const std::string& stored, std::string& out)
+{
+    out = DecryptPassword(stored);
+    return stored.empty() || !out.empty() ? 0 : SVC_ERR_FAILED;
 }

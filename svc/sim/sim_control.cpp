@@ -394,3 +394,57 @@ bool HasStagedImport()
 }
 
 } // namespace simctl
+
+namespace simctl {
+
+int AddNetworkDevice(const CDiscoveryBean& answer, const std::string& password, int channels, const std::string& domain)
+{
+    return Core().DevMgmt().AddNetworkDevice(answer, password, channels, domain);
+}
+
+int RemoveNetworkDevice(const std::string& address)
+{
+    return Core().DevMgmt().RemoveNetworkDevice(address);
+}
+
+int SilenceNetworkDevice(const std::string& address, bool silent)
+{
+    return Core().DevMgmt().SilenceNetworkDevice(address, silent);
+}
+
+std::vector<CDiscoveryBean> NetworkDevices()
+{
+    return Core().DevMgmt().NetworkDevices();
+}
+
+void SetDiscoverySpan(int ms)
+{
+    Core().DevMgmt().SetDiscoverySpan(ms);
+}
+
+void SetRebootDuration(int ms)
+{
+    Core().DevMgmt().SetRebootDuration(ms);
+}
+
+std::vector<std::pair<long long, int>> RemoteConfigRequests()
+{
+    return Core().DevMgmt().RemoteConfigRequests();
+}
+
+std::vector<long long> TimeSyncRequests()
+{
+    return Core().DevMgmt().TimeSyncRequests();
+}
+
+long long AddDeviceWithChannels(const CDeviceBean& dev, int videoChannels)
+{
+    return Core().DevMgmt().AddDeviceWithChannels(dev, videoChannels);
+}
+
+int SetDiskStatus(long long devId, const CDiskListInfo& info)
+{
+    return Core().DevMgmt().SetDiskStatus(devId, info);
+}
+
+} // namespace simctl

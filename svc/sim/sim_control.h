@@ -7,11 +7,13 @@
 
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_device.h"
+#include "records_devmgmt.h"
 #include "records_event.h"
 #include "records_patrol.h"
 #include "records_view.h"
@@ -154,6 +156,28 @@ SIMCTL_EXPORT void AdvanceFrameClock(int ms);
 // Fixtures: a saved view or sequence resource; the new id or < 0.
 SIMCTL_EXPORT long long AddView(const CViewBean& view);
 SIMCTL_EXPORT long long AddPatrol(const CPatrolBean& patrol);
+// Device management. The simulated network that discovery and registration
+// reach: a device answering at answer.address (and at the DDNS domain) with
+// user "admin" and the password; answer.kind "ADU" makes a decoder with
+// `channels` outputs, "NVR" a recorder, anything else a camera. 0,
+// SVC_ERR_DEVICE_IP_CONFLICT (address, domain or serial taken) or SVC_ERR_INVALID_ARG.
+SIMCTL_EXPORT int AddNetworkDevice(const CDiscoveryBean& answer, const std::string& password, int channels = 1,
+                                   const std::string& domain = std::string());
+// Registered devices at the address lose it, or get it back, at once.
+SIMCTL_EXPORT int RemoveNetworkDevice(const std::string& address);
+SIMCTL_EXPORT int SilenceNetworkDevice(const std::string& address, bool silent);
+SIMCTL_EXPORT std::vector<CDiscoveryBean> NetworkDevices();
+// How long the answers to one probe are spread (1000 ms) and a restart lasts (4000 ms).
+SIMCTL_EXPORT void SetDiscoverySpan(int ms);
+SIMCTL_EXPORT void SetRebootDuration(int ms);
+// What DevGotoRemoteConfig (device id, flag) and DevSyncTime (device id) were asked, in order.
+SIMCTL_EXPORT std::vector<std::pair<long long, int>> RemoteConfigRequests();
+SIMCTL_EXPORT std::vector<long long> TimeSyncRequests();
+// A device with `videoChannels` video channels in one step (one save, one
+// announcement); dev as for AddDevice. The new id, or a negative value.
+SIMCTL_EXPORT long long AddDeviceWithChannels(const CDeviceBean& dev, int videoChannels);
+// What DevGetDiskStatus answers for a recorder from now on.
+SIMCTL_EXPORT int SetDiskStatus(long long devId, const CDiskListInfo& info);
 
 // The activity generator; intervalMs <= 0 keeps the current pace.
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);

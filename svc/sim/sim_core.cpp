@@ -52,9 +52,14 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_devMgmt(m_site, m_sessions, m_events)
     , m_activity(m_site)
 {
-    m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
+    // Each tick also raises an alarm and now and then changes the simulated network.
+    m_activity.SetAlarmSource([this](std::mt19937& rng) {
+        m_alarms.RaiseRandom(rng);
+        m_devMgmt.ActivityTick(rng);
+    });
     // Observers may attach before the start; their events wait for it.
     m_events.Start();
     m_faults.ApplySpec(qEnvironmentVariable("ORVANE_SIM_FAIL").toStdString());
@@ -63,6 +68,7 @@ SimCore::SimCore()
 SimCore::~SimCore()
 {
     m_activity.Stop();
+    m_devMgmt.Stop();
     m_events.Stop();
 }
 
@@ -90,6 +96,7 @@ int SimCore::Cleanup()
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_activity.Stop();
     m_recplanCopies.Stop();
+    m_devMgmt.Stop();
     m_events.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
@@ -139,6 +146,7 @@ int SimCore::Reset()
     m_video.Reset();
     ResetGpuAbility();
     m_recplanCopies.Reset();
+    m_devMgmt.Reset();
     return m_site.Replace(MakeDemoSite());
 }
 

@@ -11,6 +11,7 @@
 #include "records_event.h"
 #include "sim_alarms.h"
 #include "sim_recplan_copy.h"
+#include "sim_devmgmt.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
 #include "sim_video.h"
@@ -31,6 +32,7 @@ public:
     SimAlarms& Alarms() { return m_alarms; }
     SimVideo& Video() { return m_video; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
+    SimDevMgmt& DevMgmt() { return m_devMgmt; }
 
     int Startup();
     int Cleanup();
@@ -58,6 +60,7 @@ private:
     SimAlarms m_alarms;
     SimVideo m_video;
     SimRecPlanCopies m_recplanCopies;
+    SimDevMgmt m_devMgmt;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

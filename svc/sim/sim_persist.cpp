@@ -90,7 +90,8 @@ QJsonObject DeviceToJson(const SimDevice& dev)
         { "port", b.port }, { "userName", Str(b.userName) },
         { "password", Str(b.password) }, // already encrypted
         { "model", Str(b.model) }, { "serial", Str(b.serial) }, { "version", Str(b.version) },
-        { "channels", channels } };
+        { "displayAddress", Str(b.displayAddress) }, { "addressKind", b.addressKind },
+        { "configuration", Str(b.configuration) }, { "channels", channels } };
 }
 
 // Output formats 0-26, ascending without repeats.
@@ -205,6 +206,9 @@ bool DeviceFromJson(
     b.model = fields.Str(o, "model");
     b.serial = fields.Str(o, "serial");
     b.version = fields.Str(o, "version");
+    b.displayAddress = fields.Str(o, "displayAddress");
+    b.addressKind = fields.Int(o, "addressKind", ADDRESS_KIND_IP, ADDRESS_KIND_IP, ADDRESS_KIND_DDNS);
+    b.configuration = fields.Str(o, "configuration");
     b.channelCount = 0;
 
     std::set<int> numbers;
@@ -344,7 +348,8 @@ QByteArray SiteToJson(const SiteData& site)
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
-        { "access", AccessToJson(site.access) } };
+        { "access", AccessToJson(site.access) },
+        { "network", NetworkToJson(site.network) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -444,6 +449,11 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     PatrolsFromJson(root, site, fields);
     site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
     site.access = AccessFromJson(root.value(QLatin1String("access")), fields);
+    // Files from before the simulated network get the demo network of their devices.
+    fields.SetPlace(QString());
+    site.network = root.contains(QLatin1String("network"))
+        ? NetworkFromJson(fields.Array(root, "network"), fields)
+        : MakeDemoNetwork(site);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

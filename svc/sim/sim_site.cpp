@@ -17,7 +17,27 @@ CDeviceBean ClientCopy(const SimDevice& stored)
 {
     CDeviceBean copy = stored.bean;
     copy.password = stored.clearPassword;
+    copy.deviceCode = std::to_string(copy.id);
     return copy;
+}
+
+// A video channel as the element the device-and-camera map names it by: its
+// channel id, never a device id.
+CDeviceBean CameraElement(const SimDevice& dev, const SimChannel& chn)
+{
+    CDeviceBean camera;
+    camera.id = chn.bean.id;
+    camera.orgId = dev.bean.orgId;
+    camera.name = chn.bean.name;
+    camera.category = dev.bean.category;
+    camera.type = DEVICE_TYPE_IPC;
+    camera.status = IsOnlineStatus(dev.bean.status) ? chn.bean.status : dev.bean.status;
+    camera.ip = dev.bean.ip;
+    camera.port = dev.bean.port;
+    camera.model = dev.bean.model;
+    camera.channelCount = 1;
+    camera.deviceCode = std::to_string(chn.bean.id);
+    return camera;
 }
 
 // Children of one parent in display order.
@@ -278,11 +298,41 @@ int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>&
 int SimSite::Device(long long devId, CDeviceBean& dev)
 {
     auto lock = ReadLock();
+    if (CChannelBean::NumberOf(devId) != 0) {
+        const SimChannel* chn = m_data.FindChannel(devId);
+        if (!chn || chn->bean.type != CHANNEL_TYPE_VIDEO)
+            return SVC_ERR_NOT_FOUND;
+        dev = CameraElement(*m_data.FindDevice(CChannelBean::DevIdOf(devId)), *chn);
+        return 0;
+    }
     const SimDevice* found = m_data.FindDevice(devId);
     if (!found)
         return SVC_ERR_NOT_FOUND;
     dev = ClientCopy(*found);
     return 0;
+}
+
+void SimSite::Read(const std::function<void(const SiteData&)>& read)
+{
+    auto lock = ReadLock();
+    read(m_data);
+}
+
+int SimSite::Change(const std::function<int(SiteData&, std::vector<CEventBean>&)>& change, bool save)
+{
+    std::vector<CEventBean> events;
+    int rc = 0;
+    {
+        auto lock = WriteLock();
+        rc = change(m_data, events);
+    }
+    Announce(events);
+    // A change that failed part way still keeps what it announced.
+    if (save && (rc == 0 || !events.empty())) {
+        const int saved = Save();
+        return rc != 0 ? rc : saved;
+    }
+    return rc;
 }
 
 int SimSite::Channel(long long chnId, CChannelBean& chn)

@@ -117,6 +117,13 @@ public:
     // Adds a view or sequence resource under a new id (returned), or < 0.
     long long AddView(CViewBean view);
     long long AddPatrol(CPatrolBean patrol);
+    // Device management (sim_devmgmt.cpp) works on the data itself: Read under
+    // the shared lock; Change under the write lock, after which the events it
+    // listed are announced and, with `save`, the site is saved when the change
+    // returned 0 or announced anything (the result is the change's code, else
+    // that of the save).
+    void Read(const std::function<void(const SiteData&)>& read);
+    int Change(const std::function<int(SiteData&, std::vector<CEventBean>&)>& change, bool save = true);
 
     // Lookups by key; 0 when there is none.
     long long DeviceIdBySerial(const std::string& serial);

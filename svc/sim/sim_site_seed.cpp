@@ -329,6 +329,9 @@ SiteData MakeDemoSite()
     Last(site, plate).bean.logicOrgId = perimeter;
     SeedVideoResources(site);
     SeedDemoRecordPlans(site);
+
+    DescribeDemoDevices(site);
+    site.network = MakeDemoNetwork(site);
     SeedDemoAccess(site);
     return site;
 }

@@ -11,6 +11,7 @@
 #include "records_view.h"
 #include "sim_access.h"
 #include "sim_recplan.h"
+#include "sim_network.h"
 #include "sys_config.h"
 
 namespace sim {
@@ -88,6 +89,7 @@ struct SiteData {
     long long nextPatrolId = 1;
     RecPlanData recplans;
     AcsData access; // persons, cards, door command records
+    std::vector<SimNetDevice> network; // what discovery and registration reach
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

@@ -91,6 +91,16 @@ private slots:
         QVERIFY(m_history.isEmpty());
     }
 
+    // A notification blocks nothing: a dialog behind it stays usable.
+    void shownMessageBlocksNoWindow()
+    {
+        PopInfo* pop = Fresh();
+        pop->ShowMsg(Msg(0, QStringLiteral("Refused.")));
+        QVERIFY(pop->isVisible());
+        QCOMPARE(pop->windowModality(), Qt::NonModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
     void firstMessageShowsAtOnceAtTheCorner()
     {
         PopInfo* pop = Fresh();

@@ -1,10 +1,9 @@
 #pragma once
-// For the suites of the kit and above: registers a main window with the
-// notification pop-up and records every message it is handed; messages never
-// step on by themselves during a test.
+// Registers a main window with the notification pop-up and records every
+// message it is handed; messages never step on their own during a test.
 
 #include <QList>
-#include <QObject>
+#include <QStringList>
 #include <QWidget>
 
 #include "kit/pop_info.h"
@@ -26,6 +25,25 @@ public:
     int Count() const { return m_shown.size() + PopInfo::GetInstance()->GetPendingCount(); }
     // The first message is shown at once, so it is always recorded.
     const PopMsg* First() const { return m_shown.isEmpty() ? nullptr : &m_shown.first(); }
+    // Every message handed over so far, shown or queued, in order.
+    QList<PopMsg> All()
+    {
+        PopInfo* pop = PopInfo::GetInstance();
+        while (pop->GetPendingCount() > 0)
+            pop->OnTimeout();
+        return m_shown;
+    }
+    QStringList Texts()
+    {
+        QStringList texts;
+        for (const PopMsg& msg : All())
+            texts << msg.strMsg;
+        return texts;
+    }
+    QString Last() { return All().isEmpty() ? QString() : All().last().strMsg; }
+    // A text as a message shows it (long ones are cut to the pop-up's width).
+    static QString AsShown(const QString& text) { return text.isEmpty() ? text : PopMsg(PopMsg::TYPE_INFO, text).strMsg; }
+    int LastType() { return All().isEmpty() ? -1 : All().last().nType; }
 
 private:
     QWidget m_frame;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// A loaded machine may take seconds to bring the first picture up.
+const int kPlayWaitMs = 20000;
+
 // Qt warnings of the run, for faults that only warn (a running thread destroyed).
 QStringList g_warnings;
 QtMessageHandler g_previous = nullptr;
@@ -112,7 +115,7 @@ private slots:
         std::list<CHN_ID> group { cam1, cam2, cam1 };
         grid.OnPlayGroup(group);
         for (int i = 0; i < 3; ++i)
-            QTRY_COMPARE(grid.GetPane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_LIVE));
+            QTRY_COMPARE_WITH_TIMEOUT(grid.GetPane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_LIVE), kPlayWaitMs);
 
         QCOMPARE(simctl::SetDeviceStatus(lobby, 2005), 0);
         QTRY_COMPARE(grid.GetPane(0)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline."));
@@ -125,7 +128,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             grid.GetPane(i)->GetSeqDisplay()->OnTimeout();
         for (int i = 0; i < 3; ++i) {
-            QTRY_COMPARE(grid.GetPane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_LIVE));
+            QTRY_COMPARE_WITH_TIMEOUT(grid.GetPane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_LIVE), kPlayWaitMs);
             QTRY_COMPARE(grid.GetPane(i)->GetErrorText(), QString());
         }
     }

@@ -1,0 +1,29 @@
+#include "group/group_nodes.h"
+
+#include "kit/treemodel.h"
+#include "service_manager.h"
+
+namespace GroupNodes {
+
+int Load(TreeModel* model, const QString& defaultName, bool keepState)
+{
+    std::list<CGroupBean> groups;
+    const int rc = CServiceManager::GetInstance()->GroupQueryElement(groups, 1);
+    model->BeginRefresh(keepState);
+    if (rc != 0) {
+        ORVANE_LOG(3, "GroupQueryElement failed: %d", rc);
+        groups.clear();
+    }
+    for (const CGroupBean& group : groups) {
+        TreeItem node;
+        node.bean.id = QVariant(static_cast<qint64>(group.id));
+        node.bean.name = group.id == kDefaultGroupId ? defaultName : QString::fromStdString(group.name);
+        node.bean.nodeType = TREE_NODE_GROUP;
+        node.icon = QString::fromLatin1(kGroupIcon);
+        model->AddItem(node, nullptr);
+    }
+    model->EndRefresh(false, keepState);
+    return rc;
+}
+
+} // namespace GroupNodes

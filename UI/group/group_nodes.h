@@ -1,0 +1,19 @@
+#pragma once
+// The camera groups of the service as one flat level of tree nodes.
+
+#include <QString>
+
+class TreeModel;
+
+namespace GroupNodes {
+
+// Rebuilds the model from GroupQueryElement: one top-level node per group
+// (64-bit id, the default group named `defaultName`); with keepState the
+// current node, expansion and scroll position stay. The service's code; the
+// tree stays empty on failure.
+int Load(TreeModel* model, const QString& defaultName, bool keepState = false);
+
+constexpr qint64 kDefaultGroupId = 1;
+const char* const kGroupIcon = ":/pic/widget/folder_expand.png";
+
+} // namespace GroupNodes
