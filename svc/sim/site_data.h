@@ -9,6 +9,7 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "sim_access.h"
 #include "sim_recplan.h"
 #include "sim_network.h"
 #include "sys_config.h"
@@ -103,6 +104,7 @@ struct SiteData {
     long long nextViewId = 1;
     long long nextPatrolId = 1;
     RecPlanData recplans;
+    AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach
     long long nextOrgId = 2;
     long long nextGroupId = 2;
