@@ -13,8 +13,6 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -25,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "host_support/tool_app.h"
 #include "access/accessctrl_carddlg.h"
 #include "access/accessctrl_chnform.h"
 #include "access/accessctrl_form.h"
@@ -97,12 +96,7 @@ void ScenePersonnel(AccessCtrlForm* page)
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
-    }
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -113,14 +107,7 @@ int main(int argc, char* argv[])
     parser.addOptions({ scene, quitAfter });
     parser.process(app);
 
-    InitKitResources();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
-    QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {

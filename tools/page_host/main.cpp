@@ -11,8 +11,6 @@
 // starts from the demo site and leaves nothing behind.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFont>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,45 +18,16 @@
 #include <cstdio>
 #include <memory>
 
+#include "host_support/tool_app.h"
 #include "kit/kit_resources.h"
 #include "kit/page_form.h"
 #include "kit/page_host_window.h"
 #include "kit/page_registry.h"
 #include "service_manager.h"
 
-namespace {
-
-std::unique_ptr<QTemporaryDir> PrepareEnvironment()
-{
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
-    }
-    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
-        qputenv("ORVANE_SIM_ACTIVITY", "0");
-    return dataDir;
-}
-
-void ApplyLook(QApplication& app)
-{
-    InitKitResources();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
-    QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
-    else
-        qWarning("style sheet not found: %s", qPrintable(qss.fileName()));
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    const std::unique_ptr<QTemporaryDir> dataDir = PrepareEnvironment();
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("page_host"));
     QCommandLineParser parser;
@@ -90,7 +59,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    ApplyLook(app);
+    toolapp::ApplyLook(app);
     CServiceManager* svc = CServiceManager::GetInstance();
     if (const int started = svc->StartupService()) {
         std::fprintf(stderr, "service start-up failed: %d\n", started);
