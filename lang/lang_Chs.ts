@@ -63,6 +63,465 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlCardDlg</name>
+    <message>
+        <location filename="../UI/access/accessctrl_carddlg.ui" line="+6"/>
+        <source>Add Card</source>
+        <translation>添加卡</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_carddlg.cpp" line="+28"/>
+        <source>Please enter the card number.</source>
+        <translation>请输入卡号。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <location filename="../UI/access/accessctrl_chnform.ui" line="+21"/>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="+44"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="+88"/>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="+4"/>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="-92"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door Status</source>
+        <translation>门状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <location filename="../UI/access/access_pages.cpp" line="+13"/>
+        <source>Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_form.cpp" line="+40"/>
+        <source>Manual Control</source>
+        <translation>手动控制</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Personnel Management</source>
+        <translation>人员管理</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonDlg</name>
+    <message>
+        <location filename="../UI/access/accessctrl_persondlg.ui" line="+6"/>
+        <source>Personal Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ID Number</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_persondlg.cpp" line="+98"/>
+        <source>Please enter the name.</source>
+        <translation>请输入姓名。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonForm</name>
+    <message>
+        <location filename="../UI/access/accessctrl_peopleform.ui" line="+26"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/access/accessctrl_peopleform.cpp" line="+200"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Assign Access Cards</source>
+        <translation>分配门禁卡</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Card</source>
+        <translation>卡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_peopleform.cpp" line="-130"/>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <location line="+34"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlRcdForm</name>
+    <message>
+        <location filename="../UI/access/accessctrl_rcdform.ui" line="+21"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last 3 months</source>
+        <translation>最近3个月</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../UI/access/accessctrl_rcdform.cpp" line="+342"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Per Page</source>
+        <translation>条/页</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_rcdform.cpp" line="-276"/>
+        <location line="+51"/>
+        <location line="+71"/>
+        <source>%1 Record(s)</source>
+        <translation>%1 条记录</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Period:</source>
+        <translation>有效期：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locks:</source>
+        <translation>门锁：</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>No record(s).</source>
+        <translation>没有记录。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Door Name</source>
+        <translation>门名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Door No.</source>
+        <translation>门编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Person Name</source>
+        <translation>人员姓名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event Time</source>
+        <translation>事件时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Authorization</source>
+        <translation>授权</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An export is running. Please wait.</source>
+        <translation>正在导出，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Entry/exit records exported successfully.</source>
+        <translation>出入记录导出成功。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>AcsPersonModelEx</name>
+    <message>
+        <location filename="../UI/access/acs_person_model_ex.cpp" line="+21"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ID Number</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <location filename="../UI/video/action_manager.cpp" line="+10"/>
@@ -3334,6 +3793,59 @@
         <location line="+2"/>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RcdModelEx</name>
+    <message>
+        <location filename="../UI/access/rcd_model_ex.cpp" line="+9"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Door No.</source>
+        <translation>门编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Authorization</source>
+        <translation>授权</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 
 #include "common_util.h"
 #include "observer.h"
+#include "records_access.h"
 #include "records_alarm.h"
 #include "records_av.h"
 #include "records_device.h"
@@ -422,6 +423,37 @@ public:
     // Gives a found device new network settings; it answers there from then on.
     int DevOnvifModifyIpAddr(CDeviceMarker& marker, const std::string& user, const std::string& password,
                              CDeviceAddrBean& address);
+
+    // Access control (records_access.h). State-changing calls need the
+    // permission of their part (PERMISSION_ACS_...) while someone is logged in
+    // (SVC_ERR_NO_PERMISSION).
+    // Opens or closes doors, one entry per door channel, each answered in its
+    // result: SVC_OK, SVC_ERR_NOT_FOUND (no such channel), SVC_ERR_INVALID_ARG
+    // (not a door), the door's offline status code, SVC_ERR_NO_PERMISSION
+    // (no door-control right). Each door changed gets a log record and
+    // EVENT_DEVICE_DATA_CHANGED. The call itself fails (SVC_ERR_INVALID_ARG)
+    // for an unknown action or an empty list.
+    int DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& doors);
+    // A page of the entry and exit log in time order, and the number of all
+    // records that match (`total`). SVC_ERR_INVALID_ARG for a condition of
+    // another field or comparison, a time that is no number, a negative count
+    // or offset.
+    int FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& records, int* total);
+    // Persons in the order they were added.
+    int GetACSPersonlist(std::list<CAcsPerson>& persons);
+    // SVC_ERR_INVALID_ARG for a blank name (add, change) or an unknown type,
+    // SVC_ERR_NOT_FOUND for an unknown id (read, change). Changes raise
+    // EVENT_ACS_PERSON_CHANGED.
+    int ACSPersonCtrl(tagACSPersonType type, CAcsPerson& person);
+    // One entry per person id, each answered in its result (SVC_ERR_NOT_FOUND
+    // for an unknown one); the person's cards go with it.
+    int BatchDeleteACSPerson(std::list<CBatchTaskResult>& persons);
+    int GetACSPersonCardList(long long personId, std::list<CAcsPersonCard>& cards);
+    // The card's id is written back. SVC_ERR_NOT_FOUND for an unknown person,
+    // SVC_ERR_INVALID_ARG for a blank number, SVC_ERR_NAME_EXISTS for a number
+    // another card has. Raises EVENT_ACS_CARD_CHANGED.
+    int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
+    int DeleteACSPersonCardInfo(long long cardId);
 
 private:
     CServiceManager();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "records_access.h"
 #include "records_alarm.h"
 #include "records_device.h"
 #include "records_devmgmt.h"
@@ -134,6 +135,20 @@ SIMCTL_EXPORT std::vector<long long> LastRecordPlanCopy();
 // `count` online recorders under an organisation, each with `channels` online
 // video channels, saved once; their ids.
 SIMCTL_EXPORT std::vector<long long> AddRecorders(long long orgId, int count, int channels);
+
+// Access control.
+// Generated log records of each door a day (0: between 4 and 20 by door and day).
+SIMCTL_EXPORT int SetAcsLogsPerDoorDay(int count);
+// Adds the person (id <= 0: the next id; else that id) or replaces the person
+// of its id, without the checks and events of ACSPersonCtrl; the id, or < 0.
+SIMCTL_EXPORT long long PutAcsPerson(const CAcsPerson& person);
+// Removes a person and its cards without an event; 0 or SVC_ERR_NOT_FOUND.
+SIMCTL_EXPORT int RemoveAcsPerson(long long personId);
+// The ids the next person and card get (ids beyond 32 bits for fixtures).
+SIMCTL_EXPORT int SetAcsNextIds(long long personId, long long cardId);
+// EVENT_ACS_PERSON_CHANGED or EVENT_ACS_CARD_CHANGED with the person ids and
+// the change (ACS_CHANGE_...), as the library raises them.
+SIMCTL_EXPORT void RaiseAcsEvent(int type, const std::list<long long>& personIds, int change);
 
 // Where SendMail puts its messages.
 SIMCTL_EXPORT std::string OutboxDir();

@@ -19,6 +19,7 @@
 #include "json_fields.h"
 #include "sim_persist_users.h"
 #include "sim_persist_video.h"
+#include "sim_access.h"
 #include "sim_recplan.h"
 #include "service_manager.h"
 
@@ -350,6 +351,7 @@ QByteArray SiteToJson(const SiteData& site)
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
+        { "access", AccessToJson(site.access) },
         { "network", NetworkToJson(site.network) },
         { "recordings", RecordsToJson(site.records) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -453,6 +455,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     ViewsFromJson(root, site, fields);
     PatrolsFromJson(root, site, fields);
     site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
+    site.access = AccessFromJson(root.value(QLatin1String("access")), fields);
     // Files from before the simulated network get the demo network of their devices.
     fields.SetPlace(QString());
     site.network = root.contains(QLatin1String("network"))

@@ -9,6 +9,7 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "sim_access.h"
 #include "sim_recplan.h"
 #include "sim_network.h"
 #include "sim_records.h"
@@ -104,6 +105,7 @@ struct SiteData {
     long long nextViewId = 1;
     long long nextPatrolId = 1;
     RecPlanData recplans;
+    AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach
     RecordsData records; // tags, locks and what the windows recorded
     long long nextOrgId = 2;
