@@ -712,7 +712,7 @@
         <translation>选择通道</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
@@ -1332,17 +1332,17 @@
 <context>
     <name>CollectPanel</name>
     <message>
-        <location filename="../UI/views/collect_panel.cpp" line="+89"/>
+        <location filename="../UI/views/collect_panel.cpp" line="+82"/>
         <source>Add Channel</source>
         <translation>添加通道</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+58"/>
         <source>Please select at least one channel.</source>
         <translation>请至少选择一个通道。</translation>
     </message>
@@ -3721,17 +3721,17 @@
 <context>
     <name>MultiSeqEditDlg</name>
     <message>
-        <location filename="../UI/views/multi_seq_edit_dlg.cpp" line="+19"/>
+        <location filename="../UI/views/multi_seq_edit_dlg.cpp" line="+20"/>
         <source>Sequence Display Interval(s)</source>
         <translation>轮巡间隔(秒)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -3821,7 +3821,7 @@
 <context>
     <name>PatrolDlg</name>
     <message>
-        <location filename="../UI/views/patrol_dlg.cpp" line="+28"/>
+        <location filename="../UI/views/patrol_dlg.cpp" line="+29"/>
         <source>Sequence Resource Info</source>
         <translation>轮巡资源信息</translation>
     </message>
@@ -3851,17 +3851,17 @@
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Interval(s): %1 to %2</source>
         <translation>间隔(秒)：%1至%2</translation>
     </message>
@@ -3994,12 +3994,12 @@
 <context>
     <name>PatrolPanel</name>
     <message>
-        <location filename="../UI/views/patrol_panel.cpp" line="+42"/>
+        <location filename="../UI/views/patrol_panel.cpp" line="+35"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -4009,7 +4009,7 @@
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+4"/>
         <source>Play on Screen</source>
         <translation>上墙播放</translation>
     </message>
@@ -4019,7 +4019,7 @@
         <translation>全部上墙</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+73"/>
         <source>Please select one sequence resource.</source>
         <translation>请选择一个轮巡资源。</translation>
     </message>
@@ -7872,7 +7872,7 @@
 <context>
     <name>ViewConfigDlg</name>
     <message>
-        <location filename="../UI/views/view_config_dlg.cpp" line="+45"/>
+        <location filename="../UI/views/view_config_dlg.cpp" line="+46"/>
         <source>View Info</source>
         <translation>视图信息</translation>
     </message>
@@ -7902,17 +7902,17 @@
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+125"/>
         <source>Please select a window.</source>
         <translation>请选择一个窗口。</translation>
     </message>
@@ -7960,7 +7960,7 @@
 <context>
     <name>ViewPanel</name>
     <message>
-        <location filename="../UI/views/view_panel.cpp" line="+36"/>
+        <location filename="../UI/views/view_panel.cpp" line="+37"/>
         <source>1-Split</source>
         <translation>1画面</translation>
     </message>
@@ -7985,18 +7985,18 @@
         <translation>25画面</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+34"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+35"/>
+        <location line="+2"/>
+        <location line="+13"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -8064,7 +8064,7 @@
 <context>
     <name>ViewSaveDlg</name>
     <message>
-        <location filename="../UI/views/view_save_dlg.cpp" line="+18"/>
+        <location filename="../UI/views/view_save_dlg.cpp" line="+19"/>
         <source>Save View</source>
         <translation>保存视图</translation>
     </message>
@@ -8084,17 +8084,17 @@
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Save (%1)</source>
         <translation>保存(%1)</translation>
     </message>

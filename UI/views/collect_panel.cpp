@@ -79,14 +79,8 @@ void CollectPanel::BuildForm()
     m_pBar = form.bar;
     m_pSearch = form.search;
     m_pTree = form.tree;
-    m_pBtnAdd = new QPushButton(m_pBar);
-    m_pBtnAdd->setObjectName(QStringLiteral("AddChannel"));
-    m_pBtnAdd->setToolTip(tr("Add Channel"));
-    m_pBtnDel = new QPushButton(m_pBar);
-    m_pBtnDel->setObjectName(QStringLiteral("ScenebtnDel"));
-    m_pBtnDel->setToolTip(tr("Delete"));
-    form.buttons->addWidget(m_pBtnAdd);
-    form.buttons->addWidget(m_pBtnDel);
+    m_pBtnAdd = viewsui::AddBarButton(form, "AddChannel", tr("Add Channel"));
+    m_pBtnDel = viewsui::AddBarButton(form, "ScenebtnDel", tr("Delete"));
 
 }
 

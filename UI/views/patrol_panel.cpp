@@ -32,26 +32,14 @@ PatrolPanel::PatrolPanel(QWidget* parent)
     m_pBar = form.bar;
     m_pSearch = form.search;
     m_pTree = form.tree;
-    QHBoxLayout* row = form.buttons;
-    const struct {
-        const char* name;
-        const char* tip;
-    } buttons[] = { { "ScenebtnAdd", QT_TR_NOOP("Add") }, { "ScenebtnEdit", QT_TR_NOOP("Edit") },
-        { "ScenebtnDel", QT_TR_NOOP("Delete") }, { "btnPlayToScreen", QT_TR_NOOP("Play on Screen") },
-        { "btnPlayToWall", QT_TR_NOOP("Play on Wall") } };
-    QList<QPushButton*> made;
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(m_pBar);
-        button->setObjectName(QLatin1String(b.name));
-        button->setToolTip(tr(b.tip));
-        row->addWidget(button);
-        made << button;
-    }
-    connect(made[0], &QPushButton::clicked, this, &PatrolPanel::OnAdd);
-    connect(made[1], &QPushButton::clicked, this, &PatrolPanel::OnEdit);
-    connect(made[2], &QPushButton::clicked, this, &PatrolPanel::OnDelete);
-    m_pBtnToSel = made[3];
-    m_pBtnToAll = made[4];
+    QPushButton* add = viewsui::AddBarButton(form, "ScenebtnAdd", tr("Add"));
+    QPushButton* edit = viewsui::AddBarButton(form, "ScenebtnEdit", tr("Edit"));
+    QPushButton* del = viewsui::AddBarButton(form, "ScenebtnDel", tr("Delete"));
+    connect(add, &QPushButton::clicked, this, &PatrolPanel::OnAdd);
+    connect(edit, &QPushButton::clicked, this, &PatrolPanel::OnEdit);
+    connect(del, &QPushButton::clicked, this, &PatrolPanel::OnDelete);
+    m_pBtnToSel = viewsui::AddBarButton(form, "btnPlayToScreen", tr("Play on Screen"));
+    m_pBtnToAll = viewsui::AddBarButton(form, "btnPlayToWall", tr("Play on Wall"));
     connect(m_pBtnToSel, &QPushButton::clicked, this, &PatrolPanel::PatrolToSel);
     connect(m_pBtnToAll, &QPushButton::clicked, this, &PatrolPanel::PatrolToAll);
     m_pBtnToSel->hide();

@@ -73,21 +73,12 @@ ViewPanel::ViewPanel(QWidget* parent)
     m_pBar = form.bar;
     m_pSearch = form.search;
     m_pTree = form.tree;
-    QHBoxLayout* row = form.buttons;
-    const struct {
-        const char* name;
-        const char* tip;
-        void (ViewPanel::*slot)();
-    } buttons[] = { { "ScenebtnAdd", QT_TR_NOOP("Add"), &ViewPanel::on_btnAdd_clicked },
-        { "ScenebtnEdit", QT_TR_NOOP("Edit"), &ViewPanel::on_btnEdit_clicked },
-        { "ScenebtnDel", QT_TR_NOOP("Delete"), &ViewPanel::on_btnDel_clicked } };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(m_pBar);
-        button->setObjectName(QLatin1String(b.name));
-        button->setToolTip(tr(b.tip));
-        connect(button, &QPushButton::clicked, this, b.slot);
-        row->addWidget(button);
-    }
+    connect(viewsui::AddBarButton(form, "ScenebtnAdd", tr("Add")), &QPushButton::clicked, this,
+        &ViewPanel::on_btnAdd_clicked);
+    connect(viewsui::AddBarButton(form, "ScenebtnEdit", tr("Edit")), &QPushButton::clicked, this,
+        &ViewPanel::on_btnEdit_clicked);
+    connect(viewsui::AddBarButton(form, "ScenebtnDel", tr("Delete")), &QPushButton::clicked, this,
+        &ViewPanel::on_btnDel_clicked);
 
     connect(m_pTree, &TreeViewEx::click_left_button, this, &ViewPanel::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &ViewPanel::OnMouseOverTreeButton);

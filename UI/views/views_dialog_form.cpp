@@ -106,4 +106,13 @@ TreePanelForm BuildTreePanel(QWidget* panel)
     return form;
 }
 
+QPushButton* AddBarButton(const TreePanelForm& form, const char* name, const QString& tip)
+{
+    auto* button = new QPushButton(form.bar);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    form.buttons->addWidget(button);
+    return button;
+}
+
 } // namespace viewsui

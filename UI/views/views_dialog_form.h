@@ -45,5 +45,7 @@ struct TreePanelForm {
     TreeViewEx* tree = nullptr;
 };
 TreePanelForm BuildTreePanel(QWidget* panel);
+// A text-less button of the bar, drawn by the style sheet by its object name.
+QPushButton* AddBarButton(const TreePanelForm& form, const char* name, const QString& tip);
 
 } // namespace viewsui
