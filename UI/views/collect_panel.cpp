@@ -179,8 +179,9 @@ void CollectPanel::ResetModel()
     TreeItem* topItem = AddFolderNode(top, nullptr, false);
     if (topItem)
         LoadFolder(topItem);
-    // The library's order is kept: no sort.
+    // The library's order is kept: no sort. Every folder opens, new ones too.
     m_pModel->EndRefresh(false, true);
+    m_pTree->expandAll();
     m_bRefresh = false;
     ++m_nRebuilds;
     emit check_changed();

@@ -165,8 +165,10 @@ int main(int argc, char* argv[])
     QObject::connect(views, &ViewPanel::play_view, grid, &LiveVideoManager::OnPlayView);
     QObject::connect(grid, &LiveVideoManager::setCurPlayView, views, &ViewPanel::setCurView);
     QObject::connect(patrols, &PatrolPanel::play_Patrol, grid, &LiveVideoManager::OnPlayPatrol);
-    host.showMaximized();
-    QTest::qWaitForWindowExposed(&host);
+    host.setGeometry(0, 0, 1600, 900); // Xvfb has no window manager to maximise it
+    host.show();
+    if (!QTest::qWaitForWindowExposed(&host))
+        std::fprintf(stderr, "panels not shown\n");
     std::list<CViewBean> all;
     svc->ViewQueryElement(all, 1);
     for (CViewBean& v : all) {
