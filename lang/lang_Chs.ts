@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <location line="+37"/>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>My Favorites</source>
         <translation>我的收藏</translation>
     </message>
@@ -3898,7 +3898,7 @@
 <context>
     <name>PatrolList</name>
     <message>
-        <location filename="../UI/views/patrol_list.cpp" line="+47"/>
+        <location filename="../UI/views/patrol_list.cpp" line="+46"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -3958,7 +3958,7 @@
         <translation>自动</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+199"/>
         <source>Please select a stream type.</source>
         <translation>请选择码流类型。</translation>
     </message>

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -150,14 +149,18 @@ void PatrolList::SetPatrolRes(const std::vector<CPatrolRes>& list)
     m_pPane = nullptr;
     m_pTable->setRowCount(0);
     m_pTable->setUpdatesEnabled(false);
+    m_bFilling = true; // one scroll for the whole list, not two per row
     for (const CPatrolRes& res : list)
         AddPatrolRes(res);
+    m_bFilling = false;
     m_pTable->setUpdatesEnabled(true);
+    m_pTable->verticalScrollBar()->setValue(0);
 }
 
 void PatrolList::AddPatrolRes(const CPatrolRes& res)
 {
-    m_pTable->verticalScrollBar()->setValue(0);
+    if (!m_bFilling)
+        m_pTable->verticalScrollBar()->setValue(0);
     const int row = m_pTable->rowCount();
     m_pTable->insertRow(row);
     m_pTable->setCellWidget(row, COL_CHECK, new QCheckBox(m_pTable));
@@ -175,10 +178,11 @@ void PatrolList::AddPatrolRes(const CPatrolRes& res)
     auto* item = new QTableWidgetItem(QString::fromStdString(chn.name));
     item->setData(Qt::UserRole, QVariant(static_cast<qlonglong>(chnId)));
     m_pTable->setItem(row, COL_NAME, item);
-    SetStreamCombo(row, res.stream);
-    if (chn.ptz && (!m_bWallMode || (chn.rights & CHANNEL_RIGHT_PTZ)))
-        SetPresetCombo(row, res.preset);
-    m_pTable->verticalScrollBar()->setValue(row);
+    PutStreamCombo(row, chn, res.stream);
+    if (HasPresetChoice(chn))
+        PutPresetCombo(row, chn, res.preset);
+    if (!m_bFilling)
+        m_pTable->verticalScrollBar()->setValue(row);
 }
 
 CHN_ID PatrolList::GetRowChannel(int row) const
@@ -195,10 +199,13 @@ void PatrolList::SetStreamCombo(int row, int stream)
         return;
     }
     CChannelBean chn;
-    if (Svc()->GetChnInfo(chnId, chn) != SVC_OK)
-        return;
+    if (Svc()->GetChnInfo(chnId, chn) == SVC_OK)
+        PutStreamCombo(row, chn, stream);
+}
+
+void PatrolList::PutStreamCombo(int row, const CChannelBean& chn, int stream)
+{
     auto* box = new QComboBox(m_pTable);
-    box->setView(new QListView(box));
     if (!m_bEditMode)
         box->setObjectName(QStringLiteral("WallCombox"));
     if (m_bWallMode || m_bSequence) {
@@ -212,10 +219,16 @@ void PatrolList::SetStreamCombo(int row, int stream)
         box->addItem(GetStreamName(STREAM_TYPE_SUB), STREAM_TYPE_SUB);
     if (chn.streamCount >= 3)
         box->addItem(GetStreamName(STREAM_TYPE_THIRD), STREAM_TYPE_THIRD);
-    m_pTable->setCellWidget(row, COL_STREAM, box);
     box->setCurrentIndex(box->findData(stream));
     box->setEnabled(BoxesEnabled());
+    m_pTable->setCellWidget(row, COL_STREAM, box);
     connect(box, QOverload<int>::of(&QComboBox::activated), this, &PatrolList::OnStreamActivated);
+}
+
+bool PatrolList::HasPresetChoice(const CChannelBean& chn) const
+{
+    // On the wall only a camera the operator may steer offers its presets.
+    return chn.ptz && (!m_bWallMode || (chn.rights & CHANNEL_RIGHT_PTZ));
 }
 
 void PatrolList::SetPresetCombo(int row, int preset)
@@ -227,17 +240,20 @@ void PatrolList::SetPresetCombo(int row, int preset)
     }
     CChannelBean chn;
     Svc()->GetChnInfo(chnId, chn);
-    if (!chn.ptz || (m_bWallMode && !(chn.rights & CHANNEL_RIGHT_PTZ))) {
+    if (HasPresetChoice(chn))
+        PutPresetCombo(row, chn, preset);
+    else
         m_pTable->removeCellWidget(row, COL_PRESET);
-        return;
-    }
-    auto* box = new PresetComboBox(chnId, m_pTable);
-    box->setView(new QListView(box));
+}
+
+void PatrolList::PutPresetCombo(int row, const CChannelBean& chn, int preset)
+{
+    auto* box = new PresetComboBox(chn.id, m_pTable);
     if (!m_bEditMode)
         box->setObjectName(QStringLiteral("WallCombox"));
     if (preset != 0) {
         std::list<CResourceBean> presets;
-        Svc()->PtzGetPresetList(chnId, presets);
+        Svc()->PtzGetPresetList(chn.id, presets);
         for (const CResourceBean& p : presets) {
             if (p.number == preset) {
                 box->addItem(QStringLiteral("%1[%2]").arg(p.number).arg(QString::fromStdString(p.name)), preset);
@@ -247,9 +263,9 @@ void PatrolList::SetPresetCombo(int row, int preset)
     } else {
         box->addItem(QStringLiteral(" "), 0);
     }
-    m_pTable->setCellWidget(row, COL_PRESET, box);
     box->setCurrentIndex(0);
     box->setEnabled(BoxesEnabled());
+    m_pTable->setCellWidget(row, COL_PRESET, box);
     connect(box, QOverload<int>::of(&QComboBox::activated), this, &PatrolList::OnPresetActivated);
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
 #include "svc_types.h"
@@ -65,6 +66,9 @@ private:
     void UpdateButtons();
     void SetStreamCombo(int row, int stream);
     void SetPresetCombo(int row, int preset);
+    void PutStreamCombo(int row, const CChannelBean& chn, int stream);
+    void PutPresetCombo(int row, const CChannelBean& chn, int preset);
+    bool HasPresetChoice(const CChannelBean& chn) const;
     int GetSelectedRow() const;
     void SwapRows(int a, int b);
     void MoveRow(int from, int to);
@@ -79,4 +83,5 @@ private:
     void* m_pPane = nullptr;
     bool m_bEditMode = true;
     bool m_bSequence = true;
+    bool m_bFilling = false; // SetPatrolRes adds its rows
 };
