@@ -115,6 +115,7 @@ private slots:
     void viewPanelFailures();
     void tourCyclesInItsPane();
     void sequencePanelMarksAndPermissions();
+    void sequencePanelWallCallsAndDelete();
     void saveDialogChoices_data();
     void saveDialogChoices();
     void intervalStaysInRange_data();
@@ -618,6 +619,46 @@ void TestViewConfig::sequencePanelMarksAndPermissions()
     ViewConfigDlg dialog(nullptr);
     const bool sees = Svc()->SessionQueryUserPermission(ViewConfigDlg::kSequencePermission) == 1;
     QCOMPARE(dialog.GetPatrolPanel()->isVisibleTo(&dialog), sees);
+}
+
+void TestViewConfig::sequencePanelWallCallsAndDelete()
+{
+    CPatrolBean tour;
+    tour.name = "Wall Round";
+    tour.interval = 5;
+    tour.chnList.push_back({ Chn("NVR Lobby", 1), STREAM_TYPE_SUB, 0, std::string() });
+    QCOMPARE(Svc()->PatrolAddElement(tour), 0);
+    PatrolPanel panel;
+    panel.show();
+    TreeModel* model = panel.GetTreeModel();
+    QTRY_VERIFY(FindNode(model, TREE_NODE_SEQUENCE, "Wall Round").isValid());
+    COMMON_ID chosen = 0;
+    QVERIFY(!panel.GetSelPatrol(chosen, true));
+    QCOMPARE(m_pops->Texts(), QStringList { "Please select one sequence resource." });
+    panel.SetSelPatrol(tour.id);
+    QVERIFY(panel.GetSelPatrol(chosen, true));
+    QCOMPARE(chosen, tour.id); // the whole 64-bit id
+    auto* toScreen = panel.findChild<QPushButton*>(QStringLiteral("btnPlayToScreen"));
+    QVERIFY(!toScreen->isVisibleTo(&panel));
+    panel.ShowPlayOnScreenBtn();
+    QVERIFY(toScreen->isVisibleTo(&panel));
+    QVERIFY(!panel.findChild<QPushButton*>(QStringLiteral("btnPlayToWall"))->isVisibleTo(&panel));
+    QSignalSpy toSel(&panel, &PatrolPanel::PatrolToSel);
+    toScreen->click();
+    QCOMPARE(toSel.count(), 1);
+
+    // Delete: a refused entry shows its text and emits nothing; then it goes.
+    QList<COMMON_ID> deleted;
+    connect(&panel, &PatrolPanel::delete_Patrol, this, [&deleted](COMMON_ID id) { deleted << id; });
+    simctl::FailEntriesOnce("PatrolDelElements", { tour.id }, SVC_ERR_BUSY);
+    ModalScript script;
+    script.Answer(true).Answer(true);
+    panel.OnDelete();
+    QCOMPARE(m_pops->Texts().last(), QStringLiteral("The task is being processed."));
+    QVERIFY(deleted.isEmpty());
+    panel.OnDelete();
+    QCOMPARE(deleted, QList<COMMON_ID> { tour.id });
+    QTRY_VERIFY(!FindNode(model, TREE_NODE_SEQUENCE, "Wall Round").isValid());
 }
 
 void TestViewConfig::saveDialogChoices_data()

@@ -1,6 +1,6 @@
 // views_shots: logs in as admin over a fresh demo site, opens the View and
 // Sequence Resource pages and their editors (View Info with a filled 4-pane
-// layout) in the real main window, then the view, sequence and favourites
+// layout) and the favourites dialogs in the real main window, then the view, sequence and favourites
 // panels beside a live grid as the live page wires them, and saves a picture
 // of the screen after each step.
 //
@@ -29,6 +29,8 @@
 #include "shell/module_btn.h"
 #include "sim_control.h"
 #include "video/live_video_manager.h"
+#include "views/add_channel_dialog.h"
+#include "views/channel_collect_dialog.h"
 #include "views/collect_panel.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_list.h"
@@ -143,6 +145,29 @@ int main(int argc, char* argv[])
     svc->PatrolQueryElement(tours, 1);
     if (!tours.empty()) {
         PatrolDlg dialog(&tours.front(), frame);
+        dialog.exec();
+    }
+    // The favourites dialogs over the main window.
+    QTimer::singleShot(600, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            Shot(QStringLiteral("select_favorites"));
+            dialog->close();
+        }
+    });
+    {
+        ChannelCollectDialog dialog(Chn("NVR Lobby", 5), 1, frame);
+        dialog.exec();
+    }
+    QTimer::singleShot(600, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            Shot(QStringLiteral("select_channels"));
+            dialog->close();
+        }
+    });
+    {
+        long long root = -1;
+        svc->GetCollectRoot(root);
+        AddChannelDialog dialog(root, 1, frame);
         dialog.exec();
     }
     delete frame;
