@@ -9,6 +9,8 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "sim_cloud_devices.h"
+#include "sim_netkb.h"
 #include "sim_recplan.h"
 #include "sim_network.h"
 #include "sys_config.h"
@@ -104,6 +106,8 @@ struct SiteData {
     long long nextPatrolId = 1;
     RecPlanData recplans;
     std::vector<SimNetDevice> network; // what discovery and registration reach
+    NetKBData netkb; // network keyboard tables
+    CloudData cloud; // the cloud accounts' devices and sharings
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
