@@ -74,15 +74,15 @@ private slots:
     {
         DevManageForm page;
         page.InitPage();
-        for (const char* name : { "oAddEncDevBtn", "btnAdd", "oAddGroupBtn", "oGroupAddBtn" }) {
+        for (const char* name : { "oAddEncDevBtn", "btnAdd", "ScenebtnAdd", "oGroupAddBtn" }) {
             for (QPushButton* b : page.findChildren<QPushButton*>(QLatin1String(name)))
                 QVERIFY2(b->isEnabled(), name);
         }
         Svc()->SessionLogout();
         QCOMPARE(Svc()->SessionLogin("operator", "Operator#2026", 0), 0);
         page.InitPage();
-        for (const char* name : { "oAddEncDevBtn", "oDelBtn", "btnShowStatus", "btnDel", "btnCfg", "oAddGroupBtn",
-                 "oDelGroupBtn", "oModifyGroupBtn", "oGroupAddBtn", "oGroupDelBtn" }) {
+        for (const char* name : { "oAddEncDevBtn", "oDelBtn", "btnShowStatus", "btnDel", "btnCfg", "ScenebtnAdd",
+                 "ScenebtnDel", "ScenebtnEdit", "oGroupAddBtn", "oGroupDelBtn" }) {
             const QList<QPushButton*> buttons = page.findChildren<QPushButton*>(QLatin1String(name));
             QVERIFY2(!buttons.isEmpty(), name);
             for (QPushButton* b : buttons) {
