@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "device/dev_manage_form.h"
 #include "device_fixture.h"
 #include "records_sysconfig.h"
@@ -81,9 +83,14 @@ private slots:
         Svc()->SessionLogout();
         QCOMPARE(Svc()->SessionLogin("operator", "Operator#2026", 0), 0);
         page.InitPage();
+        // The cloud page answers to the cloud account, not to the site's rights.
+        const QWidget* cloud = page.GetStack()->widget(DevManageForm::PageCloud);
         for (const char* name : { "oAddEncDevBtn", "oDelBtn", "btnShowStatus", "btnDel", "btnCfg", "ScenebtnAdd",
                  "ScenebtnDel", "ScenebtnEdit", "oGroupAddBtn", "oGroupDelBtn" }) {
-            const QList<QPushButton*> buttons = page.findChildren<QPushButton*>(QLatin1String(name));
+            QList<QPushButton*> buttons = page.findChildren<QPushButton*>(QLatin1String(name));
+            buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                              [cloud](QPushButton* b) { return cloud && cloud->isAncestorOf(b); }),
+                buttons.end());
             QVERIFY2(!buttons.isEmpty(), name);
             for (QPushButton* b : buttons) {
                 QVERIFY2(!b->isEnabled(), name);
