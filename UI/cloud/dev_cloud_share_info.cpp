@@ -72,7 +72,9 @@ DevCloudShareInfo::DevCloudShareInfo(QWidget* parent)
     row->addWidget(ok);
     row->addWidget(cancel);
     layout->addLayout(row);
-    QMetaObject::connectSlotsByName(this);
+    // Joined by hand: the calendar of the date edit has a "btnOk" of its own.
+    connect(ok, &QPushButton::clicked, this, &DevCloudShareInfo::on_btnOk_clicked);
+    connect(cancel, &QPushButton::clicked, this, &DevCloudShareInfo::on_btnCancel_clicked);
 
     m_pName->setEnabled(false);
     m_pName->setMaxLength(kShownNameLength);
