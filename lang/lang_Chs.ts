@@ -909,12 +909,12 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+308"/>
+        <location line="+311"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-311"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
@@ -934,7 +934,7 @@
         <translation>重启</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+106"/>
         <source>Please select a device.</source>
         <translation>请选择一个设备。</translation>
     </message>
@@ -1609,7 +1609,7 @@
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Cancel Sharing</source>
         <translation>取消分享</translation>
     </message>
@@ -2113,8 +2113,8 @@
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location line="+13"/>
+        <location line="+32"/>
+        <location line="+14"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
     </message>

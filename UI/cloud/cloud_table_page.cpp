@@ -141,11 +141,14 @@ void CloudTablePage::ShowCount(bool added)
 
 void CloudTablePage::LoadDevices()
 {
-    m_rows.clear();
-    m_pModel->CheckedIds().clear();
     std::list<CDeviceBean> devices;
-    if (const int rc = CServiceManager::GetInstance()->DevGetCloudDeviceList(m_config.listKind, devices))
+    // A failed reload is reported; the rows and checks shown stay.
+    if (const int rc = CServiceManager::GetInstance()->DevGetCloudDeviceList(m_config.listKind, devices)) {
         ORVANE_LOG(3, "DevGetCloudDeviceList(%d) failed: %d", m_config.listKind, rc);
+        GroupWidgets::FailCode(rc);
+        return;
+    }
+    m_pModel->CheckedIds().clear();
     m_rows = CloudRows(devices, m_config.shared);
     m_pModel->Refresh();
     ShowCount(false);

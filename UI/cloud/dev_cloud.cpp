@@ -177,8 +177,12 @@ void DevCloud::OnRefreshDevStatus()
     m_reloadPending = false;
     ++m_reloads;
     std::list<CDeviceBean> lists[4];
-    if (const int rc = CServiceManager::GetInstance()->DevGetCloudDeviceList(lists[0], lists[1], lists[2], lists[3]))
+    // A failed reload is reported; the tables keep what they show.
+    if (const int rc = CServiceManager::GetInstance()->DevGetCloudDeviceList(lists[0], lists[1], lists[2], lists[3])) {
         ORVANE_LOG(3, "DevGetCloudDeviceList failed: %d", rc);
+        GroupWidgets::FailCode(rc);
+        return;
+    }
     m_pDetail->SetDevices(lists[0], lists[1], static_cast<int>(lists[2].size() + lists[3].size()));
     m_pMine->SetDevices(lists[2], false);
     m_pShare->SetDevices(lists[3], false);

@@ -51,12 +51,16 @@ DevCloudShareList::DevCloudShareList(QWidget* parent)
 
 void DevCloudShareList::LoadShareList()
 {
+    std::list<CShareDevInfo> records;
+    // A failed reload is reported; the records shown stay.
+    if (const int rc = CServiceManager::GetInstance()->MyCloudGetShareList(records)) {
+        ORVANE_LOG(3, "MyCloudGetShareList failed: %d", rc);
+        GroupWidgets::FailCode(rc);
+        return;
+    }
     m_pTable->clearContents();
     m_pTable->setRowCount(0);
     m_records.clear();
-    std::list<CShareDevInfo> records;
-    if (const int rc = CServiceManager::GetInstance()->MyCloudGetShareList(records))
-        ORVANE_LOG(3, "MyCloudGetShareList failed: %d", rc);
     for (const CShareDevInfo& r : records) {
         const int row = m_pTable->rowCount();
         m_pTable->insertRow(row);

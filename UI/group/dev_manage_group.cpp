@@ -99,7 +99,9 @@ void DevManageGroup::groupEventReport(int type)
 
 void DevManageGroup::refreshGroupList()
 {
-    GroupNodes::Load(m_pModel, tr("Default Group"), true, true);
+    // A failed reload is reported; the groups shown stay.
+    if (const int rc = GroupNodes::Load(m_pModel, tr("Default Group"), true, true))
+        GroupWidgets::FailCode(rc);
 }
 
 void DevManageGroup::UpdatePermission()

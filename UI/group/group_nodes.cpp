@@ -9,11 +9,11 @@ int Load(TreeModel* model, const QString& defaultName, bool keepState, bool with
 {
     std::list<CGroupBean> groups;
     const int rc = CServiceManager::GetInstance()->GroupQueryElement(groups, 1);
-    model->BeginRefresh(keepState);
     if (rc != 0) {
-        ORVANE_LOG(3, "GroupQueryElement failed: %d", rc);
-        groups.clear();
+        ORVANE_LOG(3, "GroupQueryElement failed: %d; the tree stays as it was", rc);
+        return rc;
     }
+    model->BeginRefresh(keepState);
     for (const CGroupBean& group : groups) {
         const bool isDefault = group.id == kDefaultGroupId;
         TreeItem node;

@@ -44,11 +44,8 @@ void KeyboardCameraCfg::AddEntries()
     Keyboard_Device_Dlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::list<CNetKBCameraInfo> entries;
-    if (const int rc = CServiceManager::GetInstance()->NetKBGetCamera(entries))
-        ORVANE_LOG(3, "NetKBGetCamera failed: %d", rc);
-    m_entries = QList<CNetKBCameraInfo>(entries.begin(), entries.end());
-    Model()->Refresh();
+    // A failed reload is reported and the rows shown stay.
+    LoadEntries();
 }
 
 void KeyboardCameraCfg::modifyCameraIno(const CNetKBCameraInfo& entry)

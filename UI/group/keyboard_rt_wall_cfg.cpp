@@ -44,11 +44,8 @@ void KeyboardRTWallCfg::AddEntries()
     Keyboard_RTWall_Dlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::list<CNetKBRTWallInfo> entries;
-    if (const int rc = CServiceManager::GetInstance()->NetKBGetRTWall(entries))
-        ORVANE_LOG(3, "NetKBGetRTWall failed: %d", rc);
-    m_entries = QList<CNetKBRTWallInfo>(entries.begin(), entries.end());
-    Model()->Refresh();
+    // A failed reload is reported and the rows shown stay.
+    LoadEntries();
 }
 
 void KeyboardRTWallCfg::modifyRTWallIno(const CNetKBRTWallInfo& entry)

@@ -37,6 +37,16 @@ inline long long MemberOf(long long chnId)
     return 0;
 }
 
+inline std::list<long long> WallsOf(const char* device)
+{
+    std::list<CVideoWallInfo> walls;
+    Svc()->VideoWallGetListOfDev(simctl::DeviceIdByName(device), walls);
+    std::list<long long> ids;
+    for (const CVideoWallInfo& w : walls)
+        ids.push_back(w.id);
+    return ids;
+}
+
 inline long long GroupOfCamera(long long chnId)
 {
     return CCameraBean::GroupOf(MemberOf(chnId));

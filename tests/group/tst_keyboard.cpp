@@ -47,16 +47,6 @@ void Number(const std::list<long long>& members)
     QCOMPARE(Svc()->NetKBSetCamera(ids), 0);
 }
 
-std::list<long long> WallsOf(const char* device)
-{
-    std::list<CVideoWallInfo> walls;
-    Svc()->VideoWallGetListOfDev(simctl::DeviceIdByName(device), walls);
-    std::list<long long> ids;
-    for (const CVideoWallInfo& w : walls)
-        ids.push_back(w.id);
-    return ids;
-}
-
 void Fill(QWidget* w, const QString& number, int stream = -1)
 {
     w->findChild<QLineEdit*>(QStringLiteral("keyboardCode"))->setText(number);
