@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the cloud suites: the demo accounts and a logged-in start.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -39,6 +40,13 @@ inline CDeviceBean Named(int kind, const char* name)
             return d;
     }
     return CDeviceBean();
+}
+
+inline void Type(QWidget* w, const char* name, const QString& text)
+{
+    auto* edit = w->findChild<QLineEdit*>(QLatin1String(name));
+    QVERIFY2(edit, name);
+    edit->setText(text);
 }
 
 inline void Click(QWidget* host, const char* name)

@@ -46,13 +46,6 @@ CDeviceBean Row(qint64 id, int status, int online = 1)
     return d;
 }
 
-void Type(QWidget* w, const char* name, const QString& text)
-{
-    auto* edit = w->findChild<QLineEdit*>(QLatin1String(name));
-    QVERIFY2(edit, name);
-    edit->setText(text);
-}
-
 } // namespace
 
 class TestCloud : public QObject {

@@ -52,13 +52,6 @@ QStringList PageRows(const CloudTablePage& page)
     return names;
 }
 
-void Type(QWidget* w, const char* name, const QString& text)
-{
-    auto* edit = w->findChild<QLineEdit*>(QLatin1String(name));
-    QVERIFY2(edit, name);
-    edit->setText(text);
-}
-
 void Share(const char* device)
 {
     CShareDevInfo info;
