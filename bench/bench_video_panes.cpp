@@ -1,9 +1,11 @@
 // Live video through the real pane path (a live grid of 16 or 64 panes, each
 // with its worker, bar and overlay, the stand-in painting 25 frames a second
-// into every pane) against a plain QWidget grid that fetches the same I420
-// frames from the stand-in and paints them converted by libyuv. Both sides
-// pay the same frame making; the ratio is what the panes add on top.
-// Prints CPU time per frame of each and the ratio (target at most 1.2).
+// into every pane, drawn at the size each pane shows) against a plain QWidget
+// grid that fetches every I420 frame at the stream's size from the stand-in
+// and paints it converted by libyuv. Sub streams (352 x 198) and, for 64
+// panes, main streams (960 x 540): every camera of the demo site offers both.
+// Prints CPU time per frame of each, the frames the stand-in made per second
+// (64 panes at 25 frames a second are 1600) and the ratio (target at most 1.2).
 // The two grids run in turns, three times each; the least CPU per frame
 // counts, as other processes on the machine only ever add to it.
 #include <benchmark/benchmark.h>
@@ -82,9 +84,10 @@ long long FramesMade(const std::vector<N_HWND>& windows)
     return sum;
 }
 
-int StreamFor(int panes)
+// Every camera offers the main and the sub stream (recorder channels no third).
+const char* StreamName(int stream)
 {
-    return panes > 16 ? STREAM_TYPE_THIRD : STREAM_TYPE_SUB;
+    return stream == STREAM_TYPE_MAIN ? "main" : "sub";
 }
 
 // One cell of the plain grid: paints the newest frame of its window.
@@ -139,8 +142,9 @@ struct Result {
     double cpuMsPerFrame = 0; // the least of the runs; 0 before the first
     double framesPerSecond = 0; // frames the stand-in made in that run
 };
-std::map<int, Result> g_panes;
-std::map<int, Result> g_plain;
+// By pane count and stream.
+std::map<std::pair<int, int>, Result> g_panes;
+std::map<std::pair<int, int>, Result> g_plain;
 
 // CPU per frame of one measured stretch.
 double Measure(const std::vector<N_HWND>& windows, long long* framesOut = nullptr)
@@ -169,7 +173,7 @@ void Keep(Result& out, const Run& run)
     }
 }
 
-Run RunPaneGrid(int n)
+Run RunPaneGrid(int n, int stream)
 {
     {
         auto grid = std::make_unique<LiveVideoManager>();
@@ -180,7 +184,7 @@ Run RunPaneGrid(int n)
         const std::vector<CHN_ID> cameras = Cameras(n);
         std::vector<N_HWND> windows;
         for (int i = 0; i < n && i < int(cameras.size()); ++i) {
-            grid->GetPane(i)->ReplayLive(cameras[static_cast<size_t>(i)], StreamFor(n));
+            grid->GetPane(i)->ReplayLive(cameras[static_cast<size_t>(i)], stream);
             windows.push_back(grid->GetPane(i)->GetHwnd());
         }
         Run run;
@@ -191,7 +195,7 @@ Run RunPaneGrid(int n)
     }
 }
 
-Run RunPlainGrid(int n)
+Run RunPlainGrid(int n, int stream)
 {
     {
         QWidget host;
@@ -211,7 +215,7 @@ Run RunPlainGrid(int n)
             layout->addWidget(cell, i / side, i % side);
             cells.push_back(cell);
             windows.push_back(hwnd);
-            CServiceManager::GetInstance()->AvPlayLive(cameras[static_cast<size_t>(i)], hwnd, StreamFor(n));
+            CServiceManager::GetInstance()->AvPlayLive(cameras[static_cast<size_t>(i)], hwnd, stream);
         }
         host.show();
         QTimer poll;
@@ -233,14 +237,16 @@ Run RunPlainGrid(int n)
 void BM_PanesAgainstPlainGrid(benchmark::State& state)
 {
     const int n = int(state.range(0));
+    const int stream = int(state.range(1));
+    const auto key = std::make_pair(n, stream);
     for (auto _ : state) {
         for (int run = 0; run < kRuns; ++run) {
-            Keep(g_panes[n], RunPaneGrid(n));
-            Keep(g_plain[n], RunPlainGrid(n));
+            Keep(g_panes[key], RunPaneGrid(n, stream));
+            Keep(g_plain[key], RunPlainGrid(n, stream));
         }
     }
-    state.counters["pane_cpu_ms_per_frame"] = g_panes[n].cpuMsPerFrame;
-    state.counters["plain_cpu_ms_per_frame"] = g_plain[n].cpuMsPerFrame;
+    state.counters["pane_cpu_ms_per_frame"] = g_panes[key].cpuMsPerFrame;
+    state.counters["plain_cpu_ms_per_frame"] = g_plain[key].cpuMsPerFrame;
 }
 
 void BM_PaneGridIdle(benchmark::State& state)
@@ -259,7 +265,12 @@ void BM_PaneGridIdle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaneGridIdle)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanesAgainstPlainGrid)->Arg(16)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanesAgainstPlainGrid)
+    ->Args({ 16, STREAM_TYPE_SUB })
+    ->Args({ 64, STREAM_TYPE_SUB })
+    ->Args({ 64, STREAM_TYPE_MAIN })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -280,9 +291,9 @@ int main(int argc, char** argv)
         const auto plain = g_plain.find(item.first);
         if (plain == g_plain.end() || plain->second.cpuMsPerFrame <= 0)
             continue;
-        std::printf("%d panes: pane path %.3f ms CPU/frame (%.0f frames/s), plain grid %.3f ms CPU/frame "
-                    "(%.0f frames/s), ratio %.2f (target <= 1.2)\n",
-            item.first, item.second.cpuMsPerFrame, item.second.framesPerSecond, plain->second.cpuMsPerFrame,
+        std::printf("%d panes, %s stream: pane path %.3f ms CPU/frame (%.0f frames/s), plain grid %.3f ms "
+                    "CPU/frame (%.0f frames/s), ratio %.2f (target <= 1.2)\n",
+            item.first.first, StreamName(item.first.second), item.second.cpuMsPerFrame, item.second.framesPerSecond, plain->second.cpuMsPerFrame,
             plain->second.framesPerSecond, item.second.cpuMsPerFrame / plain->second.cpuMsPerFrame);
     }
     svc->SessionLogout();

@@ -63,6 +63,465 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlCardDlg</name>
+    <message>
+        <location filename="../UI/access/accessctrl_carddlg.ui" line="+6"/>
+        <source>Add Card</source>
+        <translation>添加卡</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_carddlg.cpp" line="+28"/>
+        <source>Please enter the card number.</source>
+        <translation>请输入卡号。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <location filename="../UI/access/accessctrl_chnform.ui" line="+21"/>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="+44"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="+88"/>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="+4"/>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_chnform.cpp" line="-92"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door Status</source>
+        <translation>门状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <location filename="../UI/access/access_pages.cpp" line="+13"/>
+        <source>Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_form.cpp" line="+40"/>
+        <source>Manual Control</source>
+        <translation>手动控制</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Personnel Management</source>
+        <translation>人员管理</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonDlg</name>
+    <message>
+        <location filename="../UI/access/accessctrl_persondlg.ui" line="+6"/>
+        <source>Personal Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ID Number</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_persondlg.cpp" line="+98"/>
+        <source>Please enter the name.</source>
+        <translation>请输入姓名。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlPersonForm</name>
+    <message>
+        <location filename="../UI/access/accessctrl_peopleform.ui" line="+26"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/access/accessctrl_peopleform.cpp" line="+200"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Assign Access Cards</source>
+        <translation>分配门禁卡</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Card</source>
+        <translation>卡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_peopleform.cpp" line="-130"/>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <location line="+34"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlRcdForm</name>
+    <message>
+        <location filename="../UI/access/accessctrl_rcdform.ui" line="+21"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last 3 months</source>
+        <translation>最近3个月</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../UI/access/accessctrl_rcdform.cpp" line="+342"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Per Page</source>
+        <translation>条/页</translation>
+    </message>
+    <message>
+        <location filename="../UI/access/accessctrl_rcdform.cpp" line="-276"/>
+        <location line="+51"/>
+        <location line="+71"/>
+        <source>%1 Record(s)</source>
+        <translation>%1 条记录</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Period:</source>
+        <translation>有效期：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locks:</source>
+        <translation>门锁：</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>No record(s).</source>
+        <translation>没有记录。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Door Name</source>
+        <translation>门名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Door No.</source>
+        <translation>门编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Person Name</source>
+        <translation>人员姓名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event Time</source>
+        <translation>事件时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Authorization</source>
+        <translation>授权</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An export is running. Please wait.</source>
+        <translation>正在导出，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Entry/exit records exported successfully.</source>
+        <translation>出入记录导出成功。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>AcsPersonModelEx</name>
+    <message>
+        <location filename="../UI/access/acs_person_model_ex.cpp" line="+21"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ID Number</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <location filename="../UI/video/action_manager.cpp" line="+10"/>
@@ -256,6 +715,69 @@
         <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOutCtrlDlg</name>
+    <message>
+        <location filename="../UI/devalarm/alarm_out_ctrl_dlg.ui" line="+6"/>
+        <source>Alarm Output Control</source>
+        <translation>报警输出控制</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Trigger All</source>
+        <translation>全部触发</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../UI/devalarm/alarm_out_ctrl_dlg.cpp" line="+32"/>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Triggered</source>
+        <translation>已触发</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cleared</source>
+        <translation>已清除</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -608,9 +1130,89 @@
 <context>
     <name>CFisheyeEx</name>
     <message>
-        <location filename="../UI/video/fisheye_ex.cpp" line="+13"/>
+        <location filename="../UI/video/fisheye_ex.ui" line="+6"/>
         <source>Fisheye Mode</source>
         <translation>鱼眼模式</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Mount</source>
+        <translation>安装方式</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ceiling</source>
+        <translation>吸顶</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Wall</source>
+        <translation>壁装</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Original Image</source>
+        <translation>原始图像</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation>360°全景+1PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>180° Panoramic</source>
+        <translation>180°全景</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fisheye + 3PTZ</source>
+        <translation>鱼眼+3PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fisheye + 4PTZ</source>
+        <translation>鱼眼+4PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation>360°全景+6PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fisheye + 8PTZ</source>
+        <translation>鱼眼+8PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic</source>
+        <translation>全景</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic + 3PTZ</source>
+        <translation>全景+3PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic + 4PTZ</source>
+        <translation>全景+4PTZ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Panoramic + 8PTZ</source>
+        <translation>全景+8PTZ</translation>
     </message>
 </context>
 <context>
@@ -2904,6 +3506,44 @@
     </message>
 </context>
 <context>
+    <name>ImageEnhance</name>
+    <message>
+        <location filename="../UI/video/image_enhance.ui" line="+6"/>
+        <source>Video Settings</source>
+        <translation>视频参数</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Reset</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardCamModifyDlg</name>
     <message>
         <location filename="../UI/group/keyboard_cam_modify_dlg.cpp" line="+23"/>
@@ -3598,6 +4238,64 @@
     </message>
 </context>
 <context>
+    <name>ManualSnap</name>
+    <message>
+        <location filename="../UI/video/manual_snap.ui" line="+9"/>
+        <location filename="../UI/video/manual_snap.cpp" line="+23"/>
+        <source>Manual Snapshot</source>
+        <translation>手动抓图</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Selected</source>
+        <translation>保存所选</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>ManualSnapItem</name>
+    <message>
+        <location filename="../UI/video/manual_snapitem.ui" line="+68"/>
+        <location filename="../UI/video/manual_snapitem.cpp" line="+150"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/manual_snapitem.cpp" line="-10"/>
+        <source>Failed to save %1 of %2 pictures.</source>
+        <translation>%2 张图片中有 %1 张保存失败。</translation>
+    </message>
+</context>
+<context>
     <name>MapForm</name>
     <message>
         <location filename="../UI/emap/map_form.cpp" line="+6"/>
@@ -3926,11 +4624,62 @@
     </message>
 </context>
 <context>
+    <name>PatrolList</name>
+    <message>
+        <location filename="../UI/views/patrol_list.cpp" line="+11"/>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
     <name>PlayBackForm</name>
     <message>
         <location filename="../UI/playback/play_back_form.cpp" line="+6"/>
         <source>Playback</source>
         <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySelectStream</name>
+    <message>
+        <location filename="../UI/video/play_select_stream.ui" line="+6"/>
+        <source>Select Stream</source>
+        <translation>选择码流</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/play_select_stream.cpp" line="+42"/>
+        <source>Please select a stream.</source>
+        <translation>请选择码流。</translation>
     </message>
 </context>
 <context>
@@ -4035,6 +4784,59 @@
         <location line="+0"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>RcdModelEx</name>
+    <message>
+        <location filename="../UI/access/rcd_model_ex.cpp" line="+9"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Door No.</source>
+        <translation>门编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Card Number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Authorization</source>
+        <translation>授权</translation>
     </message>
 </context>
 <context>
@@ -4264,6 +5066,64 @@
         <location line="+15"/>
         <source>The %1 time period and the %2 time period overlap.</source>
         <translation>第%1个时间段与第%2个时间段重叠。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCut</name>
+    <message>
+        <location filename="../UI/download/record_cut.ui" line="+6"/>
+        <source>Clip</source>
+        <translation>剪辑</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download Speed</source>
+        <translation>下载速度</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top</source>
+        <translation>极速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../UI/download/record_cut.cpp" line="+67"/>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
@@ -7359,7 +8219,7 @@
 <context>
     <name>VideoManager</name>
     <message>
-        <location filename="../UI/video/video_manager.cpp" line="+338"/>
+        <location filename="../UI/video/video_manager.cpp" line="+343"/>
         <source>Window%1</source>
         <translation>窗口%1</translation>
     </message>
@@ -7367,12 +8227,22 @@
 <context>
     <name>VideoPlay</name>
     <message>
-        <location filename="../UI/video/video_play_commands.cpp" line="+93"/>
+        <location filename="../UI/video/video_play_commands.cpp" line="+95"/>
         <source>No recording for the specified time.</source>
         <translation>指定时间内无录像。</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+19"/>
+        <source>Instant playback failed.</source>
+        <translation>即时回放失败。</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Select Recording</source>
+        <translation>选择录像</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_play_audio.cpp" line="+26"/>
         <source>Still processing the request to start audio from %1. Please wait.</source>
         <translation>正在处理打开%1音频的请求，请稍候。</translation>
     </message>
@@ -7405,6 +8275,26 @@
         <location line="+59"/>
         <source>No Video</source>
         <translation>无视频</translation>
+    </message>
+    <message>
+        <location filename="../UI/video/video_play_snapshot.cpp" line="+149"/>
+        <source>Snapshot succeeded (%1).</source>
+        <translation>抓图成功（%1）。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation>CPU资源不足，启动本地录像失败。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Central recording started.</source>
+        <translation>中心录像已开始。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +8450,19 @@
         <location line="+0"/>
         <source>Enable Digital Zoom</source>
         <translation>开启电子放大</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlaybackMgr</name>
+    <message>
+        <location filename="../UI/video/video_playbackmgr_marks.cpp" line="+76"/>
+        <source>Failed to get playing time.</source>
+        <translation>获取播放时间失败。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Invalid parameters.</source>
+        <translation>参数无效。</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,8 @@ SHELL_RANK = FEATURE_RANK + 1
 TOP_RANK = SHELL_RANK + 1  # benchmarks and tools: anything of the client
 
 SIM_CONTROL = "svc/sim/sim_control.h"
+# What every tool may include ("host_support/...").
+TOOL_SUPPORT = "tools/host_support"
 
 # Test folders that test a layer other than UI/<same name>: the service's own
 # tests, and the end-to-end tests through the main window.
@@ -104,14 +106,14 @@ def rule_for(path):
             return Rule(0, own=own, sim="all")
         return Rule(rank_of_ui(layer), own=own, sim="control")
     if folder in ("bench",) or folder.startswith("tools/"):
-        return Rule(TOP_RANK, own=[folder], sim="control")
+        return Rule(TOP_RANK, own=[folder, TOOL_SUPPORT], sim="control")
     return None
 
 
 def resolve(root, path, name):
     """The project-relative path an include names, or None."""
     here = os.path.dirname(path)
-    for base in (here, "UI", "svc/include", "svc/sim", "tests/support"):
+    for base in (here, "UI", "svc/include", "svc/sim", "tests/support", "tools"):
         candidate = os.path.normpath(os.path.join(base, name))
         if os.path.isfile(os.path.join(root, candidate)):
             return candidate.replace(os.sep, "/")

@@ -8,6 +8,7 @@ PACKAGES=(
   libqcustomplot-dev libssl-dev libzip-dev
   libgtest-dev libbenchmark-dev
   libyuv-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   unicode-data bzip2
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
 )

@@ -1,6 +1,7 @@
 #include "kit/page_registry.h"
 
 #include <array>
+#include <map>
 
 #include "kit/placeholder_page.h"
 #include "service_manager.h"
@@ -14,9 +15,22 @@ std::array<PageInfo, TAB_PAGE_COUNT>& Entries()
     return entries;
 }
 
+// Pages no menu opens, by key.
+std::map<int, PageInfo>& KeyEntries()
+{
+    static std::map<int, PageInfo> entries;
+    return entries;
+}
+
 bool IsValidPage(int page)
 {
     return page >= 0 && page < TAB_PAGE_COUNT;
+}
+
+// An entry with a key names no page number and no button.
+bool IsValidKeyEntry(const PageInfo& info)
+{
+    return info.key >= 0 && info.page == TAB_PAGE_COUNT && info.button < 0;
 }
 
 } // namespace
@@ -25,12 +39,16 @@ namespace pageregistry {
 
 bool Register(const PageInfo& info)
 {
-    if (!IsValidPage(info.page) || !info.create) {
+    const bool keyed = info.key != -1;
+    if (!info.create || (keyed ? !IsValidKeyEntry(info) : !IsValidPage(info.page))) {
         // Static registration runs before the service can log.
-        qWarning("Page registration refused: page %d", static_cast<int>(info.page));
+        qWarning("Page registration refused: page %d, key %d", static_cast<int>(info.page), info.key);
         return false;
     }
-    Entries()[info.page] = info;
+    if (keyed)
+        KeyEntries()[info.key] = info;
+    else
+        Entries()[info.page] = info;
     return true;
 }
 
@@ -73,6 +91,44 @@ int Button(int page)
 {
     const PageInfo* info = Find(page);
     return info ? info->button : -1;
+}
+
+const PageInfo* FindKey(int key)
+{
+    const auto it = KeyEntries().find(key);
+    return it == KeyEntries().end() ? nullptr : &it->second;
+}
+
+void UnregisterKey(int key)
+{
+    KeyEntries().erase(key);
+}
+
+std::vector<int> Keys()
+{
+    std::vector<int> keys;
+    for (const auto& entry : KeyEntries())
+        keys.push_back(entry.first);
+    return keys;
+}
+
+PageForm* CreateKey(int key, QWidget* parent)
+{
+    const PageInfo* info = FindKey(key);
+    if (!info) {
+        ORVANE_LOG(4, "No folder registered the page of key %d", key);
+        return nullptr;
+    }
+    PageForm* form = info->create(parent);
+    if (!form)
+        ORVANE_LOG(4, "The factory of the page of key %d built nothing", key);
+    return form;
+}
+
+QString KeyTitle(int key)
+{
+    const PageInfo* info = FindKey(key);
+    return info && info->title ? info->title() : QString();
 }
 
 } // namespace pageregistry

@@ -1,13 +1,17 @@
 #pragma once
-// The module pages of the main window by number. Each feature folder
-// registers its pages (how to build one, its tab title, the home-page button
-// whose gate it shares); the main window builds every page through here and
-// knows no page class, so a folder replaces its page without touching the
-// shell.
+// The module pages by number. Each feature folder registers its pages (how
+// to build one, its tab title, the home-page button whose gate it shares);
+// the main window builds every page through here and knows no page class, so
+// a folder replaces its page without touching the shell.
+//
+// Pages that no menu of the main window opens register under a key of their
+// own instead of a page number (keys and page numbers are separate spaces):
+// hosts such as the developer's page host build them by key.
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "kit/page_form.h"
 
@@ -20,6 +24,9 @@ struct PageInfo {
     std::function<QString()> title;
     // Builds the page; the registry sets its number.
     std::function<PageForm*(QWidget* parent)> create;
+    // A page no menu opens: its key (>= 0), with `page` left at TAB_PAGE_COUNT
+    // and no button. -1 for the main window's pages.
+    int key = -1;
 };
 
 namespace pageregistry {
@@ -39,6 +46,19 @@ PageForm* Create(TAB_PAGE_E page, QWidget* parent = nullptr);
 QString Title(int page);
 // The button that opens the page; -1 for a page nobody registered.
 int Button(int page);
+
+// Pages no menu opens, by key. Register takes them too (an entry with a key).
+// The entry of a key; nullptr when none is registered.
+const PageInfo* FindKey(int key);
+void UnregisterKey(int key);
+// The registered keys, ascending.
+std::vector<int> Keys();
+// Builds the page of a key; nullptr, logged, when nobody registered the key
+// or its factory built nothing. The page keeps the number TAB_PAGE_COUNT: it
+// is none of the main window's.
+PageForm* CreateKey(int key, QWidget* parent = nullptr);
+// The title of a key's page; empty for a key nobody registered.
+QString KeyTitle(int key);
 
 } // namespace pageregistry
 

@@ -27,6 +27,17 @@ public:
         return payload;
     }
 
+    // An array made with new[].
+    template <class T>
+    T* AdoptArray(T* payload)
+    {
+        if (payload) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_payloads[payload] = [payload] { delete[] payload; };
+        }
+        return payload;
+    }
+
     // The slot takes a payload back; false when it was never adopted (or
     // was released already), and the slot must then leave it alone.
     bool Release(const void* payload)

@@ -77,3 +77,29 @@ VideoHook<void(QWidget* parent)>& RunSysConfigDlg()
 }
 
 } // namespace videohooks
+
+namespace videohooks {
+
+VideoHook<QString(int)>& StreamName()
+{
+    static VideoHook<QString(int)> hook("PatrolList::GetStreamName");
+    return hook;
+}
+
+VideoHook<void(CHN_ID, N_TIME_T, N_TIME_T, int, int, QWidget*)>& RunRecordCut()
+{
+    static VideoHook<void(CHN_ID, N_TIME_T, N_TIME_T, int, int, QWidget*)> hook("RecordCut");
+    return hook;
+}
+
+} // namespace videohooks
+
+namespace videohooks {
+
+VideoHook<void(CHN_ID, QWidget*)>& RunAlarmOutCtrlDlg()
+{
+    static VideoHook<void(CHN_ID, QWidget*)> hook("AlarmOutCtrlDlg");
+    return hook;
+}
+
+} // namespace videohooks

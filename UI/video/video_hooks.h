@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <QString>
+
 #include "svc_types.h"
 
 class QWidget;
@@ -103,4 +105,23 @@ VideoHook<PtzPanelBase*()>& CreatePtzPanel();
 // Runs the modal client configuration dialog at its first page over the
 // parent (set by the system configuration folder).
 VideoHook<void(QWidget* parent)>& RunSysConfigDlg();
+} // namespace videohooks
+
+// ---- Hooks of recorded play
+namespace videohooks {
+// The translated name of a stream (0 main, 1 sub, 2 third, 255 auto; empty
+// for any other), as the sequence list names it (set by the views folder).
+VideoHook<QString(int stream)>& StreamName();
+// Runs the modal clip dialog for a marked span of a channel's recording over
+// the parent: the operator adjusts the span and speed and starts the
+// download (set by the download folder).
+VideoHook<void(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int recordSource, int recordType, QWidget* parent)>&
+RunRecordCut();
+} // namespace videohooks
+
+// ---- Hooks of the pane commands
+namespace videohooks {
+// Runs the modal alarm output control dialog of the channel's device over the
+// parent (set by the device alarm folder).
+VideoHook<void(CHN_ID chn, QWidget* parent)>& RunAlarmOutCtrlDlg();
 } // namespace videohooks

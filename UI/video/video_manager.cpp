@@ -2,11 +2,16 @@
 
 #include <QGridLayout>
 #include <QHideEvent>
+#include <QPointer>
 
+#include <vector>
+
+#include "common/sys_config_access.h"
 #include "service_manager.h"
 #include "ui_video_manager.h"
 #include "video/fisheye_ex.h"
 #include "video/layout_manager.h"
+#include "video/manual_snap.h"
 #include "video/ptz_panel_base.h"
 #include "video/video_camera_info.h"
 #include "video/video_capability_flags.h"
@@ -659,9 +664,31 @@ void VideoManager::setDigitalOffSlot(int lWndId)
 
 void VideoManager::OnClickSnapAll()
 {
-    // The manual snapshot preview comes with the pane's snapshot features;
-    // until then every snapshot of all panes is taken at once.
-    SnapAll();
+    CSnapshotParam settings;
+    const int rc = SysConfigAccess::Get(settings);
+    if (rc != SVC_OK)
+        ORVANE_LOG(3, "GetSysConfig(2) failed: %d; snapshot settings taken as default", rc);
+    if (settings.snapMode != 1) {
+        SnapAll();
+        return;
+    }
+    // The panes report their pictures to the preview while it runs.
+    std::vector<QPointer<VideoPlay>> panes;
+    for (VideoPlay* pane : m_pVideoPlay) {
+        if (pane) {
+            pane->SetManualSnap(true);
+            panes.emplace_back(pane);
+        }
+    }
+    ManualSnap::RunPreview(settings, [this, &panes](ManualSnap& dialog) {
+        connect(&dialog, &ManualSnap::start_Snap, this, &VideoManager::SnapAll);
+        for (const QPointer<VideoPlay>& pane : panes)
+            connect(pane.data(), &VideoPlay::snap_finished, &dialog, &ManualSnap::OnGetSnapItem);
+    });
+    for (const QPointer<VideoPlay>& pane : panes) {
+        if (pane)
+            pane->SetManualSnap(false);
+    }
 }
 
 void VideoManager::SnapAll()

@@ -23,6 +23,7 @@
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
 #include "video/video_play_status_bean.h"
+#include "video/playback_types.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_ptzmanager.h"
 #include "video/video_seq_display.h"
@@ -37,6 +38,7 @@ void RegisterVideoMetaTypes()
         qRegisterMetaType<DEV_ID>("DEV_ID");
         qRegisterMetaType<CEventBean*>("CEventBean*");
         qRegisterMetaType<VIDEO_PLAY_TYPE_E>("VIDEO_PLAY_TYPE_E");
+        RegisterPlaybackMetaTypes();
     });
 }
 
@@ -256,6 +258,7 @@ void VideoPlay::ConnectWorker()
     connect(this, &VideoPlay::stop_play, w, &VideoBackground::OnStopPlay, queued);
     connect(this, &VideoPlay::goto_preset, w, &VideoBackground::OnGotoPreset, queued);
     connect(this, &VideoPlay::play_event, w, &VideoBackground::OnPlayEvent, queued);
+    ConnectPlayback();
 }
 
 const CPlayStatusBean& VideoPlay::GetPlayStatus() const

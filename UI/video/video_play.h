@@ -23,6 +23,7 @@
 class ActionManager;
 class CEventBean;
 class CPlayStatusBean;
+class CSnapshotParam;
 class CViewRes;
 class CustomSlider;
 class ISmartSearchArea;
@@ -141,6 +142,9 @@ public:
     void SetSmartSearch(bool on, ISmartSearchArea* area);
     void SetSmartAreaStatus(bool on);
     bool IsSmartSearchActive() const;
+
+    // A path the pane plays as a local file: suffix "ts" or "mp4", any case.
+    static bool IsLocalVideoFile(const QString& path);
 
     // Fisheye display modes, set through the grid's fisheye dialog.
     void SetFisheyeFixPtzMode(int paneIndex, int fixMode, int ptzMode, bool fisheyeOn);
@@ -273,6 +277,8 @@ protected:
 private:
     void ConnectActions();
     void ConnectWorker();
+    // Recorded play between the playback controller and the worker.
+    void ConnectPlayback();
     void StartPaneDrag();
     // The channel the pane shows: the status channel of a live pane, the
     // playback controller's of a playback pane.
@@ -282,9 +288,15 @@ private:
     void ApplyCtrlPanel(bool barCounts);
     void DropFile(const QString& path);
     void ShowFailure(int code);
+    // Pane commands: snapshots, instant playback, display ratio.
     void StartCentralRecording();
     void StopCentralRecording();
     void ComposeAreaZoomSnapshot(const QString& path);
+    void RunManualSnap(const CSnapshotParam& settings, void (VideoPlay::*take)());
+    void BackToLive();
+    void SetDisplayRatio(int ratio);
+    // Sound (intercom false) or two-way audio on or off, after the voice checks.
+    void RequestVoice(bool on, bool intercom);
 
     Ui::VideoPlay* ui;
     bool m_bLive;

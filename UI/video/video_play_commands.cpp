@@ -1,17 +1,24 @@
-// Commands behind the pane's buttons and menu entries other than its core:
-// relays to the grid and the pages, sound and two-way audio, local-file
-// speed, the smart-search area and the fisheye display mode. Snapshots,
-// recording, instant playback, display ratio, alarms and the settings dialogs
-// come with the pane's further features; until then they say so.
+// Commands behind the pane's buttons and menu entries other than its core,
+// snapshots and audio: relays to the grid and the pages, instant playback and
+// the way back to live, display ratio, the dialogs of the pane's channel
+// (clip, alarm output, video settings), manual alarm, analysis rules, local
+// files and their speed, the smart-search area and the fisheye display mode.
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 
+#include <list>
+
+#include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
-#include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_video_play_ctrl.h"
 #include "video/custom_slider.h"
+#include "video/image_enhance.h"
 #include "video/smart_search_area.h"
+#include "video/video_hooks.h"
 #include "video/video_play.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status_bean.h"
@@ -25,14 +32,9 @@ void VideoPlay::ShowFailure(int code)
 }
 
 namespace {
-// A command whose library side this client does not offer yet: refused
-// openly, never passed off as done.
-void Unavailable(VideoPlay* pane, const char* command)
-{
-    ORVANE_LOG(3, "Pane [%d]: %s is not available", pane->GetPaneIndex(), command);
-    PopInfo::GetInstance()->ShowMsg(
-        PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NOT_SUPPORTED)));
-}
+// Instant playback plays the device's recordings of the last 5.5 minutes.
+constexpr N_TIME_T kInstantPlaybackSeconds = 330;
+
 } // namespace
 
 // ---- Relays ----------------------------------------------------------------
@@ -93,70 +95,41 @@ void VideoPlay::OnNoRecord()
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("No recording for the specified time.")));
 }
 
-// ---- Snapshots, recording and the settings dialogs --------------------------
-
-void VideoPlay::onClickSnap()
-{
-    Snap();
-}
-
-void VideoPlay::Snap()
-{
-    if (!m_pStatusBean->Flags().snapshotAllowed)
-        return;
-    Unavailable(this, "Snapshot");
-}
-
-void VideoPlay::onClickContinuousSnap()
-{
-    ClickContinuousSnap();
-}
-
-void VideoPlay::ClickContinuousSnap()
-{
-    Snap();
-}
-
-void VideoPlay::ClickConSnap()
-{
-    m_pConSnapTimer->stop();
-}
-
-void VideoPlay::onClickRec(bool on)
-{
-    // The button keeps the state the library reports.
-    m_pStatusBean->SetLocalRecording(m_pStatusBean->GetStatus().localRecording != 0);
-    Unavailable(this, on ? "Local recording start" : "Local recording stop");
-}
-
-void VideoPlay::OnRec()
-{
-    onClickRec(m_pStatusBean->GetStatus().localRecording == 0);
-}
-
-void VideoPlay::OnManualRec()
-{
-    if (m_pStatusBean->GetStatus().centralRecording)
-        StopCentralRecording();
-    else
-        StartCentralRecording();
-}
-
-void VideoPlay::StartCentralRecording()
-{
-    Unavailable(this, "Central recording start");
-}
-
-void VideoPlay::StopCentralRecording()
-{
-    Unavailable(this, "Central recording stop");
-}
-
-void VideoPlay::ComposeAreaZoomSnapshot(const QString&) {}
+// ---- Instant playback ---------------------------------------------------------
 
 void VideoPlay::OnClickPlayback()
 {
-    Unavailable(this, "Instant playback");
+    const CPlayStatusBean& status = m_pStatusBean->GetStatus();
+    const CHN_ID chn = status.chnId;
+    const N_TIME_T now = N_TIME_T(QDateTime::currentSecsSinceEpoch());
+    const N_TIME_T begin = now - kInstantPlaybackSeconds;
+    std::list<CRecordBean> records;
+    const int rc = CServiceManager::GetInstance()->AvSearchRecord(
+        chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, now, records);
+    if (rc != SVC_OK) {
+        ShowFailure(rc);
+        return;
+    }
+    if (records.empty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("Instant playback failed.")));
+        return;
+    }
+    m_lastLiveChn = chn;
+    m_lastLiveStream = status.autoStream ? int(STREAM_TYPE_AUTO) : status.streamType;
+    const bool intercom = status.intercom != 0;
+
+    N_BOOL running = 0;
+    N_BOOL paused = 0;
+    emit sigGetMultiSeqStatus(running, paused);
+    if (running && !paused)
+        emit sigSetMultiSeqStatus(running, 1);
+    if (m_pSeqDisplay->IsRunning() && !m_pSeqDisplay->IsPaused())
+        m_pSeqDisplay->PauseResume();
+
+    m_pPlaybackMgr->PlayRecordList(chn, records, begin, now);
+    emit show_ptz(-1);
+    if (intercom)
+        emit start_intercom(m_hWnd);
 }
 
 void VideoPlay::OnToggleInstant(bool on)
@@ -165,51 +138,123 @@ void VideoPlay::OnToggleInstant(bool on)
         OnClickPlayback();
         return;
     }
+    BackToLive();
+}
+
+void VideoPlay::BackToLive()
+{
+    // Nothing remembered: no instant playback ran, there is no live view to go back to.
+    if (m_lastLiveChn <= 0) {
+        ORVANE_LOG(3, "Pane [%d]: no live channel to return to", m_nPaneIndex);
+        return;
+    }
     emit play_live(m_hWnd, m_lastLiveChn, m_lastLiveStream);
     m_pPlaybackMgr->StopSliderTimer();
     if (m_pSeqDisplay->IsRunning() && m_pSeqDisplay->IsPaused())
         m_pSeqDisplay->PauseResume();
 }
 
+// ---- Display ratio ---------------------------------------------------------------
+
 void VideoPlay::OnStretch()
 {
-    Unavailable(this, "Display ratio");
+    SetDisplayRatio(RENDER_SCALE_STRETCH);
 }
 
 void VideoPlay::onScale()
 {
-    Unavailable(this, "Display ratio");
+    SetDisplayRatio(RENDER_SCALE_KEEP_RATIO);
 }
 
-void VideoPlay::OnRecordCut(N_TIME_T, N_TIME_T)
+void VideoPlay::SetDisplayRatio(int ratio)
 {
-    Unavailable(this, "Clipping");
+    auto* svc = CServiceManager::GetInstance();
+    const int rc = svc->AvSetRenderScale(m_hWnd, ratio);
+    if (rc != SVC_OK) {
+        ShowFailure(rc);
+        return;
+    }
+    m_pStatusBean->Status().displayRatio = ratio;
+    const int stop = svc->AvStopDigital(m_hWnd);
+    if (stop != SVC_OK)
+        ORVANE_LOG(5, "AvStopDigital: %d", stop);
+    m_pPtzManager->ResetZoomArea();
+}
+
+// ---- Dialogs of the pane's channel --------------------------------------------------
+
+void VideoPlay::OnRecordCut(N_TIME_T begin, N_TIME_T end)
+{
+    if (!videohooks::RunRecordCut().IsSet()) {
+        ShowFailure(SVC_ERR_NOT_SUPPORTED);
+        return;
+    }
+    videohooks::RunRecordCut()(m_pStatusBean->GetStatus().chnId, begin, end, m_pPlaybackMgr->GetRecordSource(),
+        m_pPlaybackMgr->GetRecordType(), this);
 }
 
 void VideoPlay::OnAlarmOut()
 {
-    Unavailable(this, "Alarm output control");
+    if (!videohooks::RunAlarmOutCtrlDlg().IsSet()) {
+        ShowFailure(SVC_ERR_NOT_SUPPORTED);
+        return;
+    }
+    videohooks::RunAlarmOutCtrlDlg()(m_pStatusBean->GetStatus().chnId, this);
 }
 
 void VideoPlay::OnImageEnhance()
 {
-    Unavailable(this, "Video settings");
+    ImageEnhance dialog(m_pStatusBean->GetStatus().chnId, this);
+    dialog.exec();
 }
+
+// ---- Device commands ---------------------------------------------------------------
 
 void VideoPlay::onClickAlarm()
 {
-    Unavailable(this, "Manual alarm");
+    auto* svc = CServiceManager::GetInstance();
+    CPlayStatusBean status;
+    int rc = svc->AvPlayGetStatus(m_hWnd, status);
+    if (rc != SVC_OK) {
+        ShowFailure(rc);
+        return;
+    }
+    rc = svc->AlarmTriggerEmergency(status.chnId);
+    if (rc != SVC_OK)
+        ShowFailure(rc);
 }
 
 void VideoPlay::OnClickIva()
 {
+    const bool on = !m_pStatusBean->m_bIvaState;
+    const int rc = CServiceManager::GetInstance()->AvSetIvaState(m_hWnd, on ? 1 : 0);
+    if (rc == SVC_OK) {
+        m_pStatusBean->m_bIvaState = on;
+        return;
+    }
     m_pStatusBean->m_bIvaState = false;
-    Unavailable(this, "VCA rules");
+    ShowFailure(rc);
 }
 
 void VideoPlay::OnPlayLocalVideo()
 {
-    Unavailable(this, "Local recording playback");
+    CRecordParam settings;
+    const int rc = SysConfigAccess::Get(settings);
+    if (rc != SVC_OK)
+        ORVANE_LOG(3, "GetSysConfig(3) failed: %d", rc);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Recording"),
+        QString::fromStdString(settings.localPath), QStringLiteral("video file(*.ts *.mp4)"));
+    if (IsLocalVideoFile(path))
+        emit play_file(m_hWnd, path);
+}
+
+bool VideoPlay::IsLocalVideoFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QLatin1String("ts"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("mp4"), Qt::CaseInsensitive) == 0;
 }
 
 // ---- Local-file speed --------------------------------------------------------
@@ -242,6 +287,9 @@ void VideoPlay::SetSmartAreaStatus(bool on)
     if (m_pStatusBean->GetStatus().digitalZoom == 1)
         onClickZoom();
     m_pSmartSearch->SetDrawFlag(on);
+    const int rc = CServiceManager::GetInstance()->AvSetSmartAreaStatus(m_hWnd, on ? 1 : 0);
+    if (rc != SVC_OK)
+        ORVANE_LOG(4, "AvSetSmartAreaStatus failed: %d", rc);
     if (on)
         m_pSmartSearch->SetPaneRect(QPoint(0, 0), QPoint(width() - 1, height() - 1));
 }
@@ -289,123 +337,10 @@ bool VideoPlay::IsFisheyeModeOn() const
 
 void VideoPlay::ResetFisheyeMouse()
 {
-    // The dewarping pointer is reset with the in-pane fisheye handling.
-}
-
-// ---- Sound and two-way audio ----------------------------------------------------
-
-bool VideoPlay::IsVoiceRequestPending()
-{
-    auto* svc = CServiceManager::GetInstance();
-    CVoiceOpenState state;
-    state.state = VOICE_REQUEST_NONE;
-    state.chnId = -1;
-    const int rc = svc->QueryVoiceStatus(state);
+    if (!IsFisheyeModeOn())
+        return;
+    const int rc = CServiceManager::GetInstance()->AvFishEyeOnMouseEvent(m_hWnd, FISHEYE_MOUSE_MOVE, 0, 0, QPoint(0, 0));
     if (rc != SVC_OK)
-        ORVANE_LOG(4, "QueryVoiceStatus failed: %d", rc);
-    if (state.state != VOICE_REQUEST_STARTING && state.state != VOICE_REQUEST_CLOSING)
-        return false;
-    CChannelBean channel;
-    if (svc->GetChnInfo(state.chnId, channel) == SVC_OK) {
-        const QString name = QString::fromStdString(channel.name);
-        MyMessagBox::ShowMsg(MyMessagBox::MSG_OK,
-            state.state == VOICE_REQUEST_STARTING
-                ? tr("Still processing the request to start audio from %1. Please wait.").arg(name)
-                : tr("Still processing the request to close audio from %1. Please wait.").arg(name));
-    }
-    return true;
+        ORVANE_LOG(5, "AvFishEyeOnMouseEvent(reset) failed: %d", rc);
 }
 
-bool VideoPlay::ConfirmAudioConflict()
-{
-    auto* svc = CServiceManager::GetInstance();
-    CChannelBean own;
-    if (svc->GetChnInfo(m_pStatusBean->GetStatus().chnId, own) != SVC_OK)
-        return true;
-    CVoiceStateInfo voice;
-    const int rc = svc->AvGetVoiceStatus(voice);
-    if (rc != SVC_OK)
-        ORVANE_LOG(4, "AvGetVoiceStatus failed: %d", rc);
-    QString question;
-    if (voice.talkChnId > 0 && voice.talking) {
-        CChannelBean talk;
-        if (svc->GetChnInfo(voice.talkChnId, talk) != SVC_OK)
-            return true;
-        const QString name = QString::fromStdString(talk.name);
-        if (voice.talkChnId == own.talkChnId) {
-            MyMessagBox::ShowMsg(MyMessagBox::MSG_OK,
-                tr("Two-way audio is in use with channel %1. Please stop it first.").arg(name));
-            return false;
-        }
-        question = tr("Two-way audio is in use with channel %1. Stop now?").arg(name);
-    } else if (voice.broadcasting && !voice.broadcastChannels.empty()) {
-        question = tr("Broadcast is in use. Stop now?");
-    }
-    if (question.isEmpty())
-        return true;
-    return MyMessagBox::ShowMsg(MyMessagBox::MSG_YES_NO, question) == QDialog::Accepted;
-}
-
-void VideoPlay::OnSetSound(bool on)
-{
-    if (IsVoiceRequestPending()) {
-        m_pStatusBean->SetSoundState(false);
-        return;
-    }
-    if (!on) {
-        emit stop_sound();
-        return;
-    }
-    if (ConfirmAudioConflict())
-        emit start_sound(m_hWnd);
-    else
-        m_pStatusBean->SetSoundState(false);
-}
-
-void VideoPlay::OnSetIntercom(bool on)
-{
-    if (IsVoiceRequestPending()) {
-        m_pStatusBean->SetIntercomState(false);
-        return;
-    }
-    if (!on) {
-        emit stop_intercom();
-        return;
-    }
-    if (ConfirmAudioConflict())
-        emit start_intercom(m_hWnd);
-    else
-        m_pStatusBean->SetIntercomState(false);
-}
-
-void VideoPlay::OnToggleIntercom(bool on)
-{
-    OnSetIntercom(on);
-}
-
-void VideoPlay::StartIntercom(CHN_ID chn)
-{
-    if (!IsVoiceRequestPending())
-        emit start_intercom(chn);
-}
-
-void VideoPlay::StopIntercom()
-{
-    emit stop_intercom();
-}
-
-void VideoPlay::StartSound()
-{
-    emit start_sound(m_hWnd);
-}
-
-void VideoPlay::StopSound()
-{
-    emit stop_sound();
-}
-
-void VideoPlay::OnFinishPlaySound(int result)
-{
-    if (result != SVC_OK)
-        ShowFailure(result);
-}

@@ -279,10 +279,7 @@ void VideoPlay::OnPlayClicked(bool play)
 
 void VideoPlay::OnStopClicked()
 {
-    emit play_live(m_hWnd, m_lastLiveChn, m_lastLiveStream);
-    m_pPlaybackMgr->StopSliderTimer();
-    if (m_pSeqDisplay->IsRunning() && m_pSeqDisplay->IsPaused())
-        m_pSeqDisplay->PauseResume();
+    BackToLive();
 }
 
 void VideoPlay::onClickZoom()

@@ -79,4 +79,13 @@ public:
     // "." and ".." steps or doubled separators, a folder's trailing separator
     // kept. 0, or SVC_ERR_INVALID_ARG (result empty) for an empty or relative path.
     static int ConvertFolderPath(const QString& folder, QString& result);
+
+    // The folder of a file path (up to its last separator, without it) and the
+    // file's name (after it); a path without separator is all name.
+    static QString GetFilePath(const QString& path);
+    static QString GetFileName(const QString& path);
+    // 1 for a forward playback speed (tagPlaybackSpeed), 0 for a backward one.
+    static int IsPlayForward(int speed);
+    // A time (seconds since 1970) as local "yyyy-MM-dd hh:mm:ss", UTF-8.
+    static std::string GetLocalTimeString(long long time);
 };

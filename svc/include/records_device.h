@@ -87,6 +87,7 @@ public:
     // Video channel: the audio channel that carries its two-way audio; 0 none.
     long long talkChnId = 0;
     int attribute = 0; // tagChannelAttribute bits
+    int outputState = 1; // alarm output: 0 triggered, 1 cleared (tagAlarmOutAction)
 
     static long long MakeId(long long devId, int number)
     {

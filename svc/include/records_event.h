@@ -39,6 +39,12 @@
 //                                lParam[0] const std::list<long long>* (device ids)
 //     TASK_PAYLOAD_BATCH_RESULT  one device answered; lParam[0] const CNewSubRecplanBean*
 //
+// EVENT_GROUP_ACCESS:
+//   EVENT_ACS_PERSON_CHANGED     lParam[0] const std::list<long long>* (person ids),
+//                                lParam[1] ACS_CHANGE_ADDED, _REMOVED or _MODIFIED
+//   EVENT_ACS_CARD_CHANGED       lParam[0] const std::list<long long>* (the cards'
+//                                person ids), lParam[1] ACS_CHANGE_ADDED or _REMOVED
+//
 // EVENT_GROUP_SERVICE:
 //   EVENT_BATCH_RESULTS          results of a background batch;
 //                                lParam[0] const std::list<CBatchTaskResult>*

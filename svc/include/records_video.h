@@ -163,6 +163,10 @@ public:
     long long frameNo = 0; // counts the window's frames; a changed number is a new frame
 };
 
+// Dynamic property of a window's widget that draws the frames it fetches with
+// AvGetVideoData itself: set to true, the library draws nothing into it.
+constexpr const char* AV_SELF_DRAWN_PROPERTY = "avSelfDrawn";
+
 // The client's one voice connection and its audio devices (AvGetVoiceStatus).
 class CVoiceStateInfo {
 public:

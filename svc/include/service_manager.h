@@ -8,12 +8,16 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QThread>
 
 #include "common_util.h"
 #include "observer.h"
+#include "records_access.h"
 #include "records_alarm.h"
 #include "records_av.h"
 #include "records_cloud.h"
@@ -26,6 +30,8 @@
 #include "records_mail.h"
 #include "records_netkb.h"
 #include "records_patrol.h"
+#include "records_picture.h"
+#include "records_playback.h"
 #include "records_session.h"
 #include "records_user.h"
 #include "records_sysconfig.h"
@@ -223,6 +229,111 @@ public:
     // the window they name; the caller keeps the record.
     int AvOnReportEvent(N_HWND hwnd, CEventBean* event);
 
+    // Recordings and recorded play (records_playback.h). Recordings are kept per
+    // channel, day and source (RECORD_SRC_CENTER, _DEVICE, _BACKUP); RECORD_SRC_LOCAL
+    // holds the client's own local recordings. Sources and kinds are tagRecordSrc
+    // and tagRecordType values. Searches are safe from several threads at once.
+    // Codes: SVC_ERR_INVALID_ARG (bad span, source or kind), SVC_ERR_NOT_FOUND (no
+    // such channel), SVC_ERR_DEVICE_OFFLINE / SVC_ERR_CHANNEL_OFFLINE for device
+    // and backup sources of an offline camera.
+    int AvSearchRecord(CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end,
+                       std::list<CRecordBean>& records);
+    // The recordings of the span whose motion touches a cell set in `cells`
+    // (SMART_GRID_CELLS values); sensitivity 1 (least) to 100.
+    int AvSmartRecordSearch(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end, const N_BOOL* cells,
+                            int sensitivity, std::list<CRecordBean>& records);
+    // Day marks of a month for one source (info.recordSource): 1 a day with alarm
+    // recordings, 2 a day with recordings of other kinds only, 0 none.
+    int AvQureryRecordMonthStatus(const CRecMonthInfo& info, CRecMonthResult& result);
+    // Snapshots in the picture folder of configuration 2, per requested channel.
+    int AvSearchSnap(const std::list<CHN_ID>& chnIds, N_TIME_T begin, N_TIME_T end,
+                     std::map<CHN_ID, SNAP_LIST>& snaps);
+    // Tags and locks, kept with the site. A tag or lock added gets its id in the
+    // record; renaming and deleting find the tag by tagId (SVC_ERR_NOT_FOUND).
+    // Keywords: part of the tag name, any case; empty finds every tag.
+    int AvAddChnTag(CPlaybackTagInfo& tag, int recordSrc, const std::string& name);
+    int AvModifyTagName(CPlaybackTagInfo& tag, int recordSrc);
+    int AvDeleteTag(CPlaybackTagInfo& tag, int recordSrc);
+    int AvSearchRecordTags(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end, const std::string& keywords,
+                           RECORDTAG_LIST& tags);
+    int AvSearchChnsRecTags(const std::list<CHN_ID>& chnIds, int recordSrc, N_TIME_T begin, N_TIME_T end,
+                            const std::string& keywords, std::map<CHN_ID, RECORDTAG_LIST>& tags);
+    // A lock must lie within one week and begin before it ends (SVC_ERR_INVALID_ARG).
+    int AvAddRecordLock(CPlaybackLockInfo& lock);
+    int AvDeleteReordLock(CPlaybackLockInfo& lock);
+    // Locks that overlap the span.
+    int AvSearchLockedRecord(CHN_ID chnId, N_TIME_T begin, N_TIME_T end, int recordSrc, RECORDLOCK_LIST& locks);
+    int AvSearchLockedRecord(const std::list<CHN_ID>& chnIds, N_TIME_T begin, N_TIME_T end, int recordSrc,
+                             std::map<CHN_ID, RECORDLOCK_LIST>& locks);
+    // Recorded play in a window (VIDEO_PLAY_RECORD; VIDEO_PLAY_RECORD_BY_TIME for a
+    // span): frames show the recorded time. SVC_ERR_NOT_FOUND when nothing is
+    // recorded from the play time on. Every change raises EVENT_PLAY_STATE_CHANGED.
+    int AvRecordPlay(N_HWND hwnd, const CVideoRecordParam& param);
+    int AvPlayTransByTime(N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc,
+                          unsigned int session);
+    int AvSetPlayTime(N_HWND hwnd, N_TIME_T time); // seek; local files: seconds into the file
+    int AvGetPlayTime(N_HWND hwnd, N_TIME_T& time);
+    int AvGetPlaySrc(N_HWND hwnd, int& recordSrc);
+    int AvPausePlay(N_HWND hwnd, int pause);
+    int AvStepForward(N_HWND hwnd); // one frame on; pauses the play
+    int AvStepBack(N_HWND hwnd); // one frame back; pauses the play
+    int AvGetFileTime(N_HWND hwnd, int* seconds); // a local file's length
+    // Downloads a span of recordings into the download folder of configuration 3
+    // as a video file (its format), written in the background, one picture a
+    // recorded second; the file takes its name when complete. SVC_ERR_NOT_FOUND
+    // when nothing is recorded in the span; speed is a tagDownloadSpeed.
+    int AvRecordStartDownload(CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end,
+                              int speed);
+
+    // Files of a window (configurations 2 and 3). Local recording writes an MPEG-TS
+    // file into the local recording folder; the file appears under its final name
+    // only when complete. Central (manual) recording adds centre recordings of
+    // RECORD_TYPE_MANUAL while it runs. SetImageMarks writes a remark (UTF-8) into a
+    // JPEG file as its comment (SVC_ERR_NOT_SUPPORTED for other files).
+    int AvStartRecord(N_HWND hwnd);
+    int AvStopRecord(N_HWND hwnd);
+    int AvStartManualRec(N_HWND hwnd);
+    int AvStopManualRec(N_HWND hwnd);
+    int SetImageMarks(const std::string& remark, const std::string& path);
+    // The processor load in percent.
+    int QueryCpuUtilization(int* percent);
+
+    // Picture, PTZ and pane commands (records_picture.h).
+    // A direction or zoom command moves the camera's view until its stop command.
+    int PtzSetCommand(CHN_ID chnId, int command);
+    int PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status);
+    // Digital zoom: the visible part of the play area; the mouse calls draw the
+    // rubber band of a zoom, area zoom or smart area.
+    int AvDigitalZoom(N_HWND hwnd, const QRectF& zoom, const QRectF& area);
+    int AvRefreshDisplay(N_HWND hwnd, int width, int height);
+    int AvMouseLBtnDown(N_HWND hwnd, const QPointF& point);
+    int AvMouseMove(N_HWND hwnd, const QPointF& point);
+    int AvMouseLBtnUp(N_HWND hwnd, const QPointF& point);
+    // Optics (3D positioning): AvSetOpticsStatus toggles it. Area zoom status: 0
+    // idle, 1 an area zoom in force (until the next PTZ command).
+    int AvGetOpticsStatus(N_HWND hwnd, int& on);
+    int AvSetOpticsStatus(N_HWND hwnd);
+    int AvGetAreaZoomStatus(N_HWND hwnd, int& status);
+    // direction 1: zoom out (drawn upward), 0: zoom in on the rectangle.
+    int AvAreaZoom(N_HWND hwnd, int direction, CZoomAreaBean& area);
+    int AvFishEyeOnMouseEvent(N_HWND hwnd, int mode, int button, int delta, const QPoint& point);
+    int AvSetRenderScale(N_HWND hwnd, int scale); // tagRenderScale
+    int AvSetIvaState(N_HWND hwnd, int on); // draw the analysis rules
+    // Smart search area of a window: drawing on or off, the cells, the pane rectangle.
+    int AvSetSmartAreaStatus(N_HWND hwnd, int on);
+    int AvSetSmartArea(N_HWND hwnd, int on, const int* cells);
+    int AvSetSmartPaneStatus(N_HWND hwnd, const int* cells);
+    int AvCirSmartPaneCoord(N_HWND hwnd, const QRect& pane);
+    // Picture values of a channel, applied to its frames.
+    int GetImageEnhanceInfo(CHN_ID chnId, CImageEnhanceInfo& info);
+    int SetImageEnhanceInfo(CHN_ID chnId, const CImageEnhanceInfo& info);
+    // A manual (emergency) alarm on the channel, reported like a device alarm.
+    int AlarmTriggerEmergency(CHN_ID chnId);
+    // Channels related to a channel: its device's channels of the kind.
+    int GetRelatedChnList(long long chnId, tagChannelType type, std::list<CChannelBean>& chns);
+    // Triggers or clears alarm outputs; each item's result in its record.
+    int AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& items);
+
     // Camera groups, saved views and sequence resources (records_group.h,
     // records_view.h, records_patrol.h). Groups come depth first in tree order,
     // each with its video channels, whatever the type argument (the pages ask 0
@@ -400,6 +511,37 @@ public:
     // or gives back a device shared with the account.
     int MyCloudUnShareDevice(const CShareDevInfo& record) const;
     int MyCloudUnShareDevice(long long id) const;
+
+    // Access control (records_access.h). State-changing calls need the
+    // permission of their part (PERMISSION_ACS_...) while someone is logged in
+    // (SVC_ERR_NO_PERMISSION).
+    // Opens or closes doors, one entry per door channel, each answered in its
+    // result: SVC_OK, SVC_ERR_NOT_FOUND (no such channel), SVC_ERR_INVALID_ARG
+    // (not a door), the door's offline status code, SVC_ERR_NO_PERMISSION
+    // (no door-control right). Each door changed gets a log record and
+    // EVENT_DEVICE_DATA_CHANGED. The call itself fails (SVC_ERR_INVALID_ARG)
+    // for an unknown action or an empty list.
+    int DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& doors);
+    // A page of the entry and exit log in time order, and the number of all
+    // records that match (`total`). SVC_ERR_INVALID_ARG for a condition of
+    // another field or comparison, a time that is no number, a negative count
+    // or offset.
+    int FindACSLogs(CAcsLogQueryInfo& query, std::list<CAcsLog>& records, int* total);
+    // Persons in the order they were added.
+    int GetACSPersonlist(std::list<CAcsPerson>& persons);
+    // SVC_ERR_INVALID_ARG for a blank name (add, change) or an unknown type,
+    // SVC_ERR_NOT_FOUND for an unknown id (read, change). Changes raise
+    // EVENT_ACS_PERSON_CHANGED.
+    int ACSPersonCtrl(tagACSPersonType type, CAcsPerson& person);
+    // One entry per person id, each answered in its result (SVC_ERR_NOT_FOUND
+    // for an unknown one); the person's cards go with it.
+    int BatchDeleteACSPerson(std::list<CBatchTaskResult>& persons);
+    int GetACSPersonCardList(long long personId, std::list<CAcsPersonCard>& cards);
+    // The card's id is written back. SVC_ERR_NOT_FOUND for an unknown person,
+    // SVC_ERR_INVALID_ARG for a blank number, SVC_ERR_NAME_EXISTS for a number
+    // another card has. Raises EVENT_ACS_CARD_CHANGED.
+    int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
+    int DeleteACSPersonCardInfo(long long cardId);
 
 private:
     CServiceManager();

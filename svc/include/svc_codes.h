@@ -129,6 +129,9 @@ constexpr int EVENT_PLAYBACK_INTERRUPTED = 64; // recorded play broke off; may t
 constexpr int EVENT_PLAY_NOTICE = 65; // a play notice the library handles on the window's thread
 // EVENT_GROUP_TASK
 constexpr int EVENT_TASK_PROGRESS = 69; // a background task changed; nParam[0] is the payload kind
+// EVENT_GROUP_ACCESS
+constexpr int EVENT_ACS_PERSON_CHANGED = 77; // persons added, removed or changed
+constexpr int EVENT_ACS_CARD_CHANGED = 78; // a person's cards added or removed
 // EVENT_GROUP_SERVICE
 constexpr int EVENT_BATCH_RESULTS = 87;
 constexpr int EVENT_SERVICE_ERROR = 91; // an error no page asked for
@@ -141,6 +144,12 @@ constexpr int EVENT_PUSH_RENEWAL = 90; // renew the push subscription, else log 
 constexpr int TASK_PAYLOAD_DOWNLOAD = 1; // a recording download's state
 constexpr int TASK_PAYLOAD_BATCH_START = 2; // a batch configuration started for some devices
 constexpr int TASK_PAYLOAD_BATCH_RESULT = 3; // one device's result of a batch configuration
+
+// What happened to the persons or cards of EVENT_ACS_PERSON_CHANGED and
+// EVENT_ACS_CARD_CHANGED (lParam[1]).
+constexpr int ACS_CHANGE_ADDED = 0;
+constexpr int ACS_CHANGE_REMOVED = 1;
+constexpr int ACS_CHANGE_MODIFIED = 2;
 
 // Why the session ends (payload of EVENT_SESSION_ENDED and EVENT_PUSH_RENEWAL).
 constexpr int RELOGIN_PERMISSION_CHANGED = 0;

@@ -54,6 +54,9 @@ const std::vector<SubType>& SubTypes()
         { 100403, "Duress Code" },
         { 100404, "Door Opened by Button" },
         { 100405, "Door Closed" },
+        { 100406, "Card Accepted" },
+        { 100407, "Door Opened Remotely" },
+        { 100408, "Door Closed Remotely" },
     };
     return table;
 }

@@ -1,6 +1,8 @@
 // CCommonUtil: picture folders and file helpers.
 #include "common_util.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -87,4 +89,22 @@ int CCommonUtil::ConvertFolderPath(const QString& folder, QString& result)
         clean += QLatin1Char('/');
     result = QDir::toNativeSeparators(clean);
     return 0;
+}
+
+namespace {
+int LastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+} // namespace
+
+QString CCommonUtil::GetFilePath(const QString& path)
+{
+    const int sep = LastSeparator(path);
+    return sep < 0 ? QString() : path.left(sep);
+}
+
+QString CCommonUtil::GetFileName(const QString& path)
+{
+    return path.mid(LastSeparator(path) + 1);
 }

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QDateTime>
+
+#include "records_video.h"
+
 namespace {
 constexpr int kDaySeconds = 86400;
 
@@ -37,4 +41,23 @@ void CCommonUtil::SecCountToString2(int seconds, std::string& text)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
     text = buffer;
+}
+
+int CCommonUtil::IsPlayForward(int speed)
+{
+    switch (speed) {
+    case PLAYBACK_SPEED_BACK_1X:
+    case PLAYBACK_SPEED_BACK_2X:
+    case PLAYBACK_SPEED_BACK_4X:
+    case PLAYBACK_SPEED_BACK_8X:
+    case PLAYBACK_SPEED_BACK_16X:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+std::string CCommonUtil::GetLocalTimeString(long long time)
+{
+    return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
 }

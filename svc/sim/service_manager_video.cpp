@@ -22,19 +22,6 @@ sim::SimSite& Site()
 
 int TakeSnapshot(N_HWND hwnd, int manual, std::string& path);
 
-// What the operation log names: the channel.
-std::string ChannelName(CHN_ID chnId)
-{
-    CChannelBean chn;
-    return Site().Channel(chnId, chn) == SVC_OK ? chn.name : std::to_string(chnId);
-}
-
-// The channel a window plays, for the rights table; 0 for none.
-CHN_ID WindowChannel(N_HWND hwnd)
-{
-    CPlayStatusBean status;
-    return Video().Status(hwnd, status) == SVC_OK && status.chnId > 0 ? status.chnId : 0;
-}
 } // namespace
 
 int CServiceManager::AvSetScreenWnd(int screenId, const N_HWND* hwnds)
@@ -58,7 +45,7 @@ int CServiceManager::SetLastScreenState(int screenId, int layout, long long view
 int CServiceManager::AvPlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId, ChannelName(chnId)));
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
     return simAudit_.Finish(Video().PlayLive(chnId, hwnd, stream));
 }
 
@@ -216,7 +203,7 @@ int CServiceManager::AvGetVideoData(N_HWND hwnd, CVideoData& data)
 int CServiceManager::AvSnapshot(N_HWND hwnd, int manual, std::string& path)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(WindowChannel(hwnd), ChannelName(WindowChannel(hwnd))));
+    SIM_AUDIT(sim::OpCall::OnWindow(hwnd));
     return simAudit_.Finish(TakeSnapshot(hwnd, manual, path));
 }
 
@@ -229,7 +216,7 @@ int TakeSnapshot(N_HWND hwnd, int manual, std::string& path)
         return read;
     const QString folder = manual ? CCommonUtil::GetPicTempDir() : QString::fromStdString(settings.imgPath);
     QString written;
-    const int result = Video().Snapshot(hwnd, folder, settings.format == 0 ? "bmp" : "jpg", written);
+    const int result = Video().Snapshot(hwnd, folder, settings.format == 0 ? "bmp" : "jpg", !manual, written);
     if (result == SVC_OK)
         path = QFile::encodeName(written).toStdString();
     return result;
@@ -251,14 +238,14 @@ int CServiceManager::AvStopSound()
 int CServiceManager::AvStartIntercom(N_HWND hwnd)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(WindowChannel(hwnd), ChannelName(WindowChannel(hwnd))));
+    SIM_AUDIT(sim::OpCall::OnWindow(hwnd));
     return simAudit_.Finish(Video().StartIntercomWnd(hwnd));
 }
 
 int CServiceManager::AvStartIntercom(CHN_ID chnId)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId, ChannelName(chnId)));
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
     return simAudit_.Finish(Video().StartIntercomChn(chnId));
 }
 
@@ -319,7 +306,7 @@ int CServiceManager::AvSetMicVolume(int volume)
 int CServiceManager::PtzGotoPreset(CHN_ID chnId, int preset)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId, ChannelName(chnId), std::to_string(preset)));
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId), std::to_string(preset)));
     return simAudit_.Finish(Video().GotoPreset(chnId, preset));
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "records_access.h"
 #include "records_alarm.h"
 #include "records_device.h"
 #include "records_devmgmt.h"
@@ -17,6 +18,7 @@
 #include "records_session.h"
 #include "records_user.h"
 #include "records_patrol.h"
+#include "records_playback.h"
 #include "records_view.h"
 #include "records_recplan.h"
 
@@ -134,6 +136,20 @@ SIMCTL_EXPORT std::vector<long long> LastRecordPlanCopy();
 // video channels, saved once; their ids.
 SIMCTL_EXPORT std::vector<long long> AddRecorders(long long orgId, int count, int channels);
 
+// Access control.
+// Generated log records of each door a day (0: between 4 and 20 by door and day).
+SIMCTL_EXPORT int SetAcsLogsPerDoorDay(int count);
+// Adds the person (id <= 0: the next id; else that id) or replaces the person
+// of its id, without the checks and events of ACSPersonCtrl; the id, or < 0.
+SIMCTL_EXPORT long long PutAcsPerson(const CAcsPerson& person);
+// Removes a person and its cards without an event; 0 or SVC_ERR_NOT_FOUND.
+SIMCTL_EXPORT int RemoveAcsPerson(long long personId);
+// The ids the next person and card get (ids beyond 32 bits for fixtures).
+SIMCTL_EXPORT int SetAcsNextIds(long long personId, long long cardId);
+// EVENT_ACS_PERSON_CHANGED or EVENT_ACS_CARD_CHANGED with the person ids and
+// the change (ACS_CHANGE_...), as the library raises them.
+SIMCTL_EXPORT void RaiseAcsEvent(int type, const std::list<long long>& personIds, int change);
+
 // Where SendMail puts its messages.
 SIMCTL_EXPORT std::string OutboxDir();
 
@@ -193,6 +209,50 @@ SIMCTL_EXPORT std::vector<long long> TimeSyncRequests();
 SIMCTL_EXPORT long long AddDeviceWithChannels(const CDeviceBean& dev, int videoChannels);
 // What DevGetDiskStatus answers for a recorder from now on.
 SIMCTL_EXPORT int SetDiskStatus(long long devId, const CDiskListInfo& info);
+
+// Recordings, recorded play and pane commands. Latency of searches and the
+// other operations: SetLatency with the operation's name.
+// Replaces what a channel holds on one source and day (any time of the local
+// day) with `records` (times within the day); an empty list leaves the day
+// without recordings. ClearDayRecords returns every day to the generated ones.
+SIMCTL_EXPORT int SetDayRecords(long long chnId, int recordSrc, long long dayTime, const std::list<CRecordBean>& records);
+SIMCTL_EXPORT void ClearDayRecords();
+// The recorded time (seconds since 1970) the window's newest frame shows;
+// for a local file the seconds into it; -1 when it shows none.
+SIMCTL_EXPORT long long FrameShownTime(unsigned long long hwnd);
+// The processor load QueryCpuUtilization reports (percent).
+SIMCTL_EXPORT void SetCpuUtilization(int percent);
+// A cruise route running on a PTZ camera (0: none), as PtzGetCruiseStatus reports it.
+SIMCTL_EXPORT void SetCruise(long long chnId, int cruiseNo);
+// A voice request shown as pending (VOICE_REQUEST_STARTING or _CLOSING) for a
+// channel until set back to VOICE_REQUEST_NONE.
+SIMCTL_EXPORT void SetVoiceRequest(int state, long long chnId);
+// The next media file written (local recording, download, snapshot) fails
+// half-way, as a full disk would.
+SIMCTL_EXPORT void FailNextMediaWrite();
+// Writes a short real video file (MPEG-TS, or MP4 for a ".mp4" path) of
+// `frames` synthetic pictures at 25 a second, as a local recording would be;
+// AvFilePlay plays it. 0 or a code.
+SIMCTL_EXPORT int WriteVideoFile(const std::string& path, int frames);
+// Waits until every recording download has been written; false on timeout.
+SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
+// What a window keeps of the pane commands.
+struct WindowState {
+    int renderScale = 1;
+    int iva = 0;
+    bool smartArea = false;
+    bool optics = false;
+    int areaZoom = 0;
+    bool digitalZoom = false;
+    double zoomX = 0, zoomY = 0, zoomWidth = 0, zoomHeight = 0; // the visible part
+    bool paused = false;
+    int speed = 3;
+    bool localRecording = false;
+    bool centralRecording = false;
+};
+SIMCTL_EXPORT bool GetWindowState(unsigned long long hwnd, WindowState& state);
+// The comment of a JPEG file (SetImageMarks); empty without one.
+SIMCTL_EXPORT std::string JpegComment(const std::string& path);
 
 // The activity generator; intervalMs <= 0 keeps the current pace.
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);

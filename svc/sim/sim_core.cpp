@@ -49,7 +49,9 @@ SimCore::SimCore()
           })
     , m_users(m_site, m_sessions)
     , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
-    , m_video(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_records(m_site)
+    , m_downloads(m_site, m_records)
+    , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
@@ -101,11 +103,13 @@ int SimCore::Cleanup()
     m_recplanCopies.Stop();
     m_devMgmt.Stop();
     m_events.Stop();
+    // Recordings still running end first: what they add is saved with the site.
+    m_video.Reset();
+    m_downloads.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
     m_opLog.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
-    m_video.Reset();
     if (m_started)
         ORVANE_LOG(2, "service stopped");
     m_started = false;
@@ -150,6 +154,8 @@ int SimCore::Reset()
     m_users.Reset();
     m_opLog.Clear();
     m_video.Reset();
+    m_downloads.Stop();
+    m_records.ClearDays();
     ResetGpuAbility();
     m_recplanCopies.Reset();
     m_devMgmt.Reset();

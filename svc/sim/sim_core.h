@@ -10,9 +10,11 @@
 #include "fault_table.h"
 #include "records_event.h"
 #include "sim_alarms.h"
-#include "sim_oplog.h"
-#include "sim_recplan_copy.h"
 #include "sim_devmgmt.h"
+#include "sim_downloads.h"
+#include "sim_oplog.h"
+#include "sim_records.h"
+#include "sim_recplan_copy.h"
 #include "sim_sessions.h"
 #include "sim_site.h"
 #include "sim_users.h"
@@ -35,6 +37,8 @@ public:
     SimUsers& Users() { return m_users; }
     SimOpLog& OpLog() { return m_opLog; }
     SimVideo& Video() { return m_video; }
+    SimRecords& Records() { return m_records; }
+    SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
 
@@ -64,6 +68,8 @@ private:
     SimAlarms m_alarms;
     SimUsers m_users;
     SimOpLog m_opLog;
+    SimRecords m_records;
+    SimDownloads m_downloads;
     SimVideo m_video;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;

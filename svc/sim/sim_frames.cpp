@@ -9,21 +9,96 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRectF>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
-#include <libyuv/convert_argb.h>
+
+#include "sim_media.h"
 
 namespace sim {
 
 // ---- frames shared with the application's thread ----
 
-struct FrameSource::Store {
+// One tick's picture: the recipe, drawn when first needed at the stream's
+// size or at a displayed size, once for every window that shows it.
+struct FrameSource::Made {
+    Made(const FrameRecipe& r, long long clock)
+        : recipe(r)
+        , clockMs(clock)
+    {
+    }
+
+    VideoFrame Full()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        FullLocked();
+        return full;
+    }
+
+    QImage FullImage()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (fullImage.isNull())
+            fullImage = ToImage(FullLocked());
+        return fullImage;
+    }
+
+    // The picture drawn at a size (at most the stream's), as RGB.
+    QImage Shown(const QSize& size)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& item : shown) {
+            if (item.first == size)
+                return item.second;
+        }
+        VideoFrame frame;
+        RenderAt(recipe, size.width(), size.height(), frame);
+        shown.emplace_back(size, ToImage(frame));
+        return shown.back().second;
+    }
+
+    QSize StreamSize() const
+    {
+        if (recipe.decoded)
+            return QSize(recipe.decoded->width, recipe.decoded->height);
+        int w = 0;
+        int h = 0;
+        FrameSource::StreamSize(recipe.stream, w, h);
+        return QSize(w, h);
+    }
+
+    const FrameRecipe recipe;
+    const long long clockMs;
+
+private:
+    const VideoFrame& FullLocked()
+    {
+        if (!rendered) {
+            Render(recipe, full);
+            full.clockMs = clockMs;
+            rendered = true;
+        }
+        return full;
+    }
+
     std::mutex mutex;
-    std::map<N_HWND, VideoFrame> frames;
+    bool rendered = false;
+    VideoFrame full;
+    QImage fullImage;
+    std::vector<std::pair<QSize, QImage>> shown;
+};
+
+struct FrameSource::Store {
+    struct Slot {
+        std::shared_ptr<Made> made;
+        long long frameNo = 0;
+        WindowView view;
+    };
+    std::mutex mutex;
+    std::map<N_HWND, Slot> frames;
     std::set<N_HWND> dirty; // windows to repaint
     bool repaintPosted = false;
     QPointer<QObject> painter; // touched on the application's thread only
@@ -32,21 +107,13 @@ struct FrameSource::Store {
 namespace {
 
 using Store = FrameSource::Store;
+using Made = FrameSource::Made;
 
 const char* const kPainterProperty = "_orvane_sim_painter";
 
-// I420 into an RGB32 image of the frame's size.
-void ConvertInto(const VideoFrame& frame, QImage& image)
-{
-    const int cw = (frame.width + 1) / 2;
-    libyuv::I420ToARGB(reinterpret_cast<const uint8_t*>(frame.y.constData()), frame.width,
-        reinterpret_cast<const uint8_t*>(frame.u.constData()), cw,
-        reinterpret_cast<const uint8_t*>(frame.v.constData()), cw, image.bits(),
-        static_cast<int>(image.bytesPerLine()), frame.width, frame.height);
-}
-
 // Draws the newest frame of a window in the window widget's paint event; lives
-// on the application's thread.
+// on the application's thread. The picture is drawn at the size it is shown
+// (at most the stream's), so small panes cost little.
 class FramePainter : public QObject {
 public:
     explicit FramePainter(std::shared_ptr<Store> store)
@@ -62,41 +129,43 @@ protected:
             return false;
         QWidget* widget = static_cast<QWidget*>(watched);
         const N_HWND hwnd = static_cast<N_HWND>(widget->internalWinId());
-        VideoFrame frame;
+        std::shared_ptr<Made> made;
+        WindowView view;
         {
             std::lock_guard<std::mutex> lock(m_store->mutex);
             const auto it = m_store->frames.find(hwnd);
-            if (it == m_store->frames.end()) {
-                m_converted.remove(hwnd);
+            if (it == m_store->frames.end())
                 return false; // nothing plays: the widget paints itself
-            }
-            frame = it->second;
-        }
-        Converted& c = m_converted[hwnd];
-        if (c.frameNo != frame.frameNo || c.image.size() != QSize(frame.width, frame.height)) {
-            if (c.image.size() != QSize(frame.width, frame.height))
-                c.image = QImage(frame.width, frame.height, QImage::Format_RGB32);
-            ConvertInto(frame, c.image);
-            c.frameNo = frame.frameNo;
+            made = it->second.made;
+            view = it->second.view;
         }
         QPainter painter(widget);
         const QRect area = widget->rect();
-        QSize size = c.image.size();
-        size.scale(area.size(), Qt::KeepAspectRatio);
+        const QSize stream = made->StreamSize();
+        QSize size = stream;
+        if (view.renderScale == RENDER_SCALE_STRETCH)
+            size = area.size();
+        else
+            size.scale(area.size(), Qt::KeepAspectRatio);
         QRect target(QPoint(0, 0), size);
         target.moveCenter(area.center());
         if (target != area)
             painter.fillRect(area, Qt::black);
-        painter.drawImage(target, c.image);
+        if (size.isEmpty())
+            return true;
+        if (!view.part.isEmpty()) {
+            // Digital zoom: a part of the stream's picture, enlarged.
+            const QImage image = made->FullImage();
+            const QRectF source(view.part.x() * image.width(), view.part.y() * image.height(),
+                view.part.width() * image.width(), view.part.height() * image.height());
+            painter.drawImage(QRectF(target), image, source);
+        } else {
+            painter.drawImage(target, made->Shown(size.boundedTo(stream)));
+        }
         return true;
     }
 
-    struct Converted {
-        QImage image;
-        long long frameNo = -1;
-    };
     std::shared_ptr<Store> m_store;
-    QHash<N_HWND, Converted> m_converted;
 };
 
 // On the application's thread: repaint the windows that got a new frame.
@@ -117,6 +186,8 @@ void RepaintDirty(const std::shared_ptr<Store>& store)
         QWidget* widget = QWidget::find(static_cast<WId>(hwnd));
         if (!widget)
             continue; // gone: nothing to paint
+        if (widget->property(AV_SELF_DRAWN_PROPERTY).toBool())
+            continue; // draws the frames it fetches itself
         if (widget->property(kPainterProperty) != mark) {
             widget->installEventFilter(store->painter);
             widget->setProperty(kPainterProperty, mark);
@@ -175,95 +246,6 @@ long long SteadyMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// ---- drawing ----
-
-// A bright-dark ramp, twice as long as any row, so that a row of the moving
-// pattern is one copy.
-const std::vector<uint8_t>& Ramp()
-{
-    static const std::vector<uint8_t> ramp = [] {
-        std::vector<uint8_t> r(2048 + 256);
-        for (size_t i = 0; i < r.size(); ++i) {
-            const int t = static_cast<int>(i % 256);
-            r[i] = static_cast<uint8_t>(48 + (t < 128 ? t : 255 - t) * 5 / 4);
-        }
-        return r;
-    }();
-    return ramp;
-}
-
-// Text as coverage (0-255) in a small image; cached, as names and the clock
-// repeat. Empty without a GUI application (no fonts).
-QImage TextCoverage(const QString& text, int pixelSize)
-{
-    if (text.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return QImage();
-    thread_local std::list<std::pair<QString, QImage>> cache; // most recent first
-    const QString key = QString::number(pixelSize) + QLatin1Char('|') + text;
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->first == key) {
-            cache.splice(cache.begin(), cache, it);
-            return cache.front().second;
-        }
-    }
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(pixelSize);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    const QFontMetrics metrics(font);
-    const QSize size(metrics.horizontalAdvance(text) + 4, metrics.height() + 2);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QPoint(2, 1 + metrics.ascent()), text);
-    }
-    cache.emplace_front(key, image);
-    if (cache.size() > 64)
-        cache.pop_back();
-    return image;
-}
-
-// A dark band across the picture, rows [top, top + height), with white text;
-// the band's chroma goes grey.
-void DrawBand(VideoFrame& f, const QString& text, int top, int height, int pixelSize)
-{
-    top = std::max(0, top);
-    height = std::min(height, f.height - top);
-    if (height <= 0)
-        return;
-    uint8_t* yPlane = reinterpret_cast<uint8_t*>(f.y.data());
-    std::memset(yPlane + static_cast<size_t>(top) * f.width, 24, static_cast<size_t>(height) * f.width);
-    const int cw = (f.width + 1) / 2;
-    const int ch = (f.height + 1) / 2;
-    for (int row = top / 2; row < (top + height + 1) / 2 && row < ch; ++row) {
-        std::memset(f.u.data() + static_cast<size_t>(row) * cw, 128, static_cast<size_t>(cw));
-        std::memset(f.v.data() + static_cast<size_t>(row) * cw, 128, static_cast<size_t>(cw));
-    }
-    const QImage coverage = TextCoverage(text, pixelSize);
-    if (coverage.isNull())
-        return;
-    const int x = 4;
-    const int y = top + std::max(0, (height - coverage.height()) / 2);
-    const int w = std::min(coverage.width(), f.width - x);
-    const int h = std::min(coverage.height(), top + height - y);
-    for (int row = 0; row < h; ++row) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
-        uint8_t* dst = yPlane + static_cast<size_t>(y + row) * f.width + x;
-        for (int col = 0; col < w; ++col)
-            dst[col] = static_cast<uint8_t>(24 + (235 - 24) * qRed(src[col]) / 255);
-    }
-}
-
-unsigned int Hash(CHN_ID id, const std::string& name)
-{
-    unsigned int h = static_cast<unsigned int>(id ^ (id >> 32)) * 2654435761u;
-    for (const char c : name)
-        h = h * 31u + static_cast<unsigned char>(c);
-    return h;
-}
-
 } // namespace
 
 // ---- FrameSource ----
@@ -278,71 +260,6 @@ FrameSource::FrameSource(SimVideo& video)
 FrameSource::~FrameSource()
 {
     Stop();
-}
-
-void FrameSource::StreamSize(int stream, int& width, int& height)
-{
-    static const int kWidth[] = { 960, 352, 176 };
-    static const int kHeight[] = { 540, 198, 100 };
-    const int s = std::max(0, std::min(stream, 2));
-    width = kWidth[s];
-    height = kHeight[s];
-}
-
-void FrameSource::Render(const PlaySession& session, const PtzView& ptz, long long clockMs,
-    const QString& clockText, VideoFrame& f)
-{
-    StreamSize(session.stream, f.width, f.height);
-    const int cw = (f.width + 1) / 2;
-    const int ch = (f.height + 1) / 2;
-    f.y.resize(f.width * f.height);
-    f.u.resize(cw * ch);
-    f.v.resize(cw * ch);
-    f.clockMs = clockMs;
-
-    // Diagonal bands drifting with time; a PTZ camera's bands sit where it looks.
-    const unsigned int h = Hash(session.chnId, session.name);
-    const long long step = clockMs / kFrameMs;
-    const int drift = static_cast<int>((step * 3 + h % 256 + ptz.pan * 4 + (ptz.tilt + 90) * 2) % 256);
-    const std::vector<uint8_t>& ramp = Ramp();
-    uint8_t* yPlane = reinterpret_cast<uint8_t*>(f.y.data());
-    for (int row = 0; row < f.height; ++row) {
-        const int offset = (drift + row * ptz.zoom / 2) % 256;
-        std::memcpy(yPlane + static_cast<size_t>(row) * f.width, ramp.data() + offset, static_cast<size_t>(f.width));
-    }
-    // A square crossing the picture once every four seconds.
-    const int side = std::max(8, f.height / 6);
-    const int travel = std::max(1, f.width - side);
-    const int phase = static_cast<int>(step % 100);
-    const int left = travel * phase / 100;
-    const int top = (f.height - side) / 2;
-    for (int row = top; row < top + side; ++row)
-        std::memset(yPlane + static_cast<size_t>(row) * f.width + left, 230, static_cast<size_t>(side));
-    // A colour of its own for each camera.
-    std::memset(f.u.data(), static_cast<int>(96 + h % 64), f.u.size());
-    std::memset(f.v.data(), static_cast<int>(96 + (h >> 8) % 64), f.v.size());
-
-    const int pixel = std::max(9, f.height / 14);
-    const int line = pixel + pixel / 2;
-    DrawBand(f, QString::fromStdString(session.name), 0, line, pixel);
-    if (session.ptz) {
-        const QString where = QStringLiteral("P %1  T %2  Z %3x  Preset %4")
-                                  .arg(ptz.pan)
-                                  .arg(ptz.tilt)
-                                  .arg(ptz.zoom)
-                                  .arg(ptz.preset ? QString::number(ptz.preset) : QStringLiteral("-"));
-        DrawBand(f, where, line, line, pixel);
-    }
-    DrawBand(f, clockText, f.height - line, line, pixel);
-}
-
-QImage FrameSource::ToImage(const VideoFrame& frame)
-{
-    if (frame.width <= 0 || frame.height <= 0)
-        return QImage();
-    QImage image(frame.width, frame.height, QImage::Format_RGB32);
-    ConvertInto(frame, image);
-    return image;
 }
 
 long long FrameSource::ClockMs() const
@@ -361,35 +278,52 @@ QString FrameSource::ClockText(long long clockMs) const
 void FrameSource::Tick()
 {
     std::lock_guard<std::mutex> tick(m_tickMutex);
-    const std::vector<PlaySession> sessions = m_video.PictureSessions();
     const long long clock = ClockMs();
-    const QString clockText = ClockText(clock);
-    std::vector<std::pair<N_HWND, VideoFrame>> made;
-    made.reserve(sessions.size());
-    for (const PlaySession& s : sessions) {
-        VideoFrame frame;
-        Render(s, s.ptz ? m_video.PtzOf(s.chnId) : PtzView(), clock, clockText, frame);
-        made.emplace_back(s.hwnd, std::move(frame));
+    std::vector<WindowPicture> pictures;
+    m_video.Pictures(clock, ClockText(clock), pictures);
+    for (WindowPicture& p : pictures) {
+        if (p.decoder)
+            p.recipe.decoded = p.decoder->FrameAt(p.fileMs);
     }
+    // Windows showing the same picture share one frame.
+    std::map<FrameRecipe, std::shared_ptr<Made>> made;
     std::vector<N_HWND> hwnds;
+    hwnds.reserve(pictures.size());
     {
         std::lock_guard<std::mutex> lock(m_store->mutex);
-        for (auto& item : made) {
-            VideoFrame& slot = m_store->frames[item.first];
-            item.second.frameNo = slot.frameNo + 1;
-            slot = std::move(item.second);
-            hwnds.push_back(item.first);
+        for (const WindowPicture& p : pictures) {
+            Store::Slot& slot = m_store->frames[p.hwnd];
+            const bool same = slot.made && slot.made->recipe == p.recipe;
+            if (same && slot.view == p.view)
+                continue; // a paused picture: no new frame
+            if (!same) {
+                std::shared_ptr<Made>& m = made[p.recipe];
+                if (!m)
+                    m = std::make_shared<Made>(p.recipe, clock);
+                slot.made = m;
+                ++slot.frameNo;
+            }
+            slot.view = p.view;
+            hwnds.push_back(p.hwnd);
         }
     }
     // Windows that stopped meanwhile: drop what was just stored for them.
     for (const N_HWND hwnd : hwnds) {
         PlaySession s;
-        if (!m_video.Session(hwnd, s) || (s.playType != VIDEO_PLAY_LIVE && s.playType != VIDEO_PLAY_LOCAL_FILE)) {
+        if (!m_video.Session(hwnd, s) || !ShowsPicture(s.playType)) {
             std::lock_guard<std::mutex> lock(m_store->mutex);
             m_store->frames.erase(hwnd);
         }
     }
     MarkDirty(m_store, hwnds);
+    // Local recordings get every frame at the stream's size.
+    for (const WindowPicture& p : pictures) {
+        if (!p.recording)
+            continue;
+        VideoFrame frame;
+        if (Latest(p.hwnd, frame))
+            m_video.RecordFrame(p.hwnd, frame, clock);
+    }
 }
 
 void FrameSource::Run()
@@ -488,12 +422,43 @@ void FrameSource::Clear()
 
 bool FrameSource::Latest(N_HWND hwnd, VideoFrame& frame)
 {
+    std::shared_ptr<Made> made;
+    long long frameNo = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_store->mutex);
+        const auto it = m_store->frames.find(hwnd);
+        if (it == m_store->frames.end())
+            return false;
+        made = it->second.made;
+        frameNo = it->second.frameNo;
+    }
+    frame = made->Full();
+    frame.frameNo = frameNo;
+    return true;
+}
+
+bool FrameSource::Now(N_HWND hwnd, VideoFrame& frame)
+{
+    const long long clock = ClockMs();
+    std::vector<WindowPicture> pictures;
+    m_video.Pictures(clock, ClockText(clock), pictures);
+    for (WindowPicture& p : pictures) {
+        if (p.hwnd == hwnd) {
+            if (p.decoder)
+                p.recipe.decoded = p.decoder->FrameAt(p.fileMs);
+            Render(p.recipe, frame);
+            frame.clockMs = clock;
+            return true;
+        }
+    }
+    return false;
+}
+
+long long FrameSource::ShownTime(N_HWND hwnd)
+{
     std::lock_guard<std::mutex> lock(m_store->mutex);
     const auto it = m_store->frames.find(hwnd);
-    if (it == m_store->frames.end())
-        return false;
-    frame = it->second;
-    return true;
+    return it == m_store->frames.end() ? -1 : it->second.made->recipe.shownTime;
 }
 
 void FrameSource::SetManualClock(bool manual)

@@ -1,6 +1,7 @@
 #include "sim_oprules.h"
 
 #include "permission_table.h"
+#include "records_playback.h"
 #include "sim_core.h"
 
 namespace sim {
@@ -52,6 +53,26 @@ const std::vector<OpRule>& OpRules()
         { "AvPlayLive", kAnySelector, kIfLoggedIn, PERMISSION_ID_LIVE_VIEW, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 42 },
         { "AvSnapshot", kAnySelector, kIfLoggedIn, PERMISSION_ID_SNAPSHOT, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 52 },
         { "AvStartIntercom", kAnySelector, kIfLoggedIn, PERMISSION_ID_TWO_WAY_AUDIO, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 59 },
+        { "PtzSetCommand", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "AvAreaZoom", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "SetImageEnhanceInfo", kAnySelector, kIfLoggedIn, PERMISSION_ID_DEVICE_CONFIG, kChannel, kNotLogged, 0, 0 },
+        // Recordings (the selector is the record source).
+        { "AvSearchRecord", RECORD_SRC_LOCAL, kIfLoggedIn, PERMISSION_ID_LOCAL_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvSearchRecord", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvSmartRecordSearch", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvRecordPlay", RECORD_SRC_LOCAL, kIfLoggedIn, PERMISSION_ID_LOCAL_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvRecordPlay", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvPlayTransByTime", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvAddChnTag", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvModifyTagName", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvDeleteTag", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvAddRecordLock", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvDeleteReordLock", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvRecordStartDownload", kAnySelector, kIfLoggedIn, PERMISSION_ID_DOWNLOAD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 50 },
+        { "AvStartRecord", kAnySelector, kIfLoggedIn, PERMISSION_ID_LOCAL_RECORD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 53 },
+        { "AvStopRecord", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 54 },
+        { "AvStartManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 55 },
+        { "AvStopManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 56 },
         // Device management: registration, changes, restarts, discovery's address changes.
         { "DevAddElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 3 },
         { "DevModifyElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
@@ -96,6 +117,24 @@ const OpRule* FindOpRule(const std::string& op, int selector)
             any = &rule;
     }
     return any;
+}
+
+std::string AuditChannelName(long long chnId)
+{
+    CChannelBean chn;
+    return SimCore::Instance().Site().Channel(chnId, chn) == SVC_OK ? chn.name : std::to_string(chnId);
+}
+
+long long AuditWindowChannel(unsigned long long hwnd)
+{
+    CPlayStatusBean status;
+    return SimCore::Instance().Video().Status(hwnd, status) == SVC_OK && status.chnId > 0 ? status.chnId : 0;
+}
+
+OpCall OpCall::OnWindow(unsigned long long hwnd)
+{
+    const long long chnId = AuditWindowChannel(hwnd);
+    return OnResource(chnId, chnId > 0 ? AuditChannelName(chnId) : std::string());
 }
 
 OpCall OpCall::OnResource(long long id, std::string p1, std::string p2)

@@ -55,6 +55,10 @@ const std::vector<OpRule>& OpRules();
 // The line of an operation: the selector's own, else the operation's
 // kAnySelector line; null when the operation has none.
 const OpRule* FindOpRule(const std::string& op, int selector = kAnySelector);
+// What the operation log names: a channel's name (its id when unknown), and
+// the channel a window plays (0 for none).
+std::string AuditChannelName(long long chnId);
+long long AuditWindowChannel(unsigned long long hwnd);
 
 // What one call brings to the table.
 struct OpCall {
@@ -65,6 +69,8 @@ struct OpCall {
     std::string user; // only for a call without a session (login): the name given
 
     static OpCall OnResource(long long id, std::string p1 = std::string(), std::string p2 = std::string());
+    // The channel a window plays, named for the log (none for an idle window).
+    static OpCall OnWindow(unsigned long long hwnd);
     static OpCall Selected(int selector, std::string p1 = std::string(), std::string p2 = std::string());
     static OpCall Params(std::string p1, std::string p2 = std::string());
 };

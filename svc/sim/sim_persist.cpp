@@ -20,6 +20,7 @@
 #include "sim_persist_groupcloud.h"
 #include "sim_persist_users.h"
 #include "sim_persist_video.h"
+#include "sim_access.h"
 #include "sim_recplan.h"
 #include "service_manager.h"
 
@@ -351,7 +352,9 @@ QByteArray SiteToJson(const SiteData& site)
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
-        { "network", NetworkToJson(site.network) } };
+        { "access", AccessToJson(site.access) },
+        { "network", NetworkToJson(site.network) },
+        { "recordings", RecordsToJson(site.records) } };
     GroupCloudToJson(site, root);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -454,11 +457,13 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     ViewsFromJson(root, site, fields);
     PatrolsFromJson(root, site, fields);
     site.recplans = RecPlansFromJson(root.value(QLatin1String("recordPlans")), fields);
+    site.access = AccessFromJson(root.value(QLatin1String("access")), fields);
     // Files from before the simulated network get the demo network of their devices.
     fields.SetPlace(QString());
     site.network = root.contains(QLatin1String("network"))
         ? NetworkFromJson(fields.Array(root, "network"), fields)
         : MakeDemoNetwork(site);
+    site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

@@ -358,6 +358,7 @@ SiteData MakeDemoSite()
     DescribeDemoDevices(site);
     site.network = MakeDemoNetwork(site);
     GiveOperatorDemoRights(site);
+    SeedDemoAccess(site);
     return site;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common_util.h"
 #include "sim_frames.h"
+#include "sim_media.h"
 #include "sim_site.h"
 
 namespace sim {
@@ -24,8 +25,9 @@ bool ValidStream(int stream)
 
 } // namespace
 
-SimVideo::SimVideo(SimSite& site, Post post)
+SimVideo::SimVideo(SimSite& site, SimRecords& records, Post post)
     : m_site(site)
+    , m_records(records)
     , m_post(std::move(post))
     , m_frames(new FrameSource(*this))
 {
@@ -186,6 +188,7 @@ int SimVideo::PlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
         code = SVC_ERR_NO_SUCH_STREAM;
 
     std::vector<CEventBean> events;
+    Leftovers leftovers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         PlaySession s;
@@ -208,11 +211,10 @@ int SimVideo::PlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
             s.stream = stream == STREAM_TYPE_AUTO ? AutoStreamFor(LayoutOfWindowLocked(hwnd), streamCount)
                                                   : stream;
         }
-        if (m_voice.soundWnd == hwnd)
-            m_voice.soundWnd = 0; // the sound was the old picture's
-        m_sessions[hwnd] = s;
+        ReplaceSessionLocked(s, leftovers);
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
+    Finish(leftovers);
     PostAll(events);
     if (code)
         m_frames->Forget(hwnd);
@@ -258,17 +260,20 @@ int SimVideo::Stop(N_HWND hwnd)
         return SVC_ERR_INVALID_ARG;
     std::vector<CEventBean> events;
     bool stopTalk = false;
+    Leftovers leftovers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto it = m_sessions.find(hwnd);
         if (it == m_sessions.end())
             return 0;
+        TakeLeftoversLocked(hwnd, leftovers);
         m_sessions.erase(it);
         if (m_voice.soundWnd == hwnd)
             m_voice.soundWnd = 0;
         stopTalk = m_voice.talking && m_intercomWnd == hwnd;
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
+    Finish(leftovers);
     PostAll(events);
     m_frames->Forget(hwnd);
     if (stopTalk)
@@ -280,14 +285,13 @@ int SimVideo::FilePlay(N_HWND hwnd, const QString& path)
 {
     if (!hwnd || path.isEmpty())
         return SVC_ERR_INVALID_ARG;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SVC_ERR_NOT_FOUND;
-    // An MPEG transport stream starts with a sync byte every 188 bytes.
-    const QByteArray head = file.read(189);
-    if (head.size() < 189 || head[0] != 0x47 || head[188] != 0x47)
-        return SVC_ERR_NOT_SUPPORTED;
+    std::shared_ptr<FileDecoder> decoder;
+    const int opened = FileDecoder::Open(path, decoder);
+    if (opened)
+        return opened;
+    const long long clock = m_frames->ClockMs();
     std::vector<CEventBean> events;
+    Leftovers leftovers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         PlaySession s;
@@ -298,11 +302,14 @@ int SimVideo::FilePlay(N_HWND hwnd, const QString& path)
         s.name = QFileInfo(path).fileName().toStdString();
         s.caps = STREAM_CAP_SNAPSHOT | STREAM_CAP_DIGITAL_ZOOM;
         s.started = NowMs();
-        if (m_voice.soundWnd == hwnd)
-            m_voice.soundWnd = 0;
-        m_sessions[hwnd] = s;
+        s.decoder = decoder;
+        s.fileMs = decoder->DurationMs();
+        s.spans = { { 0, s.fileMs } };
+        s.anchorMs = clock;
+        ReplaceSessionLocked(s, leftovers);
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
+    Finish(leftovers);
     PostAll(events);
     m_frames->Wake();
     return 0;
@@ -321,6 +328,10 @@ CPlayStatusBean SimVideo::StatusOf(const PlaySession& s) const
     st.intercom = m_voice.talking && s.talkChnId > 0 && s.talkChnId == m_voice.talkChnId ? 1 : 0;
     st.sound = m_voice.soundWnd == s.hwnd ? 1 : 0;
     st.speed = s.speed;
+    st.paused = s.paused ? 1 : 0;
+    st.localRecording = s.localRecording ? 1 : 0;
+    st.centralRecording = s.centralRecording ? 1 : 0;
+    st.displayRatio = s.renderScale;
     return st;
 }
 
@@ -353,27 +364,6 @@ int SimVideo::Speed(N_HWND hwnd, int& speed)
     speed = it->second.speed;
     return 0;
 }
-
-int SimVideo::SetSpeed(N_HWND hwnd, int speed)
-{
-    std::vector<CEventBean> events;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_sessions.find(hwnd);
-        if (it == m_sessions.end() || it->second.playType < VIDEO_PLAY_RECORD)
-            return SVC_ERR_NOT_FOUND;
-        if (it->second.playType == VIDEO_PLAY_LOCAL_FILE
-            && (speed < PLAYBACK_SPEED_NORMAL || speed > PLAYBACK_SPEED_16X_FILE))
-            return SVC_ERR_INVALID_ARG;
-        if (it->second.speed == speed)
-            return 0;
-        it->second.speed = speed;
-        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
-    }
-    PostAll(events);
-    return 0;
-}
-
 
 // ---- events handed back ----
 
@@ -514,11 +504,27 @@ std::vector<N_HWND> SimVideo::Windows()
 void SimVideo::Reset()
 {
     m_frames->Clear();
+    std::vector<Leftovers> leftovers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& item : m_sessions) {
+            leftovers.emplace_back();
+            TakeLeftoversLocked(item.first, leftovers.back());
+        }
+    }
+    for (Leftovers& l : leftovers)
+        Finish(l);
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_recorders.clear();
+    m_forcedRequest = CVoiceOpenState();
     m_screens.clear();
     m_sessions.clear();
     m_packetLoss.clear();
     m_ptz.clear();
+    m_cruise.clear();
+    m_image.clear();
+    m_alarmOut.clear();
+    m_cpuLoad = 20;
     m_reported.clear();
     m_voice = CVoiceStateInfo();
     m_voiceRequest = CVoiceOpenState();

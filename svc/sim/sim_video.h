@@ -6,6 +6,7 @@
 // once. No lock of this class is held while the site is asked or an event is
 // posted, so site call-backs may reach it.
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,17 +15,26 @@
 #include <set>
 #include <vector>
 
+#include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include "records_device.h"
 #include "records_event.h"
+#include "records_picture.h"
+#include "records_playback.h"
 #include "records_video.h"
 
 namespace sim {
 
 class SimSite;
+class SimRecords;
 class FrameSource;
+class FileDecoder;
+class VideoFileWriter;
+struct VideoFrame;
+struct WindowPicture;
 
 // The live picture state of a PTZ camera, shown in its frames.
 struct PtzView {
@@ -32,6 +42,13 @@ struct PtzView {
     int tilt = 0; // degrees -90 to 90
     int zoom = 1; // times
     int preset = 0; // last preset called; 0 none
+    // A running motion: degrees (pan, tilt) or tenths of a time (zoom) per second,
+    // since the frame clock's sinceMs.
+    int panRate = 0;
+    int tiltRate = 0;
+    int zoomRate = 0;
+    long long sinceMs = 0;
+    int zoomTenths = 10; // zoom in tenths, the truth behind `zoom`
 };
 
 // What one window plays; the frame source reads copies of it.
@@ -61,6 +78,40 @@ struct PlaySession {
     long long started = 0; // frame clock (ms) when the picture started
     long long lossBase = 0; // frames lost before the last reset
     unsigned long long serial = 0; // changes with every new play request
+
+    // Recorded play and local files: the position is posMs (recorded time in ms
+    // since 1970; for a file, ms into it) at the frame clock's anchorMs, moving
+    // with the speed while not paused.
+    int recordSrc = 0;
+    int recordType = 18;
+    long long dayBegin = 0; // seconds since 1970: the span the play may cover
+    long long dayEnd = 0;
+    long long posMs = 0;
+    long long anchorMs = 0;
+    bool paused = false;
+    bool smartPlay = false;
+    long long fileMs = 0; // a local file's length
+    // What the play may cover, in ms: recordings (merged) or [0, fileMs].
+    std::vector<std::pair<long long, long long>> spans;
+    unsigned int transSession = 0; // AvPlayTransByTime's session number
+    std::shared_ptr<FileDecoder> decoder; // local files
+
+    // Pane commands.
+    bool localRecording = false;
+    int recordFailure = 0; // a local recording that broke off, reported by the next stop
+    bool centralRecording = false;
+    int renderScale = 1; // tagRenderScale
+    int iva = 0;
+    bool smartArea = false; // the smart search area is drawn
+    std::shared_ptr<const std::vector<int>> smartCells; // SMART_GRID_CELLS, 1 marked
+    QPoint fisheyeView; // a dewarped view's offset, ten-thousandths of the pane, moved by dragging
+    int fisheyeZoom = 10; // tenths
+    QPoint fisheyeDrag; // where a drag last was
+    bool fisheyeDragging = false;
+    bool optics = false;
+    int areaZoom = 0; // 1 while an area zoom is in force
+    QRectF zoom; // digital zoom: the visible part of zoomArea
+    QRectF zoomArea;
 };
 
 inline bool IsLive(int playType)
@@ -68,17 +119,23 @@ inline bool IsLive(int playType)
     return playType == VIDEO_PLAY_LIVE_REQUESTED || playType == VIDEO_PLAY_LIVE;
 }
 
-// Live play running or a local file: frames are made.
+// Live play running, recorded play or a local file: frames are made.
 inline bool ShowsPicture(int playType)
 {
-    return playType == VIDEO_PLAY_LIVE || playType == VIDEO_PLAY_LOCAL_FILE;
+    return playType == VIDEO_PLAY_LIVE || playType == VIDEO_PLAY_RECORD || playType == VIDEO_PLAY_RECORD_BY_TIME
+        || playType == VIDEO_PLAY_LOCAL_FILE;
+}
+
+inline bool IsRecorded(int playType)
+{
+    return playType == VIDEO_PLAY_RECORD || playType == VIDEO_PLAY_RECORD_BY_TIME;
 }
 
 class SimVideo {
 public:
     using Post = std::function<void(int group, const CEventBean& event)>;
 
-    SimVideo(SimSite& site, Post post);
+    SimVideo(SimSite& site, SimRecords& records, Post post);
     ~SimVideo();
 
     FrameSource& Frames() { return *m_frames; }
@@ -121,8 +178,10 @@ public:
     int PictureSize(N_HWND hwnd, int& width, int& height);
     int ResetPacketLoss(N_HWND hwnd);
     // Writes the window's newest picture into the folder as "<name>_<time>.<suffix>"
-    // (suffix "jpg" or "bmp"); 0, SVC_ERR_NOT_FOUND (no picture) or SVC_ERR_IO.
-    int Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, QString& written);
+    // (suffix "jpg" or "bmp"), and in a dewarped fisheye mode its "_fisheye"
+    // twin; `keep` lists it for AvSearchSnap. 0, SVC_ERR_NOT_FOUND (no
+    // picture) or SVC_ERR_IO (no file left).
+    int Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, bool keep, QString& written);
     // Loss in hundredths of a percent for every stream of the channel.
     void SetPacketLoss(CHN_ID chnId, int hundredths);
 
@@ -144,6 +203,58 @@ public:
     // PTZ presets turn the picture.
     int GotoPreset(CHN_ID chnId, int preset);
     PtzView PtzOf(CHN_ID chnId);
+    // Direction and zoom commands (tagPtzCmd) move the view until their stop;
+    // other commands (focus, switches) are taken and change nothing visible.
+    int PtzCommand(CHN_ID chnId, int command);
+    // A device's channels of a kind, with the alarm outputs' states.
+    int RelatedChannels(long long devId, int type, std::list<CChannelBean>& chns);
+    int TriggerAlarmOutputs(int action, std::list<CBatchTaskResult>& items);
+
+    // Recorded play (sim_video_playback.cpp): playType VIDEO_PLAY_RECORD or
+    // VIDEO_PLAY_RECORD_BY_TIME. Times in seconds since 1970; a local file's in
+    // seconds into it. Every change raises EVENT_PLAY_STATE_CHANGED.
+    int RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playType, unsigned int session);
+    int SetPlayTime(N_HWND hwnd, long long time);
+    int PlayTime(N_HWND hwnd, long long& time);
+    int PlaySrc(N_HWND hwnd, int& recordSrc);
+    int Pause(N_HWND hwnd, bool pause);
+    int Step(N_HWND hwnd, int direction); // +1 a frame on, -1 back
+    int FileTime(N_HWND hwnd, int& seconds);
+    // Playback speed code as a rate (negative backward); 0 for no speed code.
+    static double Rate(int speed);
+
+    // Files of a window (sim_video_files.cpp): local recording into a folder,
+    // central recording, and what the frame source hands the recordings.
+    int StartLocalRecording(N_HWND hwnd, const QString& folder, bool mp4);
+    int StopLocalRecording(N_HWND hwnd);
+    int StartCentralRecording(N_HWND hwnd);
+    int StopCentralRecording(N_HWND hwnd);
+    void RecordFrame(N_HWND hwnd, const VideoFrame& frame, long long clockMs);
+    // A voice request shown as pending whatever runs (tests); VOICE_REQUEST_NONE ends it.
+    void SetForcedVoiceRequest(int state, CHN_ID chnId);
+
+    // Pane commands (sim_video_commands.cpp). A window without a picture gives
+    // SVC_ERR_NOT_FOUND.
+    int SetRenderScale(N_HWND hwnd, int scale);
+    int SetIvaState(N_HWND hwnd, int on);
+    int SetSmartAreaStatus(N_HWND hwnd, bool on);
+    int SetSmartArea(N_HWND hwnd, bool on, const int* cells);
+    int SetDigitalZoomRect(N_HWND hwnd, const QRectF& zoom, const QRectF& area);
+    int RefreshDisplay(N_HWND hwnd, int width, int height);
+    int MouseCall(N_HWND hwnd); // rubber bands: the window must show a picture
+    int OpticsStatus(N_HWND hwnd, int& on);
+    int ToggleOptics(N_HWND hwnd);
+    int AreaZoomStatus(N_HWND hwnd, int& status);
+    // A PTZ camera turns to the rectangle's centre and zooms in on it
+    // (direction 0) or out by half (1); in force until its next PTZ command.
+    int AreaZoom(N_HWND hwnd, int direction, const CZoomAreaBean& area);
+    int FisheyeMouse(N_HWND hwnd, int mode, int delta, const QPoint& point);
+    int CruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status);
+    void SetCruise(CHN_ID chnId, int cruiseNo); // 0: none runs
+    int ImageValues(CHN_ID chnId, CImageEnhanceInfo& info);
+    int SetImageValues(CHN_ID chnId, const CImageEnhanceInfo& info);
+    int CpuLoad() const { return m_cpuLoad; }
+    void SetCpuLoad(int percent) { m_cpuLoad = percent; }
 
     // Events handed back.
     int ReportEvent(N_HWND hwnd, const CEventBean* event);
@@ -152,8 +263,12 @@ public:
     // A site event (group 0): sessions follow their devices and channels.
     void OnSiteEvent(int group, const CEventBean& event);
 
-    // Frame source support: copies of the sessions that show a picture.
+    // Frame source support: copies of the sessions that show a picture, and
+    // what each window shows at a clock reading (sim_video_frames.cpp).
     std::vector<PlaySession> PictureSessions();
+    void Pictures(long long clockMs, const QString& clockText, std::vector<WindowPicture>& out);
+    // The position of a recorded or file play at a clock reading (ms; see PlaySession).
+    static long long PositionMs(const PlaySession& s, long long clockMs);
     bool Session(N_HWND hwnd, PlaySession& session);
     // Every window with a session.
     std::vector<N_HWND> Windows();
@@ -178,11 +293,31 @@ private:
     void Raise(std::vector<CEventBean>& out, int type, N_HWND hwnd, int code = 0);
     void PostAll(const std::vector<CEventBean>& events);
     void RecheckSessions(long long devId, long long chnId);
+    PtzView PtzAtLocked(CHN_ID chnId, long long clockMs) const;
+    // What a window leaves behind when its play ends or is replaced: its local
+    // recording to finish, its central recording to end. Taken under the lock,
+    // finished after it.
+    struct Recorder;
+    struct Leftovers {
+        std::shared_ptr<Recorder> recorder;
+        CHN_ID central = -1;
+    };
+    void TakeLeftoversLocked(N_HWND hwnd, Leftovers& out);
+    // Brings a recorded or file play's position to now and changes it; a
+    // result of 0 raises EVENT_PLAY_STATE_CHANGED, kUnchanged nothing, any
+    // other is the code.
+    static constexpr int kUnchanged = -1;
+    int ChangePlayback(N_HWND hwnd, const std::function<int(PlaySession&)>& change);
+    void Finish(Leftovers& leftovers);
+    int FinishRecorder(Recorder& recorder); // 0, or SVC_ERR_FILE_WRITE (no file left)
+    // A new session for the window in place of the old one (under the lock).
+    void ReplaceSessionLocked(const PlaySession& s, Leftovers& out);
     bool TakeVoiceLocked(int state, CHN_ID chnId);
     int StartTalk(CHN_ID chnId, N_HWND fromWnd);
     static long long NowMs();
 
     SimSite& m_site;
+    SimRecords& m_records;
     Post m_post;
 
     mutable std::mutex m_mutex;
@@ -198,6 +333,13 @@ private:
     CVoiceOpenState m_voiceRequest;
     N_HWND m_intercomWnd = 0; // window the two-way audio was started from; 0 by channel
     int m_voiceLatencyMs = 0;
+
+    std::map<N_HWND, std::shared_ptr<Recorder>> m_recorders; // local recordings
+    CVoiceOpenState m_forcedRequest;
+    std::map<CHN_ID, int> m_cruise; // running cruise routes
+    std::map<CHN_ID, int> m_alarmOut; // alarm output states (tagAlarmOutAction); cleared when absent
+    std::map<CHN_ID, CImageEnhanceInfo> m_image;
+    std::atomic<int> m_cpuLoad { 20 };
 
     std::unique_ptr<FrameSource> m_frames; // last: its thread ends first
 };

@@ -51,7 +51,7 @@ int SimVideo::StopSound()
 
 bool SimVideo::TakeVoiceLocked(int state, CHN_ID chnId)
 {
-    if (m_voiceRequest.state != VOICE_REQUEST_NONE)
+    if (m_voiceRequest.state != VOICE_REQUEST_NONE || m_forcedRequest.state != VOICE_REQUEST_NONE)
         return false;
     m_voiceRequest.state = state;
     m_voiceRequest.chnId = chnId;
@@ -166,8 +166,15 @@ int SimVideo::VoiceStatus(CVoiceStateInfo& info)
 int SimVideo::VoiceRequest(CVoiceOpenState& state)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    state = m_voiceRequest;
+    state = m_forcedRequest.state != VOICE_REQUEST_NONE ? m_forcedRequest : m_voiceRequest;
     return 0;
+}
+
+void SimVideo::SetForcedVoiceRequest(int state, CHN_ID chnId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_forcedRequest.state = state;
+    m_forcedRequest.chnId = state == VOICE_REQUEST_NONE ? -1 : chnId;
 }
 
 int SimVideo::SetSpeaker(bool open)
@@ -240,18 +247,14 @@ int SimVideo::GotoPreset(CHN_ID chnId, int preset)
     std::lock_guard<std::mutex> lock(m_mutex);
     PtzView& view = m_ptz[chnId];
     // Each preset points the camera somewhere else of its own.
+    view = PtzView();
     view.pan = (preset * 47) % 360;
     view.tilt = (preset * 13) % 91 - 45;
     view.zoom = 1 + preset % 4;
+    view.zoomTenths = view.zoom * 10;
     view.preset = preset;
     return 0;
 }
 
-PtzView SimVideo::PtzOf(CHN_ID chnId)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_ptz.find(chnId);
-    return it == m_ptz.end() ? PtzView() : it->second;
-}
 
 } // namespace sim

@@ -3,14 +3,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSaveFile>
 
 #include "common_util.h"
 #include "sim_frames.h"
+#include "sim_media.h"
+#include "sim_records.h"
 
 namespace sim {
 
@@ -50,6 +54,8 @@ int SimVideo::ToggleDigital(N_HWND hwnd)
     if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
         return SVC_ERR_NOT_FOUND;
     it->second.digitalZoom = !it->second.digitalZoom;
+    if (!it->second.digitalZoom)
+        it->second.zoom = QRectF(); // the whole picture again
     return 0;
 }
 
@@ -66,6 +72,8 @@ int SimVideo::SetDigital(N_HWND hwnd, bool on)
     if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
         return on ? SVC_ERR_NOT_FOUND : 0;
     it->second.digitalZoom = on;
+    if (!on)
+        it->second.zoom = QRectF();
     return 0;
 }
 
@@ -153,33 +161,76 @@ int SimVideo::ResetPacketLoss(N_HWND hwnd)
     return 0;
 }
 
-int SimVideo::Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, QString& written)
+namespace {
+
+// The fisheye picture unrolled into a panorama: the circle in the middle of
+// the picture, read around from its edge (top row) to its centre.
+QImage Dewarped(const QImage& image)
+{
+    const int w = image.width();
+    const int h = std::max(1, image.height() / 2);
+    QImage out(w, h, QImage::Format_RGB32);
+    const double cx = image.width() / 2.0;
+    const double cy = image.height() / 2.0;
+    const double radius = std::min(cx, cy) - 1;
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const double r = radius * (1.0 - static_cast<double>(y) / h);
+        for (int x = 0; x < w; ++x) {
+            const double a = 2 * M_PI * x / w;
+            const int sx = std::max(0, std::min(image.width() - 1, static_cast<int>(cx + r * std::cos(a))));
+            const int sy = std::max(0, std::min(image.height() - 1, static_cast<int>(cy + r * std::sin(a))));
+            line[x] = image.pixel(sx, sy);
+        }
+    }
+    return out;
+}
+
+bool SaveImage(const QImage& image, const QString& path, const char* suffix)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, suffix))
+        return false;
+    if (TakeMediaWriteFault()) {
+        file.cancelWriting(); // a full disk: nothing appears
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+int SimVideo::Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, bool keep, QString& written)
 {
     PlaySession s;
     if (!hwnd || !Session(hwnd, s) || !ShowsPicture(s.playType))
         return SVC_ERR_NOT_FOUND;
     VideoFrame frame;
-    if (!m_frames->Latest(hwnd, frame)) // no frame made yet: make one now
-        FrameSource::Render(s, s.ptz ? PtzOf(s.chnId) : PtzView(), m_frames->ClockMs(), QString(), frame);
+    if (!m_frames->Latest(hwnd, frame) && !m_frames->Now(hwnd, frame)) // no frame made yet: make one now
+        return SVC_ERR_NOT_FOUND;
     const QImage image = FrameSource::ToImage(frame);
-    // File names built from the camera's name keep no path separators or other
-    // characters file systems refuse.
-    QString name = QString::fromStdString(s.name);
-    for (QChar& c : name) {
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    }
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name.prepend(QStringLiteral("picture"));
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return SVC_ERR_IO;
     const QString ext = QLatin1Char('.') + QLatin1String(suffix);
-    const QString base = QDir(folder).filePath(
-        name + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
-    const QString path = QString::fromStdString(CCommonUtil::GenSameFileName(base.toStdString(), ext.toStdString())) + ext;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, suffix) || !file.commit())
+    const QString base = QDir(folder).filePath(SafeFileName(s.name, "picture") + QLatin1Char('_')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
+    const QString stem = QString::fromStdString(CCommonUtil::GenSameFileName(base.toStdString(), ext.toStdString()));
+    const QString path = stem + ext;
+    if (!SaveImage(image, path, suffix))
         return SVC_ERR_IO;
+    // A dewarped display mode: the library writes the dewarped view beside it.
+    if ((s.caps & STREAM_CAP_FISHEYE) && s.fisheyePtzMode != FISHEYE_PTZ_ORIGINAL
+        && !SaveImage(Dewarped(image), stem + QStringLiteral("_fisheye") + ext, suffix)) {
+        QFile::remove(path);
+        return SVC_ERR_IO;
+    }
+    if (keep && s.chnId > 0) {
+        CSnapBean snap;
+        snap.SetChnId(s.chnId);
+        snap.filePath = path.toStdString();
+        snap.captureTime = QDateTime::currentSecsSinceEpoch();
+        m_records.AddSnap(snap);
+    }
     written = path;
     return 0;
 }

@@ -9,10 +9,12 @@
 #include "records_device.h"
 #include "records_patrol.h"
 #include "records_view.h"
+#include "sim_access.h"
 #include "sim_cloud_devices.h"
 #include "sim_netkb.h"
 #include "sim_recplan.h"
 #include "sim_network.h"
+#include "sim_records.h"
 #include "sys_config.h"
 
 namespace sim {
@@ -105,9 +107,11 @@ struct SiteData {
     long long nextViewId = 1;
     long long nextPatrolId = 1;
     RecPlanData recplans;
+    AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach
     NetKBData netkb; // network keyboard tables
     CloudData cloud; // the cloud accounts' devices and sharings
+    RecordsData records; // tags, locks and what the windows recorded
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

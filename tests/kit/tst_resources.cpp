@@ -145,6 +145,28 @@ class TestResources : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every rule of the style sheet is closed: one left open swallows the
+    // sections after it, which then style nothing.
+    void styleSheetRulesClosed()
+    {
+        QFile f(kSourceDir + QStringLiteral("/res/style_orvane.qss"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+        int depth = 0;
+        int line = 1;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                ++line;
+            else if (c == QLatin1Char('{'))
+                ++depth;
+            else if (c == QLatin1Char('}'))
+                --depth;
+            QVERIFY2(depth == 0 || depth == 1, qPrintable(QStringLiteral("unbalanced near line %1").arg(line)));
+        }
+        QCOMPARE(depth, 0);
+    }
+
     void literalsInSources_data()
     {
         QTest::addColumn<QStringList>("paths");

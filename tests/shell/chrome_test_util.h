@@ -24,14 +24,27 @@ public:
     {
         QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
         if (qss.open(QIODevice::ReadOnly)) {
+            // Qt parses the sheet when the first widget is polished and, when
+            // it cannot, drops all of it with one warning.
+            s_parseFailed = false;
+            const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext&, const QString& text) {
+                    if (text.contains(QLatin1String("Could not parse application stylesheet")))
+                        s_parseFailed = true;
+                });
             qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-            m_loaded = true;
+            QWidget probe;
+            probe.ensurePolished();
+            qInstallMessageHandler(previous);
+            m_loaded = !s_parseFailed;
         }
     }
     ~ShippedStyleSheet() { qApp->setStyleSheet(QString()); }
+    // Read and parsed.
     bool Loaded() const { return m_loaded; }
 
 private:
+    static inline bool s_parseFailed = false;
     bool m_loaded = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "common_util.h"
+#include "records_video.h"
 #include "test_registry.h"
 
 class TestCommonUtil : public QObject {
@@ -21,6 +22,11 @@ private slots:
     void findPicFiles();
     void genSameFileName();
     void selectAssignedFile();
+    void pathParts_data();
+    void pathParts();
+    void playDirection_data();
+    void playDirection();
+    void localTimeText();
 };
 
 void TestCommonUtil::toULongIp_data()
@@ -165,6 +171,57 @@ void TestCommonUtil::selectAssignedFile()
     QFile(file).open(QIODevice::WriteOnly);
     QCOMPARE(CCommonUtil::SelectAssignedFile(file), 4); // no desktop offscreen
     QFile::remove(file);
+}
+
+void TestCommonUtil::pathParts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("unix") << "/home/op/pics/cam_1.jpg" << "/home/op/pics" << "cam_1.jpg";
+    QTest::newRow("native") << "C:\\pics\\cam.bmp" << "C:\\pics" << "cam.bmp";
+    QTest::newRow("no folder") << "cam.jpg" << "" << "cam.jpg";
+    QTest::newRow("a folder") << "/home/op/" << "/home/op" << "";
+    QTest::newRow("dollar in the name") << "/p/a$b.jpg" << "/p" << "a$b.jpg";
+}
+
+void TestCommonUtil::pathParts()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QCOMPARE(CCommonUtil::GetFilePath(path), folder);
+    QCOMPARE(CCommonUtil::GetFileName(path), name);
+}
+
+void TestCommonUtil::playDirection_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("forward");
+    QTest::newRow("quarter") << int(PLAYBACK_SPEED_QUARTER) << 1;
+    QTest::newRow("normal") << int(PLAYBACK_SPEED_NORMAL) << 1;
+    QTest::newRow("16 times") << int(PLAYBACK_SPEED_16X) << 1;
+    QTest::newRow("file 16 times") << int(PLAYBACK_SPEED_16X_FILE) << 1;
+    QTest::newRow("back") << int(PLAYBACK_SPEED_BACK_1X) << 0;
+    QTest::newRow("back 4 times") << int(PLAYBACK_SPEED_BACK_4X) << 0;
+    QTest::newRow("back 16 times") << int(PLAYBACK_SPEED_BACK_16X) << 0;
+}
+
+void TestCommonUtil::playDirection()
+{
+    QFETCH(int, speed);
+    QFETCH(int, forward);
+    QCOMPARE(CCommonUtil::IsPlayForward(speed), forward);
+}
+
+void TestCommonUtil::localTimeText()
+{
+    const QDateTime t(QDate(2024, 3, 9), QTime(7, 5, 3));
+    QCOMPARE(CCommonUtil::GetLocalTimeString(t.toSecsSinceEpoch()), std::string("2024-03-09 07:05:03"));
+    // Read back as the clip dialog does, it is the same time.
+    const QDateTime back = QDateTime::fromString(
+        QString::fromStdString(CCommonUtil::GetLocalTimeString(t.toSecsSinceEpoch())), "yyyy-MM-dd hh:mm:ss");
+    QCOMPARE(back.toSecsSinceEpoch(), t.toSecsSinceEpoch());
 }
 
 ORVANE_TEST(TestCommonUtil);

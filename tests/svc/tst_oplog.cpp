@@ -451,6 +451,65 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              tmpl.lTempId = 3;
              return Svc()->TempModifyElement(tmpl);
          } },
+        { "PtzSetCommand", [](const simctl::OpRuleInfo&) { return Svc()->PtzSetCommand(LobbyCamera(3), PTZ_CMD_UP); } },
+        { "AvAreaZoom", [](const simctl::OpRuleInfo&) {
+             CZoomAreaBean area;
+             area.areaWidth = area.areaHeight = 100;
+             return Svc()->AvAreaZoom(kWindow, 0, area);
+         } },
+        { "SetImageEnhanceInfo", [](const simctl::OpRuleInfo&) {
+             return Svc()->SetImageEnhanceInfo(LobbyCamera(1), CImageEnhanceInfo());
+         } },
+        { "AvSearchRecord", [](const simctl::OpRuleInfo& r) {
+             std::list<CRecordBean> records;
+             return Svc()->AvSearchRecord(LobbyCamera(1), r.selector > 0 ? r.selector : RECORD_SRC_CENTER,
+                 RECORD_TYPE_ALL, 0, 3600, records);
+         } },
+        { "AvSmartRecordSearch", [](const simctl::OpRuleInfo&) {
+             std::vector<int> cells(SMART_GRID_CELLS, 1);
+             std::list<CRecordBean> records;
+             return Svc()->AvSmartRecordSearch(LobbyCamera(1), RECORD_SRC_CENTER, 0, 3600, cells.data(), 50, records);
+         } },
+        { "AvRecordPlay", [](const simctl::OpRuleInfo& r) {
+             CVideoRecordParam p;
+             p.chnId = LobbyCamera(1);
+             p.recordSrc = static_cast<tagRecordSrc>(r.selector > 0 ? r.selector : RECORD_SRC_CENTER);
+             p.dayEnd = 3600;
+             return Svc()->AvRecordPlay(kWindow + 2, p);
+         } },
+        { "AvPlayTransByTime", [](const simctl::OpRuleInfo&) {
+             return Svc()->AvPlayTransByTime(kWindow + 2, LobbyCamera(1), 0, 3600, RECORD_SRC_CENTER, 0);
+         } },
+        { "AvAddChnTag", [](const simctl::OpRuleInfo&) {
+             CPlaybackTagInfo tag;
+             tag.chnId = LobbyCamera(1);
+             tag.time = 100;
+             return Svc()->AvAddChnTag(tag, RECORD_SRC_CENTER, "t");
+         } },
+        { "AvModifyTagName", [](const simctl::OpRuleInfo&) {
+             CPlaybackTagInfo tag;
+             tag.chnId = LobbyCamera(1);
+             return Svc()->AvModifyTagName(tag, RECORD_SRC_CENTER);
+         } },
+        { "AvDeleteTag", [](const simctl::OpRuleInfo&) {
+             CPlaybackTagInfo tag;
+             tag.chnId = LobbyCamera(1);
+             return Svc()->AvDeleteTag(tag, RECORD_SRC_CENTER);
+         } },
+        { "AvAddRecordLock", [](const simctl::OpRuleInfo&) {
+             CPlaybackLockInfo lock;
+             lock.chnId = LobbyCamera(1);
+             return Svc()->AvAddRecordLock(lock);
+         } },
+        { "AvDeleteReordLock", [](const simctl::OpRuleInfo&) {
+             CPlaybackLockInfo lock;
+             lock.chnId = LobbyCamera(1);
+             return Svc()->AvDeleteReordLock(lock);
+         } },
+        { "AvRecordStartDownload", [](const simctl::OpRuleInfo&) {
+             return Svc()->AvRecordStartDownload(LobbyCamera(1), RECORD_SRC_CENTER, RECORD_TYPE_ALL, 0, 3600, 0);
+         } },
+        { "AvStartRecord", [](const simctl::OpRuleInfo&) { return Svc()->AvStartRecord(kWindow); } },
         // Device management, groups, keyboards and cloud devices.
         { "DevAddElement", [](const simctl::OpRuleInfo&) {
              CDeviceBean dev;

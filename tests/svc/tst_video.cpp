@@ -485,16 +485,20 @@ void TestVideo::fisheyeModes()
 void TestVideo::localFile()
 {
     QTemporaryDir dir;
-    const QString ts = dir.filePath(QStringLiteral("clip.ts"));
+    const QString ts = RecordClip(dir.path(), 10);
+    QVERIFY(!ts.isEmpty());
+    // Transport stream packets without any video in them, and text.
+    const QString empty = dir.filePath(QStringLiteral("empty.ts"));
     QByteArray packets(188 * 4, '\0');
     for (int i = 0; i < 4; ++i)
         packets[i * 188] = 0x47;
-    QVERIFY(svctest::WriteFile(ts, packets));
+    QVERIFY(svctest::WriteFile(empty, packets));
     const QString text = dir.filePath(QStringLiteral("notes.ts"));
     QVERIFY(svctest::WriteFile(text, QByteArray(400, 'x')));
 
     VideoEvents events;
     QCOMPARE(Svc()->AvFilePlay(Wnd(1), QFile::encodeName(text).constData()), SVC_ERR_NOT_SUPPORTED);
+    QCOMPARE(Svc()->AvFilePlay(Wnd(1), QFile::encodeName(empty).constData()), SVC_ERR_NOT_SUPPORTED);
     QCOMPARE(Svc()->AvFilePlay(Wnd(1), "/nonexistent/clip.ts"), SVC_ERR_NOT_FOUND);
     QCOMPARE(Svc()->AvFilePlay(Wnd(1), nullptr), SVC_ERR_INVALID_ARG);
     QVERIFY(events.For(Wnd(1)).empty());

@@ -83,6 +83,43 @@ inline CPlayStatusBean Status(N_HWND hwnd)
     return status;
 }
 
+// Local recordings (and downloads) go into the folder, as MPEG-TS or MP4.
+inline bool UseRecordFolder(const QString& folder, bool mp4 = false)
+{
+    CRecordParam settings;
+    Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings);
+    settings.localPath = settings.downloadPath = QDir(folder).absolutePath().toStdString() + "/";
+    settings.localFormat = settings.localFormat2 = mp4 ? 0 : 1;
+    settings.downloadFormat = settings.downloadFormat2 = mp4 ? 0 : 1;
+    return simctl::StoreSysConfig(SYSCONFIG_RECORD, &settings) == 0;
+}
+
+// A real video file written by the stand-in's local recording of a camera:
+// `frames` frames (25 a second) into `folder`, MPEG-TS or MP4. Drives the
+// frame clock. Empty when the recording failed.
+inline QString RecordClip(const QString& folder, int frames, bool mp4 = false)
+{
+    if (!UseRecordFolder(folder, mp4))
+        return QString();
+    simctl::SetFrameClockDriven(true);
+    const N_HWND wnd = Wnd(63);
+    if (Svc()->AvPlayLive(Chn("NVR Lobby", 1), wnd, STREAM_TYPE_SUB) != 0)
+        return QString();
+    simctl::AdvanceFrameClock(40);
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    if (Svc()->AvStartRecord(wnd) != 0)
+        return QString();
+    for (int i = 1; i < frames; ++i)
+        simctl::AdvanceFrameClock(40);
+    const int stopped = Svc()->AvStopRecord(wnd);
+    Svc()->AvStopPlay(wnd);
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        if (stopped == 0 && !before.contains(name))
+            return QDir(folder).absoluteFilePath(name);
+    }
+    return QString();
+}
+
 inline int LoginAs(const char* user)
 {
     return Svc()->SessionLogin(user, QByteArray(user) == "admin" ? "Orvane#2026" : "Operator#2026", 0);

@@ -11,13 +11,16 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "video/video_background_search.h"
 #include "video/video_hooks.h"
 #include "video/video_play.h"
+#include "video/video_playbackmgr.h"
 
 namespace panetest {
 
@@ -71,6 +74,19 @@ inline bool PlayAndWait(VideoPlay& pane, CHN_ID chn, int stream = STREAM_TYPE_AU
     return QTest::qWaitFor([&pane] { return pane.GetPlayStatus().playing != 0; }, 5000);
 }
 
+// A shown pane of the first live page playing the channel live, its status
+// and capabilities read; null when the video does not run.
+inline std::unique_ptr<VideoPlay> ShownLivePane(CHN_ID chn, int stream = STREAM_TYPE_SUB)
+{
+    auto pane = std::make_unique<VideoPlay>(true, 0, 0);
+    pane->resize(400, 300);
+    pane->show();
+    if (!PlayAndWait(*pane, chn, stream))
+        return nullptr;
+    pane->RefreshPlayStatus();
+    return pane;
+}
+
 inline CEventBean PaneEvent(int type, N_HWND hWnd, int slot = 0, int code = 0)
 {
     CEventBean event;
@@ -88,14 +104,38 @@ inline QByteArray TodaysLog()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Two transport-stream packets: enough for the library to take the file.
+// A short real transport stream the stand-in decodes.
 inline bool WriteTsFile(const QString& path)
 {
-    QByteArray packets(2 * 188, '\0');
-    packets[0] = 0x47;
-    packets[188] = 0x47;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(packets) == packets.size();
+    return simctl::WriteVideoFile(QFile::encodeName(path).toStdString(), 10) == 0;
+}
+
+// A recording of a channel and source from `begin` to `end`.
+inline CRecordBean Recording(CHN_ID chn, N_TIME_T begin, N_TIME_T end, int src = RECORD_SRC_CENTER)
+{
+    CRecordBean record;
+    record.chnId = chn;
+    record.beginTime = begin;
+    record.endTime = end;
+    record.recordSrc = src;
+    return record;
+}
+
+// Local time of a day at hh:mm:ss.
+inline N_TIME_T At(const QDate& day, int h, int m = 0, int s = 0)
+{
+    return QDateTime(day, QTime(h, m, s)).toSecsSinceEpoch();
+}
+
+// The controller learns of a channel as a day search would tell it: today,
+// with one recording from 01:00 to 02:00 on the centre, or with none.
+inline void AnswerDaySearch(VideoPlaybackMgr& mgr, CHN_ID chn, bool withRecording)
+{
+    const QDate today = QDate::currentDate();
+    auto* map = new SOURCE_RECORD_MAP;
+    if (withRecording)
+        (*map)[RECORD_SRC_CENTER].push_back(Recording(chn, At(today, 1), At(today, 2)));
+    mgr.OnFinishRecSearch(chn, SVC_OK, today, map);
 }
 
 inline QLabel* ErrorLabel(VideoPlay& pane)

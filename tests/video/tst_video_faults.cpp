@@ -19,6 +19,8 @@
 #include "ui_video_play_ctrl.h"
 #include "ui_video_volume.h"
 #include "video/video_play_ctrl.h"
+#include "video/video_play_status_bean.h"
+#include "video/video_ptzmanager.h"
 #include "video/video_volume.h"
 
 using namespace panetest;
@@ -114,6 +116,31 @@ const std::vector<Row>& Rows()
         { "AvOnReportEvent",
             [](VideoPlay& p) { simctl::RaisePlayEvent(EVENT_PLAY_NOTICE, p.GetHwnd()); }, LOG,
             "AvOnReportEvent failed" },
+        // The pane's commands and its zoom handler.
+        { "QueryCpuUtilization", [](VideoPlay& p) { p.onClickRec(true); }, LOG, "QueryCpuUtilization failed" },
+        { "AvStopManualRec",
+            [](VideoPlay& p) {
+                p.GetStatusBean()->SetCentralRecording(true);
+                p.OnManualRec();
+            },
+            POPUP, nullptr },
+        { "AvStopDigital", [](VideoPlay& p) { p.OnStretch(); }, LOG, "AvStopDigital:" },
+        { "AvFishEyeOnMouseEvent",
+            [](VideoPlay& p) {
+                p.GetStatusBean()->Flags().fisheye = true;
+                p.SetFisheyeMode(true);
+                p.ResetFisheyeMouse();
+            },
+            LOG, "AvFishEyeOnMouseEvent(reset) failed" },
+        { "AvRefreshDisplay", [](VideoPlay& p) { p.GetPtzManager()->DoubleClick(); }, LOG, "AvRefreshDisplay failed" },
+        { "AvDigitalZoom", [](VideoPlay& p) { p.GetPtzManager()->SetPlayArea(QRect(0, 0, 100, 80)); }, LOG,
+            "AvDigitalZoom failed" },
+        { "AvGetDigitalStatus",
+            [](VideoPlay& p) {
+                p.GetStatusBean()->Status().digitalZoom = 1;
+                p.GetPtzManager()->CloseDigitalZoom();
+            },
+            LOG, "AvGetDigitalStatus failed" },
     };
     return rows;
 }

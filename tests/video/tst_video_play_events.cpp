@@ -142,8 +142,7 @@ private slots:
         VideoPlay pane(live, 0, live ? 0 : 1);
         pane.resize(400, 300);
         if (withChannel) {
-            pane.GetPlaybackMgr()->SetDayHasNoRecord(!dayHasRecord);
-            pane.GetPlaybackMgr()->SetChannel(Channel(QStringLiteral("NVR Lobby"), 1));
+            AnswerDaySearch(*pane.GetPlaybackMgr(), Channel(QStringLiteral("NVR Lobby"), 1), dayHasRecord);
         }
         pane.ResetPanel();
         for (const char* name : { "label", "oNoVideo", "oPlayRec" }) {
@@ -169,7 +168,7 @@ private slots:
         QFETCH(bool, live);
         VideoPlay pane(live, 5, live ? 0 : 1);
         const CHN_ID chn = Channel(QStringLiteral("NVR Lobby"), 1);
-        pane.GetPlaybackMgr()->SetChannel(chn);
+        AnswerDaySearch(*pane.GetPlaybackMgr(), chn, true);
         QVERIFY(PlayAndWait(pane, chn));
         QSignalSpy closed(&pane, &VideoPlay::close_wnd);
         pane.OnClickClose();

@@ -216,7 +216,7 @@ private slots:
     {
         const CHN_ID chn = Channel(QStringLiteral("NVR Lobby"), 1);
         VideoPlay pane(false, 0, 1);
-        pane.GetPlaybackMgr()->SetChannel(chn);
+        AnswerDaySearch(*pane.GetPlaybackMgr(), chn, true);
         const size_t before = simctl::ReportedEvents().size();
         simctl::RaisePlayEvent(EVENT_PLAY_NOTICE, pane.GetHwnd(), chn);
         QTRY_COMPARE(simctl::ReportedEvents().size(), before + 1);

@@ -11,12 +11,9 @@
 #include <QTableView>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
-#include <QFont>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "host_support/tool_app.h"
 #include "device/dev_encode.h"
 #include "device/dev_encode_info.h"
 #include "device/dev_manage_form.h"
@@ -36,13 +34,6 @@
 
 namespace {
 
-void LoadStyleSheet(QApplication& app)
-{
-    QFile file(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (file.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(file.readAll()));
-}
-
 bool Shot(const QString& folder, const QString& name)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -53,13 +44,7 @@ bool Shot(const QString& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", (dataDir->path() + QStringLiteral("/")).toUtf8());
-    }
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({ QStringLiteral("out"), QStringLiteral("Folder of the screenshots."), QStringLiteral("folder"),
@@ -69,11 +54,7 @@ int main(int argc, char* argv[])
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
     const int step = parser.value(QStringLiteral("step-ms")).toInt();
-    InitKitResources();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
-    LoadStyleSheet(app);
+    toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0)

@@ -30,7 +30,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
-#include "tool_app.h"
+#include "host_support/tool_app.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "sysconfig/sys_config_audio.h"
 #include "sysconfig/sys_config_dlg.h"
 #include "sysconfig/sys_config_serial.h"
-#include "tool_app.h"
+#include "host_support/tool_app.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +20,7 @@
 
 #include <memory>
 
+#include "host_support/tool_app.h"
 #include "download/task_window.h"
 #include "kit/kit_resources.h"
 #include "kit/treemodel.h"
@@ -87,13 +87,6 @@ void Click(QWidget* widget, const QPoint& pos)
     }
 }
 
-void LoadStyleSheet(QApplication& app)
-{
-    QFile file(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (file.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(file.readAll()));
-}
-
 // Runs `then` once a modal dialog of the class is up.
 template <class Dialog> void WhenOpen(std::function<void(Dialog*)> then)
 {
@@ -109,14 +102,8 @@ template <class Dialog> void WhenOpen(std::function<void(Dialog*)> then)
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
-    }
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
 
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -127,11 +114,7 @@ int main(int argc, char* argv[])
     parser.addOption(quitAfter);
     parser.process(app);
 
-    InitKitResources();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
-    LoadStyleSheet(app);
+    toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {

@@ -8,7 +8,6 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTabWidget>
@@ -20,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "host_support/tool_app.h"
 #include "kit/device_panel.h"
 #include "kit/kit_resources.h"
 #include "kit/treeviewex.h"
@@ -107,19 +107,8 @@ int main(int argc, char* argv[])
     }
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
-    std::unique_ptr<QTemporaryDir> data;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        data.reset(new QTemporaryDir);
-        qputenv("ORVANE_DATA_DIR", data->path().toLocal8Bit());
-    }
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    InitKitResources();
-    QFile style(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(style.readAll()));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
+    const std::unique_ptr<QTemporaryDir> data = toolapp::PrepareEnvironment();
+    toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->StartupService();

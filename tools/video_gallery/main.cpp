@@ -1,15 +1,25 @@
 // video_gallery: the demo site's channel tree beside a live pane grid and its
 // layout picker, with admin logged in. Double click or drag a camera into
-// the grid; the "Layout" button opens the picker.
+// the grid; the "Layout" button opens the picker; "Software Widget" opens a
+// window whose video widget paints the frames of a live session itself.
 //
-//   video_gallery [--quit-after <ms>] [--demo]
+//   video_gallery [--quit-after <ms>] [--demo] [--widget] [--playback]
+//                 [--dialog manual-snap|fisheye|video-settings]
 //
 // --demo fills a 3x3 grid for a screenshot: cameras playing, an offline
 // camera's error, idle panes, the pointer over a pane and the picker open.
+// --widget opens the software widget window on "Lobby Cam 01".
+// --dialog fills the grid and opens a pane's dialog: the manual snapshot
+// preview of a burst, the fisheye modes of "Fisheye Hall" in 360 + 6PTZ, or
+// the video settings of a camera.
+// --playback opens the playback window instead (playback_gallery.h); with
+// --demo two cameras play yesterday's recordings, one with its slider.
 // Without ORVANE_DATA_DIR the site lives in a temporary folder, so each run
 // starts from the demo site and leaves nothing behind.
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
+#include <QComboBox>
 #include <QCursor>
 #include <QFile>
 #include <QHBoxLayout>
@@ -20,14 +30,18 @@
 
 #include <memory>
 
+#include "common/sys_config_access.h"
 #include "kit/device_panel.h"
 #include "kit/kit_resources.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
+#include "playback_gallery.h"
 #include "service_manager.h"
+#include "video/fisheye_ex.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
+#include "video/video_play_widget.h"
 
 namespace {
 
@@ -107,6 +121,100 @@ void FillDemo(LiveVideoManager* grid, GalleryPanel* panel)
     grid->SetSelPane(1);
 }
 
+// A window whose widget paints a live session's frames itself, with its
+// digital zoom, 3D-zoom rectangle and aspect choices.
+class WidgetWindow : public QWidget {
+public:
+    WidgetWindow(CHN_ID chn, const QString& title)
+        : m_pVideo(new VideoPlayWidget(this))
+    {
+        setObjectName(QStringLiteral("VideoGalleryWidgetWindow"));
+        setWindowTitle(QStringLiteral("Software video widget: %1").arg(title));
+        resize(640, 420);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(m_pVideo, 1);
+        auto* bar = new QWidget(this);
+        bar->setObjectName(QStringLiteral("PlayCtrlPanel"));
+        auto* barLayout = new QHBoxLayout(bar);
+        auto* zoom = new QCheckBox(QStringLiteral("Digital zoom"), bar);
+        auto* area = new QCheckBox(QStringLiteral("3D zoom rectangle"), bar);
+        auto* aspect = new QComboBox(bar);
+        aspect->addItems({ QStringLiteral("Fill"), QStringLiteral("Keep aspect ratio") });
+        barLayout->addWidget(zoom);
+        barLayout->addWidget(area);
+        barLayout->addStretch(1);
+        barLayout->addWidget(aspect);
+        layout->addWidget(bar);
+        QObject::connect(zoom, &QCheckBox::toggled, m_pVideo, &VideoPlayWidget::OnSetDigitalZoom);
+        QObject::connect(area, &QCheckBox::toggled, m_pVideo, &VideoPlayWidget::OnSet3DZoom);
+        QObject::connect(aspect, qOverload<int>(&QComboBox::currentIndexChanged), m_pVideo,
+            [this](int mode) { m_pVideo->SetDisplayMode(qint16(mode)); });
+        QObject::connect(m_pVideo, &VideoPlayWidget::do3DZoomSignal, this, [](QPoint start, QPoint stop) {
+            qInfo("3D zoom from (%d, %d) to (%d, %d)", start.x(), start.y(), stop.x(), stop.y());
+        });
+        aspect->setCurrentIndex(1);
+        const int rc = CServiceManager::GetInstance()->AvPlayLive(chn, m_pVideo->GetHwnd(), STREAM_TYPE_MAIN);
+        if (rc != 0)
+            qWarning("AvPlayLive on the software widget failed: %d", rc);
+        m_pVideo->StartRender();
+    }
+    ~WidgetWindow() override
+    {
+        m_pVideo->StopRender();
+        CServiceManager::GetInstance()->AvStopPlay(m_pVideo->GetHwnd());
+    }
+
+private:
+    VideoPlayWidget* m_pVideo;
+};
+
+// The pane of the grid that plays the camera; null when none does.
+VideoPlay* PaneOf(LiveVideoManager* grid, CHN_ID chn)
+{
+    for (int i = 0; i < VIDEO_PANE_MAX; ++i) {
+        VideoPlay* pane = grid->GetPane(i);
+        if (pane && pane->GetPlayStatus().chnId == chn && pane->GetPlayStatus().playing)
+            return pane;
+    }
+    return nullptr;
+}
+
+// Opens one of a pane's dialogs over the filled grid (for screenshots).
+void OpenDialog(const QString& which, LiveVideoManager* grid, GalleryPanel* panel)
+{
+    if (which == QLatin1String("fisheye")) {
+        VideoPlay* pane = PaneOf(grid, panel->FindCamera(QStringLiteral("Fisheye Hall")));
+        if (!pane)
+            return;
+        grid->SetSelPane(pane->GetPaneIndex());
+        pane->onClickFisheye();
+        if (CFisheyeEx* dlg = grid->GetFisheyeDlg()) {
+            if (auto* button = dlg->ModeButton(FISHEYE_PTZ_360_6PTZ))
+                button->click();
+        }
+        return;
+    }
+    VideoPlay* pane = PaneOf(grid, panel->FindCamera(QStringLiteral("Lobby Cam 01")));
+    if (!pane)
+        return;
+    grid->SetSelPane(pane->GetPaneIndex());
+    if (which == QLatin1String("video-settings")) {
+        pane->OnImageEnhance();
+    } else if (which == QLatin1String("manual-snap")) {
+        CSnapshotParam settings;
+        SysConfigAccess::Get(settings);
+        settings.snapMode = 1;
+        settings.snapNumber = 4;
+        settings.snapInterval = 1;
+        const int rc = SysConfigAccess::Set(settings);
+        if (rc != 0)
+            qWarning("snapshot settings not stored: %d", rc);
+        pane->onClickContinuousSnap();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -125,8 +233,16 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
     QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill a 3x3 grid and open the picker."));
+    QCommandLineOption widget(QStringLiteral("widget"), QStringLiteral("Open the software video widget window."));
+    QCommandLineOption dialog(QStringLiteral("dialog"),
+        QStringLiteral("Fill the grid and open a pane dialog: manual-snap, fisheye or video-settings."),
+        QStringLiteral("name"));
     parser.addOption(quitAfter);
     parser.addOption(demo);
+    parser.addOption(widget);
+    parser.addOption(dialog);
+    QCommandLineOption playback(QStringLiteral("playback"), QStringLiteral("The playback window."));
+    parser.addOption(playback);
     parser.process(app);
 
     InitKitResources();
@@ -149,7 +265,18 @@ int main(int argc, char* argv[])
     }
 
     int rc = 0;
-    {
+    if (parser.isSet(playback)) {
+        PlaybackGallery window;
+        window.setWindowTitle(QStringLiteral("Orvane video gallery: playback"));
+        window.resize(1600, 900);
+        PopInfo::GetInstance()->SetMainFrame(&window, 1600);
+        window.show();
+        if (parser.isSet(demo))
+            QTimer::singleShot(400, &window, &PlaybackGallery::FillDemo);
+        if (parser.isSet(quitAfter))
+            QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
+        rc = app.exec();
+    } else {
         QWidget window;
         window.setObjectName(QStringLiteral("VideoGallery"));
         window.setWindowTitle(QStringLiteral("Orvane video gallery"));
@@ -174,6 +301,9 @@ int main(int argc, char* argv[])
         auto* barLayout = new QHBoxLayout(bar);
         barLayout->setContentsMargins(10, 0, 10, 0);
         barLayout->addStretch(1);
+        auto* widgetBtn = new QPushButton(QStringLiteral("Software Widget"), bar);
+        widgetBtn->setObjectName(QStringLiteral("btnGalleryWidget"));
+        barLayout->addWidget(widgetBtn);
         auto* layoutBtn = new QPushButton(QStringLiteral("Layout"), bar);
         layoutBtn->setObjectName(QStringLiteral("btnGalleryLayout"));
         barLayout->addWidget(layoutBtn);
@@ -184,6 +314,19 @@ int main(int argc, char* argv[])
         QObject::connect(picker, &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
         QObject::connect(layoutBtn, &QPushButton::clicked, picker, [picker, layoutBtn] { ShowPicker(picker, layoutBtn); });
         QObject::connect(panel, &GalleryPanel::play_stream, grid, &LiveVideoManager::OnPlayStream);
+
+        // The software widget plays the selected pane's camera, else the first camera.
+        std::unique_ptr<WidgetWindow> widgetWindow;
+        auto openWidget = [&widgetWindow, grid, panel] {
+            VideoPlay* sel = grid->GetSelPane();
+            CHN_ID chn = sel ? sel->GetPlayStatus().chnId : -1;
+            if (chn <= 0)
+                chn = panel->FindCamera(QStringLiteral("Lobby Cam 01"));
+            widgetWindow = std::make_unique<WidgetWindow>(chn, sel ? sel->toolTip() : QStringLiteral("Lobby Cam 01"));
+            widgetWindow->move(900, 120);
+            widgetWindow->show();
+        };
+        QObject::connect(widgetBtn, &QPushButton::clicked, &window, openWidget);
 
         PopInfo::GetInstance()->SetMainFrame(&window, 1600);
         window.show();
@@ -196,6 +339,13 @@ int main(int argc, char* argv[])
                     QCursor::setPos(pane->mapToGlobal(pane->rect().center()));
             });
             QTimer::singleShot(2500, layoutBtn, [picker, layoutBtn] { ShowPicker(picker, layoutBtn); });
+        }
+        if (parser.isSet(widget))
+            QTimer::singleShot(600, &window, openWidget);
+        if (parser.isSet(dialog)) {
+            const QString which = parser.value(dialog);
+            QTimer::singleShot(400, grid, [grid, panel] { FillDemo(grid, panel); });
+            QTimer::singleShot(2000, grid, [which, grid, panel] { OpenDialog(which, grid, panel); });
         }
         if (parser.isSet(quitAfter))
             QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);

@@ -1,6 +1,6 @@
 #pragma once
-// What the developer hosts of this folder share: a data folder of their own
-// and the client's look.
+// What the developer tools share: a data folder of their own and the client's
+// look.
 
 #include <memory>
 

@@ -1,0 +1,207 @@
+// Local video files decoded with FFmpeg.
+#include "sim_media.h"
+
+#include <QFile>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "sim_frames.h"
+#include "svc_codes.h"
+
+namespace sim {
+namespace {
+constexpr int kMaxWidth = 960; // panes never need more; larger files are scaled down
+constexpr long long kSeekAheadMs = 2000; // further ahead a seek beats decoding through
+} // namespace
+
+struct FileDecoder::Impl {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scaler = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    int stream = -1;
+    AVRational timeBase { 1, 1000 };
+    long long startPts = 0;
+    int width = 0;
+    int height = 0;
+    bool flushed = false; // the end of the file was sent to the decoder
+    bool seeked = false;
+    bool eof = false;
+
+    std::shared_ptr<const VideoFrame> current;
+    long long currentMs = -1;
+    std::shared_ptr<const VideoFrame> pending;
+    long long pendingMs = -1;
+
+    ~Impl()
+    {
+        sws_freeContext(scaler);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+    }
+
+    long long MsOf(int64_t pts) const
+    {
+        if (pts == AV_NOPTS_VALUE)
+            return currentMs + 40;
+        return av_rescale_q(pts - startPts, timeBase, AVRational { 1, 1000 });
+    }
+
+    std::shared_ptr<const VideoFrame> Convert()
+    {
+        auto out = std::make_shared<VideoFrame>();
+        out->width = width;
+        out->height = height;
+        const int cw = (width + 1) / 2;
+        const int ch = (height + 1) / 2;
+        out->y.resize(width * height);
+        out->u.resize(cw * ch);
+        out->v.resize(cw * ch);
+        scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+            width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaler)
+            return nullptr;
+        uint8_t* planes[3] = { reinterpret_cast<uint8_t*>(out->y.data()), reinterpret_cast<uint8_t*>(out->u.data()),
+            reinterpret_cast<uint8_t*>(out->v.data()) };
+        const int strides[3] = { width, cw, cw };
+        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        return out;
+    }
+
+    // The next frame in file order, or null at the end.
+    std::shared_ptr<const VideoFrame> Next(long long& ms)
+    {
+        for (;;) {
+            const int received = avcodec_receive_frame(codec, frame);
+            if (received == 0) {
+                ms = MsOf(frame->best_effort_timestamp);
+                auto out = Convert();
+                av_frame_unref(frame);
+                if (out)
+                    return out;
+                continue;
+            }
+            if (received == AVERROR_EOF || eof) {
+                eof = true;
+                return nullptr;
+            }
+            if (flushed)
+                return nullptr;
+            const int read = av_read_frame(format, packet);
+            if (read < 0) {
+                avcodec_send_packet(codec, nullptr);
+                flushed = true;
+                continue;
+            }
+            if (packet->stream_index == stream)
+                avcodec_send_packet(codec, packet); // a damaged packet is skipped
+            av_packet_unref(packet);
+        }
+    }
+
+    void Seek(long long ms)
+    {
+        // The start by its first byte where the format allows (a transport
+        // stream's first picture may lie before its first marked key frame),
+        // else the key frame at or before the time.
+        const bool byteSeek = !(format->iformat->flags & AVFMT_NO_BYTE_SEEK);
+        if (ms > 0 || !byteSeek || av_seek_frame(format, stream, 0, AVSEEK_FLAG_BYTE) < 0) {
+            const int64_t target = startPts + av_rescale_q(ms, AVRational { 1, 1000 }, timeBase);
+            av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+        }
+        avcodec_flush_buffers(codec);
+        flushed = false;
+        eof = false;
+        current.reset();
+        pending.reset();
+        currentMs = -1;
+        pendingMs = -1;
+    }
+};
+
+FileDecoder::FileDecoder()
+    : m_impl(new Impl)
+{
+}
+
+FileDecoder::~FileDecoder() = default;
+
+int FileDecoder::Open(const QString& path, std::shared_ptr<FileDecoder>& decoder)
+{
+    decoder.reset();
+    if (!QFile::exists(path))
+        return SVC_ERR_NOT_FOUND;
+    std::shared_ptr<FileDecoder> d(new FileDecoder);
+    Impl& m = *d->m_impl;
+    const QByteArray name = QFile::encodeName(path);
+    if (avformat_open_input(&m.format, name.constData(), nullptr, nullptr) < 0)
+        return SVC_ERR_NOT_SUPPORTED;
+    if (avformat_find_stream_info(m.format, nullptr) < 0)
+        return SVC_ERR_NOT_SUPPORTED;
+    const AVCodec* codec = nullptr;
+    m.stream = av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (m.stream < 0 || !codec)
+        return SVC_ERR_NOT_SUPPORTED;
+    AVStream* st = m.format->streams[m.stream];
+    m.codec = avcodec_alloc_context3(codec);
+    if (!m.codec || avcodec_parameters_to_context(m.codec, st->codecpar) < 0
+        || avcodec_open2(m.codec, codec, nullptr) < 0 || m.codec->width <= 0 || m.codec->height <= 0)
+        return SVC_ERR_NOT_SUPPORTED;
+    m.frame = av_frame_alloc();
+    m.packet = av_packet_alloc();
+    if (!m.frame || !m.packet)
+        return SVC_ERR_NO_MEMORY;
+    m.timeBase = st->time_base;
+    m.startPts = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+    m.width = std::min(kMaxWidth, m.codec->width) & ~1;
+    m.height = std::max(2, static_cast<int>(static_cast<long long>(m.codec->height) * m.width / m.codec->width) & ~1);
+    if (m.format->duration != AV_NOPTS_VALUE && m.format->duration > 0)
+        d->m_durationMs = m.format->duration / (AV_TIME_BASE / 1000);
+    else if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
+        d->m_durationMs = av_rescale_q(st->duration, m.timeBase, AVRational { 1, 1000 });
+    // A file without a single decodable picture is no video.
+    if (!d->FrameAt(0))
+        return SVC_ERR_NOT_SUPPORTED;
+    d->m_durationMs = std::max(d->m_durationMs, 1LL);
+    decoder = d;
+    return 0;
+}
+
+std::shared_ptr<const VideoFrame> FileDecoder::FrameAt(long long ms)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Impl& m = *m_impl;
+    ms = std::max(0LL, ms);
+    if (m.current && ms >= m.currentMs && ms - m.currentMs <= kSeekAheadMs && (!m.pending || ms < m.pendingMs))
+        return m.current;
+    // A file just opened reads from its start.
+    const bool fresh = !m.current && !m.pending && !m.eof && m.currentMs < 0 && !m.seeked;
+    if (!(fresh && ms <= kSeekAheadMs) && (!m.current || ms < m.currentMs || ms - m.currentMs > kSeekAheadMs)) {
+        m.Seek(ms);
+        m.seeked = true;
+    }
+    for (;;) {
+        if (!m.pending) {
+            m.pending = m.Next(m.pendingMs);
+            if (!m.pending)
+                break; // the end: the last picture stays
+        }
+        if (m.pendingMs > ms && m.current)
+            break;
+        m.current = std::move(m.pending);
+        m.currentMs = m.pendingMs;
+        m.pending.reset();
+        if (m.currentMs > ms)
+            break; // the first picture comes after the start
+    }
+    return m.current;
+}
+
+} // namespace sim

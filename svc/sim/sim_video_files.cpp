@@ -1,0 +1,247 @@
+// SimVideo: local recording (video files written from the window's frames)
+// and central recording of a window, and what a window leaves behind.
+#include "sim_video.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "common_util.h"
+#include "service_manager.h"
+#include "sim_frames.h"
+#include "sim_media.h"
+#include "sim_records.h"
+
+namespace sim {
+
+struct SimVideo::Recorder {
+    std::unique_ptr<VideoFileWriter> writer;
+    CHN_ID chnId = -1;
+    long long beginTime = 0; // seconds since 1970
+    long long startClockMs = 0;
+};
+
+namespace {
+
+long long WallNow()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+void LogRecording(const QString& text)
+{
+    CServiceManager::SysLog(static_cast<unsigned long long>(QCoreApplication::applicationPid()), 0, 3, __FILE__,
+        __LINE__, text);
+}
+
+} // namespace
+
+void SimVideo::TakeLeftoversLocked(N_HWND hwnd, Leftovers& out)
+{
+    const auto rec = m_recorders.find(hwnd);
+    if (rec != m_recorders.end()) {
+        out.recorder = rec->second;
+        m_recorders.erase(rec);
+    }
+    const auto it = m_sessions.find(hwnd);
+    if (it != m_sessions.end() && it->second.centralRecording)
+        out.central = it->second.chnId;
+}
+
+int SimVideo::FinishRecorder(Recorder& r)
+{
+    const int finished = r.writer->Finish();
+    if (finished) {
+        LogRecording(QStringLiteral("Local recording %1 could not be finished").arg(r.writer->Path()));
+        return SVC_ERR_FILE_WRITE;
+    }
+    CRecordBean bean;
+    bean.chnId = r.chnId;
+    bean.beginTime = r.beginTime;
+    bean.endTime = std::max(r.beginTime, WallNow());
+    bean.recordSrc = RECORD_SRC_LOCAL;
+    bean.filePath = QFile::encodeName(r.writer->Path()).toStdString();
+    m_records.AddLocal(bean);
+    return 0;
+}
+
+void SimVideo::Finish(Leftovers& leftovers)
+{
+    if (leftovers.recorder)
+        FinishRecorder(*leftovers.recorder);
+    leftovers.recorder.reset();
+    if (leftovers.central > 0)
+        m_records.EndManual(leftovers.central, WallNow());
+    leftovers.central = -1;
+}
+
+void SimVideo::ReplaceSessionLocked(const PlaySession& s, Leftovers& out)
+{
+    TakeLeftoversLocked(s.hwnd, out);
+    if (m_voice.soundWnd == s.hwnd)
+        m_voice.soundWnd = 0; // the sound was the old picture's
+    m_sessions[s.hwnd] = s;
+}
+
+int SimVideo::StartLocalRecording(N_HWND hwnd, const QString& folder, bool mp4)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    PlaySession s;
+    if (!Session(hwnd, s) || !ShowsPicture(s.playType))
+        return SVC_ERR_NOT_FOUND;
+    if (!(s.caps & STREAM_CAP_LOCAL_RECORD))
+        return SVC_ERR_NOT_SUPPORTED;
+    if (s.localRecording)
+        return 0;
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return SVC_ERR_FILE_WRITE;
+    const QString base = QDir(folder).filePath(
+        SafeFileName(s.name, "video") + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
+    const std::string ext = mp4 ? ".mp4" : ".ts";
+    const QString path = QString::fromStdString(CCommonUtil::GenSameFileName(base.toStdString(), ext) + ext);
+    int width = 0;
+    int height = 0;
+    FrameSource::StreamSize(s.stream, width, height);
+    auto recorder = std::make_shared<Recorder>();
+    const int created = VideoFileWriter::Create(path, width, height, recorder->writer);
+    if (created)
+        return created == SVC_ERR_IO ? SVC_ERR_FILE_WRITE : created;
+    recorder->chnId = s.chnId;
+    recorder->beginTime = WallNow();
+    recorder->startClockMs = m_frames->ClockMs();
+    // The picture of this moment opens the file.
+    VideoFrame first;
+    if ((m_frames->Latest(hwnd, first) || m_frames->Now(hwnd, first)) && recorder->writer->Write(first, 0) != 0) {
+        recorder->writer->Abort();
+        return SVC_ERR_FILE_WRITE;
+    }
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it == m_sessions.end() || it->second.serial != s.serial) {
+            recorder->writer->Abort();
+            return SVC_ERR_NOT_FOUND; // the window played something else meanwhile
+        }
+        it->second.localRecording = true;
+        it->second.recordFailure = 0;
+        m_recorders[hwnd] = recorder;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+    }
+    PostAll(events);
+    return 0;
+}
+
+int SimVideo::StopLocalRecording(N_HWND hwnd)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    std::shared_ptr<Recorder> recorder;
+    int failure = 0;
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it != m_sessions.end()) {
+            failure = it->second.recordFailure; // a recording that broke off is reported once
+            it->second.recordFailure = 0;
+            if (it->second.localRecording) {
+                it->second.localRecording = false;
+                Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+            }
+        }
+        const auto rec = m_recorders.find(hwnd);
+        if (rec != m_recorders.end()) {
+            recorder = rec->second;
+            m_recorders.erase(rec);
+        }
+    }
+    PostAll(events);
+    return recorder ? FinishRecorder(*recorder) : failure;
+}
+
+void SimVideo::RecordFrame(N_HWND hwnd, const VideoFrame& frame, long long clockMs)
+{
+    std::shared_ptr<Recorder> recorder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto rec = m_recorders.find(hwnd);
+        if (rec == m_recorders.end())
+            return;
+        recorder = rec->second;
+    }
+    if (recorder->writer->Write(frame, clockMs - recorder->startClockMs) == 0)
+        return;
+    // The disk refused: the file goes, the window stops recording and reports
+    // the failure when the recording is stopped.
+    recorder->writer->Abort();
+    LogRecording(QStringLiteral("Local recording %1 failed while writing").arg(recorder->writer->Path()));
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto rec = m_recorders.find(hwnd);
+        if (rec != m_recorders.end() && rec->second == recorder)
+            m_recorders.erase(rec);
+        const auto it = m_sessions.find(hwnd);
+        if (it != m_sessions.end() && it->second.localRecording) {
+            it->second.localRecording = false;
+            it->second.recordFailure = SVC_ERR_FILE_WRITE;
+            Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+        }
+    }
+    PostAll(events);
+}
+
+int SimVideo::StartCentralRecording(N_HWND hwnd)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    PlaySession s;
+    if (!Session(hwnd, s) || s.playType != VIDEO_PLAY_LIVE)
+        return SVC_ERR_NOT_FOUND;
+    if (!(s.caps & STREAM_CAP_CENTRAL_RECORD))
+        return SVC_ERR_NOT_SUPPORTED;
+    if (s.centralRecording)
+        return 0;
+    const int started = m_records.StartManual(s.chnId, WallNow());
+    if (started)
+        return started;
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it != m_sessions.end() && it->second.serial == s.serial) {
+            it->second.centralRecording = true;
+            Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+        }
+    }
+    if (events.empty()) {
+        m_records.EndManual(s.chnId, WallNow());
+        return SVC_ERR_NOT_FOUND;
+    }
+    PostAll(events);
+    return 0;
+}
+
+int SimVideo::StopCentralRecording(N_HWND hwnd)
+{
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    CHN_ID chnId = -1;
+    std::vector<CEventBean> events;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(hwnd);
+        if (it == m_sessions.end() || !it->second.centralRecording)
+            return 0;
+        it->second.centralRecording = false;
+        chnId = it->second.chnId;
+        Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
+    }
+    PostAll(events);
+    return m_records.EndManual(chnId, WallNow());
+}
+
+} // namespace sim
