@@ -59,6 +59,8 @@ void CloudTablePage::Build(const QList<Button>& buttons, bool statusFilter, QTab
     m_pCount = new QLabel(bar);
     m_pCount->setObjectName(QStringLiteral("lblNum"));
     m_pCount->setAlignment(Qt::AlignCenter);
+    // The title with its count is never squeezed by the buttons beside it.
+    m_pCount->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     countLayout->addWidget(m_pCount);
     barLayout->addLayout(countLayout);
     for (const Button& b : buttons) {
@@ -103,10 +105,7 @@ void CloudTablePage::Build(const QList<Button>& buttons, bool statusFilter, QTab
     m_pView = view;
     m_pModel = model;
     view->setModel(model);
-    for (int c = 0; c < widths.size(); ++c) {
-        if (widths.at(c) > 0)
-            view->setColumnWidth(c, widths.at(c));
-    }
+    GroupWidgets::SetColumnWidths(view, widths);
     QMetaObject::connectSlotsByName(this);
     connect(view, &QAbstractItemView::entered, this, [this](const QModelIndex& index) { m_pModel->SetHoverRow(index.row()); });
     connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {

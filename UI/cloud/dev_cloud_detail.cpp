@@ -63,6 +63,15 @@ DevCloudDetail::DevCloudDetail(QWidget* parent)
     connect(m_pTitle, &DialogTitle::maxWdtSig, this, &DevCloudDetail::showMax);
 }
 
+void DevCloudDetail::showEvent(QShowEvent* event)
+{
+    // Wide enough for the tool bars with their counts in the client's font.
+    const int needed = layout()->minimumSize().width();
+    if (width() < needed)
+        resize(needed, height());
+    WaitTaskDialog::showEvent(event);
+}
+
 void DevCloudDetail::SetDevices(const std::list<CDeviceBean>& own, const std::list<CDeviceBean>& shared, int managedCount)
 {
     m_pMine->SetDevices(own, managedCount, false);

@@ -35,6 +35,7 @@ public slots:
 
 protected:
     void OnTaskDone(int result, TaskThread* task) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_pushButton_clicked();

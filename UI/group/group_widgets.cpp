@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 
 #include "common/txt_err_code.h"
 #include "kit/custom_icon_btn.h"
@@ -33,6 +35,17 @@ QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton** ok, QPushButton** cancel
     row->addWidget(*ok);
     row->addWidget(*cancel);
     return row;
+}
+
+void SetColumnWidths(QTableView* view, const QList<int>& widths)
+{
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < widths.size() && c < header->count(); ++c) {
+        if (widths.at(c) > 0)
+            view->setColumnWidth(c, qMax(widths.at(c), header->sectionSizeHint(c)));
+        else if (c + 1 < header->count())
+            view->setColumnWidth(c, qMax(view->columnWidth(c), header->sectionSizeHint(c)));
+    }
 }
 
 void Fail(const QString& text)

@@ -8,6 +8,7 @@
 class CustomIconBtn;
 class QHBoxLayout;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace GroupWidgets {
@@ -18,6 +19,10 @@ CustomIconBtn* IconButton(QWidget* parent, const char* objectName, const QString
 
 // The OK / Cancel row at the bottom of a dialog ("btnOK", "btnCancel").
 QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton** ok, QPushButton** cancel);
+
+// The given column widths, each widened where its header text needs more
+// (the last column stretches).
+void SetColumnWidths(QTableView* view, const QList<int>& widths);
 
 // Notifications: type 0 failure, 1 information.
 void Fail(const QString& text);

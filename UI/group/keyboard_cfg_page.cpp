@@ -86,8 +86,7 @@ void KeyboardCfgPage::Start(KeyboardModelBase* model, const QList<int>& widths)
     m_pModel->sort(2, Qt::AscendingOrder);
     m_pTable->setModel(m_pModel);
     m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    for (int c = 0; c < widths.size(); ++c)
-        m_pTable->setColumnWidth(c, widths.at(c));
+    GroupWidgets::SetColumnWidths(m_pTable, widths);
     LoadEntries();
     if (const int rc = CServiceManager::GetInstance()->NetKBAttachDeviceUpdateEvent(this))
         ORVANE_LOG(4, "NetKBAttachDeviceUpdateEvent failed: %d; keyboard changes elsewhere go unseen", rc);

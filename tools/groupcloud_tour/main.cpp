@@ -9,13 +9,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
-#include <QFont>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,12 +21,12 @@
 #include <memory>
 #include <vector>
 
+#include "host_support/tool_app.h"
 #include "cloud/cloud_login_config.h"
 #include "cloud/dev_cloud.h"
 #include "cloud/dev_cloud_detail.h"
 #include "device/dev_manage_form.h"
 #include "group/dev_manage_group.h"
-#include "kit/kit_resources.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
@@ -37,13 +34,6 @@
 #include "sim_control.h"
 
 namespace {
-
-void LoadStyleSheet(QApplication& app)
-{
-    QFile file(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (file.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(file.readAll()));
-}
 
 bool Shot(const QString& folder, const QString& name)
 {
@@ -73,13 +63,7 @@ void NumberSomeEntries(CServiceManager* svc)
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", (dataDir->path() + QStringLiteral("/")).toUtf8());
-    }
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({ QStringLiteral("out"), QStringLiteral("Folder of the screenshots."), QStringLiteral("folder"),
@@ -89,11 +73,7 @@ int main(int argc, char* argv[])
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
     const int step = parser.value(QStringLiteral("step-ms")).toInt();
-    InitKitResources();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
-    LoadStyleSheet(app);
+    toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0)
@@ -132,8 +112,10 @@ int main(int argc, char* argv[])
         [&] { Shot(out, QStringLiteral("page14_cloud.png")); },
         [&] {
             auto* devCloud = qobject_cast<DevCloud*>(page->GetStack()->currentWidget());
-            if (auto* details = devCloud ? devCloud->findChild<QPushButton*>(QStringLiteral("btnDevDetails")) : nullptr)
-                QTimer::singleShot(0, details, &QPushButton::click); // modal: runs the next steps in its loop
+            for (QPushButton* b : devCloud ? devCloud->findChildren<QPushButton*>() : QList<QPushButton*>()) {
+                if (b->text() == DevCloud::tr("Device Details")) // modal: the next steps run in its loop
+                    QTimer::singleShot(0, b, &QPushButton::click);
+            }
         },
         [&] { Shot(out, QStringLiteral("cloud_device_details.png")); },
         [&] {
