@@ -346,6 +346,36 @@ private slots:
         QCOMPARE(first->number, saved);
     }
 
+    void aWallEditWhoseEntryVanishedChangesNothing()
+    {
+        const std::list<long long> walls = WallsOf("Wall Controller");
+        std::list<long long> first { walls.front() };
+        QCOMPARE(Svc()->NetKBSetRTWall(first), 0);
+        PopupLog popups;
+        KeyboardRTWallCfg page;
+        page.show();
+        page.GetModel()->CheckedNumbers() << 1;
+        const long long other = *std::next(walls.begin());
+        ModalScript script;
+        script.Then([other](QWidget* w) {
+            // Meanwhile the wall loses its number and another wall takes it.
+            QCOMPARE(Svc()->NetKBRemoveRTWall(1), 0);
+            std::list<long long> next { other };
+            QCOMPARE(Svc()->NetKBSetRTWall(next), 0);
+            QTest::qWait(100); // the reload arrives
+            Fill(w, QStringLiteral("7"));
+        });
+        ORVANE_CHECKED(Click(&page, "btn_ModifyRTWallInfo"));
+        QTRY_COMPARE(script.Pending(), 0);
+        ORVANE_RETURN_IF_FAILED();
+        std::list<CNetKBRTWallInfo> entries;
+        QCOMPARE(Svc()->NetKBGetRTWall(entries), 0);
+        QCOMPARE(entries.size(), size_t(1));
+        QCOMPARE(entries.front().wallId, other);
+        QCOMPARE(entries.front().number, 1);
+        QCOMPARE(popups.Count(), 0); // nothing was sent, so nothing was refused
+    }
+
     void editNeedsOneCheckedRow()
     {
         PopupLog popups;
