@@ -6,6 +6,9 @@
 //   video_gallery [--quit-after <ms>] [--demo] [--widget] [--playback]
 //                 [--dialog manual-snap|fisheye|video-settings]
 //
+// "PTZ from the picture" switches the client's short PTZ setting: then a
+// press on a PTZ camera's picture turns it towards that side until released.
+//
 // --demo fills a 3x3 grid for a screenshot: cameras playing, an offline
 // camera's error, idle panes, the pointer over a pane and the picker open.
 // --widget opens the software widget window on "Lobby Cam 01".
@@ -21,7 +24,6 @@
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QCursor>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,8 +33,8 @@
 #include <memory>
 
 #include "common/sys_config_access.h"
+#include "host_support/tool_app.h"
 #include "kit/device_panel.h"
-#include "kit/kit_resources.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "playback_gallery.h"
@@ -80,15 +82,6 @@ protected slots:
             DevicePanel::onTreeItemDoubleClicked(index);
     }
 };
-
-void ApplyStyleSheet(QApplication& app)
-{
-    QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
-    else
-        qWarning("style sheet not found: %s", qPrintable(qss.fileName()));
-}
 
 void ShowPicker(PlayCtrlLayout* picker, QPushButton* button)
 {
@@ -170,6 +163,25 @@ private:
     VideoPlayWidget* m_pVideo;
 };
 
+// Stores the short PTZ setting; the panes read it when their state is refreshed.
+void SetShortPtz(LiveVideoManager* grid, bool on)
+{
+    CVideoParam video;
+    int rc = SysConfigAccess::Get(video);
+    if (rc == 0) {
+        video.shortPtzCtrl = on ? 1 : 0;
+        rc = SysConfigAccess::Set(video);
+    }
+    if (rc != 0) {
+        qWarning("video settings not stored: %d", rc);
+        return;
+    }
+    for (int i = 0; i < VIDEO_PANE_MAX; ++i) {
+        if (VideoPlay* pane = grid->GetPane(i))
+            pane->RefreshPlayStatus();
+    }
+}
+
 // The pane of the grid that plays the camera; null when none does.
 VideoPlay* PaneOf(LiveVideoManager* grid, CHN_ID chn)
 {
@@ -219,13 +231,7 @@ void OpenDialog(const QString& which, LiveVideoManager* grid, GalleryPanel* pane
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
-    }
-    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
-        qputenv("ORVANE_SIM_ACTIVITY", "0");
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("video_gallery"));
@@ -245,10 +251,8 @@ int main(int argc, char* argv[])
     parser.addOption(playback);
     parser.process(app);
 
-    InitKitResources();
+    toolapp::ApplyLook(app);
     RegisterVideoMetaTypes();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    ApplyStyleSheet(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     const int started = svc->StartupService();
@@ -301,6 +305,11 @@ int main(int argc, char* argv[])
         auto* barLayout = new QHBoxLayout(bar);
         barLayout->setContentsMargins(10, 0, 10, 0);
         barLayout->addStretch(1);
+        // Steering a PTZ camera by pressing on its picture is a client
+        // setting, off on a new site.
+        auto* shortPtz = new QCheckBox(QStringLiteral("PTZ from the picture"), bar);
+        shortPtz->setObjectName(QStringLiteral("chkGalleryShortPtz"));
+        barLayout->addWidget(shortPtz);
         auto* widgetBtn = new QPushButton(QStringLiteral("Software Widget"), bar);
         widgetBtn->setObjectName(QStringLiteral("btnGalleryWidget"));
         barLayout->addWidget(widgetBtn);
@@ -314,6 +323,12 @@ int main(int argc, char* argv[])
         QObject::connect(picker, &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
         QObject::connect(layoutBtn, &QPushButton::clicked, picker, [picker, layoutBtn] { ShowPicker(picker, layoutBtn); });
         QObject::connect(panel, &GalleryPanel::play_stream, grid, &LiveVideoManager::OnPlayStream);
+        {
+            CVideoParam video;
+            if (SysConfigAccess::Get(video) == 0)
+                shortPtz->setChecked(video.shortPtzCtrl != 0);
+        }
+        QObject::connect(shortPtz, &QCheckBox::toggled, grid, [grid](bool on) { SetShortPtz(grid, on); });
 
         // The software widget plays the selected pane's camera, else the first camera.
         std::unique_ptr<WidgetWindow> widgetWindow;

@@ -114,6 +114,7 @@ PlaybackGallery::PlaybackGallery(QWidget* parent)
     leftLayout->addLayout(when);
     auto* dayRecords = new QLabel(QStringLiteral("The day's recordings (double click: play one)"), left);
     dayRecords->setContentsMargins(6, 4, 6, 0);
+    dayRecords->setWordWrap(true);
     leftLayout->addWidget(dayRecords);
     m_pRecords = new QListWidget(left);
     m_pRecords->setObjectName(QStringLiteral("galleryRecords"));
