@@ -3,7 +3,7 @@
 // the grid; the "Layout" button opens the picker; "Software Widget" opens a
 // window whose video widget paints the frames of a live session itself.
 //
-//   video_gallery [--quit-after <ms>] [--demo] [--widget] [--playback]
+//   video_gallery [--quit-after <ms>] [--demo] [--widget] [--playback] [--popup]
 //                 [--dialog manual-snap|fisheye|video-settings]
 //
 // "PTZ from the picture" switches the client's short PTZ setting: then a
@@ -12,6 +12,8 @@
 // --demo fills a 3x3 grid for a screenshot: cameras playing, an offline
 // camera's error, idle panes, the pointer over a pane and the picker open.
 // --widget opens the software widget window on "Lobby Cam 01".
+// --popup opens the pop-up video window ("Pop-up Window") on the selected
+// pane's camera; with --playback, on the selected recording.
 // --dialog fills the grid and opens a pane's dialog: the manual snapshot
 // preview of a burst, the fisheye modes of "Fisheye Hall" in 360 + 6PTZ, or
 // the video settings of a camera.
@@ -43,7 +45,9 @@
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
+#include "video/video_play_dlg.h"
 #include "video/video_play_widget.h"
+#include "video/widget_form.h"
 
 namespace {
 
@@ -249,6 +253,9 @@ int main(int argc, char* argv[])
     parser.addOption(dialog);
     QCommandLineOption playback(QStringLiteral("playback"), QStringLiteral("The playback window."));
     parser.addOption(playback);
+    QCommandLineOption popup(QStringLiteral("popup"),
+        QStringLiteral("Open the pop-up video window (live; with --playback a recording)."));
+    parser.addOption(popup);
     parser.process(app);
 
     toolapp::ApplyLook(app);
@@ -277,6 +284,8 @@ int main(int argc, char* argv[])
         window.show();
         if (parser.isSet(demo))
             QTimer::singleShot(400, &window, &PlaybackGallery::FillDemo);
+        if (parser.isSet(popup))
+            QTimer::singleShot(parser.isSet(demo) ? 3500 : 600, &window, &PlaybackGallery::OnOpenPopup);
         if (parser.isSet(quitAfter))
             QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
         rc = app.exec();
@@ -313,6 +322,9 @@ int main(int argc, char* argv[])
         auto* widgetBtn = new QPushButton(QStringLiteral("Software Widget"), bar);
         widgetBtn->setObjectName(QStringLiteral("btnGalleryWidget"));
         barLayout->addWidget(widgetBtn);
+        auto* popupBtn = new QPushButton(QStringLiteral("Pop-up Window"), bar);
+        popupBtn->setObjectName(QStringLiteral("btnGalleryPopup"));
+        barLayout->addWidget(popupBtn);
         auto* layoutBtn = new QPushButton(QStringLiteral("Layout"), bar);
         layoutBtn->setObjectName(QStringLiteral("btnGalleryLayout"));
         barLayout->addWidget(layoutBtn);
@@ -343,6 +355,20 @@ int main(int argc, char* argv[])
         };
         QObject::connect(widgetBtn, &QPushButton::clicked, &window, openWidget);
 
+        // The pop-up window shows the selected pane's camera live, else the first camera.
+        auto openPopup = [grid, panel] {
+            VideoPlay* sel = grid->GetSelPane();
+            CHN_ID chn = sel ? sel->GetPlayStatus().chnId : -1;
+            QString title = sel ? sel->toolTip() : QString();
+            if (chn <= 0) {
+                chn = panel->FindCamera(QStringLiteral("Lobby Cam 01"));
+                title = QStringLiteral("Lobby Cam 01");
+            }
+            WidgetForm* form = OpenPopup(true, title);
+            form->GetVideoPlayDlg()->PlayLive(chn);
+        };
+        QObject::connect(popupBtn, &QPushButton::clicked, &window, openPopup);
+
         PopInfo::GetInstance()->SetMainFrame(&window, 1600);
         window.show();
 
@@ -357,6 +383,8 @@ int main(int argc, char* argv[])
         }
         if (parser.isSet(widget))
             QTimer::singleShot(600, &window, openWidget);
+        if (parser.isSet(popup))
+            QTimer::singleShot(600, &window, openPopup);
         if (parser.isSet(dialog)) {
             const QString which = parser.value(dialog);
             QTimer::singleShot(400, grid, [grid, panel] { FillDemo(grid, panel); });
