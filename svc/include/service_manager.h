@@ -266,7 +266,8 @@ public:
     int AvSearchLockedRecord(const std::list<CHN_ID>& chnIds, N_TIME_T begin, N_TIME_T end, int recordSrc,
                              std::map<CHN_ID, RECORDLOCK_LIST>& locks);
     // Recorded play in a window (VIDEO_PLAY_RECORD; VIDEO_PLAY_RECORD_BY_TIME for a
-    // span): frames show the recorded time. SVC_ERR_NOT_FOUND when nothing is
+    // span and in a window of a live screen, a pane's instant playback): frames
+    // show the recorded time. SVC_ERR_NOT_FOUND when nothing is
     // recorded from the play time on. Every change raises EVENT_PLAY_STATE_CHANGED.
     int AvRecordPlay(N_HWND hwnd, const CVideoRecordParam& param);
     int AvPlayTransByTime(N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc,

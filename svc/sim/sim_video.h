@@ -151,6 +151,8 @@ public:
         long long lastViewId = -1;
     };
     bool ScreenState(int screenId, Screen& screen);
+    // The window belongs to a screen of live video (recorded play there is instant playback).
+    bool OnLiveScreenLocked(N_HWND hwnd) const;
 
     // Live play.
     int PlayLive(CHN_ID chnId, N_HWND hwnd, int stream);
