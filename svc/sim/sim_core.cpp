@@ -1,5 +1,7 @@
 #include "sim_core.h"
 
+#include <QCoreApplication>
+
 #include "observer.h"
 #include "service_manager.h"
 #include "sim_clientcfg.h"
@@ -13,8 +15,18 @@ SimCore* g_core = nullptr;
 SimCore& SimCore::Instance()
 {
     std::lock_guard<std::mutex> lock(g_coreMutex);
-    if (!g_core)
+    if (!g_core) {
         g_core = new SimCore;
+        static bool routineAdded = false;
+        if (!routineAdded) {
+            routineAdded = true;
+            qAddPostRoutine([] {
+                std::lock_guard<std::mutex> coreLock(g_coreMutex);
+                if (g_core)
+                    g_core->StopWorkers();
+            });
+        }
+    }
     return *g_core;
 }
 
@@ -99,13 +111,8 @@ int SimCore::Startup()
 int SimCore::Cleanup()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_activity.Stop();
-    m_recplanCopies.Stop();
-    m_devMgmt.Stop();
-    m_events.Stop();
     // Recordings still running end first: what they add is saved with the site.
-    m_video.Reset();
-    m_downloads.Stop();
+    StopWorkers();
     const int saved = m_site.Save();
     m_site.Unload();
     m_opLog.Unload();
@@ -114,6 +121,16 @@ int SimCore::Cleanup()
         ORVANE_LOG(2, "service stopped");
     m_started = false;
     return saved;
+}
+
+void SimCore::StopWorkers()
+{
+    m_activity.Stop();
+    m_recplanCopies.Stop();
+    m_devMgmt.Stop();
+    m_events.Stop();
+    m_video.Reset();
+    m_downloads.Stop();
 }
 
 bool SimCore::IsStarted() const

@@ -44,6 +44,10 @@ public:
 
     int Startup();
     int Cleanup();
+    // Ends every background thread (activity, copies, downloads, recordings, events)
+    // without saving: also run when the application object goes, since those
+    // threads draw text and call observers that need it.
+    void StopWorkers();
     bool IsStarted() const;
 
     // Queues a CEventBean for the observers of one group; `attach` puts payload
