@@ -113,6 +113,7 @@ void BM_Page_State(benchmark::State& st)
     for (auto _ : st) {
         CVoiceStateInfo state = State(n++);
         f.page.OnVoiceStatus(&state); // not a copy of the page's: the slot leaves it to us
+        QApplication::processEvents(); // painted like the plain table
     }
     st.counters["rows"] = f.page.GetBroadcastForm()->GetTable()->rowCount();
 }
@@ -169,8 +170,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            perState[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            perState[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> perState;
