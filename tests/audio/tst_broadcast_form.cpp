@@ -391,12 +391,14 @@ void TestBroadcastForm::failuresKeepState_data()
 {
     QTest::addColumn<QString>("op");
     QTest::addColumn<int>("code");
-    QTest::newRow("start") << "AvStartBroadcast" << int(SVC_ERR_BROADCAST_LIMIT);
-    QTest::newRow("stop") << "AvStopBroadcast" << int(SVC_ERR_TIMEOUT);
-    QTest::newRow("modify") << "AvModifyBroadcast" << int(SVC_ERR_FAILED);
-    QTest::newRow("audio switch") << "AvCtrlBroadcastVoice" << int(SVC_ERR_CHANNEL_OFFLINE);
-    QTest::newRow("microphone") << "AvMicClose" << int(SVC_ERR_FAILED);
-    QTest::newRow("mic volume") << "AvSetMicVolume" << int(SVC_ERR_INVALID_ARG);
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("start") << "AvStartBroadcast" << int(SVC_ERR_BROADCAST_LIMIT) << true;
+    QTest::newRow("stop") << "AvStopBroadcast" << int(SVC_ERR_TIMEOUT) << true;
+    QTest::newRow("modify") << "AvModifyBroadcast" << int(SVC_ERR_FAILED) << true;
+    QTest::newRow("audio switch") << "AvCtrlBroadcastVoice" << int(SVC_ERR_CHANNEL_OFFLINE) << true;
+    QTest::newRow("microphone") << "AvMicClose" << int(SVC_ERR_FAILED) << true;
+    QTest::newRow("mic volume") << "AvSetMicVolume" << int(SVC_ERR_INVALID_ARG) << true;
+    QTest::newRow("refresh") << "AvRefreshBroadcastStatus" << int(SVC_ERR_TIMEOUT) << false;
 }
 
 // Each failure shows its text; the library's state and the bar stay as they were.
@@ -404,6 +406,7 @@ void TestBroadcastForm::failuresKeepState()
 {
     QFETCH(QString, op);
     QFETCH(int, code);
+    QFETCH(bool, shown);
     QVERIFY(Tick(UnitAudio(1)));
     QTRY_COMPARE(m_form->GetTable()->rowCount(), 1);
     const bool startFails = op == QLatin1String("AvStartBroadcast");
@@ -425,10 +428,19 @@ void TestBroadcastForm::failuresKeepState()
         emit Audio(0)->activated(Audio(0)->findData(0));
     } else if (op == QLatin1String("AvMicClose")) {
         QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("Mic1")), Qt::LeftButton);
-    } else {
+    } else if (op == QLatin1String("AvSetMicVolume")) {
         bar->findChildren<QSlider*>().value(1)->setValue(42);
+    } else {
+        CEventBean e;
+        e.type = EVENT_BROADCAST_CHANGED;
+        e.lParam[0] = UnitAudio(1);
+        simctl::InjectEvent(EVENT_GROUP_BROADCAST, e);
+        QTest::qWait(700); // the refresh ran and failed
     }
-    QTRY_COMPARE(m_popups->Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(code) });
+    if (shown)
+        QTRY_COMPARE(m_popups->Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(code) });
+    else
+        QCOMPARE(m_popups->Texts(), QStringList());
     const CVoiceStateInfo after = Voice();
     QCOMPARE(after.BroadcastInUse(), before.BroadcastInUse());
     QCOMPARE(after.lstBroadcast.size(), before.lstBroadcast.size());

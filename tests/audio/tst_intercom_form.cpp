@@ -336,7 +336,9 @@ void TestIntercomForm::failures_data()
     QTest::newRow("speaker volume") << "AvSetSpeakerVolume" << int(SVC_ERR_INVALID_ARG) << true;
     QTest::newRow("mic volume") << "AvSetMicVolume" << int(SVC_ERR_INVALID_ARG) << true;
     QTest::newRow("microphone switch") << "AvMicClose" << int(SVC_ERR_FAILED) << false;
+    QTest::newRow("audio output switch") << "AvSpeakerClose" << int(SVC_ERR_FAILED) << false;
     QTest::newRow("channel list") << "DevGetChannelList" << int(SVC_ERR_TIMEOUT) << true;
+    QTest::newRow("group channel list") << "DevGetLogicChannelList" << int(SVC_ERR_TIMEOUT) << true;
 }
 
 // Each failure: its text (or silence where the tab has none); the library's
@@ -347,7 +349,7 @@ void TestIntercomForm::failures()
     QFETCH(int, code);
     QFETCH(bool, shown);
     const bool startFails = op == QLatin1String("AvStartIntercom");
-    if (!startFails && op != QLatin1String("DevGetChannelList")) {
+    if (!startFails && !op.contains(QLatin1String("ChannelList"))) {
         QVERIFY(StartTalk(MiniAudio(), TREE_NODE_AUDIO));
         QTRY_VERIFY(m_form->GetPlayCtrl()->findChild<QPushButton*>(QStringLiteral("MicOn"))->isChecked());
     }
@@ -364,6 +366,8 @@ void TestIntercomForm::failures()
         bar->findChildren<QSlider*>().value(1)->setValue(7);
     else if (op == QLatin1String("AvMicClose"))
         QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("Mic1")), Qt::LeftButton);
+    else if (op == QLatin1String("AvSpeakerClose"))
+        QTest::mouseClick(bar->findChild<QPushButton*>(QStringLiteral("Speaker1")), Qt::LeftButton);
     else
         m_form->GetPanel()->ReloadTree();
     const QStringList expected = shown ? QStringList { TxtErrCode::GetInstance()->GetErrText(code) } : QStringList();
@@ -376,6 +380,12 @@ void TestIntercomForm::failures()
     QCOMPARE(after.nMicOn, before.nMicOn);
     QCOMPARE(after.nMicVolume, before.nMicVolume);
     QCOMPARE(after.nSpeakerVolume, before.nSpeakerVolume);
+    QCOMPARE(after.nSpeakerOn, before.nSpeakerOn);
+    // The bar shows what the library has, not the click.
+    if (after.TalkRuns()) {
+        QCOMPARE(bar->findChild<QPushButton*>(QStringLiteral("Mic1"))->isChecked(), after.nMicOn == 0);
+        QCOMPARE(bar->findChild<QPushButton*>(QStringLiteral("Speaker1"))->isChecked(), after.nSpeakerOn == 0);
+    }
 }
 
 ORVANE_TEST(TestIntercomForm);
