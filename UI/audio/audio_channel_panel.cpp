@@ -70,4 +70,9 @@ void AudioChannelPanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean
         = CServiceManager::GetInstance()->DevGetLogicChannelList(orgId, CHANNEL_TYPE_AUDIO, m_nFilter, channels);
     if (rc != SVC_OK)
         ReportQueryFailure(rc);
+    // A group lists channels of any device: those of other kinds stay out here too.
+    channels.remove_if([this](const CChannelBean& chn) {
+        CDeviceBean dev;
+        return GetDeviceOnce(chn.devId, dev) != SVC_OK || !IsAudioDeviceKind(dev.category);
+    });
 }

@@ -32,6 +32,7 @@ int SimVideo::StartSound(N_HWND hwnd)
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     PostAll(events);
+    PushVoice();
     return 0;
 }
 
@@ -46,6 +47,7 @@ int SimVideo::StopSound()
         m_voice.soundWnd = 0;
     }
     PostAll(events);
+    PushVoice();
     return 0;
 }
 
