@@ -2,6 +2,7 @@
 // change and stop, each channel's state and audio, the microphone, and the
 // library's failures.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -324,6 +325,13 @@ void TestBroadcastForm::deleteRows()
     QTRY_COMPARE(table->rowCount(), 2);
     QTest::mouseClick(del, Qt::LeftButton);
     QCOMPARE(m_popups->Texts(), QStringList { QStringLiteral("Please select at least one record.") });
+    // The "√" header ticks every row, then, all ticked, none.
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint checkColumn(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, checkColumn);
+    QVERIFY(table->IsRowChecked(0) && table->IsRowChecked(1));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, checkColumn);
+    QVERIFY(!table->IsRowChecked(0) && !table->IsRowChecked(1));
     table->SetRowChecked(0, true);
     const CHN_ID first = table->item(0, BroadcastForm::COL_NO)->data(Qt::UserRole).toLongLong();
     QTest::mouseClick(del, Qt::LeftButton);
