@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "audio/broadcast_list.h"
@@ -259,6 +260,21 @@ void BroadcastForm::UpdateVoiceStatus(const CVoiceStateInfo& state)
             InsertRow(CBatchTaskResult(chn, 0));
     }
     RefreshStatus();
+}
+
+// Shown, the bar and the list start from the library's state, not from a
+// bar that no state has set yet.
+void BroadcastForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    CVoiceStateInfo state;
+    const int rc = CServiceManager::GetInstance()->AvGetVoiceStatus(state);
+    if (rc != SVC_OK) {
+        ORVANE_LOG(4, "AvGetVoiceStatus failed: %d", rc);
+        RefreshStatus();
+        return;
+    }
+    UpdateVoiceStatus(state);
 }
 
 void BroadcastForm::RefreshStatus()

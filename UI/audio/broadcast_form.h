@@ -17,6 +17,7 @@
 
 class BroadcastPanel;
 class IntercomPlayCtrl;
+class QShowEvent;
 class QTableWidget;
 
 namespace Ui {
@@ -64,6 +65,9 @@ public slots:
     void OnReportEvent();
     void OnRefreshBroadcast();
     void OnUpDateBroadCast(CHN_ID chn);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ClearTable();

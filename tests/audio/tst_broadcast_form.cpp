@@ -61,6 +61,7 @@ class TestBroadcastForm : public QObject {
 private slots:
     void init();
     void cleanup();
+    void shownBarIsInBroadcastMode();
     void ticksMakeRowsAndStartShowsStates();
     void audioSwitchReachesTheLibrary();
     void tickWhileRunningModifies();
@@ -148,6 +149,17 @@ CVoiceStateInfo TestBroadcastForm::Voice() const
     CVoiceStateInfo state;
     Svc()->AvGetVoiceStatus(state);
     return state;
+}
+
+// Shown before any state arrived: the bar already follows the library.
+void TestBroadcastForm::shownBarIsInBroadcastMode()
+{
+    IntercomPlayCtrl* bar = m_form->GetPlayCtrl();
+    QVERIFY(bar->findChild<QPushButton*>(QStringLiteral("Speaker1"))->isHidden());
+    QVERIFY(bar->findChild<QPushButton*>(QStringLiteral("MicOn"))->isHidden());
+    auto* start = bar->findChild<QPushButton*>(QStringLiteral("SpeakerOn"));
+    QVERIFY(start->isVisible() && start->isEnabled() && !start->isChecked());
+    QCOMPARE(bar->findChildren<QSlider*>().value(1)->value(), 100);
 }
 
 // Three ticks, one offline: three rows; started, the open ones say so and
