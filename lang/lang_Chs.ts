@@ -1107,9 +1107,105 @@
 <context>
     <name>AudioForm</name>
     <message>
-        <location filename="../UI/audio/audio_form.cpp" line="+4"/>
+        <location filename="../UI/audio/audio_form.cpp" line="+71"/>
+        <location filename="../UI/audio/audio_pages.cpp" line="+18"/>
+        <source>Voice Broadcast</source>
+        <translation>语音广播</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Two-way Audio</source>
+        <translation>语音对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <location filename="../UI/audio/broadcast_form.ui" line="+32"/>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../UI/audio/broadcast_form.cpp" line="+48"/>
+        <location line="+147"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../UI/audio/broadcast_form.cpp" line="-148"/>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Audio</source>
         <translation>音频</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Broadcast in use</source>
+        <translation>广播中</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在语音对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Please select at least one audio channel.</source>
+        <translation>请至少选择一个音频通道。</translation>
     </message>
 </context>
 <context>
@@ -3334,23 +3430,23 @@
     <name>Frame</name>
     <message>
         <location filename="../UI/shell/frame_exit.cpp" line="+40"/>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-82"/>
         <source>Do you want to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../UI/shell/frame_nav.cpp" line="+83"/>
+        <location line="+17"/>
+        <location filename="../UI/shell/frame_nav.cpp" line="+84"/>
         <source>You do not have permission for this operation.</source>
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>All current recording download task(s) will be stopped. Continue?</source>
         <translation>当前所有录像下载任务将被停止，是否继续？</translation>
     </message>
@@ -3704,6 +3800,72 @@
         <location line="+5"/>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <location filename="../UI/audio/intercom_form.ui" line="+34"/>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <location filename="../UI/audio/intercom_form.cpp" line="+68"/>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two-way audio in use</source>
+        <translation>语音对讲中</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <location filename="../UI/audio/intercom_play_ctrl.cpp" line="+45"/>
+        <source>Stop Two-way Audio</source>
+        <translation>停止语音对讲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Two-way Audio</source>
+        <translation>开始语音对讲</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
     </message>
 </context>
 <context>
@@ -4532,7 +4694,7 @@
         <translation>轮巡资源</translation>
     </message>
     <message>
-        <location filename="../UI/audio/audio_pages.cpp" line="+10"/>
+        <location filename="../UI/audio/audio_pages.cpp" line="-7"/>
         <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Audio</source>
         <translation>音频</translation>

@@ -74,6 +74,7 @@ public:
     int fisheye = 0;         // non-zero: fisheye camera
     int audioSource = 0;     // audio channel: non-zero when taken from the camera
     long long linkChnId = 0; // audio channel: the video channel it belongs to, 0 for none
+    int audioFlags = 0;      // audio channel: tagAudioFlag bits
     int nPassengerFlow = 0;  // video channel: non-zero when it counts people
     int partitionFlag = 0;   // alarm point: non-zero a partition, 0 a zone
     int doorState = DOOR_STATE_CLOSED; // door: tagDoorState
@@ -89,12 +90,20 @@ public:
     int attribute = 0; // tagChannelAttribute bits
     int outputState = 1; // alarm output: 0 triggered, 1 cleared (tagAlarmOutAction)
 
+    // Audio channel: it has a linked video channel.
+    bool HasVideoLink() const { return linkChnId > 0; }
+
     static long long MakeId(long long devId, int number)
     {
         return (static_cast<long long>(number) << 32) | (devId & 0xFFFFFFFFLL);
     }
     static long long DevIdOf(long long chnId) { return chnId & 0xFFFFFFFFLL; }
     static int NumberOf(long long chnId) { return static_cast<int>(chnId >> 32); }
+};
+
+// CChannelBean::audioFlags.
+enum tagAudioFlag {
+    AUDIO_FLAG_OPEN = 0x2 // broadcast audio is open on the channel
 };
 
 // CChannelBean::attribute: where the channel's recordings are kept.

@@ -583,6 +583,23 @@ public:
     int PatrolModifyElement(CPatrolBean& patrol);
     int PatrolDelElements(std::list<CBatchTaskResult>& items);
     int PatrolEnable(int enable, std::list<CBatchTaskResult>& items);
+    // Voice: broadcast and the voice-state observers (records_video.h). Every
+    // change of the voice state is pushed whole to each attached observer on
+    // the event thread; AvDetachVoiceTalkManager returns once no call-back for
+    // the observer runs or will run (also from inside its own call-back). One
+    // voice connection: a broadcast start replaces a talk, a talk start
+    // replaces a broadcast. Broadcast lists take BROADCAST_CHANNEL_LIMIT
+    // channels (SVC_ERR_BROADCAST_LIMIT beyond); each channel is answered in
+    // the state's lstBroadcast (SVC_ERR_CHANNEL_OFFLINE, SVC_ERR_NO_PERMISSION
+    // for a channel without the broadcast right, SVC_ERR_NOT_SUPPORTED for one
+    // that is no audio channel).
+    int AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    int AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    int AvStartBroadcast(std::list<long long> channels);
+    int AvModifyBroadcast(std::list<long long> channels);
+    int AvStopBroadcast(); // 0 also when none runs
+    int AvCtrlBroadcastVoice(long long chnId, int on); // the channel's AUDIO_FLAG_OPEN
+    int AvRefreshBroadcastStatus(); // pushes the state again
 
 private:
     CServiceManager();

@@ -52,6 +52,7 @@ constexpr int SVC_ERR_LAST_SUPER_ADMIN = 5107; // the last Super Administrator s
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
 constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
 constexpr int SVC_ERR_VOICE_BUSY = 5035; // the one voice connection is taken or still changing
+constexpr int SVC_ERR_BROADCAST_LIMIT = 5096; // more channels than one broadcast takes
 constexpr int SVC_ERR_INVALID_IP = 5045; // "Invalid IP."
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
@@ -165,3 +166,10 @@ constexpr int RELOGIN_ALARM_SUBSCRIPTION_FAILED = 6;
 // added, changed or removed.
 constexpr int EVENT_VIEWS_CHANGED = 59;
 constexpr int EVENT_SEQUENCES_CHANGED = 60;
+
+// Voice broadcast: channels one broadcast takes; EVENT_GROUP_BROADCAST events.
+constexpr int BROADCAST_CHANNEL_LIMIT = 128;
+// A broadcast channel changed: lParam[0] the channel, lParam[1] BROADCAST_CHANGE_*.
+constexpr int EVENT_BROADCAST_CHANGED = 39;
+constexpr int BROADCAST_CHANGE_STATE = 0; // its audio failed or came back
+constexpr int BROADCAST_CHANGE_REMOVED = 1; // the channel left the site

@@ -102,7 +102,10 @@ int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>&
 int CServiceManager::GetChnInfo(long long chnId, CChannelBean& chn)
 {
     SIM_ENTER();
-    return Site().Channel(chnId, chn);
+    const int rc = Site().Channel(chnId, chn);
+    if (rc == SVC_OK)
+        SimCore::Instance().Video().ApplyVoiceFlags(chn);
+    return rc;
 }
 
 int CServiceManager::OrgGetOrgBean(long long orgId, COrgBean& org)

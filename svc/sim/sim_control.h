@@ -169,6 +169,12 @@ SIMCTL_EXPORT std::vector<CEventBean> ReportedEvents();
 SIMCTL_EXPORT void SetVoiceLatency(int ms);
 // A broadcast to the channels; an empty list ends it.
 SIMCTL_EXPORT void SetBroadcast(const std::list<long long>& channels);
+// Voice: closing the audio page leaves the talk running (lKeepTalk); another
+// client talks to a channel (its talk start gives SVC_ERR_VOICE_BUSY); the
+// voice state pushed again to every voice observer, as often as called.
+SIMCTL_EXPORT void SetKeepTalk(bool keep);
+SIMCTL_EXPORT void SetTalkTaken(long long chnId, bool taken);
+SIMCTL_EXPORT void PushVoiceState();
 // What the library keeps of a screen; false when nothing was set for it.
 struct ScreenState {
     std::vector<unsigned long long> hwnds; // the 64 window slots

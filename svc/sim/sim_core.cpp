@@ -76,6 +76,10 @@ SimCore::SimCore()
         m_alarms.RaiseRandom(rng);
         m_devMgmt.ActivityTick(rng);
     });
+    m_video.SetVoicePush([this](const CVoiceStateInfo& state) {
+        m_events.Post(kVoiceChannel,
+            [state](void* observer) { static_cast<IObserver<CVoiceStateInfo>*>(observer)->OnServiceEvent(state); });
+    });
     // Observers may attach before the start; their events wait for it.
     m_events.Start();
     m_faults.ApplySpec(qEnvironmentVariable("ORVANE_SIM_FAIL").toStdString());

@@ -28,6 +28,9 @@
 
 namespace sim {
 
+// Dispatcher channel of the IObserver<CVoiceStateInfo> observers.
+constexpr int kVoiceChannel = 1024;
+
 class SimSite;
 class SimRecords;
 class FrameSource;
@@ -202,6 +205,20 @@ public:
     void SetVoiceLatency(int ms); // how long a voice request stays pending
     void SetBroadcast(const std::list<CHN_ID>& channels); // empty: none
 
+    // Voice broadcast and the voice-state pushes (sim_video_voice.cpp). Every
+    // change of the voice state is pushed whole, in order, after the lock is
+    // released.
+    using VoicePush = std::function<void(const CVoiceStateInfo& state)>;
+    void SetVoicePush(VoicePush push); // once, before the first change
+    int StartBroadcast(const std::list<CHN_ID>& channels);
+    int ModifyBroadcast(const std::list<CHN_ID>& channels);
+    int StopBroadcast();
+    int CtrlBroadcastVoice(CHN_ID chnId, int on);
+    int RefreshVoice(); // pushes the state again
+    void ApplyVoiceFlags(CChannelBean& chn); // AUDIO_FLAG_OPEN of a broadcast channel
+    void SetKeepTalk(bool keep);
+    void SetTalkTaken(CHN_ID chnId, bool taken); // another client talks to the channel
+
     // PTZ presets turn the picture.
     int GotoPreset(CHN_ID chnId, int preset);
     PtzView PtzOf(CHN_ID chnId);
@@ -315,6 +332,13 @@ private:
     // A new session for the window in place of the old one (under the lock).
     void ReplaceSessionLocked(const PlaySession& s, Leftovers& out);
     bool TakeVoiceLocked(int state, CHN_ID chnId);
+    void PushVoice();
+    // A talk or broadcast channel went offline or left the site.
+    void RecheckVoice();
+    CBatchTaskResult BroadcastEntry(CHN_ID chnId);
+    void EndBroadcastLocked();
+    // Ends the talk under the lock; the windows that showed it are told.
+    void EndTalkLocked(std::vector<CEventBean>& events);
     int StartTalk(CHN_ID chnId, N_HWND fromWnd);
     static long long NowMs();
 
@@ -335,6 +359,10 @@ private:
     CVoiceOpenState m_voiceRequest;
     N_HWND m_intercomWnd = 0; // window the two-way audio was started from; 0 by channel
     int m_voiceLatencyMs = 0;
+    VoicePush m_voicePush;
+    std::mutex m_pushMutex; // keeps pushes in the order of the changes
+    std::set<CHN_ID> m_broadcastMuted; // broadcast channels whose audio was switched off
+    std::set<CHN_ID> m_talkTaken; // channels another client talks to
 
     std::map<N_HWND, std::shared_ptr<Recorder>> m_recorders; // local recordings
     CVoiceOpenState m_forcedRequest;

@@ -647,8 +647,8 @@ void TestVideo::everyOperationCanFail()
     QVERIFY(simctl::ReportedEvents().empty());
     CVoiceStateInfo voiceAfter;
     QCOMPARE(Svc()->AvGetVoiceStatus(voiceAfter), 0);
-    QCOMPARE(voiceAfter.talking, 0);
-    QCOMPARE(voiceAfter.speakerVolume, 100);
+    QCOMPARE(voiceAfter.lTalkOn, 0);
+    QCOMPARE(voiceAfter.nSpeakerVolume, 100);
     int pan = 0, tilt = 0, zoom = 0, preset = -1;
     simctl::GetPtzView(Chn("PTZ Dome Entrance", 1), pan, tilt, zoom, preset);
     QCOMPARE(preset, 0);
