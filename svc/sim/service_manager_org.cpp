@@ -79,7 +79,10 @@ int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>&
 int CServiceManager::GetChnInfo(long long chnId, CChannelBean& chn)
 {
     SIM_ENTER();
-    return Site().Channel(chnId, chn);
+    const int rc = Site().Channel(chnId, chn);
+    if (rc == SVC_OK)
+        sim::SimCore::Instance().PtzRoutes().Decorate(chn);
+    return rc;
 }
 
 int CServiceManager::OrgGetOrgBean(long long orgId, COrgBean& org)

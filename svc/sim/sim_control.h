@@ -268,4 +268,12 @@ SIMCTL_EXPORT void SetGpuAbility(int h264Able, int h265Able);
 // The configuration a staged import would put in place at the next start.
 SIMCTL_EXPORT bool HasStagedImport();
 
+// PTZ patrols. One second of a route's stay lasts `ms` of real time (1000 by
+// default; tests speed routes up). A camera may record a patrol or not (by
+// default every PTZ camera can). Another client ends what runs or records on
+// the camera (0, or SVC_ERR_NOT_FOUND when nothing does).
+SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
+SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
+SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
+
 } // namespace simctl

@@ -52,6 +52,7 @@ SimCore::SimCore()
     , m_records(m_site)
     , m_downloads(m_site, m_records)
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_ptzRoutes(m_site, m_video, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
@@ -105,6 +106,7 @@ int SimCore::Cleanup()
     m_events.Stop();
     // Recordings still running end first: what they add is saved with the site.
     m_video.Reset();
+    m_ptzRoutes.Reset();
     m_downloads.Stop();
     const int saved = m_site.Save();
     m_site.Unload();
@@ -154,6 +156,7 @@ int SimCore::Reset()
     m_users.Reset();
     m_opLog.Clear();
     m_video.Reset();
+    m_ptzRoutes.Reset();
     m_downloads.Stop();
     m_records.ClearDays();
     ResetGpuAbility();

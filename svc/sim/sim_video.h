@@ -202,6 +202,8 @@ public:
 
     // PTZ presets turn the picture.
     int GotoPreset(CHN_ID chnId, int preset);
+    // A preset set on the camera: it keeps where the camera looks now.
+    void StorePresetView(CHN_ID chnId, int preset);
     PtzView PtzOf(CHN_ID chnId);
     // Direction and zoom commands (tagPtzCmd) move the view until their stop;
     // other commands (focus, switches) are taken and change nothing visible.
@@ -325,6 +327,7 @@ private:
     std::map<N_HWND, PlaySession> m_sessions;
     std::map<CHN_ID, int> m_packetLoss; // hundredths of a percent
     std::map<CHN_ID, PtzView> m_ptz;
+    std::map<std::pair<CHN_ID, int>, PtzView> m_presetViews; // presets set by the operator
     unsigned long long m_serial = 0;
     std::deque<CEventBean> m_reported; // newest last, bounded
 
