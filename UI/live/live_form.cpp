@@ -494,9 +494,8 @@ void LiveForm::OnFullScreen()
         m_pPlayCtrl->hide();
         m_barFlags = m_pPlayCtrl->windowFlags();
         m_pPlayCtrl->setWindowFlags(Qt::Tool | Qt::CoverWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        // Along the screen's own bottom, wherever the screen sits.
-        const int barHeight = m_pPlayCtrl->height();
-        m_pPlayCtrl->setGeometry(QRect(QPoint(g.left(), g.bottom() - barHeight + 1), QPoint(g.right(), g.bottom())));
+        m_fullRect = g;
+        PlaceBar();
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         QTimer::singleShot(kFullScreenStepMs, this, &LiveForm::OnFullScreenTimeout);
     } else {
@@ -521,6 +520,15 @@ void LiveForm::OnFullScreenTimeout()
         setGeometry(screen->geometry());
     emit sig_full_screen(m_pageId, true);
     m_bFullScreen = true;
+    PlaceBar();
+}
+
+void LiveForm::PlaceBar()
+{
+    // Along the screen's own bottom, wherever the screen sits.
+    const QRect& g = m_fullRect;
+    const int barHeight = m_pPlayCtrl->height();
+    m_pPlayCtrl->setGeometry(QRect(QPoint(g.left(), g.bottom() - barHeight + 1), QPoint(g.right(), g.bottom())));
 }
 
 bool LiveForm::eventFilter(QObject* watched, QEvent* event)
@@ -530,8 +538,10 @@ bool LiveForm::eventFilter(QObject* watched, QEvent* event)
             && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate)
             && !m_pPlayCtrl->GetLayoutPicker()->isVisible())
             m_pPlayCtrl->hide();
-        else if (watched == m_pBlankFrame && event->type() == QEvent::Enter)
+        else if (watched == m_pBlankFrame && event->type() == QEvent::Enter) {
+            PlaceBar();
             m_pPlayCtrl->show();
+        }
     }
     return PageForm::eventFilter(watched, event);
 }

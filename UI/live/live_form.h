@@ -96,6 +96,7 @@ private:
     void BuildLeftColumn(QWidget* left);
     QWidget* EmbedPanel(QWidget* panel, const char* name, QStackedWidget* stack);
     void ShowFailure(int code);
+    void PlaceBar();
     class VideoSeqDisplay* SelectedPaneSeq() const;
 
     int m_nScreenId;
@@ -103,6 +104,7 @@ private:
     qint64 m_lCurViewId = -1;
     bool m_bCollectShown = false;
     Qt::WindowFlags m_barFlags;
+    QRect m_fullRect; // the screen the page covers in full screen
 
     QSplitter* m_pSplitter;
     QWidget* m_pLeftPanel;

@@ -12,7 +12,7 @@
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "video/playing_channel_registry.h"
-#include "video/video_hooks.h"
+#include "views/patrol_list.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ bool AskName(QWidget* parent, const QString& title, const QString& current, QStr
 
 LiveVideoChnPanel::LiveVideoChnPanel(QWidget* parent)
     : LogicDevicePanel(parent)
-    , m_pMainAction(new QAction(videohooks::StreamName()(STREAM_TYPE_MAIN), this))
-    , m_pSubAction(new QAction(videohooks::StreamName()(STREAM_TYPE_SUB), this))
-    , m_pThirdAction(new QAction(videohooks::StreamName()(STREAM_TYPE_THIRD), this))
+    , m_pMainAction(new QAction(PatrolList::GetStreamName(STREAM_TYPE_MAIN), this))
+    , m_pSubAction(new QAction(PatrolList::GetStreamName(STREAM_TYPE_SUB), this))
+    , m_pThirdAction(new QAction(PatrolList::GetStreamName(STREAM_TYPE_THIRD), this))
     , m_pModifyCamera(new QAction(tr("Rename"), this))
     , m_pModifyGroup(new QAction(tr("Rename"), this))
 {
