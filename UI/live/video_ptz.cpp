@@ -195,6 +195,10 @@ void VideoPtz::BuildForm()
     grid->addWidget(btnZoomSub, 1, 2);
     for (QPushButton* b : { btnFocusPlus, btnFocusSub, btnZoomPlus, btnZoomSub })
         b->setIconSize(QSize(24, 24));
+    // The two rows share their style names; the style sheet tells them apart by this.
+    for (QPushButton* b : { btnFocusPlus, btnFocus, btnFocusSub })
+        b->setProperty("lens", QStringLiteral("focus"));
+
     btn3D = Placed(ptzwidget, "btn3D", QRect(145, 80, 78, 23), tr("3D Positioning"));
     btn3D->setIconSize(QSize(50, 25));
     btn3DOff = Placed(ptzwidget, "btn3DOff", QRect(145, 80, 78, 23), tr("3D Positioning"));
