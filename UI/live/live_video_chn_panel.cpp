@@ -16,11 +16,25 @@
 
 namespace {
 
-constexpr const char* kPlayingSign = ":/pic/status/playing_sign.png";
-constexpr const char* kStarWhite = ":/pic/button/star_white.png";
-constexpr const char* kStarOrange = ":/pic/button/star_orange.png";
-constexpr const char* kRefreshIcon = ":/picorvane/button/refresh_dev.png";
-constexpr const char* kRefreshingIcon = ":/picorvane/button/refresh_dev_wait.png";
+// Built once: a rebuild asks for them for every node.
+const QString& PlayingSign()
+{
+    static const QString path = QStringLiteral(":/pic/status/playing_sign.png");
+    return path;
+}
+const QPair<int, QString>& StarButton(bool favourite)
+{
+    static const QPair<int, QString> add(TREE_BTN_ADD_FAVORITE, QStringLiteral(":/pic/button/star_white.png"));
+    static const QPair<int, QString> del(TREE_BTN_DEL_FAVORITE, QStringLiteral(":/pic/button/star_orange.png"));
+    return favourite ? del : add;
+}
+const QPair<int, QString>& RefreshButton(bool refreshing)
+{
+    static const QPair<int, QString> idle(TREE_BTN_REFRESH, QStringLiteral(":/picorvane/button/refresh_dev.png"));
+    static const QPair<int, QString> busy(
+        TREE_BTN_REFRESHING, QStringLiteral(":/picorvane/button/refresh_dev_wait.png"));
+    return refreshing ? busy : idle;
+}
 constexpr int kLiveFilter = CHANNEL_RIGHT_LIVE; // channels the user may watch
 constexpr int kRefreshing = 1;
 constexpr int kMaxMenuStreams = 3;
@@ -106,7 +120,7 @@ bool LiveVideoChnPanel::IsChannelShown(const CChannelBean& chn, QStringList& ove
 {
     overlayIcons.clear();
     if (LiveForm::PlayingRegistry()->IsPlaying(chn.id))
-        overlayIcons.append(QString::fromLatin1(kPlayingSign));
+        overlayIcons.append(PlayingSign());
     return LogicDevicePanel::IsChannelShown(chn, overlayIcons);
 }
 
@@ -116,10 +130,7 @@ bool LiveVideoChnPanel::GetChannelButtons(
     Q_UNUSED(hoverIcons);
     if (!m_bShowCollect)
         return false;
-    if (chn.favorite == 1)
-        buttons.append(qMakePair(int(TREE_BTN_DEL_FAVORITE), QString::fromLatin1(kStarOrange)));
-    else
-        buttons.append(qMakePair(int(TREE_BTN_ADD_FAVORITE), QString::fromLatin1(kStarWhite)));
+    buttons.append(StarButton(chn.favorite == 1));
     return true;
 }
 
@@ -129,10 +140,7 @@ bool LiveVideoChnPanel::GetDeviceButtons(
     Q_UNUSED(hoverIcons);
     if (!m_bShowRefresh || !HasRefreshButton(dev.type))
         return false;
-    if (dev.refreshState == kRefreshing)
-        buttons.append(qMakePair(int(TREE_BTN_REFRESHING), QString::fromLatin1(kRefreshingIcon)));
-    else
-        buttons.append(qMakePair(int(TREE_BTN_REFRESH), QString::fromLatin1(kRefreshIcon)));
+    buttons.append(RefreshButton(dev.refreshState == kRefreshing));
     return true;
 }
 
