@@ -312,6 +312,8 @@ private:
     int ChangePlayback(N_HWND hwnd, const std::function<int(PlaySession&)>& change);
     void Finish(Leftovers& leftovers);
     int FinishRecorder(Recorder& recorder); // 0, or SVC_ERR_FILE_WRITE (no file left)
+    // EVENT_CENTRAL_RECORD_STOPPED for the live pages.
+    void AnnounceCentralStop(CHN_ID chnId);
     // A new session for the window in place of the old one (under the lock).
     void ReplaceSessionLocked(const PlaySession& s, Leftovers& out);
     bool TakeVoiceLocked(int state, CHN_ID chnId);

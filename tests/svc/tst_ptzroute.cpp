@@ -2,6 +2,8 @@
 // stand-in's PTZ cameras, and the patrol events they raise.
 #include <QtTest>
 
+#include <QTemporaryDir>
+
 #include "svc_test_util.h"
 #include "test_registry.h"
 #include "video_test_util.h"
@@ -353,6 +355,41 @@ private slots:
     }
 };
 
+class TestLiveNotices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        svctest::FreshDemoSite();
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    }
+    void cleanup() { simctl::SetFrameClockDriven(false); }
+
+    // A pane's local recording file closing, and a central recording ending, reach the live pages.
+    void recordingsAreAnnounced()
+    {
+        QTemporaryDir dir;
+        svctest::RecordingObserver live;
+        QCOMPARE(Svc()->AttachServiceEvent(&live, EVENT_GROUP_LIVE), 0);
+        const QString clip = videotest::RecordClip(dir.path(), 10);
+        QVERIFY(!clip.isEmpty());
+        const N_HWND wnd = videotest::Wnd(62);
+        QCOMPARE(Svc()->AvPlayLive(videotest::Chn("NVR Lobby", 1), wnd, STREAM_TYPE_SUB), 0);
+        simctl::AdvanceFrameClock(40);
+        QCOMPARE(Svc()->AvStartManualRec(wnd), 0);
+        QCOMPARE(Svc()->AvStopManualRec(wnd), 0);
+        QVERIFY(simctl::WaitEventsDelivered());
+        const std::vector<CEventBean> events = live.Events();
+        QCOMPARE(events.size(), size_t(2));
+        QCOMPARE(events[0].type, EVENT_LOCAL_RECORD_WRITTEN);
+        QCOMPARE(QString::fromStdString(events[0].strParam[0]), clip);
+        QCOMPARE(events[1].type, EVENT_CENTRAL_RECORD_STOPPED);
+        QCOMPARE(Svc()->DetachServiceEvent(&live, EVENT_GROUP_LIVE), 0);
+    }
+};
+
 ORVANE_TEST(TestPtzRoutes);
+ORVANE_TEST(TestLiveNotices);
 ORVANE_TEST(TestLiveViewOps);
 #include "tst_ptzroute.moc"
