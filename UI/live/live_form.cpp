@@ -141,6 +141,9 @@ LiveForm::LiveForm(int screen, QWidget* parent)
         m_pView = EmbedPanel(livehooks::ViewPanel()(this, m_pBottomStack), "oView", m_pBottomStack);
     if (livehooks::PatrolPanel())
         m_pPatrol = EmbedPanel(livehooks::PatrolPanel()(this, m_pBottomStack), "oPatrol", m_pBottomStack);
+    // Without the views folder's panels the lower column would open on nothing.
+    if (!livehooks::ViewPanel() && !livehooks::PatrolPanel())
+        m_pBottomGroup->parentWidget()->hide();
     m_pVideo->SetSelPane(0);
 
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LIVE))
@@ -320,7 +323,8 @@ void LiveForm::OnPlayView(CViewBean& view)
 void LiveForm::OnHideShowCollectPanel(bool show)
 {
     m_bCollectShown = show;
-    m_pBtnCollect->setVisible(show);
+    // The favourites tab needs the views folder's panel.
+    m_pBtnCollect->setVisible(show && livehooks::CollectPanel());
 }
 
 void LiveForm::InitPage()

@@ -23,6 +23,7 @@
 #include "svc_codes.h"
 #include "test_registry.h"
 #include "video/live_video_manager.h"
+#include "video/play_ctrl_layout.h"
 #include "video/playing_channel_registry.h"
 #include "video/video_play.h"
 #include "video/video_play_types.h"
@@ -420,6 +421,24 @@ private slots:
         QCOMPARE(marked.count(), 1);
         page.ResetPage();
         QCOMPARE(page.GetCurViewId(), qint64(-1));
+    }
+
+    void layoutPicker()
+    {
+        LiveForm page(0);
+        page.resize(1200, 800);
+        page.show();
+        LivePlayCtrl* bar = page.GetPlayCtrl();
+        QWidget* picker = bar->GetLayoutPicker();
+        QTest::mouseClick(bar->btnLayout, Qt::LeftButton);
+        QVERIFY(picker->isVisible());
+        // Five pixel rows between the picker and the button.
+        QCOMPARE(picker->geometry().bottom() + 1 + 5, bar->btnLayout->mapToGlobal(QPoint(0, 0)).y());
+        QTest::mouseClick(bar->btnLayout, Qt::LeftButton);
+        QVERIFY(!picker->isVisible());
+        // A layout chosen there reaches the grid.
+        emit bar->GetLayoutPicker()->OnClickLayout(VIDEO_LAYOUT_9);
+        QCOMPARE(page.GetVideoManager()->GetCurLayout(), int(VIDEO_LAYOUT_9));
     }
 
     void sequenceButtonsFollowTheSelectedPane()

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -282,6 +283,40 @@ private slots:
         QCOMPARE(status.position3D, 0);
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
         Svc()->AvStopPlay(hwnd);
+    }
+
+    void draggingByTheTitleStrip_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("title") << QPoint(100, 10) << true;
+        QTest::newRow("close button's strip") << QPoint(VideoPtz::kWidth - 10, 10) << false;
+        QTest::newRow("below the title") << QPoint(100, 60) << false;
+    }
+    void draggingByTheTitleStrip()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(bool, moves);
+        QWidget host;
+        host.resize(800, 600);
+        VideoPtz panel;
+        panel.setParent(&host, Qt::Widget);
+        panel.move(10, 10);
+        host.show();
+        const QPoint before = panel.pos();
+        QMouseEvent down(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &down);
+        QMouseEvent move(QEvent::MouseMove, press + QPoint(40, 30), panel.mapToGlobal(press + QPoint(40, 30)),
+            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &move);
+        QCOMPARE(panel.pos() == before + QPoint(40, 30), moves);
+        QCOMPARE(panel.pos() == before, !moves);
+        QMouseEvent up(QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &up);
+        // Released: a move without a new press does nothing.
+        const QPoint after = panel.pos();
+        QApplication::sendEvent(&panel, &move);
+        QCOMPARE(panel.pos(), after);
     }
 
     void sizeChangesReportedWhileOpen()
