@@ -18,6 +18,7 @@
 
 #include "json_fields.h"
 #include "sim_persist_users.h"
+#include "sim_persist_ptz.h"
 #include "sim_persist_video.h"
 #include "sim_access.h"
 #include "sim_recplan.h"
@@ -353,7 +354,7 @@ QByteArray SiteToJson(const SiteData& site)
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
         { "access", AccessToJson(site.access) },
         { "network", NetworkToJson(site.network) },
-        { "recordings", RecordsToJson(site.records) } };
+        { "recordings", RecordsToJson(site.records) }, { "ptz", PtzToJson(site.ptz) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -462,6 +463,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
         ? NetworkFromJson(fields.Array(root, "network"), fields)
         : MakeDemoNetwork(site);
     site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
+    site.ptz = PtzFromJson(root.value(QLatin1String("ptz")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

@@ -6,6 +6,7 @@
 
 #include "svc_codes.h"
 #include "sim_site.h"
+#include "site_data.h"
 #include "sim_video.h"
 
 namespace sim {
@@ -80,19 +81,34 @@ int SimPtzRoutes::CheckRoute(CHN_ID chn, const CCruiseBean& route)
     return SVC_OK;
 }
 
+PtzChannelData SimPtzRoutes::Stored(CHN_ID chn)
+{
+    PtzChannelData data;
+    m_site.Read([&](const SiteData& site) {
+        const auto it = site.ptz.find(chn);
+        if (it != site.ptz.end())
+            data = it->second;
+    });
+    return data;
+}
+
+int SimPtzRoutes::ChangeStored(CHN_ID chn, const std::function<int(PtzChannelData&)>& change)
+{
+    return m_site.Change([&](SiteData& site, std::vector<CEventBean>&) { return change(site.ptz[chn]); });
+}
+
 int SimPtzRoutes::Routes(CHN_ID chn, std::list<CCruiseBean>& routes)
 {
     routes.clear();
     if (const int rc = CheckCamera(chn))
         return rc;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Camera& cam = m_cameras[chn];
-    for (const auto& item : cam.routes) {
+    const PtzChannelData data = Stored(chn);
+    for (const auto& item : data.routes) {
         CCruiseBean brief = item.second;
         brief.tracks.clear();
         routes.push_back(brief);
     }
-    if (cam.hasRecorded) {
+    if (data.hasRecorded) {
         CCruiseBean recorded;
         recorded.number = 0;
         recorded.name = CTrackCruiseBean().name;
@@ -105,10 +121,9 @@ int SimPtzRoutes::Route(CHN_ID chn, CCruiseBean& route)
 {
     if (const int rc = CheckCamera(chn))
         return rc;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Camera& cam = m_cameras[chn];
-    const auto it = cam.routes.find(route.number);
-    if (it == cam.routes.end())
+    const PtzChannelData data = Stored(chn);
+    const auto it = data.routes.find(route.number);
+    if (it == data.routes.end())
         return SVC_ERR_ROUTE_NOT_FOUND;
     route = it->second;
     return SVC_OK;
@@ -120,29 +135,37 @@ int SimPtzRoutes::AddRoute(CHN_ID chn, const CCruiseBean& route)
         return rc;
     if (const int rc = CheckRoute(chn, route))
         return rc;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Camera& cam = m_cameras[chn];
-    if (cam.routes.count(route.number))
-        return SVC_ERR_NAME_TAKEN;
-    cam.routes[route.number] = route;
-    return SVC_OK;
+    return ChangeStored(chn, [&route](PtzChannelData& data) {
+        if (data.routes.count(route.number))
+            return SVC_ERR_NAME_TAKEN;
+        data.routes[route.number] = route;
+        return 0;
+    });
 }
 
 int SimPtzRoutes::ModifyRoute(CHN_ID chn, const CCruiseBean& route)
 {
     if (const int rc = CheckCamera(chn))
         return rc;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Camera& cam = m_cameras[chn];
-    const auto it = cam.routes.find(route.number);
-    if (it == cam.routes.end())
+    if (!Stored(chn).routes.count(route.number))
         return SVC_ERR_ROUTE_NOT_FOUND;
     if (const int rc = CheckRoute(chn, route))
         return rc;
-    it->second = route;
-    if (cam.running && cam.number == route.number)
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int rc = ChangeStored(chn, [&route](PtzChannelData& data) {
+        const auto it = data.routes.find(route.number);
+        if (it == data.routes.end())
+            return SVC_ERR_ROUTE_NOT_FOUND;
+        it->second = route;
+        return 0;
+    });
+    // A running route goes on along its new points.
+    Camera& cam = m_cameras[chn];
+    if (rc == SVC_OK && cam.running && cam.number == route.number) {
+        cam.route = route;
         cam.step = std::min(cam.step, route.tracks.size() - 1);
-    return SVC_OK;
+    }
+    return rc;
 }
 
 int SimPtzRoutes::DelRoute(CHN_ID chn, int number)
@@ -152,9 +175,12 @@ int SimPtzRoutes::DelRoute(CHN_ID chn, int number)
     std::vector<CEventBean> events;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        const int rc = ChangeStored(chn, [number](PtzChannelData& data) {
+            return data.routes.erase(number) ? 0 : SVC_ERR_ROUTE_NOT_FOUND;
+        });
+        if (rc != SVC_OK)
+            return rc;
         Camera& cam = m_cameras[chn];
-        if (!cam.routes.erase(number))
-            return SVC_ERR_ROUTE_NOT_FOUND;
         if (cam.running && cam.number == number)
             EndLocked(chn, cam, events);
     }
@@ -173,12 +199,10 @@ int SimPtzRoutes::Start(CHN_ID chn, int number)
         Camera& cam = m_cameras[chn];
         if (cam.recording)
             return SVC_ERR_BUSY;
-        if (number == 0) {
-            if (!cam.hasRecorded)
-                return SVC_ERR_ROUTE_NOT_FOUND;
-        } else if (!cam.routes.count(number)) {
+        const PtzChannelData data = Stored(chn);
+        const auto route = data.routes.find(number);
+        if (number == 0 ? !data.hasRecorded : route == data.routes.end())
             return SVC_ERR_ROUTE_NOT_FOUND;
-        }
         if (cam.running)
             EndLocked(chn, cam, events);
         cam.running = true;
@@ -186,10 +210,12 @@ int SimPtzRoutes::Start(CHN_ID chn, int number)
         cam.step = 0;
         const long long now = NowMs();
         if (number == 0) {
-            cam.recordStartMs = now;
-            cam.nextMs = now + (cam.recorded.empty() ? m_stayUnitMs : cam.recorded.front().offsetMs);
+            cam.moves = data.recorded;
+            cam.startMs = now;
+            cam.nextMs = now + (cam.moves.empty() ? m_stayUnitMs : cam.moves.front().offsetMs);
         } else {
-            const CTrackBean& first = cam.routes[number].tracks.front();
+            cam.route = route->second;
+            const CTrackBean& first = cam.route.tracks.front();
             preset = first.preset;
             cam.nextMs = now + static_cast<long long>(first.stay) * m_stayUnitMs;
         }
@@ -247,9 +273,16 @@ void SimPtzRoutes::EndLocked(CHN_ID chn, Camera& cam, std::vector<CEventBean>& e
     e.nParam[1] = cam.recording ? 1 : 0;
     events.push_back(e);
     if (cam.recording) {
-        cam.hasRecorded = true;
+        // What was recorded becomes the camera's recorded patrol.
+        const std::vector<PtzRecordedMove> moves = cam.moves;
+        ChangeStored(chn, [&moves](PtzChannelData& data) {
+            data.hasRecorded = true;
+            data.recorded = moves;
+            return 0;
+        });
         cam.recording = false;
     }
+    cam.moves.clear();
     cam.running = false;
     m_video.SetCruise(chn, 0);
 }
@@ -262,14 +295,14 @@ int SimPtzRoutes::StartRecording(CHN_ID chn)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Camera& cam = m_cameras[chn];
-        if (!(cam.recordCapable > 0 || cam.recordCapable < 0))
+        if (cam.recordCapable == 0)
             return SVC_ERR_NOT_SUPPORTED;
         if (cam.running || cam.recording)
             return SVC_ERR_BUSY;
         cam.recording = true;
         cam.number = 0;
-        cam.recorded.clear();
-        cam.recordStartMs = NowMs();
+        cam.moves.clear();
+        cam.startMs = NowMs();
         CEventBean e;
         e.type = EVENT_CRUISE_STARTED;
         e.lParam[0] = chn;
@@ -303,13 +336,18 @@ int SimPtzRoutes::DelRecorded(CHN_ID chn)
     std::vector<CEventBean> events;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        const int rc = ChangeStored(chn, [](PtzChannelData& data) {
+            if (!data.hasRecorded)
+                return SVC_ERR_ROUTE_NOT_FOUND;
+            data.hasRecorded = false;
+            data.recorded.clear();
+            return 0;
+        });
+        if (rc != SVC_OK)
+            return rc;
         Camera& cam = m_cameras[chn];
-        if (!cam.hasRecorded)
-            return SVC_ERR_ROUTE_NOT_FOUND;
         if (cam.running && cam.number == 0)
             EndLocked(chn, cam, events);
-        cam.hasRecorded = false;
-        cam.recorded.clear();
     }
     PostAll(events);
     return SVC_OK;
@@ -321,7 +359,7 @@ void SimPtzRoutes::NoteCommand(CHN_ID chn, int command)
     const auto it = m_cameras.find(chn);
     if (it == m_cameras.end() || !it->second.recording)
         return;
-    it->second.recorded.push_back({ NowMs() - it->second.recordStartMs, command });
+    it->second.moves.push_back({ NowMs() - it->second.startMs, command });
 }
 
 int SimPtzRoutes::Status(CHN_ID chn, CCruiseStatus& status)
@@ -341,8 +379,7 @@ int SimPtzRoutes::Guard(CHN_ID chn, CWatchBean& guard)
 {
     if (const int rc = CheckCamera(chn))
         return rc;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    guard = m_cameras[chn].guard;
+    guard = Stored(chn).guard;
     return SVC_OK;
 }
 
@@ -352,9 +389,10 @@ int SimPtzRoutes::SetGuard(CHN_ID chn, const CWatchBean& guard)
         return rc;
     if (guard.mode < 0 || guard.mode > 2 || guard.idle < 10 || guard.idle > 3600)
         return SVC_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_cameras[chn].guard = guard;
-    return SVC_OK;
+    return ChangeStored(chn, [&guard](PtzChannelData& data) {
+        data.guard = guard;
+        return 0;
+    });
 }
 
 int SimPtzRoutes::SetSpeed(CHN_ID chn, int speed)
@@ -363,21 +401,29 @@ int SimPtzRoutes::SetSpeed(CHN_ID chn, int speed)
         return rc;
     if (speed < 1 || speed > 9)
         return SVC_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_cameras[chn].speed = speed;
-    return SVC_OK;
+    return ChangeStored(chn, [speed](PtzChannelData& data) {
+        data.speed = speed;
+        return 0;
+    });
 }
 
 void SimPtzRoutes::Decorate(CChannelBean& chn)
 {
-    if (chn.type != CHANNEL_TYPE_VIDEO)
+    if (chn.type != CHANNEL_TYPE_VIDEO || !chn.ptz)
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_cameras.find(chn.id);
-    const int capable = it == m_cameras.end() ? -1 : it->second.recordCapable;
-    chn.recordCruise = chn.ptz ? (capable < 0 ? 1 : capable) : 0;
-    if (it != m_cameras.end())
-        chn.ptzSpeed = it->second.speed;
+    int capable = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_cameras.find(chn.id);
+        if (it != m_cameras.end())
+            capable = it->second.recordCapable;
+    }
+    chn.recordCruise = capable < 0 ? 1 : capable;
+    m_site.Read([&chn](const SiteData& site) {
+        const auto it = site.ptz.find(chn.id);
+        if (it != site.ptz.end())
+            chn.ptzSpeed = it->second.speed;
+    });
 }
 
 void SimPtzRoutes::SetStayUnit(int ms)
@@ -432,20 +478,18 @@ void SimPtzRoutes::Run()
                 continue;
             if (cam.number == 0) {
                 // A replay runs once through what was recorded.
-                if (cam.step < cam.recorded.size()) {
-                    commands.emplace_back(item.first, cam.recorded[cam.step].command);
+                if (cam.step < cam.moves.size()) {
+                    commands.emplace_back(item.first, cam.moves[cam.step].command);
                     ++cam.step;
-                    cam.nextMs = cam.step < cam.recorded.size()
-                        ? cam.recordStartMs + cam.recorded[cam.step].offsetMs
-                        : now + m_stayUnitMs;
+                    cam.nextMs = cam.step < cam.moves.size() ? cam.startMs + cam.moves[cam.step].offsetMs
+                                                              : now + m_stayUnitMs;
                 } else {
                     EndLocked(item.first, cam, events);
                 }
                 continue;
             }
-            const CCruiseBean& route = cam.routes[cam.number];
-            cam.step = (cam.step + 1) % route.tracks.size();
-            const CTrackBean& point = *std::next(route.tracks.begin(), static_cast<long>(cam.step));
+            cam.step = (cam.step + 1) % cam.route.tracks.size();
+            const CTrackBean& point = *std::next(cam.route.tracks.begin(), static_cast<long>(cam.step));
             gotos.emplace_back(item.first, point.preset);
             cam.nextMs = now + static_cast<long long>(point.stay) * m_stayUnitMs;
         }

@@ -1,6 +1,6 @@
 #pragma once
 // PTZ patrol routes, the recorded patrol and the automatic guard of the
-// simulated PTZ cameras. A running route visits its presets on a clock of
+// simulated PTZ cameras, kept with the site. A running route visits its presets on a clock of
 // its own (one stay second is `stayUnitMs` of real time, so tests may speed
 // it up); every start and end of a route, a replay or a recording is raised
 // as EVENT_CRUISE_STARTED / EVENT_CRUISE_ENDED (group EVENT_GROUP_PTZ).
@@ -16,6 +16,7 @@
 #include "records_device.h"
 #include "records_event.h"
 #include "records_ptz.h"
+#include "sim_ptz_data.h"
 #include "svc_types.h"
 
 namespace sim {
@@ -70,30 +71,26 @@ public:
     int StopElsewhere(CHN_ID chn);
 
 private:
-    struct Recorded {
-        long long offsetMs = 0;
-        int command = 0;
-    };
+    // What runs on a camera; what it keeps is the site's (SiteData::ptz).
     struct Camera {
-        std::map<int, CCruiseBean> routes;
-        std::vector<Recorded> recorded;
-        bool hasRecorded = false;
-        CWatchBean guard;
-        int speed = 5;
         int recordCapable = -1; // -1: as the channel's PTZ flag
-        // Running state.
         bool running = false;
         bool recording = false;
         int number = 0;
+        CCruiseBean route; // the running route as it was started or last changed
+        std::vector<PtzRecordedMove> moves; // being recorded, or being replayed
         size_t step = 0;
         long long nextMs = 0;
-        long long recordStartMs = 0;
+        long long startMs = 0;
     };
 
     int CheckCamera(CHN_ID chn);
     int CheckRoute(CHN_ID chn, const CCruiseBean& route);
     void Raise(CHN_ID chn, int type, int number, int recording);
     void EndLocked(CHN_ID chn, Camera& cam, std::vector<CEventBean>& events);
+    // The camera's stored data changed and saved; the change's code.
+    int ChangeStored(CHN_ID chn, const std::function<int(PtzChannelData&)>& change);
+    PtzChannelData Stored(CHN_ID chn);
     void PostAll(const std::vector<CEventBean>& events);
     void EnsureThread();
     void Run();

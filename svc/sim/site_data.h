@@ -12,6 +12,7 @@
 #include "sim_access.h"
 #include "sim_recplan.h"
 #include "sim_network.h"
+#include "sim_ptz_data.h"
 #include "sim_records.h"
 #include "sys_config.h"
 
@@ -108,6 +109,7 @@ struct SiteData {
     AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach
     RecordsData records; // tags, locks and what the windows recorded
+    PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

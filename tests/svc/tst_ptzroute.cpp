@@ -229,6 +229,60 @@ private slots:
         QCOMPARE(presets.size(), size_t(6));
     }
 
+    // Routes, the recorded patrol, the guard and the speed are kept with the site.
+    void keptWithTheSite()
+    {
+        CCruiseBean route = Route(6, "Kept", { { 2, 8 }, { 4, 9 } });
+        QCOMPARE(Svc()->PtzAddCruise(Dome(), route), 0);
+        CTrackCruiseBean track;
+        QCOMPARE(Svc()->PtzRecordCruiseTrackRec(Dome(), track), 0);
+        QCOMPARE(Svc()->PtzSetCommand(Dome(), PTZ_CMD_UP), 0);
+        QCOMPARE(Svc()->PtzRecordCruiseTrackRecStop(Dome(), track), 0);
+        CWatchBean guard;
+        guard.enable = 1;
+        guard.target = 2;
+        guard.idle = 90;
+        QCOMPARE(Svc()->PtzSetGuard(Dome(), guard), 0);
+        QCOMPARE(Svc()->PtzSetSpeed(Dome(), 3), 0);
+        QCOMPARE(Svc()->CleanupService(), 0);
+        QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        CCruiseBean read;
+        read.number = 6;
+        QCOMPARE(Svc()->PtzGetCruise(Dome(), read), 0);
+        QCOMPARE(read.name, std::string("Kept"));
+        QCOMPARE(read.tracks.back().preset, 4);
+        QCOMPARE(read.tracks.back().stay, 9);
+        std::list<CCruiseBean> routes;
+        QCOMPARE(Svc()->PtzGetCruiseList(Dome(), routes), 0);
+        QCOMPARE(routes.size(), size_t(2)); // the route and the recorded patrol
+        CWatchBean kept;
+        QCOMPARE(Svc()->PtzGetGuard(Dome(), kept), 0);
+        QCOMPARE(kept.idle, 90);
+        CChannelBean chn;
+        QCOMPARE(Svc()->GetChnInfo(Dome(), chn), 0);
+        QCOMPARE(chn.ptzSpeed, 3);
+    }
+
+    void unreadableEntriesAreDropped()
+    {
+        CCruiseBean route = Route(6, "Kept", { { 2, 8 }, { 4, 9 } });
+        QCOMPARE(Svc()->PtzAddCruise(Dome(), route), 0);
+        QCOMPARE(Svc()->CleanupService(), 0);
+        QByteArray json = svctest::ReadFile(svctest::SitePath());
+        // A camera entry without an id, beside the good one.
+        json.replace("\"ptz\": [", "\"ptz\": [ { \"routes\": [] }, ");
+        QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
+        const int keptBefore = svctest::BadFiles().size();
+        QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        // The rest loads; the original file is kept aside, nothing is lost.
+        QCOMPARE(svctest::BadFiles().size(), keptBefore + 1);
+        std::list<CCruiseBean> routes;
+        QCOMPARE(Svc()->PtzGetCruiseList(Dome(), routes), 0);
+        QCOMPARE(routes.size(), size_t(1));
+    }
+
     void callsNeedASteerableCamera_data()
     {
         QTest::addColumn<QString>("camera");
