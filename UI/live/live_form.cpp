@@ -14,12 +14,10 @@
 #include <memory>
 
 #include "common/txt_err_code.h"
-#include "group/group_info.h"
 #include "kit/login_session.h"
 #include "kit/panelctrl_btn.h"
 #include "kit/pop_info.h"
 #include "live/history_panel.h"
-#include "live/live_panel_hooks.h"
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
 #include "service_manager.h"
@@ -28,6 +26,11 @@
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
 #include "video/video_seq_display.h"
+#include "views/channel_collect_dialog.h"
+#include "views/collect_panel.h"
+#include "views/patrol_panel.h"
+#include "views/view_panel.h"
+#include "views/view_save_dlg.h"
 
 namespace {
 
@@ -41,8 +44,11 @@ constexpr int kFullScreenStepMs = 100;
 constexpr int kDefaultLayout = VIDEO_LAYOUT_4;
 constexpr int kUserView = 1;
 // Service permissions of the left column's lower panels.
+constexpr int kPermissionViewEdit = 9;
 constexpr int kPermissionView = 10;
+constexpr int kPermissionSequenceEdit = 11;
 constexpr int kPermissionSequence = 12;
+constexpr int kModuleLive = 1; // the favourites' module type of the live pages
 
 PanelCtrlBtn* MakePanelButton(QWidget* parent, const char* name, const QString& tip)
 {
@@ -116,6 +122,9 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     connect(LoginSession::GetInstance(), &LoginSession::hide_chn_col_btn, m_pGroup, &LiveVideoChnPanel::OnShowColFlag);
     connect(m_pGroup, &DevicePanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
     connect(m_pGroup, &DevicePanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
+    connect(m_pGroup, &DevicePanel::del_collect_chn, this, &LiveForm::OnDeleteCollectChn);
+    // A double-click in the favourites plays by the channel tree's rules.
+    connect(m_pCollect, &CollectPanel::connect_live, m_pGroup, &LiveVideoChnPanel::onTreeItemDoubleClicked);
     connect(m_pHistory, &HistoryPanel::play_live, m_pVideo, &LiveVideoManager::OnPlayHistory);
 
     m_pVideo->Init(m_nScreenId, true, 0);
@@ -134,16 +143,14 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     connect(m_pPlayCtrl->btnPause, &QPushButton::clicked, this, &LiveForm::OnPause);
     connect(m_pPlayCtrl->btnResume, &QPushButton::clicked, this, &LiveForm::OnResume);
     connect(m_pPlayCtrl->btnSaveAs, &QPushButton::clicked, this, &LiveForm::onSaveAsView);
-    // The views folder's panels wire themselves to the page; built after the grid exists.
-    if (livehooks::CollectPanel())
-        m_pCollect = EmbedPanel(livehooks::CollectPanel()(this, m_pUpStack), "oCollect", m_pUpStack);
-    if (livehooks::ViewPanel())
-        m_pView = EmbedPanel(livehooks::ViewPanel()(this, m_pBottomStack), "oView", m_pBottomStack);
-    if (livehooks::PatrolPanel())
-        m_pPatrol = EmbedPanel(livehooks::PatrolPanel()(this, m_pBottomStack), "oPatrol", m_pBottomStack);
-    // Without the views folder's panels the lower column would open on nothing.
-    if (!livehooks::ViewPanel() && !livehooks::PatrolPanel())
-        m_pBottomGroup->parentWidget()->hide();
+    connect(m_pView, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
+    connect(m_pView, &ViewPanel::seq_display_custom_views, m_pVideo, &LiveVideoManager::OnPlayCustomViewSeq);
+    connect(m_pView, &ViewPanel::seq_display_default_view, m_pVideo, &LiveVideoManager::OnPlayDefaultViewSeq);
+    connect(m_pView, &ViewPanel::delete_view, this, &LiveForm::OnDeleteView);
+    connect(m_pVideo, &LiveVideoManager::setCurPlayView, m_pView, &ViewPanel::setCurView);
+    connect(this, &LiveForm::cur_view_changed, m_pView, &ViewPanel::setCurView);
+    connect(m_pPatrol, &PatrolPanel::play_Patrol, m_pVideo, &LiveVideoManager::OnPlayPatrol);
+    connect(m_pVideo, &VideoManager::sel_patrol, m_pPatrol, &PatrolPanel::OnSetSelectPatrol);
     m_pVideo->SetSelPane(0);
 
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LIVE))
@@ -154,27 +161,6 @@ LiveForm::~LiveForm()
 {
     if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_LIVE))
         ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", EVENT_GROUP_LIVE, rc);
-}
-
-QWidget* LiveForm::EmbedPanel(QWidget* panel, const char* name, QStackedWidget* stack)
-{
-    QWidget* placeholder = stack->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    if (!panel)
-        return placeholder;
-    const int index = stack->indexOf(placeholder);
-    stack->removeWidget(placeholder);
-    placeholder->deleteLater();
-    panel->setObjectName(QLatin1String(name));
-    stack->insertWidget(index, panel);
-    for (PanelCtrlBtnGroup* group : { m_pUpGroup, m_pBottomGroup }) {
-        for (PanelCtrlBtn* b : group->Buttons()) {
-            if (b->m_pPanel == placeholder)
-                b->m_pPanel = panel;
-        }
-        if (group->m_pPoint && group->m_pPoint->m_pPanel == placeholder)
-            group->m_pPoint->m_pPanel = panel;
-    }
-    return panel;
 }
 
 void LiveForm::BuildLeftColumn(QWidget* left)
@@ -211,7 +197,7 @@ void LiveForm::BuildLeftColumn(QWidget* left)
     m_pUpStack->setObjectName(QStringLiteral("up_stackedWidget"));
     m_pHistory = new HistoryPanel(m_pUpStack);
     m_pHistory->setObjectName(QStringLiteral("oHistory"));
-    m_pCollect = new QWidget(m_pUpStack);
+    m_pCollect = new CollectPanel(m_pUpStack);
     m_pCollect->setObjectName(QStringLiteral("oCollect"));
     m_pGroup = new LiveVideoChnPanel(m_pUpStack);
     m_pGroup->setObjectName(QStringLiteral("oGroup"));
@@ -242,9 +228,9 @@ void LiveForm::BuildLeftColumn(QWidget* left)
     bottomBar->addWidget(point2);
     m_pBottomStack = new QStackedWidget(bottomFrame);
     m_pBottomStack->setObjectName(QStringLiteral("bottom_stackedWidget"));
-    m_pView = new QWidget(m_pBottomStack);
+    m_pView = new ViewPanel(m_pBottomStack);
     m_pView->setObjectName(QStringLiteral("oView"));
-    m_pPatrol = new QWidget(m_pBottomStack);
+    m_pPatrol = new PatrolPanel(m_pBottomStack);
     m_pPatrol->setObjectName(QStringLiteral("oPatrol"));
     m_pBottomStack->addWidget(m_pView);
     m_pBottomStack->addWidget(m_pPatrol);
@@ -293,6 +279,9 @@ void LiveForm::BuildLeftColumn(QWidget* left)
     point1->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_down.png)center no-repeat;"));
     point2->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_up.png)center no-repeat;"));
     m_pBtnChannel->setChecked(true);
+    m_pCollect->SetCheckable(false);
+    m_pCollect->SetModuleType(kModuleLive);
+    m_pCollect->SetDragEnabled(true, false, false);
     // The favourites follow the login; the history keeps its list out of sight.
     m_pBtnCollect->hide();
     m_pBtnHistory->hide();
@@ -323,8 +312,7 @@ void LiveForm::OnPlayView(CViewBean& view)
 void LiveForm::OnHideShowCollectPanel(bool show)
 {
     m_bCollectShown = show;
-    // The favourites tab needs the views folder's panel.
-    m_pBtnCollect->setVisible(show && livehooks::CollectPanel());
+    m_pBtnCollect->setVisible(show);
 }
 
 void LiveForm::InitPage()
@@ -335,10 +323,12 @@ void LiveForm::InitPage()
         m_pBottomGroup->AddButton(m_pBtnView);
     else
         m_pBottomGroup->RemoveButton(m_pBtnView);
+    m_pView->SetBtnFrameVisible(LoginSession::HasPermission(kPermissionViewEdit));
     if (LoginSession::HasPermission(kPermissionSequence))
         m_pBottomGroup->AddButton(m_pBtnPatrol);
     else
         m_pBottomGroup->RemoveButton(m_pBtnPatrol);
+    m_pPatrol->SetBtnFrameVisible(LoginSession::HasPermission(kPermissionSequenceEdit));
     if (!m_bOpen)
         return;
     int layout = kDefaultLayout;
@@ -362,12 +352,13 @@ void LiveForm::RestoreScreenState(int layout, qint64 viewId)
 void LiveForm::ResetPage()
 {
     m_pVideo->ResetPanes();
+    m_pView->ClearFilter();
     m_pGroup->ReloadTree();
     m_lCurViewId = -1;
     emit cur_view_changed(CViewBean());
 }
 
-void LiveForm::OnDeleteView(int viewId)
+void LiveForm::OnDeleteView(qint64 viewId)
 {
     if (viewId == m_lCurViewId)
         m_lCurViewId = -1;
@@ -391,8 +382,16 @@ void LiveForm::on_btnGroup_clicked()
 
 void LiveForm::OnOpenCollectDialog(CHN_ID chn)
 {
-    // The favourites dialog belongs to the views folder; without it there is nothing to add to.
-    ORVANE_LOG(2, "Favourites of channel [%lld] not offered on this build", chn);
+    ChannelCollectDialog dlg(chn, kModuleLive, this);
+    dlg.exec();
+}
+
+void LiveForm::OnDeleteCollectChn(CHN_ID chn)
+{
+    if (chn < 0)
+        return;
+    if (const int rc = CServiceManager::GetInstance()->AvDelOneChn(chn))
+        ShowFailure(rc);
 }
 
 void LiveForm::OnRefreshDeviceChn(DEV_ID dev)
@@ -455,20 +454,13 @@ void LiveForm::onSaveAsView()
     m_pVideo->GetCurView(bean);
     const long long curId = bean.type == kUserView && bean.id > 0 ? bean.id : -1;
     const QString curName = QString::fromStdString(bean.name);
-    bool saveAs = true;
+    ViewSaveDlg dlg(this);
+    dlg.setWindowTitle(tr("Save View"));
+    dlg.SetCurView(curId, curName);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
     QString name;
-    if (livehooks::RunViewSaveDlg()) {
-        if (!livehooks::RunViewSaveDlg()(this, curId, curName, saveAs, name))
-            return;
-    } else {
-        // Without the views folder's dialog: a name; the current view's own name saves into it.
-        GroupInfo dlg(this);
-        dlg.setWindowTitle(tr("Save View"));
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        name = dlg.GetGroupName();
-        saveAs = curId < 1 || name != curName;
-    }
+    const bool saveAs = dlg.GetSaveAsName(name);
     int rc = SVC_OK;
     if (saveAs) {
         bean.id = -1;

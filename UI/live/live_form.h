@@ -17,12 +17,15 @@
 #include "records_view.h"
 #include "svc_types.h"
 
+class CollectPanel;
 class HistoryPanel;
 class LivePlayCtrl;
 class LiveVideoChnPanel;
 class LiveVideoManager;
 class PanelCtrlBtn;
 class PanelCtrlBtnGroup;
+class PatrolPanel;
+class ViewPanel;
 class PlayingChannelRegistry;
 class QFrame;
 class QSplitter;
@@ -59,6 +62,9 @@ public:
     LiveVideoManager* GetVideoManager() const { return m_pVideo; }
     LiveVideoChnPanel* GetChannelPanel() const { return m_pGroup; }
     HistoryPanel* GetHistoryPanel() const { return m_pHistory; }
+    CollectPanel* GetCollectPanel() const { return m_pCollect; }
+    ViewPanel* GetViewPanel() const { return m_pView; }
+    PatrolPanel* GetPatrolPanel() const { return m_pPatrol; }
     LivePlayCtrl* GetPlayCtrl() const { return m_pPlayCtrl; }
     // The layout and view last shown on the screen: the layout applied, the view marked.
     void RestoreScreenState(int layout, qint64 viewId);
@@ -81,12 +87,14 @@ public slots:
     void OnPause();
     void OnResume();
     void updatePlayCtrl();
-    void OnDeleteView(int viewId);
+    void OnDeleteView(qint64 viewId);
     void OnReportEvent(CEventBean* event);
     void on_btnView_clicked();
     void on_btnGroup_clicked();
     void OnOpenCollectDialog(CHN_ID chn);
     void OnRefreshDeviceChn(DEV_ID dev);
+    // The channel's star was cleared: it leaves every favourites folder.
+    void OnDeleteCollectChn(CHN_ID chn);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +102,6 @@ protected:
 
 private:
     void BuildLeftColumn(QWidget* left);
-    QWidget* EmbedPanel(QWidget* panel, const char* name, QStackedWidget* stack);
     void ShowFailure(int code);
     void PlaceBar();
     class VideoSeqDisplay* SelectedPaneSeq() const;
@@ -121,9 +128,9 @@ private:
     PanelCtrlBtn* m_pBtnPatrol;
     HistoryPanel* m_pHistory;
     LiveVideoChnPanel* m_pGroup;
-    QWidget* m_pCollect;
-    QWidget* m_pView;
-    QWidget* m_pPatrol;
+    CollectPanel* m_pCollect;
+    ViewPanel* m_pView;
+    PatrolPanel* m_pPatrol;
     LiveVideoManager* m_pVideo;
     LivePlayCtrl* m_pPlayCtrl;
 };

@@ -103,6 +103,7 @@ enum tagEventGroup {
 constexpr int EVENT_DEVICE_STATUS_CHANGED = 0;
 constexpr int EVENT_DEVICE_LIST_CHANGED = 34; // a device added or removed
 constexpr int EVENT_DEVICE_DATA_CHANGED = 35; // devices or channels changed
+constexpr int EVENT_FAVOURITES_CHANGED = 36; // favourites folders added, renamed or removed
 constexpr int EVENT_DEVICE_CHANNELS_FULL = 94; // no more channels can be bound
 // EVENT_GROUP_ALARM_SOUND
 constexpr int EVENT_ALARM_SOUND_TEXTS = 43;
@@ -160,3 +161,8 @@ constexpr int EVENT_CENTRAL_RECORD_STOPPED = 68; // a central (manual) recording
 // EVENT_GROUP_PTZ
 constexpr int EVENT_CRUISE_STARTED = 75; // a route or the recorded patrol started running or recording
 constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, nParam[0] the route
+
+// Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
+// added, changed or removed.
+constexpr int EVENT_VIEWS_CHANGED = 59;
+constexpr int EVENT_SEQUENCES_CHANGED = 60;

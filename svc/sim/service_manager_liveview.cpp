@@ -1,5 +1,5 @@
-// CServiceManager: what the live pages read and write besides playing: saved
-// views, the last screen state, camera group and camera names and a device's
+// CServiceManager: what the live pages read and write besides playing and
+// views: the last screen state, camera group and camera names and a device's
 // channel refresh.
 #include "service_manager.h"
 #include "sim_core.h"
@@ -14,14 +14,7 @@ sim::SimSite& Site()
     return SimCore::Instance().Site();
 }
 
-constexpr size_t kMaxViewName = 20 * 4; // 20 characters of UTF-8
 constexpr int kRefreshMs = 600; // how long a device takes to list its channels again
-
-bool IsValidView(const CViewBean& view)
-{
-    return !view.name.empty() && view.name.size() <= kMaxViewName && view.layout >= 0
-        && view.layout < VIDEO_LAYOUT_COUNT;
-}
 
 CEventBean DataChanged(long long devId, long long chnId)
 {
@@ -33,46 +26,6 @@ CEventBean DataChanged(long long devId, long long chnId)
 }
 
 } // namespace
-
-int CServiceManager::ViewGetElement(long long id, CViewBean& view)
-{
-    SIM_ENTER();
-    int rc = SVC_ERR_NOT_FOUND;
-    Site().Read([&](const sim::SiteData& data) {
-        const auto it = data.views.find(id);
-        if (it != data.views.end()) {
-            view = it->second;
-            rc = SVC_OK;
-        }
-    });
-    return rc;
-}
-
-int CServiceManager::ViewAddElement(CViewBean& view)
-{
-    SIM_ENTER();
-    if (!IsValidView(view))
-        return SVC_ERR_INVALID_ARG;
-    return Site().Change([&view](sim::SiteData& data, std::vector<CEventBean>&) {
-        view.id = data.nextViewId++;
-        data.views[view.id] = view;
-        return 0;
-    });
-}
-
-int CServiceManager::ViewModifyElement(CViewBean& view)
-{
-    SIM_ENTER();
-    if (!IsValidView(view))
-        return SVC_ERR_INVALID_ARG;
-    return Site().Change([&view](sim::SiteData& data, std::vector<CEventBean>&) {
-        const auto it = data.views.find(view.id);
-        if (it == data.views.end())
-            return SVC_ERR_NOT_FOUND;
-        it->second = view;
-        return 0;
-    });
-}
 
 int CServiceManager::GetLastScreenState(int screenId, int& layout, long long& viewId)
 {

@@ -10,7 +10,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-#include "group/group_info.h"
+#include <QRadioButton>
+
 #include "kit/custom_edit.h"
 #include "kit/treemodel.h"
 #include "live/history_panel.h"
@@ -314,10 +315,12 @@ private slots:
         page.show();
         page.GetVideoManager()->OnPlayStream(Dome(), STREAM_TYPE_AUTO);
         QTRY_COMPARE(page.GetVideoManager()->GetPane(0)->GetPlayStatus().chnId, Dome());
+        // No current view: only Save As is offered.
         ModalSteps modals;
         modals.Then([](QWidget* w) {
-            w->findChild<CustomEdit*>()->setText(QStringLiteral("Entrance"));
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
+            QVERIFY(!w->findChild<QRadioButton*>(QStringLiteral("btnSave"))->isEnabled());
+            w->findChild<CustomEdit*>(QStringLiteral("oViewName"))->setText(QStringLiteral("Entrance"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         QTest::mouseClick(page.GetPlayCtrl()->btnSaveAs, Qt::LeftButton);
         QVERIFY(modals.Done());
@@ -329,11 +332,13 @@ private slots:
         QCOMPARE(view.name, std::string("Entrance"));
         QCOMPARE(view.resMap[0].chnId, Dome());
 
-        // The same name saves into the current view.
+        // Now the view is current: Save writes into it.
         page.GetVideoManager()->SetPaneLayout(VIDEO_LAYOUT_9);
         modals.Then([](QWidget* w) {
-            w->findChild<CustomEdit*>()->setText(QStringLiteral("Entrance"));
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
+            auto* save = w->findChild<QRadioButton*>(QStringLiteral("btnSave"));
+            QVERIFY(save->isChecked());
+            QCOMPARE(save->text(), QStringLiteral("Save (Entrance)"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         QTest::mouseClick(page.GetPlayCtrl()->btnSaveAs, Qt::LeftButton);
         QVERIFY(modals.Done());
@@ -344,18 +349,37 @@ private slots:
         // A refused save is shown and changes nothing.
         simctl::FailNext("ViewAddElement", 1, SVC_ERR_DEVICE_OFFLINE);
         modals.Then([](QWidget* w) {
-            w->findChild<CustomEdit*>()->setText(QStringLiteral("Other"));
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
+            w->findChild<QRadioButton*>(QStringLiteral("btnSaveAs"))->setChecked(true);
+            w->findChild<CustomEdit*>(QStringLiteral("oViewName"))->setText(QStringLiteral("Other"));
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         QTest::mouseClick(page.GetPlayCtrl()->btnSaveAs, Qt::LeftButton);
         QVERIFY(modals.Done());
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
         QCOMPARE(page.GetCurViewId(), id);
         // The deleted current view is forgotten; another one is not.
-        page.OnDeleteView(static_cast<int>(id + 1));
+        page.OnDeleteView(id + 1);
         QCOMPARE(page.GetCurViewId(), id);
-        page.OnDeleteView(static_cast<int>(id));
+        page.OnDeleteView(id);
         QCOMPARE(page.GetCurViewId(), qint64(-1));
+    }
+
+    void favouritesPlayAndStar()
+    {
+        LiveForm page(0);
+        LiveVideoChnPanel* tree = page.GetChannelPanel();
+        long long root = 0;
+        QCOMPARE(Svc()->GetCollectRoot(root), 0);
+        // Starred from the tree: the channel leaves the favourites.
+        QCOMPARE(Svc()->AvAddChnsByOrg(root, { Dome() }), 0);
+        tree->ReloadTree();
+        TreeItem* node = TreeModel::ItemFromIndex(IndexOf(tree, Dome(), TREE_NODE_VIDEO));
+        QVERIFY(node);
+        QCOMPARE(node->buttons.value(0).first, int(TREE_BTN_DEL_FAVORITE));
+        emit tree->del_collect_chn(Dome());
+        std::list<CChannelBean> kept;
+        QCOMPARE(Svc()->DevGetLogicChannelList(root, CHANNEL_TYPE_VIDEO, 0, kept), 0);
+        QVERIFY(kept.empty());
     }
 
     void recordingNotices()
