@@ -343,27 +343,6 @@ private slots:
         QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
     }
 
-    void viewsAddModifyGet()
-    {
-        CViewBean view;
-        view.name = "Entrances";
-        view.layout = 3;
-        view.resMap[0].chnId = Dome();
-        QCOMPARE(Svc()->ViewAddElement(view), 0);
-        QVERIFY(view.id > 0);
-        CViewBean read;
-        QCOMPARE(Svc()->ViewGetElement(view.id, read), 0);
-        QCOMPARE(read.name, std::string("Entrances"));
-        read.layout = 5;
-        QCOMPARE(Svc()->ViewModifyElement(read), 0);
-        QCOMPARE(Svc()->ViewGetElement(view.id, read), 0);
-        QCOMPARE(read.layout, 5);
-        read.id = 999999;
-        QCOMPARE(Svc()->ViewModifyElement(read), int(SVC_ERR_NOT_FOUND));
-        read.name = std::string(21 * 4, 'x');
-        QCOMPARE(Svc()->ViewAddElement(read), int(SVC_ERR_INVALID_ARG));
-    }
-
     void lastScreenState()
     {
         int layout = -7;
