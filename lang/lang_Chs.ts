@@ -3765,6 +3765,19 @@
     </message>
 </context>
 <context>
+    <name>HistoryPanel</name>
+    <message>
+        <location filename="../UI/live/history_panel.cpp" line="+38"/>
+        <source>Clear History</source>
+        <translation>清除历史</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+</context>
+<context>
     <name>ImageEnhance</name>
     <message>
         <location filename="../UI/video/image_enhance.ui" line="+6"/>
@@ -4025,11 +4038,398 @@
     </message>
 </context>
 <context>
+    <name>LiveAddPreset</name>
+    <message>
+        <location filename="../UI/live/live_add_preset.cpp" line="+25"/>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation>预置点编号范围为1到255。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter the preset name.</source>
+        <translation>请输入预置点名称。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation>预置点名称已存在，请换一个。</translation>
+    </message>
+</context>
+<context>
     <name>LiveForm</name>
     <message>
-        <location filename="../UI/live/live_form.cpp" line="+22"/>
+        <location filename="../UI/live/live_form.cpp" line="+76"/>
         <source>Live View(%1)</source>
         <translation>预览(%1)</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <location line="+239"/>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>View saved successfully.</source>
+        <translation>视图保存成功。</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recording succeeded (%1).</source>
+        <translation>录像成功（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <location filename="../UI/live/live_patrol_route.cpp" line="+60"/>
+        <location line="+1"/>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Route Number</source>
+        <translation>路线编号</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Route Name</source>
+        <translation>路线名称</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause(s)</source>
+        <translation>停留时间(秒)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>New Preset</source>
+        <translation>新建预置点</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation>提示：鼠标指针变换形状后，可单击或按住鼠标转动摄像机。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+111"/>
+        <location line="+18"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Up to 32 presets are allowed.</source>
+        <translation>最多允许32个预置点。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>The preset cannot be empty.</source>
+        <translation>预置点不能为空。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The pause cannot be empty.</source>
+        <translation>停留时间不能为空。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="-101"/>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation>巡航进行中或正在录制巡航路线时，无法预览或保存设置。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+6"/>
+        <source>Please enter the route number.</source>
+        <translation>请输入路线编号。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+7"/>
+        <source>The route number already exists. Please try another one.</source>
+        <translation>路线编号已存在，请换一个。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the route name.</source>
+        <translation>请输入路线名称。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The route name already exists. Please try another one.</source>
+        <translation>路线名称已存在，请换一个。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+4"/>
+        <source>A patrol route must include at least two presets.</source>
+        <translation>巡航路线至少需要包含两个预置点。</translation>
+    </message>
+    <message>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+36"/>
+        <source>Stop Preview</source>
+        <translation>停止预览</translation>
+    </message>
+</context>
+<context>
+    <name>LivePlayCtrl</name>
+    <message>
+        <location filename="../UI/live/live_play_ctrl.cpp" line="+82"/>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>LiveVideoChnPanel</name>
+    <message>
+        <location filename="../UI/live/live_video_chn_panel.cpp" line="+74"/>
+        <location line="+1"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>Camera Info</source>
+        <translation>摄像机信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <location filename="../UI/live/live_watch_dlg.cpp" line="+30"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+60"/>
+        <location line="+21"/>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+31"/>
+        <source>Auto Guard</source>
+        <translation>自动守望</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Idle State(s)</source>
+        <translation>空闲时间(秒)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+20"/>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation>请先设置预置点巡航或录制巡航。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please set preset(s) first.</source>
+        <translation>请先设置预置点。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the idle state time.</source>
+        <translation>请输入空闲时间。</translation>
     </message>
 </context>
 <context>
@@ -8992,6 +9392,201 @@
         <location line="+38"/>
         <source>Invalid parameters.</source>
         <translation>参数无效。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPtz</name>
+    <message>
+        <location filename="../UI/live/video_ptz.cpp" line="+135"/>
+        <location filename="../UI/live/video_ptz_patrol.cpp" line="+143"/>
+        <location line="+27"/>
+        <location line="+206"/>
+        <location line="+25"/>
+        <location line="+30"/>
+        <location line="+19"/>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Focus +</source>
+        <translation>聚焦+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Focus -</source>
+        <translation>聚焦-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom +</source>
+        <translation>变倍+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom -</source>
+        <translation>变倍-</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+2"/>
+        <source>3D Positioning</source>
+        <translation>3D定位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Guard</source>
+        <translation>自动守望</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Preset Patrol</source>
+        <translation>编辑预置点巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Preset</source>
+        <translation>删除预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Patrol</source>
+        <translation>开始巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Patrol</source>
+        <translation>停止巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish Recording</source>
+        <translation>结束录制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Patrol Route</source>
+        <translation>删除巡航路线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Patrol</source>
+        <translation>设置巡航</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Light Off</source>
+        <translation>关闭灯光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light On</source>
+        <translation>开启灯光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiper Off</source>
+        <translation>关闭雨刷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiper On</source>
+        <translation>开启雨刷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IR Off</source>
+        <translation>关闭红外</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IR On</source>
+        <translation>开启红外</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heater Off</source>
+        <translation>关闭加热</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heater On</source>
+        <translation>开启加热</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Removal Off</source>
+        <translation>关闭除雪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Removal On</source>
+        <translation>开启除雪</translation>
+    </message>
+    <message>
+        <location filename="../UI/live/video_ptz_patrol.cpp" line="-361"/>
+        <location line="+36"/>
+        <source>Please select a preset.</source>
+        <translation>请选择预置点。</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+52"/>
+        <location line="+61"/>
+        <source>Please select a valid patrol route.</source>
+        <translation>请选择有效的巡航路线。</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation>巡航路线数量不能超过%1条。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Patrol route recorded successfully.</source>
+        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,11 @@ public:
     long long talkChnId = 0;
     int attribute = 0; // tagChannelAttribute bits
     int outputState = 1; // alarm output: 0 triggered, 1 cleared (tagAlarmOutAction)
+    // Video channel: 1 when it is among the user's favourites.
+    int favorite = 0;
+    // PTZ camera: the steering speed 1 to 9, and non-zero when it can record a patrol.
+    int ptzSpeed = 5;
+    int recordCruise = 0;
 
     // Audio channel: it has a linked video channel.
     bool HasVideoLink() const { return linkChnId > 0; }

@@ -32,6 +32,7 @@
 #include "records_patrol.h"
 #include "records_picture.h"
 #include "records_playback.h"
+#include "records_ptz.h"
 #include "records_session.h"
 #include "records_user.h"
 #include "records_sysconfig.h"
@@ -544,6 +545,60 @@ public:
     int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
     int DeleteACSPersonCardInfo(long long cardId);
 
+    // ---- PTZ presets, patrol routes, recorded patrol and guard (records_ptz.h) ----
+    // Every call needs a PTZ camera that is online and steerable by the user:
+    // SVC_ERR_NOT_FOUND, SVC_ERR_NOT_SUPPORTED (no PTZ), SVC_ERR_NO_PERMISSION,
+    // or the camera's offline status code.
+    // Presets 1-255: setting one stores where the camera looks now.
+    int PtzSetPreset(CHN_ID chnId, const CResourceBean& preset);
+    int PtzDelPreset(CHN_ID chnId, int preset);
+    int PtzSetSpeed(CHN_ID chnId, int speed); // 1 to 9
+    // Routes 1-15 of 2-32 points, stays 5-1800 s over existing presets
+    // (SVC_ERR_INVALID_ARG, SVC_ERR_NOT_FOUND for a missing preset). The list
+    // gives number and name only, and the recorded patrol as number 0 once one
+    // was recorded. Get, modify, delete and start answer SVC_ERR_ROUTE_NOT_FOUND
+    // for a route that is gone; add SVC_ERR_NAME_TAKEN for a number in use.
+    int PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes);
+    int PtzGetCruise(CHN_ID chnId, CCruiseBean& route);
+    int PtzAddCruise(CHN_ID chnId, CCruiseBean& route);
+    int PtzModifyCruise(CHN_ID chnId, CCruiseBean& route);
+    int PtzDelCruise(CHN_ID chnId, int number);
+    // A running route visits its points in a loop until stopped; stopping a
+    // route that does not run is no error. Starts and ends raise
+    // EVENT_CRUISE_STARTED / EVENT_CRUISE_ENDED (EVENT_GROUP_PTZ).
+    int PtzStartCruise(CHN_ID chnId, int number);
+    int PtzStopCruise(CHN_ID chnId, int number);
+    // The recorded patrol: Rec keeps the steering commands until RecStop;
+    // Start replays them once. SVC_ERR_BUSY while something else runs.
+    int PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track);
+    // The patrol state; UpdateCruiseStatus asks the camera again, GetCruiseStatus
+    // may answer from what the library knows. Both give the same here.
+    int GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status);
+    int UpdateCruiseStatus(CHN_ID chnId, CCruiseStatus& status);
+    // Automatic guard; idle 10-3600 s, mode 0-2.
+    int PtzGetGuard(CHN_ID chnId, CWatchBean& guard);
+    int PtzSetGuard(CHN_ID chnId, CWatchBean& guard);
+    // GPU drawing of one window (0 off, 1 on).
+    int AvGetGpuDraw(N_HWND hwnd, int& on);
+    int AvSetGpuDraw(N_HWND hwnd, int on);
+
+    // ---- Live pages: the last screen state, groups and cameras ----
+    // What SetLastScreenState kept for the screen; nothing kept: SVC_ERR_NOT_FOUND
+    // and the values left as they are.
+    int GetLastScreenState(int screenId, int& layout, long long& viewId);
+    // Asks a device for its channels again: its refresh state is 1 meanwhile,
+    // and EVENT_DEVICE_DATA_CHANGED announces the start and the end.
+    int DevRefreshElements(long long devId);
+    // A camera group by id; a changed name (SVC_ERR_NAME_TAKEN when another
+    // group has it).
+    int GroupGetElement(long long id, CGroupBean& group);
+    int GroupModifyElement(CGroupBean& group);
+    // Renames a camera (video channel) to chn.name.
+    int GroupSetCamera(long long chnId, CChannelBean& chn);
     // ---- Favourites, saved views and sequence resources (records_view.h, records_patrol.h) ----
     // Favourites belong to the logged-in user (SVC_ERR_NOT_LOGGED_IN without one):
     // GetCollectRoot gives the root, folders are COrgBean records of type 3 below

@@ -162,6 +162,15 @@ constexpr int RELOGIN_ROLE_CHANGED = 4;
 constexpr int RELOGIN_ROLE_ORGS_CHANGED = 5;
 constexpr int RELOGIN_ALARM_SUBSCRIPTION_FAILED = 6;
 
+// PTZ patrol routes and live recording notices.
+constexpr int SVC_ERR_ROUTE_NOT_FOUND = 5040; // "The route does not exist."
+// EVENT_GROUP_LIVE
+constexpr int EVENT_LOCAL_RECORD_WRITTEN = 67; // a pane's local recording file closed; strParam[0] its path
+constexpr int EVENT_CENTRAL_RECORD_STOPPED = 68; // a central (manual) recording stopped
+// EVENT_GROUP_PTZ
+constexpr int EVENT_CRUISE_STARTED = 75; // a route or the recorded patrol started running or recording
+constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, nParam[0] the route
+
 // Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
 // added, changed or removed.
 constexpr int EVENT_VIEWS_CHANGED = 59;

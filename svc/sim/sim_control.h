@@ -298,4 +298,12 @@ SIMCTL_EXPORT std::vector<long long> AddCloudDevices(const std::string& account,
 // The status a cloud device reports (also its site record while managed).
 SIMCTL_EXPORT int SetCloudDeviceStatus(long long id, int status);
 
+// PTZ patrols. One second of a route's stay lasts `ms` of real time (1000 by
+// default; tests speed routes up). A camera may record a patrol or not (by
+// default every PTZ camera can). Another client ends what runs or records on
+// the camera (0, or SVC_ERR_NOT_FOUND when nothing does).
+SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
+SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
+SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
+
 } // namespace simctl

@@ -64,6 +64,7 @@ SimCore::SimCore()
     , m_records(m_site)
     , m_downloads(m_site, m_records)
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_ptzRoutes(m_site, m_video, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
@@ -134,6 +135,7 @@ void SimCore::StopWorkers()
     m_devMgmt.Stop();
     m_events.Stop();
     m_video.Reset();
+    m_ptzRoutes.Reset();
     m_downloads.Stop();
 }
 
@@ -175,6 +177,7 @@ int SimCore::Reset()
     m_users.Reset();
     m_opLog.Clear();
     m_video.Reset();
+    m_ptzRoutes.Reset();
     m_downloads.Stop();
     m_records.ClearDays();
     ResetGpuAbility();

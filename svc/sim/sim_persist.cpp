@@ -19,6 +19,7 @@
 #include "json_fields.h"
 #include "sim_persist_groupcloud.h"
 #include "sim_persist_users.h"
+#include "sim_persist_ptz.h"
 #include "sim_persist_video.h"
 #include "sim_access.h"
 #include "sim_recplan.h"
@@ -355,7 +356,7 @@ QByteArray SiteToJson(const SiteData& site)
         { "access", AccessToJson(site.access) },
         { "network", NetworkToJson(site.network) },
         { "recordings", RecordsToJson(site.records) },
-        { "favourites", FavouritesToJson(site.favourites) } };
+        { "favourites", FavouritesToJson(site.favourites) }, { "ptz", PtzToJson(site.ptz) } };
     GroupCloudToJson(site, root);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -465,6 +466,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
         ? NetworkFromJson(fields.Array(root, "network"), fields)
         : MakeDemoNetwork(site);
     site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
+    site.ptz = PtzFromJson(root.value(QLatin1String("ptz")), fields);
     site.favourites = FavouritesFromJson(root.value(QLatin1String("favourites")), fields);
 
     fields.SetPlace(QStringLiteral("next"));

@@ -524,6 +524,7 @@ void SimVideo::Reset()
     m_packetLoss.clear();
     m_ptz.clear();
     m_cruise.clear();
+    m_presetViews.clear();
     m_image.clear();
     m_alarmOut.clear();
     m_cpuLoad = 20;

@@ -221,6 +221,8 @@ public:
 
     // PTZ presets turn the picture.
     int GotoPreset(CHN_ID chnId, int preset);
+    // A preset set on the camera: it keeps where the camera looks now.
+    void StorePresetView(CHN_ID chnId, int preset);
     PtzView PtzOf(CHN_ID chnId);
     // Direction and zoom commands (tagPtzCmd) move the view until their stop;
     // other commands (focus, switches) are taken and change nothing visible.
@@ -329,6 +331,8 @@ private:
     int ChangePlayback(N_HWND hwnd, const std::function<int(PlaySession&)>& change);
     void Finish(Leftovers& leftovers);
     int FinishRecorder(Recorder& recorder); // 0, or SVC_ERR_FILE_WRITE (no file left)
+    // EVENT_CENTRAL_RECORD_STOPPED for the live pages.
+    void AnnounceCentralStop(CHN_ID chnId);
     // A new session for the window in place of the old one (under the lock).
     void ReplaceSessionLocked(const PlaySession& s, Leftovers& out);
     bool TakeVoiceLocked(int state, CHN_ID chnId);
@@ -351,6 +355,7 @@ private:
     std::map<N_HWND, PlaySession> m_sessions;
     std::map<CHN_ID, int> m_packetLoss; // hundredths of a percent
     std::map<CHN_ID, PtzView> m_ptz;
+    std::map<std::pair<CHN_ID, int>, PtzView> m_presetViews; // presets set by the operator
     unsigned long long m_serial = 0;
     std::deque<CEventBean> m_reported; // newest last, bounded
 

@@ -1,6 +1,7 @@
 // SimVideo: a window's sound, the client's one voice connection (two-way
 // audio), speaker and microphone, and PTZ presets.
 #include "sim_video.h"
+#include "sim_frames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -278,8 +279,16 @@ int SimVideo::GotoPreset(CHN_ID chnId, int preset)
         presets.begin(), presets.end(), [preset](const CResourceBean& p) { return p.number == preset; });
     if (found == presets.end())
         return SVC_ERR_NOT_FOUND;
+    const long long clock = m_frames->ClockMs();
     std::lock_guard<std::mutex> lock(m_mutex);
     PtzView& view = m_ptz[chnId];
+    const auto stored = m_presetViews.find({ chnId, preset });
+    if (stored != m_presetViews.end()) {
+        view = stored->second;
+        view.sinceMs = clock;
+        view.preset = preset;
+        return 0;
+    }
     // Each preset points the camera somewhere else of its own.
     view = PtzView();
     view.pan = (preset * 47) % 360;

@@ -15,6 +15,7 @@
 #include "sim_recplan.h"
 #include "sim_views.h"
 #include "sim_network.h"
+#include "sim_ptz_data.h"
 #include "sim_records.h"
 #include "sys_config.h"
 
@@ -114,6 +115,7 @@ struct SiteData {
     NetKBData netkb; // network keyboard tables
     CloudData cloud; // the cloud accounts' devices and sharings
     RecordsData records; // tags, locks and what the windows recorded
+    PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

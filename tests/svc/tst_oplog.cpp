@@ -602,6 +602,49 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "MyCloudUnShareDevice", [](const simctl::OpRuleInfo&) {
              return Svc()->MyCloudUnShareDevice(Device("Shared NVR Shop"));
          } },
+        // PTZ presets, patrol routes, the recorded patrol and the guard.
+        { "PtzSetPreset", [](const simctl::OpRuleInfo&) {
+             CResourceBean preset;
+             preset.number = 9;
+             preset.name = "p";
+             return Svc()->PtzSetPreset(LobbyCamera(3), preset);
+         } },
+        { "PtzDelPreset", [](const simctl::OpRuleInfo&) { return Svc()->PtzDelPreset(LobbyCamera(3), 1); } },
+        { "PtzAddCruise", [](const simctl::OpRuleInfo&) {
+             CCruiseBean route;
+             return Svc()->PtzAddCruise(LobbyCamera(3), route);
+         } },
+        { "PtzModifyCruise", [](const simctl::OpRuleInfo&) {
+             CCruiseBean route;
+             return Svc()->PtzModifyCruise(LobbyCamera(3), route);
+         } },
+        { "PtzDelCruise", [](const simctl::OpRuleInfo&) { return Svc()->PtzDelCruise(LobbyCamera(3), 1); } },
+        { "PtzStartCruise", [](const simctl::OpRuleInfo&) { return Svc()->PtzStartCruise(LobbyCamera(3), 1); } },
+        { "PtzStopCruise", [](const simctl::OpRuleInfo&) { return Svc()->PtzStopCruise(LobbyCamera(3), 1); } },
+        { "PtzRecordCruiseTrackRec", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackRec(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackRecStop", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackRecStop(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackStart", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackStart(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackStop", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackStop(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackDel", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackDel(LobbyCamera(3), track);
+         } },
+        { "PtzSetGuard", [](const simctl::OpRuleInfo&) {
+             CWatchBean guard;
+             return Svc()->PtzSetGuard(LobbyCamera(3), guard);
+         } },
     };
     (void)scratch;
     // The caller holds nothing the table asks for; a window shows a camera
