@@ -593,10 +593,7 @@ public:
     // Asks a device for its channels again: its refresh state is 1 meanwhile,
     // and EVENT_DEVICE_DATA_CHANGED announces the start and the end.
     int DevRefreshElements(long long devId);
-    // A camera group by id; a changed name (SVC_ERR_NAME_TAKEN when another
-    // group has it).
-    int GroupGetElement(long long id, CGroupBean& group);
-    int GroupModifyElement(CGroupBean& group);
+    // Camera groups are read and renamed through the group block above.
     // Renames a camera (video channel) to chn.name.
     int GroupSetCamera(long long chnId, CChannelBean& chn);
     // ---- Favourites, saved views and sequence resources (records_view.h, records_patrol.h) ----

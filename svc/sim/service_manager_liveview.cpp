@@ -58,42 +58,6 @@ int CServiceManager::DevRefreshElements(long long devId)
     return SVC_OK;
 }
 
-int CServiceManager::GroupGetElement(long long id, CGroupBean& group)
-{
-    SIM_ENTER();
-    std::list<CGroupBean> groups;
-    const int rc = Site().CameraGroups(groups);
-    if (rc != SVC_OK)
-        return rc;
-    for (const CGroupBean& g : groups) {
-        if (g.id == id) {
-            group = g;
-            return SVC_OK;
-        }
-    }
-    return SVC_ERR_NOT_FOUND;
-}
-
-int CServiceManager::GroupModifyElement(CGroupBean& group)
-{
-    SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::Params(group.name));
-    if (group.name.empty())
-        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
-    return simAudit_.Finish(Site().Change([&group](sim::SiteData& data, std::vector<CEventBean>& events) {
-        const auto it = data.groups.find(group.id);
-        if (it == data.groups.end() || group.id == sim::kGroupRootId)
-            return SVC_ERR_NOT_FOUND;
-        for (const auto& other : data.groups) {
-            if (other.first != group.id && other.second.name == group.name)
-                return SVC_ERR_NAME_TAKEN;
-        }
-        it->second.name = group.name;
-        events.push_back(DataChanged(0, 0));
-        return 0;
-    }));
-}
-
 int CServiceManager::GroupSetCamera(long long chnId, CChannelBean& chn)
 {
     SIM_ENTER();

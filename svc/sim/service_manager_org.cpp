@@ -110,9 +110,10 @@ int CServiceManager::GetChnInfo(long long chnId, CChannelBean& chn)
 {
     SIM_ENTER();
     const int rc = Site().Channel(chnId, chn);
-    if (rc == SVC_OK)
+    if (rc == SVC_OK) {
         SimCore::Instance().Video().ApplyVoiceFlags(chn);
         sim::MarkForViewer(Site(), SimCore::Instance().PtzRoutes(), chn);
+    }
     return rc;
 }
 
