@@ -43,6 +43,9 @@ public:
     int addressKind = ADDRESS_KIND_IP;
     std::string configuration;
     std::string deviceCode;
+    // The device's key for the alarms it reports; DevGetElement fills it,
+    // -1 for a device that has not connected yet.
+    long long altId = 0;
 
     // The same registered device.
     bool operator==(const CDeviceBean& o) const { return id == o.id; }

@@ -151,3 +151,8 @@ constexpr int RELOGIN_DISCONNECTED = 3;
 constexpr int RELOGIN_ROLE_CHANGED = 4;
 constexpr int RELOGIN_ROLE_ORGS_CHANGED = 5;
 constexpr int RELOGIN_ALARM_SUBSCRIPTION_FAILED = 6;
+
+// EVENT_GROUP_ALARM_LIVE
+constexpr int EVENT_ALARM_LIVE_VIEW = 42; // an alarm with live-view linkage
+// AlarmFindAlarmSnapShotURL: the alarm took no pictures.
+constexpr int SVC_ERR_NO_ALARM_PICTURE = 2057;

@@ -61,10 +61,17 @@ int CServiceManager::DevGetLogicChannelList(
     return Site().LogicChannels(groupId, type, chns, flag);
 }
 
+// A channel id answers the channel's device.
 int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
 {
     SIM_ENTER();
-    return Site().Device(devId, dev);
+    const int rc = Site().Device(CChannelBean::DevIdOf(devId), dev);
+    if (rc == SVC_OK) {
+        const bool placeholder = dev.type == DEVICE_TYPE_NEW_ENCODER || dev.type == DEVICE_TYPE_NEW_DECODER
+            || dev.type == DEVICE_TYPE_CLOUD_NEW;
+        dev.altId = placeholder ? -1 : dev.id;
+    }
+    return rc;
 }
 
 // A camera without presets (or not a PTZ camera) gives an empty list.

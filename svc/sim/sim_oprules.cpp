@@ -71,6 +71,8 @@ const std::vector<OpRule>& OpRules()
         { "AvStopRecord", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 54 },
         { "AvStartManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 55 },
         { "AvStopManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 56 },
+        // Alarm history.
+        { "AlarmCheck", kAnySelector, kSession, PERMISSION_ID_ALARM_ACK, kNone, kNotLogged, 0, 0 },
     };
     return rules;
 }
