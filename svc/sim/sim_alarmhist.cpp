@@ -252,6 +252,56 @@ struct Filter {
 
 } // namespace
 
+void AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& alarm)
+{
+    constexpr long long kSpan = 30; // seconds each side of the alarm
+    CChannelBean chn;
+    if (CChannelBean::NumberOf(alarm.sourceId) <= 0 || site.Channel(alarm.sourceId, chn) != SVC_OK
+        || chn.type != CHANNEL_TYPE_VIDEO || !(chn.attribute & CHANNEL_ATTR_DEVICE_RECORD))
+        return;
+    const long long t = ReadSecs(alarm.alarmTime);
+    std::list<CRecordBean> found;
+    if (t < 0 || records.Search(alarm.sourceId, RECORD_SRC_DEVICE, RECORD_TYPE_EVENT, t, t, found) != SVC_OK
+        || !found.empty())
+        return;
+    const QDate day = DayOf(t);
+    long long dayBegin = 0;
+    long long dayEnd = 0;
+    DayRange(day, dayBegin, dayEnd);
+    std::list<CRecordBean> dayRecords;
+    records.Search(alarm.sourceId, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, dayBegin, dayEnd, dayRecords);
+    const long long from = std::max(dayBegin, t - kSpan);
+    const long long to = std::min(dayEnd, t + kSpan);
+    std::list<CRecordBean> merged;
+    for (const CRecordBean& r : dayRecords) {
+        if (DayOf(r.beginTime) != day)
+            continue;
+        if (r.endTime < from || r.beginTime > to) {
+            merged.push_back(r);
+            continue;
+        }
+        if (r.beginTime < from) {
+            CRecordBean before = r;
+            before.endTime = from - 1;
+            merged.push_back(before);
+        }
+        if (r.endTime > to) {
+            CRecordBean after = r;
+            after.beginTime = to + 1;
+            merged.push_back(after);
+        }
+    }
+    CRecordBean span;
+    span.chnId = alarm.sourceId;
+    span.beginTime = from;
+    span.endTime = to;
+    span.recordSrc = RECORD_SRC_DEVICE;
+    span.recordType = RECORD_TYPE_EVENT;
+    merged.push_back(span);
+    merged.sort([](const CRecordBean& a, const CRecordBean& b) { return a.beginTime < b.beginTime; });
+    records.SetDay(alarm.sourceId, RECORD_SRC_DEVICE, day, merged);
+}
+
 SimAlarmHistory::SimAlarmHistory(SimSite& site)
     : m_site(site)
 {

@@ -22,7 +22,12 @@
 
 namespace sim {
 
+class SimRecords;
 class SimSite;
+
+// A camera alarm on a device that keeps recordings adds an alarm recording
+// (device source) around the alarm time, unless one already covers it.
+void AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& alarm);
 
 class SimAlarmHistory {
 public:

@@ -60,7 +60,10 @@ SimCore::SimCore()
     , m_devMgmt(m_site, m_sessions, m_events)
     , m_activity(m_site)
 {
-    m_alarms.SetHistorySink([this](const CAlarmBean& alarm) { m_alarmHist.Add(alarm); });
+    m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
+        m_alarmHist.Add(alarm);
+        AddAlarmRecording(m_site, m_records, alarm);
+    });
     // Each tick also raises an alarm and now and then changes the simulated network.
     m_activity.SetAlarmSource([this](std::mt19937& rng) {
         m_alarms.RaiseRandom(rng);

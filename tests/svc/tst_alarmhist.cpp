@@ -306,6 +306,37 @@ private slots:
         QCOMPARE(dev.type, int(DEVICE_TYPE_CLOUD_SHARED_IPC));
     }
 
+    void alarmAddsARecordingAroundIt_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("a recorder's camera") << "NVR Lobby" << true;
+        QTest::newRow("a shared street camera") << "Shared Cam Street" << true;
+        QTest::newRow("a camera that keeps none") << "PTZ Dome Entrance" << false;
+    }
+    void alarmAddsARecordingAroundIt()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, recorded);
+        QCOMPARE(LoginAdmin(), 0);
+        const long long chn = CChannelBean::MakeId(simctl::DeviceIdByName(device.toStdString()), 1);
+        const long long t = QDateTime::currentSecsSinceEpoch() - 600;
+        CAlarmBean alarm;
+        alarm.sourceId = chn;
+        alarm.alarmType = ALARM_TYPE_MOTION_START;
+        alarm.alarmTime = QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        simctl::RaiseAlarm(alarm);
+        std::list<CRecordBean> found;
+        const int rc = Svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_EVENT, t - 10, t + 20, found);
+        if (!recorded) {
+            QVERIFY(rc != 0 || found.empty() || found.front().beginTime > t || found.front().endTime < t);
+            return;
+        }
+        QCOMPARE(rc, 0);
+        QVERIFY(!found.empty());
+        QVERIFY(found.front().beginTime <= t && found.front().endTime >= t);
+    }
+
     void alarmPictures()
     {
         std::list<CAlarmSnapshotPic> pictures;
