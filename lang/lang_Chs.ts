@@ -834,6 +834,14 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_level_combo_box.cpp" line="+21"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLinkDevModelEx</name>
     <message>
         <location filename="../UI/alarmrecord/alarm_link_dev_model_ex.cpp" line="+10"/>
@@ -1291,7 +1299,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+150"/>
+        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+159"/>
         <source>Alarm Source</source>
         <translation>报警源</translation>
     </message>
@@ -1384,12 +1392,12 @@
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+61"/>
         <source>Per Page</source>
         <translation>每页</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+170"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
@@ -1438,7 +1446,7 @@
 <context>
     <name>AlarmRecordLatest</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_latest.cpp" line="+47"/>
+        <location filename="../UI/alarmrecord/alarm_record_latest.cpp" line="+48"/>
         <source>Acknowledge</source>
         <translation>确认</translation>
     </message>
@@ -1458,7 +1466,7 @@
         <translation>全选</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+219"/>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
     </message>
@@ -1466,6 +1474,59 @@
         <location line="+14"/>
         <source>You do not have permission for this operation.</source>
         <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_link_action.cpp" line="+18"/>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_link_picture.cpp" line="+79"/>
+        <location line="+36"/>
+        <source>Total %1 image(s)</source>
+        <translation>共 %1 张图片</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+36"/>
+        <location line="+9"/>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>No image.</source>
+        <translation>无图片。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_link_picture_panel.cpp" line="+113"/>
+        <location line="+10"/>
+        <source>Failed to save the image.</source>
+        <translation>保存图片失败。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image saved successfully (%1).</source>
+        <translation>图片保存成功（%1）。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1545,74 @@
         <location line="+0"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_sub_type.cpp" line="+40"/>
+        <location line="+13"/>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation>注意：最多可选择 %1 个报警子类型。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation>所选报警子类型数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+17"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_sub_type_model.cpp" line="+9"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
     </message>
 </context>
 <context>

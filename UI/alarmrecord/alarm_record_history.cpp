@@ -21,6 +21,8 @@
 #include "alarmrecord/alarm_record_confirm_dlg.h"
 #include "alarmrecord/alarm_record_history_detail_info_dlg.h"
 #include "alarmrecord/alarm_record_history_view_ex.h"
+#include "alarmrecord/alarm_record_link_action.h"
+#include "alarmrecord/alarm_sub_type.h"
 #include "alarmrecord/alarm_type_combo_box.h"
 #include "alarmrecord/alarm_vocabulary.h"
 #include "alarmrecord/request_export.h"
@@ -96,6 +98,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
         [this] { m_pUserCombo->setEnabled(m_pUserCheck->isChecked()); });
     connect(m_pSubTypeCheck, qOverload<>(&CustomCheck::clicked), this,
         [this] { m_pSubTypeBtn->setEnabled(m_pSubTypeCheck->isChecked()); });
+    connect(m_pSubTypeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::subTypeBtn_slot);
     connect(m_pQueryBtn, &QPushButton::clicked, this, &AlarmRecordHistory::queryBtn_slot);
     connect(m_pResetBtn, &QPushButton::clicked, this, &AlarmRecordHistory::resetBtn_slot);
     connect(m_pDetailBtn, &QPushButton::clicked, this, &AlarmRecordHistory::historyDetailBtn_slot);
@@ -113,6 +116,12 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
         &AlarmRecordHistory::onHistoryViewHeaderClicked);
     connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordHistory::mouseEnterHitoryTableView);
     connect(m_pView, &AlarmRecordHistoryViewEx::getAlarmInfoSignal, m_pModel, &ALarmHistoryModelEx::getAlarmInfoSlot);
+
+    connect(m_pModel, &ALarmHistoryModelEx::openPictureSignal, m_pLinkAction, &AlarmRecordLinkAction::openPictureSignal);
+    connect(m_pLinkAction, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
+        &ALarmHistoryModelEx::openPictureResultSlot);
+    connect(this, &AlarmRecordHistory::ResetCtrlSignal, m_pLinkAction, &AlarmRecordLinkAction::ResetCtrlSignal);
+    connect(m_pDividerBtn, &QPushButton::clicked, this, &AlarmRecordHistory::on_btnDivider_clicked);
 
     m_pExporter = new RequestExport(this);
     connect(m_pExporter, &RequestExport::finished, this, &AlarmRecordHistory::OnExportEnd);
@@ -243,7 +252,32 @@ void AlarmRecordHistory::BuildForm()
     for (int c : { 6, 7, 8, 10 })
         m_pView->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     m_pView->verticalHeader()->setDefaultSectionSize(30);
-    layout->addWidget(m_pView, 1);
+    auto* tableRow = new QHBoxLayout;
+    tableRow->addWidget(m_pView, 1);
+    m_pDividerFrame = new QFrame(this);
+    m_pDividerFrame->setObjectName(QStringLiteral("frmDivider"));
+    m_pDividerFrame->setFixedWidth(10);
+    auto* dividerLayout = new QVBoxLayout(m_pDividerFrame);
+    dividerLayout->setContentsMargins(0, 0, 0, 0);
+    m_pDividerBtn = new QPushButton(m_pDividerFrame);
+    m_pDividerBtn->setObjectName(QStringLiteral("btnRightPanelCtrlLight"));
+    m_pDividerBtn->setFixedSize(10, 80);
+    m_pDividerBtn->setCheckable(true);
+    dividerLayout->addWidget(m_pDividerBtn);
+    m_pLinkFrame = new QFrame(this);
+    m_pLinkFrame->setObjectName(QStringLiteral("frmLink"));
+    m_pLinkFrame->setFixedWidth(350);
+    auto* linkLayout = new QHBoxLayout(m_pLinkFrame);
+    linkLayout->setContentsMargins(1, 1, 1, 1);
+    m_pLinkAction = new AlarmRecordLinkAction(m_pLinkFrame);
+    m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
+    linkLayout->addWidget(m_pLinkAction);
+    tableRow->addWidget(m_pDividerFrame);
+    tableRow->addWidget(m_pLinkFrame);
+    layout->addLayout(tableRow, 1);
+    m_pLinkFrame->hide();
+    m_pLinkAction->hide();
+    m_pDividerFrame->hide();
 
     auto* bottom = new QHBoxLayout;
     m_pPerPageCombo = new QComboBox(this);
@@ -322,6 +356,21 @@ void AlarmRecordHistory::ResetFilters()
     m_pEndEdit->setEnabled(false);
     m_pSelectAll->setChecked(true);
     OnSelectLevelAll();
+}
+
+void AlarmRecordHistory::subTypeBtn_slot()
+{
+    AlarmSubType picker;
+    picker.SetSelectedSubTypes(m_subTypes);
+    if (picker.exec() == QDialog::Accepted)
+        picker.GetSelectedSubTypes(m_subTypes);
+}
+
+void AlarmRecordHistory::on_btnDivider_clicked()
+{
+    const bool visible = m_pLinkFrame->isVisible();
+    m_pLinkFrame->setVisible(!visible);
+    m_pDividerBtn->setChecked(visible);
 }
 
 void AlarmRecordHistory::OnSelectLevelAll()

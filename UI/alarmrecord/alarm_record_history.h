@@ -13,6 +13,8 @@
 class ALarmHistoryModelEx;
 class AlarmHistoryDelegate;
 class AlarmLevelCheck;
+class AlarmRecordLinkAction;
+class QFrame;
 class AlarmRecordHistoryViewEx;
 class AlarmTypeComboBox;
 class CustomCheck;
@@ -53,6 +55,7 @@ public:
     ALarmHistoryModelEx* GetModel() const { return m_pModel; }
     AlarmRecordHistoryViewEx* GetView() const { return m_pView; }
     RequestExport* GetExporter() const { return m_pExporter; }
+    AlarmRecordLinkAction* GetLinkAction() const { return m_pLinkAction; }
     // Exports the searched records into the file; what the Export button does
     // once a file is chosen.
     void ExportTo(const QString& fileName);
@@ -81,6 +84,8 @@ public slots:
     void OnSelectLevelAll();
     void OnSelectLevel();
     void addDataToHistory_slot();
+    void on_btnDivider_clicked();
+    void subTypeBtn_slot();
 
 private slots:
     void OnExportEnd(bool ok, int code);
@@ -123,6 +128,10 @@ private:
     QPushButton* m_pLastBtn;
     CustomEdit* m_pPageEdit;
     QLabel* m_pTotalLabel;
+    QFrame* m_pDividerFrame;
+    QPushButton* m_pDividerBtn;
+    QFrame* m_pLinkFrame;
+    AlarmRecordLinkAction* m_pLinkAction;
 
     QList<CAlarmBean> m_records;
     QList<qint64> m_subTypes;

@@ -10,6 +10,7 @@
 #include "alarmrecord/alarm_delegate.h"
 #include "alarmrecord/alarm_level_check.h"
 #include "alarmrecord/alarm_record_confirm_dlg.h"
+#include "alarmrecord/alarm_record_link_action.h"
 #include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_record_view_ex.h"
 #include "common/sys_config_access.h"
@@ -79,7 +80,32 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     m_pView = new AlarmRecordViewEx(frame);
     m_pView->setObjectName(QStringLiteral("latestTableView"));
     frameLayout->addWidget(m_pView);
-    layout->addWidget(frame);
+    auto* tableRow = new QHBoxLayout;
+    tableRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    tableRow->addWidget(frame, 1);
+    m_pDividerFrame = new QFrame(this);
+    m_pDividerFrame->setObjectName(QStringLiteral("frmDivider"));
+    m_pDividerFrame->setFixedWidth(10);
+    auto* dividerLayout = new QVBoxLayout(m_pDividerFrame);
+    dividerLayout->setContentsMargins(0, 0, 0, 0);
+    m_pDividerBtn = new QPushButton(m_pDividerFrame);
+    m_pDividerBtn->setObjectName(QStringLiteral("btnRightPanelCtrlLight"));
+    m_pDividerBtn->setFixedSize(10, 80);
+    m_pDividerBtn->setFlat(true);
+    m_pDividerBtn->setCheckable(true);
+    dividerLayout->addWidget(m_pDividerBtn);
+    m_pLinkFrame = new QFrame(this);
+    m_pLinkFrame->setObjectName(QStringLiteral("frmLink"));
+    m_pLinkFrame->setFixedWidth(350);
+    auto* linkLayout = new QHBoxLayout(m_pLinkFrame);
+    linkLayout->setContentsMargins(1, 1, 1, 1);
+    m_pLinkAction = new AlarmRecordLinkAction(m_pLinkFrame);
+    m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
+    linkLayout->addWidget(m_pLinkAction);
+    tableRow->addWidget(m_pDividerFrame);
+    tableRow->addWidget(m_pLinkFrame);
+    layout->addLayout(tableRow);
+    connect(m_pDividerBtn, &QPushButton::clicked, this, &AlarmRecordLatest::on_btnDivider_clicked);
 
     m_pModel = new ALarmRecordModelEx(m_pView, &m_shown);
     m_pModel->sort(ALarmRecordModelEx::COL_TIME, Qt::DescendingOrder);
@@ -117,6 +143,13 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
     connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
     connect(this, &AlarmRecordLatest::alarm_report, this, &AlarmRecordLatest::OnAlarmReport, Qt::QueuedConnection);
+    connect(m_pModel, &ALarmRecordModelEx::openPictureSignal, m_pLinkAction, &AlarmRecordLinkAction::openPictureSignal);
+    connect(m_pLinkAction, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
+        &ALarmRecordModelEx::openPictureResultSlot);
+    connect(this, &AlarmRecordLatest::ResetCtrlSignal, m_pLinkAction, &AlarmRecordLinkAction::ResetCtrlSignal);
+    m_pLinkFrame->hide();
+    m_pLinkAction->hide();
+    m_pDividerFrame->hide();
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (const int rc = svc->AlarmAttachEvent(this))
@@ -208,6 +241,13 @@ void AlarmRecordLatest::OnSelectLevel()
     m_pModel->listLevel = levels;
     m_pSelectAll->setChecked(levels.size() == m_levelChecks.size());
     m_pModel->Refresh();
+}
+
+void AlarmRecordLatest::on_btnDivider_clicked()
+{
+    const bool visible = m_pLinkFrame->isVisible();
+    m_pLinkFrame->setVisible(!visible);
+    m_pDividerBtn->setChecked(visible);
 }
 
 void AlarmRecordLatest::OnClickAlarmSound()

@@ -16,6 +16,7 @@
 class ALarmRecordModelEx;
 class AlarmDelegate;
 class AlarmLevelCheck;
+class AlarmRecordLinkAction;
 class AlarmRecordViewEx;
 class CustomCheck;
 class QFrame;
@@ -46,6 +47,7 @@ public:
     int GetRefreshCount() const { return m_nRefreshCount; }
     CustomCheck* GetSelectAll() const { return m_pSelectAll; }
     AlarmLevelCheck* GetLevelCheck(int level) const { return m_levelChecks.value(level); }
+    AlarmRecordLinkAction* GetLinkAction() const { return m_pLinkAction; }
 
 signals:
     void alarm_report(CAlarmBean* alarm);
@@ -64,6 +66,7 @@ public slots:
     void mouseEnterLatestTableView(const QModelIndex& index);
     void OnSelectLevelAll();
     void OnSelectLevel();
+    void on_btnDivider_clicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +87,11 @@ private:
     CustomCheck* m_pSelectAll;
     QList<AlarmLevelCheck*> m_levelChecks;
     QTimer* m_pTimer;
+    // The linked pictures beside the table; built hidden.
+    QFrame* m_pDividerFrame;
+    QPushButton* m_pDividerBtn;
+    QFrame* m_pLinkFrame;
+    AlarmRecordLinkAction* m_pLinkAction;
     std::atomic<bool> m_bSound { true };
     bool m_bRefreshPending = false;
     bool m_bShownStale = false;

@@ -2,7 +2,17 @@
 #include <QtTest>
 
 #include "alarm_test_util.h"
+#include "alarmrecord/alarm_level_check.h"
+#include "alarmrecord/alarm_level_combo_box.h"
 #include "alarmrecord/alarm_record_form.h"
+#include "alarmrecord/alarm_type_combo_box.h"
+#include "alarmrecord/user_combo_box.h"
+#include "kit/custom_check.h"
+#include "common/txt_err_code.h"
+#include "popup_log.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
 #include "test_registry.h"
 
 class TstAlarmVocabulary : public QObject {
@@ -91,6 +101,88 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(text, expected);
+    }
+
+    void typeComboModes()
+    {
+        AlarmTypeComboBox combo;
+        // Default mode: the first listed group is current; 5007 never shows.
+        QCOMPARE(combo.currentData(Qt::UserRole).toInt(), int(ALARM_GROUP_DEVICE));
+        QTreeWidget* tree = combo.GetTree();
+        bool recovery = false;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* group = tree->topLevelItem(i);
+            QVERIFY(group->data(0, Qt::UserRole).toInt() != ALARM_GROUP_EXTERNAL);
+            for (int c = 0; c < group->childCount(); ++c)
+                recovery = recovery || CServiceManager::GetInstance()->IsRecoverAlarm(group->child(c)->data(0, Qt::UserRole).toInt());
+        }
+        QVERIFY(recovery);
+        // Filter mode: "All" first and current, no recovery types.
+        combo.SetFilterMode(true);
+        QCOMPARE(combo.currentData(Qt::UserRole).toInt(), AlarmTypeComboBox::kAllId);
+        for (int i = 1; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* group = tree->topLevelItem(i);
+            for (int c = 0; c < group->childCount(); ++c)
+                QVERIFY(!CServiceManager::GetInstance()->IsRecoverAlarm(group->child(c)->data(0, Qt::UserRole).toInt()));
+        }
+        QVERIFY(combo.SelectId(ALARM_TYPE_MOTION_START));
+        QCOMPARE(combo.currentData(Qt::UserRole).toInt(), int(ALARM_TYPE_MOTION_START));
+    }
+
+    void userComboShowsLowerRanks_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("seesOperator");
+        QTest::addColumn<bool>("seesAdmin");
+        QTest::newRow("super administrator") << "admin" << "Orvane#2026" << true << true;
+        QTest::newRow("operator") << "operator" << "Operator#2026" << true << false;
+    }
+    void userComboShowsLowerRanks()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, seesOperator);
+        QFETCH(bool, seesAdmin);
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogin(user.toUtf8().constData(), password.toUtf8().constData(), 0), 0);
+        UserComboBox combo;
+        QVERIFY(combo.Reload());
+        QCOMPARE(combo.findText(QStringLiteral("operator")) >= 0, seesOperator);
+        QCOMPARE(combo.findText(QStringLiteral("admin")) >= 0, seesAdmin);
+        CServiceManager::GetInstance()->SessionLogout();
+    }
+
+    void userComboFailure()
+    {
+        PopupLog popups;
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        simctl::FailNext("UserQueryElement", 1, SVC_ERR_SERVER_BUSY);
+        UserComboBox combo;
+        QVERIFY(!combo.Reload());
+        QCOMPARE(combo.count(), 0);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_BUSY)));
+        CServiceManager::GetInstance()->SessionLogout();
+    }
+
+    void levelCombo()
+    {
+        AlarmLevelComboBox combo;
+        QCOMPARE(combo.lineEdit()->text(), QStringLiteral("1; 2; 3; 4; 5; "));
+        QTest::mouseClick(combo.GetLevelCheck(1)->findChild<QCheckBox*>(), Qt::LeftButton);
+        QVERIFY(!combo.GetSelectAll()->isChecked());
+        QCOMPARE(combo.lineEdit()->text(), QStringLiteral("1; 3; 4; 5; "));
+        QList<int> levels;
+        combo.GetCheckedLevels(levels);
+        QCOMPARE(levels, (QList<int> { 0, 2, 3, 4 }));
+        combo.OncheckAll(false);
+        QCOMPARE(combo.lineEdit()->text(), QString());
+        // Set from code, a level check emits nothing.
+        AlarmLevelCheck check(2);
+        QSignalSpy clicked(&check, &AlarmLevelCheck::clicked);
+        check.setChecked(true);
+        QCOMPARE(clicked.size(), 0);
+        QTest::mouseClick(check.findChild<QCheckBox*>(), Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
     }
 
     void pageTabs()
