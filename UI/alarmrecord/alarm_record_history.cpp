@@ -66,7 +66,7 @@ QDateTimeEdit* MakeDateEdit(QWidget* parent)
     auto* edit = new QDateTimeEdit(parent);
     edit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
     edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-    edit->setFixedWidth(160);
+    edit->setFixedWidth(190); // the whole date and time in the client's font
     edit->setEnabled(false);
     return edit;
 }
@@ -149,7 +149,7 @@ void AlarmRecordHistory::BuildForm()
     m_pStatusCheck = MakeCheck(tr("Alarm Status"), "alarmStatusCheckBox", this);
     m_pStatusCombo = new QComboBox(this);
     m_pStatusCombo->setObjectName(QStringLiteral("alarmStatusCombo"));
-    m_pStatusCombo->setFixedWidth(160);
+    m_pStatusCombo->setFixedWidth(180);
     m_pStatusCombo->setView(new QListView(m_pStatusCombo));
     m_pStatusCombo->setEnabled(false);
     m_pQueryBtn = new QPushButton(tr("Search"), this);
@@ -240,8 +240,10 @@ void AlarmRecordHistory::BuildForm()
     m_pDelegate->SetAlarmList(&m_records);
     m_pView->setItemDelegate(m_pDelegate);
     m_pView->setColumnWidth(0, 20);
-    for (int c = 1; c <= 3; ++c)
-        m_pView->setColumnWidth(c, 150);
+    // Time and type are wider than the other texts: shown whole.
+    m_pView->setColumnWidth(1, 175);
+    m_pView->setColumnWidth(2, 150);
+    m_pView->setColumnWidth(3, 190);
     for (int c = 4; c <= 6; ++c)
         m_pView->setColumnWidth(c, 100);
     m_pView->setColumnWidth(7, 120);

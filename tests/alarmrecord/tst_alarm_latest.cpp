@@ -268,13 +268,15 @@ private slots:
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("live");
-        QTest::newRow("a recorder: live") << "NVR Lobby" << true;
-        QTest::newRow("a shared camera: recorded around the alarm") << "Shared Cam Street" << false;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a recorder's camera: live") << "NVR Lobby" << true << "Lobby Cam 01";
+        QTest::newRow("a shared camera: recorded around the alarm") << "Shared Cam Street" << false << "Street";
     }
     void previewPlaysLiveOrRecorded()
     {
         QFETCH(QString, device);
         QFETCH(bool, live);
+        QFETCH(QString, title);
         PopupLog popups;
         AlarmRecordLatest latest;
         latest.Reset();
@@ -290,7 +292,7 @@ private slots:
         WidgetForm* window = latest.GetModel()->GetPreviews().value(chn);
         QVERIFY(window);
         QCOMPARE(window->m_nTag, chn);
-        QCOMPARE(window->GetTitle(), device);
+        QCOMPARE(window->GetTitle(), title);
         QVERIFY(window->isVisible());
         QCOMPARE(window->GetVideoPlayDlg()->GetVideoPlay()->IsLive(), live);
         // A second alarm of the source reuses the window; hiding the table closes it.

@@ -110,8 +110,10 @@ private slots:
         Report(view, 10, Actions(chns, { 2, 4, 0 }));
         view.OnRefresh();
         QVERIFY(view.IsCountdownRunning());
+        for (int i = 0; i < 3; ++i)
+            QTRY_COMPARE(Playing(view, i), chns[i]);
         view.OnTimeout();
-        QTRY_COMPARE(Playing(view, 0), chns[0]);
+        QCOMPARE(Playing(view, 0), chns[0]);
         view.OnTimeout();
         QTRY_COMPARE(Playing(view, 0), -1LL);
         QCOMPARE(Playing(view, 1), chns[1]);

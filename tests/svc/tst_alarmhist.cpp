@@ -298,12 +298,17 @@ private slots:
         const long long devId = simctl::DeviceIdByName("NVR Lobby");
         QVERIFY(devId > 0);
         CDeviceBean dev;
-        QCOMPARE(Svc()->DevGetElement((2LL << 32) | devId, dev), 0);
-        QCOMPARE(dev.id, devId);
+        QCOMPARE(Svc()->DevGetElement(devId, dev), 0);
         QCOMPARE(dev.altId, devId);
-        QCOMPARE(dev.name, std::string("NVR Lobby"));
-        QCOMPARE(Svc()->DevGetElement(simctl::DeviceIdByName("Shared Cam Street"), dev), 0);
+        // A recorder's camera: its element, keyed by its recorder.
+        QCOMPARE(Svc()->DevGetElement((2LL << 32) | devId, dev), 0);
+        QCOMPARE(dev.altId, devId);
+        QCOMPARE(dev.type, int(DEVICE_TYPE_IPC));
+        // The camera of a single-camera device carries the device's type.
+        const long long street = simctl::DeviceIdByName("Shared Cam Street");
+        QCOMPARE(Svc()->DevGetElement(CChannelBean::MakeId(street, 1), dev), 0);
         QCOMPARE(dev.type, int(DEVICE_TYPE_CLOUD_SHARED_IPC));
+        QCOMPARE(dev.altId, street);
     }
 
     void alarmAddsARecordingAroundIt_data()
