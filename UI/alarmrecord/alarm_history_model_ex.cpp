@@ -1,5 +1,6 @@
 #include "alarmrecord/alarm_history_model_ex.h"
 
+#include "alarmrecord/alarm_ticks.h"
 #include "alarmrecord/alarm_vocabulary.h"
 #include "alarmrecord/latest_alarm_list.h"
 
@@ -70,11 +71,7 @@ bool ALarmHistoryModelEx::setData(const QModelIndex& index, const QVariant& valu
     if (!index.isValid() || !m_pAlarms || index.row() >= m_pAlarms->size())
         return false;
     if (role == Qt::CheckStateRole && index.column() == COL_CHECK) {
-        const qint64 id = m_pAlarms->at(index.row()).alarmId;
-        if (value.toInt() == Qt::Unchecked)
-            listChecked.removeOne(id);
-        else if (value.toInt() == Qt::Checked)
-            listChecked.append(id);
+        alarmticks::Apply(listChecked, m_pAlarms->at(index.row()).alarmId, value);
         emit dataChanged(index, index);
     }
     return true;
@@ -84,18 +81,10 @@ void ALarmHistoryModelEx::CheckAll()
 {
     if (!m_pAlarms)
         return;
-    QTableView* view = GetView();
-    QList<qint64> shown;
-    for (int r = 0; r < m_pAlarms->size(); ++r) {
-        if (!view || !view->isRowHidden(r))
-            shown.append(m_pAlarms->at(r).alarmId);
-    }
-    bool allTicked = !shown.isEmpty();
-    for (qint64 id : shown)
-        allTicked = allTicked && listChecked.contains(id);
-    listChecked.clear();
-    if (!allTicked)
-        listChecked = shown;
+    QList<qint64> ids;
+    for (const CAlarmBean& alarm : *m_pAlarms)
+        ids.append(alarm.alarmId);
+    listChecked = alarmticks::Toggle(GetView(), ids, listChecked);
     Refresh();
 }
 

@@ -117,11 +117,11 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
     connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordHistory::mouseEnterHitoryTableView);
     connect(m_pView, &AlarmRecordHistoryViewEx::getAlarmInfoSignal, m_pModel, &ALarmHistoryModelEx::getAlarmInfoSlot);
 
-    connect(m_pModel, &ALarmHistoryModelEx::openPictureSignal, m_pLinkAction, &AlarmRecordLinkAction::openPictureSignal);
-    connect(m_pLinkAction, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
+    connect(m_pModel, &ALarmHistoryModelEx::openPictureSignal, m_side.action, &AlarmRecordLinkAction::openPictureSignal);
+    connect(m_side.action, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
         &ALarmHistoryModelEx::openPictureResultSlot);
-    connect(this, &AlarmRecordHistory::ResetCtrlSignal, m_pLinkAction, &AlarmRecordLinkAction::ResetCtrlSignal);
-    connect(m_pDividerBtn, &QPushButton::clicked, this, &AlarmRecordHistory::on_btnDivider_clicked);
+    connect(this, &AlarmRecordHistory::ResetCtrlSignal, m_side.action, &AlarmRecordLinkAction::ResetCtrlSignal);
+    connect(m_side.dividerBtn, &QPushButton::clicked, this, &AlarmRecordHistory::on_btnDivider_clicked);
 
     m_pExporter = new RequestExport(this);
     connect(m_pExporter, &RequestExport::finished, this, &AlarmRecordHistory::OnExportEnd);
@@ -256,30 +256,8 @@ void AlarmRecordHistory::BuildForm()
     m_pView->verticalHeader()->setDefaultSectionSize(30);
     auto* tableRow = new QHBoxLayout;
     tableRow->addWidget(m_pView, 1);
-    m_pDividerFrame = new QFrame(this);
-    m_pDividerFrame->setObjectName(QStringLiteral("frmDivider"));
-    m_pDividerFrame->setFixedWidth(10);
-    auto* dividerLayout = new QVBoxLayout(m_pDividerFrame);
-    dividerLayout->setContentsMargins(0, 0, 0, 0);
-    m_pDividerBtn = new QPushButton(m_pDividerFrame);
-    m_pDividerBtn->setObjectName(QStringLiteral("btnRightPanelCtrlLight"));
-    m_pDividerBtn->setFixedSize(10, 80);
-    m_pDividerBtn->setCheckable(true);
-    dividerLayout->addWidget(m_pDividerBtn);
-    m_pLinkFrame = new QFrame(this);
-    m_pLinkFrame->setObjectName(QStringLiteral("frmLink"));
-    m_pLinkFrame->setFixedWidth(350);
-    auto* linkLayout = new QHBoxLayout(m_pLinkFrame);
-    linkLayout->setContentsMargins(1, 1, 1, 1);
-    m_pLinkAction = new AlarmRecordLinkAction(m_pLinkFrame);
-    m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
-    linkLayout->addWidget(m_pLinkAction);
-    tableRow->addWidget(m_pDividerFrame);
-    tableRow->addWidget(m_pLinkFrame);
+    m_side.Build(this, tableRow);
     layout->addLayout(tableRow, 1);
-    m_pLinkFrame->hide();
-    m_pLinkAction->hide();
-    m_pDividerFrame->hide();
 
     auto* bottom = new QHBoxLayout;
     m_pPerPageCombo = new QComboBox(this);
@@ -370,9 +348,7 @@ void AlarmRecordHistory::subTypeBtn_slot()
 
 void AlarmRecordHistory::on_btnDivider_clicked()
 {
-    const bool visible = m_pLinkFrame->isVisible();
-    m_pLinkFrame->setVisible(!visible);
-    m_pDividerBtn->setChecked(visible);
+    m_side.Toggle();
 }
 
 void AlarmRecordHistory::OnSelectLevelAll()

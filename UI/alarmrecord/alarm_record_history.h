@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "alarmrecord/alarm_link_side.h"
 #include "alarmrecord/alarm_query_cond.h"
 #include "records_alarm.h"
 
@@ -55,7 +56,7 @@ public:
     ALarmHistoryModelEx* GetModel() const { return m_pModel; }
     AlarmRecordHistoryViewEx* GetView() const { return m_pView; }
     RequestExport* GetExporter() const { return m_pExporter; }
-    AlarmRecordLinkAction* GetLinkAction() const { return m_pLinkAction; }
+    AlarmRecordLinkAction* GetLinkAction() const { return m_side.action; }
     // Exports the searched records into the file; what the Export button does
     // once a file is chosen.
     void ExportTo(const QString& fileName);
@@ -128,10 +129,7 @@ private:
     QPushButton* m_pLastBtn;
     CustomEdit* m_pPageEdit;
     QLabel* m_pTotalLabel;
-    QFrame* m_pDividerFrame;
-    QPushButton* m_pDividerBtn;
-    QFrame* m_pLinkFrame;
-    AlarmRecordLinkAction* m_pLinkAction;
+    AlarmLinkSide m_side; // the linked pictures beside the table, hidden
 
     QList<CAlarmBean> m_records;
     QList<qint64> m_subTypes;

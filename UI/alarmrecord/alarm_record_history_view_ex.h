@@ -2,12 +2,9 @@
 // View of the history table: the picture button in column 10 with a hover
 // look; a press on it asks for the alarm's pictures.
 
-#include <QRect>
-#include <QVector>
+#include "alarmrecord/alarm_button_view_ex.h"
 
-#include "kit/table_view_ex.h"
-
-class AlarmRecordHistoryViewEx : public TableViewEx {
+class AlarmRecordHistoryViewEx : public AlarmButtonViewEx {
     Q_OBJECT
 public:
     static constexpr int kButtonColumn = 10;
@@ -15,10 +12,10 @@ public:
     static constexpr int kButtonLeft = 0;
     static constexpr int kButtonRight = 16;
 
-    explicit AlarmRecordHistoryViewEx(QWidget* parent = nullptr);
-
-    void SetIconRect(const QRect& rect, const QModelIndex& index);
-    int GetHoverButtonRow() const { return m_hoverButtonRow; }
+    explicit AlarmRecordHistoryViewEx(QWidget* parent = nullptr)
+        : AlarmButtonViewEx(kButtonColumn, kRectCount, kButtonLeft, kButtonRight, parent)
+    {
+    }
 
 signals:
     void getAlarmInfoSignal(int row);
@@ -26,12 +23,5 @@ signals:
     void hiddenAlarmList();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    bool OnButton(const QModelIndex& index, const QPoint& pos) const;
-
-    int m_hoverButtonRow = -1;
-    QVector<QRect> m_iconRects;
+    void OnButtonPressed(int row) override { emit getAlarmInfoSignal(row); }
 };

@@ -83,29 +83,9 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     auto* tableRow = new QHBoxLayout;
     tableRow->setObjectName(QStringLiteral("horizontalLayout_3"));
     tableRow->addWidget(frame, 1);
-    m_pDividerFrame = new QFrame(this);
-    m_pDividerFrame->setObjectName(QStringLiteral("frmDivider"));
-    m_pDividerFrame->setFixedWidth(10);
-    auto* dividerLayout = new QVBoxLayout(m_pDividerFrame);
-    dividerLayout->setContentsMargins(0, 0, 0, 0);
-    m_pDividerBtn = new QPushButton(m_pDividerFrame);
-    m_pDividerBtn->setObjectName(QStringLiteral("btnRightPanelCtrlLight"));
-    m_pDividerBtn->setFixedSize(10, 80);
-    m_pDividerBtn->setFlat(true);
-    m_pDividerBtn->setCheckable(true);
-    dividerLayout->addWidget(m_pDividerBtn);
-    m_pLinkFrame = new QFrame(this);
-    m_pLinkFrame->setObjectName(QStringLiteral("frmLink"));
-    m_pLinkFrame->setFixedWidth(350);
-    auto* linkLayout = new QHBoxLayout(m_pLinkFrame);
-    linkLayout->setContentsMargins(1, 1, 1, 1);
-    m_pLinkAction = new AlarmRecordLinkAction(m_pLinkFrame);
-    m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
-    linkLayout->addWidget(m_pLinkAction);
-    tableRow->addWidget(m_pDividerFrame);
-    tableRow->addWidget(m_pLinkFrame);
+    m_side.Build(this, tableRow);
     layout->addLayout(tableRow);
-    connect(m_pDividerBtn, &QPushButton::clicked, this, &AlarmRecordLatest::on_btnDivider_clicked);
+    connect(m_side.dividerBtn, &QPushButton::clicked, this, &AlarmRecordLatest::on_btnDivider_clicked);
 
     m_pModel = new ALarmRecordModelEx(m_pView, &m_shown);
     m_pModel->sort(ALarmRecordModelEx::COL_TIME, Qt::DescendingOrder);
@@ -143,13 +123,10 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
     connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
     connect(this, &AlarmRecordLatest::alarm_report, this, &AlarmRecordLatest::OnAlarmReport, Qt::QueuedConnection);
-    connect(m_pModel, &ALarmRecordModelEx::openPictureSignal, m_pLinkAction, &AlarmRecordLinkAction::openPictureSignal);
-    connect(m_pLinkAction, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
+    connect(m_pModel, &ALarmRecordModelEx::openPictureSignal, m_side.action, &AlarmRecordLinkAction::openPictureSignal);
+    connect(m_side.action, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
         &ALarmRecordModelEx::openPictureResultSlot);
-    connect(this, &AlarmRecordLatest::ResetCtrlSignal, m_pLinkAction, &AlarmRecordLinkAction::ResetCtrlSignal);
-    m_pLinkFrame->hide();
-    m_pLinkAction->hide();
-    m_pDividerFrame->hide();
+    connect(this, &AlarmRecordLatest::ResetCtrlSignal, m_side.action, &AlarmRecordLinkAction::ResetCtrlSignal);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (const int rc = svc->AlarmAttachEvent(this))
@@ -245,9 +222,7 @@ void AlarmRecordLatest::OnSelectLevel()
 
 void AlarmRecordLatest::on_btnDivider_clicked()
 {
-    const bool visible = m_pLinkFrame->isVisible();
-    m_pLinkFrame->setVisible(!visible);
-    m_pDividerBtn->setChecked(visible);
+    m_side.Toggle();
 }
 
 void AlarmRecordLatest::OnClickAlarmSound()

@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+#include "alarmrecord/alarm_link_side.h"
 #include "alarmrecord/latest_alarm_list.h"
 #include "observer.h"
 #include "records_alarm.h"
@@ -47,7 +48,7 @@ public:
     int GetRefreshCount() const { return m_nRefreshCount; }
     CustomCheck* GetSelectAll() const { return m_pSelectAll; }
     AlarmLevelCheck* GetLevelCheck(int level) const { return m_levelChecks.value(level); }
-    AlarmRecordLinkAction* GetLinkAction() const { return m_pLinkAction; }
+    AlarmRecordLinkAction* GetLinkAction() const { return m_side.action; }
 
 signals:
     void alarm_report(CAlarmBean* alarm);
@@ -87,11 +88,7 @@ private:
     CustomCheck* m_pSelectAll;
     QList<AlarmLevelCheck*> m_levelChecks;
     QTimer* m_pTimer;
-    // The linked pictures beside the table; built hidden.
-    QFrame* m_pDividerFrame;
-    QPushButton* m_pDividerBtn;
-    QFrame* m_pLinkFrame;
-    AlarmRecordLinkAction* m_pLinkAction;
+    AlarmLinkSide m_side; // the linked pictures beside the table, hidden
     std::atomic<bool> m_bSound { true };
     bool m_bRefreshPending = false;
     bool m_bShownStale = false;

@@ -1,5 +1,6 @@
 #include "alarmrecord/alarm_record_model_ex.h"
 
+#include "alarmrecord/alarm_ticks.h"
 #include "alarmrecord/alarm_vocabulary.h"
 #include "alarmrecord/latest_alarm_list.h"
 #include <QCursor>
@@ -61,11 +62,7 @@ bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value
     if (!index.isValid() || !m_pAlarms || index.row() >= m_pAlarms->Size())
         return false;
     if (role == Qt::CheckStateRole && index.column() == COL_CHECK) {
-        const qint64 id = m_pAlarms->At(index.row()).alarmId;
-        if (value.toInt() == Qt::Unchecked)
-            listChecked.removeOne(id);
-        else if (value.toInt() == Qt::Checked)
-            listChecked.append(id);
+        alarmticks::Apply(listChecked, m_pAlarms->At(index.row()).alarmId, value);
         emit dataChanged(index, index);
     }
     return true;
@@ -88,24 +85,10 @@ void ALarmRecordModelEx::CheckAll()
 {
     if (!m_pAlarms)
         return;
-    // Only the rows on show count: under a level filter the hidden ones would
-    // keep the toggle from ever clearing.
-    QTableView* view = GetView();
-    QList<qint64> shown;
-    for (int r = 0; r < m_pAlarms->Size(); ++r) {
-        if (!view || !view->isRowHidden(r))
-            shown.append(m_pAlarms->At(r).alarmId);
-    }
-    bool allTicked = !shown.isEmpty();
-    for (qint64 id : shown) {
-        if (!listChecked.contains(id)) {
-            allTicked = false;
-            break;
-        }
-    }
-    listChecked.clear();
-    if (!allTicked)
-        listChecked = shown;
+    QList<qint64> ids;
+    for (int r = 0; r < m_pAlarms->Size(); ++r)
+        ids.append(m_pAlarms->At(r).alarmId);
+    listChecked = alarmticks::Toggle(GetView(), ids, listChecked);
     Refresh();
 }
 

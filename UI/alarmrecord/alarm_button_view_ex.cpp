@@ -1,39 +1,42 @@
-#include "alarmrecord/alarm_record_history_view_ex.h"
+#include "alarmrecord/alarm_button_view_ex.h"
 
 #include <QMouseEvent>
 
-AlarmRecordHistoryViewEx::AlarmRecordHistoryViewEx(QWidget* parent)
+AlarmButtonViewEx::AlarmButtonViewEx(int buttonColumn, int rectCount, int buttonLeft, int buttonRight, QWidget* parent)
     : TableViewEx(parent)
-    , m_iconRects(kRectCount)
+    , m_buttonColumn(buttonColumn)
+    , m_buttonLeft(buttonLeft)
+    , m_buttonRight(buttonRight)
+    , m_iconRects(rectCount)
 {
     setMouseTracking(true);
 }
 
-void AlarmRecordHistoryViewEx::SetIconRect(const QRect& rect, const QModelIndex& index)
+void AlarmButtonViewEx::SetIconRect(const QRect& rect, const QModelIndex& index)
 {
     if (index.isValid() && index.row() < m_iconRects.size())
         m_iconRects[index.row()] = rect;
 }
 
-bool AlarmRecordHistoryViewEx::OnButton(const QModelIndex& index, const QPoint& pos) const
+bool AlarmButtonViewEx::OnButton(const QModelIndex& index, const QPoint& pos) const
 {
-    if (!index.isValid() || index.column() != kButtonColumn || index.row() >= m_iconRects.size())
+    if (!index.isValid() || index.column() != m_buttonColumn || index.row() >= m_iconRects.size())
         return false;
     const QRect& rect = m_iconRects.at(index.row());
     if (rect.isNull())
         return false;
-    return pos.x() > rect.left() + kButtonLeft && pos.x() < rect.left() + kButtonRight && pos.y() > rect.top()
+    return pos.x() > rect.left() + m_buttonLeft && pos.x() < rect.left() + m_buttonRight && pos.y() > rect.top()
         && pos.y() < rect.bottom();
 }
 
-void AlarmRecordHistoryViewEx::mouseMoveEvent(QMouseEvent* event)
+void AlarmButtonViewEx::mouseMoveEvent(QMouseEvent* event)
 {
     TableViewEx::mouseMoveEvent(event);
     m_hoverButtonRow = -1;
     const QModelIndex index = indexAt(event->pos());
     if (!index.isValid())
         return;
-    if (index.column() != kButtonColumn) {
+    if (index.column() != m_buttonColumn) {
         setCursor(Qt::ArrowCursor);
         return;
     }
@@ -46,7 +49,7 @@ void AlarmRecordHistoryViewEx::mouseMoveEvent(QMouseEvent* event)
     update(index);
 }
 
-void AlarmRecordHistoryViewEx::mousePressEvent(QMouseEvent* event)
+void AlarmButtonViewEx::mousePressEvent(QMouseEvent* event)
 {
     TableViewEx::mousePressEvent(event);
     const QModelIndex index = indexAt(event->pos());
@@ -56,5 +59,5 @@ void AlarmRecordHistoryViewEx::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (OnButton(index, event->pos()))
-        emit getAlarmInfoSignal(index.row());
+        OnButtonPressed(index.row());
 }
