@@ -137,11 +137,14 @@ private slots:
         simctl::RaiseLinkedAlarm(alarm, actions);
         QTRY_VERIFY(view->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(view->GetLinkedChannels(), chns, 4000);
-        for (int i = 0; i < 3; ++i) {
+        // The panes start playing on their workers.
+        auto playing = [view](int pane) {
             CPlayStatusBean status;
-            QCOMPARE(CServiceManager::GetInstance()->AvPlayGetStatus(view->GetVideo()->GetPane(i)->GetHwnd(), status), 0);
-            QCOMPARE(status.chnId, chns[i]);
-        }
+            CServiceManager::GetInstance()->AvPlayGetStatus(view->GetVideo()->GetPane(pane)->GetHwnd(), status);
+            return status.chnId;
+        };
+        for (int i = 0; i < 3; ++i)
+            QTRY_COMPARE(playing(i), chns[i]);
         // "Alarm Records" leads to the latest alarms.
         view->on_btnGotoRecord_clicked();
         QVERIFY(!view->isVisible());
