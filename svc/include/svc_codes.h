@@ -32,6 +32,11 @@ constexpr int SVC_ERR_NOT_LOGGED_IN = 2023; // no session: "The user is offline.
 constexpr int SVC_ERR_NO_PERMISSION = 2026;
 constexpr int SVC_ERR_ADDRESS_REGISTERED = 2032; // a device at the address is already registered
 constexpr int SVC_ERR_NAME_TAKEN = 2033; // "The name already exists." (groups)
+constexpr int SVC_ERR_REGISTER_CODE_UNKNOWN = 2037; // no cloud device has the register code
+constexpr int SVC_ERR_DEVICE_REGISTERED = 2038; // the cloud device belongs to an account already
+constexpr int SVC_ERR_SHARE_WITH_SELF = 2052; // a cloud device shared to its own account
+constexpr int SVC_ERR_KEYBOARD_CAMERA_NUMBER = 2053; // a camera's keyboard number is taken or out of range
+constexpr int SVC_ERR_KEYBOARD_WINDOW_NUMBER = 2055; // a wall's keyboard number is taken or out of range
 constexpr int SVC_ERR_SERVER_UNREACHABLE = 2035;
 constexpr int SVC_ERR_MAIL_SERVER = 2040; // no usable SMTP server
 constexpr int SVC_ERR_MAIL_AUTH = 2041; // SMTP authentication failed or lacks name or password
@@ -41,6 +46,7 @@ constexpr int SVC_ERR_USER_LOCKED = 2061;
 constexpr int SVC_ERR_NO_SUCH_STREAM = 5004; // the camera has no stream of that number
 constexpr int SVC_ERR_FILE_STATUS = 5008; // a file or folder is missing or cannot be examined
 constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
+constexpr int SVC_ERR_REQUEST_TIMEOUT = 5023; // "Request timed out."
 constexpr int SVC_ERR_USER_EXISTS = 5072; // an account of that name exists
 constexpr int SVC_ERR_LAST_SUPER_ADMIN = 5107; // the last Super Administrator stays
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
@@ -103,6 +109,9 @@ enum tagEventGroup {
 constexpr int EVENT_DEVICE_STATUS_CHANGED = 0;
 constexpr int EVENT_DEVICE_LIST_CHANGED = 34; // a device added or removed
 constexpr int EVENT_DEVICE_DATA_CHANGED = 35; // devices or channels changed
+constexpr int EVENT_FAVOURITES_CHANGED = 36; // favourites folders added, renamed or removed
+constexpr int EVENT_CLOUD_DEVICES_CHANGED = 2; // the cloud account's devices or sharings changed
+constexpr int EVENT_GROUP_LIST_CHANGED = 36; // camera groups added, renamed away or deleted
 constexpr int EVENT_DEVICE_CHANNELS_FULL = 94; // no more channels can be bound
 // EVENT_GROUP_ALARM_SOUND
 constexpr int EVENT_ALARM_SOUND_TEXTS = 43;
@@ -156,3 +165,7 @@ constexpr int RELOGIN_ALARM_SUBSCRIPTION_FAILED = 6;
 constexpr int EVENT_ALARM_LIVE_VIEW = 42; // an alarm with live-view linkage
 // AlarmFindAlarmSnapShotURL: the alarm took no pictures.
 constexpr int SVC_ERR_NO_ALARM_PICTURE = 2057;
+// Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
+// added, changed or removed.
+constexpr int EVENT_VIEWS_CHANGED = 59;
+constexpr int EVENT_SEQUENCES_CHANGED = 60;

@@ -6,6 +6,7 @@
 // operation return the code without doing anything.
 
 #include <list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +188,18 @@ SIMCTL_EXPORT void AdvanceFrameClock(int ms);
 // Fixtures: a saved view or sequence resource; the new id or < 0.
 SIMCTL_EXPORT long long AddView(const CViewBean& view);
 SIMCTL_EXPORT long long AddPatrol(const CPatrolBean& patrol);
+// Batch calls (ViewDelElements, PatrolDelElements, PatrolEnable): the entry of
+// each id fails once with `code`, the others run. ClearFaults forgets them.
+SIMCTL_EXPORT void FailEntriesOnce(const std::string& op, const std::vector<long long>& ids, int code);
+// The favourites folders of a user (by name), with their channels: folder id ->
+// (parent, name, channel ids). Empty for an unknown user.
+struct FavouriteFolderState {
+    long long parentId = 0;
+    std::string name;
+    std::vector<long long> channels;
+};
+SIMCTL_EXPORT std::map<long long, FavouriteFolderState> Favourites(const std::string& user);
+SIMCTL_EXPORT long long FavouriteRootOf(const std::string& user);
 // Device management. The simulated network that discovery and registration
 // reach: a device answering at answer.address (and at the DDNS domain) with
 // user "admin" and the password; answer.kind "ADU" makes a decoder with
@@ -283,5 +296,16 @@ SIMCTL_EXPORT int HistoryAlarm(long long alarmId, CAlarmBean& alarm);
 // Writes what waits, forgets the history and reads it again from its file.
 SIMCTL_EXPORT void ReloadAlarmHistory();
 SIMCTL_EXPORT std::string AlarmHistoryPath();
+
+// Network keyboards and cloud devices (sim_control_groupcloud.cpp).
+// A keyboard update event with the kind (NETKB_UPDATE_...) in lParam[2].
+SIMCTL_EXPORT void RaiseKeyboardUpdate(long long kind);
+// What MyCloudGotoWebUrl was asked, in order.
+SIMCTL_EXPORT std::vector<int> CloudWebRequests();
+// `count` own devices of an account ("Bulk Cam n", online, every third one
+// offline), the first `managed` of them managed; saved once. Their ids.
+SIMCTL_EXPORT std::vector<long long> AddCloudDevices(const std::string& account, int count, int managed);
+// The status a cloud device reports (also its site record while managed).
+SIMCTL_EXPORT int SetCloudDeviceStatus(long long id, int status);
 
 } // namespace simctl

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include "json_fields.h"
+#include "sim_persist_groupcloud.h"
 #include "sim_persist_users.h"
 #include "sim_persist_video.h"
 #include "sim_access.h"
@@ -347,13 +348,15 @@ QByteArray SiteToJson(const SiteData& site)
         { "group", static_cast<double>(site.nextGroupId) }, { "device", static_cast<double>(site.nextDevId) },
         { "user", static_cast<double>(site.nextUserId) }, { "view", static_cast<double>(site.nextViewId) },
         { "patrol", static_cast<double>(site.nextPatrolId) } };
-    const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
+    QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
         { "access", AccessToJson(site.access) },
         { "network", NetworkToJson(site.network) },
-        { "recordings", RecordsToJson(site.records) } };
+        { "recordings", RecordsToJson(site.records) },
+        { "favourites", FavouritesToJson(site.favourites) } };
+    GroupCloudToJson(site, root);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -462,6 +465,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
         ? NetworkFromJson(fields.Array(root, "network"), fields)
         : MakeDemoNetwork(site);
     site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
+    site.favourites = FavouritesFromJson(root.value(QLatin1String("favourites")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");
@@ -473,9 +477,11 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     for (const SimUser& u : site.users)
         nextUser = std::max(nextUser, u.id + 1);
     site.nextUserId = nextUser;
-    site.nextViewId = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), 1LL);
+    GroupCloudFromJson(root, site, fields);
+    site.nextViewId
+        = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);
     site.nextPatrolId
-        = std::max(NextAfter(site.patrols, fields.Number(next, "patrol", 1, 0, kJsonIdLimit)), 1LL);
+        = std::max(NextAfter(site.patrols, fields.Number(next, "patrol", 1, 0, kJsonIdLimit)), kFirstStoredPatrolId);
     out = std::move(site);
     if (repairs)
         *repairs = notes;

@@ -10,7 +10,10 @@
 #include "records_patrol.h"
 #include "records_view.h"
 #include "sim_access.h"
+#include "sim_cloud_devices.h"
+#include "sim_netkb.h"
 #include "sim_recplan.h"
+#include "sim_views.h"
 #include "sim_network.h"
 #include "sim_records.h"
 #include "sys_config.h"
@@ -102,11 +105,14 @@ struct SiteData {
     SysConfigData config;
     std::map<long long, CViewBean> views; // saved views by id
     std::map<long long, CPatrolBean> patrols; // sequence resources by id
-    long long nextViewId = 1;
-    long long nextPatrolId = 1;
+    long long nextViewId = kFirstStoredViewId;
+    long long nextPatrolId = kFirstStoredPatrolId;
+    FavouritesData favourites; // per user (sim_views.h)
     RecPlanData recplans;
     AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach
+    NetKBData netkb; // network keyboard tables
+    CloudData cloud; // the cloud accounts' devices and sharings
     RecordsData records; // tags, locks and what the windows recorded
     long long nextOrgId = 2;
     long long nextGroupId = 2;
