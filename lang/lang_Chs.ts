@@ -2,9 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ALarmHistoryModelEx</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_history_model_ex.cpp" line="+21"/>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordHistoryDetailInfoDlg</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_history_detail_info_dlg.cpp" line="+29"/>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>ALarmRecordModelEx</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+11"/>
+        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+19"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
@@ -32,6 +128,26 @@
         <location line="+0"/>
         <source>Preview</source>
         <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>The device does not exist.</source>
+        <translation>设备不存在。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No recording found within the specified period of time.</source>
+        <translation>指定时间段内未找到录像。</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1 is disconnected from the network.</source>
+        <translation>%1 已断开网络连接。</translation>
     </message>
 </context>
 <context>
@@ -746,6 +862,27 @@
     </message>
 </context>
 <context>
+    <name>AlarmLevelComboBox</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_level_combo_box.cpp" line="+21"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_link_dev_model_ex.cpp" line="+10"/>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+</context>
+<context>
     <name>AlarmOutCtrlDlg</name>
     <message>
         <location filename="../UI/devalarm/alarm_out_ctrl_dlg.ui" line="+6"/>
@@ -809,12 +946,35 @@
     </message>
 </context>
 <context>
-    <name>AlarmRecordForm</name>
+    <name>AlarmRecordConfirmDlg</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_form.cpp" line="+6"/>
-        <source>Alarm Records</source>
-        <translation>报警记录</translation>
+        <location filename="../UI/alarmrecord/alarm_record_confirm_dlg.cpp" line="+20"/>
+        <source>Acknowledge Alarm </source>
+        <translation>确认报警 </translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
     <message>
         <location filename="../UI/alarmrecord/alarm_vocabulary.cpp" line="+22"/>
         <source>Disk Offline</source>
@@ -942,16 +1102,18 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+41"/>
         <source>Alarm Control Panel</source>
         <translation>报警主机</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Door Access Control</source>
         <translation>门禁</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-40"/>
         <source>Audio Detection Started</source>
         <translation>音频检测开始</translation>
     </message>
@@ -1090,18 +1252,462 @@
         <source>Level 5</source>
         <translation>5级</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not Acknowledged</source>
+        <translation>未确认</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seho Emergency Bell</source>
+        <translation>Seho 紧急呼叫按钮</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hitec Emergency Bell</source>
+        <translation>Hitec 紧急呼叫按钮</translation>
+    </message>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_form.cpp" line="+23"/>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordHistory</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_csv.cpp" line="+30"/>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+159"/>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+6"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="-16"/>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+20"/>
+        <source>Acknowledged By</source>
+        <translation>确认人</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acknowledged At</source>
+        <translation>确认时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="-25"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Types</source>
+        <translation>选择类型</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Alarm Level Filter</source>
+        <translation>报警级别过滤</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>Please select one record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The selected alarm record(s) have been acknowledged.</source>
+        <translation>所选报警记录已确认。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
+        <translation>确认报警失败（第 %1 条报警记录已被确认）。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export Alarm</source>
+        <translation>导出报警</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+17"/>
+        <source>Failed to export alarm record(s).</source>
+        <translation>导出报警记录失败。</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Alarm record(s) exported successfully.</source>
+        <translation>报警记录导出成功。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLatest</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_latest.cpp" line="+48"/>
+        <source>Acknowledge</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alarm Level Filter</source>
+        <translation>报警级别过滤</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有此操作的权限。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkAction</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_link_action.cpp" line="+18"/>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicture</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_link_picture.cpp" line="+79"/>
+        <location line="+36"/>
+        <source>Total %1 image(s)</source>
+        <translation>共 %1 张图片</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+36"/>
+        <location line="+9"/>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>No image.</source>
+        <translation>无图片。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordLinkPicturePanel</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_record_link_picture_panel.cpp" line="+113"/>
+        <location line="+10"/>
+        <source>Failed to save the image.</source>
+        <translation>保存图片失败。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image saved successfully (%1).</source>
+        <translation>图片保存成功（%1）。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_src_dev_model_ex.cpp" line="+10"/>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubType</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_sub_type.cpp" line="+40"/>
+        <location line="+13"/>
+        <source>Alarm Sub Type</source>
+        <translation>报警子类型</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Note: Up to %1 alarm sub types are allowed.</source>
+        <translation>注意：最多可选择 %1 个报警子类型。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The number of selected alarm sub types reached the upper limit.</source>
+        <translation>所选报警子类型数量已达上限。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+17"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubTypeModel</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_sub_type_model.cpp" line="+9"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTypeComboBox</name>
+    <message>
+        <location filename="../UI/alarmrecord/alarm_type_combo_box.cpp" line="+33"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
 </context>
 <context>
     <name>AlarmViewWidget</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_view_widget.cpp" line="+11"/>
+        <location filename="../UI/alarmrecord/alarm_view_widget.cpp" line="+59"/>
         <source>Alarm Triggered Live Video</source>
         <translation>报警联动实时视频</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Alarm-triggered View</source>
         <translation>报警联动预览</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linked Video Channel</source>
+        <translation>联动视频通道</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Lock Layout</source>
+        <translation>锁定布局</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Lock Current Live View</source>
+        <translation>锁定当前预览</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Locate on Map</source>
+        <translation>地图定位</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+252"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cannot locate device on map.</source>
+        <translation>无法在地图上定位设备。</translation>
     </message>
 </context>
 <context>

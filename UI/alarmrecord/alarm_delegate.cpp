@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "alarmrecord/alarm_level_painter.h"
 #include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_record_view_ex.h"
 #include "alarmrecord/alarm_vocabulary.h"
@@ -35,20 +36,7 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const int h = rect.bottom() - top;
 
     if (index.column() == ALarmRecordModelEx::COL_LEVEL) {
-        const int level = m_pAlarms->at(index.row()).alarmLevel;
-        const QString text = AlarmVocabulary::GetAlarmLevelName(level);
-        const int w = AlarmVocabulary::GetTextWidth(painter, text);
-        const int cx = (rect.left() + rect.right()) / 2;
-        painter->drawText(cx - 11 - w, top + (h - 11) / 2 + 11, text);
-        const QPen pen = painter->pen();
-        const QBrush brush = painter->brush();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(QColor(255, 255, 255));
-        painter->setBrush(AlarmVocabulary::GetAlarmLevelColor(level));
-        painter->drawRoundedRect(QRect(cx - 6, top + (h - 11) / 2, 12, 12), 2, 2);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setBrush(brush);
-        painter->setPen(pen);
+        PaintAlarmLevel(painter, rect, m_pAlarms->at(index.row()).alarmLevel);
     } else if (index.column() == ALarmRecordModelEx::COL_PREVIEW) {
         bool hovered = false;
         if (m_pView) {

@@ -1,13 +1,20 @@
 #pragma once
-// The alarm records page; a stand-in until the page itself is built. Its
-// alarm names come from the shared alarm vocabulary.
+// Page 10: the alarm records, with the "Latest Alarm" and "History" tabs.
+// Its static functions name alarm types, groups and levels for the whole
+// client; each returns its own copy, so two names can be used together.
 
+#include <QColor>
 #include <QString>
 
+#include "kit/page_form.h"
 #include "kit/page_hooks.h"
-#include "kit/placeholder_page.h"
 
-class AlarmRecordForm : public PlaceholderPage, public IAlarmRecordPage {
+class AlarmRecordHistory;
+class AlarmRecordLatest;
+class QPainter;
+class QTabWidget;
+
+class AlarmRecordForm : public PageForm, public IAlarmRecordPage {
     Q_OBJECT
 
 public:
@@ -15,14 +22,24 @@ public:
 
     // 0 "Latest Alarm", 1 "History"; other values are ignored.
     void SetCurrentTab(int tab) override;
-    int GetCurrentTab() const { return m_nCurrentTab; }
+    int GetCurrentTab() const;
+    // After every login: both tabs reset, the latest alarms in front.
+    void InitPage() override;
 
-    // The name of an alarm type; valid until the next call. Unknown types are
-    // logged and give an empty text. The first argument is not read.
-    static const QString& GetAlarmTypeName(int flag, int type, qint64 subType);
-    // "Level 1" to "Level 5" for 0 to 4; anything else is logged and empty.
+    AlarmRecordLatest* GetLatest() const { return m_pLatest; }
+    AlarmRecordHistory* GetHistory() const { return m_pHistory; }
+
+    // The flag is not read; subType only for types 701 and 801.
+    static QString GetAlarmTypeName(int flag, long long type, long long subType);
+    static QString GetAlarmGroupName(int group);
     static QString GetAlarmLevelName(int level);
+    static QColor GetAlarmLevelColor(int level);
+    static QString GetCheckStatusText(bool acknowledged);
+    static QString GetEmergencyBellName(int kind);
+    static int GetTextWidth(QPainter* painter, const QString& text);
 
 private:
-    int m_nCurrentTab = 0;
+    QTabWidget* m_pTabs;
+    AlarmRecordLatest* m_pLatest;
+    AlarmRecordHistory* m_pHistory;
 };

@@ -1,8 +1,16 @@
 #include "alarmrecord/alarm_record_model_ex.h"
 
+#include "alarmrecord/alarm_ticks.h"
 #include "alarmrecord/alarm_vocabulary.h"
 #include "alarmrecord/latest_alarm_list.h"
+#include <QCursor>
+
+#include "common/sys_config_access.h"
+#include "common/txt_err_code.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
+#include "video/video_play_dlg.h"
+#include "video/widget_form.h"
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, LatestAlarmList* alarms, QObject* parent)
     : ModelEx(view, parent)
@@ -54,11 +62,7 @@ bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value
     if (!index.isValid() || !m_pAlarms || index.row() >= m_pAlarms->Size())
         return false;
     if (role == Qt::CheckStateRole && index.column() == COL_CHECK) {
-        const qint64 id = m_pAlarms->At(index.row()).alarmId;
-        if (value.toInt() == Qt::Unchecked)
-            listChecked.removeOne(id);
-        else if (value.toInt() == Qt::Checked)
-            listChecked.append(id);
+        alarmticks::Apply(listChecked, m_pAlarms->At(index.row()).alarmId, value);
         emit dataChanged(index, index);
     }
     return true;
@@ -81,15 +85,10 @@ void ALarmRecordModelEx::CheckAll()
 {
     if (!m_pAlarms)
         return;
-    const bool allTicked = listChecked.size() == m_pAlarms->Size();
-    listChecked.clear();
-    if (!allTicked) {
-        QTableView* view = GetView();
-        for (int r = 0; r < m_pAlarms->Size(); ++r) {
-            if (!view || !view->isRowHidden(r))
-                listChecked.append(m_pAlarms->At(r).alarmId);
-        }
-    }
+    QList<qint64> ids;
+    for (int r = 0; r < m_pAlarms->Size(); ++r)
+        ids.append(m_pAlarms->At(r).alarmId);
+    listChecked = alarmticks::Toggle(GetView(), ids, listChecked);
     Refresh();
 }
 
@@ -102,18 +101,146 @@ void ALarmRecordModelEx::OnChangePos(int first, int second)
 
 void ALarmRecordModelEx::openPreviewSlot(int row)
 {
-    // The recording preview window belongs to the alarm record module, which
-    // does not offer it yet.
-    if (!m_pAlarms || row < 0 || row >= m_pAlarms->Size())
+    if (!m_pAlarms || row < 0 || row >= m_pAlarms->Size()) {
+        ORVANE_LOG(3, "Invalid row [%d]", row);
         return;
-    ORVANE_LOG(2, "Alarm preview of source %lld is not available", m_pAlarms->At(row).sourceId);
+    }
+    const CAlarmBean& alarm = m_pAlarms->At(row);
+    const qint64 time = LatestAlarmList::ReadTime(alarm.alarmTime);
+    OpenPreview(alarm.sourceId, time == LatestAlarmList::kUnreadable ? 0 : time / 1000);
+}
+
+void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 alarmTime)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CDeviceBean dev;
+    if (svc->DevGetElement(sourceId, dev) != SVC_OK) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("The device does not exist.")));
+        return;
+    }
+    if (!IsOnlineStatus(dev.status)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("The device is offline.")));
+        return;
+    }
+    if (dev.altId == -1)
+        return;
+
+    bool live = true;
+    std::list<CRecordBean> records;
+    N_TIME_T start = 0;
+    N_TIME_T end = 0;
+    if (dev.type == DEVICE_TYPE_CLOUD_36865 || dev.type == DEVICE_TYPE_CLOUD_SHARED_IPC) {
+        CAlarmParam param;
+        if (const int rc = SysConfigAccess::Get(param))
+            ORVANE_LOG(3, "GetSysConfig(200) failed: %d; default playback times", rc);
+        start = alarmTime - param.playBeforeSec;
+        end = alarmTime + param.playAfterSec;
+        const int rc = svc->AvSearchRecord(sourceId, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, start, end, records);
+        if (rc != SVC_OK) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
+        } else if (records.empty()) {
+            PopInfo::GetInstance()->ShowMsg(
+                PopMsg(PopMsg::TYPE_INFO, tr("No recording found within the specified period of time.")));
+        } else {
+            live = false;
+        }
+    }
+
+    WidgetForm* window = m_previews.value(sourceId, nullptr);
+    if (window) {
+        if (!live)
+            window->GetVideoPlayDlg()->PlayRecordList(sourceId, start, end, records);
+        PlaceWindow(window);
+        window->raise();
+        return;
+    }
+    window = new WidgetForm(live, nullptr);
+    if (live)
+        window->GetVideoPlayDlg()->PlayLive(sourceId);
+    else
+        window->GetVideoPlayDlg()->PlayRecordList(sourceId, start, end, records);
+    QWidget* owner = GetView() ? static_cast<QWidget*>(GetView()) : m_pMainFrame.data();
+    window->setParent(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->SetTitle(QString::fromStdString(dev.name));
+    window->m_nTag = sourceId;
+    connect(window, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);
+    connect(window, &WidgetForm::closePlayView, this, &ALarmRecordModelEx::closePlayView);
+    PlaceWindow(window);
+    window->show();
+    m_previews.insert(sourceId, window);
+}
+
+void ALarmRecordModelEx::PlaceWindow(WidgetForm* window)
+{
+    if (!window) {
+        ORVANE_LOG(4, "pPlayWdt is null");
+        return;
+    }
+    const QPoint pointer = QCursor::pos();
+    int x = pointer.x() - 32 - window->width();
+    int y = pointer.y();
+    if (QTableView* view = GetView()) {
+        const int top = view->mapToGlobal(QPoint(0, 0)).y();
+        const int bottom = view->mapToGlobal(QPoint(0, view->height())).y();
+        if (y + window->height() > bottom)
+            y = bottom - window->height();
+        else if (y < top)
+            y = top;
+    }
+    window->move(x, y);
+}
+
+void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* window)
+{
+    if (!window)
+        return;
+    m_previews.remove(window->m_nTag);
+    window->deleteLater();
 }
 
 void ALarmRecordModelEx::hideViewSlot()
 {
-    closePlayView();
+    const QList<qint64> keys = m_previews.keys();
+    for (qint64 key : keys) {
+        if (WidgetForm* window = m_previews.value(key))
+            window->close();
+    }
+    m_previews.clear();
 }
 
 void ALarmRecordModelEx::closePlayView()
 {
+    auto* window = qobject_cast<WidgetForm*>(sender());
+    if (!window)
+        return;
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(PopMsg::TYPE_INFO, tr("%1 is disconnected from the network.").arg(window->GetTitle())));
+    window->close();
+}
+
+void ALarmRecordModelEx::getAlarmInfoSlot(int row)
+{
+    if (!m_pAlarms || row < 0 || row >= m_pAlarms->Size())
+        return;
+    const CAlarmBean& alarm = m_pAlarms->At(row);
+    const qint64 time = LatestAlarmList::ReadTime(alarm.alarmTime);
+    emit openPictureSignal(alarm.sourceId, time == LatestAlarmList::kUnreadable ? 0 : time / 1000, alarm.alarmType);
+}
+
+void ALarmRecordModelEx::openPictureResultSlot(qint64 source, qint64 time, qint64 type, bool hasPicture)
+{
+    if (!m_pAlarms)
+        return;
+    for (int r = 0; r < m_pAlarms->Size(); ++r) {
+        const CAlarmBean& alarm = m_pAlarms->At(r);
+        const qint64 t = LatestAlarmList::ReadTime(alarm.alarmTime);
+        if (alarm.sourceId != source || alarm.alarmType != type || t == LatestAlarmList::kUnreadable
+            || t / 1000 != time)
+            continue;
+        if (hasPicture)
+            listNoPic.removeOne(alarm.alarmId);
+        else
+            listNoPic.append(alarm.alarmId);
+    }
+    Refresh();
 }

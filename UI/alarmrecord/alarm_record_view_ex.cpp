@@ -3,61 +3,8 @@
 #include <QMouseEvent>
 
 AlarmRecordViewEx::AlarmRecordViewEx(QWidget* parent)
-    : TableViewEx(parent)
-    , m_iconRects(kRectCount)
+    : AlarmButtonViewEx(kButtonColumn, kRectCount, kButtonLeft, kButtonRight, parent)
 {
-    setMouseTracking(true);
-}
-
-void AlarmRecordViewEx::SetIconRect(const QRect& rect, const QModelIndex& index)
-{
-    if (index.isValid() && index.row() < m_iconRects.size())
-        m_iconRects[index.row()] = rect;
-}
-
-bool AlarmRecordViewEx::OnButton(const QModelIndex& index, const QPoint& pos) const
-{
-    if (!index.isValid() || index.column() != kButtonColumn || index.row() >= m_iconRects.size())
-        return false;
-    const QRect& rect = m_iconRects.at(index.row());
-    if (rect.isNull())
-        return false;
-    return pos.x() > rect.left() + kButtonLeft && pos.x() < rect.left() + kButtonRight && pos.y() > rect.top()
-        && pos.y() < rect.bottom();
-}
-
-void AlarmRecordViewEx::mouseMoveEvent(QMouseEvent* event)
-{
-    TableViewEx::mouseMoveEvent(event);
-    m_hoverButtonRow = -1;
-    const QPoint pos = event->pos();
-    const QModelIndex index = indexAt(pos);
-    if (!index.isValid())
-        return;
-    if (index.column() != kButtonColumn) {
-        setCursor(Qt::ArrowCursor);
-        return;
-    }
-    if (OnButton(index, pos)) {
-        m_hoverButtonRow = index.row();
-        setCursor(Qt::PointingHandCursor);
-    } else {
-        setCursor(Qt::ArrowCursor);
-    }
-    update(index);
-}
-
-void AlarmRecordViewEx::mousePressEvent(QMouseEvent* event)
-{
-    TableViewEx::mousePressEvent(event);
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid()) {
-        if (selectionModel())
-            selectionModel()->clearCurrentIndex();
-        return;
-    }
-    if (OnButton(index, event->pos()))
-        emit openPreviewSig(index.row());
 }
 
 void AlarmRecordViewEx::mouseDoubleClickEvent(QMouseEvent* event)

@@ -2,12 +2,9 @@
 // View of the latest-alarm tables: a preview button in column 6 with a hover
 // look, a double click that asks for the alarm records, and a signal when hidden.
 
-#include <QRect>
-#include <QVector>
+#include "alarmrecord/alarm_button_view_ex.h"
 
-#include "kit/table_view_ex.h"
-
-class AlarmRecordViewEx : public TableViewEx {
+class AlarmRecordViewEx : public AlarmButtonViewEx {
     Q_OBJECT
 public:
     static constexpr int kButtonColumn = 6;
@@ -18,10 +15,6 @@ public:
 
     explicit AlarmRecordViewEx(QWidget* parent = nullptr);
 
-    // Called by the delegate when it paints a button cell.
-    void SetIconRect(const QRect& rect, const QModelIndex& index);
-    int GetHoverButtonRow() const { return m_hoverButtonRow; }
-
 signals:
     void getAlarmInfoSignal(int row);
     void openPreviewSig(int row);
@@ -29,14 +22,7 @@ signals:
     void hiddenAlarmList();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void OnButtonPressed(int row) override { emit openPreviewSig(row); }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-private:
-    bool OnButton(const QModelIndex& index, const QPoint& pos) const;
-
-    int m_hoverButtonRow = -1;
-    QVector<QRect> m_iconRects;
 };

@@ -1,21 +1,63 @@
 #pragma once
-// The alarm live-view pop-up; a stand-in until the pop-up itself is built. It
-// plays nothing yet and never asks to be shown.
+// The alarm live-view pop-up: alarms whose linkage asks for live view (the
+// 300 newest), the channels of the current one playing in a grid of its own,
+// each pane stopped when its time is up. The view and the layout can be
+// locked; an older alarm can be replayed. Ids stay 64-bit throughout.
 
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
-class AlarmViewWidget : public QWidget {
+#include "observer.h"
+#include "records_alarm.h"
+#include "records_event.h"
+
+class AlarmLinkDevModelEx;
+class AlarmSrcDevModelEx;
+class CustomCheck;
+class LiveVideoManager;
+class PlayCtrlLayout;
+class QPushButton;
+class QSplitter;
+class QTimer;
+class TableViewEx;
+class WidgetTitle;
+
+// An alarm and its live-view actions, as the pop-up keeps them.
+struct AlarmLiveReport {
+    CAlarmBean alarm;
+    QList<CLinkLiveBean> actions;
+};
+
+class AlarmViewWidget : public QWidget, public IObserver<CEventBean> {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxAlarms = 300;
+    static constexpr int kMaxPanes = 64;
+    static constexpr int kRefreshDelayMs = 1000;
+
     // screenId: the video screen of the pop-up's panes (the main window gives 5).
     explicit AlarmViewWidget(int screenId, QWidget* parent = nullptr);
+    ~AlarmViewWidget() override;
 
-    // Clears the pop-up for a new login.
+    // After every login: lists, panes and locks cleared.
     void Reset();
+    void OnServiceEvent(CEventBean* event) override; // service thread
 
     int GetScreenId() const { return m_nScreenId; }
     int GetResetCount() const { return m_nResetCount; }
+    const QList<CAlarmBean>& GetAlarms() const { return m_alarmList; }
+    const QList<qint64>& GetLinkedChannels() const { return m_linkChnList; }
+    const CAlarmBean& GetCurrentAlarm() const { return m_curAlarm; }
+    LiveVideoManager* GetVideo() const { return m_pVideo; }
+    TableViewEx* GetAlarmTable() const { return m_pSrcTable; }
+    TableViewEx* GetLinkTable() const { return m_pLinkTable; }
+    bool IsRefreshPending() const { return m_bRefreshPending; }
+    bool IsCountdownRunning() const;
+    int GetTick() const { return m_nTick; }
 
     // New alarms refresh the pop-up only while set; the main window writes it.
     bool m_bLinkVideo = true;
@@ -23,11 +65,63 @@ public:
     bool m_bFullScreen = false;
 
 signals:
+    void report_event(AlarmLiveReport* report);
     void show_alarm_view();
     void show_alarm_record();
     void locate_chn_on_map(qint64 channel);
 
+public slots:
+    // One second of the countdown (the repeating timer calls it).
+    void OnTimeout();
+    void OnRefresh();
+    void RefreshWindow(const QModelIndex& index);
+    void OnLockWindow(bool lock);
+    void OnAutoRefreshWindow(bool notAuto);
+    void OnMaximize();
+    void OnFullScreen();
+    void on_btnLayout_clicked();
+    void on_btnGotoMap_clicked();
+    void on_btnGotoRecord_clicked();
+
+private slots:
+    void OnReportEvent(AlarmLiveReport* report);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
 private:
+    void RequestRefresh(bool replay);
+    void PlayLinkLive(const QList<CLinkLiveBean>& actions);
+
     int m_nScreenId;
     int m_nResetCount = 0;
+    WidgetTitle* m_pTitle;
+    QSplitter* m_pSplitter;
+    TableViewEx* m_pSrcTable;
+    TableViewEx* m_pLinkTable;
+    LiveVideoManager* m_pVideo;
+    QPushButton* m_pLayoutBtn;
+    CustomCheck* m_pLockCheck;
+    CustomCheck* m_pRefreshCheck;
+    QPushButton* m_pMapBtn;
+    QPushButton* m_pFullScreenBtn;
+    QPushButton* m_pRecordBtn;
+    PlayCtrlLayout* m_pLayoutPicker;
+    AlarmSrcDevModelEx* m_pSrcModel;
+    AlarmLinkDevModelEx* m_pLinkModel;
+    QList<CAlarmBean> m_alarmList;
+    QMap<qint64, QList<CLinkLiveBean>> m_linkMap; // by alarm id
+    QList<qint64> m_linkChnList;
+    bool m_bAuto = true;
+    bool m_bLockLayout = false;
+    bool m_bRefreshPending = false;
+    bool m_bReplay = false;
+    CAlarmBean m_curAlarm;
+    QTimer* m_pTimer;
+    QList<int> m_durationList;
+    int m_nTick = 0;
+    int m_nMaxDuration = -1;
+    bool m_bMaximized = false;
+    QPoint m_normalPos;
+    QRect m_normalRect { 0, 0, 1160, 680 };
 };

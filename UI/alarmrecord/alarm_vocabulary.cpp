@@ -79,6 +79,18 @@ const char* const kLevelNames[] = {
     QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 5"),
 };
 
+const char* const kGroupNames[] = {
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Device"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "System"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Video Channel"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "VCA"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Input"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Door Access Control"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "External Alarm"),
+    QT_TRANSLATE_NOOP("AlarmRecordForm", "Event"),
+};
+
 const QColor kLevelColors[] = {
     QColor(255, 0, 0),
     QColor(250, 66, 9),
@@ -134,6 +146,28 @@ QColor AlarmVocabulary::GetAlarmLevelColor(int level)
     if (level >= 0 && level < 5)
         return kLevelColors[level];
     return QColor(255, 255, 255);
+}
+
+QString AlarmVocabulary::GetAlarmGroupName(int group)
+{
+    if (group >= ALARM_GROUP_DEVICE && group <= ALARM_GROUP_EVENT)
+        return QCoreApplication::translate(kContext, kGroupNames[group - ALARM_GROUP_DEVICE]);
+    return QString();
+}
+
+QString AlarmVocabulary::GetCheckStatusText(bool acknowledged)
+{
+    return acknowledged ? QCoreApplication::translate("AlarmRecordForm", "Acknowledged")
+                        : QCoreApplication::translate("AlarmRecordForm", "Not Acknowledged");
+}
+
+QString AlarmVocabulary::GetEmergencyBellName(int kind)
+{
+    if (kind == 0)
+        return QCoreApplication::translate("AlarmRecordForm", "Seho Emergency Bell");
+    if (kind == 1)
+        return QCoreApplication::translate("AlarmRecordForm", "Hitec Emergency Bell");
+    return QString();
 }
 
 int AlarmVocabulary::GetTextWidth(QPainter* painter, const QString& text)

@@ -17,6 +17,12 @@ public:
     static QString GetAlarmLevelName(int level);
     // Colour of a level; white for an unknown level.
     static QColor GetAlarmLevelColor(int level);
+    // The name of a group 5000 to 5008; empty for any other value.
+    static QString GetAlarmGroupName(int group);
+    // "Acknowledged" or "Not Acknowledged".
+    static QString GetCheckStatusText(bool acknowledged);
+    // 0 and 1 name the two bell models; any other kind is empty.
+    static QString GetEmergencyBellName(int kind);
     // Width in pixels of text in the painter's current font.
     static int GetTextWidth(QPainter* painter, const QString& text);
 };

@@ -79,6 +79,12 @@ void LatestAlarmList::SwapItemsAt(int first, int second)
     std::swap(m_times[first], m_times[second]);
 }
 
+void LatestAlarmList::RemoveAt(int row)
+{
+    m_alarms.removeAt(row);
+    m_times.removeAt(row);
+}
+
 void LatestAlarmList::Clear()
 {
     m_alarms.clear();

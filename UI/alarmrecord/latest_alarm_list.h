@@ -26,6 +26,7 @@ public:
     // earlier than now (future or unreadable times) the one that arrived first.
     void TrimOldest(int max, qint64 nowMs);
     void SwapItemsAt(int first, int second);
+    void RemoveAt(int row);
     void Clear();
 
     int Size() const { return m_alarms.size(); }

@@ -56,8 +56,7 @@ bool AskName(QWidget* parent, const QString& title, const QString& current, QStr
     GroupInfo dlg(parent);
     if (!title.isEmpty())
         dlg.setWindowTitle(title);
-    if (auto* edit = dlg.findChild<CustomEdit*>())
-        edit->setText(current);
+    dlg.SetGroupName(current);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     name = dlg.GetGroupName();

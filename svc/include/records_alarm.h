@@ -6,6 +6,7 @@
 // sub-type matters for types 701 (alarm control panel) and 801 (door access
 // control), whose sub-type ids the library lists with AlarmGetSubTypeList.
 
+#include <list>
 #include <string>
 
 enum tagAlarmGroupType {
@@ -119,4 +120,66 @@ public:
     std::string description;
     std::string alarmTime; // local time "yyyy-MM-dd HH:mm:ss"
     std::string remark;
+};
+
+// ---- Alarm history ----
+// Codes of CAlarmQueryCondItem::field for alarm records.
+enum tagAlarmQueryField {
+    ALARM_FIELD_TIME = 1,
+    ALARM_FIELD_TYPE = 2,
+    ALARM_FIELD_SOURCE = 3,
+    ALARM_FIELD_LEVEL = 4,
+    ALARM_FIELD_CHECK_STATUS = 5,
+    ALARM_FIELD_CHECK_USER = 6,
+    ALARM_FIELD_SUB_TYPE = 10
+};
+
+// Codes of CAlarmQueryCondItem::oper.
+enum tagQueryOperator {
+    QUERY_OP_EQUAL = 0,
+    QUERY_OP_TIME_FROM = 3, // seconds since 1970, inclusive
+    QUERY_OP_TIME_TO = 4, // seconds since 1970, inclusive
+    QUERY_OP_TEXT_MATCH = 5, // the text anywhere in the field, ignoring case, taken literally
+    QUERY_OP_END = 7, // closes every condition (field ALARM_FIELD_TIME, empty value)
+    QUERY_OP_IN_LIST = 9 // one of the comma-separated numbers; an empty list matches nothing
+};
+
+class CAlarmQueryCondItem {
+public:
+    int field = 0; // tagAlarmQueryField
+    int oper = 0; // tagQueryOperator
+    std::string value; // UTF-8
+};
+
+// Items combine with "and". count and start pick the window of a windowed query.
+class CAlarmQueryCond {
+public:
+    int count = 0;
+    int start = 0;
+    std::list<CAlarmQueryCondItem> items;
+};
+
+// A linked action of an alarm (the part every kind shares).
+class CLinkActBean {
+public:
+    virtual ~CLinkActBean() = default;
+    long long actId = 0;
+    long long planId = 0;
+    long long sourceId = 0;
+    int actType = 0;
+};
+
+// Live view of a channel for `duration` seconds, linked to an alarm. Carried
+// with the alarm by EVENT_ALARM_LIVE_VIEW.
+class CLinkLiveBean : public CLinkActBean {
+public:
+    long long chnId = 0;
+    int duration = 0;
+    std::string extra;
+};
+
+// One stored picture of an alarm; `url` is handed back to AlarmSaveSnapshotFile.
+class CAlarmSnapshotPic {
+public:
+    std::string url;
 };

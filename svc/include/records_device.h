@@ -43,6 +43,9 @@ public:
     int addressKind = ADDRESS_KIND_IP;
     std::string configuration;
     std::string deviceCode;
+    // The device's key for the alarms it reports; DevGetElement fills it,
+    // -1 for a device that has not connected yet.
+    long long altId = 0;
     // Cloud devices (DevGetCloudDeviceList): the register code is `serial`;
     // the user rights a sharing of it may grant, ";"-separated; online 1 or
     // 0; 1 while this client manages it; the library's text of the device;

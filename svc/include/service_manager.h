@@ -596,6 +596,30 @@ public:
     // Camera groups are read and renamed through the group block above.
     // Renames a camera (video channel) to chn.name.
     int GroupSetCamera(long long chnId, CChannelBean& chn);
+    // ---- Alarm history (records_alarm.h) ----
+    // Raised alarms (the newest 100,000) and the alarms of the generated
+    // recordings, newest first. The count form keeps the result for the
+    // session's AlarmGetElement(start, count); the list form answers the
+    // window cond.start, cond.count of the matching records. An item the
+    // history cannot read gives SVC_ERR_INVALID_ARG.
+    int AlarmQueryElement(const CAlarmQueryCond& cond, int& total);
+    int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
+    // SVC_ERR_INVALID_ARG without a counted result or for a negative start.
+    int AlarmGetElement(int start, unsigned int count, std::list<CAlarmBean>& alarms);
+    int AlarmGetElement(long long alarmId, CAlarmBean& alarm);
+    // Acknowledges the alarms as the logged-in user with the UTF-8 remark
+    // (kept to 128 characters). An empty list gives SVC_ERR_INVALID_ARG, an
+    // unknown id SVC_ERR_NOT_FOUND (nothing changes then); alarms acknowledged
+    // before keep their first acknowledgement.
+    int AlarmCheck(std::list<long long>& ids, const char* remark);
+    // Whether the type reports the end of an alarm (a recovery).
+    bool IsRecoverAlarm(long long alarmType);
+    // The pictures a video alarm took; 2057 when the alarm has none.
+    int AlarmFindAlarmSnapShotURL(long long sourceId, N_TIME_T alarmTime, long long alarmType,
+        std::list<CAlarmSnapshotPic>& pictures);
+    // Writes the picture as a JPEG file at `path` + ".jpg" (path in the local 8-bit encoding).
+    int AlarmSaveSnapshotFile(std::string url, std::string path);
+
     // ---- Favourites, saved views and sequence resources (records_view.h, records_patrol.h) ----
     // Favourites belong to the logged-in user (SVC_ERR_NOT_LOGGED_IN without one):
     // GetCollectRoot gives the root, folders are COrgBean records of type 3 below

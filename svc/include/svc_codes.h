@@ -171,6 +171,10 @@ constexpr int EVENT_CENTRAL_RECORD_STOPPED = 68; // a central (manual) recording
 constexpr int EVENT_CRUISE_STARTED = 75; // a route or the recorded patrol started running or recording
 constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, nParam[0] the route
 
+// EVENT_GROUP_ALARM_LIVE
+constexpr int EVENT_ALARM_LIVE_VIEW = 42; // an alarm with live-view linkage
+// AlarmFindAlarmSnapShotURL: the alarm took no pictures.
+constexpr int SVC_ERR_NO_ALARM_PICTURE = 2057;
 // Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
 // added, changed or removed.
 constexpr int EVENT_VIEWS_CHANGED = 59;

@@ -91,10 +91,23 @@ int CServiceManager::DevGetLogicChannelList(
     return rc;
 }
 
+// A camera's channel id answers the camera's element; the camera of a
+// single-camera device carries that device's type. Either way altId is the
+// device's key for the alarms it reports, -1 until it has connected.
 int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
 {
     SIM_ENTER();
-    return Site().Device(devId, dev);
+    const int rc = Site().Device(devId, dev);
+    if (rc != SVC_OK)
+        return rc;
+    CDeviceBean owner = dev;
+    if (CChannelBean::NumberOf(devId) > 0 && Site().Device(CChannelBean::DevIdOf(devId), owner) == SVC_OK
+        && owner.channelCount <= 1)
+        dev.type = owner.type;
+    const bool placeholder = owner.type == DEVICE_TYPE_NEW_ENCODER || owner.type == DEVICE_TYPE_NEW_DECODER
+        || owner.type == DEVICE_TYPE_CLOUD_NEW;
+    dev.altId = placeholder ? -1 : owner.id;
+    return rc;
 }
 
 // A camera without presets (or not a PTZ camera) gives an empty list.

@@ -122,6 +122,8 @@ long long SimAlarms::Raise(CAlarmBean alarm)
         while (m_latest.size() > kLatestLimit)
             m_latest.pop_back();
     }
+    if (m_history)
+        m_history(alarm);
     m_events.Post(kAlarmChannel, [alarm](void* observer) {
         CAlarmBean copy = alarm; // each observer its own copy for the call
         static_cast<IObserver<CAlarmBean>*>(observer)->OnAlarmEvent(&copy);
@@ -185,6 +187,34 @@ void SimAlarms::Linkage(const CAlarmBean& alarm)
     }
 }
 
+long long SimAlarms::RaiseLinked(CAlarmBean alarm, const std::list<CLinkLiveBean>& actions)
+{
+    Complete(alarm);
+    alarm.alarmId = Raise(alarm);
+    m_post(EVENT_GROUP_ALARM_LIVE, Event(EVENT_ALARM_LIVE_VIEW), [alarm, actions](CEventBean& e) {
+        auto payload = std::make_shared<std::pair<CAlarmBean, std::list<CLinkLiveBean>>>(alarm, actions);
+        e.lParam[0] = PointerWord(&payload->first);
+        e.lParam[1] = PointerWord(&payload->second);
+        return std::shared_ptr<void>(payload);
+    });
+    return alarm.alarmId;
+}
+
+long long SimAlarms::Store(CAlarmBean alarm)
+{
+    Complete(alarm);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (alarm.alarmId <= 0)
+            alarm.alarmId = m_nextId++;
+        else if (alarm.alarmId >= m_nextId)
+            m_nextId = alarm.alarmId + 1;
+    }
+    if (m_history)
+        m_history(alarm);
+    return alarm.alarmId;
+}
+
 bool SimAlarms::RaiseRandom(std::mt19937& rng)
 {
     std::vector<CChannelBean> candidates;
@@ -232,6 +262,25 @@ bool SimAlarms::RaiseRandom(std::mt19937& rng)
         break;
     }
     alarm.alarmLevel = DefaultLevel(alarm.alarmType);
+    if (chn.type == CHANNEL_TYPE_ALARM_IN) {
+        // An alarm input shows the cameras of its device for half a minute.
+        std::list<CChannelBean> video;
+        m_site.Channels(chn.devId, CHANNEL_TYPE_VIDEO, video);
+        std::list<CLinkLiveBean> actions;
+        for (const CChannelBean& v : video) {
+            if (actions.size() >= 4)
+                break;
+            CLinkLiveBean act;
+            act.chnId = v.id;
+            act.sourceId = chn.id;
+            act.duration = 30;
+            actions.push_back(act);
+        }
+        if (!actions.empty()) {
+            RaiseLinked(alarm, actions);
+            return true;
+        }
+    }
     Raise(alarm);
     return true;
 }

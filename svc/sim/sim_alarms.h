@@ -53,6 +53,10 @@ public:
     long long Raise(CAlarmBean alarm);
     // An alarm on a random online channel; false when there is none.
     bool RaiseRandom(std::mt19937& rng);
+    // Raises the alarm and reports its live-view linkage (EVENT_ALARM_LIVE_VIEW).
+    long long RaiseLinked(CAlarmBean alarm, const std::list<CLinkLiveBean>& actions);
+    // Completes the alarm and keeps it in the history only (nothing is reported).
+    long long Store(CAlarmBean alarm);
     // The alarms raised since the start, newest first (at most 1000).
     std::vector<CAlarmBean> Latest();
     // Forgets the alarms older than the days of the alarm log's retention
@@ -68,6 +72,8 @@ public:
     static int SubTypeName(long long id, std::string& name);
 
     void Reset();
+    // Every raised alarm is handed here too (the alarm history).
+    void SetHistorySink(std::function<void(const CAlarmBean&)> sink) { m_history = std::move(sink); }
 
 private:
     void Complete(CAlarmBean& alarm);
@@ -80,6 +86,7 @@ private:
     std::mutex m_mutex;
     std::deque<CAlarmBean> m_latest;
     long long m_nextId;
+    std::function<void(const CAlarmBean&)> m_history;
     std::vector<long long> m_panelSubTypes;
     std::vector<long long> m_doorSubTypes;
 };

@@ -287,6 +287,22 @@ SIMCTL_EXPORT void SetGpuAbility(int h264Able, int h265Able);
 // The configuration a staged import would put in place at the next start.
 SIMCTL_EXPORT bool HasStagedImport();
 
+// Alarm history (sim_control_alarmhist.cpp).
+// Keeps alarms in the history as if raised at their alarmTime (filled like
+// RaiseAlarm), reporting nothing; their ids in order.
+SIMCTL_EXPORT std::vector<long long> StoreAlarms(const std::vector<CAlarmBean>& alarms);
+// Raises the alarm with live-view linkage: observers as RaiseAlarm, then
+// EVENT_ALARM_LIVE_VIEW in EVENT_GROUP_ALARM_LIVE with the actions; the id.
+SIMCTL_EXPORT long long RaiseLinkedAlarm(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions);
+// Days of generated history alarms, today included (0: none; ResetSite gives 3).
+SIMCTL_EXPORT void SetGeneratedAlarmDays(int days);
+SIMCTL_EXPORT size_t StoredAlarmCount();
+// The history as stored, without a session: 0 or SVC_ERR_NOT_FOUND.
+SIMCTL_EXPORT int HistoryAlarm(long long alarmId, CAlarmBean& alarm);
+// Writes what waits, forgets the history and reads it again from its file.
+SIMCTL_EXPORT void ReloadAlarmHistory();
+SIMCTL_EXPORT std::string AlarmHistoryPath();
+
 // Network keyboards and cloud devices (sim_control_groupcloud.cpp).
 // A keyboard update event with the kind (NETKB_UPDATE_...) in lParam[2].
 SIMCTL_EXPORT void RaiseKeyboardUpdate(long long kind);

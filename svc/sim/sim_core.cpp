@@ -59,6 +59,7 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_alarmHist(m_site)
     , m_users(m_site, m_sessions)
     , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_records(m_site)
@@ -72,6 +73,10 @@ SimCore::SimCore()
     , m_devMgmt(m_site, m_sessions, m_events)
     , m_activity(m_site)
 {
+    m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
+        m_alarmHist.Add(alarm);
+        AddAlarmRecording(m_site, m_records, alarm);
+    });
     // Each tick also raises an alarm and now and then changes the simulated network.
     m_activity.SetAlarmSource([this](std::mt19937& rng) {
         m_alarms.RaiseRandom(rng);
@@ -121,6 +126,7 @@ int SimCore::Cleanup()
     const int saved = m_site.Save();
     m_site.Unload();
     m_opLog.Unload();
+    m_alarmHist.Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
     if (m_started)
         ORVANE_LOG(2, "service stopped");
@@ -176,6 +182,7 @@ int SimCore::Reset()
     m_alarms.Reset();
     m_users.Reset();
     m_opLog.Clear();
+    m_alarmHist.Clear();
     m_video.Reset();
     m_ptzRoutes.Reset();
     m_downloads.Stop();

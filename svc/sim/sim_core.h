@@ -9,6 +9,7 @@
 #include "event_dispatcher.h"
 #include "fault_table.h"
 #include "records_event.h"
+#include "sim_alarmhist.h"
 #include "sim_alarms.h"
 #include "sim_devmgmt.h"
 #include "sim_downloads.h"
@@ -35,6 +36,7 @@ public:
     ActivityGenerator& Activity() { return m_activity; }
     SimSessions& Sessions() { return m_sessions; }
     SimAlarms& Alarms() { return m_alarms; }
+    SimAlarmHistory& AlarmHistory() { return m_alarmHist; }
     SimUsers& Users() { return m_users; }
     SimOpLog& OpLog() { return m_opLog; }
     SimVideo& Video() { return m_video; }
@@ -72,6 +74,7 @@ private:
     SimSite m_site;
     SimSessions m_sessions;
     SimAlarms m_alarms;
+    SimAlarmHistory m_alarmHist;
     SimUsers m_users;
     SimOpLog m_opLog;
     SimRecords m_records;

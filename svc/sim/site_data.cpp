@@ -166,8 +166,10 @@ int DefaultStreamCount(int deviceType)
 
 int DefaultChannelAttribute(int deviceType)
 {
+    // The two camera types whose alarm preview plays recordings keep them on the device too.
     const bool recorder = deviceType == DEVICE_TYPE_NVR || deviceType == DEVICE_TYPE_CLOUD_NVR
-        || deviceType == DEVICE_TYPE_CLOUD_SHARED_NVR;
+        || deviceType == DEVICE_TYPE_CLOUD_SHARED_NVR || deviceType == DEVICE_TYPE_CLOUD_36865
+        || deviceType == DEVICE_TYPE_CLOUD_SHARED_IPC;
     return recorder ? CHANNEL_ATTR_CENTER_RECORD | CHANNEL_ATTR_DEVICE_RECORD : CHANNEL_ATTR_CENTER_RECORD;
 }
 

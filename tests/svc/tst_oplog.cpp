@@ -510,6 +510,10 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              return Svc()->AvRecordStartDownload(LobbyCamera(1), RECORD_SRC_CENTER, RECORD_TYPE_ALL, 0, 3600, 0);
          } },
         { "AvStartRecord", [](const simctl::OpRuleInfo&) { return Svc()->AvStartRecord(kWindow); } },
+        { "AlarmCheck", [](const simctl::OpRuleInfo&) {
+             std::list<long long> ids { 1 };
+             return Svc()->AlarmCheck(ids, "");
+         } },
         // Device management, groups, keyboards and cloud devices.
         { "DevAddElement", [](const simctl::OpRuleInfo&) {
              CDeviceBean dev;

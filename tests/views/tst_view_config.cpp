@@ -554,7 +554,7 @@ void TestViewConfig::viewPanelFailures()
         panel.on_btnEdit_clicked();
     } else {
         script.Then([](QWidget* w) {
-            w->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Garage"));
+            w->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(QStringLiteral("Garage"));
             qobject_cast<QDialog*>(w)->accept();
         });
         panel.OnEdit();

@@ -1,0 +1,328 @@
+#include "alarmrecord/alarm_record_latest.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "alarmrecord/alarm_delegate.h"
+#include "alarmrecord/alarm_level_check.h"
+#include "alarmrecord/alarm_record_confirm_dlg.h"
+#include "alarmrecord/alarm_record_link_action.h"
+#include "alarmrecord/alarm_record_model_ex.h"
+#include "alarmrecord/alarm_record_view_ex.h"
+#include "common/sys_config_access.h"
+#include "kit/custom_check.h"
+#include "kit/login_session.h"
+#include "kit/pop_info.h"
+#include "service_manager.h"
+
+namespace {
+
+const int kAckPermission = 31;
+
+QString SoundSheet(bool on)
+{
+    const QString state = on ? QStringLiteral("on") : QStringLiteral("off");
+    return QStringLiteral("QPushButton{background-image: url(:/pic/video/sound_%1_normal.png);border:0px;}")
+               .arg(state)
+        + QString(37, QLatin1Char(' '))
+        + QStringLiteral("QPushButton:hover{background-image: url(:/pic/video/sound_%1_active.png);}").arg(state);
+}
+
+} // namespace
+
+AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
+    setObjectName(QStringLiteral("AlarmRecordLatest"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(10, 10, 10, 10);
+
+    auto* tools = new QHBoxLayout;
+    tools->setObjectName(QStringLiteral("horizontalLayout_12"));
+    m_pConfirmBtn = new QPushButton(tr("Acknowledge"), this);
+    m_pConfirmBtn->setObjectName(QStringLiteral("btnPublic"));
+    m_pSoundBtn = new QPushButton(this);
+    m_pSoundBtn->setObjectName(QStringLiteral("btnAlarmSound"));
+    m_pSoundBtn->setFixedSize(24, 24);
+    m_pSoundBtn->setToolTip(tr("Alarm Sound"));
+    tools->addWidget(m_pConfirmBtn);
+    tools->addWidget(m_pSoundBtn);
+    tools->addStretch();
+    auto* label = new QLabel(tr("Alarm Level Filter"), this);
+    label->setObjectName(QStringLiteral("label"));
+    tools->addWidget(label);
+    auto* levels = new QHBoxLayout;
+    levels->setObjectName(QStringLiteral("oAlarmLevelLayout"));
+    m_pSelectAll = new CustomCheck(this);
+    m_pSelectAll->setText(tr("Select All"));
+    levels->addWidget(m_pSelectAll);
+    connect(m_pSelectAll, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordLatest::OnSelectLevelAll);
+    for (int level = 0; level < 5; ++level) {
+        auto* check = new AlarmLevelCheck(level, this);
+        levels->addWidget(check);
+        m_levelChecks.append(check);
+        connect(check, &AlarmLevelCheck::clicked, this, &AlarmRecordLatest::OnSelectLevel);
+    }
+    tools->addLayout(levels);
+    layout->addLayout(tools);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_pView = new AlarmRecordViewEx(frame);
+    m_pView->setObjectName(QStringLiteral("latestTableView"));
+    frameLayout->addWidget(m_pView);
+    auto* tableRow = new QHBoxLayout;
+    tableRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    tableRow->addWidget(frame, 1);
+    m_side.Build(this, tableRow);
+    layout->addLayout(tableRow);
+    connect(m_side.dividerBtn, &QPushButton::clicked, this, &AlarmRecordLatest::on_btnDivider_clicked);
+
+    m_pModel = new ALarmRecordModelEx(m_pView, &m_shown);
+    m_pModel->sort(ALarmRecordModelEx::COL_TIME, Qt::DescendingOrder);
+    m_pView->setModel(m_pModel);
+    m_pDelegate = new AlarmDelegate(m_pView);
+    m_pDelegate->SetView(m_pView);
+    m_pDelegate->SetAlarmList(&m_shown.Alarms());
+    m_pView->setItemDelegate(m_pDelegate);
+    m_pView->setColumnWidth(0, 20);
+    m_pView->setColumnWidth(1, 150);
+    m_pView->setColumnWidth(2, 200);
+    m_pView->setColumnWidth(3, 200);
+    m_pView->setColumnWidth(4, 150);
+    m_pView->setColumnWidth(5, 150);
+    m_pView->setColumnHidden(ALarmRecordModelEx::COL_REMARKS, true);
+    for (int section : { 1, 3, 4, 6 })
+        m_pView->horizontalHeader()->setSectionResizeMode(section, QHeaderView::Stretch);
+    m_pView->verticalHeader()->setDefaultSectionSize(36);
+
+    m_pTimer = new QTimer(this);
+    m_pTimer->setSingleShot(true);
+    connect(m_pTimer, &QTimer::timeout, this, &AlarmRecordLatest::OnRefreshAllDelay);
+
+    m_pSelectAll->setChecked(true);
+    OnSelectLevelAll();
+
+    connect(m_pSoundBtn, &QPushButton::clicked, this, &AlarmRecordLatest::OnClickAlarmSound);
+    connect(this, &AlarmRecordLatest::alarmSound_changed, this, &AlarmRecordLatest::UpdateAlarmSound);
+    connect(m_pView, &AlarmRecordViewEx::openPreviewSig, m_pModel, &ALarmRecordModelEx::openPreviewSlot);
+    connect(m_pView, &AlarmRecordViewEx::getAlarmInfoSignal, m_pModel, &ALarmRecordModelEx::getAlarmInfoSlot);
+    connect(m_pView, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
+    connect(m_pConfirmBtn, &QPushButton::clicked, this, &AlarmRecordLatest::latestConfirmBtn_slot);
+    connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+        &AlarmRecordLatest::onLateViewHeaderClicked);
+    connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
+    connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
+    connect(this, &AlarmRecordLatest::alarm_report, this, &AlarmRecordLatest::OnAlarmReport, Qt::QueuedConnection);
+    connect(m_pModel, &ALarmRecordModelEx::openPictureSignal, m_side.action, &AlarmRecordLinkAction::openPictureSignal);
+    connect(m_side.action, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
+        &ALarmRecordModelEx::openPictureResultSlot);
+    connect(this, &AlarmRecordLatest::ResetCtrlSignal, m_side.action, &AlarmRecordLinkAction::ResetCtrlSignal);
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (const int rc = svc->AlarmAttachEvent(this))
+        ORVANE_LOG(4, "AlarmAttachEvent failed: %d; the latest alarms stay empty", rc);
+    if (const int rc = svc->AlarmSoundAttachEvent(this))
+        ORVANE_LOG(4, "AlarmSoundAttachEvent failed: %d", rc);
+
+    CAlarmParam param;
+    if (const int rc = SysConfigAccess::Get(param))
+        ORVANE_LOG(3, "GetSysConfig(200) failed: %d", rc);
+    else
+        m_bSound = param.enableSound != 0;
+    UpdateAlarmSound();
+}
+
+AlarmRecordLatest::~AlarmRecordLatest()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->AlarmSoundDetachEvent(this);
+    svc->AlarmDetachEvent(this);
+    m_pView->setModel(nullptr);
+    delete m_pModel;
+}
+
+void AlarmRecordLatest::OnAlarmEvent(CAlarmBean* alarm)
+{
+    if (alarm)
+        emit alarm_report(new CAlarmBean(*alarm));
+}
+
+void AlarmRecordLatest::OnAlarmSoundEvent(int* value)
+{
+    if (!value)
+        return;
+    m_bSound = *value != 0;
+    emit alarmSound_changed();
+}
+
+void AlarmRecordLatest::OnAlarmReport(CAlarmBean* alarm)
+{
+    if (!alarm)
+        return;
+    m_full.Prepend(*alarm);
+    delete alarm;
+    while (m_full.Size() > kMaxAlarms) {
+        // A tick of an alarm that leaves the list goes with it: it must not
+        // be acknowledged unseen with the next ones.
+        m_pModel->listChecked.removeAll(m_full.At(m_full.Size() - 1).alarmId);
+        m_full.RemoveAt(m_full.Size() - 1);
+    }
+    m_bShownStale = true;
+    if (isVisible() && !m_bRefreshPending) {
+        m_bRefreshPending = true;
+        m_pTimer->start(kRefreshDelayMs);
+    }
+}
+
+void AlarmRecordLatest::OnRefreshAllDelay()
+{
+    m_bRefreshPending = false;
+    if (m_bShownStale) {
+        m_shown = m_full;
+        m_bShownStale = false;
+    }
+    ++m_nRefreshCount;
+    m_pModel->Refresh();
+}
+
+void AlarmRecordLatest::showEvent(QShowEvent* event)
+{
+    OnRefreshAllDelay();
+    QWidget::showEvent(event);
+}
+
+void AlarmRecordLatest::OnSelectLevelAll()
+{
+    for (AlarmLevelCheck* check : m_levelChecks)
+        check->setChecked(m_pSelectAll->isChecked());
+    OnSelectLevel();
+}
+
+void AlarmRecordLatest::OnSelectLevel()
+{
+    QList<int> levels;
+    for (AlarmLevelCheck* check : m_levelChecks) {
+        if (check->isChecked())
+            levels.append(check->GetLevel());
+    }
+    m_pModel->listLevel = levels;
+    m_pSelectAll->setChecked(levels.size() == m_levelChecks.size());
+    m_pModel->Refresh();
+}
+
+void AlarmRecordLatest::on_btnDivider_clicked()
+{
+    m_side.Toggle();
+}
+
+void AlarmRecordLatest::OnClickAlarmSound()
+{
+    const bool on = !m_bSound.load();
+    m_bSound = on;
+    CAlarmParam param;
+    if (const int rc = SysConfigAccess::Get(param)) {
+        ORVANE_LOG(3, "GetSysConfig(200) failed: %d", rc);
+        return;
+    }
+    param.enableSound = on ? 1 : 0;
+    if (const int rc = SysConfigAccess::Set(param))
+        ORVANE_LOG(3, "SetSysConfig(200) failed: %d", rc);
+}
+
+void AlarmRecordLatest::UpdateAlarmSound()
+{
+    m_pSoundBtn->setStyleSheet(SoundSheet(m_bSound.load()));
+}
+
+bool AlarmRecordLatest::Acknowledge(const std::list<long long>& ids)
+{
+    AlarmRecordConfirmDlg dlg;
+    dlg.SetAlarmIds(ids);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void AlarmRecordLatest::latestConfirmBtn_slot()
+{
+    if (m_pModel->listChecked.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("Please select at least one record.")));
+        return;
+    }
+    const std::list<long long> ids(m_pModel->listChecked.begin(), m_pModel->listChecked.end());
+    if (Acknowledge(ids))
+        removeData_slot();
+}
+
+void AlarmRecordLatest::doubleClickedLatest_slot(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() >= m_shown.Size())
+        return;
+    if (!LoginSession::HasPermission(kAckPermission)) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(PopMsg::TYPE_INFO, tr("You do not have permission for this operation.")));
+        return;
+    }
+    const long long id = m_shown.At(index.row()).alarmId;
+    if (!Acknowledge({ id }))
+        return;
+    // Only the acknowledged alarm leaves; other ticks stay for the operator.
+    RemoveAlarms({ id });
+}
+
+void AlarmRecordLatest::removeData_slot()
+{
+    const QList<qint64> ticked = m_pModel->listChecked; // a copy: the removal changes the ticks
+    RemoveAlarms(ticked);
+}
+
+void AlarmRecordLatest::RemoveAlarms(const QList<qint64>& ids)
+{
+    for (qint64 id : ids) {
+        m_pModel->listChecked.removeOne(id);
+        for (int r = 0; r < m_full.Size(); ++r) {
+            if (m_full.At(r).alarmId == id) {
+                m_full.RemoveAt(r);
+                break;
+            }
+        }
+    }
+    m_shown = m_full;
+    m_bShownStale = false;
+    m_pModel->Refresh();
+}
+
+void AlarmRecordLatest::onLateViewHeaderClicked(int column)
+{
+    m_nLastSection = column;
+    if (column == ALarmRecordModelEx::COL_CHECK)
+        m_pModel->CheckAll();
+}
+
+void AlarmRecordLatest::mouseEnterLatestTableView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void AlarmRecordLatest::Reset()
+{
+    m_full.Clear();
+    m_shown.Clear();
+    m_bShownStale = false;
+    m_bRefreshPending = false;
+    m_pTimer->stop();
+    m_pModel->listChecked.clear();
+    m_pSelectAll->setChecked(true);
+    OnSelectLevelAll();
+    m_pConfirmBtn->setEnabled(LoginSession::HasPermission(kAckPermission));
+    m_pModel->Refresh();
+    emit ResetCtrlSignal();
+}

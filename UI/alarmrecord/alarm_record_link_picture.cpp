@@ -1,0 +1,167 @@
+#include "alarmrecord/alarm_record_link_picture.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "alarmrecord/alarm_record_link_picture_panel.h"
+#include "common/txt_err_code.h"
+#include "kit/pop_info.h"
+#include "service_manager.h"
+
+namespace {
+
+const char* const kCellSheet = "#PictureFrame{border:1px solid #666666;}";
+const char* const kSelectedSheet = "#PictureFrame{border:2px solid #ff9933;}";
+
+} // namespace
+
+AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
+    : QWidget(parent)
+    , m_tempDir(std::make_unique<QTemporaryDir>())
+{
+    setObjectName(QStringLiteral("AlarmRecordLinkPicture"));
+    m_strTempDir = m_tempDir->isValid() ? m_tempDir->path() : QString();
+    if (m_strTempDir.isEmpty())
+        ORVANE_LOG(4, "No temporary folder for alarm pictures: %s", qPrintable(m_tempDir->errorString()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* toolbar = new QFrame(this);
+    toolbar->setObjectName(QStringLiteral("PanelCtrl"));
+    auto* bar = new QHBoxLayout(toolbar);
+    bar->setSpacing(6);
+    bar->setContentsMargins(20, 2, 4, 2);
+    m_pCountLabel = new QLabel(toolbar);
+    m_pCountLabel->setObjectName(QStringLiteral("lblPic"));
+    m_pPrevBtn = new QPushButton(toolbar);
+    m_pPrevBtn->setObjectName(QStringLiteral("PrevPage"));
+    m_pPageLabel = new QLabel(toolbar);
+    m_pPageLabel->setObjectName(QStringLiteral("lblPage"));
+    m_pNextBtn = new QPushButton(toolbar);
+    m_pNextBtn->setObjectName(QStringLiteral("NextPage"));
+    bar->addWidget(m_pCountLabel);
+    bar->addStretch();
+    bar->addWidget(m_pPrevBtn);
+    bar->addWidget(m_pPageLabel);
+    bar->addWidget(m_pNextBtn);
+    layout->addWidget(toolbar);
+    auto* cells = new QVBoxLayout;
+    cells->setSpacing(1);
+    for (int i = 0; i < kCells; ++i) {
+        m_pPanel[i] = new AlarmRecordLinkPicturePanel(this);
+        m_pPanel[i]->SetWinId(i);
+        m_pPanel[i]->setStyleSheet(QLatin1String(kCellSheet));
+        cells->addWidget(m_pPanel[i], 1);
+        connect(m_pPanel[i], &AlarmRecordLinkPicturePanel::mousePressSignal, this, &AlarmRecordLinkPicture::SetSelWin);
+    }
+    layout->addLayout(cells, 1);
+    connect(m_pPrevBtn, &QPushButton::clicked, this, &AlarmRecordLinkPicture::PrevPageBtnClickedSlot);
+    connect(m_pNextBtn, &QPushButton::clicked, this, &AlarmRecordLinkPicture::NextPageBtnClickedSlot);
+    ResetCtrl();
+}
+
+AlarmRecordLinkPicture::~AlarmRecordLinkPicture() = default;
+
+QString AlarmRecordLinkPicture::GetCountText() const
+{
+    return m_pCountLabel->text();
+}
+
+QString AlarmRecordLinkPicture::GetPageText() const
+{
+    return m_pPageLabel->text();
+}
+
+void AlarmRecordLinkPicture::ResetCtrl()
+{
+    m_pCountLabel->setText(tr("Total %1 image(s)").arg(0));
+    m_pPageLabel->setText(tr("Page %1").arg(1));
+    m_lstPicPath.clear();
+    m_iLastIndex = 0;
+    for (AlarmRecordLinkPicturePanel* cell : m_pPanel) {
+        cell->setStyleSheet(QLatin1String(kCellSheet));
+        cell->ClearPicture();
+    }
+}
+
+void AlarmRecordLinkPicture::openPictureSlot(qint64 source, qint64 time, qint64 type)
+{
+    ResetCtrl();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CAlarmSnapshotPic> pictures;
+    const int rc = svc->AlarmFindAlarmSnapShotURL(source, time, type, pictures);
+    if (rc == SVC_ERR_NO_ALARM_PICTURE) {
+        emit openPictureResultSignal(source, time, type, false);
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("No image.")));
+        return;
+    }
+    if (rc != SVC_OK) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    QStringList stored;
+    int position = 0;
+    for (const CAlarmSnapshotPic& pic : pictures) {
+        // The key in full: 64-bit source and alarm, so two alarms never share a file.
+        const QString path = m_strTempDir + QStringLiteral("/%1_%2_%3_%4").arg(source).arg(time).arg(type).arg(position++);
+        if (!m_strTempDir.isEmpty() && svc->AlarmSaveSnapshotFile(pic.url, path.toLocal8Bit().toStdString()) == SVC_OK)
+            stored << path + QStringLiteral(".jpg");
+    }
+    if (!stored.isEmpty()) {
+        m_lstPicPath = stored;
+        m_iLastIndex = qMin(stored.size(), kCells) - 1;
+        m_pCountLabel->setText(tr("Total %1 image(s)").arg(stored.size()));
+        m_pPageLabel->setText(tr("Page %1").arg(1));
+        for (int i = 0; i <= m_iLastIndex; ++i)
+            m_pPanel[i]->SetPicture(m_lstPicPath, i);
+    }
+    emit openPictureResultSignal(source, time, type, true);
+}
+
+void AlarmRecordLinkPicture::ShowPageNumber()
+{
+    m_pPageLabel->setText(tr("Page %1").arg((m_iLastIndex + 1 + kCells - 1) / kCells));
+}
+
+void AlarmRecordLinkPicture::PrevPageBtnClickedSlot()
+{
+    if (m_lstPicPath.isEmpty() || m_iLastIndex < kCells)
+        return;
+    const int c = (m_iLastIndex + 1) % kCells;
+    m_iLastIndex -= c == 0 ? kCells : c;
+    ShowPageNumber();
+    for (int i = 0; i < kCells; ++i)
+        m_pPanel[i]->SetPicture(m_lstPicPath, m_iLastIndex - (kCells - 1) + i);
+}
+
+void AlarmRecordLinkPicture::NextPageBtnClickedSlot()
+{
+    const int n = m_lstPicPath.size();
+    if (n <= kCells)
+        return;
+    const int lastPageFirst = n % kCells == 0 ? n - kCells : n - n % kCells;
+    if (m_iLastIndex >= lastPageFirst)
+        return;
+    const int k = qMin(kCells, n - m_iLastIndex - 1);
+    for (int j = 0; j < kCells; ++j) {
+        if (j < k)
+            m_pPanel[j]->SetPicture(m_lstPicPath, m_iLastIndex + 1 + j);
+        else
+            m_pPanel[j]->ClearPicture();
+    }
+    m_iLastIndex += k;
+    ShowPageNumber();
+}
+
+void AlarmRecordLinkPicture::SetSelWin(int winId)
+{
+    if (winId < 0 || winId >= kCells) {
+        ORVANE_LOG(3, "Invalid win [%d]", winId);
+        return;
+    }
+    for (AlarmRecordLinkPicturePanel* cell : m_pPanel)
+        cell->setStyleSheet(QLatin1String(kCellSheet));
+    m_pPanel[winId]->setStyleSheet(QLatin1String(kSelectedSheet));
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The alarm history: every raised alarm (the newest kMaxStored) plus, for the
+// last days, the alarms of the generated recordings of each camera, made from
+// (channel, day) alone like the recordings themselves.
+//
+// Raised alarms and acknowledgements go to an append-only file in the data
+// folder ("alarm_history.jsonl"), one JSON object a line, written in batches
+// (one write each); a torn last line is dropped when the file is read. Going
+// past the limit drops the oldest in chunks and rewrites the file atomically.
+// Each session keeps the result of its last count for Get.
+
+#include <list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QString>
+
+#include "records_alarm.h"
+
+namespace sim {
+
+class SimRecords;
+class SimSite;
+
+// A camera alarm on a device that keeps recordings adds an alarm recording
+// (device source) around the alarm time, unless one already covers it.
+void AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& alarm);
+
+class SimAlarmHistory {
+public:
+    static constexpr size_t kMaxStored = 100000;
+    static constexpr size_t kTrimChunk = 1000;
+    // Alarms written at once; fewer wait for the next write.
+    static constexpr size_t kWriteBatch = 256;
+    // Days of generated alarms, today included.
+    static constexpr int kDefaultGeneratedDays = 3;
+
+    explicit SimAlarmHistory(SimSite& site);
+    ~SimAlarmHistory();
+
+    static QString FilePath();
+    // Ids of generated alarms carry this bit; raised alarms never reach it.
+    static bool IsGeneratedId(long long id);
+
+    void Add(const CAlarmBean& alarm);
+    void AddMany(const std::vector<CAlarmBean>& alarms);
+
+    // Codes as the CServiceManager operations.
+    int Count(const CAlarmQueryCond& cond, long long session, int& total);
+    int Window(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
+    int Get(long long session, int start, unsigned int count, std::list<CAlarmBean>& alarms);
+    int GetById(long long id, CAlarmBean& alarm);
+    int Check(const std::list<long long>& ids, const std::string& user, const std::string& time,
+        const std::string& remark);
+
+    // Writes what waits.
+    void Flush();
+    // Flushes and forgets; the next use reads the file again.
+    void Unload();
+    // Forgets every alarm and acknowledgement and removes the file.
+    void Clear();
+    size_t StoredCount();
+    // 0 turns the generated alarms off (tests that count exactly).
+    void SetGeneratedDays(int days);
+
+private:
+    struct Stored {
+        CAlarmBean bean;
+        long long secs = 0;
+    };
+    struct Ack {
+        std::string user;
+        std::string time;
+        std::string remark;
+    };
+    struct Ref {
+        long long secs;
+        long long id;
+    };
+
+    void EnsureLoadedLocked();
+    void FlushLocked();
+    void TrimLocked();
+    void RewriteLocked();
+    int MatchLocked(const CAlarmQueryCond& cond, std::vector<Ref>& refs);
+    bool BeanLocked(long long id, CAlarmBean& alarm);
+    const std::vector<CAlarmBean>& GeneratedDayLocked(long long chnId, long long julianDay);
+
+    SimSite& m_site;
+    std::mutex m_mutex;
+    bool m_loaded = false;
+    QString m_path;
+    std::map<long long, Stored> m_stored; // by id: the oldest first
+    std::map<long long, Ack> m_genChecks; // acknowledged generated alarms
+    std::vector<std::string> m_pending; // lines not written yet
+    std::map<std::pair<long long, long long>, std::vector<CAlarmBean>> m_genCache;
+    int m_genDays = kDefaultGeneratedDays;
+    size_t m_dropped = 0; // dropped since the file was last rewritten
+    long long m_resultSession = -1;
+    std::vector<long long> m_result; // ids, newest first
+};
+
+} // namespace sim

@@ -1,0 +1,138 @@
+// The linked-picture area: fetching an alarm's pictures into a temporary
+// folder of the area's own, the cells' zoom and full-screen browsing, saving
+// into the snapshot folder, and the service's answers without pictures.
+#include <QtTest>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "alarm_test_util.h"
+#include "alarmrecord/alarm_record_link_action.h"
+#include "alarmrecord/alarm_record_link_picture.h"
+#include "alarmrecord/alarm_record_link_picture_panel.h"
+#include "common/sys_config_access.h"
+#include "common/txt_err_code.h"
+#include "popup_log.h"
+#include "test_registry.h"
+
+using namespace alarmtest;
+
+class TstAlarmLinkPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(FreshSite()); }
+    void cleanup()
+    {
+        simctl::ClearFaults();
+        CServiceManager::GetInstance()->SessionLogout();
+    }
+
+    void picturesOfAVideoAlarm()
+    {
+        AlarmRecordLinkAction latestArea;
+        auto* area = new AlarmRecordLinkAction;
+        AlarmRecordLinkPicture* tab = area->GetPictureTab();
+        QSignalSpy result(area, &AlarmRecordLinkAction::openPictureResultSignal);
+        const qint64 source = FirstChannel();
+        emit area->openPictureSignal(source, 1000, ALARM_TYPE_MOTION_START);
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.first().at(0).toLongLong(), source);
+        QCOMPARE(result.first().at(3).toBool(), true);
+        QVERIFY(tab->GetPictures().size() >= 2);
+        QCOMPARE(tab->GetCountText(), QStringLiteral("Total %1 image(s)").arg(tab->GetPictures().size()));
+        for (const QString& path : tab->GetPictures()) {
+            QVERIFY(QFile::exists(path));
+            QVERIFY(QFileInfo(path).fileName().startsWith(QString::number(source) + QLatin1Char('_')));
+        }
+        QVERIFY(tab->GetCell(0)->HasPicture());
+        // Each area has its own folder in the temporary location; one going
+        // leaves the other's pictures alone.
+        const QString folder = tab->GetTempDir();
+        QVERIFY(folder.startsWith(QDir::tempPath()));
+        QVERIFY(folder != latestArea.GetPictureTab()->GetTempDir());
+        emit latestArea.openPictureSignal(source, 1000, ALARM_TYPE_MOTION_START);
+        const QStringList kept = latestArea.GetPictureTab()->GetPictures();
+        delete area;
+        QVERIFY(!QDir(folder).exists());
+        for (const QString& path : kept)
+            QVERIFY(QFile::exists(path));
+        // A reset empties the tab.
+        emit latestArea.ResetCtrlSignal();
+        QVERIFY(latestArea.GetPictureTab()->GetPictures().isEmpty());
+        QVERIFY(!latestArea.GetPictureTab()->GetCell(0)->HasPicture());
+    }
+
+    void answersWithoutPictures_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("resultSent");
+        QTest::newRow("a device alarm has none") << 0 << true;
+        QTest::newRow("the service fails") << int(SVC_ERR_SERVER_BUSY) << false;
+    }
+    void answersWithoutPictures()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, resultSent);
+        PopupLog popups;
+        AlarmRecordLinkPicture tab;
+        QSignalSpy result(&tab, &AlarmRecordLinkPicture::openPictureResultSignal);
+        if (failure)
+            simctl::FailNext("AlarmFindAlarmSnapShotURL", 1, failure);
+        tab.openPictureSlot(simctl::DeviceIdByName("NVR Lobby"), 1000, ALARM_TYPE_DEVICE_OFFLINE);
+        QCOMPARE(result.size(), resultSent ? 1 : 0);
+        if (resultSent)
+            QCOMPARE(result.first().at(3).toBool(), false);
+        QCOMPARE(popups.Last(), failure ? PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(failure))
+                                        : QStringLiteral("No image."));
+        QVERIFY(tab.GetPictures().isEmpty());
+    }
+
+    void zoomAndBrowse()
+    {
+        AlarmRecordLinkPicture tab;
+        tab.openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        AlarmRecordLinkPicturePanel* cell = tab.GetCell(1);
+        for (int i = 0; i < 9; ++i)
+            cell->OnZoomInPicture();
+        QCOMPARE(cell->GetZoom(), 5.0);
+        for (int i = 0; i < 9; ++i)
+            cell->OnZoomOutPicture();
+        QCOMPARE(cell->GetZoom(), 1.0);
+        cell->OnFullScreen();
+        QVERIFY(cell->IsFullScreen());
+        cell->OnNext();
+        cell->OnNext();
+        QCOMPARE(cell->GetCurIndex(), tab.GetPictures().size() - 1);
+        cell->OnFullScreen();
+        QCOMPARE(cell->GetCurIndex(), 1);
+        // An empty cell neither zooms nor goes full screen.
+        tab.ResetCtrl();
+        cell->OnZoomInPicture();
+        cell->OnFullScreen();
+        QCOMPARE(cell->GetZoom(), 1.0);
+        QVERIFY(!cell->IsFullScreen());
+    }
+
+    void savingIntoTheSnapshotFolder()
+    {
+        PopupLog popups;
+        QTemporaryDir snapshots;
+        CSnapshotParam param;
+        QCOMPARE(SysConfigAccess::Get(param), 0);
+        param.imgPath = snapshots.path().toStdString() + "/";
+        QCOMPARE(SysConfigAccess::Set(param), 0);
+        AlarmRecordLinkPicture tab;
+        tab.openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        tab.GetCell(0)->OnSavePicture();
+        QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FILE));
+        QCOMPARE(QDir(snapshots.path()).entryList(QDir::Files).size(), 1);
+        // The same picture again: the copy is refused, and said so.
+        tab.GetCell(0)->OnSavePicture();
+        QCOMPARE(popups.Last(), QStringLiteral("Failed to save the image."));
+        QCOMPARE(QDir(snapshots.path()).entryList(QDir::Files).size(), 1);
+    }
+};
+
+ORVANE_TEST(TstAlarmLinkPicture);
+#include "tst_alarm_link_picture.moc"
