@@ -1307,6 +1307,39 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <location filename="../UI/group/camera_info_model_ex.cpp" line="+9"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <location filename="../UI/views/channel_collect_dialog.ui" line="+63"/>
@@ -1327,6 +1360,300 @@
         <location filename="../UI/views/channel_collect_dialog.cpp" line="+46"/>
         <source>Please select one folder.</source>
         <translation>请选择一个文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <location filename="../UI/cloud/cloud_models.cpp" line="+206"/>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <location line="-75"/>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CloudModelBase</name>
+    <message>
+        <location line="-72"/>
+        <location line="+17"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(报警绑定失败)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevManageModelEx</name>
+    <message>
+        <location line="+157"/>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevModelEx</name>
+    <message>
+        <location line="-73"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTablePage</name>
+    <message>
+        <location filename="../UI/cloud/cloud_table_page.cpp" line="+76"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+308"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="-308"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation>管理的云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_mine.cpp" line="+11"/>
+        <location filename="../UI/cloud/dev_cloud_mine_manage.cpp" line="+12"/>
+        <location line="+1"/>
+        <source>My Cloud Device(%1)</source>
+        <translation>我的云设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My Cloud Device(Added %1)</source>
+        <translation>我的云设备(已添加 %1)</translation>
+    </message>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share.cpp" line="+12"/>
+        <location filename="../UI/cloud/dev_cloud_share_manage.cpp" line="+11"/>
+        <location line="+1"/>
+        <source>Shared Cloud Device(%1)</source>
+        <translation>分享的云设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation>分享的云设备(已添加 %1)</translation>
     </message>
 </context>
 <context>
@@ -1666,9 +1993,393 @@
 <context>
     <name>DevCloud</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud.cpp" line="+11"/>
-        <source>Cloud devices of the cloud account and devices shared with it.</source>
-        <translation>云账号的云设备及分享给它的设备。</translation>
+        <location filename="../UI/cloud/dev_cloud.cpp" line="+49"/>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cloud Account:</source>
+        <translation>云账号：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Account</source>
+        <translation>切换账号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_detail.cpp" line="+26"/>
+        <location line="+29"/>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_info.cpp" line="+22"/>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Register Code</source>
+        <translation>注册码</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Sync to Cloud</source>
+        <translation>同步到云端</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please enter the register code.</source>
+        <translation>请输入注册码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudLogin</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_login.cpp" line="+21"/>
+        <location line="+53"/>
+        <source>Cloud Login</source>
+        <translation>云登录</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Apply for a new account</source>
+        <translation>申请新账号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMine</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_mine.cpp" line="+11"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_mine_manage.cpp" line="+11"/>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation>云设备数量已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShare</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share.cpp" line="+11"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation>是否取消分享该设备？</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareInfo</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share_info.cpp" line="+33"/>
+        <source>Share My Cloud Device</source>
+        <translation>分享我的云设备</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Please enter the username to share with.</source>
+        <translation>请输入要分享的用户名。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the user rights.</source>
+        <translation>请选择用户权限。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation>分享到期时间不能早于当前时间。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share_list.cpp" line="+20"/>
+        <source>My Sharing Records</source>
+        <translation>我的分享记录</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareManage</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share_manage.cpp" line="+10"/>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation>是否取消分享该设备？</translation>
     </message>
 </context>
 <context>
@@ -2127,29 +2838,36 @@
 <context>
     <name>DevManageGroup</name>
     <message>
-        <location filename="../UI/group/dev_manage_group.cpp" line="+47"/>
-        <source>Group</source>
-        <translation>分组</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../UI/group/dev_manage_group.cpp" line="+67"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+32"/>
+        <location line="+14"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+10"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +3141,7 @@
         <translation>请至少选择一个通道。</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Add Favorite</source>
         <translation>添加收藏</translation>
     </message>
@@ -2725,16 +3443,16 @@
     </message>
 </context>
 <context>
-    <name>GroupCamerasModel</name>
+    <name>GroupDevModelEx</name>
     <message>
-        <location filename="../UI/group/group_cameras_model.cpp" line="+10"/>
+        <location filename="../UI/group/group_dev_model_ex.cpp" line="+13"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Device</source>
-        <translation>设备</translation>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2742,14 +3460,82 @@
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+41"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Offline</source>
-        <translation>离线</translation>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <location filename="../UI/group/group_import.cpp" line="+73"/>
+        <source>Import Camera</source>
+        <translation>导入相机</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import Selected</source>
+        <translation>导入所选</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import All</source>
+        <translation>全部导入</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Please select a group.</source>
+        <translation>请选择一个分组。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import failed.</source>
+        <translation>导入失败。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported successfully.</source>
+        <translation>导入成功。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
@@ -2775,7 +3561,12 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/group/group_info.cpp" line="+41"/>
+        <location filename="../UI/group/group_info.cpp" line="+36"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
     </message>
@@ -2788,9 +3579,9 @@
 <context>
     <name>GroupShowDev</name>
     <message>
-        <location filename="../UI/group/group_show_dev.cpp" line="+39"/>
-        <source>Add</source>
-        <translation>添加</translation>
+        <location filename="../UI/group/group_show_dev.cpp" line="+56"/>
+        <source>Import Camera</source>
+        <translation>导入相机</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2804,13 +3595,52 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+21"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <source>Cameras(%1)</source>
-        <translation>摄像机(%1)</translation>
+        <location line="+1"/>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Camera Info</source>
+        <translation>相机信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deleting a device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+</context>
+<context>
+    <name>GroupWidgets</name>
+    <message>
+        <location filename="../UI/group/group_widgets.cpp" line="+31"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2852,11 +3682,159 @@
     </message>
 </context>
 <context>
-    <name>KeyboardWidget</name>
+    <name>KeyboardCamModifyDlg</name>
     <message>
-        <location filename="../UI/group/keyboard_widget.cpp" line="+11"/>
-        <source>Network keyboards and their camera and wall relations.</source>
-        <translation>网络键盘及其与摄像机和电视墙的关联。</translation>
+        <location filename="../UI/group/keyboard_cam_modify_dlg.cpp" line="+23"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Edit Item</source>
+        <translation>编辑项</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please enter a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <location filename="../UI/group/keyboard_camera_cfg.cpp" line="+16"/>
+        <source>Camera Relation</source>
+        <translation>相机关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCfgPage</name>
+    <message>
+        <location filename="../UI/group/keyboard_cfg_page.cpp" line="+38"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Please select an item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardRTWallCfg</name>
+    <message>
+        <location filename="../UI/group/keyboard_rt_wall_cfg.cpp" line="+16"/>
+        <source>QV Video Wall Relation</source>
+        <translation>QV电视墙关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardRTWallModDlg</name>
+    <message>
+        <location filename="../UI/group/keyboard_rt_wall_mod_dlg.cpp" line="+21"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>QV Video Wall</source>
+        <translation>QV电视墙</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Edit Item</source>
+        <translation>编辑项</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <location filename="../UI/group/keyboard_device_dlg.cpp" line="+37"/>
+        <source>Add Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Select a camera.</source>
+        <translation>请选择相机。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_RTWall_Dlg</name>
+    <message>
+        <location filename="../UI/group/keyboard_rt_wall_dlg.cpp" line="+29"/>
+        <source>Add Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Please select a QV video wall.</source>
+        <translation>请选择QV电视墙。</translation>
     </message>
 </context>
 <context>
@@ -3097,7 +4075,7 @@
 <context>
     <name>LogicDevicePanel</name>
     <message>
-        <location filename="../UI/kit/logic_device_panel.cpp" line="+93"/>
+        <location filename="../UI/kit/logic_device_panel.cpp" line="+94"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
@@ -4160,6 +5138,19 @@
         <location line="+2"/>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RTWallInfoModelEx</name>
+    <message>
+        <location filename="../UI/group/rt_wall_info_model_ex.cpp" line="+9"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>QV Video Wall</source>
+        <translation>QV电视墙</translation>
     </message>
 </context>
 <context>
@@ -8159,6 +9150,14 @@
         <location line="+2"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>devManage_widgetGroup</name>
+    <message>
+        <location filename="../UI/group/dev_manage_widget_group.cpp" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
     </message>
 </context>
 <context>

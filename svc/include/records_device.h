@@ -43,6 +43,17 @@ public:
     int addressKind = ADDRESS_KIND_IP;
     std::string configuration;
     std::string deviceCode;
+    // Cloud devices (DevGetCloudDeviceList): the register code is `serial`;
+    // the user rights a sharing of it may grant, ";"-separated; online 1 or
+    // 0; 1 while this client manages it; the library's text of the device;
+    // for a device shared with the account, the account that shared it and
+    // the end of the sharing (seconds since 1970).
+    std::string permissions;
+    int online = 0;
+    int managed = 0;
+    std::string devText;
+    std::string owner;
+    int validUntil = 0;
 
     // The same registered device.
     bool operator==(const CDeviceBean& o) const { return id == o.id; }

@@ -20,6 +20,7 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_av.h"
+#include "records_cloud.h"
 #include "records_device.h"
 #include "records_devmgmt.h"
 #include "records_event.h"
@@ -27,6 +28,7 @@
 #include "records_group.h"
 #include "records_recplan.h"
 #include "records_mail.h"
+#include "records_netkb.h"
 #include "records_patrol.h"
 #include "records_picture.h"
 #include "records_playback.h"
@@ -36,6 +38,7 @@
 #include "records_vehicle.h"
 #include "records_video.h"
 #include "records_view.h"
+#include "records_wall.h"
 #include "svc_types.h"
 
 class CServiceManager {
@@ -423,6 +426,91 @@ public:
     // Gives a found device new network settings; it answers there from then on.
     int DevOnvifModifyIpAddr(CDeviceMarker& marker, const std::string& user, const std::string& password,
                              CDeviceAddrBean& address);
+
+    // ---- Camera groups (records_group.h) ----
+    // Every camera is in one group; group 1 is the default group and stays.
+    // Changes need permission 28 while someone is logged in. Group list
+    // changes raise EVENT_GROUP_LIST_CHANGED, member and name changes
+    // EVENT_DEVICE_DATA_CHANGED (group EVENT_GROUP_DEVICE).
+    // One group with its members; SVC_ERR_NOT_FOUND for an unknown id.
+    int GroupGetElement(long long id, CGroupBean& group);
+    // Renames a group (1-63 characters; SVC_ERR_NAME_TAKEN, ignoring case).
+    int GroupModifyElement(CGroupBean& group);
+    // Deletes a group: its cameras return to group 1, its sub-groups move up.
+    // Group 1 is refused (SVC_ERR_NOT_SUPPORTED).
+    int GroupDelElement(long long id);
+    // Moves the cameras (CCameraInfo::id or cameraCode) into the group; nothing
+    // moves when one is unknown (SVC_ERR_NOT_FOUND).
+    int GroupImportCamera(long long groupId, std::list<CCameraInfo>& cameras);
+    // Returns the members to group 1; members of group 1 are refused
+    // (SVC_ERR_NOT_SUPPORTED) and then nothing moves.
+    int GroupDeleteCamera(std::list<long long>& memberIds);
+    // Renames the camera with the element id to camera.name (1-63 characters).
+    int GroupSetCamera(long long elementId, const CDeviceBean& camera);
+    // The member with the id (the group part is not checked: a camera moved
+    // since is still found).
+    int GroupGetCamera(long long memberId, CCameraBean& camera);
+    // Streams the camera with the element id offers (1-3).
+    int DevGetMaxStreamNum(long long elementId, int* count);
+
+    // ---- Network keyboards (records_netkb.h) ----
+    // Entries are kept with the site; deleting a camera's device or a wall's
+    // decoder drops its entries. Changes need permission 28 while someone is
+    // logged in.
+    int NetKBGetCamera(std::list<CNetKBCameraInfo>& entries);
+    // New entries for the members, numbered from the lowest free number, main
+    // stream; members that have one already are left as they are.
+    // SVC_ERR_NOT_FOUND (nothing added) when a member is unknown.
+    int NetKBSetCamera(std::list<long long>& memberIds);
+    // Gives the camera's entry the number and stream: SVC_ERR_KEYBOARD_CAMERA_NUMBER
+    // for a number out of range or another camera's; SVC_ERR_NOT_FOUND when the
+    // camera has no entry; SVC_ERR_INVALID_ARG for a stream outside 0-2.
+    int NetKBModifyCamera(CNetKBCameraInfo& entry);
+    int NetKBRemoveCamera(int number); // SVC_ERR_NOT_FOUND when no entry has it
+    int NetKBGetRTWall(std::list<CNetKBRTWallInfo>& entries);
+    int NetKBSetRTWall(std::list<long long>& wallIds);
+    // SVC_ERR_KEYBOARD_WINDOW_NUMBER for a number out of range or another wall's.
+    int NetKBModifyRTWall(CNetKBRTWallInfo& entry);
+    int NetKBRemoveRTWall(int number);
+    // Update events: type 0, lParam[2] the update kind (NETKB_UPDATE_...).
+    int NetKBAttachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+    int NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+
+    // ---- Video walls (records_wall.h) ----
+    // The walls a decoding device drives; SVC_ERR_NOT_FOUND for an unknown device.
+    int VideoWallGetListOfDev(long long devId, std::list<CVideoWallInfo>& walls);
+    int VideoWallGetWall(WALL_ID id, CVideoWallInfo& wall);
+
+    // ---- Cloud devices (records_cloud.h) ----
+    // The cloud account this client works with (SVC_ERR_WRONG_CREDENTIALS);
+    // independent of the session's login.
+    int MyCloudLogin(const char* user, const char* password);
+    int MyCloudRefresh(); // SVC_ERR_NOT_LOGGED_IN without an account
+    int MyCloudLogout();
+    int MyCloudGetLoginUser(std::string& user); // SVC_ERR_NOT_LOGGED_IN without an account
+    // Opens a web page of the cloud (CLOUD_WEB_...): recorded only.
+    int MyCloudGotoWebUrl(int page);
+    // The lists of tagDevCloudType; empty without an account. A device is
+    // managed while the site holds it.
+    int DevGetCloudDeviceList(int kind, std::list<CDeviceBean>& devices) const;
+    int DevGetCloudDeviceList(std::list<CDeviceBean>& own, std::list<CDeviceBean>& shared,
+        std::list<CDeviceBean>& ownManaged, std::list<CDeviceBean>& sharedManaged) const;
+    // manage 1 brings the account's devices into the site (Cloud organisation,
+    // EVENT_DEVICE_LIST_CHANGED), 0 takes them out; SVC_ERR_DEVICE_LIMIT beyond
+    // CLOUD_MANAGED_LIMIT managed devices (then nothing changes).
+    int DevUpdateManageState(std::list<long long>& ids, int manage);
+    // The local name (alias); sync 1 also renames the device in the cloud.
+    int MyCloudRenameDevice(long long id, const char* name, int sync);
+    std::string MyCloudGetAlias(long long id) const;
+    // Shares an own device: SVC_ERR_NOT_FOUND for an unknown account or device,
+    // SVC_ERR_SHARE_WITH_SELF for the own account, SVC_ERR_INVALID_ARG for a
+    // right the device does not offer or an end already past.
+    int MyCloudShareDevice(long long id, const CShareDevInfo& info) const;
+    int MyCloudGetShareList(std::list<CShareDevInfo>& records) const;
+    // Withdraws one of the account's sharings (as MyCloudGetShareList gave it),
+    // or gives back a device shared with the account.
+    int MyCloudUnShareDevice(const CShareDevInfo& record) const;
+    int MyCloudUnShareDevice(long long id) const;
 
     // Access control (records_access.h). State-changing calls need the
     // permission of their part (PERMISSION_ACS_...) while someone is logged in

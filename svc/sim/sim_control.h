@@ -281,4 +281,15 @@ SIMCTL_EXPORT void SetGpuAbility(int h264Able, int h265Able);
 // The configuration a staged import would put in place at the next start.
 SIMCTL_EXPORT bool HasStagedImport();
 
+// Network keyboards and cloud devices (sim_control_groupcloud.cpp).
+// A keyboard update event with the kind (NETKB_UPDATE_...) in lParam[2].
+SIMCTL_EXPORT void RaiseKeyboardUpdate(long long kind);
+// What MyCloudGotoWebUrl was asked, in order.
+SIMCTL_EXPORT std::vector<int> CloudWebRequests();
+// `count` own devices of an account ("Bulk Cam n", online, every third one
+// offline), the first `managed` of them managed; saved once. Their ids.
+SIMCTL_EXPORT std::vector<long long> AddCloudDevices(const std::string& account, int count, int managed);
+// The status a cloud device reports (also its site record while managed).
+SIMCTL_EXPORT int SetCloudDeviceStatus(long long id, int status);
+
 } // namespace simctl

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include "json_fields.h"
+#include "sim_persist_groupcloud.h"
 #include "sim_persist_users.h"
 #include "sim_persist_video.h"
 #include "sim_access.h"
@@ -347,7 +348,7 @@ QByteArray SiteToJson(const SiteData& site)
         { "group", static_cast<double>(site.nextGroupId) }, { "device", static_cast<double>(site.nextDevId) },
         { "user", static_cast<double>(site.nextUserId) }, { "view", static_cast<double>(site.nextViewId) },
         { "patrol", static_cast<double>(site.nextPatrolId) } };
-    const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
+    QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
@@ -355,6 +356,7 @@ QByteArray SiteToJson(const SiteData& site)
         { "network", NetworkToJson(site.network) },
         { "recordings", RecordsToJson(site.records) },
         { "favourites", FavouritesToJson(site.favourites) } };
+    GroupCloudToJson(site, root);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -475,6 +477,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     for (const SimUser& u : site.users)
         nextUser = std::max(nextUser, u.id + 1);
     site.nextUserId = nextUser;
+    GroupCloudFromJson(root, site, fields);
     site.nextViewId
         = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);
     site.nextPatrolId

@@ -10,6 +10,8 @@
 #include "records_patrol.h"
 #include "records_view.h"
 #include "sim_access.h"
+#include "sim_cloud_devices.h"
+#include "sim_netkb.h"
 #include "sim_recplan.h"
 #include "sim_views.h"
 #include "sim_network.h"
@@ -109,6 +111,8 @@ struct SiteData {
     RecPlanData recplans;
     AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach
+    NetKBData netkb; // network keyboard tables
+    CloudData cloud; // the cloud accounts' devices and sharings
     RecordsData records; // tags, locks and what the windows recorded
     long long nextOrgId = 2;
     long long nextGroupId = 2;
