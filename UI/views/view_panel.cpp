@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QFrame>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
@@ -355,9 +354,7 @@ void ViewPanel::OnEdit()
     const QString name = item->bean.name;
     GroupInfo dialog(this);
     dialog.setWindowTitle(tr("Edit View Name"));
-    // The name dialog has no setter of its own yet: its edit is reached by name.
-    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("nameEdit")))
-        edit->setText(name);
+    dialog.SetGroupName(name);
     if (dialog.exec() != 1)
         return;
     CViewBean view;
