@@ -8969,7 +8969,7 @@
 <context>
     <name>ViewPanel</name>
     <message>
-        <location filename="../UI/views/view_panel.cpp" line="+35"/>
+        <location filename="../UI/views/view_panel.cpp" line="+34"/>
         <source>1-Split</source>
         <translation>1画面</translation>
     </message>
@@ -9065,7 +9065,7 @@
         <translation>编辑视图名称</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>View modified successfully.</source>
         <translation>视图修改成功。</translation>
     </message>
