@@ -813,22 +813,22 @@
 <context>
     <name>AddChannelDialog</name>
     <message>
-        <location filename="../UI/views/add_channel_dialog.cpp" line="+20"/>
+        <location filename="../UI/views/add_channel_dialog.ui" line="+63"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-62"/>
         <source>Select Channels</source>
         <translation>选择通道</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../UI/views/add_channel_dialog.cpp" line="+40"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
@@ -2044,22 +2044,22 @@
 <context>
     <name>ChannelCollectDialog</name>
     <message>
-        <location filename="../UI/views/channel_collect_dialog.cpp" line="+23"/>
+        <location filename="../UI/views/channel_collect_dialog.ui" line="+63"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-62"/>
         <source>Select Favorites</source>
         <translation>选择收藏夹</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../UI/views/channel_collect_dialog.cpp" line="+46"/>
         <source>Please select one folder.</source>
         <translation>请选择一个文件夹。</translation>
     </message>
@@ -2361,17 +2361,17 @@
 <context>
     <name>CollectPanel</name>
     <message>
-        <location filename="../UI/views/collect_panel.cpp" line="+82"/>
+        <location filename="../UI/views/collect_panel.ui" line="+32"/>
         <source>Add Channel</source>
         <translation>添加通道</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../UI/views/collect_panel.cpp" line="+142"/>
         <source>Please select at least one channel.</source>
         <translation>请至少选择一个通道。</translation>
     </message>
@@ -2430,32 +2430,7 @@
 <context>
     <name>ConfigTableForm</name>
     <message>
-        <location filename="../UI/views/config_table_form.cpp" line="+58"/>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <location line="+89"/>
+        <location filename="../UI/views/config_table_form.cpp" line="+93"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
@@ -5867,17 +5842,17 @@
 <context>
     <name>MultiSeqEditDlg</name>
     <message>
-        <location filename="../UI/views/multi_seq_edit_dlg.cpp" line="+20"/>
+        <location filename="../UI/views/multi_seq_edit_dlg.ui" line="+24"/>
         <source>Sequence Display Interval(s)</source>
         <translation>轮巡间隔(秒)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+25"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -5967,47 +5942,47 @@
 <context>
     <name>PatrolDlg</name>
     <message>
-        <location filename="../UI/views/patrol_dlg.cpp" line="+29"/>
+        <location filename="../UI/views/patrol_dlg.ui" line="+6"/>
         <source>Sequence Resource Info</source>
         <translation>轮巡资源信息</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../UI/views/patrol_dlg.cpp" line="+29"/>
         <source>Enable Sequence Resource</source>
         <translation>启用轮巡资源</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../UI/views/patrol_dlg.ui" line="+11"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Interval(s)</source>
         <translation>间隔(秒)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+34"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+50"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../UI/views/patrol_dlg.cpp" line="+45"/>
         <source>Interval(s): %1 to %2</source>
         <translation>间隔(秒)：%1至%2</translation>
     </message>
@@ -6031,7 +6006,7 @@
 <context>
     <name>PatrolForm</name>
     <message>
-        <location filename="../UI/views/patrol_form.cpp" line="+23"/>
+        <location filename="../UI/views/patrol_form.cpp" line="+41"/>
         <source>Enabled</source>
         <translation>已启用</translation>
     </message>
@@ -6040,36 +6015,61 @@
         <source>Disabled</source>
         <translation>已禁用</translation>
     </message>
-</context>
-<context>
-    <name>PatrolList</name>
     <message>
-        <location filename="../UI/views/patrol_list.cpp" line="+46"/>
+        <location filename="../UI/views/patrol_form.ui" line="+27"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolList</name>
+    <message>
+        <location filename="../UI/views/patrol_list.ui" line="+17"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Top</source>
         <translation>置顶</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Up</source>
         <translation>上移</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Down</source>
         <translation>下移</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Bottom</source>
         <translation>置底</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../UI/views/patrol_list.cpp" line="+52"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
@@ -6084,7 +6084,7 @@
         <translation>预置位</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Main</source>
         <translation>主码流</translation>
     </message>
@@ -6140,32 +6140,32 @@
 <context>
     <name>PatrolPanel</name>
     <message>
-        <location filename="../UI/views/patrol_panel.cpp" line="+35"/>
+        <location filename="../UI/views/patrol_panel.ui" line="+32"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Play on Screen</source>
         <translation>上墙播放</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Play on Wall</source>
         <translation>全部上墙</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../UI/views/patrol_panel.cpp" line="+118"/>
         <source>Please select one sequence resource.</source>
         <translation>请选择一个轮巡资源。</translation>
     </message>
@@ -10226,47 +10226,47 @@
 <context>
     <name>ViewConfigDlg</name>
     <message>
-        <location filename="../UI/views/view_config_dlg.cpp" line="+46"/>
+        <location filename="../UI/views/view_config_dlg.ui" line="+6"/>
         <source>View Info</source>
         <translation>视图信息</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+12"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+34"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+29"/>
         <source>Batch Add</source>
         <translation>批量添加</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Sequence Resource</source>
         <translation>轮巡资源</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+60"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location filename="../UI/views/view_config_dlg.cpp" line="+218"/>
         <source>Please select a window.</source>
         <translation>请选择一个窗口。</translation>
     </message>
@@ -10274,6 +10274,24 @@
         <location line="+79"/>
         <source>Please enter the view name.</source>
         <translation>请输入视图名称。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigForm</name>
+    <message>
+        <location filename="../UI/views/view_config_form.ui" line="+27"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -10292,7 +10310,7 @@
 <context>
     <name>ViewConfigPane</name>
     <message>
-        <location filename="../UI/views/view_config_pane.cpp" line="+76"/>
+        <location filename="../UI/views/view_config_pane.cpp" line="+64"/>
         <source>Sequence: %1</source>
         <translation>轮巡：%1</translation>
     </message>
@@ -10306,7 +10324,7 @@
 <context>
     <name>ViewLayout</name>
     <message>
-        <location filename="../UI/views/view_layout.cpp" line="+41"/>
+        <location filename="../UI/views/view_layout.ui" line="+58"/>
         <source>Layout</source>
         <translation>布局</translation>
     </message>
@@ -10314,7 +10332,7 @@
 <context>
     <name>ViewPanel</name>
     <message>
-        <location filename="../UI/views/view_panel.cpp" line="+37"/>
+        <location filename="../UI/views/view_panel.cpp" line="+34"/>
         <source>1-Split</source>
         <translation>1画面</translation>
     </message>
@@ -10339,28 +10357,28 @@
         <translation>25画面</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../UI/views/view_panel.ui" line="+32"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+13"/>
+        <location line="+5"/>
+        <location filename="../UI/views/view_panel.cpp" line="+50"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../UI/views/view_panel.cpp" line="-1"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Default View</source>
         <translation>默认视图</translation>
     </message>
@@ -10410,7 +10428,7 @@
         <translation>编辑视图名称</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>View modified successfully.</source>
         <translation>视图修改成功。</translation>
     </message>
@@ -10418,37 +10436,37 @@
 <context>
     <name>ViewSaveDlg</name>
     <message>
-        <location filename="../UI/views/view_save_dlg.cpp" line="+19"/>
+        <location filename="../UI/views/view_save_dlg.ui" line="+6"/>
         <source>Save View</source>
         <translation>保存视图</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Save As</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+29"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../UI/views/view_save_dlg.cpp" line="+46"/>
         <source>Save (%1)</source>
         <translation>保存(%1)</translation>
     </message>

@@ -1,29 +1,29 @@
 #include "views/add_channel_dialog.h"
+#include "ui_add_channel_dialog.h"
 
-#include <QFrame>
-#include <QLayout>
 #include <QPushButton>
 
 #include "kit/treemodel.h"
 #include "views/coll_chn_panel.h"
-#include "views/views_dialog_form.h"
 #include "views/views_popups.h"
 
 AddChannelDialog::AddChannelDialog(ORG_ID folder, int moduleType, QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::AddChannelDialog)
     , m_folder(folder)
 {
-    const viewsui::DialogForm form = viewsui::BuildDialogForm(this, QStringLiteral("AddChannelDialog"));
-    m_pChannels = new CollChnPanel(form.panel);
-    m_pChannels->setObjectName(QStringLiteral("oChannel"));
-    form.panel->layout()->addWidget(m_pChannels);
-    form.btnOk->setText(tr("OK"));
-    form.btnCancel->setText(tr("Cancel"));
-    setWindowTitle(tr("Select Channels"));
+    ui->setupUi(this);
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    m_pChannels = ui->oChannel;
     m_pChannels->SetModuleType(moduleType);
     m_pChannels->Rebuild(true);
-    connect(form.btnCancel, &QPushButton::clicked, this, &AddChannelDialog::OnCancel);
-    connect(form.btnOk, &QPushButton::clicked, this, &AddChannelDialog::OnAddItem);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &AddChannelDialog::OnCancel);
+    connect(ui->btnOK, &QPushButton::clicked, this, &AddChannelDialog::OnAddItem);
+}
+
+AddChannelDialog::~AddChannelDialog()
+{
+    delete ui;
 }
 
 void AddChannelDialog::OnCancel()

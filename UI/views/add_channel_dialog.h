@@ -7,6 +7,9 @@
 #include "svc_types.h"
 
 class CollChnPanel;
+namespace Ui {
+class AddChannelDialog;
+}
 
 class AddChannelDialog : public DialogEx {
     Q_OBJECT
@@ -15,6 +18,7 @@ public:
     static constexpr int kMaxChannels = 1024;
 
     AddChannelDialog(ORG_ID folder, int moduleType, QWidget* parent = nullptr);
+    ~AddChannelDialog() override;
 
     CollChnPanel* GetChannelPanel() const { return m_pChannels; }
 
@@ -26,6 +30,7 @@ public slots:
     void OnAddItem();
 
 private:
+    Ui::AddChannelDialog* ui;
     CollChnPanel* m_pChannels = nullptr;
     ORG_ID m_folder;
 };

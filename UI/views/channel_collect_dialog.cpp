@@ -1,7 +1,6 @@
 #include "views/channel_collect_dialog.h"
+#include "ui_channel_collect_dialog.h"
 
-#include <QFrame>
-#include <QLayout>
 #include <QPushButton>
 
 #include "kit/tree_item.h"
@@ -9,25 +8,26 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "views/collect_panel.h"
-#include "views/views_dialog_form.h"
 #include "views/views_popups.h"
 
 ChannelCollectDialog::ChannelCollectDialog(CHN_ID channel, int moduleType, QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::ChannelCollectDialog)
     , m_channel(channel)
 {
-    const viewsui::DialogForm form = viewsui::BuildDialogForm(this, QStringLiteral("ChannelCollectDialog"));
-    m_pCollect = new CollectPanel(form.panel);
-    m_pCollect->setObjectName(QStringLiteral("oCollect"));
-    form.panel->layout()->addWidget(m_pCollect);
-    form.btnOk->setText(tr("OK"));
-    form.btnCancel->setText(tr("Cancel"));
-    setWindowTitle(tr("Select Favorites"));
+    ui->setupUi(this);
+    m_pCollect = ui->oCollect;
     m_pCollect->SetModuleType(moduleType);
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
     m_pCollect->HideButtonBar();
-    form.panel->setObjectName(QStringLiteral("PanelBackgroud"));
-    connect(form.btnCancel, &QPushButton::clicked, this, &ChannelCollectDialog::OnCancel);
-    connect(form.btnOk, &QPushButton::clicked, this, &ChannelCollectDialog::OnAddItem);
+    ui->frame->setObjectName(QStringLiteral("PanelBackgroud"));
+    connect(ui->btnCancel, &QPushButton::clicked, this, &ChannelCollectDialog::OnCancel);
+    connect(ui->btnOK, &QPushButton::clicked, this, &ChannelCollectDialog::OnAddItem);
+}
+
+ChannelCollectDialog::~ChannelCollectDialog()
+{
+    delete ui;
 }
 
 void ChannelCollectDialog::OnCancel()

@@ -6,12 +6,16 @@
 #include "svc_types.h"
 
 class CollectPanel;
+namespace Ui {
+class ChannelCollectDialog;
+}
 
 class ChannelCollectDialog : public DialogEx {
     Q_OBJECT
 
 public:
     ChannelCollectDialog(CHN_ID channel, int moduleType, QWidget* parent = nullptr);
+    ~ChannelCollectDialog() override;
 
     CollectPanel* GetCollectPanel() const { return m_pCollect; }
 
@@ -23,6 +27,7 @@ public slots:
     void OnAddItem();
 
 private:
+    Ui::ChannelCollectDialog* ui;
     CollectPanel* m_pCollect = nullptr;
     CHN_ID m_channel;
 };

@@ -1,15 +1,14 @@
 #include "views/collect_panel.h"
+#include "ui_collect_panel.h"
 
 #include <QCursor>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QMap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include "common/txt_rc.h"
 #include "kit/my_messag_box.h"
@@ -19,7 +18,6 @@
 #include "kit/treeviewex.h"
 #include "views/add_channel_dialog.h"
 #include "views/folder_names.h"
-#include "views/views_dialog_form.h"
 #include "views/views_popups.h"
 
 namespace {
@@ -40,6 +38,7 @@ bool IsFolder(const TreeItem* item)
 
 CollectPanel::CollectPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CollectPanel)
 {
     BuildForm();
     connect(m_pBtnAdd, &QPushButton::clicked, this, &CollectPanel::OnOpenAddChnDialog);
@@ -69,19 +68,21 @@ CollectPanel::~CollectPanel()
     Svc()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     m_pTree->setModel(nullptr);
     delete m_pModel;
+    delete ui;
 }
 
 void CollectPanel::BuildForm()
 {
-    setObjectName(QStringLiteral("CollectPanel"));
-    resize(400, 300);
-    const viewsui::TreePanelForm form = viewsui::BuildTreePanel(this);
-    m_pBar = form.bar;
-    m_pSearch = form.search;
-    m_pTree = form.tree;
-    m_pBtnAdd = viewsui::AddBarButton(form, "AddChannel", tr("Add Channel"));
-    m_pBtnDel = viewsui::AddBarButton(form, "ScenebtnDel", tr("Delete"));
-
+    ui->setupUi(this);
+    // The style sheet draws the bar and its buttons by these names.
+    ui->frame->setObjectName(QStringLiteral("ScenePanelFrame"));
+    ui->btnAdd->setObjectName(QStringLiteral("AddChannel"));
+    ui->btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
+    m_pBar = ui->frame;
+    m_pSearch = ui->oSearchEdit;
+    m_pTree = ui->treeView;
+    m_pBtnAdd = ui->btnAdd;
+    m_pBtnDel = ui->btnDel;
 }
 
 void CollectPanel::OnServiceEvent(CEventBean* event)

@@ -19,6 +19,9 @@ class SearchEdit;
 class TreeItem;
 class TreeModel;
 class TreeViewEx;
+namespace Ui {
+class CollectPanel;
+}
 class COrgBean;
 
 class CollectPanel : public QWidget, public IObserver<CEventBean> {
@@ -88,6 +91,7 @@ private:
     void DeleteFolders(const QList<TreeItem*>& folders);
     void DelChnsFromFolder(qint64 folder, const QList<qint64>& ids);
 
+    Ui::CollectPanel* ui;
     QFrame* m_pBar = nullptr;
     QPushButton* m_pBtnAdd = nullptr;
     QPushButton* m_pBtnDel = nullptr;

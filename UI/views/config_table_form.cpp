@@ -1,10 +1,8 @@
 #include "views/config_table_form.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "kit/custom_icon_btn.h"
 #include "kit/my_messag_box.h"
@@ -13,21 +11,10 @@
 #include "kit/table_view_ex.h"
 #include "views/views_popups.h"
 
-namespace {
-
-struct ButtonSpec {
-    const char* name;
-    const char* text;
-    const char* icon; // ":/pic/button/<icon>_normal.png" and "_active.png"
-};
-
-} // namespace
-
 ConfigTableForm::ConfigTableForm(const Setup& setup, QWidget* parent)
     : PageForm(parent)
     , m_setup(setup)
 {
-    BuildForm();
 }
 
 ConfigTableForm::~ConfigTableForm()
@@ -38,63 +25,18 @@ ConfigTableForm::~ConfigTableForm()
     delete m_pModel;
 }
 
-void ConfigTableForm::BuildForm()
+void ConfigTableForm::TakeForm(const Form& form)
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 5, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("PanelBackgroud"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    outer->addWidget(frame);
-    auto* layout = new QVBoxLayout(frame);
-    layout->setSpacing(10);
-    layout->setContentsMargins(10, 0, 10, 0);
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
-
-    const ButtonSpec buttons[] = {
-        { "btnAdd", QT_TR_NOOP("Add"), "add" },
-        { "btnEdit", QT_TR_NOOP("Edit"), "edit" },
-        { "btnDel", QT_TR_NOOP("Delete"), "del" },
-        { "btnEnable", QT_TR_NOOP("Enable"), "enable" },
-        { "btnDisable", QT_TR_NOOP("Disable"), "disable" },
-    };
-    const int count = m_setup.enableButtons ? 5 : 3;
-    for (int i = 0; i < count; ++i) {
-        auto* button = new CustomIconBtn(frame);
-        button->setObjectName(QLatin1String(buttons[i].name));
-        button->setText(tr(buttons[i].text));
-        button->setFixedHeight(30);
-        button->setIconSize(QSize(24, 24));
-        button->SetIcons(QStringLiteral(":/pic/button/%1_normal.png").arg(QLatin1String(buttons[i].icon)),
-            QStringLiteral(":/pic/button/%1_active.png").arg(QLatin1String(buttons[i].icon)), QString());
-        row->addWidget(button);
-        switch (i) {
-        case 0:
-            connect(button, &QPushButton::clicked, this, &ConfigTableForm::OnAdd);
-            break;
-        case 1:
-            connect(button, &QPushButton::clicked, this, &ConfigTableForm::OnEdit);
-            break;
-        case 2:
-            connect(button, &QPushButton::clicked, this, &ConfigTableForm::OnDelete);
-            break;
-        default:
-            connect(button, &QPushButton::clicked, this, [this, i] { OnEnable(i == 3 ? 1 : 0); });
-        }
+    // The style sheet draws the frame by this name.
+    form.frame->setObjectName(QStringLiteral("PanelBackgroud"));
+    for (CustomIconBtn* button : form.buttons) {
+        // "btnAdd" shows ":/pic/button/add_normal.png" and "add_active.png".
+        const QString icon = button->objectName().mid(3).toLower();
+        button->SetIcons(QStringLiteral(":/pic/button/%1_normal.png").arg(icon),
+            QStringLiteral(":/pic/button/%1_active.png").arg(icon), QString());
     }
-    row->addStretch();
-    m_pSearch = new SearchEdit(frame);
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
-    m_pSearch->setFixedWidth(140);
-    row->addWidget(m_pSearch);
-    m_pTable = new TableViewEx(frame);
-    m_pTable->setObjectName(QStringLiteral("oTableView"));
-    m_pTable->setFrameShape(QFrame::NoFrame);
-    m_pTable->setSortingEnabled(false);
-    layout->addWidget(m_pTable);
+    m_pSearch = form.search;
+    m_pTable = form.table;
 }
 
 void ConfigTableForm::Start(ConfigTableModel* model, const QList<int>& widths)
@@ -139,12 +81,12 @@ void ConfigTableForm::OnHeaderPressed(int column)
         m_pModel->CheckAll();
 }
 
-void ConfigTableForm::OnAdd()
+void ConfigTableForm::on_btnAdd_clicked()
 {
     OpenEditor(-1);
 }
 
-void ConfigTableForm::OnEdit()
+void ConfigTableForm::on_btnEdit_clicked()
 {
     const QList<qint64>& checked = m_pModel->CheckedIds();
     if (checked.size() != 1) {
@@ -174,7 +116,7 @@ void ConfigTableForm::ReportBatch(int rc, const std::list<CBatchTaskResult>& bat
         PopInfo::GetInstance()->ShowBatchResult(batch, false);
 }
 
-void ConfigTableForm::OnDelete()
+void ConfigTableForm::on_btnDel_clicked()
 {
     std::list<CBatchTaskResult> batch;
     if (!TakeBatch(batch))

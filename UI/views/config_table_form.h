@@ -14,6 +14,7 @@
 #include "views/config_table_model.h"
 
 class CustomIconBtn;
+class QFrame;
 class QModelIndex;
 class SearchEdit;
 class TableViewEx;
@@ -41,9 +42,16 @@ protected:
     struct Setup {
         int eventGroup;
         int eventType;
-        bool enableButtons; // "Enable" and "Disable"
     };
     ConfigTableForm(const Setup& setup, QWidget* parent);
+    // What the subclass's designer form hands over, first thing after it is built.
+    struct Form {
+        QFrame* frame = nullptr;
+        QList<CustomIconBtn*> buttons;
+        SearchEdit* search = nullptr;
+        TableViewEx* table = nullptr;
+    };
+    void TakeForm(const Form& form);
     // Call once from the subclass's constructor: model, first reload, events.
     void Start(ConfigTableModel* model, const QList<int>& widths);
 
@@ -54,12 +62,15 @@ protected:
     virtual int DeleteBatch(std::list<CBatchTaskResult>& batch) = 0;
     virtual int EnableBatch(int enable, std::list<CBatchTaskResult>& batch);
 
-private:
-    void BuildForm();
-    void OnAdd();
-    void OnEdit();
-    void OnDelete();
     void OnEnable(int enable);
+
+protected slots:
+    // Joined to the form's buttons by their object names.
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+
+private:
     void OnHeaderPressed(int column);
     bool TakeBatch(std::list<CBatchTaskResult>& batch);
     void ReportBatch(int rc, const std::list<CBatchTaskResult>& batch);

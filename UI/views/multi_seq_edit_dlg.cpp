@@ -1,39 +1,24 @@
 #include "views/multi_seq_edit_dlg.h"
+#include "ui_multi_seq_edit_dlg.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "kit/custom_edit.h"
-#include "views/views_dialog_form.h"
 
 MultiSeqEditDlg::MultiSeqEditDlg(QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::MultiSeqEditDlg)
 {
-    setObjectName(QStringLiteral("MultiSeqEditDlg"));
-    setFixedSize(354, 188);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 30, 20, 10);
-    layout->addStretch();
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(tr("Sequence Display Interval(s)"), this);
-    label->setObjectName(QStringLiteral("lblInterval"));
-    row->addWidget(label);
-    m_pInterval = new CustomEdit(this);
-    m_pInterval->setObjectName(QStringLiteral("oInterval"));
+    ui->setupUi(this);
+    // The style sheet draws the button by this name; the slot is already joined.
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    m_pInterval = ui->oInterval;
     m_pInterval->SetRange(kMaxInterval, kMinInterval);
     m_pInterval->setText(QString::number(kMinInterval));
-    row->addWidget(m_pInterval);
-    layout->addLayout(row);
-    layout->addStretch();
-    const viewsui::OkCancel buttons = viewsui::AddOkCancelRow(layout, this);
-    buttons.ok->setText(tr("OK"));
-    buttons.cancel->setText(tr("Cancel"));
-    buttons.ok->setFixedHeight(30);
-    buttons.cancel->setFixedHeight(30);
-    connect(buttons.ok, &QPushButton::clicked, this, &MultiSeqEditDlg::on_btnOK_clicked);
-    connect(buttons.cancel, &QPushButton::clicked, this, &MultiSeqEditDlg::on_btnCancel_clicked);
+}
+
+MultiSeqEditDlg::~MultiSeqEditDlg()
+{
+    delete ui;
 }
 
 int MultiSeqEditDlg::GetInterval() const

@@ -4,6 +4,9 @@
 #include "kit/dialog_ex.h"
 
 class CustomEdit;
+namespace Ui {
+class MultiSeqEditDlg;
+}
 
 class MultiSeqEditDlg : public DialogEx {
     Q_OBJECT
@@ -13,6 +16,7 @@ public:
     static constexpr int kMaxInterval = 300;
 
     explicit MultiSeqEditDlg(QWidget* parent = nullptr);
+    ~MultiSeqEditDlg() override;
 
     // Always within 5-300 seconds; an emptied field counts as the least.
     int GetInterval() const;
@@ -23,5 +27,6 @@ public slots:
     void on_btnCancel_clicked();
 
 private:
+    Ui::MultiSeqEditDlg* ui;
     CustomEdit* m_pInterval = nullptr;
 };

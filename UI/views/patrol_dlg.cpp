@@ -1,10 +1,7 @@
 #include "views/patrol_dlg.h"
+#include "ui_patrol_dlg.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
@@ -12,7 +9,6 @@
 #include "service_manager.h"
 #include "views/patrol_chn_panel.h"
 #include "views/patrol_list.h"
-#include "views/views_dialog_form.h"
 #include "views/views_popups.h"
 
 namespace {
@@ -22,11 +18,11 @@ constexpr int kMaxRemarkLength = 128;
 
 PatrolDlg::PatrolDlg(const CPatrolBean* patrol, QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::PatrolDlg)
     , m_bAdd(patrol == nullptr)
     , m_patrol(patrol ? *patrol : CPatrolBean())
 {
     BuildForm();
-    setWindowTitle(tr("Sequence Resource Info"));
     m_pName->SetInputType(CustomEdit::InputText, kMaxNameLength, 1);
     m_pInterval->SetRange(kMaxInterval, kMinInterval);
     m_pDesc->SetLength(kMaxRemarkLength, 0);
@@ -36,81 +32,27 @@ PatrolDlg::PatrolDlg(const CPatrolBean* patrol, QWidget* parent)
     ShowPatrol();
 }
 
+PatrolDlg::~PatrolDlg()
+{
+    delete ui;
+}
+
 void PatrolDlg::BuildForm()
 {
-    setObjectName(QStringLiteral("PatrolDlg"));
-    resize(920, 700);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(20);
-    layout->setContentsMargins(20, 40, 20, 20);
+    ui->setupUi(this);
+    // The style sheet draws these by the names it knows; the slots are already joined.
+    ui->frame->setObjectName(QStringLiteral("PanelBackgroud"));
+    ui->btnVideoChannel->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->btnAdd->setObjectName(QStringLiteral("btnStep1"));
+    ui->btnAdd->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Name"), this));
-    m_pName = new CustomEdit(this);
-    m_pName->setObjectName(QStringLiteral("oNameEdit"));
-    m_pName->setMinimumWidth(200);
-    top->addWidget(m_pName);
-    top->addWidget(new QLabel(tr("Interval(s)"), this));
-    m_pInterval = new CustomEdit(this);
-    m_pInterval->setObjectName(QStringLiteral("oInterval"));
-    m_pInterval->setMinimumWidth(200);
-    top->addWidget(m_pInterval);
-    m_pEnable = new CustomCheck(this);
-    m_pEnable->setObjectName(QStringLiteral("oEnable"));
-    top->addWidget(m_pEnable);
-    top->addStretch();
-    layout->addLayout(top);
-
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(10);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("PanelBackgroud"));
-    frame->setMaximumWidth(280);
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    auto* caption = new QPushButton(tr("Video Channel"), frame);
-    caption->setObjectName(QStringLiteral("PanelCtrl"));
-    frameLayout->addWidget(caption);
-    m_pChannels = new PatrolChnPanel(frame);
-    m_pChannels->setObjectName(QStringLiteral("oChn"));
-    frameLayout->addWidget(m_pChannels);
-    middle->addWidget(frame);
-    auto* column = new QVBoxLayout;
-    column->addStretch();
-    auto* add = new QPushButton(this);
-    add->setObjectName(QStringLiteral("btnStep1"));
-    add->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
-    add->setIconSize(QSize(60, 24));
-    connect(add, &QPushButton::clicked, this, &PatrolDlg::on_btnAdd_clicked);
-    column->addWidget(add);
-    column->addStretch();
-    middle->addLayout(column);
-    m_pList = new PatrolList(this);
-    m_pList->setObjectName(QStringLiteral("oList"));
-    middle->addWidget(m_pList, 1);
-    layout->addLayout(middle, 1);
-
-    auto* remarks = new QFrame(this);
-    remarks->setObjectName(QStringLiteral("frame_2"));
-    auto* remarksLayout = new QHBoxLayout(remarks);
-    remarksLayout->setContentsMargins(0, 0, 0, 0);
-    auto* labelColumn = new QVBoxLayout;
-    labelColumn->addWidget(new QLabel(tr("Remarks"), remarks));
-    labelColumn->addStretch();
-    remarksLayout->addLayout(labelColumn);
-    m_pDesc = new MulitLineEdit(remarks);
-    m_pDesc->setObjectName(QStringLiteral("oDescEdit"));
-    m_pDesc->setFixedHeight(60);
-    m_pDesc->setAcceptRichText(false);
-    remarksLayout->addWidget(m_pDesc);
-    layout->addWidget(remarks);
-
-    const viewsui::OkCancel buttons = viewsui::AddOkCancelRow(layout, this);
-    buttons.ok->setText(tr("OK"));
-    buttons.cancel->setText(tr("Cancel"));
-    connect(buttons.ok, &QPushButton::clicked, this, &PatrolDlg::on_btnOK_clicked);
-    connect(buttons.cancel, &QPushButton::clicked, this, &PatrolDlg::on_btnCancel_clicked);
+    m_pName = ui->oNameEdit;
+    m_pInterval = ui->oInterval;
+    m_pEnable = ui->oEnable;
+    m_pDesc = ui->oDescEdit;
+    m_pChannels = ui->oChn;
+    m_pList = ui->oList;
 }
 
 void PatrolDlg::ShowPatrol()

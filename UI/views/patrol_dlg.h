@@ -11,6 +11,9 @@ class CustomEdit;
 class MulitLineEdit;
 class PatrolChnPanel;
 class PatrolList;
+namespace Ui {
+class PatrolDlg;
+}
 
 class PatrolDlg : public DialogEx {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
 
     // Null: a new resource; otherwise the dialog edits a copy of `patrol`.
     explicit PatrolDlg(const CPatrolBean* patrol, QWidget* parent = nullptr);
+    ~PatrolDlg() override;
 
     PatrolChnPanel* GetChannelPanel() const { return m_pChannels; }
     PatrolList* GetList() const { return m_pList; }
@@ -34,9 +38,11 @@ public slots:
 
 private:
     void BuildForm();
+
     void ShowPatrol();
     bool GetPatrol();
 
+    Ui::PatrolDlg* ui;
     bool m_bAdd;
     CPatrolBean m_patrol;
     CustomEdit* m_pName = nullptr;

@@ -1,13 +1,31 @@
 #include "views/patrol_form.h"
+#include "ui_patrol_form.h"
 
 #include "kit/table_view_ex.h"
 #include "views/patrol_dlg.h"
 
 PatrolForm::PatrolForm(QWidget* parent)
-    : ConfigTableForm({ EVENT_GROUP_SEQUENCE, EVENT_SEQUENCES_CHANGED, true }, parent)
+    : ConfigTableForm({ EVENT_GROUP_SEQUENCE, EVENT_SEQUENCES_CHANGED }, parent)
+    , ui(new Ui::PatrolForm)
 {
-    setObjectName(QStringLiteral("PatrolForm"));
+    ui->setupUi(this);
+    TakeForm({ ui->TablePanelFrame, { ui->btnAdd, ui->btnEdit, ui->btnDel, ui->btnEnable, ui->btnDisable }, ui->oSearchEdit, ui->oTableView });
     Start(new PatrolModel(GetTableView()), { 20, 150, 200 });
+}
+
+PatrolForm::~PatrolForm()
+{
+    delete ui;
+}
+
+void PatrolForm::on_btnEnable_clicked()
+{
+    OnEnable(1);
+}
+
+void PatrolForm::on_btnDisable_clicked()
+{
+    OnEnable(0);
 }
 
 int PatrolForm::QueryRows(QList<ConfigRow>& rows)

@@ -1,14 +1,13 @@
 #include "views/patrol_list.h"
+#include "ui_patrol_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "kit/custom_icon_btn.h"
 #include "kit/preset_combo_box.h"
@@ -35,55 +34,34 @@ CServiceManager* Svc()
 
 PatrolList::PatrolList(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PatrolList)
 {
-    setObjectName(QStringLiteral("PatrolList"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    m_pBtnDel = new CustomIconBtn(this);
-    m_pBtnDel->setObjectName(QStringLiteral("btnDel"));
-    m_pBtnDel->setText(tr("Delete"));
-    m_pBtnDel->setIconSize(QSize(24, 24));
-    m_pBtnDel->setMinimumWidth(75);
+    ui->setupUi(this);
+    m_pBtnDel = ui->btnDel;
     m_pBtnDel->SetIcons(QStringLiteral(":/pic/button/del_normal.png"), QStringLiteral(":/pic/button/del_active.png"),
         QString());
-    connect(m_pBtnDel, &QPushButton::clicked, this, &PatrolList::on_btnDel_clicked);
-    row->addWidget(m_pBtnDel);
-    row->addStretch();
-    const struct {
-        const char* name;
-        const char* text;
-        void (PatrolList::*slot)();
-    } moves[] = { { "btnTop", QT_TR_NOOP("Top"), &PatrolList::on_btnTop_clicked },
-        { "btnUp", QT_TR_NOOP("Up"), &PatrolList::on_btnUp_clicked },
-        { "btnDown", QT_TR_NOOP("Down"), &PatrolList::on_btnDown_clicked },
-        { "btnBottom", QT_TR_NOOP("Bottom"), &PatrolList::on_btnBottom_clicked } };
-    for (const auto& move : moves) {
-        auto* button = new QPushButton(tr(move.text), this);
-        button->setProperty("role", QLatin1String(move.name));
+    // The slots are joined by name already; the style sheet draws the move
+    // buttons by one shared name, and "role" still tells them apart.
+    m_moveButtons = { ui->btnTop, ui->btnUp, ui->btnDown, ui->btnBottom };
+    for (QPushButton* button : qAsConst(m_moveButtons)) {
+        button->setProperty("role", button->objectName());
         button->setObjectName(QStringLiteral("IconToolBtn"));
-        button->setMinimumWidth(75);
-        connect(button, &QPushButton::clicked, this, move.slot);
-        row->addWidget(button);
-        m_moveButtons << button;
     }
-    layout->addLayout(row);
-
-    m_pTable = new QTableWidget(this);
-    m_pTable->setObjectName(QStringLiteral("tableWidget"));
+    m_pTable = ui->tableWidget;
     m_pTable->setColumnCount(4);
     m_pTable->setHorizontalHeaderLabels({ QStringLiteral("√"), tr("Channel Name"), tr("Stream"), tr("Preset") });
     m_pTable->setColumnWidth(COL_CHECK, 30);
     m_pTable->setColumnWidth(COL_NAME, 120);
     m_pTable->setColumnWidth(COL_STREAM, 120);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->verticalHeader()->hide();
     m_pTable->setMouseTracking(true);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_pTable->horizontalHeader(), &QHeaderView::sectionClicked, this, &PatrolList::checkAll);
-    layout->addWidget(m_pTable);
+}
+
+PatrolList::~PatrolList()
+{
+    delete ui;
 }
 
 QString PatrolList::GetStreamName(int stream)

@@ -17,12 +17,16 @@
 class CustomIconBtn;
 class QPushButton;
 class QTableWidget;
+namespace Ui {
+class PatrolList;
+}
 
 class PatrolList : public QWidget {
     Q_OBJECT
 
 public:
     explicit PatrolList(QWidget* parent = nullptr);
+    ~PatrolList() override;
 
     // The translated name of a stream: 0 "Main", 1 "Sub", 2 "Third",
     // 255 "Auto"; empty for any other value. Returned by value, so callers
@@ -77,6 +81,7 @@ private:
     void OnStreamActivated();
     void OnPresetActivated();
 
+    Ui::PatrolList* ui;
     QTableWidget* m_pTable = nullptr;
     CustomIconBtn* m_pBtnDel = nullptr;
     QList<QPushButton*> m_moveButtons;

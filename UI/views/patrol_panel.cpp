@@ -1,10 +1,9 @@
 #include "views/patrol_panel.h"
+#include "ui_patrol_panel.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "kit/my_messag_box.h"
 #include "kit/search_edit.h"
@@ -12,7 +11,6 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "views/patrol_dlg.h"
-#include "views/views_dialog_form.h"
 #include "views/views_popups.h"
 
 namespace {
@@ -26,20 +24,24 @@ CServiceManager* Svc()
 
 PatrolPanel::PatrolPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PatrolPanel)
 {
-    setObjectName(QStringLiteral("PatrolPanel"));
-    const viewsui::TreePanelForm form = viewsui::BuildTreePanel(this);
-    m_pBar = form.bar;
-    m_pSearch = form.search;
-    m_pTree = form.tree;
-    QPushButton* add = viewsui::AddBarButton(form, "ScenebtnAdd", tr("Add"));
-    QPushButton* edit = viewsui::AddBarButton(form, "ScenebtnEdit", tr("Edit"));
-    QPushButton* del = viewsui::AddBarButton(form, "ScenebtnDel", tr("Delete"));
-    connect(add, &QPushButton::clicked, this, &PatrolPanel::OnAdd);
-    connect(edit, &QPushButton::clicked, this, &PatrolPanel::OnEdit);
-    connect(del, &QPushButton::clicked, this, &PatrolPanel::OnDelete);
-    m_pBtnToSel = viewsui::AddBarButton(form, "btnPlayToScreen", tr("Play on Screen"));
-    m_pBtnToAll = viewsui::AddBarButton(form, "btnPlayToWall", tr("Play on Wall"));
+    ui->setupUi(this);
+    // The style sheet draws the bar and its buttons by these names.
+    ui->frame->setObjectName(QStringLiteral("ScenePanelFrame"));
+    ui->btnAdd->setObjectName(QStringLiteral("ScenebtnAdd"));
+    ui->btnEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
+    ui->btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
+    ui->btnPatrolToSel->setObjectName(QStringLiteral("btnPlayToScreen"));
+    ui->btnPatrolToAll->setObjectName(QStringLiteral("btnPlayToWall"));
+    m_pBar = ui->frame;
+    m_pSearch = ui->oSearchEdit;
+    m_pTree = ui->treeView;
+    m_pBtnToSel = ui->btnPatrolToSel;
+    m_pBtnToAll = ui->btnPatrolToAll;
+    connect(ui->btnAdd, &QPushButton::clicked, this, &PatrolPanel::OnAdd);
+    connect(ui->btnEdit, &QPushButton::clicked, this, &PatrolPanel::OnEdit);
+    connect(ui->btnDel, &QPushButton::clicked, this, &PatrolPanel::OnDelete);
     connect(m_pBtnToSel, &QPushButton::clicked, this, &PatrolPanel::PatrolToSel);
     connect(m_pBtnToAll, &QPushButton::clicked, this, &PatrolPanel::PatrolToAll);
     m_pBtnToSel->hide();
@@ -61,6 +63,7 @@ PatrolPanel::~PatrolPanel()
     Svc()->DetachServiceEvent(this, EVENT_GROUP_SEQUENCE);
     m_pTree->setModel(nullptr);
     delete m_pModel;
+    delete ui;
 }
 
 void PatrolPanel::OnServiceEvent(CEventBean* event)

@@ -15,6 +15,9 @@ class QPushButton;
 class SearchEdit;
 class TreeModel;
 class TreeViewEx;
+namespace Ui {
+class PatrolPanel;
+}
 
 class PatrolPanel : public QWidget, public IObserver<CEventBean> {
     Q_OBJECT
@@ -47,8 +50,11 @@ signals:
     void PatrolToSel();
     void PatrolToAll();
 
-public slots:
+public:
+    // Joined by pointer; as a plain member the form's joining by name passes it by.
     void on_Filter(const QString& keyword);
+
+public slots:
     void OnAdd();
     void OnEdit();
     void OnDelete();
@@ -57,6 +63,7 @@ public slots:
     void OnSetSelectPatrol(COMMON_ID id);
 
 private:
+    Ui::PatrolPanel* ui;
     QFrame* m_pBar = nullptr;
     QPushButton* m_pBtnToSel = nullptr;
     QPushButton* m_pBtnToAll = nullptr;

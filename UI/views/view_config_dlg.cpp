@@ -1,11 +1,8 @@
 #include "views/view_config_dlg.h"
+#include "ui_view_config_dlg.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "kit/custom_edit.h"
 #include "kit/login_session.h"
@@ -20,30 +17,20 @@
 #include "views/view_config_pane.h"
 #include "views/view_config_panel.h"
 #include "views/view_layout.h"
-#include "views/views_dialog_form.h"
 #include "views/views_popups.h"
 
 namespace {
 constexpr int kMaxNameLength = 64;
 constexpr int kMaxRemarkLength = 128;
-
-QFrame* Panel(QWidget* parent, const char* name)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
 } // namespace
 
 ViewConfigDlg::ViewConfigDlg(const CViewBean* view, QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::ViewConfigDlg)
     , m_bAdd(view == nullptr)
     , m_view(view ? *view : CViewBean())
 {
     BuildForm();
-    setWindowTitle(tr("View Info"));
     m_pName->SetInputType(CustomEdit::InputText, kMaxNameLength, 1);
     m_pDesc->SetLength(kMaxRemarkLength, 0);
     m_pList->SetEditMode(false);
@@ -81,97 +68,31 @@ ViewConfigDlg::ViewConfigDlg(const CViewBean* view, QWidget* parent)
 ViewConfigDlg::~ViewConfigDlg()
 {
     delete m_pLayout;
+    delete ui;
 }
 
 void ViewConfigDlg::BuildForm()
 {
-    setObjectName(QStringLiteral("ViewConfigDlg"));
-    resize(970, 750);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(20);
-    layout->setContentsMargins(20, 35, 20, 20);
+    ui->setupUi(this);
+    // The style sheet draws these by the names it knows; the slots are already joined.
+    ui->btnChnTitle->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->btnPatrolTitle->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->frame->setObjectName(QStringLiteral("PanelBackgroud"));
+    ui->frame_2->setObjectName(QStringLiteral("PanelBackgroud"));
+    ui->frame_3->setObjectName(QStringLiteral("PanelBackgroud"));
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    ui->frame_4->setObjectName(QStringLiteral("ScenePanelFrame"));
+    ui->btnToAll->setObjectName(QStringLiteral("btnPlayToWall"));
+    connect(ui->btnToAll, &QPushButton::clicked, this, &ViewConfigDlg::OnBatchAdd);
 
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setSpacing(10);
-    nameRow->addWidget(new QLabel(tr("Name"), this));
-    m_pName = new CustomEdit(this);
-    m_pName->setObjectName(QStringLiteral("oNameEdit"));
-    m_pName->setFixedWidth(200);
-    nameRow->addWidget(m_pName);
-    nameRow->addStretch();
-    layout->addLayout(nameRow);
-
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(10);
-    QFrame* left = Panel(this, "PanelBackgroud");
-    left->setFixedWidth(280);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(0);
-    leftLayout->setContentsMargins(1, 1, 1, 1);
-    auto* chnTitle = new QPushButton(tr("Video Channel"), left);
-    chnTitle->setObjectName(QStringLiteral("PanelCtrl"));
-    leftLayout->addWidget(chnTitle);
-    QFrame* bar = Panel(left, "ScenePanelFrame");
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->addStretch();
-    auto* toAll = new QPushButton(bar);
-    toAll->setObjectName(QStringLiteral("btnPlayToWall"));
-    toAll->setToolTip(tr("Batch Add"));
-    connect(toAll, &QPushButton::clicked, this, &ViewConfigDlg::OnBatchAdd);
-    barLayout->addWidget(toAll);
-    leftLayout->addWidget(bar);
-    m_pChannels = new ViewConfigPanel(left);
-    m_pChannels->setObjectName(QStringLiteral("oChn"));
-    leftLayout->addWidget(m_pChannels, 1);
-    m_pPatrolTitle = new QPushButton(tr("Sequence Resource"), left);
-    m_pPatrolTitle->setObjectName(QStringLiteral("PanelCtrl"));
-    leftLayout->addWidget(m_pPatrolTitle);
-    m_pPatrols = new PatrolPanel(left);
-    m_pPatrols->setObjectName(QStringLiteral("oPatrol"));
-    leftLayout->addWidget(m_pPatrols, 1);
-    middle->addWidget(left);
-
-    QFrame* right = Panel(this, "PanelBackgroud");
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setSpacing(1);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QFrame(right);
-    grid->setObjectName(QStringLiteral("PanelBackgroud"));
-    auto* gridHolder = new QVBoxLayout(grid);
-    gridHolder->setContentsMargins(1, 1, 1, 0);
-    m_pGrid = new QGridLayout;
-    m_pGrid->setSpacing(0);
-    gridHolder->addLayout(m_pGrid);
-    rightLayout->addWidget(grid, 1);
-    m_pLayoutStrip = new ViewLayout(right);
-    m_pLayoutStrip->setObjectName(QStringLiteral("oLayoutCtrl"));
-    m_pLayoutStrip->setFixedHeight(42);
-    rightLayout->addWidget(m_pLayoutStrip);
-    m_pList = new PatrolList(right);
-    m_pList->setObjectName(QStringLiteral("oPatrolList"));
-    m_pList->setFixedHeight(150);
-    rightLayout->addWidget(m_pList);
-    middle->addWidget(right, 1);
-    layout->addLayout(middle, 1);
-
-    auto* remarks = new QHBoxLayout;
-    auto* labelColumn = new QVBoxLayout;
-    labelColumn->addWidget(new QLabel(tr("Remarks"), this));
-    labelColumn->addStretch();
-    remarks->addLayout(labelColumn);
-    m_pDesc = new MulitLineEdit(this);
-    m_pDesc->setObjectName(QStringLiteral("oDescEdit"));
-    m_pDesc->setFixedHeight(60);
-    m_pDesc->setAcceptRichText(false);
-    remarks->addWidget(m_pDesc);
-    layout->addLayout(remarks);
-
-    const viewsui::OkCancel buttons = viewsui::AddOkCancelRow(layout, this);
-    buttons.ok->setText(tr("OK"));
-    buttons.cancel->setText(tr("Cancel"));
-    connect(buttons.ok, &QPushButton::clicked, this, &ViewConfigDlg::on_btnOK_clicked);
-    connect(buttons.cancel, &QPushButton::clicked, this, &ViewConfigDlg::on_btnCancel_clicked);
+    m_pGrid = ui->gridLayout;
+    m_pName = ui->oNameEdit;
+    m_pDesc = ui->oDescEdit;
+    m_pChannels = ui->oChn;
+    m_pPatrols = ui->oPatrol;
+    m_pPatrolTitle = ui->btnPatrolTitle;
+    m_pLayoutStrip = ui->oLayoutCtrl;
+    m_pList = ui->oPatrolList;
 }
 
 int ViewConfigDlg::GetLayout() const

@@ -20,6 +20,9 @@ class QPushButton;
 class ViewConfigPane;
 class ViewConfigPanel;
 class ViewLayout;
+namespace Ui {
+class ViewConfigDlg;
+}
 
 class ViewConfigDlg : public DialogEx {
     Q_OBJECT
@@ -58,11 +61,13 @@ public slots:
 
 private:
     void BuildForm();
+
     void LoadView();
     void FillPanes(const QList<CHN_ID>& ids, int stream, int first);
     void CollectView();
     ViewConfigPane* PaneOf(void* pane) const;
 
+    Ui::ViewConfigDlg* ui;
     bool m_bAdd;
     CViewBean m_view;
     ViewConfigPane* m_pCurPane = nullptr;

@@ -1,13 +1,21 @@
 #include "views/view_config_form.h"
+#include "ui_view_config_form.h"
 
 #include "kit/table_view_ex.h"
 #include "views/view_config_dlg.h"
 
 ViewConfigForm::ViewConfigForm(QWidget* parent)
-    : ConfigTableForm({ EVENT_GROUP_VIEW, EVENT_VIEWS_CHANGED, false }, parent)
+    : ConfigTableForm({ EVENT_GROUP_VIEW, EVENT_VIEWS_CHANGED }, parent)
+    , ui(new Ui::ViewConfigForm)
 {
-    setObjectName(QStringLiteral("ViewConfigForm"));
+    ui->setupUi(this);
+    TakeForm({ ui->TablePanelFrame, { ui->btnAdd, ui->btnEdit, ui->btnDel }, ui->oSearchEdit, ui->oTableView });
     Start(new ViewConfigModel(GetTableView()), { 20, 150 });
+}
+
+ViewConfigForm::~ViewConfigForm()
+{
+    delete ui;
 }
 
 int ViewConfigForm::QueryRows(QList<ConfigRow>& rows)

@@ -6,11 +6,16 @@
 
 #include "views/config_table_form.h"
 
+namespace Ui {
+class ViewConfigForm;
+}
+
 class ViewConfigForm : public ConfigTableForm {
     Q_OBJECT
 
 public:
     explicit ViewConfigForm(QWidget* parent = nullptr);
+    ~ViewConfigForm() override;
 
 protected:
     int QueryRows(QList<ConfigRow>& rows) override;
@@ -18,5 +23,6 @@ protected:
     int DeleteBatch(std::list<CBatchTaskResult>& batch) override;
 
 private:
+    Ui::ViewConfigForm* ui;
     QMap<qint64, CViewBean> m_records;
 };

@@ -1,13 +1,12 @@
 #include "views/view_config_pane.h"
+#include "ui_view_config_pane.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "kit/tree_item_bean.h"
 #include "kit/treeviewex.h"
@@ -17,30 +16,14 @@
 
 ViewConfigPane::ViewConfigPane(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ViewConfigPane)
 {
-    setObjectName(QStringLiteral("ViewConfigPane"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pFrame = new WallGrid(this);
-    m_pFrame->setObjectName(QStringLiteral("frame"));
-    m_pFrame->setFrameShape(QFrame::Box);
-    m_pFrame->setFrameShadow(QFrame::Plain);
-    m_pFrame->setLineWidth(2);
-    layout->addWidget(m_pFrame);
-    auto* inner = new QVBoxLayout(m_pFrame);
-    inner->addStretch();
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    m_pLabel = new QLabel(m_pFrame);
+    ui->setupUi(this);
+    m_pFrame = ui->frame;
+    m_pLabel = ui->label;
+    // The style sheet colours the caption by this name.
     m_pLabel->setObjectName(QStringLiteral("label_textcolor"));
-    m_pLabel->setAlignment(Qt::AlignCenter);
-    m_pLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     m_pLabel->setMinimumSize(20, 20);
-    row->addWidget(m_pLabel);
-    row->addStretch();
-    inner->addLayout(row);
-    inner->addStretch();
     setAcceptDrops(true);
     setMinimumSize(20, 20);
 
@@ -50,6 +33,11 @@ ViewConfigPane::ViewConfigPane(QWidget* parent)
     m_pOverlay->hide();
     PlaceOverlay();
     RefreshStyle();
+}
+
+ViewConfigPane::~ViewConfigPane()
+{
+    delete ui;
 }
 
 void ViewConfigPane::SetViewRes(const CViewRes& res)

@@ -12,6 +12,9 @@
 class QLabel;
 class QMimeData;
 class WallGrid;
+namespace Ui {
+class ViewConfigPane;
+}
 class WallPaneStatus;
 
 class ViewConfigPane : public QWidget {
@@ -19,6 +22,7 @@ class ViewConfigPane : public QWidget {
 
 public:
     explicit ViewConfigPane(QWidget* parent = nullptr);
+    ~ViewConfigPane() override;
 
     void SetViewRes(const CViewRes& res);
     CViewRes GetViewRes() const { return m_res; }
@@ -59,6 +63,7 @@ private:
     void ElideText();
     void PlaceOverlay();
 
+    Ui::ViewConfigPane* ui;
     WallGrid* m_pFrame = nullptr;
     QLabel* m_pLabel = nullptr;
     WallPaneStatus* m_pOverlay = nullptr;

@@ -1,50 +1,51 @@
 #include "views/view_layout.h"
+#include "ui_view_layout.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 #include "video/play_ctrl_layout.h"
 
 ViewLayout::ViewLayout(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ViewLayout)
 {
-    setObjectName(QStringLiteral("ViewLayout"));
-    auto* outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("PlayCtrlPanel"));
-    frame->setFixedHeight(42);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    outer->addWidget(frame);
-    auto* row = new QHBoxLayout(frame);
-    row->setSpacing(0);
-    row->setContentsMargins(-1, 0, -1, 0);
-    row->addStretch();
-    const struct {
-        const char* name;
-        VIDEO_LAYOUT_E layout;
-    } quick[] = { { "Screen1", VIDEO_LAYOUT_1 }, { "Screen4_1", VIDEO_LAYOUT_4 }, { "Screen9", VIDEO_LAYOUT_9 },
-        { "Screen16", VIDEO_LAYOUT_16 } };
-    for (const auto& q : quick) {
-        auto* button = new QPushButton(frame);
-        button->setObjectName(QLatin1String(q.name));
-        button->setFixedSize(24, 24);
-        const VIDEO_LAYOUT_E layout = q.layout;
-        connect(button, &QPushButton::clicked, this, [this, layout] { emit OnClickLayout(layout); });
-        row->addWidget(button);
-    }
-    m_pBtnLayout = new QPushButton(frame);
-    m_pBtnLayout->setObjectName(QStringLiteral("btnLayout"));
-    m_pBtnLayout->setToolTip(tr("Layout"));
-    m_pBtnLayout->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(m_pBtnLayout, &QPushButton::clicked, this, &ViewLayout::on_btnLayout_clicked);
-    row->addWidget(m_pBtnLayout);
-    row->addStretch();
+    ui->setupUi(this);
+    // The slots are joined by name already; the style sheet draws the layout
+    // icons by these names.
+    ui->btn1->setObjectName(QStringLiteral("Screen1"));
+    ui->btn4->setObjectName(QStringLiteral("Screen4_1"));
+    ui->btn9->setObjectName(QStringLiteral("Screen9"));
+    ui->btn16->setObjectName(QStringLiteral("Screen16"));
+    ui->frame->setObjectName(QStringLiteral("PlayCtrlPanel"));
+    m_pBtnLayout = ui->btnLayout;
     m_pPopup = new PlayCtrlLayout(this);
     m_pPopup->hide();
+}
+
+ViewLayout::~ViewLayout()
+{
+    delete m_pPopup;
+    delete ui;
+}
+
+void ViewLayout::on_btn1_clicked()
+{
+    emit OnClickLayout(VIDEO_LAYOUT_1);
+}
+
+void ViewLayout::on_btn4_clicked()
+{
+    emit OnClickLayout(VIDEO_LAYOUT_4);
+}
+
+void ViewLayout::on_btn9_clicked()
+{
+    emit OnClickLayout(VIDEO_LAYOUT_9);
+}
+
+void ViewLayout::on_btn16_clicked()
+{
+    emit OnClickLayout(VIDEO_LAYOUT_16);
 }
 
 void ViewLayout::on_btnLayout_clicked()

@@ -8,12 +8,16 @@
 
 class PlayCtrlLayout;
 class QPushButton;
+namespace Ui {
+class ViewLayout;
+}
 
 class ViewLayout : public QWidget {
     Q_OBJECT
 
 public:
     explicit ViewLayout(QWidget* parent = nullptr);
+    ~ViewLayout() override;
 
     PlayCtrlLayout* GetLayoutPopup() const { return m_pPopup; }
 
@@ -22,8 +26,13 @@ signals:
 
 public slots:
     void on_btnLayout_clicked();
+    void on_btn1_clicked();
+    void on_btn4_clicked();
+    void on_btn9_clicked();
+    void on_btn16_clicked();
 
 private:
+    Ui::ViewLayout* ui;
     PlayCtrlLayout* m_pPopup = nullptr;
     QPushButton* m_pBtnLayout = nullptr;
 };

@@ -1,14 +1,12 @@
 #include "views/view_panel.h"
+#include "ui_view_panel.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include "group/group_info.h"
 #include "kit/my_messag_box.h"
@@ -18,7 +16,6 @@
 #include "kit/treeviewex.h"
 #include "views/multi_seq_edit_dlg.h"
 #include "views/view_config_dlg.h"
-#include "views/views_dialog_form.h"
 #include "views/views_popups.h"
 
 namespace {
@@ -67,23 +64,22 @@ void SetNodeButtons(TreeItem& item, const QList<int>& ids)
 
 ViewPanel::ViewPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ViewPanel)
 {
-    setObjectName(QStringLiteral("ViewPanel"));
-    const viewsui::TreePanelForm form = viewsui::BuildTreePanel(this);
-    m_pBar = form.bar;
-    m_pSearch = form.search;
-    m_pTree = form.tree;
-    connect(viewsui::AddBarButton(form, "ScenebtnAdd", tr("Add")), &QPushButton::clicked, this,
-        &ViewPanel::on_btnAdd_clicked);
-    connect(viewsui::AddBarButton(form, "ScenebtnEdit", tr("Edit")), &QPushButton::clicked, this,
-        &ViewPanel::on_btnEdit_clicked);
-    connect(viewsui::AddBarButton(form, "ScenebtnDel", tr("Delete")), &QPushButton::clicked, this,
-        &ViewPanel::on_btnDel_clicked);
+    ui->setupUi(this);
+    // The form has joined the buttons and the tree's click by name; the style
+    // sheet draws the bar and its buttons by these names.
+    ui->frame->setObjectName(QStringLiteral("ScenePanelFrame"));
+    ui->btnAdd->setObjectName(QStringLiteral("ScenebtnAdd"));
+    ui->btnEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
+    ui->btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
+    m_pBar = ui->frame;
+    m_pSearch = ui->oSearchEdit;
+    m_pTree = ui->treeView;
 
     connect(m_pTree, &TreeViewEx::click_left_button, this, &ViewPanel::on_pushTreeItemButton);
     connect(m_pTree, &TreeViewEx::mouse_over_button, this, &ViewPanel::OnMouseOverTreeButton);
     connect(m_pTree, &TreeViewEx::mouse_double_click, this, &ViewPanel::OnPlayView);
-    connect(m_pTree, &QTreeView::clicked, this, &ViewPanel::on_treeView_clicked);
     connect(m_pSearch, &SearchEdit::input_changed, this, &ViewPanel::on_Filter);
     connect(this, &ViewPanel::report_event, this, &ViewPanel::RefreshViewTree, Qt::QueuedConnection);
 
@@ -103,6 +99,7 @@ ViewPanel::~ViewPanel()
     Svc()->DetachServiceEvent(this, EVENT_GROUP_VIEW);
     m_pTree->setModel(nullptr);
     delete m_pModel;
+    delete ui;
 }
 
 void ViewPanel::OnServiceEvent(CEventBean* event)

@@ -15,6 +15,9 @@ class SearchEdit;
 class TreeItem;
 class TreeModel;
 class TreeViewEx;
+namespace Ui {
+class ViewPanel;
+}
 
 class ViewPanel : public QWidget, public IObserver<CEventBean> {
     Q_OBJECT
@@ -51,8 +54,6 @@ signals:
 
 public slots:
     void setCurView(CViewBean view);
-    void on_pushTreeItemButton(long buttonId, QModelIndex& index);
-    void on_Filter(const QString& keyword);
     void OnEdit();
     void OnDelete();
     void OnPlayView(QModelIndex& index);
@@ -62,6 +63,11 @@ public slots:
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
 
+public:
+    // Joined by pointer; as plain members the form's joining by name passes them by.
+    void on_pushTreeItemButton(long buttonId, QModelIndex& index);
+    void on_Filter(const QString& keyword);
+
 private:
     void BuildTree(bool live);
     TreeItem* AddViewNode(const CViewBean& view, TreeItem* parent, bool live);
@@ -69,6 +75,7 @@ private:
     TreeItem* EditableNode();
     bool AskInterval(int& seconds);
 
+    Ui::ViewPanel* ui;
     QFrame* m_pBar = nullptr;
     SearchEdit* m_pSearch = nullptr;
     TreeViewEx* m_pTree = nullptr;

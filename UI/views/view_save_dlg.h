@@ -8,6 +8,9 @@
 class CustomEdit;
 class QButtonGroup;
 class QRadioButton;
+namespace Ui {
+class ViewSaveDlg;
+}
 
 class ViewSaveDlg : public DialogEx {
     Q_OBJECT
@@ -16,6 +19,7 @@ public:
     static constexpr int kMaxNameLength = 20;
 
     explicit ViewSaveDlg(QWidget* parent = nullptr);
+    ~ViewSaveDlg() override;
 
     // The record on screen: an id of 0 or below offers only "Save As".
     void SetCurView(qint64 id, const QString& name);
@@ -27,6 +31,7 @@ public slots:
     void on_btnCancel_clicked();
 
 private:
+    Ui::ViewSaveDlg* ui;
     QButtonGroup* m_pGroup = nullptr;
     QRadioButton* m_pSave = nullptr;
     QRadioButton* m_pSaveAs = nullptr;

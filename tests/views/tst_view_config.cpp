@@ -113,6 +113,7 @@ private slots:
     void viewPanelSequenceOfCustomViews();
     void viewPanelFailures_data();
     void viewPanelFailures();
+    void viewPanelRenameStartsFromTheName();
     void tourCyclesInItsPane();
     void sequencePanelMarksAndPermissions();
     void sequencePanelWallCallsAndDelete();
@@ -564,6 +565,27 @@ void TestViewConfig::viewPanelFailures()
     CViewBean read;
     QCOMPARE(Svc()->ViewGetElement(id, read), 0);
     QCOMPARE(read.name, std::string("Parking"));
+}
+
+void TestViewConfig::viewPanelRenameStartsFromTheName()
+{
+    // The name dialog opens on the view's name and the typed one is stored.
+    ViewPanel panel;
+    panel.GetTreeView()->setCurrentIndex(FindNode(panel.GetTreeModel(), TREE_NODE_ANY, "Parking"));
+    const qint64 id = panel.GetCurViewId();
+    QString shown;
+    ModalScript script;
+    script.Then([&shown](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"));
+        shown = edit->text();
+        edit->setText(QStringLiteral("Car Park"));
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    panel.OnEdit();
+    QCOMPARE(shown, QStringLiteral("Parking"));
+    CViewBean read;
+    QCOMPARE(Svc()->ViewGetElement(id, read), 0);
+    QCOMPARE(read.name, std::string("Car Park"));
 }
 
 void TestViewConfig::tourCyclesInItsPane()
