@@ -3767,12 +3767,12 @@
 <context>
     <name>HistoryPanel</name>
     <message>
-        <location filename="../UI/live/history_panel.cpp" line="+38"/>
+        <location filename="../UI/live/history_panel.cpp" line="+28"/>
         <source>Clear History</source>
         <translation>清除历史</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
