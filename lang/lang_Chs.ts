@@ -4348,12 +4348,12 @@
 <context>
     <name>HistoryPanel</name>
     <message>
-        <location filename="../UI/live/history_panel.cpp" line="+38"/>
+        <location filename="../UI/live/history_panel.cpp" line="+28"/>
         <source>Clear History</source>
         <translation>清除历史</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
@@ -4621,32 +4621,32 @@
 <context>
     <name>LiveAddPreset</name>
     <message>
-        <location filename="../UI/live/live_add_preset.cpp" line="+25"/>
+        <location filename="../UI/live/live_add_preset.ui" line="+6"/>
         <source>Add Preset</source>
         <translation>添加预置点</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>Number</source>
         <translation>编号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../UI/live/live_add_preset.cpp" line="+55"/>
         <source>Preset number ranges from 1 to 255.</source>
         <translation>预置点编号范围为1到255。</translation>
     </message>
@@ -4872,7 +4872,7 @@
 <context>
     <name>LivePlayCtrl</name>
     <message>
-        <location filename="../UI/live/live_play_ctrl.cpp" line="+82"/>
+        <location filename="../UI/live/live_play_ctrl.ui" line="+22"/>
         <source>Layout</source>
         <translation>布局</translation>
     </message>
@@ -4882,17 +4882,17 @@
         <translation>保存视图</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Close All Windows</source>
         <translation>关闭所有窗口</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Snapshot All</source>
         <translation>全部抓图</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
@@ -4902,7 +4902,7 @@
         <translation>继续</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Previous</source>
         <translation>上一个</translation>
     </message>
@@ -4912,7 +4912,7 @@
         <translation>下一个</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../UI/live/live_play_ctrl.cpp" line="+52"/>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
@@ -4944,7 +4944,7 @@
 <context>
     <name>LiveWatchDlg</name>
     <message>
-        <location filename="../UI/live/live_watch_dlg.cpp" line="+30"/>
+        <location filename="../UI/live/live_watch_dlg.ui" line="+24"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
@@ -4954,41 +4954,41 @@
         <translation>禁用</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+60"/>
-        <location line="+21"/>
+        <location line="+6"/>
+        <location filename="../UI/live/live_watch_dlg.cpp" line="+39"/>
+        <location line="+24"/>
         <source>Preset</source>
         <translation>预置点</translation>
     </message>
     <message>
-        <location line="-75"/>
-        <location line="+31"/>
+        <location line="-25"/>
+        <location line="+15"/>
         <source>Auto Guard</source>
         <translation>自动守望</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+26"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-19"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Idle State(s)</source>
         <translation>空闲时间(秒)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+20"/>
+        <location filename="../UI/live/live_watch_dlg.cpp" line="-23"/>
+        <location line="+23"/>
         <source>Patrol</source>
         <translation>巡航</translation>
     </message>

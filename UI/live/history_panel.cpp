@@ -1,9 +1,6 @@
 #include "live/history_panel.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <set>
 
@@ -13,6 +10,7 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "svc_codes.h"
+#include "ui_history_panel.h"
 
 namespace {
 constexpr qint64 kFolderId = 1;
@@ -21,46 +19,34 @@ constexpr const char* kFolderIcon = ":/pic/widget/folder_expand.png";
 
 HistoryPanel::HistoryPanel(QWidget* parent)
     : QWidget(parent)
-    , m_pSearch(new SearchEdit(this))
-    , m_pTree(new TreeViewEx(this))
-    , m_pDelAll(new QPushButton(this))
+    , ui(new Ui::HistoryPanel)
     , m_pModel(nullptr)
 {
-    setObjectName(QStringLiteral("HistoryPanel"));
-    auto* frame11 = new QFrame(this);
-    frame11->setObjectName(QStringLiteral("ScenePanelFrame"));
-    auto* bar = new QHBoxLayout(frame11);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
-    bar->addStretch(1);
-    bar->addWidget(m_pDelAll);
-    m_pDelAll->setObjectName(QStringLiteral("ScenebtnDel"));
-    m_pDelAll->setToolTip(tr("Clear History"));
-    m_pTree->setObjectName(QStringLiteral("TreeShowLine"));
-    m_pSearch->setObjectName(QStringLiteral("oSearchEdit"));
+    ui->setupUi(this);
+    // Style-sheet names.
+    ui->delAll->setObjectName(QStringLiteral("ScenebtnDel"));
+    ui->delAll->setToolTip(tr("Clear History"));
+    ui->frame11->setObjectName(QStringLiteral("ScenePanelFrame"));
+    ui->treeView->setObjectName(QStringLiteral("TreeShowLine"));
 
-    auto* frame = new QFrame(this);
-    auto* inner = new QVBoxLayout(frame);
-    inner->setSpacing(5);
-    inner->setContentsMargins(7, 7, 7, 0);
-    inner->addWidget(m_pSearch);
-    inner->addWidget(m_pTree, 1);
-    auto* main = new QVBoxLayout(this);
-    main->setSpacing(0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->addWidget(frame11);
-    main->addWidget(frame, 1);
-
-    m_pModel = new TreeModel(m_pTree, false, true, true, false, 0, this);
-    m_pTree->setModel(m_pModel);
-    m_pTree->SetDragEnabled(true, false, true);
-    m_pTree->SetExpandAll(true);
-    connect(m_pDelAll, &QPushButton::clicked, this, &HistoryPanel::DelAllRecords);
-    connect(m_pTree, &TreeViewEx::mouse_double_click, this, &HistoryPanel::OnTreeItemDoubleClicked);
-    connect(m_pSearch, &SearchEdit::input_changed, this, &HistoryPanel::OnFilter);
+    m_pModel = new TreeModel(ui->treeView, false, true, true, false, 0, this);
+    ui->treeView->setModel(m_pModel);
+    ui->treeView->SetDragEnabled(true, false, true);
+    ui->treeView->SetExpandAll(true);
+    connect(ui->delAll, &QPushButton::clicked, this, &HistoryPanel::DelAllRecords);
+    connect(ui->treeView, &TreeViewEx::mouse_double_click, this, &HistoryPanel::OnTreeItemDoubleClicked);
+    connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &HistoryPanel::OnFilter);
 }
 
-HistoryPanel::~HistoryPanel() = default;
+HistoryPanel::~HistoryPanel()
+{
+    delete ui;
+}
+
+TreeViewEx* HistoryPanel::GetTreeView() const
+{
+    return ui->treeView;
+}
 
 void HistoryPanel::showEvent(QShowEvent* event)
 {
@@ -102,7 +88,7 @@ void HistoryPanel::RefreshHistory()
             ORVANE_LOG(3, "HisDelHistoryItem failed: %d", rc);
     }
     m_pModel->EndRefresh(false, false);
-    m_pTree->expandAll();
+    ui->treeView->expandAll();
 }
 
 void HistoryPanel::AddHistoryItems(std::list<CHN_ID>& channels)
@@ -125,7 +111,7 @@ void HistoryPanel::DelAllRecords()
 void HistoryPanel::OnFilter(const QString& text)
 {
     m_pModel->SetFilter(text);
-    m_pTree->expandAll();
+    ui->treeView->expandAll();
 }
 
 void HistoryPanel::OnTreeItemDoubleClicked(QModelIndex& index)

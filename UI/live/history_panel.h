@@ -9,11 +9,11 @@
 
 #include "svc_types.h"
 
-class QFrame;
-class QPushButton;
-class SearchEdit;
 class TreeModel;
 class TreeViewEx;
+namespace Ui {
+class HistoryPanel;
+}
 
 class HistoryPanel : public QWidget {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
 
     void RefreshHistory();
     TreeModel* GetTreeModel() const { return m_pModel; }
-    TreeViewEx* GetTreeView() const { return m_pTree; }
+    TreeViewEx* GetTreeView() const;
 
 signals:
     void play_live(CHN_ID chn);
@@ -39,8 +39,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    SearchEdit* m_pSearch;
-    TreeViewEx* m_pTree;
-    QPushButton* m_pDelAll;
+    Ui::HistoryPanel* ui;
     TreeModel* m_pModel;
 };

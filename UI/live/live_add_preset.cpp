@@ -1,14 +1,9 @@
 #include "live/live_add_preset.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "kit/custom_edit.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "ui_live_add_preset.h"
 
 namespace {
 constexpr int kMinPreset = 1;
@@ -18,52 +13,21 @@ constexpr int kMaxName = 10;
 
 LiveAddPreset::LiveAddPreset(QWidget* parent)
     : DialogEx(parent)
-    , m_pNumber(new CustomEdit(this))
-    , m_pName(new CustomEdit(this))
+    , ui(new Ui::LiveAddPreset)
 {
-    setObjectName(QStringLiteral("DialogBK"));
-    setWindowTitle(tr("Add Preset"));
+    ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(300, 233);
-    auto* numberLabel = new QLabel(tr("Number"), this);
-    numberLabel->setObjectName(QStringLiteral("oNumberEdit"));
-    auto* nameLabel = new QLabel(tr("Name"), this);
-    nameLabel->setObjectName(QStringLiteral("oIpAddressLabel"));
-    m_pNumber->setObjectName(QStringLiteral("oNumber"));
-    m_pName->setObjectName(QStringLiteral("oName"));
-    m_pNumber->setFixedHeight(22);
-    m_pName->setFixedHeight(22);
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("oOkBtn"));
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("oCancelBtn"));
-
-    auto* form = new QFormLayout;
-    form->setHorizontalSpacing(20);
-    form->setVerticalSpacing(10);
-    form->setContentsMargins(20, 0, 20, 0);
-    form->addRow(numberLabel, m_pNumber);
-    form->addRow(nameLabel, m_pName);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(14, 30, 14, 20);
-    main->addStretch(1);
-    main->addLayout(form);
-    main->addStretch(1);
-    main->addLayout(buttons);
-
-    QMetaObject::connectSlotsByName(this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    m_pNumber->SetRange(kMaxPreset, kMinPreset);
-    m_pName->SetInputType(CustomEdit::InputName, kMaxName, 1);
+    // The designer names joined the slots; the style sheet knows the buttons by these.
+    ui->oOkBtn->setObjectName(QStringLiteral("btnOk"));
+    ui->oCancelBtn->setObjectName(QStringLiteral("btnCancel"));
+    ui->oNumber->SetRange(kMaxPreset, kMinPreset);
+    ui->oName->SetInputType(CustomEdit::InputName, kMaxName, 1);
 }
 
-LiveAddPreset::~LiveAddPreset() = default;
+LiveAddPreset::~LiveAddPreset()
+{
+    delete ui;
+}
 
 void LiveAddPreset::SetChn(CHN_ID chn)
 {
@@ -77,9 +41,9 @@ void LiveAddPreset::SetChn(CHN_ID chn)
 
 void LiveAddPreset::GetPresetInfo(CResourceBean& preset) const
 {
-    preset.number = m_pNumber->text().toInt();
+    preset.number = ui->oNumber->text().toInt();
     preset.id = preset.number;
-    preset.name = m_pName->text().toStdString();
+    preset.name = ui->oName->text().toStdString();
 }
 
 void LiveAddPreset::on_oOkBtn_clicked()
@@ -87,16 +51,16 @@ void LiveAddPreset::on_oOkBtn_clicked()
     const auto refuse = [](const QString& text) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, text));
     };
-    if (m_pNumber->text().isEmpty()) {
+    if (ui->oNumber->text().isEmpty()) {
         refuse(tr("Preset number ranges from 1 to 255."));
         return;
     }
-    const QString name = m_pName->text();
+    const QString name = ui->oName->text();
     if (name.isEmpty()) {
         refuse(tr("Please enter the preset name."));
         return;
     }
-    const int number = m_pNumber->text().toInt();
+    const int number = ui->oNumber->text().toInt();
     // A preset keeps its own name; any other preset's name is taken.
     const bool own = m_presets.contains(number) && m_presets.value(number) == name;
     if (!own && m_presets.key(name, -1) != -1) {

@@ -9,8 +9,9 @@
 #include "records_device.h"
 #include "svc_types.h"
 
-class CustomEdit;
-class QPushButton;
+namespace Ui {
+class LiveAddPreset;
+}
 
 class LiveAddPreset : public DialogEx {
     Q_OBJECT
@@ -28,8 +29,7 @@ private slots:
     void on_oCancelBtn_clicked();
 
 private:
-    CustomEdit* m_pNumber;
-    CustomEdit* m_pName;
+    Ui::LiveAddPreset* ui;
     CHN_ID m_lChnId = -1;
     QMap<int, QString> m_presets;
 };

@@ -1,76 +1,30 @@
 #include "live/live_play_ctrl.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui_live_play_ctrl.h"
 #include "video/play_ctrl_layout.h"
-
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* designName)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(designName));
-    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* Divider(QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("PlayCtrlDivider"));
-    return l;
-}
-
-} // namespace
 
 LivePlayCtrl::LivePlayCtrl(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::LivePlayCtrl)
 {
-    setObjectName(QStringLiteral("LivePlayCtrl"));
-    resize(824, 42);
-    auto* frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("PlayCtrlPanel"));
-    frame->setFixedHeight(42);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(frame);
-    auto* row = new QHBoxLayout(frame);
-    row->setSpacing(0);
-    row->setContentsMargins(2, 0, 2, 0);
+    ui->setupUi(this);
+    btnLayout = ui->btnLayout;
+    btnSaveAs = ui->btnSaveAs;
+    btnStop = ui->btnStop;
+    btnSnapAll = ui->btnSnapAll;
+    btnPause = ui->btnPause;
+    btnResume = ui->btnResume;
+    btnPrev = ui->btnPrev;
+    btnNext = ui->btnNext;
+    btnFull = ui->btnFull;
 
-    btnLayout = MakeButton(frame, "btnLayout");
-    btnSaveAs = MakeButton(frame, "btnSaveAs");
-    btnStop = MakeButton(frame, "btnStop");
-    btnSnapAll = MakeButton(frame, "btnSnapAll");
-    btnPause = MakeButton(frame, "btnPause");
-    btnResume = MakeButton(frame, "btnResume");
-    btnPrev = MakeButton(frame, "btnPrev");
-    btnNext = MakeButton(frame, "btnNext");
-    btnFull = MakeButton(frame, "btnFull");
-    row->addWidget(btnLayout);
-    row->addWidget(btnSaveAs);
-    row->addWidget(Divider(frame));
-    row->addWidget(btnStop);
-    row->addWidget(Divider(frame));
-    row->addWidget(btnSnapAll);
-    row->addStretch(1);
-    row->addWidget(Divider(frame));
-    row->addWidget(btnPause);
-    row->addWidget(btnResume);
-    row->addWidget(Divider(frame));
-    row->addWidget(btnPrev);
-    row->addWidget(btnNext);
-    row->addWidget(Divider(frame));
-    row->addStretch(1);
-    row->addWidget(Divider(frame));
-    row->addWidget(btnFull);
-
-    // Slots join by the design names; the style sheet then knows the buttons by their looks.
-    QMetaObject::connectSlotsByName(this);
+    // Slots joined by the design names; the style sheet knows the parts by these.
+    ui->frame->setObjectName(QStringLiteral("PlayCtrlPanel"));
+    for (QLabel* l : { ui->divider, ui->divider_1, ui->divider_2, ui->divider_3, ui->divider_4, ui->divider_5 })
+        l->setObjectName(QStringLiteral("PlayCtrlDivider"));
     btnSaveAs->setObjectName(QStringLiteral("SaveViewAs"));
     btnStop->setObjectName(QStringLiteral("CloseAll"));
     btnSnapAll->setObjectName(QStringLiteral("SnapAll"));
@@ -79,15 +33,6 @@ LivePlayCtrl::LivePlayCtrl(QWidget* parent)
     btnPrev->setObjectName(QStringLiteral("Previous"));
     btnNext->setObjectName(QStringLiteral("Next"));
     btnFull->setObjectName(QStringLiteral("btnFullScreen"));
-    btnLayout->setToolTip(tr("Layout"));
-    btnSaveAs->setToolTip(tr("Save View"));
-    btnStop->setToolTip(tr("Close All Windows"));
-    btnSnapAll->setToolTip(tr("Snapshot All"));
-    btnPause->setToolTip(tr("Pause"));
-    btnResume->setToolTip(tr("Resume"));
-    btnPrev->setToolTip(tr("Previous"));
-    btnNext->setToolTip(tr("Next"));
-    btnFull->setCheckable(true);
 
     m_pLayout = new PlayCtrlLayout(this);
     m_pLayout->hide();
@@ -98,6 +43,7 @@ LivePlayCtrl::LivePlayCtrl(QWidget* parent)
 LivePlayCtrl::~LivePlayCtrl()
 {
     delete m_pLayout;
+    delete ui;
 }
 
 void LivePlayCtrl::SetFullScreen(bool full)

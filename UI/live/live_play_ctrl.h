@@ -7,8 +7,10 @@
 #include <QWidget>
 
 class PlayCtrlLayout;
-class QLabel;
 class QPushButton;
+namespace Ui {
+class LivePlayCtrl;
+}
 
 class LivePlayCtrl : public QWidget {
     Q_OBJECT
@@ -44,6 +46,7 @@ protected:
 private:
     void ShowPausedLook(bool paused);
 
+    Ui::LivePlayCtrl* ui;
     PlayCtrlLayout* m_pLayout;
     bool m_bPaused = false;
 };

@@ -11,13 +11,10 @@
 #include "records_ptz.h"
 #include "svc_types.h"
 
-class CustomEdit;
 class QButtonGroup;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class WatchCmb;
+namespace Ui {
+class LiveWatchDlg;
+}
 
 class LiveWatchDlg : public DialogEx {
     Q_OBJECT
@@ -44,13 +41,8 @@ private:
     // Selects the entry of the target number (none when it is gone).
     void SelectTarget(int target);
 
-    QRadioButton* m_pOn;
-    QRadioButton* m_pOff;
+    Ui::LiveWatchDlg* ui;
     QButtonGroup* m_pGroup;
-    QComboBox* m_pMode;
-    QLabel* m_pTargetLabel;
-    WatchCmb* m_pTarget;
-    CustomEdit* m_pTime;
     CHN_ID m_lChnId;
     int m_nMode = -1;
     std::list<CResourceBean> m_presets;

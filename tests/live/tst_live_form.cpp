@@ -224,7 +224,7 @@ private slots:
                 // The dialog opens with the camera's name.
                 QCOMPARE(edit->text(), QStringLiteral("PTZ Dome Entrance"));
                 edit->setText(QStringLiteral("Gate dome"));
-                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
+                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
             });
         }
         tree.OnModifyCamera();
@@ -260,7 +260,7 @@ private slots:
         ModalSteps modals;
         modals.Then([name](QWidget* w) {
             w->findChild<CustomEdit*>()->setText(name);
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnPublic")), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         tree.OnModifyGroup();
         QVERIFY(modals.Done());
