@@ -292,4 +292,9 @@ SIMCTL_EXPORT std::vector<long long> AddCloudDevices(const std::string& account,
 // The status a cloud device reports (also its site record while managed).
 SIMCTL_EXPORT int SetCloudDeviceStatus(long long id, int status);
 
+// Camera configuration (sim_control_camcfg.cpp): one operation ("DevGetImageInfo",
+// "DevSetEncodeInfo" ...) fails with `code` for one channel until set back with
+// code 0 or ClearFaults.
+SIMCTL_EXPORT void FailForChannel(const std::string& op, long long chnId, int code);
+
 } // namespace simctl
