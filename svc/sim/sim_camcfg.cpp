@@ -131,6 +131,16 @@ bool Offered(const tagVideoCapabilityInfo& cap, const tagVideoStreamCapability& 
     return ok;
 }
 
+// What the pictures show, apart from the site's lock: frames are drawn under the video lock.
+std::mutex g_shownMutex;
+std::map<long long, CImageBean> g_shown;
+
+void RememberShown(long long chnId, const CImageBean& image)
+{
+    std::lock_guard<std::mutex> lock(g_shownMutex);
+    g_shown[chnId] = image;
+}
+
 std::mutex g_failMutex;
 std::map<std::pair<std::string, long long>, int> g_failures;
 
@@ -254,7 +264,7 @@ SimCamCfg::SimCamCfg(SimSite& site)
 
 int SimCamCfg::GetImage(long long chnId, CImageBean& image)
 {
-    return m_site.ReadData([&](const SiteData& site) {
+    const int rc = m_site.ReadData([&](const SiteData& site) {
         const SimDevice* dev = nullptr;
         const SimChannel* chn = nullptr;
         if (const int rc = FindVideo(site, chnId, &dev, &chn))
@@ -263,13 +273,16 @@ int SimCamCfg::GetImage(long long chnId, CImageBean& image)
         image = it != site.camcfg.channels.end() && it->second.hasImage ? it->second.image : DefaultImage();
         return SVC_OK;
     });
+    if (rc == SVC_OK)
+        RememberShown(chnId, image);
+    return rc;
 }
 
 int SimCamCfg::SetImage(long long chnId, const CImageBean& image)
 {
     if (const int rc = CheckImage(image))
         return rc;
-    return m_site.UpdateData([&](SiteData& site) {
+    const int rc = m_site.UpdateData([&](SiteData& site) {
         const SimDevice* dev = nullptr;
         const SimChannel* chn = nullptr;
         if (const int rc = FindVideo(site, chnId, &dev, &chn))
@@ -279,6 +292,9 @@ int SimCamCfg::SetImage(long long chnId, const CImageBean& image)
         stored.image = image;
         return SVC_OK;
     });
+    if (rc == SVC_OK)
+        RememberShown(chnId, image);
+    return rc;
 }
 
 int SimCamCfg::GetCapability(long long chnId, tagVideoCapabilityInfo& cap)
@@ -373,6 +389,22 @@ bool SimCamCfg::ShownImage(long long chnId, CImageBean& image)
         return SVC_OK;
     });
     return stored;
+}
+
+bool SimCamCfg::PictureImage(long long chnId, CImageBean& image)
+{
+    std::lock_guard<std::mutex> lock(g_shownMutex);
+    const auto it = g_shown.find(chnId);
+    if (it == g_shown.end() || it->second == DefaultImage())
+        return false;
+    image = it->second;
+    return true;
+}
+
+void SimCamCfg::ForgetPictures()
+{
+    std::lock_guard<std::mutex> lock(g_shownMutex);
+    g_shown.clear();
 }
 
 void SimCamCfg::FailForChannel(const std::string& op, long long chnId, int code)

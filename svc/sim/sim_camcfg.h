@@ -58,6 +58,11 @@ public:
     // The image values the picture shows; false while the channel holds its defaults.
     bool ShownImage(long long chnId, CImageBean& image);
 
+    // The written image values the channel's pictures show; false for defaults.
+    static bool PictureImage(long long chnId, CImageBean& image);
+    // A new site: its pictures show defaults until a channel is read or written.
+    static void ForgetPictures();
+
     // A failure of one operation ("DevGetImageInfo" ...) for one channel; code 0 ends it.
     static void FailForChannel(const std::string& op, long long chnId, int code);
     static void ClearFailures();

@@ -59,11 +59,13 @@ bool WaitEventsDelivered(int timeoutMs)
 
 int ResetSite()
 {
+    sim::SimCamCfg::ForgetPictures();
     return Core().Reset();
 }
 
 int ClearSite()
 {
+    sim::SimCamCfg::ForgetPictures();
     return Core().Site().Replace(sim::MakeEmptySite());
 }
 

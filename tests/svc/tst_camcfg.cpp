@@ -56,6 +56,7 @@ private slots:
     void unreachableChannels_data();
     void unreachableChannels();
     void failureForOneChannel();
+    void imageValuesShowInEveryPicture();
 };
 
 void TestCamCfgService::init()
@@ -310,6 +311,39 @@ void TestCamCfgService::failureForOneChannel()
     QCOMPARE(Svc()->DevSetImageInfo(one, image), 0);
     simctl::ClearFaults();
     QCOMPARE(Svc()->DevGetImageInfo(one, image), 0);
+}
+
+void TestCamCfgService::imageValuesShowInEveryPicture()
+{
+    // Mean luma of the middle half of a window's newest frame.
+    auto meanLuma = [](N_HWND hwnd) {
+        CVideoData f;
+        if (Svc()->AvGetVideoData(hwnd, f) != 0 || f.width <= 0)
+            return -1.0;
+        const QByteArray rows = f.yData.mid(f.height / 4 * f.width, f.height / 2 * f.width);
+        double sum = 0;
+        for (char c : rows)
+            sum += static_cast<unsigned char>(c);
+        return sum / rows.size();
+    };
+    simctl::SetFrameClockDriven(true);
+    const long long chnId = Camera("NVR Lobby", 1);
+    const N_HWND panes[] = { static_cast<N_HWND>(0x7101), static_cast<N_HWND>(0x7102) };
+    QCOMPARE(Svc()->AvPlayLive(chnId, panes[0], 1), 0);
+    QCOMPARE(Svc()->AvPlayLive(chnId, panes[1], 0), 0);
+    simctl::AdvanceFrameClock(40);
+    const double before[] = { meanLuma(panes[0]), meanLuma(panes[1]) };
+    QVERIFY(before[0] > 0 && before[1] > 0);
+    CImageBean image;
+    QCOMPARE(Svc()->DevGetImageInfo(chnId, image), 0);
+    image.brightness = 228;
+    QCOMPARE(Svc()->DevSetImageInfo(chnId, image), 0);
+    simctl::AdvanceFrameClock(40);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(meanLuma(panes[i]) > before[i] + 40, qPrintable(QString::number(meanLuma(panes[i]))));
+    for (N_HWND pane : panes)
+        Svc()->AvStopPlay(pane);
+    simctl::ResetSite(); // also frees the clock
 }
 
 ORVANE_TEST(TestCamCfgService);
