@@ -24,11 +24,13 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CDevEncodeCfg", text);
 }
 
+// Row labels keep their width at least; a longer translation widens them instead of being cut.
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int w, int h)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFixedSize(w, h);
+    label->setMinimumWidth(w);
+    label->setFixedHeight(h);
     return label;
 }
 
@@ -120,12 +122,21 @@ void BuildStream(CDevEncodeCfgForm& f, int s)
     auto* grid = new QGridLayout(c.group);
     grid->setHorizontalSpacing(6);
     int row = 0;
+    grid->setContentsMargins(6, 9, 6, 9);
+    // An edit shares its cell with its range hint, so the column stays 160 wide.
     auto addRow = [&](const QString& labelName, const QString& text, QWidget* control, QWidget* extra = nullptr) {
-        QLabel* label = Label(c.group, labelName, text, 120, 25);
+        QLabel* label = Label(c.group, labelName, text, 110, 25);
         grid->addWidget(label, row, 0);
-        grid->addWidget(control, row, 1, 1, extra ? 1 : 2);
-        if (extra)
-            grid->addWidget(extra, row, 2);
+        if (extra) {
+            auto* cell = new QHBoxLayout;
+            cell->setSpacing(6);
+            cell->addWidget(control);
+            cell->addWidget(extra);
+            cell->addStretch(1);
+            grid->addLayout(cell, row, 1);
+        } else {
+            grid->addWidget(control, row, 1);
+        }
         ++row;
         return label;
     };
@@ -139,7 +150,7 @@ void BuildStream(CDevEncodeCfgForm& f, int s)
     c.bitRate->setObjectName(QStringLiteral("oBitRatioEdit_") + n);
     c.bitRate->setFixedSize(60, 25);
     addRow(QStringLiteral("oBitRatioLabel_") + n, QCoreApplication::translate("CDevEncodeCfg", "Bit Rate(Kbps)"), c.bitRate,
-        Label(c.group, QStringLiteral("oBitRatioHint_") + n, QCoreApplication::translate("CDevEncodeCfg", "[128 ~ 16384]"), 90, 25));
+        Label(c.group, QStringLiteral("oBitRatioHint_") + n, QCoreApplication::translate("CDevEncodeCfg", "[128 ~ 16384]"), 80, 25));
     c.mode = Combo(c.group, QStringLiteral("oEncodeModeCombo_") + n);
     addRow(QStringLiteral("oEncodeModeLabel_") + n, QCoreApplication::translate("CDevEncodeCfg", "Bitrate Type"), c.mode);
     c.quality = Slider(c.group, QStringLiteral("oPicQualitySlider_") + n, 1, 9);
@@ -153,7 +164,7 @@ void BuildStream(CDevEncodeCfgForm& f, int s)
     c.iFrame = new CustomEdit(c.group);
     c.iFrame->setObjectName(QStringLiteral("oIFrameGapEdit_") + n);
     c.iFrame->setFixedSize(60, 25);
-    QLabel* hint = Label(c.group, QStringLiteral("oIFrameGapHint_") + n, QCoreApplication::translate("CDevEncodeCfg", "[5 ~ 250]"), 90, 25);
+    QLabel* hint = Label(c.group, QStringLiteral("oIFrameGapHint_") + n, QCoreApplication::translate("CDevEncodeCfg", "[5 ~ 250]"), 80, 25);
     c.iFrameRow[0] = addRow(QStringLiteral("oIFrameGapLabel_") + n, QCoreApplication::translate("CDevEncodeCfg", "I Frame Interval"), c.iFrame, hint);
     c.iFrameRow[1] = c.iFrame;
     c.iFrameRow[2] = hint;
