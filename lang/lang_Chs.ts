@@ -1817,44 +1817,279 @@
 <context>
     <name>CDevEncodeCfg</name>
     <message>
-        <location filename="../UI/camcfg/dev_encode_cfg.cpp" line="+17"/>
-        <source>Camera Configuration</source>
-        <translation>摄像机配置</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Camera</source>
-        <translation>摄像机</translation>
+        <location filename="../UI/camcfg/dev_encode_cfg.cpp" line="+67"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Smart Encoding</source>
+        <translation>智能编码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../UI/camcfg/dev_encode_cfg_form.cpp" line="+175"/>
+        <source>Tandro</source>
+        <translation>Tandro</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>180%1</source>
+        <translation>180%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>90%1 Clockwise</source>
+        <translation>顺时针90%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>90%1 Anti-clockwise</source>
+        <translation>逆时针90%1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to obtain channel info.</source>
+        <translation>获取通道信息失败。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+31"/>
+        <location line="+16"/>
+        <location line="+473"/>
+        <source>Failed to obtain configurations.</source>
+        <translation>获取配置失败。</translation>
+    </message>
+    <message>
+        <location line="-442"/>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+376"/>
+        <source>Configuration Failed.</source>
+        <translation>配置失败。</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Basic Mode</source>
+        <translation>基础模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>CBR</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>VBR</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>This operation will also disable the third stream. Continue?</source>
+        <translation>此操作将同时关闭第三码流，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Configuration succeeded</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <location filename="../UI/camcfg/dev_encode_cfg_form.cpp" line="-110"/>
+        <source>Image Enhancement</source>
+        <translation>图像增强</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2D Noise Reduction</source>
+        <translation>2D降噪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Noise Reduction</source>
+        <translation>3D降噪</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Image Rotation</source>
+        <translation>图像旋转</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable Sub Stream</source>
+        <translation>启用子码流</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable Third Stream</source>
+        <translation>启用第三码流</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Compression</source>
+        <translation>压缩格式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frame Rate(fps)</source>
+        <translation>帧率(fps)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bit Rate(Kbps)</source>
+        <translation>码率(Kbps)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[128 ~ 16384]</source>
+        <translation>[128 ~ 16384]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bitrate Type</source>
+        <translation>码率类型</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image Quality</source>
+        <translation>图像质量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bit Rate</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[5 ~ 250]</source>
+        <translation>[5 ~ 250]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I Frame Interval</source>
+        <translation>I帧间隔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>GOP</source>
+        <translation>GOP</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Smoothing</source>
+        <translation>平滑度</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smooth</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Image</source>
         <translation>图像</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Encoding</source>
         <translation>编码</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+6"/>
+        <source>Count People</source>
+        <translation>人数统计</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OSD</source>
         <translation>OSD</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The camera&apos;s settings are read from the device.</source>
-        <translation>摄像机参数从设备读取。</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Failed to obtain channel info.</source>
-        <translation>获取通道信息失败。</translation>
     </message>
 </context>
 <context>
@@ -2264,12 +2499,12 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+308"/>
+        <location line="+309"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-309"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
@@ -2309,7 +2544,7 @@
         <translation>设备离线。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Do you want to restart the device now?</source>
         <translation>是否立即重启设备？</translation>
     </message>

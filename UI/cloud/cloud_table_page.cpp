@@ -275,9 +275,10 @@ void CloudTablePage::Configure()
         GroupWidgets::Fail(tr("The device is offline."));
         return;
     }
-    CDevEncodeCfg dialog;
-    if (dialog.SetDevice(&row->dev))
-        dialog.exec();
+    CDeviceBean device = row->dev;
+    CDevEncodeCfg dialog(nullptr);
+    dialog.SetDevice(device);
+    dialog.exec();
 }
 
 void CloudTablePage::RemoteConfigure()

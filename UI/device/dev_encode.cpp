@@ -318,7 +318,7 @@ void DevEncode::OnOpenConfig()
     const CDeviceBean* found = m_pModel->TakeOneChecked();
     if (!found)
         return;
-    const CDeviceBean device = *found;
+    CDeviceBean device = *found;
     int failure = 0;
     if (!HasDeviceRight(device.id, CHANNEL_RIGHT_DEVICE_CONFIG, &failure)) {
         FailCode(failure != 0 ? failure : SVC_ERR_NO_PERMISSION);
@@ -329,7 +329,7 @@ void DevEncode::OnOpenConfig()
         return;
     }
     CDevEncodeCfg dialog(nullptr);
-    dialog.SetDevice(&device);
+    dialog.SetDevice(device);
     dialog.exec();
 }
 

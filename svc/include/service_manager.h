@@ -19,6 +19,7 @@
 #include "observer.h"
 #include "records_access.h"
 #include "records_alarm.h"
+#include "records_camcfg.h"
 #include "records_av.h"
 #include "records_cloud.h"
 #include "records_device.h"
@@ -676,6 +677,21 @@ public:
     int AvStopBroadcast(); // 0 also when none runs
     int AvCtrlBroadcastVoice(long long chnId, int on); // the channel's AUDIO_FLAG_OPEN
     int AvRefreshBroadcastStatus(); // pushes the state again
+
+    // ---- Camera configuration: a video channel's image and encoding (records_camcfg.h) ----
+    // Kept by the channel's device (with the site); a channel holds the defaults of
+    // its kind until written. An offline device or channel answers its status
+    // code, an unknown or non-video channel SVC_ERR_NOT_FOUND. Image values are
+    // 0-255 and the rotation 0-5 (else SVC_ERR_INVALID_ARG); written values show
+    // in the channel's live pictures. A stream value that the capability does not
+    // offer and the stream does not already hold, or a list whose count or stream
+    // types differ from the held one, is refused with SVC_ERR_INVALID_ARG; the
+    // selector and reserved words and the device's own records stay as held.
+    int DevGetImageInfo(CHN_ID chnId, CImageBean& image);
+    int DevSetImageInfo(CHN_ID chnId, CImageBean& image);
+    int DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& capability);
+    int DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
+    int DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
 
 private:
     CServiceManager();

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "mail_outbox.h"
+#include "sim_camcfg.h"
 #include "sim_clientcfg.h"
 #include "service_manager.h"
 #include "sim_core.h"
@@ -43,6 +44,7 @@ void ClearFaults()
 {
     Core().Faults().Clear();
     sim::ClearEntryFaults();
+    sim::SimCamCfg::ClearFailures();
 }
 
 void InjectEvent(int group, const CEventBean& event)
@@ -57,11 +59,13 @@ bool WaitEventsDelivered(int timeoutMs)
 
 int ResetSite()
 {
+    sim::SimCamCfg::ForgetPictures();
     return Core().Reset();
 }
 
 int ClearSite()
 {
+    sim::SimCamCfg::ForgetPictures();
     return Core().Site().Replace(sim::MakeEmptySite());
 }
 

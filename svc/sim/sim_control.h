@@ -321,5 +321,9 @@ SIMCTL_EXPORT int SetCloudDeviceStatus(long long id, int status);
 SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
 SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
 SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
+// Camera configuration (sim_control_camcfg.cpp): one operation ("DevGetImageInfo",
+// "DevSetEncodeInfo" ...) fails with `code` for one channel until set back with
+// code 0 or ClearFaults.
+SIMCTL_EXPORT void FailForChannel(const std::string& op, long long chnId, int code);
 
 } // namespace simctl

@@ -151,6 +151,37 @@ void ApplyImageValues(const CImageEnhanceInfo& image, VideoFrame& f)
     }
 }
 
+// The camera's turn or flip, drawn into the same frame size.
+void ApplyRotation(int mode, VideoFrame& f)
+{
+    if (mode <= 0 || mode > 5)
+        return;
+    auto remap = [mode](QByteArray& plane, int w, int h) {
+        const QByteArray src = plane;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int sx = x;
+                int sy = y;
+                if (mode == 1 || mode == 3)
+                    sy = h - 1 - y;
+                if (mode == 2 || mode == 3)
+                    sx = w - 1 - x;
+                if (mode == 4) { // clockwise: the left edge comes to the top
+                    sx = static_cast<int>(static_cast<long long>(y) * w / h);
+                    sy = h - 1 - static_cast<int>(static_cast<long long>(x) * h / w);
+                } else if (mode == 5) {
+                    sx = w - 1 - static_cast<int>(static_cast<long long>(y) * w / h);
+                    sy = static_cast<int>(static_cast<long long>(x) * h / w);
+                }
+                plane[y * w + x] = src[sy * w + sx];
+            }
+        }
+    };
+    remap(f.y, f.width, f.height);
+    remap(f.u, (f.width + 1) / 2, (f.height + 1) / 2);
+    remap(f.v, (f.width + 1) / 2, (f.height + 1) / 2);
+}
+
 // A decoded picture (a local file) scaled into the frame.
 void DrawDecoded(const VideoFrame& src, VideoFrame& f)
 {
@@ -307,7 +338,7 @@ bool FrameRecipe::operator<(const FrameRecipe& o) const
     const auto key = [](const FrameRecipe& r) {
         return std::tie(r.chnId, r.stream, r.name, r.ptz, r.view.pan, r.view.tilt, r.view.zoomTenths,
             r.view.preset, r.patternMs, r.shownTime, r.image.brightness, r.image.contrast, r.image.saturation,
-            r.image.sharpness, r.fisheye, r.fisheyePtzMode, r.fisheyeFixMode, r.fisheyeZoom, r.iva);
+            r.image.sharpness, r.rotation, r.fisheye, r.fisheyePtzMode, r.fisheyeFixMode, r.fisheyeZoom, r.iva);
     };
     if (key(*this) != key(o))
         return key(*this) < key(o);
@@ -376,6 +407,7 @@ void FrameSource::RenderAt(const FrameRecipe& r, int width, int height, VideoFra
         ApplyImageValues(r.image, f); // a file's own picture carries its own texts
         return;
     }
+    ApplyRotation(r.rotation, f); // the picture turns; the texts stay upright
     DrawBand(f, QString::fromStdString(r.name), 0, line, pixel);
     if (r.ptz) {
         const QString where = QStringLiteral("P %1  T %2  Z %3x  Preset %4")

@@ -52,6 +52,7 @@ struct FrameRecipe {
     QString clockText; // the bottom line
     long long shownTime = -1;
     CImageEnhanceInfo image;
+    int rotation = 0; // the camera's own turn or flip (tagImageRotation)
     int fisheyePtzMode = 0;
     int fisheyeFixMode = 0;
     bool fisheye = false;

@@ -358,6 +358,8 @@ QByteArray SiteToJson(const SiteData& site)
         { "recordings", RecordsToJson(site.records) },
         { "favourites", FavouritesToJson(site.favourites) }, { "ptz", PtzToJson(site.ptz) } };
     GroupCloudToJson(site, root);
+    if (!site.camcfg.channels.empty())
+        root.insert(QStringLiteral("cameraSettings"), CamCfgToJson(site.camcfg));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -480,6 +482,8 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
         nextUser = std::max(nextUser, u.id + 1);
     site.nextUserId = nextUser;
     GroupCloudFromJson(root, site, fields);
+    if (root.contains(QLatin1String("cameraSettings")))
+        CamCfgFromJson(fields.Object(root, "cameraSettings"), site.camcfg, fields);
     site.nextViewId
         = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);
     site.nextPatrolId

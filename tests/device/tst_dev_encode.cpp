@@ -413,7 +413,7 @@ private slots:
         script.Then([&cameras](QWidget* w) {
             auto* cfg = qobject_cast<CDevEncodeCfg*>(w);
             QVERIFY(cfg);
-            cameras = cfg->GetChannelBox()->count();
+            cameras = cfg->WorkingChannel() != 0 ? 1 : 0;
             cfg->reject();
         });
         emit Tab().GetTableView()->sigOpenCfgDlg();

@@ -1,0 +1,12 @@
+// simctl: camera configuration failures per channel.
+#include "sim_camcfg.h"
+#include "sim_control.h"
+
+namespace simctl {
+
+void FailForChannel(const std::string& op, long long chnId, int code)
+{
+    sim::SimCamCfg::FailForChannel(op, chnId, code);
+}
+
+} // namespace simctl
