@@ -189,9 +189,11 @@ private slots:
         QVERIFY(m_pFrame->IsMaxState());
         QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
         QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
-        // The login built no page it did not open.
-        for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id)
-            QVERIFY(!m_pFrame->FindPage(id));
+        // The login built no page it did not open, but those that follow it from the login on.
+        for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id) {
+            const PageInfo* info = pageregistry::Find(id);
+            QCOMPARE(m_pFrame->FindPage(id) != nullptr, info && info->atLogin);
+        }
     }
 
     void pageBuiltOnFirstOpen_data()
