@@ -77,6 +77,10 @@ public:
     long long talkChnId = 0;
     int attribute = 0; // tagChannelAttribute bits
     int outputState = 1; // alarm output: 0 triggered, 1 cleared (tagAlarmOutAction)
+    // Video channel: non-zero when the recorder offers the smart (motion area)
+    // search, and when recorded play may step frame by frame.
+    int smartSearch = 1;
+    int frameStep = 1;
 
     static long long MakeId(long long devId, int number)
     {

@@ -455,6 +455,9 @@ public:
     int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
     int DeleteACSPersonCardInfo(long long cardId);
 
+    // Saved views, one at a time: the view of an id (SVC_ERR_NOT_FOUND when none).
+    int ViewGetElement(long long id, CViewBean& view);
+
 private:
     CServiceManager();
     ~CServiceManager();

@@ -1,0 +1,33 @@
+#pragma once
+// The right column of the playback page: checkable section headers over
+// the recording list (the recordings of the selected pane or of a
+// multi-channel search). It passes the list's play requests to the page.
+
+#include <QWidget>
+
+#include "video/playback_types.h"
+
+class PlaybackFileView;
+class QPushButton;
+
+class PlaybackRightPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlaybackRightPanel(QWidget* parent = nullptr);
+
+    void SetPlayType(int type);
+    void SetRecordSource(int source);
+    PlaybackFileView* FileView() const { return m_pFileView; }
+
+signals:
+    void playRecord(CRecordBean* record);
+
+public slots:
+    void OnBtnRecFileClicked(bool checked);
+
+private:
+    PlaybackFileView* m_pFileView = nullptr;
+    QPushButton* m_pBtnRecordFile = nullptr;
+    int m_nType = 0;
+};

@@ -1,0 +1,332 @@
+// The playback page on the demo site: four recorder channels searched on a
+// day play in four panes with the timeline, the list and the tree marks
+// following; synchronous play of all panes with speed, pause, resume and
+// stop; the channel limit, the one-week range, the source question, a
+// saved view's channels only, download rights, and failures of the stand-in
+// that leave what the page shows in place.
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "playback/rcd_type_combo_box.h"
+#include "playback_page_fixture.h"
+#include "popup_log.h"
+#include "test_registry.h"
+
+using namespace pbpage;
+
+class TestPlayBackForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(StartSite()); }
+    void init() { simctl::ClearFaults(); }
+
+    // Four checked channels and a day: four panes play, the timeline shows the
+    // selected pane's day, the list its segments with the playing sign, the
+    // tree marks the channels in use.
+    void searchPlaysFourPanes()
+    {
+        PopupLog pops;
+        Page page;
+        QVERIFY(page.Ready());
+        const QList<CHN_ID> cams = LobbyCams(1, 4);
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(4));
+        // The tree's order decides which pane gets which channel.
+        QList<CHN_ID> inPanes;
+        for (int i = 0; i < 4; ++i)
+            inPanes << page.Pane(i)->GetPlaybackMgr()->GetChannel();
+        QCOMPARE(QSet<CHN_ID>(inPanes.begin(), inPanes.end()), QSet<CHN_ID>(cams.begin(), cams.end()));
+        QCOMPARE(page.form.GetCurChannel(), inPanes[0]);
+        QTRY_VERIFY(!page.Timeline()->GetResults().value(RECORD_SRC_DEVICE).empty());
+        QCOMPARE(page.Timeline()->GetChannel(), inPanes[0]);
+        QCOMPARE(page.Timeline()->GetShownDate(), Day());
+        // The generated day has gaps: more than one segment.
+        QVERIFY(page.Timeline()->GetResults().value(RECORD_SRC_DEVICE).size() > 1);
+        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1 && page.Files()->topLevelItem(0)->childCount() > 1);
+        QTRY_VERIFY(page.Files()->PlayingItem() != nullptr);
+        const CRecordBean* playing = page.Files()->RecordOf(page.Files()->PlayingItem());
+        QVERIFY(playing && playing->chnId == inPanes[0]);
+        QTRY_COMPARE(page.Tree()->m_usedChns.size(), 4);
+        for (CHN_ID chn : cams)
+            QVERIFY(page.Tree()->m_usedChns.contains(chn));
+        // Selecting another pane shows its channel's day.
+        page.Grid()->SetSelPane(2);
+        QTRY_COMPARE(page.Timeline()->GetChannel(), inPanes[2]);
+        QTRY_COMPARE(page.form.GetCurChannel(), inPanes[2]);
+    }
+
+    // With pane k selected the channels that do not fit in k..15 wrap to pane 0.
+    void channelsWrapToPaneZero()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        page.Grid()->SetSelPane(14);
+        QCOMPARE(page.Grid()->GetSelPaneIndex(), 14);
+        const QList<CHN_ID> cams = LobbyCams(1, 3);
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QSet<CHN_ID> inPanes;
+        QTRY_VERIFY(page.Pane(0)->GetPlaybackMgr()->GetChannel() > 0);
+        for (int pane : { 14, 15, 0 })
+            inPanes << page.Pane(pane)->GetPlaybackMgr()->GetChannel();
+        QCOMPARE(inPanes, QSet<CHN_ID>(cams.begin(), cams.end()));
+    }
+
+    // Synchronous play: a click on the Device row plays that time in every
+    // pane; speed, pause, resume and stop reach every pane.
+    void synchronousPlay()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Pick(LobbyCams(1, 4), Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(4));
+        page.Bar()->findChild<QPushButton*>(QStringLiteral("Sync"))->click();
+        QVERIFY(page.form.IsSync());
+        QVERIFY(page.form.IsSyncIdle());
+        QCOMPARE(page.Timeline()->m_nSyncSrc, int(RECORD_SRC_DEVICE));
+        const N_TIME_T time = At(Day(), 10, 30);
+        page.Timeline()->OnPlayRecord(time, RECORD_SRC_DEVICE);
+        QVERIFY(!page.form.IsSyncIdle());
+        QVERIFY(page.Timeline()->IsClockRunning());
+        for (int i = 0; i < 4; ++i) {
+            const N_HWND hwnd = page.Pane(i)->GetHwnd();
+            QTRY_VERIFY2(qAbs(simctl::FrameShownTime(hwnd) - time) <= 5, qPrintable(QString::number(i)));
+        }
+        page.form.OnChangeSpeed(PLAYBACK_SPEED_BACK_4X);
+        for (int i = 0; i < 4; ++i) {
+            simctl::WindowState state;
+            QTRY_VERIFY(simctl::GetWindowState(page.Pane(i)->GetHwnd(), state) && state.speed == PLAYBACK_SPEED_BACK_4X);
+        }
+        QCOMPARE(page.Timeline()->GetSpeed(), int(PLAYBACK_SPEED_BACK_4X));
+        page.form.OnChangeSpeed(PLAYBACK_SPEED_16X);
+        page.form.OnPausePlay(false);
+        QVERIFY(page.form.IsSyncIdle());
+        QVERIFY(!page.Timeline()->IsClockRunning());
+        for (int i = 0; i < 4; ++i) {
+            simctl::WindowState state;
+            QTRY_VERIFY(simctl::GetWindowState(page.Pane(i)->GetHwnd(), state) && state.paused && state.speed == PLAYBACK_SPEED_16X);
+        }
+        page.form.OnPausePlay(true);
+        QVERIFY(page.Timeline()->IsClockRunning());
+        for (int i = 0; i < 4; ++i) {
+            simctl::WindowState state;
+            QTRY_VERIFY(simctl::GetWindowState(page.Pane(i)->GetHwnd(), state) && !state.paused);
+        }
+        page.form.OnStop();
+        QCOMPARE(page.Timeline()->GetSyncClock(), 0.0);
+        for (int i = 0; i < 4; ++i)
+            QTRY_COMPARE(page.Pane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_IDLE));
+    }
+
+    // Outside synchronous play: a frame step moves the selected pane, stop ends it.
+    void stepAndStop()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Pick(LobbyCams(1, 1), Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(1));
+        page.form.OnPausePlay(false);
+        simctl::WindowState state;
+        QTRY_VERIFY(simctl::GetWindowState(page.Pane(0)->GetHwnd(), state) && state.paused);
+        const long long before = simctl::FrameShownTime(page.Pane(0)->GetHwnd());
+        page.form.OnStepForward();
+        QTRY_VERIFY(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) >= before);
+        page.form.OnStop();
+        QTRY_COMPARE(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_IDLE));
+    }
+
+    // 17 checked channels: the message, and only 16 are searched.
+    void seventeenChannels()
+    {
+        PopupLog pops;
+        Page page;
+        QVERIFY(page.Ready());
+        QList<CHN_ID> cams = LobbyCams(1, 16);
+        const long long parking = DeviceNamed("NVR Parking");
+        cams << CChannelBean::MakeId(parking, 1);
+        page.Calendar()->SetDateTime(QDateTime(Day(), QTime(12, 0)));
+        QTRY_VERIFY(page.Tree()->isVisible());
+        QTest::qWait(200);
+        page.form.SetSelectChns(cams);
+        QTRY_VERIFY(pops.Texts().contains(PopupLog::AsShown(
+            PlayBackForm::tr("Up to %1 video channels are allowed at a time.").arg(16))));
+        QCOMPARE(page.form.GetCalendarChannels().size(), 16);
+        QCOMPARE(page.form.GetSelIdList().size(), 16);
+    }
+
+    // Time-range queries: over a week refused, exactly a week passes; local
+    // queries take any span.
+    void timeRanges_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("maxSpan");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a week") << 604800 << 604800 << true << "";
+        QTest::newRow("a week and a second") << 604801 << 604800 << false
+                                             << "The search time should not exceed one week.";
+        QTest::newRow("start equals end") << 0 << 604800 << false
+                                          << "The start time should be earlier than the end time.";
+        QTest::newRow("local: a month") << 2592000 << 0 << true << "";
+    }
+    void timeRanges()
+    {
+        QFETCH(int, span);
+        QFETCH(int, maxSpan);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        PopupLog pops;
+        const N_TIME_T begin = At(Day(), 0);
+        QCOMPARE(PlayBackForm::CheckTimeRange(begin, begin + span, maxSpan), accepted);
+        QCOMPARE(pops.Last(), message.isEmpty() ? QString() : PopupLog::AsShown(PlayBackForm::tr(qPrintable(message))));
+    }
+
+    // The record type of each playback type; sub-types keep their own kind.
+    void recordTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("normalized");
+        QTest::newRow("normal") << 0 << 18 << 0;
+        QTest::newRow("smart") << 300 << 5 << 300;
+        QTest::newRow("event") << 1000 << 1 << 1000;
+        QTest::newRow("motion") << 1001 << 2 << 1000;
+        QTest::newRow("video loss") << 1003 << 4 << 1000;
+        QTest::newRow("VCA") << 3000 << 10 << 3000;
+        QTest::newRow("auto tracking") << 3007 << 17 << 3000;
+        QTest::newRow("unknown") << 4242 << 18 << 0;
+    }
+    void recordTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, record);
+        QFETCH(int, normalized);
+        QCOMPARE(PlayBackForm::ToRecordType(type), record);
+        QCOMPARE(PlayBackForm::NormalizePlaybackType(type), normalized);
+    }
+
+    // Event recordings over a range fill the list from several channels.
+    void eventRange()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        auto* types = page.form.findChild<RcdTypeComboBox*>(QStringLiteral("oRcdType"));
+        types->setCurrentIndex(types->findData(1000, Qt::UserRole));
+        page.form.OnSetPlaybackType(types->currentIndex());
+        QCOMPARE(page.form.GetPlaybackType(), 1000);
+        QCOMPARE(page.Grid()->GetCurLayout(), int(VIDEO_LAYOUT_1));
+        const QList<CustomDateTimeEdit*> edits = page.TimeEdits();
+        QCOMPARE(edits.size(), 2);
+        edits[0]->setDateTime(QDateTime(Day().addDays(-1), QTime(0, 0)));
+        edits[1]->setDateTime(QDateTime(Day(), QTime(23, 59, 59)));
+        QVERIFY(page.Pick(LobbyCams(1, 2), Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QTRY_VERIFY(!page.Files()->GetRecordMap().isEmpty());
+        for (auto it = page.Files()->GetRecordMap().constBegin(); it != page.Files()->GetRecordMap().constEnd(); ++it) {
+            for (const RECORD_LIST& list : it.value()) {
+                for (const CRecordBean& rec : list)
+                    QVERIFY2(rec.recordType >= 1 && rec.recordType <= 4, qPrintable(QString::number(rec.recordType)));
+            }
+        }
+        QCOMPARE(page.Tree()->m_usedChns.size(), 2);
+    }
+
+    // Switching the source asks; No keeps the source, Yes switches.
+    void sourceQuestion()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        auto* local = page.form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")).value(1);
+        QVERIFY(local);
+        Page::Answer(false);
+        local->click();
+        QCOMPARE(page.form.GetSourceMode(), 2);
+        QVERIFY(!local->isChecked());
+        Page::Answer(true);
+        local->click();
+        QCOMPARE(page.form.GetSourceMode(), 8);
+        QCOMPARE(page.form.GetPlaybackType(), 2000);
+        QCOMPARE(page.Tree()->ChannelFilter(), 2048);
+    }
+
+    // A saved view is searched by the panes that hold channels only.
+    void viewChannelsOnly()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        CViewBean view;
+        view.layout = VIDEO_LAYOUT_4;
+        const QList<CHN_ID> cams = LobbyCams(1, 2);
+        view.resMap[0].chnId = cams[0];
+        view.resMap[1].seqFlag = 1;
+        view.resMap[1].seqId = 7;
+        view.resMap[2].chnId = cams[1];
+        page.Calendar()->SetDateTime(QDateTime(Day(), QTime(12, 0)));
+        page.form.OnViewRecordSearch(view);
+        QTRY_COMPARE(page.Pane(0)->GetPlaybackMgr()->GetChannel(), cams[0]);
+        QTRY_COMPARE(page.Pane(1)->GetPlaybackMgr()->GetChannel(), cams[1]);
+        QCOMPARE(page.Pane(2)->GetPlaybackMgr()->GetChannel(), CHN_ID(-1));
+    }
+
+    // Without the channel's download right the dialog does not open.
+    void downloadRight()
+    {
+        PopupLog pops;
+        Page page;
+        QVERIFY(page.Ready());
+        const QList<CHN_ID> cams = LobbyCams(1, 1);
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(1));
+        QTRY_VERIFY(!page.Files()->GetRecordMap().isEmpty());
+        // With the right: the dialog gets the listed records.
+        int rows = -1;
+        QTimer::singleShot(0, [&rows] {
+            if (auto* dlg = QApplication::activeModalWidget()) {
+                if (auto* list = dlg->findChild<QTreeWidget*>(QStringLiteral("oRecordList")))
+                    rows = list->topLevelItemCount();
+                static_cast<QDialog*>(dlg)->reject();
+            }
+        });
+        page.form.OnRecordDownload();
+        QVERIFY(rows > 0);
+        CChannelBean chn;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(cams[0], chn), SVC_OK);
+        QCOMPARE(simctl::SetChannelRights(cams[0], chn.rights & ~CHANNEL_RIGHT_DOWNLOAD), 0);
+        page.form.OnRecordDownload();
+        QCOMPARE(pops.Last(), PopupLog::AsShown(PlayBackForm::tr("You do not have permission for this operation.")));
+        QCOMPARE(simctl::SetChannelRights(cams[0], chn.rights), 0);
+    }
+
+    // A failing search shows the error in the pane; the timeline and the list
+    // keep what they showed.
+    void failedSearchKeepsResults()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        const QList<CHN_ID> cams = LobbyCams(1, 1);
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(1));
+        QTRY_VERIFY(!page.Timeline()->GetResults().isEmpty());
+        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1);
+        const int segments = page.Files()->topLevelItem(0)->childCount();
+        simctl::FailNext("AvSearchRecord", -1, SVC_ERR_FAILED);
+        // Another day of the same pane: the search fails.
+        page.Timeline()->OnEditDateChanged(Day().addDays(-1));
+        QTRY_VERIFY(!page.Pane(0)->GetErrorText().isEmpty());
+        QCOMPARE(page.Files()->topLevelItemCount(), 1);
+        QCOMPARE(page.Files()->topLevelItem(0)->childCount(), segments);
+        simctl::ClearFaults();
+    }
+};
+
+ORVANE_TEST(TestPlayBackForm);
+#include "tst_play_back_form.moc"
