@@ -305,6 +305,62 @@ private slots:
         QCOMPARE(simctl::SetChannelRights(cams[0], chn.rights), 0);
     }
 
+    // Smart: no check boxes and no view source; Search needs a picked channel;
+    // an area drawn on pane 0 is searched and a hit plays from the timeline.
+    void smartSearch()
+    {
+        PopupLog pops;
+        Page page;
+        QVERIFY(page.Ready());
+        auto* types = page.form.findChild<RcdTypeComboBox*>(QStringLiteral("oRcdType"));
+        types->setCurrentIndex(types->findData(300, Qt::UserRole));
+        page.form.OnSetPlaybackType(types->currentIndex());
+        QCOMPARE(page.form.GetPlaybackType(), 300);
+        QVERIFY(!page.form.findChild<QPushButton*>(QStringLiteral("btnView"))->isVisible());
+        QCOMPARE(page.Tree()->GetPlaybackType(), 300);
+        page.Calendar()->SetDateTime(QDateTime(Day(), QTime(12, 0)));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QCOMPARE(pops.Last(), PopupLog::AsShown(PlayBackForm::tr("Please select video channels.")));
+
+        const CHN_ID cam = LobbyCams(2, 2).first();
+        page.form.GetSelSmartChn(cam);
+        QCOMPARE(page.form.GetCalendarChannels(), QList<CHN_ID> { cam });
+        // The whole picture first: the day's motion hits join its recordings.
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        auto firstHit = [&page](CRecordBean& hit) {
+            for (const RECORD_LIST& list : page.Timeline()->GetResults()) {
+                for (const CRecordBean& rec : list) {
+                    if (rec.recordType == RECORD_TYPE_SMART) {
+                        hit = rec;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        CRecordBean hit;
+        QTRY_VERIFY_WITH_TIMEOUT(firstHit(hit), 8000);
+        VideoPlay* pane = page.Pane(0);
+        page.form.OnPlayRecord(hit.beginTime + 1, static_cast<RECORD_SRC_E>(hit.recordSrc));
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(pane->GetHwnd()) - hit.beginTime) <= 5, 8000);
+        // A time outside the page's day does nothing.
+        page.form.OnPlayRecord(At(Day().addDays(-1), 12), static_cast<RECORD_SRC_E>(hit.recordSrc));
+        QTest::qWait(200);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(simctl::FrameShownTime(pane->GetHwnd())).date(), Day());
+
+        // Then an area drawn on the playing pane: the lower half.
+        page.form.OnDrawSmartArea(true);
+        simctl::WindowState state;
+        QVERIFY(simctl::GetWindowState(pane->GetHwnd(), state) && state.smartArea);
+        page.form.OnClearOrFullScreenDraw(false);
+        QTest::mousePress(pane, Qt::LeftButton, Qt::NoModifier, QPoint(2, pane->height() / 2 + 2));
+        QTest::mouseRelease(pane, Qt::LeftButton, Qt::NoModifier, QPoint(pane->width() - 3, pane->height() - 3));
+        page.form.OnDrawSmartArea(false);
+        page.Timeline()->ClearResult();
+        page.form.OnSmartRecordSearch(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Timeline()->GetResults().isEmpty(), 8000);
+    }
+
     // A failing search shows the error in the pane; the timeline and the list
     // keep what they showed.
     void failedSearchKeepsResults()
