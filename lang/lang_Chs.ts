@@ -1216,6 +1216,24 @@
     </message>
 </context>
 <context>
+    <name>CShowPictureWidget</name>
+    <message>
+        <location filename="../UI/playback/show_picture_widget.cpp" line="+23"/>
+        <source>Previous</source>
+        <translation>上一张</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next</source>
+        <translation>下一张</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The picture cannot be read.</source>
+        <translation>无法读取该图片。</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <location filename="../UI/device/status_window.ui" line="+14"/>
@@ -3671,7 +3689,7 @@
 <context>
     <name>PlayBackForm</name>
     <message>
-        <location filename="../UI/playback/play_back_form.cpp" line="+100"/>
+        <location filename="../UI/playback/play_back_form.cpp" line="+102"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
@@ -3721,7 +3739,7 @@
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+289"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
@@ -3732,12 +3750,12 @@
     </message>
     <message>
         <location line="+71"/>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Switching the source will clear current search results. Continue?</source>
         <translation>切换来源将清除当前查询结果，是否继续？</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <location line="+28"/>
         <source>Up to %1 video channels are allowed at a time.</source>
         <translation>一次最多允许%1个视频通道。</translation>
@@ -3748,7 +3766,7 @@
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location filename="../UI/playback/play_back_form_query.cpp" line="+52"/>
+        <location filename="../UI/playback/play_back_form_query.cpp" line="+54"/>
         <location line="+68"/>
         <location line="+70"/>
         <source>Please select video channels.</source>
@@ -3978,9 +3996,14 @@
 <context>
     <name>PlaybackRightPanel</name>
     <message>
-        <location filename="../UI/playback/playback_right_panel.cpp" line="+29"/>
+        <location filename="../UI/playback/playback_right_panel.cpp" line="+30"/>
         <source>Recordings</source>
         <translation>录像文件</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pictures</source>
+        <translation>图片</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@
 #include "playback/playback_right_panel.h"
 #include "playback/playback_video_chn_panel.h"
 #include "playback/rcd_type_combo_box.h"
+#include "playback/playback_picture_view.h"
+#include "playback/show_picture_widget.h"
 #include "playback/smart_search.h"
 #include "service_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -212,6 +214,9 @@ void PlayBackForm::BuildForm()
     right->setSpacing(0);
     auto* videoRow = new QHBoxLayout;
     videoRow->setSpacing(0);
+    m_pPicturePanel = new CShowPictureWidget(rightSide);
+    m_pPicturePanel->setObjectName(QStringLiteral("oPicturePanel"));
+    m_pPicturePanel->hide();
     m_pVideoPlay = new PlaybackVideoManager(rightSide);
     m_pVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
     m_pDivider = new QPushButton(rightSide);
@@ -220,6 +225,7 @@ void PlayBackForm::BuildForm()
     m_pDivider->setCheckable(true);
     m_pRightPanel = new PlaybackRightPanel(rightSide);
     m_pRightPanel->setFixedWidth(222);
+    videoRow->addWidget(m_pPicturePanel, 1);
     videoRow->addWidget(m_pVideoPlay, 1);
     videoRow->addWidget(m_pDivider);
     videoRow->addWidget(m_pRightPanel);
@@ -305,6 +311,11 @@ void PlayBackForm::ConnectPanes()
     connect(m_pPlayCtrl->LayoutPicker(), &PlayCtrlLayout::OnClickLayout, m_pVideoPlay, &VideoManager::SetPaneLayout);
     connect(m_pSmartSearch, &CSmartSearch::smartarea_draw, m_pPlayCtrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
     connect(m_pPanelTimer, &QTimer::timeout, this, &PlayBackForm::OnShowPanelTimeout);
+    connect(m_pRightPanel->PictureView(), &PlaybackPictureView::picture_preview, m_pPicturePanel,
+        &CShowPictureWidget::PicturePreview);
+    connect(m_pPicturePanel, &CShowPictureWidget::picture_changed, m_pRightPanel->PictureView(),
+        &PlaybackPictureView::PictureChanged);
+    connect(m_pPicturePanel, &CShowPictureWidget::mouse_move, this, &PlayBackForm::OnMouseMoveInPane);
 
     for (int i = 0; i < kPanes; ++i) {
         VideoPlay* pane = Pane(i);
@@ -318,6 +329,7 @@ void PlayBackForm::ConnectPanes()
         connect(mgr, qOverload<CHN_RECORD_MAP&>(&M::refresh_record), this,
             qOverload<CHN_RECORD_MAP&>(&PlayBackForm::OnRefreshRecord), Qt::DirectConnection);
         connect(mgr, &M::refresh_alarmrecord, this, &PlayBackForm::OnRefreshAlarmRec, Qt::DirectConnection);
+        connect(mgr, &M::refresh_picture, this, &PlayBackForm::OnRefreshPicture, Qt::DirectConnection);
         connect(mgr, qOverload<RECORD_SRC_E, int>(&M::finish_playback), this, &PlayBackForm::OnFinshRecPlay);
         connect(mgr, &M::finish_close_playback, this, &PlayBackForm::OnFinishClosePlayBack);
         connect(mgr, &M::refresh_play_time, this, &PlayBackForm::OnSetPlayPos);
@@ -396,6 +408,7 @@ void PlayBackForm::RefreshPanels()
         m_pCalendar->show();
         m_pTimeRange->hide();
         m_pVideoPlay->show();
+        m_pPicturePanel->hide();
         if (m_nPlaybackType == 0) {
             ShowRightPanel();
         } else {
@@ -413,8 +426,8 @@ void PlayBackForm::RefreshPanels()
         ShowRightPanel();
         m_pCalendar->hide();
         m_pTimeRange->show();
-        // Pictures show in the list; the panes stay for recordings.
-        m_pVideoPlay->show();
+        m_pVideoPlay->setVisible(m_nPlaybackType != 2001);
+        m_pPicturePanel->setVisible(m_nPlaybackType == 2001);
         break;
     default:
         ORVANE_LOG(3, "Invalid playback type [%d]", m_nPlaybackType);
@@ -557,6 +570,10 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
         m_pBtnLocalRecord->setChecked(true);
         return;
     }
+    if (m_nPlaybackType == 2001) {
+        ClearPictures();
+        MarkUsedFromPanes();
+    }
     OnCloseAll();
     m_nSourceMode = kSourceDevice;
     m_nSpeed = PLAYBACK_SPEED_NORMAL;
@@ -607,6 +624,10 @@ void PlayBackForm::OnRadioBtnClicked()
     const int type = m_pRadioPicture->isChecked() ? 2001 : 2000;
     if (type == m_nPlaybackType)
         return;
+    if (m_nPlaybackType == 2001) {
+        ClearPictures();
+        MarkUsedFromPanes();
+    }
     OnCloseAll();
     m_nPlaybackType = type;
     ApplyPlaybackType(type);

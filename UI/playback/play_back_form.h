@@ -16,6 +16,7 @@
 #include "video/playback_types.h"
 
 class CSmartSearch;
+class CShowPictureWidget;
 class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
@@ -84,6 +85,7 @@ public slots:
     void OnRefreshRecord(QDate& date, SOURCE_RECORD_MAP* records, int pane);
     void OnRefreshRecord(CHN_RECORD_MAP& records);
     void OnRefreshAlarmRec(CHN_SOURCE_RECORD_MAP* records);
+    void OnRefreshPicture(CHN_SNAP_MAP& pictures);
     void OnFinshRecPlay(RECORD_SRC_E source, int pane);
     void OnFinishClosePlayBack();
     void OnPopCalendarDailyRec(QDate date);
@@ -138,6 +140,7 @@ private:
     void ShowDayData(QDate date);
     void UpdatePlayCtrl();
     void ClearRecordData();
+    void ClearPictures();
     void SelectPane(int pane);
     // The selected pane's index when it lies in 0..15, else -1 (logged).
     int SelectedPane() const;
@@ -190,6 +193,7 @@ private:
     QRadioButton* m_pRadioPicture = nullptr;
     QPushButton* m_pBtnQuery = nullptr;
     PlaybackVideoManager* m_pVideoPlay = nullptr;
+    CShowPictureWidget* m_pPicturePanel = nullptr;
     QPushButton* m_pDivider = nullptr;
     PlaybackRightPanel* m_pRightPanel = nullptr;
     PlaybackPlayctrl* m_pPlayCtrl = nullptr;

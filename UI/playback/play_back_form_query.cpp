@@ -16,6 +16,8 @@
 #include "playback/playback_right_panel.h"
 #include "playback/playback_video_chn_panel.h"
 #include "playback/rcd_type_combo_box.h"
+#include "playback/playback_picture_view.h"
+#include "playback/show_picture_widget.h"
 #include "playback/smart_search.h"
 #include "service_manager.h"
 #include "video/playback_video_manager.h"
@@ -249,6 +251,20 @@ void PlayBackForm::OnRefreshAlarmRec(CHN_SOURCE_RECORD_MAP* records)
     UpdatePlayCtrl();
 }
 
+void PlayBackForm::OnRefreshPicture(CHN_SNAP_MAP& pictures)
+{
+    m_pRightPanel->PictureView()->SetPictureMap(pictures);
+    m_pPicturePanel->SetPictureMap(pictures);
+    if (m_pPicturePanel->HasPicture())
+        m_pRightPanel->PictureView()->PictureChanged(m_pPicturePanel->CurrentChannel(), m_pPicturePanel->CurrentIndex());
+}
+
+void PlayBackForm::ClearPictures()
+{
+    m_pRightPanel->PictureView()->ClearPictures();
+    m_pPicturePanel->ClearPictures();
+}
+
 void PlayBackForm::OnFinshRecPlay(RECORD_SRC_E source, int pane)
 {
     if (pane != m_pVideoPlay->GetSelPaneIndex())
@@ -380,6 +396,7 @@ void PlayBackForm::ResetPage()
             pane->SetSmartSearch(false, nullptr);
     }
     OnCloseAll();
+    ClearPictures();
     m_pSearchResult->ResetTimeline();
     m_pGroupPanel->ReloadTree();
     ClearCalendarMarks();

@@ -10,7 +10,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "playback/playback_picture_view.h"
 #include "playback/rcd_type_combo_box.h"
+#include "playback/show_picture_widget.h"
+#include <QRadioButton>
+#include <QWheelEvent>
 #include "playback_page_fixture.h"
 #include "popup_log.h"
 #include "test_registry.h"
@@ -359,6 +363,70 @@ private slots:
         page.Timeline()->ClearResult();
         page.form.OnSmartRecordSearch(false);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Timeline()->GetResults().isEmpty(), 8000);
+    }
+
+    // Local pictures: the viewer replaces the panes; list and viewer move in
+    // step; the wheel zooms around the pointer and a drag pans.
+    void localPictures()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Pick(LobbyCams(1, 1), Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(1));
+        QTRY_VERIFY(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) > 0);
+        const N_TIME_T before = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < 3; ++i) {
+            std::string path;
+            QCOMPARE(CServiceManager::GetInstance()->AvSnapshot(page.Pane(0)->GetHwnd(), 0, path), SVC_OK);
+        }
+        auto* local = page.form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")).value(1);
+        Page::Answer(true);
+        local->click();
+        page.form.findChild<QRadioButton*>(QStringLiteral("radioBtnPicture"))->click();
+        QCOMPARE(page.form.GetPlaybackType(), 2001);
+        auto* viewer = page.form.findChild<CShowPictureWidget*>(QStringLiteral("oPicturePanel"));
+        QTRY_VERIFY(viewer->isVisible());
+        QVERIFY(!page.Grid()->isVisible());
+        const QList<CustomDateTimeEdit*> edits = page.TimeEdits();
+        edits[0]->setDateTime(QDateTime::fromSecsSinceEpoch(before - 60));
+        edits[1]->setDateTime(QDateTime::fromSecsSinceEpoch(before + 3600));
+        QVERIFY(page.Pick(LobbyCams(1, 1), Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        auto* list = page.form.findChild<PlaybackPictureView*>(QStringLiteral("oPlayback_PicView"));
+        QTRY_COMPARE(list->PictureCount(), 3);
+        QVERIFY(viewer->HasPicture());
+        CHN_ID chn = -1;
+        int index = -1;
+        QVERIFY(list->SelectedPicture(chn, index));
+        QCOMPARE(index, 0);
+        // The viewer steps, the list follows; the list picks, the viewer follows.
+        viewer->findChild<QPushButton*>(QStringLiteral("PictureNext"))->click();
+        QCOMPARE(viewer->CurrentIndex(), 1);
+        QVERIFY(list->SelectedPicture(chn, index));
+        QCOMPARE(index, 1);
+        list->setCurrentItem(list->topLevelItem(0)->child(2));
+        QCOMPARE(viewer->CurrentIndex(), 2);
+        // Zoom keeps the point under the pointer; a drag pans within the picture.
+        const QRectF fitted = viewer->PictureRect();
+        const QPointF pointer = fitted.center() + QPointF(fitted.width() / 4, 0);
+        const QPointF rel((pointer.x() - fitted.left()) / fitted.width(), (pointer.y() - fitted.top()) / fitted.height());
+        QWheelEvent wheel(pointer, viewer->mapToGlobal(pointer.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer, &wheel);
+        QVERIFY(viewer->Zoom() > 1.0);
+        const QRectF zoomed = viewer->PictureRect();
+        QVERIFY(qAbs(zoomed.left() + rel.x() * zoomed.width() - pointer.x()) < 1.0);
+        const QPointF pan = viewer->Pan();
+        QTest::mousePress(viewer, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(110, 100), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewer, &drag);
+        QVERIFY(viewer->Pan() != pan);
+        // Back to recordings: the pictures are gone.
+        page.form.findChild<QRadioButton*>(QStringLiteral("radioBtnRecord"))->click();
+        QCOMPARE(page.form.GetPlaybackType(), 2000);
+        QCOMPARE(list->PictureCount(), 0);
+        QVERIFY(!viewer->HasPicture());
     }
 
     // A failing search shows the error in the pane; the timeline and the list
