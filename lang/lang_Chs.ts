@@ -3739,7 +3739,7 @@
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+301"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
@@ -3766,7 +3766,7 @@
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location filename="../UI/playback/play_back_form_query.cpp" line="+54"/>
+        <location filename="../UI/playback/play_back_form_query.cpp" line="+56"/>
         <location line="+68"/>
         <location line="+70"/>
         <source>Please select video channels.</source>
@@ -3845,6 +3845,29 @@
     </message>
 </context>
 <context>
+    <name>PlaybackCustomTag</name>
+    <message>
+        <location filename="../UI/playback/playback_custom_tag.cpp" line="+19"/>
+        <source>Custom Tag</source>
+        <translation>自定义标签</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackFileView</name>
     <message>
         <location filename="../UI/playback/playback_file_view.cpp" line="+15"/>
@@ -3865,6 +3888,52 @@
         <location line="+1"/>
         <source>Event</source>
         <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockDetail</name>
+    <message>
+        <location filename="../UI/playback/playback_lock_detail.cpp" line="+20"/>
+        <source>Lock Recording</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A locked span lasts from 10 seconds to 24 hours.</source>
+        <translation>锁定时长应为10秒到24小时。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockFile</name>
+    <message>
+        <location filename="../UI/playback/playback_lock_file.cpp" line="+34"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unlock</source>
+        <translation>解锁</translation>
     </message>
 </context>
 <context>
@@ -3996,12 +4065,42 @@
 <context>
     <name>PlaybackRightPanel</name>
     <message>
-        <location filename="../UI/playback/playback_right_panel.cpp" line="+30"/>
+        <location filename="../UI/playback/playback_right_panel.cpp" line="+37"/>
         <source>Recordings</source>
         <translation>录像文件</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 to %2</source>
+        <translation>%1到%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start Before(s)</source>
+        <translation>提前(秒)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop After(s)</source>
+        <translation>延后(秒)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter Keywords</source>
+        <translation>输入关键字</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Locked Recordings</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Pictures</source>
         <translation>图片</translation>
     </message>

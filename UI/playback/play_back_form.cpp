@@ -289,11 +289,22 @@ void PlayBackForm::ConnectPanes()
     connect(m_pSearchResult, &PlayBackTimelineForm::get_play_time, this, &PlayBackForm::OnGetPlayTime);
     connect(m_pSearchResult, &PlayBackTimelineForm::sync_play_time, this, &PlayBackForm::OnSyncPlayTime);
     connect(m_pSearchResult, &PlayBackTimelineForm::pop_calendar_daliyrec, this, &PlayBackForm::OnPopCalendarDailyRec);
-    connect(m_pSearchResult, &PlayBackTimelineForm::show_lock, m_pSearchResult, &PlayBackTimelineForm::OnShowLock);
+    connect(m_pSearchResult, &PlayBackTimelineForm::show_lock, this, &PlayBackForm::OnShowLock, Qt::DirectConnection);
 
     // List pointers travel with the emission: direct connections.
     connect(m_pRightPanel, &PlaybackRightPanel::playRecord, this, qOverload<CRecordBean*>(&PlayBackForm::OnPlayRecord),
         Qt::DirectConnection);
+    connect(m_pRightPanel, &PlaybackRightPanel::play_tagfile, this,
+        qOverload<CRecordBean*>(&PlayBackForm::OnPlayRecord), Qt::DirectConnection);
+    connect(m_pRightPanel, &PlaybackRightPanel::play_tagtime, this, &PlayBackForm::OnPlayTagTime);
+    connect(m_pRightPanel, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag,
+        Qt::DirectConnection);
+    connect(m_pRightPanel, &PlaybackRightPanel::show_lock, this, &PlayBackForm::OnShowLock, Qt::DirectConnection);
+    connect(m_pRightPanel, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord,
+        Qt::DirectConnection);
+    connect(m_pPlayCtrl, &PlaybackPlayctrl::rec_lock, this, &PlayBackForm::OnLockRecord);
+    connect(m_pPlayCtrl->m_pBtnTag, &QPushButton::clicked, this, &PlayBackForm::OnQuickTag);
+    connect(m_pPlayCtrl->m_pBtnTagDetail, &QPushButton::clicked, this, &PlayBackForm::OnDetailTag);
 
     connect(m_pPlayCtrl, &PlaybackPlayctrl::play_record, this, &PlayBackForm::OnPausePlay);
     connect(m_pPlayCtrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
@@ -335,6 +346,7 @@ void PlayBackForm::ConnectPanes()
         connect(mgr, &M::refresh_play_time, this, &PlayBackForm::OnSetPlayPos);
         connect(mgr, &M::refresh_dailyrecresult, this, &PlayBackForm::OnFinishDailyRec, Qt::DirectConnection);
         connect(mgr, &M::setBtnLockStatus, m_pPlayCtrl, &PlaybackPlayctrl::OnSetBtnLockStatus);
+        ConnectMarks(i);
     }
 }
 

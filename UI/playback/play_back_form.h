@@ -115,6 +115,26 @@ public slots:
     void OnMouseMoveInPane();
     void OnShowPanelTimeout();
     void OnRecordDownload();
+
+    // Tags and locks.
+    void OnQuickTag();
+    void OnDetailTag();
+    void OnModifyOrDelTag(CPlaybackTagInfo& tag, bool del);
+    void OnFinishTagModifyDel(CPlaybackTagInfo& tag, bool del);
+    void OnFinishAddTag(CPlaybackTagInfo& tag, int pane);
+    void OnRefreshRecordTag(CHN_TAG_MAP& tags);
+    void OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane);
+    void OnRefreshRecordLock(CHN_LOCK_MAP& locks);
+    void OnRefreshRecordLock(QDate date, RECORDLOCK_LIST& locks, int pane);
+    void OnLockRecord(bool on);
+    void OnSetRecordLockStartTime(N_TIME_T time, int pane);
+    void OnSetRecordLock(N_TIME_T begin, N_TIME_T end);
+    void OnUnlockRecord(CPlaybackLockInfo* lock);
+    void OnShowLock(CPlaybackLockInfo* lock);
+    void OnFinishAddLock(CPlaybackLockInfo& lock, int pane);
+    void OnFinishDelLock(int pane, CPlaybackLockInfo& lock);
+    void OnSetDowStartTime(N_TIME_T time, int pane);
+    void OnSetDowEndTime(int pane);
     void OnDownloadRecrod(N_TIME_T begin, N_TIME_T end);
 
 protected:
@@ -149,6 +169,8 @@ private:
     bool IsRecordPlaying(int pane) const;
     int LayoutPaneCount() const;
     void ShowInfo(const QString& text) const;
+    void AddTagAt(const QString& name, N_TIME_T time);
+    void ConnectMarks(int pane);
 
     int m_nScreenId;
     bool m_bCollectShown = false;

@@ -12,6 +12,8 @@
 #include "playback/play_back_form.h"
 #include "playback/play_back_timeline_form.h"
 #include "playback/playback_file_view.h"
+#include "playback/playback_lock_file.h"
+#include "playback/playback_tag_view.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
 #include "playback/playback_video_chn_panel.h"
@@ -322,6 +324,8 @@ void PlayBackForm::ShowDayData(QDate date)
     mgr->GetDayTags(date, tags);
     mgr->GetDayLocks(date, locks);
     m_pRightPanel->FileView()->SetRecords(mgr->GetChannel(), date, records);
+    m_pRightPanel->TagView()->SetDayTags(mgr->GetChannel(), date, tags, mgr->GetRecordSource());
+    m_pRightPanel->LockFile()->SetChnLockList(mgr->GetChannel(), date, locks);
     m_pSearchResult->SetRecordResult(mgr->GetChannel(), date, &records, mgr->GetRecordType(), pane);
     m_pSearchResult->SetClipBegin(mgr->GetCutBeginTime());
     m_pSearchResult->SetTagResult(mgr->GetChannel(), date, tags);
@@ -382,6 +386,8 @@ void PlayBackForm::OnCloseAll()
 void PlayBackForm::ClearRecordData()
 {
     m_pRightPanel->FileView()->Clear();
+    m_pRightPanel->TagView()->Clear();
+    m_pRightPanel->LockFile()->ClearLocks();
     m_pSearchResult->ClearResult();
     ORVANE_LOG(3, "PlayBackForm::ClearRecordData");
 }

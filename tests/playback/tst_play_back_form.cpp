@@ -6,11 +6,17 @@
 // that leave what the page shows in place.
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
+#include "playback/playback_custom_tag.h"
+#include "playback/playback_lock_detail.h"
+#include "playback/playback_lock_file.h"
 #include "playback/playback_picture_view.h"
+#include "playback/playback_right_panel.h"
+#include "playback/playback_tag_view.h"
 #include "playback/rcd_type_combo_box.h"
 #include "playback/show_picture_widget.h"
 #include <QRadioButton>
@@ -20,6 +26,22 @@
 #include "test_registry.h"
 
 using namespace pbpage;
+
+namespace {
+
+// Runs `fill` on the next modal dialog of type D, then accepts it.
+template <class D, class Fill>
+void AcceptNext(Fill fill)
+{
+    QTimer::singleShot(0, [fill] {
+        if (auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            fill(dlg);
+            dlg->accept();
+        }
+    });
+}
+
+} // namespace
 
 class TestPlayBackForm : public QObject {
     Q_OBJECT
@@ -427,6 +449,138 @@ private slots:
         QCOMPARE(page.form.GetPlaybackType(), 2000);
         QCOMPARE(list->PictureCount(), 0);
         QVERIFY(!viewer->HasPicture());
+    }
+
+    // Tags and locks on a pane playing a centre recording: the hidden bar
+    // buttons make a quick and a named tag and a lock by two presses and the
+    // lock dialog; the sections rename, delete and play tags, show a lock's
+    // details and unlock it; the lists and the ruler's flags follow.
+    void tagsAndLocks()
+    {
+        const CHN_ID cam = LobbyCams(3, 3).first();
+        CRecordBean centre;
+        centre.chnId = cam;
+        centre.recordSrc = RECORD_SRC_CENTER;
+        centre.beginTime = At(Day(), 10);
+        centre.endTime = At(Day(), 11);
+        QCOMPARE(simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }), 0);
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Pick({ cam }, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(1));
+        // The first centre request reads the centre's day; the second plays at the time.
+        page.Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);
+        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_CENTER));
+        page.Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 10)) <= 3, 5000);
+        N_TIME_T pos = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((page.Timeline()->GetPlayPos(&pos), pos >= At(Day(), 10, 10)), 5000);
+        auto* panel = page.form.findChild<PlaybackRightPanel*>();
+        PlaybackTagView* tags = panel->TagView();
+        PlaybackLockFile* locks = panel->LockFile();
+
+        // Quick tag, then a named one.
+        QVERIFY(page.Bar()->m_pBtnTag->isEnabled());
+        page.Bar()->m_pBtnTag->click();
+        QTRY_COMPARE(tags->TagCount(), 1);
+        // A moment later (the play clock ticks each second).
+        const N_TIME_T firstTag = pos;
+        QTRY_VERIFY_WITH_TIMEOUT((page.Timeline()->GetPlayPos(&pos), pos > firstTag + 1), 5000);
+        AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_TagName"))->setText(QStringLiteral("Door opened"));
+        });
+        page.Bar()->m_pBtnTagDetail->click();
+        QTRY_COMPARE(tags->TagCount(), 2);
+        QCOMPARE(int(page.Timeline()->GetTags().size()), 2);
+        CHN_TAG_MAP map;
+        tags->GetTagMap(map);
+        QStringList names;
+        for (const CPlaybackTagInfo& tag : map[cam])
+            names << QString::fromStdString(tag.name);
+        QVERIFY(names.contains(QStringLiteral("TAG")));
+        QVERIFY(names.contains(QStringLiteral("Door opened")));
+
+        // Rename the first through the section, then delete it.
+        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
+        const std::string renamedId = tags->SelectedTag()->tagId;
+        AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_TagName"))->setText(QStringLiteral("Renamed"));
+        });
+        panel->findChild<QPushButton*>(QStringLiteral("btnEditBlack"))->click();
+        QTRY_VERIFY([&] {
+            CHN_TAG_MAP now;
+            tags->GetTagMap(now);
+            for (const CPlaybackTagInfo& tag : now[cam]) {
+                if (tag.tagId == renamedId)
+                    return tag.name == "Renamed";
+            }
+            return false;
+        }());
+        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
+        panel->findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
+        QTRY_COMPARE(tags->TagCount(), 1);
+        QTRY_COMPARE(int(page.Timeline()->GetTags().size()), 1);
+        // Playing the remaining tag starts 30 s before it.
+        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
+        const N_TIME_T tagTime = tags->SelectedTag()->time;
+        emit tags->itemDoubleClicked(tags->currentItem(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - (tagTime - 30)) <= 3, 5000);
+
+        // A lock by two presses, two minutes apart, kept through the dialog.
+        page.form.OnLockRecord(true);
+        QTRY_VERIFY(page.Pane(0)->GetPlaybackMgr()->GetLockBeginTime() > 0);
+        page.Timeline()->OnPlayRecord(At(Day(), 10, 40), RECORD_SRC_CENTER);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
+        AcceptNext<PlaybackLockDetail>([](PlaybackLockDetail* dlg) {
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_Description"))->setText(QStringLiteral("Evidence"));
+        });
+        page.form.OnLockRecord(false);
+        QTRY_COMPARE(locks->LockCount(), 1);
+        QCOMPARE(int(page.Timeline()->GetLocks().size()), 1);
+        CHN_LOCK_MAP lockMap;
+        locks->GetLockMap(lockMap);
+        QCOMPARE(lockMap[cam].front().description, std::string("Evidence"));
+        // Details show the lock read-only; unlock removes it from list and ruler.
+        locks->List()->setCurrentItem(locks->List()->topLevelItem(0)->child(0));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* dlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget())) {
+                shown = dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_Description"))->text();
+                dlg->reject();
+            }
+        });
+        locks->findChild<QPushButton*>(QStringLiteral("btnLockDetail"))->click();
+        QCOMPARE(shown, QStringLiteral("Evidence"));
+        locks->findChild<QPushButton*>(QStringLiteral("btnUnlock"))->click();
+        QTRY_COMPARE(locks->LockCount(), 0);
+        QTRY_COMPARE(int(page.Timeline()->GetLocks().size()), 0);
+        simctl::ClearDayRecords();
+    }
+
+    // A day's tags keep both of its bounds; the tag itself stays with its row.
+    void dayTagBounds()
+    {
+        PlaybackTagView view;
+        const CHN_ID cam = 0x100000001LL;
+        RECORDTAG_LIST list;
+        const N_TIME_T times[] = { At(Day(), 0) - 1, At(Day(), 0), At(Day(), 12), At(Day(), 23, 59, 59),
+            At(Day(), 23, 59, 59) + 1 };
+        int n = 0;
+        for (N_TIME_T t : times) {
+            CPlaybackTagInfo tag;
+            tag.chnId = cam;
+            tag.tagId = "id" + std::to_string(n++);
+            tag.time = t;
+            tag.name = "t";
+            list.push_back(tag);
+        }
+        view.SetDayTags(cam, Day(), list, RECORD_SRC_CENTER);
+        QCOMPARE(view.TagCount(), 3);
+        view.setCurrentItem(view.topLevelItem(0)->child(2));
+        QCOMPARE(view.SelectedTag()->time, At(Day(), 23, 59, 59));
+        view.SetKeyword(QStringLiteral("nothing"));
+        QCOMPARE(view.VisibleTagCount(), 0);
     }
 
     // A failing search shows the error in the pane; the timeline and the list
