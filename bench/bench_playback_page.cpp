@@ -119,12 +119,17 @@ CRecMonthInfo MonthOf(const std::list<CHN_ID>& channels)
     return info;
 }
 
+CRecMonthResult MonthOfChannel(const CHN_ID& chn)
+{
+    return videosearch::QueryMonthStatus(kAllSources, MonthOf({ chn }));
+}
+
 void BM_Month_FanOutPerChannel(benchmark::State& state)
 {
     for (auto _ : state) {
         const QList<CHN_ID> channels(g_cameras.begin(), g_cameras.end());
-        const QList<CRecMonthResult> results = QtConcurrent::blockingMapped(channels,
-            [](CHN_ID chn) { return videosearch::QueryMonthStatus(kAllSources, MonthOf({ chn })); });
+        const QList<CRecMonthResult> results
+            = QtConcurrent::blockingMapped<QList<CRecMonthResult>>(channels, MonthOfChannel);
         benchmark::DoNotOptimize(results.size());
     }
 }

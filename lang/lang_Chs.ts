@@ -4022,12 +4022,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <location line="-155"/>
+        <location line="-156"/>
         <source>Normal Playback</source>
         <translation>普通回放</translation>
     </message>
@@ -4057,7 +4057,7 @@
         <translation>开始锁定</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>

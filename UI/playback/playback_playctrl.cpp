@@ -169,7 +169,7 @@ void PlaybackPlayctrl::BuildForm()
 
     auto* speedBox = new QVBoxLayout;
     speedBox->setSpacing(0);
-    auto* line = new QLabel(m_pFrame);
+    auto* line = m_pSpeedLine = new QLabel(m_pFrame);
     line->setFixedSize(105, 1);
     m_pSldSpeed = new QSlider(Qt::Horizontal, m_pFrame);
     m_pSldSpeed->setObjectName(QStringLiteral("PlaybackSpeed"));
@@ -296,6 +296,7 @@ void PlaybackPlayctrl::SetPlaybackType(int type)
     m_pBtnPlay->setVisible(!pictures);
     m_pBtnStop->setVisible(normal || range || files);
     m_pSldSpeed->setVisible(normal || range || files);
+    m_pSpeedLine->setVisible(normal || range || files);
     m_pLabelSpeed->setVisible(normal || range || files);
     m_pBtnDownload->setVisible(normal || range);
     for (QLabel* divider : m_pDividers)

@@ -96,6 +96,7 @@ private:
     QPushButton* m_pBtnSync = nullptr;
     QPushButton* m_pBtnPlay = nullptr;
     QSlider* m_pSldSpeed = nullptr;
+    QLabel* m_pSpeedLine = nullptr;
     QLabel* m_pLabelSpeed = nullptr;
     QPushButton* m_pBtnDownload = nullptr;
     QLabel* m_pDividers[4] = {};

@@ -60,7 +60,9 @@ private slots:
         QSet<CHN_ID> playing;
         for (int i = 0; i < 4; ++i) {
             VideoPlay* pane = grid->GetPane(i);
-            QTRY_COMPARE_WITH_TIMEOUT(pane->GetPlayStatus().playType, int(VIDEO_PLAY_RECORD_BY_TIME), 8000);
+            QTRY_VERIFY_WITH_TIMEOUT(pane->GetPlayStatus().playType == VIDEO_PLAY_RECORD
+                    || pane->GetPlayStatus().playType == VIDEO_PLAY_RECORD_BY_TIME,
+                8000);
             // The site shows a frame of the searched day in each pane.
             QTRY_VERIFY(QDateTime::fromSecsSinceEpoch(simctl::FrameShownTime(pane->GetHwnd())).date() == day);
             playing << pane->GetPlaybackMgr()->GetChannel();

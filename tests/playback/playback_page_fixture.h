@@ -108,6 +108,33 @@ struct Page {
             return true;
         }, 8000);
     }
+    // The camera holds a centre recording 10:00-11:00 on the day; searched and
+    // playing it at 10:10, the play clock running.
+    bool PlayCentre(CHN_ID cam)
+    {
+        CRecordBean centre;
+        centre.chnId = cam;
+        centre.recordSrc = RECORD_SRC_CENTER;
+        centre.beginTime = At(Day(), 10);
+        centre.endTime = At(Day(), 11);
+        if (simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }) != 0 || !Pick({ cam }, Day()))
+            return false;
+        QTest::mouseClick(Search(), Qt::LeftButton);
+        if (!PanesPlay(1))
+            return false;
+        // The first centre request reads the centre's day; the second plays at the time.
+        Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);
+        if (!QTest::qWaitFor([this] { return Timeline()->GetPlaySource() == RECORD_SRC_CENTER; }, 5000))
+            return false;
+        Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);
+        return QTest::qWaitFor([this] {
+            N_TIME_T pos = -1;
+            Timeline()->GetPlayPos(&pos);
+            return pos >= At(Day(), 10, 10)
+                && qAbs(simctl::FrameShownTime(Pane(0)->GetHwnd()) - At(Day(), 10, 10)) <= 3;
+        }, 5000);
+    }
+
     // Answers the next modal question.
     static void Answer(bool yes)
     {

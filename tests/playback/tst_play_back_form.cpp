@@ -458,24 +458,11 @@ private slots:
     void tagsAndLocks()
     {
         const CHN_ID cam = LobbyCams(3, 3).first();
-        CRecordBean centre;
-        centre.chnId = cam;
-        centre.recordSrc = RECORD_SRC_CENTER;
-        centre.beginTime = At(Day(), 10);
-        centre.endTime = At(Day(), 11);
-        QCOMPARE(simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }), 0);
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Pick({ cam }, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
-        // The first centre request reads the centre's day; the second plays at the time.
-        page.Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);
-        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_CENTER));
-        page.Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 10)) <= 3, 5000);
+        QVERIFY(page.PlayCentre(cam));
         N_TIME_T pos = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((page.Timeline()->GetPlayPos(&pos), pos >= At(Day(), 10, 10)), 5000);
+        page.Timeline()->GetPlayPos(&pos);
         auto* panel = page.form.findChild<PlaybackRightPanel*>();
         PlaybackTagView* tags = panel->TagView();
         PlaybackLockFile* locks = panel->LockFile();
@@ -581,6 +568,77 @@ private slots:
         QCOMPARE(view.SelectedTag()->time, At(Day(), 23, 59, 59));
         view.SetKeyword(QStringLiteral("nothing"));
         QCOMPARE(view.VisibleTagCount(), 0);
+    }
+
+    // Each failure of the stand-in the page meets is shown (a failure pop-up or
+    // the pane's error) and leaves the list, the timeline and the selection.
+    void failuresKeepWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("ops");
+        QTest::newRow("day search") << "AvSearchRecord";
+        QTest::newRow("play at a time") << "AvPlayTransByTime,AvSetPlayTime,AvRecordPlay";
+        QTest::newRow("month status") << "AvQureryRecordMonthStatus";
+        QTest::newRow("add tag") << "AvAddChnTag";
+        QTest::newRow("add lock") << "AvAddRecordLock";
+        QTest::newRow("view read") << "ViewGetElement";
+        QTest::newRow("channel list") << "DevGetLogicChannelList";
+    }
+    void failuresKeepWhatIsShown()
+    {
+        QFETCH(QString, ops);
+        PopupLog pops;
+        const CHN_ID cam = LobbyCams(3, 3).first();
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.PlayCentre(cam));
+        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1);
+        const int segments = page.Files()->topLevelItem(0)->childCount();
+        const CHN_ID shown = page.Timeline()->GetChannel();
+        const int selected = page.Grid()->GetSelPaneIndex();
+        auto* panel = page.form.findChild<PlaybackRightPanel*>();
+        const int popsBefore = pops.Texts().size();
+        // Tags and locks kept with the site by other cases stay as listed.
+        const int tagsBefore = panel->TagView()->TagCount();
+        const int locksBefore = panel->LockFile()->LockCount();
+
+        for (const QString& op : ops.split(QLatin1Char(',')))
+            simctl::FailNext(op.toStdString(), -1, SVC_ERR_FAILED);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (row == QLatin1String("day search")) {
+            page.Timeline()->OnEditDateChanged(Day().addDays(-1));
+        } else if (row == QLatin1String("play at a time")) {
+            page.Timeline()->OnPlayRecord(At(Day(), 10, 30), RECORD_SRC_CENTER);
+        } else if (row == QLatin1String("month status")) {
+            // The timeline's calendar asks for the selected pane's channel.
+            page.Timeline()->OnCalendarPageChanged(Day().year(), Day().month());
+        } else if (row == QLatin1String("add tag")) {
+            page.Bar()->m_pBtnTag->click();
+        } else if (row == QLatin1String("add lock")) {
+            page.form.OnLockRecord(true);
+            QTRY_VERIFY(page.Pane(0)->GetPlaybackMgr()->GetLockBeginTime() > 0);
+            page.Timeline()->OnPlayRecord(At(Day(), 10, 40), RECORD_SRC_CENTER);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
+            AcceptNext<PlaybackLockDetail>([](PlaybackLockDetail*) {});
+            page.form.OnLockRecord(false);
+        } else if (row == QLatin1String("view read")) {
+            page.form.findChild<QPushButton*>(QStringLiteral("btnView"))->click();
+            auto* views = page.form.findChild<QListWidget*>(QStringLiteral("oView"));
+            QVERIFY(views->count() > 0);
+            views->setCurrentRow(0);
+            QTest::mouseClick(page.Search(), Qt::LeftButton);
+        } else if (row == QLatin1String("channel list")) {
+            page.Tree()->ReloadTree();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(pops.Texts().size() > popsBefore || !page.Pane(0)->GetErrorText().isEmpty(), 5000);
+        simctl::ClearFaults();
+        QCOMPARE(page.Files()->topLevelItemCount(), 1);
+        QCOMPARE(page.Files()->topLevelItem(0)->childCount(), segments);
+        QCOMPARE(page.Timeline()->GetChannel(), shown);
+        QCOMPARE(page.Grid()->GetSelPaneIndex(), selected);
+        QCOMPARE(page.Pane(0)->GetPlaybackMgr()->GetChannel(), cam);
+        QCOMPARE(panel->TagView()->TagCount(), tagsBefore);
+        QCOMPARE(panel->LockFile()->LockCount(), locksBefore);
+        simctl::ClearDayRecords();
     }
 
     // A failing search shows the error in the pane; the timeline and the list
