@@ -65,10 +65,15 @@ void PaintThroughForm(benchmark::State& state, int zoomIns)
 {
     PlayBackTimelineForm form;
     form.resize(1200, 144);
+    form.show();
+    QCoreApplication::processEvents();
     form.SetDate(g_day);
     for (int i = 0; i < zoomIns; ++i)
         form.OnZoomIn();
+    form.ShowSrcRows(true, true, true);
+    QCoreApplication::processEvents();
     QImage image(form.View()->viewport()->size(), QImage::Format_RGB32);
+    state.counters["width"] = image.width();
     for (auto _ : state) {
         for (int c = 0; c < kChannels; ++c) {
             form.SetRecordResult(g_cameras[c], g_day, &g_days[c], RECORD_TYPE_ALL, 0);

@@ -695,6 +695,34 @@
     </message>
 </context>
 <context>
+    <name>AddChannelDialog</name>
+    <message>
+        <location filename="../UI/views/add_channel_dialog.cpp" line="+20"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Channels</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+</context>
+<context>
     <name>AddHolidayDlg</name>
     <message>
         <location filename="../UI/recplan/add_holiday_dlg.ui" line="+8"/>
@@ -1294,6 +1322,141 @@
         <location line="+6"/>
         <source>Disk</source>
         <translation>硬盘</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCollectDialog</name>
+    <message>
+        <location filename="../UI/views/channel_collect_dialog.cpp" line="+23"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Favorites</source>
+        <translation>选择收藏夹</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Please select one folder.</source>
+        <translation>请选择一个文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>CollectPanel</name>
+    <message>
+        <location filename="../UI/views/collect_panel.cpp" line="+82"/>
+        <source>Add Channel</source>
+        <translation>添加通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+98"/>
+        <source>My Favorites</source>
+        <translation>我的收藏</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>The level of folders reached the upper limit.</source>
+        <translation>文件夹层级已达上限。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The folder already exists. Please try another one.</source>
+        <translation>文件夹已存在，请换一个名称。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The organization contains other organization(s) and cannot be deleted.</source>
+        <translation>该组织下包含其他组织，不能删除。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Please select one folder.</source>
+        <translation>请选择一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableForm</name>
+    <message>
+        <location filename="../UI/views/config_table_form.cpp" line="+58"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除所选项可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -3574,6 +3737,24 @@
     </message>
 </context>
 <context>
+    <name>MultiSeqEditDlg</name>
+    <message>
+        <location filename="../UI/views/multi_seq_edit_dlg.cpp" line="+20"/>
+        <source>Sequence Display Interval(s)</source>
+        <translation>轮巡间隔(秒)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MyMessagBox</name>
     <message>
         <location filename="../UI/kit/my_messag_box.ui" line="+26"/>
@@ -3656,17 +3837,126 @@
     </message>
 </context>
 <context>
+    <name>PatrolDlg</name>
+    <message>
+        <location filename="../UI/views/patrol_dlg.cpp" line="+29"/>
+        <source>Sequence Resource Info</source>
+        <translation>轮巡资源信息</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enable Sequence Resource</source>
+        <translation>启用轮巡资源</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interval(s)</source>
+        <translation>间隔(秒)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Interval(s): %1 to %2</source>
+        <translation>间隔(秒)：%1至%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+18"/>
+        <source>Please add at least one video channel.</source>
+        <translation>请至少添加一个视频通道。</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Please enter sequence resource name.</source>
+        <translation>请输入轮巡资源名称。</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>The number of selected video channels reached the upper limit.</source>
+        <translation>所选视频通道数量已达上限。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolForm</name>
     <message>
-        <location filename="../UI/views/patrol_form.cpp" line="+4"/>
-        <source>Sequence Resource</source>
-        <translation>轮巡资源</translation>
+        <location filename="../UI/views/patrol_form.cpp" line="+23"/>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
     </message>
 </context>
 <context>
     <name>PatrolList</name>
     <message>
-        <location filename="../UI/views/patrol_list.cpp" line="+11"/>
+        <location filename="../UI/views/patrol_list.cpp" line="+46"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preset</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Main</source>
         <translation>主码流</translation>
     </message>
@@ -3684,6 +3974,83 @@
         <location line="+2"/>
         <source>Auto</source>
         <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Please select a stream type.</source>
+        <translation>请选择码流类型。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolModel</name>
+    <message>
+        <location filename="../UI/views/config_table_model.cpp" line="+84"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPanel</name>
+    <message>
+        <location filename="../UI/views/patrol_panel.cpp" line="+35"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on Screen</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play on Wall</source>
+        <translation>全部上墙</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Please select one sequence resource.</source>
+        <translation>请选择一个轮巡资源。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+14"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -8000,11 +8367,238 @@
     </message>
 </context>
 <context>
-    <name>ViewConfigForm</name>
+    <name>ViewConfigDlg</name>
     <message>
-        <location filename="../UI/views/view_config_form.cpp" line="+4"/>
-        <source>View</source>
-        <translation>视图</translation>
+        <location filename="../UI/views/view_config_dlg.cpp" line="+46"/>
+        <source>View Info</source>
+        <translation>视图信息</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Please enter the view name.</source>
+        <translation>请输入视图名称。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigModel</name>
+    <message>
+        <location filename="../UI/views/config_table_model.cpp" line="+5"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigPane</name>
+    <message>
+        <location filename="../UI/views/view_config_pane.cpp" line="+76"/>
+        <source>Sequence: %1</source>
+        <translation>轮巡：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Live: %1</source>
+        <translation>实况：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLayout</name>
+    <message>
+        <location filename="../UI/views/view_layout.cpp" line="+41"/>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+</context>
+<context>
+    <name>ViewPanel</name>
+    <message>
+        <location filename="../UI/views/view_panel.cpp" line="+37"/>
+        <source>1-Split</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4-Split</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9-Split</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16-Split</source>
+        <translation>16画面</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>25-Split</source>
+        <translation>25画面</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Default View</source>
+        <translation>默认视图</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Custom View</source>
+        <translation>自定义视图</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add View</source>
+        <translation>添加视图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequence Display</source>
+        <translation>轮巡显示</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot edit or delete a default view.</source>
+        <translation>不能编辑或删除默认视图。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Edit View Name</source>
+        <translation>编辑视图名称</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>View modified successfully.</source>
+        <translation>视图修改成功。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSaveDlg</name>
+    <message>
+        <location filename="../UI/views/view_save_dlg.cpp" line="+19"/>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Save (%1)</source>
+        <translation>保存(%1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
     </message>
 </context>
 <context>
@@ -8013,6 +8607,14 @@
         <location filename="../UI/wall/wall_form.cpp" line="+4"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallPaneStatus</name>
+    <message>
+        <location filename="../UI/wall/wall_pane_status.cpp" line="+23"/>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,51 @@
 #include "views/patrol_form.h"
 
+#include "kit/table_view_ex.h"
+#include "views/patrol_dlg.h"
+
 PatrolForm::PatrolForm(QWidget* parent)
-    : PlaceholderPage(tr("Sequence Resource"), parent)
+    : ConfigTableForm({ EVENT_GROUP_SEQUENCE, EVENT_SEQUENCES_CHANGED, true }, parent)
 {
     setObjectName(QStringLiteral("PatrolForm"));
+    Start(new PatrolModel(GetTableView()), { 20, 150, 200 });
+}
+
+int PatrolForm::QueryRows(QList<ConfigRow>& rows)
+{
+    std::list<CPatrolBean> patrols;
+    if (const int rc = CServiceManager::GetInstance()->PatrolQueryElement(patrols, 1))
+        return rc;
+    m_records.clear();
+    for (const CPatrolBean& patrol : patrols) {
+        m_records.insert(patrol.id, patrol);
+        rows.append({ patrol.id,
+            { QString::fromStdString(patrol.name), QString::fromStdString(patrol.remark),
+                patrol.enable ? tr("Enabled") : tr("Disabled") } });
+    }
+    return SVC_OK;
+}
+
+void PatrolForm::OpenEditor(qint64 id)
+{
+    if (id < 0) {
+        PatrolDlg dialog(nullptr, this);
+        dialog.exec();
+        return;
+    }
+    const auto it = m_records.constFind(id);
+    if (it == m_records.constEnd())
+        return;
+    const CPatrolBean record = it.value();
+    PatrolDlg dialog(&record, this);
+    dialog.exec();
+}
+
+int PatrolForm::DeleteBatch(std::list<CBatchTaskResult>& batch)
+{
+    return CServiceManager::GetInstance()->PatrolDelElements(batch);
+}
+
+int PatrolForm::EnableBatch(int enable, std::list<CBatchTaskResult>& batch)
+{
+    return CServiceManager::GetInstance()->PatrolEnable(enable, batch);
 }

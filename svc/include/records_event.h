@@ -6,7 +6,12 @@
 // EVENT_GROUP_DEVICE:
 //   EVENT_DEVICE_STATUS_CHANGED  lParam[0] device id, lParam[1] new status code
 //   EVENT_DEVICE_LIST_CHANGED    lParam[0] device id, lParam[1] 1 removed, 0 added
-//   EVENT_DEVICE_DATA_CHANGED    lParam[0] device id (0: many), lParam[1] channel id or 0
+//   EVENT_DEVICE_DATA_CHANGED    lParam[0] device id (0: many), lParam[1] channel id or 0;
+//                                also after a channel joined or left a favourites folder
+//   EVENT_FAVOURITES_CHANGED     lParam[0] the favourites folder added, renamed or removed
+//
+// EVENT_GROUP_VIEW: EVENT_VIEWS_CHANGED, EVENT_GROUP_SEQUENCE: EVENT_SEQUENCES_CHANGED;
+//                                lParam[0] the id when one record changed, else 0
 //
 // EVENT_GROUP_ALARM_SOUND:
 //   EVENT_ALARM_SOUND_TEXTS      lParam[0] const CAlarmBean*,

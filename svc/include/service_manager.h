@@ -104,7 +104,7 @@ public:
     int GetDevVersion(CDeviceVerInfo& info);
     // Blocking network type detection: 0 and a code 0-8 in `type`.
     int GetNatType(int area, int& type);
-    int GetCollectRoot(long long& id); // the favourites root folder of the session
+    int GetCollectRoot(long long& id); // the favourites root folder of the session's user
 
     // Recent channels of the session, newest first.
     int HisAddHistoryItems(std::list<CHN_ID>& ids);
@@ -455,8 +455,45 @@ public:
     int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
     int DeleteACSPersonCardInfo(long long cardId);
 
-    // Saved views, one at a time: the view of an id (SVC_ERR_NOT_FOUND when none).
+    // ---- Favourites, saved views and sequence resources (records_view.h, records_patrol.h) ----
+    // Favourites belong to the logged-in user (SVC_ERR_NOT_LOGGED_IN without one):
+    // GetCollectRoot gives the root, folders are COrgBean records of type 3 below
+    // it, answered by OrgGetLogicOrgBean, OrgGetSubOrgList and (their channels, in
+    // the order added, whatever the filter) DevGetLogicChannelList; they never
+    // show among the logical groups. Folder changes raise EVENT_FAVOURITES_CHANGED,
+    // channels joining or leaving a folder EVENT_DEVICE_DATA_CHANGED with the
+    // channel (group 0). Codes: SVC_ERR_NOT_FOUND (not the user's folder or no
+    // such channel), SVC_ERR_INVALID_ARG (blank name, type not 3),
+    // SVC_ERR_NAME_EXISTS (a sibling folder's name), SVC_ERR_OUT_OF_RANGE (below
+    // a folder of level 10; the root is level 1), SVC_ERR_FAILED (deleting a
+    // folder that holds folders).
+    // The new folder's id is written into `org`.
+    int AddOrgInfo(COrgBean& org);
+    int ModifyOrgInfo(COrgBean org); // the name only
+    int BatchDeleteOrgInfo(const std::list<long long>& ids); // all or nothing; channels go with the folder
+    // Channels already in the folder keep their place; an unknown one refuses the call.
+    int AvAddChnsByOrg(long long folderId, const std::list<long long>& chnIds);
+    int AvDelChnsByOrg(long long folderId, const std::list<long long>& chnIds);
+    int AvDelOneChn(long long chnId); // from every folder of the user
+    // Saved views: ViewQueryElement gives the built-in default views 1-5 (type 0)
+    // first, then the custom ones (type 1). ViewGetElement: SVC_ERR_NOT_FOUND for
+    // any other id. Add writes the new id (above 2^32) and type 1 into the
+    // record; default views cannot change (SVC_ERR_NOT_SUPPORTED). A blank name,
+    // a layout outside 0-20 or a pane outside 0-63: SVC_ERR_INVALID_ARG.
+    // Sequence resources: 1-256 channels (SVC_ERR_INVALID_ARG), interval 5-300
+    // seconds (SVC_ERR_OUT_OF_RANGE); new ids above 2^32. Batch calls answer 0
+    // and fill each entry's result (SVC_ERR_NOT_FOUND for an unknown id).
+    // Changes raise EVENT_VIEWS_CHANGED (EVENT_GROUP_VIEW) and
+    // EVENT_SEQUENCES_CHANGED (EVENT_GROUP_SEQUENCE). A channel removed from the
+    // site stays in views, sequences and favourites.
     int ViewGetElement(long long id, CViewBean& view);
+    int ViewAddElement(CViewBean& view);
+    int ViewModifyElement(CViewBean& view);
+    int ViewDelElements(std::list<CBatchTaskResult>& items);
+    int PatrolAddElement(CPatrolBean& patrol);
+    int PatrolModifyElement(CPatrolBean& patrol);
+    int PatrolDelElements(std::list<CBatchTaskResult>& items);
+    int PatrolEnable(int enable, std::list<CBatchTaskResult>& items);
 
 private:
     CServiceManager();

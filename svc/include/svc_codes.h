@@ -103,6 +103,7 @@ enum tagEventGroup {
 constexpr int EVENT_DEVICE_STATUS_CHANGED = 0;
 constexpr int EVENT_DEVICE_LIST_CHANGED = 34; // a device added or removed
 constexpr int EVENT_DEVICE_DATA_CHANGED = 35; // devices or channels changed
+constexpr int EVENT_FAVOURITES_CHANGED = 36; // favourites folders added, renamed or removed
 constexpr int EVENT_DEVICE_CHANNELS_FULL = 94; // no more channels can be bound
 // EVENT_GROUP_ALARM_SOUND
 constexpr int EVENT_ALARM_SOUND_TEXTS = 43;
@@ -151,3 +152,8 @@ constexpr int RELOGIN_DISCONNECTED = 3;
 constexpr int RELOGIN_ROLE_CHANGED = 4;
 constexpr int RELOGIN_ROLE_ORGS_CHANGED = 5;
 constexpr int RELOGIN_ALARM_SUBSCRIPTION_FAILED = 6;
+
+// Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
+// added, changed or removed.
+constexpr int EVENT_VIEWS_CHANGED = 59;
+constexpr int EVENT_SEQUENCES_CHANGED = 60;

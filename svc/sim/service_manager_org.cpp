@@ -3,6 +3,7 @@
 
 #include "sim_core.h"
 #include "sim_oprules.h"
+#include "sim_views.h"
 
 using sim::SimCore;
 
@@ -10,6 +11,15 @@ namespace {
 sim::SimSite& Site()
 {
     return SimCore::Instance().Site();
+}
+
+// Favourites folders answer the logical-group questions for their owner only.
+int FavouritesRead(const std::function<int(const sim::SiteData&, long long)>& read)
+{
+    const long long user = Site().Viewer();
+    if (user <= 0)
+        return SVC_ERR_NOT_LOGGED_IN;
+    return Site().ReadData([&](const sim::SiteData& site) { return read(site, user); });
 }
 } // namespace
 
@@ -34,6 +44,10 @@ int CServiceManager::OrgGetRootOrgList(std::list<long long>& ids)
 int CServiceManager::OrgGetLogicOrgBean(long long id, COrgBean& org)
 {
     SIM_ENTER();
+    if (sim::IsFavouriteId(id))
+        return FavouritesRead([&](const sim::SiteData& site, long long user) {
+            return sim::FavouriteFolderOf(site, user, id, org);
+        });
     return Site().LogicGroup(id, org);
 }
 
@@ -42,6 +56,10 @@ int CServiceManager::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, i
 {
     (void)depthFlag;
     SIM_ENTER();
+    if (sim::IsFavouriteId(id))
+        return FavouritesRead([&](const sim::SiteData& site, long long user) {
+            return sim::FavouriteSubFolders(site, user, id, orgs);
+        });
     return Site().SubGroups(id, orgs);
 }
 
@@ -58,6 +76,11 @@ int CServiceManager::DevGetLogicChannelList(
     long long groupId, tagChannelType type, int flag, std::list<CChannelBean>& chns)
 {
     SIM_ENTER();
+    // A favourites folder lists its channels whatever kind and filter (the module type) is asked.
+    if (sim::IsFavouriteId(groupId))
+        return FavouritesRead([&](const sim::SiteData& site, long long user) {
+            return sim::FavouriteChannels(site, user, groupId, chns);
+        });
     return Site().LogicChannels(groupId, type, chns, flag);
 }
 

@@ -158,15 +158,6 @@ int CServiceManager::GetNatType(int area, int& type)
     return Sessions().NatType(area, type);
 }
 
-int CServiceManager::GetCollectRoot(long long& id)
-{
-    SIM_ENTER();
-    if (const int rc = Sessions().CheckSession())
-        return rc;
-    id = 1; // the session's favourites folder
-    return 0;
-}
-
 int CServiceManager::HisAddHistoryItems(std::list<CHN_ID>& ids)
 {
     SIM_ENTER();

@@ -11,6 +11,7 @@
 #include "service_manager.h"
 #include "sim_core.h"
 #include "sim_frames.h"
+#include "sim_views.h"
 
 using sim::SimCore;
 
@@ -41,6 +42,7 @@ void SetLatency(const std::string& op, int ms)
 void ClearFaults()
 {
     Core().Faults().Clear();
+    sim::ClearEntryFaults();
 }
 
 void InjectEvent(int group, const CEventBean& event)

@@ -6,6 +6,7 @@
 // operation return the code without doing anything.
 
 #include <list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +188,18 @@ SIMCTL_EXPORT void AdvanceFrameClock(int ms);
 // Fixtures: a saved view or sequence resource; the new id or < 0.
 SIMCTL_EXPORT long long AddView(const CViewBean& view);
 SIMCTL_EXPORT long long AddPatrol(const CPatrolBean& patrol);
+// Batch calls (ViewDelElements, PatrolDelElements, PatrolEnable): the entry of
+// each id fails once with `code`, the others run. ClearFaults forgets them.
+SIMCTL_EXPORT void FailEntriesOnce(const std::string& op, const std::vector<long long>& ids, int code);
+// The favourites folders of a user (by name), with their channels: folder id ->
+// (parent, name, channel ids). Empty for an unknown user.
+struct FavouriteFolderState {
+    long long parentId = 0;
+    std::string name;
+    std::vector<long long> channels;
+};
+SIMCTL_EXPORT std::map<long long, FavouriteFolderState> Favourites(const std::string& user);
+SIMCTL_EXPORT long long FavouriteRootOf(const std::string& user);
 // Device management. The simulated network that discovery and registration
 // reach: a device answering at answer.address (and at the DDNS domain) with
 // user "admin" and the password; answer.kind "ADU" makes a decoder with

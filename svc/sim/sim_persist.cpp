@@ -353,7 +353,8 @@ QByteArray SiteToJson(const SiteData& site)
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
         { "access", AccessToJson(site.access) },
         { "network", NetworkToJson(site.network) },
-        { "recordings", RecordsToJson(site.records) } };
+        { "recordings", RecordsToJson(site.records) },
+        { "favourites", FavouritesToJson(site.favourites) } };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -462,6 +463,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
         ? NetworkFromJson(fields.Array(root, "network"), fields)
         : MakeDemoNetwork(site);
     site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
+    site.favourites = FavouritesFromJson(root.value(QLatin1String("favourites")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");
@@ -473,9 +475,10 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     for (const SimUser& u : site.users)
         nextUser = std::max(nextUser, u.id + 1);
     site.nextUserId = nextUser;
-    site.nextViewId = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), 1LL);
+    site.nextViewId
+        = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);
     site.nextPatrolId
-        = std::max(NextAfter(site.patrols, fields.Number(next, "patrol", 1, 0, kJsonIdLimit)), 1LL);
+        = std::max(NextAfter(site.patrols, fields.Number(next, "patrol", 1, 0, kJsonIdLimit)), kFirstStoredPatrolId);
     out = std::move(site);
     if (repairs)
         *repairs = notes;

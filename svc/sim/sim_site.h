@@ -114,7 +114,7 @@ public:
     // Camera groups (logical groups, with their video channels), saved views and
     // sequence resources; 0, or 8 for an unknown id.
     int CameraGroups(std::list<CGroupBean>& groups);
-    int Views(std::list<CViewBean>& views);
+    int Views(std::list<CViewBean>& views); // the default views 1-5, then the custom ones
     int Patrols(std::list<CPatrolBean>& patrols);
     int Patrol(long long id, CPatrolBean& patrol);
     int DeviceBySerial(const std::string& serial, CDeviceBean& dev);

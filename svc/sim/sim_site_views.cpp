@@ -66,10 +66,8 @@ int SimSite::CameraGroups(std::list<CGroupBean>& groups)
 
 int SimSite::Views(std::list<CViewBean>& views)
 {
-    views.clear();
     auto lock = ReadLock();
-    for (const auto& item : m_data.views)
-        views.push_back(item.second);
+    QueryViews(m_data, views);
     return 0;
 }
 

@@ -65,8 +65,7 @@ void SeedVideoResources(SiteData& site)
     tour.chnList.push_back({ ChannelOf(site, parking, 1), STREAM_TYPE_AUTO, 0, std::string() });
     site.patrols[tour.id] = tour;
 
-    // The default view is filled from the camera groups; custom views bind panes.
-    AddView(site, "All Cameras", 0, VIDEO_LAYOUT_9, {});
+    // The default views are built in; custom views bind panes.
     std::map<int, CViewRes> lobbyPanes;
     for (int n = 1; n <= 4; ++n)
         lobbyPanes[n - 1] = Live(ChannelOf(site, lobby, n));

@@ -11,6 +11,7 @@
 #include "records_view.h"
 #include "sim_access.h"
 #include "sim_recplan.h"
+#include "sim_views.h"
 #include "sim_network.h"
 #include "sim_records.h"
 #include "sys_config.h"
@@ -102,8 +103,9 @@ struct SiteData {
     SysConfigData config;
     std::map<long long, CViewBean> views; // saved views by id
     std::map<long long, CPatrolBean> patrols; // sequence resources by id
-    long long nextViewId = 1;
-    long long nextPatrolId = 1;
+    long long nextViewId = kFirstStoredViewId;
+    long long nextPatrolId = kFirstStoredPatrolId;
+    FavouritesData favourites; // per user (sim_views.h)
     RecPlanData recplans;
     AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach

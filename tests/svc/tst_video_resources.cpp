@@ -94,12 +94,14 @@ void TestVideoResources::cameraGroupsInTreeOrder()
 void TestVideoResources::demoViews()
 {
     const std::list<CViewBean> views = Views();
-    QCOMPARE(views.size(), size_t(4));
-    const CViewBean* all = Named(views, "All Cameras");
-    QVERIFY(all);
-    QCOMPARE(all->type, 0);
-    QCOMPARE(all->layout, int(VIDEO_LAYOUT_9));
-    QVERIFY(all->resMap.empty());
+    // The five built-in default views, then the demo's three custom ones.
+    QCOMPARE(views.size(), size_t(8));
+    const CViewBean* nine = Named(views, "9-Split");
+    QVERIFY(nine);
+    QCOMPARE(nine->id, 3LL);
+    QCOMPARE(nine->type, 0);
+    QCOMPARE(nine->layout, int(VIDEO_LAYOUT_9));
+    QVERIFY(nine->resMap.empty());
     const CViewBean* entrances = Named(views, "Entrances");
     QVERIFY(entrances);
     QCOMPARE(entrances->type, 1);
@@ -243,7 +245,7 @@ void TestVideoResources::olderSiteFilesLoad()
     QCOMPARE(Svc()->StartupService(), 0);
 
     QVERIFY(svctest::BadFiles().isEmpty());
-    QVERIFY(Views().empty());
+    QCOMPARE(Views().size(), size_t(5)); // the built-in default views alone
     CChannelBean bean;
     QCOMPARE(Svc()->GetChnInfo(Chn("PTZ Dome Entrance", 1), bean), 0);
     QCOMPARE(bean.streamCount, 3); // the device type's default
@@ -256,10 +258,10 @@ void TestVideoResources::unreadableEntriesAreDropped_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("entry");
-    QTest::addColumn<int>("kept"); // entries left of the key's list
-    QTest::newRow("view without id") << "views" << QByteArray(R"({"name":"x","layout":3})") << 4;
+    QTest::addColumn<int>("kept"); // entries the query gives (views: with the five default ones)
+    QTest::newRow("view without id") << "views" << QByteArray(R"({"name":"x","layout":3})") << 8;
     QTest::newRow("view pane out of range")
-        << "views" << QByteArray(R"({"id":50,"name":"x","layout":3,"panes":[{"pane":64,"chnId":1}]})") << 5;
+        << "views" << QByteArray(R"({"id":50,"name":"x","layout":3,"panes":[{"pane":64,"chnId":1}]})") << 9;
     QTest::newRow("sequence with text id") << "patrols" << QByteArray(R"({"id":"7","name":"x"})") << 1;
 }
 
