@@ -124,18 +124,19 @@ CRecMonthInfo MonthOf(const std::list<CHN_ID>& channels)
     return info;
 }
 
-CRecMonthResult MonthOfChannel(const CHN_ID& chn)
-{
-    return videosearch::QueryMonthStatus(kAllSources, MonthOf({ chn }));
-}
-
+// One calendar request per channel, each on a pool of its own: the request
+// itself fans out over the sources on Qt's global pool, so the outer fan-out
+// must not wait on that pool's threads.
 void BM_Month_FanOutPerChannel(benchmark::State& state)
 {
+    QThreadPool pool;
+    pool.setMaxThreadCount(16);
     for (auto _ : state) {
-        const QList<CHN_ID> channels(g_cameras.begin(), g_cameras.end());
-        const QList<CRecMonthResult> results
-            = QtConcurrent::blockingMapped<QList<CRecMonthResult>>(channels, MonthOfChannel);
-        benchmark::DoNotOptimize(results.size());
+        QList<QFuture<CRecMonthResult>> futures;
+        for (CHN_ID chn : g_cameras)
+            futures << QtConcurrent::run(&pool, [chn] { return videosearch::QueryMonthStatus(kAllSources, MonthOf({ chn })); });
+        for (QFuture<CRecMonthResult>& future : futures)
+            benchmark::DoNotOptimize(future.result().result);
     }
 }
 
