@@ -157,6 +157,10 @@ int main(int argc, char** argv)
     g_frame = new Frame;
     g_frame->InitShow();
     g_frame->show();
+    // Every page exists, as after the operator opened each module once (the
+    // main window builds a page only when first opened).
+    for (int page = 0; page < TAB_PAGE_COUNT; ++page)
+        g_frame->GetPage(page);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

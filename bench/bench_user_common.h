@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the user and log page benchmarks: a private data folder, the
+// Shared by the benchmarks of pages over the stand-in: a private data folder, the
 // logged-in stand-in, and a reporter that keeps each case's time for ratios.
 
 #include <benchmark/benchmark.h>

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include <libyuv/convert_argb.h>
+#include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "video/live_video_manager.h"
@@ -146,30 +149,35 @@ struct Result {
 std::map<std::pair<int, int>, Result> g_panes;
 std::map<std::pair<int, int>, Result> g_plain;
 
-// CPU per frame of one measured stretch.
-double Measure(const std::vector<N_HWND>& windows, long long* framesOut = nullptr)
+struct Run {
+    double perFrame = 0;
+    double framesPerSecond = 0;
+};
+
+// CPU per frame of one measured stretch; frames a second over the wall time
+// it really took (a busy event loop ends it late).
+Run Measure(const std::vector<N_HWND>& windows)
 {
     RunFor(kWarmUpMs);
     const long long frames0 = FramesMade(windows);
     const double cpu0 = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
     RunFor(kMeasureMs);
     const double cpu = CpuSeconds() - cpu0;
     const long long frames = FramesMade(windows) - frames0;
-    if (framesOut)
-        *framesOut = frames;
-    return frames > 0 ? cpu * 1000.0 / double(frames) : 0;
+    const qint64 ms = std::max<qint64>(1, wall.elapsed());
+    Run run;
+    run.perFrame = frames > 0 ? cpu * 1000.0 / double(frames) : 0;
+    run.framesPerSecond = double(frames) * 1000.0 / double(ms);
+    return run;
 }
-
-struct Run {
-    double perFrame = 0;
-    long long frames = 0;
-};
 
 void Keep(Result& out, const Run& run)
 {
     if (run.perFrame > 0 && (out.cpuMsPerFrame <= 0 || run.perFrame < out.cpuMsPerFrame)) {
         out.cpuMsPerFrame = run.perFrame;
-        out.framesPerSecond = double(run.frames) * 1000.0 / kMeasureMs;
+        out.framesPerSecond = run.framesPerSecond;
     }
 }
 
@@ -187,8 +195,7 @@ Run RunPaneGrid(int n, int stream)
             grid->GetPane(i)->ReplayLive(cameras[static_cast<size_t>(i)], stream);
             windows.push_back(grid->GetPane(i)->GetHwnd());
         }
-        Run run;
-        run.perFrame = Measure(windows, &run.frames);
+        const Run run = Measure(windows);
         grid.reset();
         RunFor(200);
         return run;
@@ -224,8 +231,7 @@ Run RunPlainGrid(int n, int stream)
                 cell->Fetch();
         });
         poll.start(10);
-        Run run;
-        run.perFrame = Measure(windows, &run.frames);
+        const Run run = Measure(windows);
         poll.stop();
         for (N_HWND hwnd : windows)
             CServiceManager::GetInstance()->AvStopPlay(hwnd);
@@ -278,6 +284,7 @@ int main(int argc, char** argv)
 {
     qputenv("ORVANE_SIM_ACTIVITY", "0");
     QApplication app(argc, argv);
+    InitKitResources(); // the panes' pictures
     RegisterVideoMetaTypes();
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != SVC_OK || svc->SessionLogin("admin", "Orvane#2026", 0) != SVC_OK) {

@@ -1107,9 +1107,105 @@
 <context>
     <name>AudioForm</name>
     <message>
-        <location filename="../UI/audio/audio_form.cpp" line="+4"/>
+        <location filename="../UI/audio/audio_form.cpp" line="+71"/>
+        <location filename="../UI/audio/audio_pages.cpp" line="+18"/>
+        <source>Voice Broadcast</source>
+        <translation>语音广播</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Two-way Audio</source>
+        <translation>语音对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <location filename="../UI/audio/broadcast_form.ui" line="+32"/>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Broadcast List</source>
+        <translation>广播列表</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../UI/audio/broadcast_form.cpp" line="+48"/>
+        <location line="+147"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../UI/audio/broadcast_form.cpp" line="-148"/>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Audio</source>
         <translation>音频</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许%1个通道。</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Broadcast in use</source>
+        <translation>广播中</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1音频的请求，请稍候。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在语音对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Please select at least one audio channel.</source>
+        <translation>请至少选择一个音频通道。</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1421,39 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoModelEx</name>
+    <message>
+        <location filename="../UI/group/camera_info_model_ex.cpp" line="+9"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCollectDialog</name>
     <message>
         <location filename="../UI/views/channel_collect_dialog.cpp" line="+23"/>
@@ -1345,6 +1474,300 @@
         <location line="+21"/>
         <source>Please select one folder.</source>
         <translation>请选择一个文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevManageModelEx</name>
+    <message>
+        <location filename="../UI/cloud/cloud_models.cpp" line="+206"/>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CloudDevModelEx</name>
+    <message>
+        <location line="-75"/>
+        <source>Cloud Name</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Name</source>
+        <translation>本地名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CloudModelBase</name>
+    <message>
+        <location line="-72"/>
+        <location line="+17"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Online(server mode)</source>
+        <translation>在线(服务器模式)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(报警绑定失败)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevManageModelEx</name>
+    <message>
+        <location line="+157"/>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>CloudShareDevModelEx</name>
+    <message>
+        <location line="-73"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CloudTablePage</name>
+    <message>
+        <location filename="../UI/cloud/cloud_table_page.cpp" line="+76"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+308"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="-308"/>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The device is offline.</source>
+        <translation>设备离线。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time sync is in progress.</source>
+        <translation>正在校时。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The device time will sync with your PC. Continue?</source>
+        <translation>设备时间将与本机同步，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Time sync completed.</source>
+        <translation>校时完成。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The number of managed cloud devices reached the upper limit.</source>
+        <translation>管理的云设备数量已达上限。</translation>
+    </message>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_mine.cpp" line="+11"/>
+        <location filename="../UI/cloud/dev_cloud_mine_manage.cpp" line="+12"/>
+        <location line="+1"/>
+        <source>My Cloud Device(%1)</source>
+        <translation>我的云设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My Cloud Device(Added %1)</source>
+        <translation>我的云设备(已添加 %1)</translation>
+    </message>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share.cpp" line="+12"/>
+        <location filename="../UI/cloud/dev_cloud_share_manage.cpp" line="+11"/>
+        <location line="+1"/>
+        <source>Shared Cloud Device(%1)</source>
+        <translation>分享的云设备(%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation>分享的云设备(已添加 %1)</translation>
     </message>
 </context>
 <context>
@@ -1709,9 +2132,393 @@
 <context>
     <name>DevCloud</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud.cpp" line="+11"/>
-        <source>Cloud devices of the cloud account and devices shared with it.</source>
-        <translation>云账号的云设备及分享给它的设备。</translation>
+        <location filename="../UI/cloud/dev_cloud.cpp" line="+49"/>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cloud Account:</source>
+        <translation>云账号：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Account</source>
+        <translation>切换账号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudDetail</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_detail.cpp" line="+26"/>
+        <location line="+29"/>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudInfo</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_info.cpp" line="+22"/>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Register Code</source>
+        <translation>注册码</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Sync to Cloud</source>
+        <translation>同步到云端</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The device name too long.</source>
+        <translation>设备名称过长。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please enter the register code.</source>
+        <translation>请输入注册码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudLogin</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_login.cpp" line="+21"/>
+        <location line="+53"/>
+        <source>Cloud Login</source>
+        <translation>云登录</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Apply for a new account</source>
+        <translation>申请新账号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMine</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_mine.cpp" line="+11"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_mine_manage.cpp" line="+11"/>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sharing Records</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The number of cloud devices reached the upper limit.</source>
+        <translation>云设备数量已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShare</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share.cpp" line="+11"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TimeSync</source>
+        <translation>校时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation>是否取消分享该设备？</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareInfo</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share_info.cpp" line="+33"/>
+        <source>Share My Cloud Device</source>
+        <translation>分享我的云设备</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Please enter the username to share with.</source>
+        <translation>请输入要分享的用户名。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the user rights.</source>
+        <translation>请选择用户权限。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The time when the sharing expires cannot be earlier than the current time.</source>
+        <translation>分享到期时间不能早于当前时间。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareList</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share_list.cpp" line="+20"/>
+        <source>My Sharing Records</source>
+        <translation>我的分享记录</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User Permissions</source>
+        <translation>用户权限</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valid Until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareManage</name>
+    <message>
+        <location filename="../UI/cloud/dev_cloud_share_manage.cpp" line="+10"/>
+        <source>Add Manage</source>
+        <translation>添加管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel Sharing</source>
+        <translation>取消分享</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Do you want to cancel sharing the device?</source>
+        <translation>是否取消分享该设备？</translation>
     </message>
 </context>
 <context>
@@ -2170,29 +2977,36 @@
 <context>
     <name>DevManageGroup</name>
     <message>
-        <location filename="../UI/group/dev_manage_group.cpp" line="+47"/>
-        <source>Group</source>
-        <translation>分组</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../UI/group/dev_manage_group.cpp" line="+67"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+32"/>
+        <location line="+14"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+10"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
     </message>
 </context>
 <context>
@@ -2466,7 +3280,7 @@
         <translation>请至少选择一个通道。</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Add Favorite</source>
         <translation>添加收藏</translation>
     </message>
@@ -2634,23 +3448,23 @@
     <name>Frame</name>
     <message>
         <location filename="../UI/shell/frame_exit.cpp" line="+40"/>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-82"/>
         <source>Do you want to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../UI/shell/frame_nav.cpp" line="+83"/>
+        <location line="+17"/>
+        <location filename="../UI/shell/frame_nav.cpp" line="+84"/>
         <source>You do not have permission for this operation.</source>
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>All current recording download task(s) will be stopped. Continue?</source>
         <translation>当前所有录像下载任务将被停止，是否继续？</translation>
     </message>
@@ -2768,16 +3582,16 @@
     </message>
 </context>
 <context>
-    <name>GroupCamerasModel</name>
+    <name>GroupDevModelEx</name>
     <message>
-        <location filename="../UI/group/group_cameras_model.cpp" line="+10"/>
+        <location filename="../UI/group/group_dev_model_ex.cpp" line="+13"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Device</source>
-        <translation>设备</translation>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2785,14 +3599,82 @@
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+41"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Offline</source>
-        <translation>离线</translation>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <location filename="../UI/group/group_import.cpp" line="+73"/>
+        <source>Import Camera</source>
+        <translation>导入相机</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import Selected</source>
+        <translation>导入所选</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import All</source>
+        <translation>全部导入</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Please select a group.</source>
+        <translation>请选择一个分组。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import failed.</source>
+        <translation>导入失败。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported successfully.</source>
+        <translation>导入成功。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
@@ -2818,7 +3700,12 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/group/group_info.cpp" line="+41"/>
+        <location filename="../UI/group/group_info.cpp" line="+36"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
     </message>
@@ -2831,9 +3718,9 @@
 <context>
     <name>GroupShowDev</name>
     <message>
-        <location filename="../UI/group/group_show_dev.cpp" line="+39"/>
-        <source>Add</source>
-        <translation>添加</translation>
+        <location filename="../UI/group/group_show_dev.cpp" line="+56"/>
+        <source>Import Camera</source>
+        <translation>导入相机</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2847,13 +3734,65 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+21"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <source>Cameras(%1)</source>
-        <translation>摄像机(%1)</translation>
+        <location line="+1"/>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Please select a record.</source>
+        <translation>请选择一条记录。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Camera Info</source>
+        <translation>相机信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一个或多个设备。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deleting a device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Do you want to restart the device now?</source>
+        <translation>是否立即重启设备？</translation>
+    </message>
+</context>
+<context>
+    <name>GroupWidgets</name>
+    <message>
+        <location filename="../UI/group/group_widgets.cpp" line="+31"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPanel</name>
+    <message>
+        <location filename="../UI/live/history_panel.cpp" line="+38"/>
+        <source>Clear History</source>
+        <translation>清除历史</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>History</source>
+        <translation>历史记录</translation>
     </message>
 </context>
 <context>
@@ -2895,19 +3834,620 @@
     </message>
 </context>
 <context>
-    <name>KeyboardWidget</name>
+    <name>IntercomForm</name>
     <message>
-        <location filename="../UI/group/keyboard_widget.cpp" line="+11"/>
-        <source>Network keyboards and their camera and wall relations.</source>
-        <translation>网络键盘及其与摄像机和电视墙的关联。</translation>
+        <location filename="../UI/audio/intercom_form.ui" line="+34"/>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <location filename="../UI/audio/intercom_form.cpp" line="+68"/>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two-way audio in use</source>
+        <translation>语音对讲中</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <location filename="../UI/audio/intercom_play_ctrl.cpp" line="+45"/>
+        <source>Stop Two-way Audio</source>
+        <translation>停止语音对讲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Two-way Audio</source>
+        <translation>开始语音对讲</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn Audio On</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Turn MIC On</source>
+        <translation>打开麦克风</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <location filename="../UI/group/keyboard_cam_modify_dlg.cpp" line="+23"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Edit Item</source>
+        <translation>编辑项</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please enter a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <location filename="../UI/group/keyboard_camera_cfg.cpp" line="+16"/>
+        <source>Camera Relation</source>
+        <translation>相机关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCfgPage</name>
+    <message>
+        <location filename="../UI/group/keyboard_cfg_page.cpp" line="+38"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Please select an item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardRTWallCfg</name>
+    <message>
+        <location filename="../UI/group/keyboard_rt_wall_cfg.cpp" line="+16"/>
+        <source>QV Video Wall Relation</source>
+        <translation>QV电视墙关联</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardRTWallModDlg</name>
+    <message>
+        <location filename="../UI/group/keyboard_rt_wall_mod_dlg.cpp" line="+21"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>QV Video Wall</source>
+        <translation>QV电视墙</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Edit Item</source>
+        <translation>编辑项</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The keyboard number already exists. Please try again.</source>
+        <translation>键盘编号已存在，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <location filename="../UI/group/keyboard_device_dlg.cpp" line="+37"/>
+        <source>Add Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Select a camera.</source>
+        <translation>请选择相机。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_RTWall_Dlg</name>
+    <message>
+        <location filename="../UI/group/keyboard_rt_wall_dlg.cpp" line="+29"/>
+        <source>Add Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Please select a QV video wall.</source>
+        <translation>请选择QV电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveAddPreset</name>
+    <message>
+        <location filename="../UI/live/live_add_preset.cpp" line="+25"/>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Preset number ranges from 1 to 255.</source>
+        <translation>预置点编号范围为1到255。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter the preset name.</source>
+        <translation>请输入预置点名称。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The preset name already exists. Please try another one.</source>
+        <translation>预置点名称已存在，请换一个。</translation>
     </message>
 </context>
 <context>
     <name>LiveForm</name>
     <message>
-        <location filename="../UI/live/live_form.cpp" line="+22"/>
+        <location filename="../UI/live/live_form.cpp" line="+76"/>
         <source>Live View(%1)</source>
         <translation>预览(%1)</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <location line="+239"/>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>View saved successfully.</source>
+        <translation>视图保存成功。</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recording succeeded (%1).</source>
+        <translation>录像成功（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>LivePatrolRoute</name>
+    <message>
+        <location filename="../UI/live/live_patrol_route.cpp" line="+60"/>
+        <location line="+1"/>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Route Number</source>
+        <translation>路线编号</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Route Name</source>
+        <translation>路线名称</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause(s)</source>
+        <translation>停留时间(秒)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>New Preset</source>
+        <translation>新建预置点</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
+        <translation>提示：鼠标指针变换形状后，可单击或按住鼠标转动摄像机。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+111"/>
+        <location line="+18"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Up to 32 presets are allowed.</source>
+        <translation>最多允许32个预置点。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>The preset cannot be empty.</source>
+        <translation>预置点不能为空。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The pause cannot be empty.</source>
+        <translation>停留时间不能为空。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="-101"/>
+        <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
+        <translation>巡航进行中或正在录制巡航路线时，无法预览或保存设置。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+6"/>
+        <source>Please enter the route number.</source>
+        <translation>请输入路线编号。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+7"/>
+        <source>The route number already exists. Please try another one.</source>
+        <translation>路线编号已存在，请换一个。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the route name.</source>
+        <translation>请输入路线名称。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The route name already exists. Please try another one.</source>
+        <translation>路线名称已存在，请换一个。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+4"/>
+        <source>A patrol route must include at least two presets.</source>
+        <translation>巡航路线至少需要包含两个预置点。</translation>
+    </message>
+    <message>
+        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+36"/>
+        <source>Stop Preview</source>
+        <translation>停止预览</translation>
+    </message>
+</context>
+<context>
+    <name>LivePlayCtrl</name>
+    <message>
+        <location filename="../UI/live/live_play_ctrl.cpp" line="+82"/>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>LiveVideoChnPanel</name>
+    <message>
+        <location filename="../UI/live/live_video_chn_panel.cpp" line="+74"/>
+        <location line="+1"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>Camera Info</source>
+        <translation>摄像机信息</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWatchDlg</name>
+    <message>
+        <location filename="../UI/live/live_watch_dlg.cpp" line="+30"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+60"/>
+        <location line="+21"/>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+31"/>
+        <source>Auto Guard</source>
+        <translation>自动守望</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Idle State(s)</source>
+        <translation>空闲时间(秒)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+20"/>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Please set preset patrol or recorded patrol first.</source>
+        <translation>请先设置预置点巡航或录制巡航。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please set preset(s) first.</source>
+        <translation>请先设置预置点。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the idle state time.</source>
+        <translation>请输入空闲时间。</translation>
     </message>
 </context>
 <context>
@@ -3140,7 +4680,7 @@
 <context>
     <name>LogicDevicePanel</name>
     <message>
-        <location filename="../UI/kit/logic_device_panel.cpp" line="+93"/>
+        <location filename="../UI/kit/logic_device_panel.cpp" line="+94"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
@@ -3572,7 +5112,7 @@
         <translation>轮巡资源</translation>
     </message>
     <message>
-        <location filename="../UI/audio/audio_pages.cpp" line="+10"/>
+        <location filename="../UI/audio/audio_pages.cpp" line="-7"/>
         <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Audio</source>
         <translation>音频</translation>
@@ -4561,6 +6101,19 @@
         <location line="+2"/>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>RTWallInfoModelEx</name>
+    <message>
+        <location filename="../UI/group/rt_wall_info_model_ex.cpp" line="+9"/>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>QV Video Wall</source>
+        <translation>QV电视墙</translation>
     </message>
 </context>
 <context>
@@ -8339,6 +9892,201 @@
     </message>
 </context>
 <context>
+    <name>VideoPtz</name>
+    <message>
+        <location filename="../UI/live/video_ptz.cpp" line="+135"/>
+        <location filename="../UI/live/video_ptz_patrol.cpp" line="+143"/>
+        <location line="+27"/>
+        <location line="+206"/>
+        <location line="+25"/>
+        <location line="+30"/>
+        <location line="+19"/>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Focus +</source>
+        <translation>聚焦+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Focus -</source>
+        <translation>聚焦-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom +</source>
+        <translation>变倍+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom -</source>
+        <translation>变倍-</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+2"/>
+        <source>3D Positioning</source>
+        <translation>3D定位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Guard</source>
+        <translation>自动守望</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Preset Patrol</source>
+        <translation>编辑预置点巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go to Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Preset</source>
+        <translation>删除预置点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Patrol</source>
+        <translation>开始巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Patrol</source>
+        <translation>停止巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish Recording</source>
+        <translation>结束录制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Patrol</source>
+        <translation>添加巡航</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Patrol Route</source>
+        <translation>删除巡航路线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Patrol</source>
+        <translation>设置巡航</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Light Off</source>
+        <translation>关闭灯光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light On</source>
+        <translation>开启灯光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiper Off</source>
+        <translation>关闭雨刷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiper On</source>
+        <translation>开启雨刷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IR Off</source>
+        <translation>关闭红外</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IR On</source>
+        <translation>开启红外</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heater Off</source>
+        <translation>关闭加热</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heater On</source>
+        <translation>开启加热</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Removal Off</source>
+        <translation>关闭除雪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Removal On</source>
+        <translation>开启除雪</translation>
+    </message>
+    <message>
+        <location filename="../UI/live/video_ptz_patrol.cpp" line="-361"/>
+        <location line="+36"/>
+        <source>Please select a preset.</source>
+        <translation>请选择预置点。</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+52"/>
+        <location line="+61"/>
+        <source>Please select a valid patrol route.</source>
+        <translation>请选择有效的巡航路线。</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation>巡航路线数量不能超过%1条。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Patrol route recorded successfully.</source>
+        <translation>巡航路线录制成功。</translation>
+    </message>
+</context>
+<context>
     <name>VideoVolume</name>
     <message>
         <location filename="../UI/video/video_volume.ui" line="+9"/>
@@ -8638,6 +10386,14 @@
         <location line="+2"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>devManage_widgetGroup</name>
+    <message>
+        <location filename="../UI/group/dev_manage_widget_group.cpp" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
     </message>
 </context>
 <context>

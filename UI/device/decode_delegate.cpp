@@ -5,9 +5,10 @@
 
 #include "device/decode_manager_view_ex.h"
 
-DecodeDelegate::DecodeDelegate(DecodeManagerViewEx* view, QObject* parent)
+DecodeDelegate::DecodeDelegate(DecodeManagerViewEx* view, QObject* parent, int operateColumn)
     : NoFocusDelegate(parent)
     , m_pView(view)
+    , m_operateColumn(operateColumn)
 {
 }
 
@@ -19,7 +20,7 @@ void DecodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     if (foreground.canConvert<QColor>())
         opt.palette.setBrush(QPalette::HighlightedText, foreground.value<QColor>());
     NoFocusDelegate::paint(painter, opt, index);
-    if (index.column() != kOperateColumn || !index.isValid() || !m_pView)
+    if (index.column() != m_operateColumn || !index.isValid() || !m_pView)
         return;
     m_pView->SetOperateRect(option.rect, index);
     const int y = option.rect.top() + (option.rect.bottom() - option.rect.top() - 23) / 2;

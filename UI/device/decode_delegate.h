@@ -12,10 +12,12 @@ class DecodeDelegate : public NoFocusDelegate {
 public:
     static constexpr int kOperateColumn = 7;
 
-    explicit DecodeDelegate(DecodeManagerViewEx* view, QObject* parent = nullptr);
+    // The row buttons go into `operateColumn` (7, or 8 for wider tables).
+    explicit DecodeDelegate(DecodeManagerViewEx* view, QObject* parent = nullptr, int operateColumn = kOperateColumn);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     DecodeManagerViewEx* m_pView;
+    int m_operateColumn;
 };

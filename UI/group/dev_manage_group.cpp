@@ -2,17 +2,15 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QTimer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/txt_err_code.h"
 #include "common/txt_rc.h"
 #include "group/group_info.h"
 #include "group/group_nodes.h"
-#include "kit/custom_icon_btn.h"
+#include "group/group_widgets.h"
 #include "kit/login_session.h"
-#include "kit/pop_info.h"
+#include "kit/my_messag_box.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
@@ -20,14 +18,10 @@
 namespace {
 constexpr int kEditPermission = 28;
 
-CustomIconBtn* ToolButton(QWidget* parent, const char* name, const QString& tip, const char* icon)
+QPushButton* ToolButton(QWidget* parent, const char* name)
 {
-    auto* button = new CustomIconBtn(parent);
+    auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setToolTip(tip);
-    button->setFixedSize(30, 30);
-    button->setIconSize(QSize(24, 24));
-    button->SetIcons(QLatin1String(icon), QString(), QString());
     return button;
 }
 } // namespace
@@ -37,42 +31,53 @@ DevManageGroup::DevManageGroup(QWidget* parent)
 {
     setObjectName(QStringLiteral("DevManageGroup"));
     qRegisterMetaType<ORG_ID>("ORG_ID");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    resize(243, 416);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    outer->addWidget(frame);
+    auto* layout = new QVBoxLayout(frame);
     layout->setSpacing(0);
-    auto* bar = new QFrame(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QFrame(frame);
     bar->setObjectName(QStringLiteral("ToolPanel"));
     auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(10, 3, 6, 3);
-    auto* title = new QLabel(tr("Group"), bar);
-    m_pAddBtn = ToolButton(bar, "oAddGroupBtn", tr("Add"), ":/pic/button/add_normal.png");
-    m_pModifyBtn = ToolButton(bar, "oModifyGroupBtn", tr("Edit"), ":/pic/button/edit_normal.png");
-    m_pDelBtn = ToolButton(bar, "oDelGroupBtn", tr("Delete"), ":/pic/button/del_normal.png");
-    barLayout->addWidget(title);
+    barLayout->setSpacing(0);
+    barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->addStretch(1);
+    m_pAddBtn = ToolButton(bar, "oAddGroupBtn");
+    m_pModifyBtn = ToolButton(bar, "oModifyGroupBtn");
+    m_pDelBtn = ToolButton(bar, "oDelGroupBtn");
     barLayout->addWidget(m_pAddBtn);
     barLayout->addWidget(m_pModifyBtn);
     barLayout->addWidget(m_pDelBtn);
     layout->addWidget(bar);
+    m_pTree = new TreeViewEx(frame);
+    m_pTree->setObjectName(QStringLiteral("treeView"));
+    m_pTree->setFrameShape(QFrame::NoFrame);
+    m_pTree->setFrameShadow(QFrame::Plain);
+    layout->addWidget(m_pTree);
+    QMetaObject::connectSlotsByName(this);
 
-    m_pTree = new TreeViewEx(this);
-    m_pTree->setObjectName(QStringLiteral("oGroupTree"));
+    // The style sheet's names, after the slots were joined by the form names.
+    bar->setObjectName(QStringLiteral("ScenePanelFrame"));
+    m_pAddBtn->setObjectName(QStringLiteral("ScenebtnAdd"));
+    m_pAddBtn->setToolTip(tr("Add"));
+    m_pModifyBtn->setObjectName(QStringLiteral("ScenebtnEdit"));
+    m_pModifyBtn->setToolTip(tr("Edit"));
+    m_pDelBtn->setObjectName(QStringLiteral("ScenebtnDel"));
+    m_pDelBtn->setToolTip(tr("Delete"));
+
     m_pModel = new TreeModel(m_pTree, false, false, false, false, 0, this);
     m_pTree->setModel(m_pModel);
-    layout->addWidget(m_pTree);
-    setMinimumWidth(220);
-    setMaximumWidth(260);
-
-    m_pReload = new QTimer(this);
-    m_pReload->setSingleShot(true);
-    connect(m_pReload, &QTimer::timeout, this, &DevManageGroup::LoadGroups);
-    connect(this, &DevManageGroup::groups_changed, m_pReload, qOverload<>(&QTimer::start), Qt::QueuedConnection);
-    connect(m_pAddBtn, &QPushButton::clicked, this, &DevManageGroup::OnAddGroup);
-    connect(m_pTree, &QTreeView::pressed, this, &DevManageGroup::OnGroupPressed);
-
-    LoadGroups();
+    m_pTree->SetDragEnabled(true, true, false);
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE))
         ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; the group list misses changes", EVENT_GROUP_DEVICE, rc);
+    connect(this, &DevManageGroup::report_event, this, &DevManageGroup::groupEventReport, Qt::QueuedConnection);
+    connect(m_pTree, &TreeViewEx::click_left_button, this, &DevManageGroup::OnPushTreeItemButton);
+    refreshGroupList();
 }
 
 DevManageGroup::~DevManageGroup()
@@ -82,14 +87,21 @@ DevManageGroup::~DevManageGroup()
 
 void DevManageGroup::OnServiceEvent(CEventBean* event)
 {
-    // Groups change with the device data of no particular device.
-    if (event && event->type == EVENT_DEVICE_DATA_CHANGED && event->lParam[0] == 0)
-        emit groups_changed();
+    if (event)
+        emit report_event(event->type);
 }
 
-void DevManageGroup::LoadGroups()
+void DevManageGroup::groupEventReport(int type)
 {
-    GroupNodes::Load(m_pModel, tr("Default Group"), true);
+    if (type == EVENT_DEVICE_DATA_CHANGED || type == EVENT_GROUP_LIST_CHANGED)
+        refreshGroupList();
+}
+
+void DevManageGroup::refreshGroupList()
+{
+    // A failed reload is reported; the groups shown stay.
+    if (const int rc = GroupNodes::Load(m_pModel, tr("Default Group"), true, true))
+        GroupWidgets::FailCode(rc);
 }
 
 void DevManageGroup::UpdatePermission()
@@ -100,23 +112,95 @@ void DevManageGroup::UpdatePermission()
     TxtRc::SetWidgetRight(m_pModifyBtn, allowed);
 }
 
-void DevManageGroup::OnGroupPressed(const QModelIndex& index)
+bool DevManageGroup::NameIsFree(const QString& name) const
 {
-    const TreeItem* item = TreeModel::ItemFromIndex(index);
-    if (item)
-        emit sendGroupId(item->bean.Id64());
+    if (name.compare(tr("Default Group"), Qt::CaseInsensitive) != 0)
+        return true;
+    GroupWidgets::FailCode(SVC_ERR_NAME_TAKEN);
+    return false;
 }
 
-void DevManageGroup::OnAddGroup()
+void DevManageGroup::OnPushTreeItemButton(long button, QModelIndex& index)
+{
+    const TreeItem* item = TreeModel::ItemFromIndex(index);
+    if (!item)
+        return;
+    const qint64 id = item->bean.Id64();
+    emit sendGroupId(id);
+    const bool editable = id != GroupNodes::kDefaultGroupId;
+    m_pModifyBtn->setEnabled(editable);
+    m_pDelBtn->setEnabled(editable);
+    if (button == GroupNodes::kDeleteButton)
+        DeleteGroup(id);
+    else if (button == GroupNodes::kRenameButton)
+        ModifyGroup(id);
+}
+
+void DevManageGroup::on_oAddGroupBtn_clicked()
 {
     GroupInfo dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const QString name = dialog.GetGroupName();
+    if (!NameIsFree(name))
+        return;
     CGroupBean group;
-    group.name = dialog.GetGroupName().toStdString();
+    group.name = name.toStdString();
     if (const int rc = CServiceManager::GetInstance()->GroupAddElement(group)) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
+        GroupWidgets::FailCode(rc);
         return;
     }
-    LoadGroups();
+    refreshGroupList();
+}
+
+void DevManageGroup::ModifyGroup(qint64 id)
+{
+    CGroupBean group;
+    if (const int rc = CServiceManager::GetInstance()->GroupGetElement(id, group)) {
+        ORVANE_LOG(3, "GroupGetElement(%lld) failed: %d; no rename", id, rc);
+        return;
+    }
+    GroupInfo dialog(this);
+    dialog.SetGroupName(QString::fromStdString(group.name));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString name = dialog.GetGroupName();
+    if (!NameIsFree(name))
+        return;
+    group.name = name.toStdString();
+    if (const int rc = CServiceManager::GetInstance()->GroupModifyElement(group)) {
+        GroupWidgets::FailCode(rc);
+        return;
+    }
+    refreshGroupList();
+}
+
+void DevManageGroup::DeleteGroup(qint64 id)
+{
+    if (MyMessagBox::ShowMsg(MyMessagBox::MSG_YES_NO, tr("Do you want to delete it?")) != QDialog::Accepted)
+        return;
+    // A refused delete is reported; the reload shows the group still there.
+    if (const int rc = CServiceManager::GetInstance()->GroupDelElement(id))
+        GroupWidgets::FailCode(rc);
+    refreshGroupList();
+}
+
+void DevManageGroup::on_oModifyGroupBtn_clicked()
+{
+    const TreeItem* item = m_pTree->GetCurrentItem();
+    if (!item) {
+        GroupWidgets::Fail(tr("Please select one item."));
+        return;
+    }
+    ModifyGroup(item->bean.Id64());
+}
+
+void DevManageGroup::on_oDelGroupBtn_clicked()
+{
+    const TreeItem* item = m_pTree->GetCurrentItem();
+    if (!item) {
+        GroupWidgets::Fail(tr("Please select one item."));
+        return;
+    }
+    DeleteGroup(item->bean.Id64());
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The camera group list of the device management page: the groups as a
-// tree; picking one tells the group contents page. Groups are added here;
-// renaming and deleting them come with the group management itself.
+// The camera group list of the device management page: every group as a
+// flat tree; add, rename and delete groups; a click on a group tells the
+// group contents page. The list follows the service's group events.
 
 #include <QWidget>
 
@@ -9,10 +9,9 @@
 #include "records_event.h"
 #include "svc_types.h"
 
-class CustomIconBtn;
+class QPushButton;
 class TreeModel;
 class TreeViewEx;
-class QTimer;
 
 class DevManageGroup : public QWidget, public IObserver<CEventBean> {
     Q_OBJECT
@@ -23,26 +22,36 @@ public:
 
     // Editing needs permission 28.
     void UpdatePermission();
-    void LoadGroups();
+    // The rename and delete flows of the node buttons and the tool bar.
+    void ModifyGroup(qint64 id);
+    void DeleteGroup(qint64 id);
 
     TreeViewEx* GetTreeView() const { return m_pTree; }
     TreeModel* GetTreeModel() const { return m_pModel; }
 
     void OnServiceEvent(CEventBean* event) override;
 
+public slots:
+    void refreshGroupList();
+
 signals:
     void sendGroupId(ORG_ID id);
-    void groups_changed(); // from the library thread
+    void report_event(int type); // from the library thread
 
 private slots:
-    void OnAddGroup();
-    void OnGroupPressed(const QModelIndex& index);
+    void groupEventReport(int type);
+    void on_oAddGroupBtn_clicked();
+    void on_oModifyGroupBtn_clicked();
+    void on_oDelGroupBtn_clicked();
+    void OnPushTreeItemButton(long button, QModelIndex& index);
 
 private:
+    // A name equal to the shown name of the default group is taken.
+    bool NameIsFree(const QString& name) const;
+
     TreeViewEx* m_pTree;
     TreeModel* m_pModel;
-    CustomIconBtn* m_pAddBtn;
-    CustomIconBtn* m_pDelBtn;
-    CustomIconBtn* m_pModifyBtn;
-    QTimer* m_pReload;
+    QPushButton* m_pAddBtn;
+    QPushButton* m_pModifyBtn;
+    QPushButton* m_pDelBtn;
 };

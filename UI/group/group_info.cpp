@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
+#include "group/group_widgets.h"
 #include "kit/custom_edit.h"
 #include "kit/dialog_title.h"
-#include "kit/pop_info.h"
 #include "ui_group_info.h"
 
 namespace {
@@ -17,10 +17,11 @@ GroupInfo::GroupInfo(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("DialogBK"));
+    ui->oGroupInfoAddEdit->SetInputType(CustomEdit::InputText, kMaxNameLength, 1);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->nameEdit->SetInputType(CustomEdit::InputText, kMaxNameLength, 1);
-    ui->okBtn->setObjectName(QStringLiteral("btnPublic"));
-    ui->cancelBtn->setObjectName(QStringLiteral("btnCancel"));
+    // Renamed after the slots were joined by the form names.
+    ui->oOkBtn->setObjectName(QStringLiteral("btnOk"));
+    ui->oCancelBtn->setObjectName(QStringLiteral("btnCancel"));
     m_pTitle->GetMaxButton()->hide();
 }
 
@@ -29,26 +30,32 @@ GroupInfo::~GroupInfo()
     delete ui;
 }
 
-QString GroupInfo::GetGroupName() const
+void GroupInfo::SetGroupName(const QString& name)
 {
-    return ui->nameEdit->text();
+    ui->oGroupInfoAddEdit->setText(name);
+    ui->oOkBtn->setText(tr("OK"));
 }
 
-void GroupInfo::on_okBtn_clicked()
+QString GroupInfo::GetGroupName() const
 {
-    const QString name = ui->nameEdit->text();
-    if (name.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("The name cannot be empty.")));
+    return ui->oGroupInfoAddEdit->text();
+}
+
+void GroupInfo::on_oOkBtn_clicked()
+{
+    const int length = ui->oGroupInfoAddEdit->text().size();
+    if (length == 0) {
+        GroupWidgets::Fail(tr("The name cannot be empty."));
         return;
     }
-    if (name.size() >= kMaxNameLength) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("The name too long.")));
+    if (length >= kMaxNameLength) {
+        GroupWidgets::Fail(tr("The name too long."));
         return;
     }
     accept();
 }
 
-void GroupInfo::on_cancelBtn_clicked()
+void GroupInfo::on_oCancelBtn_clicked()
 {
-    reject();
+    close();
 }

@@ -1,15 +1,22 @@
 #include "group/keyboard_widget.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
+
+#include "group/keyboard_camera_cfg.h"
+#include "group/keyboard_rt_wall_cfg.h"
 
 KeyboardWidget::KeyboardWidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("KeyboardWidget"));
+    resize(648, 483);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(tr("Network keyboards and their camera and wall relations."), this);
-    label->setObjectName(QStringLiteral("PlaceholderTitle"));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    layout->setSpacing(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pCameras = new KeyboardCameraCfg(this);
+    m_pCameras->setObjectName(QStringLiteral("cameraInfo"));
+    m_pWalls = new KeyboardRTWallCfg(this);
+    m_pWalls->setObjectName(QStringLiteral("qvwallInfo"));
+    layout->addWidget(m_pCameras);
+    layout->addWidget(m_pWalls);
 }

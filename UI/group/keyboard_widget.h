@@ -1,13 +1,22 @@
 #pragma once
-// The network keyboard tab of device management: the keyboards with their
-// camera and wall relations belong to the keyboard management; until then
-// the tab says what it will hold.
+// The network keyboard tab of device management: the camera relations above
+// the wall relations.
 
 #include <QWidget>
+
+class KeyboardCameraCfg;
+class KeyboardRTWallCfg;
 
 class KeyboardWidget : public QWidget {
     Q_OBJECT
 
 public:
     explicit KeyboardWidget(QWidget* parent = nullptr);
+
+    KeyboardCameraCfg* GetCameraPage() const { return m_pCameras; }
+    KeyboardRTWallCfg* GetWallPage() const { return m_pWalls; }
+
+private:
+    KeyboardCameraCfg* m_pCameras;
+    KeyboardRTWallCfg* m_pWalls;
 };

@@ -170,7 +170,8 @@ void DevicePanel::OnServiceEvent(CEventBean* event)
     // Service thread: no widget, no model, only a queued signal.
     if (!event || !m_bShown.load(std::memory_order_relaxed))
         return;
-    if (event->type == EVENT_DEVICE_DATA_CHANGED)
+    if (event->type == EVENT_DEVICE_DATA_CHANGED
+        || (event->type == EVENT_GROUP_LIST_CHANGED && m_bFollowGroups.load(std::memory_order_relaxed)))
         emit report_event();
 }
 

@@ -137,6 +137,8 @@ protected:
 
     // Organisation and device names carry "(online/total)".
     bool m_bShowCount = true;
+    // Rebuilds after group list changes too (logical trees).
+    void FollowGroupList() { m_bFollowGroups.store(true, std::memory_order_relaxed); }
 
 private:
     // Keyword from the search box. A plain member connected by pointer: as
@@ -151,6 +153,8 @@ private:
     TreeModel* m_pTreeModel = nullptr;
     // Written on the UI thread, read on the service's event thread.
     std::atomic<bool> m_bShown{false};
+    // Logical trees also follow the group list; read on the service's event thread.
+    std::atomic<bool> m_bFollowGroups{false};
 
     int m_nRefreshDepth = 0;
     int m_nFirstError = SVC_OK;

@@ -17,6 +17,7 @@ const long long kGroupRootId = -1;
 LogicDevicePanel::LogicDevicePanel(QWidget* parent)
     : DevicePanel(parent)
 {
+    FollowGroupList();
 }
 
 LogicDevicePanel::~LogicDevicePanel() = default;

@@ -20,11 +20,22 @@ public:
     // question fails).
     static bool HasPermission(int permission);
 
+    // Connections to the login's signals: a page that adds some while it is
+    // built listens to them.
+    int Listeners() const;
+    // Sends the values of the last login again, for a page built after them;
+    // nothing before the first. Receivers take a repeated value as no change.
+    void Resend();
+
 signals:
     // Both carry true after a login when the favourites root can be read.
     void hide_collect(bool visible);
     void hide_chn_col_btn(bool visible);
 
 private:
-    LoginSession() = default;
+    LoginSession();
+
+    bool m_bSent = false;
+    bool m_bCollect = false;
+    bool m_bChnColBtn = false;
 };

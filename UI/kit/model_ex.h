@@ -58,6 +58,8 @@ protected:
     // neighbours through changePos, as many times as the order has inversions.
     virtual bool ApplyRowOrder(const QVector<int>& order);
 
+    // For a FilterRows of its own: the keyword Refresh applies again.
+    void StoreFilterKeyword(const QString& keyword) { m_filterKeyword = keyword; }
     template <typename List> static void PermuteRows(List& rows, const QVector<int>& order)
     {
         List sorted;

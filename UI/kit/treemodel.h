@@ -77,6 +77,7 @@ public:
     // Ids of the checked nodes whose type shares a bit with the mask, in the
     // order they were checked or, with treeOrder, in tree order.
     void GetCheckedIds(QList<qint64>& ids, int mask, bool treeOrder, bool unique) const;
+    // The checked nodes of the type (TREE_NODE_ANY: of every type) in the order they were checked.
     void GetCheckedItems(QList<TreeItem*>& items, int nodeType) const;
     void GetVisibleIds(int nodeType, QList<qint64>& ids, const QModelIndex& start) const;
     void GetChildItems(TreeItem* item, QList<TreeItem*>& items) const;

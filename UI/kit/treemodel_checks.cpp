@@ -276,7 +276,7 @@ void TreeModel::GetCheckedItems(QList<TreeItem*>& items, int nodeType) const
 {
     items.clear();
     for (TreeItem* item : qAsConst(m_checkOrder)) {
-        if (item && item->bean.nodeType == nodeType)
+        if (item && (nodeType == TREE_NODE_ANY || item->bean.nodeType == nodeType))
             items.append(item);
     }
 }

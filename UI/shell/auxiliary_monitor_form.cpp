@@ -10,7 +10,7 @@
 #include "shell/frame_central.h"
 #include "ui_auxiliary_monitor_form.h"
 
-AuxiliaryMonitorForm::AuxiliaryMonitorForm(const QVector<PageForm*>& pages, QWidget* mainWindow, QWidget* parent)
+AuxiliaryMonitorForm::AuxiliaryMonitorForm(const CCustomTabWidget::PageSource& pages, QWidget* mainWindow, QWidget* parent)
     : WaitTaskWidget(parent, true, false)
     , ui(new Ui::AuxiliaryMonitorForm)
 {

@@ -7,12 +7,11 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QVector>
 
 #include "kit/page_form.h"
+#include "shell/custom_tab_widget.h"
 
 class AuxiliaryTitleForm;
-class CCustomTabWidget;
 class FrameCentral;
 
 namespace Ui {
@@ -23,9 +22,9 @@ class AuxiliaryMonitorForm : public WaitTaskWidget {
     Q_OBJECT
 
 public:
-    // pages: the main window's table of TAB_PAGE_COUNT pages; mainWindow
-    // takes the pages back when the window closes.
-    AuxiliaryMonitorForm(const QVector<PageForm*>& pages, QWidget* mainWindow, QWidget* parent = nullptr);
+    // pages: the main window's pages by number, built when first asked for;
+    // mainWindow takes the pages back when the window closes.
+    AuxiliaryMonitorForm(const CCustomTabWidget::PageSource& pages, QWidget* mainWindow, QWidget* parent = nullptr);
     ~AuxiliaryMonitorForm() override;
 
     bool SelectTab(int page, bool append, bool promote);

@@ -25,7 +25,6 @@ const int kTabHeight = 27;
 
 CCustomTabWidget::CCustomTabWidget(QWidget* parent)
     : QWidget(parent)
-    , m_pages(TAB_PAGE_COUNT, nullptr)
 {
     m_nBarWidth = width();
     setFixedHeight(kTabHeight);
@@ -73,7 +72,7 @@ MainTabButton* CCustomTabWidget::GetTab(int pageId) const
 
 PageForm* CCustomTabWidget::PageAt(int pageId) const
 {
-    return pageId >= 0 && pageId < m_pages.size() ? m_pages[pageId] : nullptr;
+    return m_pages && pageId >= 0 && pageId < TAB_PAGE_COUNT ? m_pages(pageId) : nullptr;
 }
 
 int CCustomTabWidget::FrontIndex(int pageId) const
@@ -82,12 +81,25 @@ int CCustomTabWidget::FrontIndex(int pageId) const
     return qMin(index, m_listShown.size());
 }
 
+void CCustomTabWidget::InitTabs(const PageSource& pages, bool homeFirst)
+{
+    InitTabs(pages, QVector<bool>(TAB_PAGE_COUNT, true), homeFirst);
+}
+
 void CCustomTabWidget::InitTabs(const QVector<PageForm*>& pages, bool homeFirst)
 {
+    QVector<bool> present(TAB_PAGE_COUNT, false);
+    for (int id = 0; id < TAB_PAGE_COUNT && id < pages.size(); ++id)
+        present[id] = pages[id] != nullptr;
+    InitTabs([pages](int id) { return id < pages.size() ? pages[id] : nullptr; }, present, homeFirst);
+}
+
+void CCustomTabWidget::InitTabs(const PageSource& pages, const QVector<bool>& present, bool homeFirst)
+{
     m_bHomeFirst = homeFirst;
+    m_pages = pages;
     for (int id = 0; id < TAB_PAGE_COUNT; ++id) {
-        m_pages[id] = id < pages.size() ? pages[id] : nullptr;
-        if (!m_pages[id] || m_tabs[id])
+        if (!present[id] || m_tabs[id])
             continue;
         const auto page = static_cast<TAB_PAGE_E>(id);
         m_actions[id] = new QAction(ModuleBtn::GetPageTitle(page), this);

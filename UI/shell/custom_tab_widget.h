@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 #include "kit/page_form.h"
 
 class MainTabButton;
@@ -35,7 +37,12 @@ public:
     // The main window, which takes back the pages whose tabs close here.
     void SetMainWindow(QWidget* frame) { m_pMainWindow = frame; }
 
-    // The main window's page table (18 entries, null where there is no page).
+    // A page by number, built when first asked for; null where there is none.
+    using PageSource = std::function<PageForm*(int pageId)>;
+
+    // The main window's pages: every number has one, built when its tab first opens.
+    void InitTabs(const PageSource& pages, bool homeFirst);
+    // A table of built pages (18 entries, null where there is no page).
     void InitTabs(const QVector<PageForm*>& pages, bool homeFirst);
     void InitMenuGroup();
     void AddPage(int pageId, QWidget* page);
@@ -86,7 +93,9 @@ private:
     // Where a tab inserted at the front goes: after the home tab in the main window.
     int FrontIndex(int pageId) const;
 
-    QVector<PageForm*> m_pages;
+    void InitTabs(const PageSource& pages, const QVector<bool>& present, bool homeFirst);
+
+    PageSource m_pages;
     MainTabButton* m_tabs[TAB_PAGE_COUNT] = {};
     QAction* m_actions[TAB_PAGE_COUNT] = {};
     QList<MainTabButton*> m_listShown;

@@ -1,7 +1,7 @@
 #pragma once
 // Qt styles every new widget at the next turn of the event loop. The main
-// window and all its pages are built hidden before the login, so the login
-// dialog's first turn would style thousands of widgets nobody sees yet. While
+// window and its home page are built hidden before the login, so the login
+// dialog's first turn would style many widgets nobody sees yet. While
 // a DeferredPolish is active, widgets of hidden windows are not styled then;
 // Finish() styles them all, in the order Qt would have, before the login's
 // work touches them.

@@ -14,7 +14,9 @@
 #include "common/pinyin_manager.h"
 #include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
+#include "kit/login_session.h"
 #include "kit/my_messag_box.h"
+#include "kit/page_hooks.h"
 #include "kit/page_registry.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
@@ -45,7 +47,8 @@ const int kAlarmViewScreen = 5;
 
 Frame::Frame(QWidget* parent)
     : WaitTaskWidget(parent, true, false)
-    , m_pages(TAB_PAGE_COUNT, nullptr)
+    , m_pages([this](TAB_PAGE_E page) { return BuildPage(page); },
+          [this](PageForm* page, bool loggedIn) { PreparePage(page, loggedIn); })
     , m_normalPos(0, 0)
     , m_normalRect(0, 0, kNormalWidth, kNormalHeight)
 {
@@ -57,15 +60,11 @@ Frame::Frame(QWidget* parent)
     m_pTransferList = new PicTransferList(this);
 
     CreatePages();
-    for (int id : {TAB_PAGE_LIVE1, TAB_PAGE_LIVE2, TAB_PAGE_LIVE3, TAB_PAGE_LIVE4, TAB_PAGE_PLAYBACK,
-             TAB_PAGE_PASSENGER}) {
-        connect(m_pages[id], &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
-    }
 
     CCustomTabWidget* tabs = GetTabWidget();
     tabs->SetPageStack(m_pBody->GetPageStack());
     tabs->SetMainWindow(this);
-    tabs->InitTabs(m_pages, true);
+    tabs->InitTabs([this](int page) { return GetPage(page); }, true);
     tabs->InitMenuGroup();
     tabs->AddPage(TAB_PAGE_HOME, m_pCustomForm);
     tabs->SelectTab(TAB_PAGE_HOME, false, true);
@@ -130,10 +129,7 @@ Frame::~Frame()
     m_pEventHandler->Detach();
 
     // Pages 1 to 17 may have no parent (tab closed); the home page goes with the widgets.
-    for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id) {
-        delete m_pages[id];
-        m_pages[id] = nullptr;
-    }
+    m_pages.DeleteFrom(TAB_PAGE_LIVE1);
     // The exit path closes the detached windows; any left now hold no page.
     qDeleteAll(m_auxWindows);
     m_auxWindows.clear();
@@ -186,17 +182,48 @@ void Frame::BuildForm()
 
 void Frame::CreatePages()
 {
-    // The home page is the shell's own; the others come from their folders
-    // through the page registry, in this order.
+    // The home page is the shell's own and shows first; the others come from
+    // their folders through the page registry when first opened.
     // Built in the page area: moving a built page there would style it all again.
     m_pCustomForm = new CustomForm(m_pBody);
     m_pCustomForm->m_pageId = TAB_PAGE_HOME;
-    m_pages[TAB_PAGE_HOME] = m_pCustomForm;
-    for (TAB_PAGE_E id : {TAB_PAGE_LIVE1, TAB_PAGE_LIVE2, TAB_PAGE_LIVE3, TAB_PAGE_LIVE4, TAB_PAGE_PLAYBACK,
-             TAB_PAGE_ALARM_CFG, TAB_PAGE_ALARM_RECORD, TAB_PAGE_EMAP, TAB_PAGE_VIEW, TAB_PAGE_WALL,
-             TAB_PAGE_SEQUENCE, TAB_PAGE_AUDIO, TAB_PAGE_PASSENGER, TAB_PAGE_DEVICE, TAB_PAGE_USER,
-             TAB_PAGE_RECPLAN, TAB_PAGE_LOG})
-        m_pages[id] = pageregistry::Create(id);
+    m_pages.Put(TAB_PAGE_HOME, m_pCustomForm);
+}
+
+PageForm* Frame::BuildPage(TAB_PAGE_E page)
+{
+    LoginSession* session = LoginSession::GetInstance();
+    const int listeners = session->Listeners();
+    // In the page area, where it is shown most often; hidden until a tab bar shows it.
+    PageForm* form = pageregistry::Create(page, m_pBody);
+    form->hide();
+    // The login's values went out before the page listened.
+    if (session->Listeners() > listeners)
+        session->Resend();
+    return form;
+}
+
+void Frame::PreparePage(PageForm* page, bool loggedIn)
+{
+    switch (page->m_pageId) {
+    case TAB_PAGE_LIVE1:
+    case TAB_PAGE_LIVE2:
+    case TAB_PAGE_LIVE3:
+    case TAB_PAGE_LIVE4:
+    case TAB_PAGE_PLAYBACK:
+    case TAB_PAGE_PASSENGER:
+        connect(page, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen, Qt::UniqueConnection);
+        break;
+    default:
+        break;
+    }
+    if (!loggedIn)
+        return;
+    if (auto* live = dynamic_cast<ILiveScreenPage*>(page)) {
+        const auto it = m_loginScreens.find(live->GetScreenId());
+        if (it != m_loginScreens.end())
+            live->OnPlayView(it->second);
+    }
 }
 
 void Frame::keyPressEvent(QKeyEvent* event)
@@ -206,9 +233,9 @@ void Frame::keyPressEvent(QKeyEvent* event)
         m_pCelebrate->show();
 }
 
-PageForm* Frame::GetPage(int page) const
+PageForm* Frame::GetPage(int page)
 {
-    return page >= 0 && page < TAB_PAGE_COUNT ? m_pages[page] : nullptr;
+    return m_pages.Get(page);
 }
 
 CCustomTabWidget* Frame::GetTabWidget() const

@@ -2,9 +2,10 @@
 // The client's main window: frameless, with the title bar (module tabs) on
 // top, the page stack in the middle, the status bar at the bottom and the
 // pop-up area floating above the status bar. It owns one instance of every
-// module page, before any login, and hands them to the tab bars of itself
-// and of its detached monitor windows. Each login ends by saving the login's
-// state and begins by restoring the next login's.
+// module page, built when first opened (the home page with the window), and
+// hands them to the tab bars of itself and of its detached monitor windows.
+// Each login ends by saving the login's state and begins by restoring the
+// next login's.
 
 #include <QList>
 #include <QPoint>
@@ -12,7 +13,11 @@
 #include <QString>
 #include <QVector>
 
+#include <map>
+
 #include "kit/page_form.h"
+#include "records_view.h"
+#include "shell/page_table.h"
 
 class AlarmViewWidget;
 class AuxiliaryMonitorForm;
@@ -59,8 +64,11 @@ public:
     static bool IsButtonAllowed(int button);
     static bool IsTabPageAllowed(int page);
 
-    PageForm* GetPage(int page) const;
-    const QVector<PageForm*>& GetPageTable() const { return m_pages; }
+    // The page, built now when no one opened it yet (while logged in it gets
+    // the login's preparation and hook first); null out of range.
+    PageForm* GetPage(int page);
+    // The page when it is built; null otherwise.
+    PageForm* FindPage(int page) const { return m_pages.Find(page); }
     CustomForm* GetHomePage() const { return m_pCustomForm; }
     const QList<AuxiliaryMonitorForm*>& GetAuxWindows() const { return m_auxWindows; }
     FrameTitle* GetTitle() const { return m_pTitle; }
@@ -106,6 +114,10 @@ protected:
 private:
     void BuildForm();
     void CreatePages();
+    PageForm* BuildPage(TAB_PAGE_E page);
+    // A page just built: its signals, the login's values it missed and,
+    // during a login, its live screen.
+    void PreparePage(PageForm* page, bool loggedIn);
     void PlaceFramePop();
     void FillAvailableArea();
     // The exit question ("Yes" answers true): the download question while
@@ -126,7 +138,10 @@ private:
     FrameCentral* m_pBody = nullptr;
     FrameStatue* m_pStatus = nullptr;
 
-    QVector<PageForm*> m_pages;
+    PageTable m_pages;
+    // The live screens saved at the login's last end, read at its start: a
+    // live page built later in the login plays its own.
+    std::map<int, CViewBean> m_loginScreens;
     QList<AuxiliaryMonitorForm*> m_auxWindows;
     FramePop* m_pFramePop = nullptr;
     Celebrate* m_pCelebrate = nullptr;

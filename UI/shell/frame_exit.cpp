@@ -47,6 +47,7 @@ void Frame::QuitClient()
     HideAll();
     SaveUserConfig();
     ClosePages();
+    m_pages.EndLogin();
     QCoreApplication::exit(0);
 }
 
@@ -113,6 +114,7 @@ void Frame::ShowFrame(bool show)
         hide();
         SaveUserConfig();
         ClosePages();
+        m_pages.EndLogin();
     }
 }
 

@@ -57,7 +57,8 @@ void Frame::ShowPage(TAB_PAGE_E page)
 int Frame::ChooseLivePage() const
 {
     for (int id = TAB_PAGE_LIVE1; id <= TAB_PAGE_LIVE4; ++id) {
-        if (!m_pages[id]->m_bOpen)
+        const PageForm* page = m_pages.Find(id);
+        if (!page || !page->m_bOpen)
             return id;
     }
     return m_nLastLivePage;
@@ -100,14 +101,14 @@ void Frame::showTab_slot(int button)
 void Frame::resetAlarmRecordTab()
 {
     ShowPage(TAB_PAGE_ALARM_RECORD);
-    if (auto* page = dynamic_cast<IAlarmRecordPage*>(m_pages[TAB_PAGE_ALARM_RECORD]))
+    if (auto* page = dynamic_cast<IAlarmRecordPage*>(GetPage(TAB_PAGE_ALARM_RECORD)))
         page->SetCurrentTab(0);
     activateWindow();
 }
 
 void Frame::OnLocateChnOnMap(qint64 channel)
 {
-    auto* map = dynamic_cast<IMapPage*>(m_pages[TAB_PAGE_EMAP]);
+    auto* map = dynamic_cast<IMapPage*>(GetPage(TAB_PAGE_EMAP));
     if (map && map->LocateChnOnMap(channel))
         ShowPage(TAB_PAGE_EMAP);
 }
@@ -146,7 +147,7 @@ void Frame::OnHideFramePop()
 
 AuxiliaryMonitorForm* Frame::CreateAuxWindow()
 {
-    auto* aux = new AuxiliaryMonitorForm(m_pages, this, nullptr);
+    auto* aux = new AuxiliaryMonitorForm([this](int page) { return GetPage(page); }, this, nullptr);
     // Frameless: a window manager may not place it. Centred over the main
     // window, each further one a step down and right, so none hides another's title.
     const int step = 30 * (m_auxWindows.size() % 8);

@@ -6,6 +6,7 @@
 #include "alarmrecord/alarm_view_widget.h"
 #include "common/pinyin_manager.h"
 #include "kit/page_hooks.h"
+#include "kit/page_registry.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_form.h"
@@ -83,13 +84,15 @@ void Frame::LoadUserConfig()
 
 void Frame::InitPages()
 {
+    // Pages that gather from the login on exist before it starts for them.
+    for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id) {
+        if (pageregistry::BuildsAtLogin(id) && IsTabPageAllowed(id))
+            m_pages.Get(id);
+    }
     RestoreLiveViews();
     m_pStatus->UpdateUserName();
     m_pTitle->InitMenu();
-    for (PageForm* page : m_pages) {
-        if (page)
-            page->InitPage();
-    }
+    m_pages.BeginLogin();
     m_pTitle->OnUserLoaded();
     m_pFramePop->ResetAlarmList();
     // The previous login's messages are not this one's.
@@ -150,22 +153,25 @@ void Frame::SaveUserConfig()
 
 void Frame::RestoreLiveViews()
 {
-    std::map<int, CViewBean> screens;
-    LiveScreenFile::ReadScreenFile(ScreenFilePath(), screens);
-    for (PageForm* page : m_pages) {
+    // Kept for the live pages built later in the login.
+    m_loginScreens.clear();
+    LiveScreenFile::ReadScreenFile(ScreenFilePath(), m_loginScreens);
+    for (PageForm* page : m_pages.Built()) {
         auto* live = dynamic_cast<ILiveScreenPage*>(page);
         if (!live)
             continue;
-        const auto it = screens.find(live->GetScreenId());
-        if (it != screens.end())
+        const auto it = m_loginScreens.find(live->GetScreenId());
+        if (it != m_loginScreens.end())
             live->OnPlayView(it->second);
     }
 }
 
 void Frame::SaveScreenState()
 {
+    // A live page nobody opened in this login keeps the screen saved before.
     std::map<int, CViewBean> screens;
-    for (PageForm* page : m_pages) {
+    LiveScreenFile::ReadScreenFile(ScreenFilePath(), screens);
+    for (PageForm* page : m_pages.Built()) {
         auto* live = dynamic_cast<ILiveScreenPage*>(page);
         if (!live)
             continue;

@@ -40,18 +40,18 @@ bool VideoPlay::ConfirmAudioConflict()
     if (rc != SVC_OK)
         ORVANE_LOG(4, "AvGetVoiceStatus failed: %d", rc);
     QString question;
-    if (voice.talkChnId > 0 && voice.talking) {
+    if (voice.TalkRuns()) {
         CChannelBean talk;
-        if (svc->GetChnInfo(voice.talkChnId, talk) != SVC_OK)
+        if (svc->GetChnInfo(voice.lTalkChnId, talk) != SVC_OK)
             return true;
         const QString name = QString::fromStdString(talk.name);
-        if (voice.talkChnId == own.talkChnId) {
+        if (voice.lTalkChnId == own.talkChnId) {
             MyMessagBox::ShowMsg(MyMessagBox::MSG_OK,
                 tr("Two-way audio is in use with channel %1. Please stop it first.").arg(name));
             return false;
         }
         question = tr("Two-way audio is in use with channel %1. Stop now?").arg(name);
-    } else if (voice.broadcasting && !voice.broadcastChannels.empty()) {
+    } else if (voice.BroadcastInUse()) {
         question = tr("Broadcast is in use. Stop now?");
     }
     if (question.isEmpty())

@@ -143,15 +143,15 @@ bool VideoPlayCtrl::eventFilter(QObject* watched, QEvent* event)
     (sound ? m_pIntercomVolume : m_pSpeakerVolume)->hide();
     PlaceAbove(popup, static_cast<QWidget*>(watched));
     CVoiceStateInfo voice;
-    voice.speakerVolume = 100;
-    voice.micVolume = 100;
+    voice.nSpeakerVolume = 100;
+    voice.nMicVolume = 100;
     const int rc = CServiceManager::GetInstance()->AvGetVoiceStatus(voice);
     if (rc != SVC_OK)
         ORVANE_LOG(4, "AvGetVoiceStatus failed: %d; volumes shown at 100", rc);
     if (sound)
-        popup->SetState(true, voice.speakerVolume, false, voice.micVolume);
+        popup->SetState(true, voice.nSpeakerVolume, false, voice.nMicVolume);
     else
-        popup->SetState(voice.speakerOpen != 0, voice.speakerVolume, voice.micOpen != 0, voice.micVolume);
+        popup->SetState(voice.nSpeakerOn != 0, voice.nSpeakerVolume, voice.nMicOn != 0, voice.nMicVolume);
     popup->show();
     return false;
 }

@@ -130,7 +130,7 @@ void VideoPlay::RefreshPlayStatus()
         CChannelBean channel;
         const bool known = svc->GetChnInfo(m_pStatusBean->GetStatus().chnId, channel) == SVC_OK;
         m_pStatusBean->SetIntercomState(
-            known && voice.talkChnId > 0 && voice.talking && voice.talkChnId == channel.talkChnId);
+            known && voice.TalkRuns() && voice.lTalkChnId == channel.talkChnId);
         bar->btnSpeed->hide();
     } else if (type == VIDEO_PLAY_IDLE) {
         m_pPlayCtrl->HideBar();

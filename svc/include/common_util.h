@@ -27,6 +27,8 @@ public:
     // SysTime2AscLocalTime does the reverse. Null or malformed text gives "".
     static std::string AscLocalTime2SysTime(const char* localTime);
     static std::string SysTime2AscLocalTime(const char* sysTime);
+    // Seconds since 1970 as local "yyyy-MM-dd hh:mm:ss".
+    static std::string GetLocalTimeString(int seconds);
 
     // Recording-schedule times: "hh:mm:ss" as seconds since midnight, "24:00:00"
     // giving 86400; text that is no such time gives 0. The reverse clamps the

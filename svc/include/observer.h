@@ -42,5 +42,5 @@ template <>
 class IObserver<CVoiceStateInfo> {
 public:
     virtual ~IObserver() = default;
-    virtual void OnVoiceStatus(const CVoiceStateInfo& state) = 0;
+    virtual void OnServiceEvent(const CVoiceStateInfo& state) = 0;
 };

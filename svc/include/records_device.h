@@ -43,6 +43,17 @@ public:
     int addressKind = ADDRESS_KIND_IP;
     std::string configuration;
     std::string deviceCode;
+    // Cloud devices (DevGetCloudDeviceList): the register code is `serial`;
+    // the user rights a sharing of it may grant, ";"-separated; online 1 or
+    // 0; 1 while this client manages it; the library's text of the device;
+    // for a device shared with the account, the account that shared it and
+    // the end of the sharing (seconds since 1970).
+    std::string permissions;
+    int online = 0;
+    int managed = 0;
+    std::string devText;
+    std::string owner;
+    int validUntil = 0;
 
     // The same registered device.
     bool operator==(const CDeviceBean& o) const { return id == o.id; }
@@ -63,6 +74,7 @@ public:
     int fisheye = 0;         // non-zero: fisheye camera
     int audioSource = 0;     // audio channel: non-zero when taken from the camera
     long long linkChnId = 0; // audio channel: the video channel it belongs to, 0 for none
+    int audioFlags = 0;      // audio channel: tagAudioFlag bits
     int nPassengerFlow = 0;  // video channel: non-zero when it counts people
     int partitionFlag = 0;   // alarm point: non-zero a partition, 0 a zone
     int doorState = DOOR_STATE_CLOSED; // door: tagDoorState
@@ -81,6 +93,14 @@ public:
     // search, and when recorded play may step frame by frame.
     int smartSearch = 1;
     int frameStep = 1;
+    // Video channel: 1 when it is among the user's favourites.
+    int favorite = 0;
+    // PTZ camera: the steering speed 1 to 9, and non-zero when it can record a patrol.
+    int ptzSpeed = 5;
+    int recordCruise = 0;
+
+    // Audio channel: it has a linked video channel.
+    bool HasVideoLink() const { return linkChnId > 0; }
 
     static long long MakeId(long long devId, int number)
     {
@@ -88,6 +108,11 @@ public:
     }
     static long long DevIdOf(long long chnId) { return chnId & 0xFFFFFFFFLL; }
     static int NumberOf(long long chnId) { return static_cast<int>(chnId >> 32); }
+};
+
+// CChannelBean::audioFlags.
+enum tagAudioFlag {
+    AUDIO_FLAG_OPEN = 0x2 // broadcast audio is open on the channel
 };
 
 // CChannelBean::attribute: where the channel's recordings are kept.

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include "records_device.h"
 #include "svc_types.h"
 
 // Window slots of one screen (AvSetScreenWnd takes this many handles).
@@ -167,18 +168,31 @@ public:
 // AvGetVideoData itself: set to true, the library draws nothing into it.
 constexpr const char* AV_SELF_DRAWN_PROPERTY = "avSelfDrawn";
 
-// The client's one voice connection and its audio devices (AvGetVoiceStatus).
+// The client's one voice connection and its audio devices: what
+// AvGetVoiceStatus returns and every IObserver<CVoiceStateInfo> receives.
+// Fields the client does not read are copied unchanged.
 class CVoiceStateInfo {
 public:
-    CHN_ID talkChnId = -1; // the audio channel of the running two-way audio; -1 none
-    int talking = 0; // non-zero while two-way audio runs
-    int broadcasting = 0; // non-zero while a broadcast runs
-    std::list<CHN_ID> broadcastChannels;
+    long long lSessionId = -1; // the library's voice session; not read by the client
     N_HWND soundWnd = 0; // the window whose sound plays; 0 none
-    int speakerOpen = 0;
-    int speakerVolume = 100; // 0 to 255
-    int micOpen = 0;
-    int micVolume = 100; // 0 to 255
+    long long lReserved = 0;
+    CHN_ID lTalkChnId = -1; // the audio channel of the two-way audio; -1 none
+    long long lTalkOn = 0; // non-zero while two-way audio runs
+    int nSpeakerOn = 0; // the client's audio output
+    int nMicOn = 0; // the client's microphone
+    long long lKeepTalk = 0; // non-zero: closing the audio page leaves the talk running
+    long long lBroadcastId = -1; // the library's broadcast session; not read by the client
+    long long lBroadcastOn = 0; // non-zero while a broadcast runs
+    std::list<CBatchTaskResult> lstBroadcast; // each channel with the result of opening audio on it
+    int nBroadcastState = 0; // not read by the client
+    int nBroadcastMicOn = 0;
+    int nSpeakerVolume = 100; // 0 to 255
+    int nMicVolume = 100; // 0 to 255
+
+    // Two-way audio runs; a set flag without a channel is none.
+    bool TalkRuns() const { return lTalkChnId > 0 && lTalkOn != 0; }
+    // A broadcast runs with channels; a set flag with an empty list is none.
+    bool BroadcastInUse() const { return lBroadcastOn != 0 && !lstBroadcast.empty(); }
 };
 
 // Voice requests still being processed (QueryVoiceStatus).

@@ -20,6 +20,7 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_av.h"
+#include "records_cloud.h"
 #include "records_device.h"
 #include "records_devmgmt.h"
 #include "records_event.h"
@@ -27,15 +28,18 @@
 #include "records_group.h"
 #include "records_recplan.h"
 #include "records_mail.h"
+#include "records_netkb.h"
 #include "records_patrol.h"
 #include "records_picture.h"
 #include "records_playback.h"
+#include "records_ptz.h"
 #include "records_session.h"
 #include "records_user.h"
 #include "records_sysconfig.h"
 #include "records_vehicle.h"
 #include "records_video.h"
 #include "records_view.h"
+#include "records_wall.h"
 #include "svc_types.h"
 
 class CServiceManager {
@@ -263,7 +267,8 @@ public:
     int AvSearchLockedRecord(const std::list<CHN_ID>& chnIds, N_TIME_T begin, N_TIME_T end, int recordSrc,
                              std::map<CHN_ID, RECORDLOCK_LIST>& locks);
     // Recorded play in a window (VIDEO_PLAY_RECORD; VIDEO_PLAY_RECORD_BY_TIME for a
-    // span): frames show the recorded time. SVC_ERR_NOT_FOUND when nothing is
+    // span and in a window of a live screen, a pane's instant playback): frames
+    // show the recorded time. SVC_ERR_NOT_FOUND when nothing is
     // recorded from the play time on. Every change raises EVENT_PLAY_STATE_CHANGED.
     int AvRecordPlay(N_HWND hwnd, const CVideoRecordParam& param);
     int AvPlayTransByTime(N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc,
@@ -424,6 +429,91 @@ public:
     int DevOnvifModifyIpAddr(CDeviceMarker& marker, const std::string& user, const std::string& password,
                              CDeviceAddrBean& address);
 
+    // ---- Camera groups (records_group.h) ----
+    // Every camera is in one group; group 1 is the default group and stays.
+    // Changes need permission 28 while someone is logged in. Group list
+    // changes raise EVENT_GROUP_LIST_CHANGED, member and name changes
+    // EVENT_DEVICE_DATA_CHANGED (group EVENT_GROUP_DEVICE).
+    // One group with its members; SVC_ERR_NOT_FOUND for an unknown id.
+    int GroupGetElement(long long id, CGroupBean& group);
+    // Renames a group (1-63 characters; SVC_ERR_NAME_TAKEN, ignoring case).
+    int GroupModifyElement(CGroupBean& group);
+    // Deletes a group: its cameras return to group 1, its sub-groups move up.
+    // Group 1 is refused (SVC_ERR_NOT_SUPPORTED).
+    int GroupDelElement(long long id);
+    // Moves the cameras (CCameraInfo::id or cameraCode) into the group; nothing
+    // moves when one is unknown (SVC_ERR_NOT_FOUND).
+    int GroupImportCamera(long long groupId, std::list<CCameraInfo>& cameras);
+    // Returns the members to group 1; members of group 1 are refused
+    // (SVC_ERR_NOT_SUPPORTED) and then nothing moves.
+    int GroupDeleteCamera(std::list<long long>& memberIds);
+    // Renames the camera with the element id to camera.name (1-63 characters).
+    int GroupSetCamera(long long elementId, const CDeviceBean& camera);
+    // The member with the id (the group part is not checked: a camera moved
+    // since is still found).
+    int GroupGetCamera(long long memberId, CCameraBean& camera);
+    // Streams the camera with the element id offers (1-3).
+    int DevGetMaxStreamNum(long long elementId, int* count);
+
+    // ---- Network keyboards (records_netkb.h) ----
+    // Entries are kept with the site; deleting a camera's device or a wall's
+    // decoder drops its entries. Changes need permission 28 while someone is
+    // logged in.
+    int NetKBGetCamera(std::list<CNetKBCameraInfo>& entries);
+    // New entries for the members, numbered from the lowest free number, main
+    // stream; members that have one already are left as they are.
+    // SVC_ERR_NOT_FOUND (nothing added) when a member is unknown.
+    int NetKBSetCamera(std::list<long long>& memberIds);
+    // Gives the camera's entry the number and stream: SVC_ERR_KEYBOARD_CAMERA_NUMBER
+    // for a number out of range or another camera's; SVC_ERR_NOT_FOUND when the
+    // camera has no entry; SVC_ERR_INVALID_ARG for a stream outside 0-2.
+    int NetKBModifyCamera(CNetKBCameraInfo& entry);
+    int NetKBRemoveCamera(int number); // SVC_ERR_NOT_FOUND when no entry has it
+    int NetKBGetRTWall(std::list<CNetKBRTWallInfo>& entries);
+    int NetKBSetRTWall(std::list<long long>& wallIds);
+    // SVC_ERR_KEYBOARD_WINDOW_NUMBER for a number out of range or another wall's.
+    int NetKBModifyRTWall(CNetKBRTWallInfo& entry);
+    int NetKBRemoveRTWall(int number);
+    // Update events: type 0, lParam[2] the update kind (NETKB_UPDATE_...).
+    int NetKBAttachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+    int NetKBDetachDeviceUpdateEvent(IObserver<CEventBean>* observer);
+
+    // ---- Video walls (records_wall.h) ----
+    // The walls a decoding device drives; SVC_ERR_NOT_FOUND for an unknown device.
+    int VideoWallGetListOfDev(long long devId, std::list<CVideoWallInfo>& walls);
+    int VideoWallGetWall(WALL_ID id, CVideoWallInfo& wall);
+
+    // ---- Cloud devices (records_cloud.h) ----
+    // The cloud account this client works with (SVC_ERR_WRONG_CREDENTIALS);
+    // independent of the session's login.
+    int MyCloudLogin(const char* user, const char* password);
+    int MyCloudRefresh(); // SVC_ERR_NOT_LOGGED_IN without an account
+    int MyCloudLogout();
+    int MyCloudGetLoginUser(std::string& user); // SVC_ERR_NOT_LOGGED_IN without an account
+    // Opens a web page of the cloud (CLOUD_WEB_...): recorded only.
+    int MyCloudGotoWebUrl(int page);
+    // The lists of tagDevCloudType; empty without an account. A device is
+    // managed while the site holds it.
+    int DevGetCloudDeviceList(int kind, std::list<CDeviceBean>& devices) const;
+    int DevGetCloudDeviceList(std::list<CDeviceBean>& own, std::list<CDeviceBean>& shared,
+        std::list<CDeviceBean>& ownManaged, std::list<CDeviceBean>& sharedManaged) const;
+    // manage 1 brings the account's devices into the site (Cloud organisation,
+    // EVENT_DEVICE_LIST_CHANGED), 0 takes them out; SVC_ERR_DEVICE_LIMIT beyond
+    // CLOUD_MANAGED_LIMIT managed devices (then nothing changes).
+    int DevUpdateManageState(std::list<long long>& ids, int manage);
+    // The local name (alias); sync 1 also renames the device in the cloud.
+    int MyCloudRenameDevice(long long id, const char* name, int sync);
+    std::string MyCloudGetAlias(long long id) const;
+    // Shares an own device: SVC_ERR_NOT_FOUND for an unknown account or device,
+    // SVC_ERR_SHARE_WITH_SELF for the own account, SVC_ERR_INVALID_ARG for a
+    // right the device does not offer or an end already past.
+    int MyCloudShareDevice(long long id, const CShareDevInfo& info) const;
+    int MyCloudGetShareList(std::list<CShareDevInfo>& records) const;
+    // Withdraws one of the account's sharings (as MyCloudGetShareList gave it),
+    // or gives back a device shared with the account.
+    int MyCloudUnShareDevice(const CShareDevInfo& record) const;
+    int MyCloudUnShareDevice(long long id) const;
+
     // Access control (records_access.h). State-changing calls need the
     // permission of their part (PERMISSION_ACS_...) while someone is logged in
     // (SVC_ERR_NO_PERMISSION).
@@ -455,6 +545,57 @@ public:
     int AddACSPersonCardInfo(long long personId, CAcsPersonCard& card);
     int DeleteACSPersonCardInfo(long long cardId);
 
+    // ---- PTZ presets, patrol routes, recorded patrol and guard (records_ptz.h) ----
+    // Every call needs a PTZ camera that is online and steerable by the user:
+    // SVC_ERR_NOT_FOUND, SVC_ERR_NOT_SUPPORTED (no PTZ), SVC_ERR_NO_PERMISSION,
+    // or the camera's offline status code.
+    // Presets 1-255: setting one stores where the camera looks now.
+    int PtzSetPreset(CHN_ID chnId, const CResourceBean& preset);
+    int PtzDelPreset(CHN_ID chnId, int preset);
+    int PtzSetSpeed(CHN_ID chnId, int speed); // 1 to 9
+    // Routes 1-15 of 2-32 points, stays 5-1800 s over existing presets
+    // (SVC_ERR_INVALID_ARG, SVC_ERR_NOT_FOUND for a missing preset). The list
+    // gives number and name only, and the recorded patrol as number 0 once one
+    // was recorded. Get, modify, delete and start answer SVC_ERR_ROUTE_NOT_FOUND
+    // for a route that is gone; add SVC_ERR_NAME_TAKEN for a number in use.
+    int PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes);
+    int PtzGetCruise(CHN_ID chnId, CCruiseBean& route);
+    int PtzAddCruise(CHN_ID chnId, CCruiseBean& route);
+    int PtzModifyCruise(CHN_ID chnId, CCruiseBean& route);
+    int PtzDelCruise(CHN_ID chnId, int number);
+    // A running route visits its points in a loop until stopped; stopping a
+    // route that does not run is no error. Starts and ends raise
+    // EVENT_CRUISE_STARTED / EVENT_CRUISE_ENDED (EVENT_GROUP_PTZ).
+    int PtzStartCruise(CHN_ID chnId, int number);
+    int PtzStopCruise(CHN_ID chnId, int number);
+    // The recorded patrol: Rec keeps the steering commands until RecStop;
+    // Start replays them once. SVC_ERR_BUSY while something else runs.
+    int PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track);
+    int PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track);
+    // The patrol state; UpdateCruiseStatus asks the camera again, GetCruiseStatus
+    // may answer from what the library knows. Both give the same here.
+    int GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status);
+    int UpdateCruiseStatus(CHN_ID chnId, CCruiseStatus& status);
+    // Automatic guard; idle 10-3600 s, mode 0-2.
+    int PtzGetGuard(CHN_ID chnId, CWatchBean& guard);
+    int PtzSetGuard(CHN_ID chnId, CWatchBean& guard);
+    // GPU drawing of one window (0 off, 1 on).
+    int AvGetGpuDraw(N_HWND hwnd, int& on);
+    int AvSetGpuDraw(N_HWND hwnd, int on);
+
+    // ---- Live pages: the last screen state, groups and cameras ----
+    // What SetLastScreenState kept for the screen; nothing kept: SVC_ERR_NOT_FOUND
+    // and the values left as they are.
+    int GetLastScreenState(int screenId, int& layout, long long& viewId);
+    // Asks a device for its channels again: its refresh state is 1 meanwhile,
+    // and EVENT_DEVICE_DATA_CHANGED announces the start and the end.
+    int DevRefreshElements(long long devId);
+    // Camera groups are read and renamed through the group block above.
+    // Renames a camera (video channel) to chn.name.
+    int GroupSetCamera(long long chnId, CChannelBean& chn);
     // ---- Favourites, saved views and sequence resources (records_view.h, records_patrol.h) ----
     // Favourites belong to the logged-in user (SVC_ERR_NOT_LOGGED_IN without one):
     // GetCollectRoot gives the root, folders are COrgBean records of type 3 below
@@ -494,6 +635,23 @@ public:
     int PatrolModifyElement(CPatrolBean& patrol);
     int PatrolDelElements(std::list<CBatchTaskResult>& items);
     int PatrolEnable(int enable, std::list<CBatchTaskResult>& items);
+    // Voice: broadcast and the voice-state observers (records_video.h). Every
+    // change of the voice state is pushed whole to each attached observer on
+    // the event thread; AvDetachVoiceTalkManager returns once no call-back for
+    // the observer runs or will run (also from inside its own call-back). One
+    // voice connection: a broadcast start replaces a talk, a talk start
+    // replaces a broadcast. Broadcast lists take BROADCAST_CHANNEL_LIMIT
+    // channels (SVC_ERR_BROADCAST_LIMIT beyond); each channel is answered in
+    // the state's lstBroadcast (SVC_ERR_CHANNEL_OFFLINE, SVC_ERR_NO_PERMISSION
+    // for a channel without the broadcast right, SVC_ERR_NOT_SUPPORTED for one
+    // that is no audio channel).
+    int AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    int AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer);
+    int AvStartBroadcast(std::list<long long> channels);
+    int AvModifyBroadcast(std::list<long long> channels);
+    int AvStopBroadcast(); // 0 also when none runs
+    int AvCtrlBroadcastVoice(long long chnId, int on); // the channel's AUDIO_FLAG_OPEN
+    int AvRefreshBroadcastStatus(); // pushes the state again
 
 private:
     CServiceManager();

@@ -32,6 +32,11 @@ constexpr int SVC_ERR_NOT_LOGGED_IN = 2023; // no session: "The user is offline.
 constexpr int SVC_ERR_NO_PERMISSION = 2026;
 constexpr int SVC_ERR_ADDRESS_REGISTERED = 2032; // a device at the address is already registered
 constexpr int SVC_ERR_NAME_TAKEN = 2033; // "The name already exists." (groups)
+constexpr int SVC_ERR_REGISTER_CODE_UNKNOWN = 2037; // no cloud device has the register code
+constexpr int SVC_ERR_DEVICE_REGISTERED = 2038; // the cloud device belongs to an account already
+constexpr int SVC_ERR_SHARE_WITH_SELF = 2052; // a cloud device shared to its own account
+constexpr int SVC_ERR_KEYBOARD_CAMERA_NUMBER = 2053; // a camera's keyboard number is taken or out of range
+constexpr int SVC_ERR_KEYBOARD_WINDOW_NUMBER = 2055; // a wall's keyboard number is taken or out of range
 constexpr int SVC_ERR_SERVER_UNREACHABLE = 2035;
 constexpr int SVC_ERR_MAIL_SERVER = 2040; // no usable SMTP server
 constexpr int SVC_ERR_MAIL_AUTH = 2041; // SMTP authentication failed or lacks name or password
@@ -41,11 +46,13 @@ constexpr int SVC_ERR_USER_LOCKED = 2061;
 constexpr int SVC_ERR_NO_SUCH_STREAM = 5004; // the camera has no stream of that number
 constexpr int SVC_ERR_FILE_STATUS = 5008; // a file or folder is missing or cannot be examined
 constexpr int SVC_ERR_WRONG_CREDENTIALS = 5013; // wrong user name or password
+constexpr int SVC_ERR_REQUEST_TIMEOUT = 5023; // "Request timed out."
 constexpr int SVC_ERR_USER_EXISTS = 5072; // an account of that name exists
 constexpr int SVC_ERR_LAST_SUPER_ADMIN = 5107; // the last Super Administrator stays
 constexpr int SVC_ERR_KEEP_ALIVE = 5014; // the session's keep-alive (push subscription) failed
 constexpr int SVC_ERR_CONFIG_INVALID = 5034; // an imported configuration file is unreadable
 constexpr int SVC_ERR_VOICE_BUSY = 5035; // the one voice connection is taken or still changing
+constexpr int SVC_ERR_BROADCAST_LIMIT = 5096; // more channels than one broadcast takes
 constexpr int SVC_ERR_INVALID_IP = 5045; // "Invalid IP."
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
@@ -104,6 +111,8 @@ constexpr int EVENT_DEVICE_STATUS_CHANGED = 0;
 constexpr int EVENT_DEVICE_LIST_CHANGED = 34; // a device added or removed
 constexpr int EVENT_DEVICE_DATA_CHANGED = 35; // devices or channels changed
 constexpr int EVENT_FAVOURITES_CHANGED = 36; // favourites folders added, renamed or removed
+constexpr int EVENT_CLOUD_DEVICES_CHANGED = 2; // the cloud account's devices or sharings changed
+constexpr int EVENT_GROUP_LIST_CHANGED = 36; // camera groups added, renamed away or deleted
 constexpr int EVENT_DEVICE_CHANNELS_FULL = 94; // no more channels can be bound
 // EVENT_GROUP_ALARM_SOUND
 constexpr int EVENT_ALARM_SOUND_TEXTS = 43;
@@ -153,7 +162,23 @@ constexpr int RELOGIN_ROLE_CHANGED = 4;
 constexpr int RELOGIN_ROLE_ORGS_CHANGED = 5;
 constexpr int RELOGIN_ALARM_SUBSCRIPTION_FAILED = 6;
 
+// PTZ patrol routes and live recording notices.
+constexpr int SVC_ERR_ROUTE_NOT_FOUND = 5040; // "The route does not exist."
+// EVENT_GROUP_LIVE
+constexpr int EVENT_LOCAL_RECORD_WRITTEN = 67; // a pane's local recording file closed; strParam[0] its path
+constexpr int EVENT_CENTRAL_RECORD_STOPPED = 68; // a central (manual) recording stopped
+// EVENT_GROUP_PTZ
+constexpr int EVENT_CRUISE_STARTED = 75; // a route or the recorded patrol started running or recording
+constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, nParam[0] the route
+
 // Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
 // added, changed or removed.
 constexpr int EVENT_VIEWS_CHANGED = 59;
 constexpr int EVENT_SEQUENCES_CHANGED = 60;
+
+// Voice broadcast: channels one broadcast takes; EVENT_GROUP_BROADCAST events.
+constexpr int BROADCAST_CHANNEL_LIMIT = 128;
+// A broadcast channel changed: lParam[0] the channel, lParam[1] BROADCAST_CHANGE_*.
+constexpr int EVENT_BROADCAST_CHANGED = 39;
+constexpr int BROADCAST_CHANGE_STATE = 0; // its audio failed or came back
+constexpr int BROADCAST_CHANGE_REMOVED = 1; // the channel left the site

@@ -1,7 +1,13 @@
 // CServiceManager: device management, discovery, device status and camera groups.
 #include "service_manager.h"
 
+#include <QDateTime>
+
+#include "sim_cloud_devices.h"
 #include "sim_core.h"
+#include "sim_groups.h"
+#include "sim_netkb.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 
@@ -9,6 +15,27 @@ namespace {
 sim::SimDevMgmt& DevMgmt()
 {
     return SimCore::Instance().DevMgmt();
+}
+
+sim::SimCloudDevices Cloud()
+{
+    return sim::SimCloudDevices(SimCore::Instance().Site());
+}
+
+// A camera's element id (sim_groups.h) stands for its device here.
+long long DeviceOf(long long id)
+{
+    if (id >= 0)
+        return id;
+    const long long chnId = sim::ChannelOfElement(id);
+    return chnId != 0 ? CChannelBean::DevIdOf(chnId) : id;
+}
+
+CDeviceBean Known(long long id)
+{
+    CDeviceBean dev;
+    SimCore::Instance().Site().Device(id, dev);
+    return dev;
 }
 } // namespace
 
@@ -19,40 +46,72 @@ int CServiceManager::DevGetDeviceList(int kind, std::list<long long>& ids)
     return DevMgmt().DeviceList(kind, ids);
 }
 
+// A cloud device (type DEVICE_TYPE_CLOUD_NEW) is added to the cloud account by its register code (serial).
 int CServiceManager::DevAddElement(CDeviceBean& device, long long groupId)
 {
     SIM_ENTER();
-    return DevMgmt().Add(device, groupId);
+    SIM_AUDIT(sim::OpCall::Params(device.name, device.type == DEVICE_TYPE_CLOUD_NEW ? device.serial : device.ip));
+    if (device.type == DEVICE_TYPE_CLOUD_NEW)
+        return simAudit_.Finish(Cloud().AddByCode(device));
+    return simAudit_.Finish(DevMgmt().Add(device, groupId));
 }
 
 int CServiceManager::DevModifyElement(CDeviceBean& device)
 {
     SIM_ENTER();
-    return DevMgmt().Modify(device);
+    SIM_AUDIT(sim::OpCall::Params(device.name, device.ip));
+    return simAudit_.Finish(DevMgmt().Modify(device));
 }
 
+// The cloud account's devices leave the account (or, shared ones, go back to
+// their owner); keyboard entries of every device that left go too.
 int CServiceManager::DevDelElements(std::list<long long>& ids)
 {
     SIM_ENTER();
-    return DevMgmt().Delete(ids);
+    SIM_AUDIT(sim::OpCall());
+    std::vector<CDeviceBean> named;
+    for (long long id : ids)
+        named.push_back(Known(id));
+    std::list<long long> rest;
+    int rc = Cloud().Delete(ids, rest);
+    if (rc == 0 && !rest.empty())
+        rc = DevMgmt().Delete(rest);
+    sim::SimNetKB(SimCore::Instance().Site(), SimCore::Instance().Events()).DropOrphans();
+    for (const CDeviceBean& dev : named)
+        simAudit_.Record(rc, dev.name, dev.ip);
+    return simAudit_.Finish(rc);
 }
 
 int CServiceManager::DevRebootSystem(std::list<long long>& ids)
 {
     SIM_ENTER();
-    return DevMgmt().Reboot(ids);
+    SIM_AUDIT(sim::OpCall());
+    std::list<long long> devices;
+    for (long long id : ids) {
+        // A cloud device this client does not manage restarts in the cloud.
+        if (!Cloud().IsUnmanaged(id))
+            devices.push_back(DeviceOf(id));
+    }
+    return simAudit_.Finish(devices.empty() && !ids.empty() ? 0 : DevMgmt().Reboot(devices));
 }
 
 int CServiceManager::DevSyncTime(long long id)
 {
     SIM_ENTER();
-    return DevMgmt().SyncTime(id);
+    const long long devId = DeviceOf(id);
+    SIM_AUDIT(sim::OpCall::OnResource(devId, Known(devId).name,
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString()));
+    return simAudit_.Finish(DevMgmt().SyncTime(devId));
 }
 
 int CServiceManager::DevGotoRemoteConfig(long long id, int flag)
 {
     SIM_ENTER();
-    return DevMgmt().RemoteConfig(id, flag);
+    const long long devId = DeviceOf(id);
+    SIM_AUDIT(sim::OpCall::OnResource(devId));
+    if (Cloud().IsUnmanaged(devId))
+        return simAudit_.Finish(0);
+    return simAudit_.Finish(DevMgmt().RemoteConfig(devId, flag));
 }
 
 int CServiceManager::DevCheckExist(CDeviceBean& device)
@@ -93,7 +152,8 @@ int CServiceManager::AvIsRecording(const std::string& code, N_TIME_T time, int& 
 int CServiceManager::GroupAddElement(CGroupBean& group)
 {
     SIM_ENTER();
-    return DevMgmt().AddGroup(group);
+    SIM_AUDIT(sim::OpCall::Params(group.name));
+    return simAudit_.Finish(DevMgmt().AddGroup(group));
 }
 
 int CServiceManager::DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer)
@@ -126,5 +186,6 @@ int CServiceManager::DevOnvifModifyIpAddr(
     CDeviceMarker& marker, const std::string& user, const std::string& password, CDeviceAddrBean& address)
 {
     SIM_ENTER();
-    return DevMgmt().ModifyNetwork(marker, user, password, address);
+    SIM_AUDIT(sim::OpCall::Params(marker.address, address.address));
+    return simAudit_.Finish(DevMgmt().ModifyNetwork(marker, user, password, address));
 }

@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_live_marks.h"
 #include "sim_oprules.h"
 #include "sim_views.h"
 
@@ -69,7 +70,10 @@ int CServiceManager::DevGetChannelList(
     long long devId, tagChannelType type, int flag, std::list<CChannelBean>& chns)
 {
     SIM_ENTER();
-    return Site().Channels(devId, type, chns, flag);
+    const int rc = Site().Channels(devId, type, chns, flag);
+    if (rc == SVC_OK)
+        sim::MarkForViewer(Site(), SimCore::Instance().PtzRoutes(), chns);
+    return rc;
 }
 
 int CServiceManager::DevGetLogicChannelList(
@@ -81,7 +85,10 @@ int CServiceManager::DevGetLogicChannelList(
         return FavouritesRead([&](const sim::SiteData& site, long long user) {
             return sim::FavouriteChannels(site, user, groupId, chns);
         });
-    return Site().LogicChannels(groupId, type, chns, flag);
+    const int rc = Site().LogicChannels(groupId, type, chns, flag);
+    if (rc == SVC_OK)
+        sim::MarkForViewer(Site(), SimCore::Instance().PtzRoutes(), chns);
+    return rc;
 }
 
 int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
@@ -102,7 +109,12 @@ int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>&
 int CServiceManager::GetChnInfo(long long chnId, CChannelBean& chn)
 {
     SIM_ENTER();
-    return Site().Channel(chnId, chn);
+    const int rc = Site().Channel(chnId, chn);
+    if (rc == SVC_OK) {
+        SimCore::Instance().Video().ApplyVoiceFlags(chn);
+        sim::MarkForViewer(Site(), SimCore::Instance().PtzRoutes(), chn);
+    }
+    return rc;
 }
 
 int CServiceManager::OrgGetOrgBean(long long orgId, COrgBean& org)

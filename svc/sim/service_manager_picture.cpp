@@ -18,7 +18,10 @@ int CServiceManager::PtzSetCommand(CHN_ID chnId, int command)
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::OnResource(chnId));
-    return simAudit_.Finish(Video().PtzCommand(chnId, command));
+    const int rc = Video().PtzCommand(chnId, command);
+    if (rc == SVC_OK)
+        SimCore::Instance().PtzRoutes().NoteCommand(chnId, command);
+    return simAudit_.Finish(rc);
 }
 
 int CServiceManager::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)

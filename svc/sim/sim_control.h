@@ -169,6 +169,12 @@ SIMCTL_EXPORT std::vector<CEventBean> ReportedEvents();
 SIMCTL_EXPORT void SetVoiceLatency(int ms);
 // A broadcast to the channels; an empty list ends it.
 SIMCTL_EXPORT void SetBroadcast(const std::list<long long>& channels);
+// Voice: closing the audio page leaves the talk running (lKeepTalk); another
+// client talks to a channel (its talk start gives SVC_ERR_VOICE_BUSY); the
+// voice state pushed again to every voice observer, as often as called.
+SIMCTL_EXPORT void SetKeepTalk(bool keep);
+SIMCTL_EXPORT void SetTalkTaken(long long chnId, bool taken);
+SIMCTL_EXPORT void PushVoiceState();
 // What the library keeps of a screen; false when nothing was set for it.
 struct ScreenState {
     std::vector<unsigned long long> hwnds; // the 64 window slots
@@ -280,5 +286,24 @@ SIMCTL_EXPORT int StoreSysConfig(int id, const void* record);
 SIMCTL_EXPORT void SetGpuAbility(int h264Able, int h265Able);
 // The configuration a staged import would put in place at the next start.
 SIMCTL_EXPORT bool HasStagedImport();
+
+// Network keyboards and cloud devices (sim_control_groupcloud.cpp).
+// A keyboard update event with the kind (NETKB_UPDATE_...) in lParam[2].
+SIMCTL_EXPORT void RaiseKeyboardUpdate(long long kind);
+// What MyCloudGotoWebUrl was asked, in order.
+SIMCTL_EXPORT std::vector<int> CloudWebRequests();
+// `count` own devices of an account ("Bulk Cam n", online, every third one
+// offline), the first `managed` of them managed; saved once. Their ids.
+SIMCTL_EXPORT std::vector<long long> AddCloudDevices(const std::string& account, int count, int managed);
+// The status a cloud device reports (also its site record while managed).
+SIMCTL_EXPORT int SetCloudDeviceStatus(long long id, int status);
+
+// PTZ patrols. One second of a route's stay lasts `ms` of real time (1000 by
+// default; tests speed routes up). A camera may record a patrol or not (by
+// default every PTZ camera can). Another client ends what runs or records on
+// the camera (0, or SVC_ERR_NOT_FOUND when nothing does).
+SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
+SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
+SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
 
 } // namespace simctl

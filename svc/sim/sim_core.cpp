@@ -1,5 +1,7 @@
 #include "sim_core.h"
 
+#include <QCoreApplication>
+
 #include "observer.h"
 #include "service_manager.h"
 #include "sim_clientcfg.h"
@@ -13,8 +15,18 @@ SimCore* g_core = nullptr;
 SimCore& SimCore::Instance()
 {
     std::lock_guard<std::mutex> lock(g_coreMutex);
-    if (!g_core)
+    if (!g_core) {
         g_core = new SimCore;
+        static bool routineAdded = false;
+        if (!routineAdded) {
+            routineAdded = true;
+            qAddPostRoutine([] {
+                std::lock_guard<std::mutex> coreLock(g_coreMutex);
+                if (g_core)
+                    g_core->StopWorkers();
+            });
+        }
+    }
     return *g_core;
 }
 
@@ -52,6 +64,7 @@ SimCore::SimCore()
     , m_records(m_site)
     , m_downloads(m_site, m_records)
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_ptzRoutes(m_site, m_video, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
@@ -63,6 +76,10 @@ SimCore::SimCore()
     m_activity.SetAlarmSource([this](std::mt19937& rng) {
         m_alarms.RaiseRandom(rng);
         m_devMgmt.ActivityTick(rng);
+    });
+    m_video.SetVoicePush([this](const CVoiceStateInfo& state) {
+        m_events.Post(kVoiceChannel,
+            [state](void* observer) { static_cast<IObserver<CVoiceStateInfo>*>(observer)->OnServiceEvent(state); });
     });
     // Observers may attach before the start; their events wait for it.
     m_events.Start();
@@ -99,13 +116,8 @@ int SimCore::Startup()
 int SimCore::Cleanup()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_activity.Stop();
-    m_recplanCopies.Stop();
-    m_devMgmt.Stop();
-    m_events.Stop();
     // Recordings still running end first: what they add is saved with the site.
-    m_video.Reset();
-    m_downloads.Stop();
+    StopWorkers();
     const int saved = m_site.Save();
     m_site.Unload();
     m_opLog.Unload();
@@ -114,6 +126,17 @@ int SimCore::Cleanup()
         ORVANE_LOG(2, "service stopped");
     m_started = false;
     return saved;
+}
+
+void SimCore::StopWorkers()
+{
+    m_activity.Stop();
+    m_recplanCopies.Stop();
+    m_devMgmt.Stop();
+    m_events.Stop();
+    m_video.Reset();
+    m_ptzRoutes.Reset();
+    m_downloads.Stop();
 }
 
 bool SimCore::IsStarted() const
@@ -154,6 +177,7 @@ int SimCore::Reset()
     m_users.Reset();
     m_opLog.Clear();
     m_video.Reset();
+    m_ptzRoutes.Reset();
     m_downloads.Stop();
     m_records.ClearDays();
     ResetGpuAbility();

@@ -13,6 +13,7 @@
 #include "sim_devmgmt.h"
 #include "sim_downloads.h"
 #include "sim_oplog.h"
+#include "sim_ptzroute.h"
 #include "sim_records.h"
 #include "sim_recplan_copy.h"
 #include "sim_sessions.h"
@@ -37,6 +38,7 @@ public:
     SimUsers& Users() { return m_users; }
     SimOpLog& OpLog() { return m_opLog; }
     SimVideo& Video() { return m_video; }
+    SimPtzRoutes& PtzRoutes() { return m_ptzRoutes; }
     SimRecords& Records() { return m_records; }
     SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
@@ -44,6 +46,10 @@ public:
 
     int Startup();
     int Cleanup();
+    // Ends every background thread (activity, copies, downloads, recordings, events)
+    // without saving: also run when the application object goes, since those
+    // threads draw text and call observers that need it.
+    void StopWorkers();
     bool IsStarted() const;
 
     // Queues a CEventBean for the observers of one group; `attach` puts payload
@@ -71,6 +77,7 @@ private:
     SimRecords m_records;
     SimDownloads m_downloads;
     SimVideo m_video;
+    SimPtzRoutes m_ptzRoutes;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
     ActivityGenerator m_activity;

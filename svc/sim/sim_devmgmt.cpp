@@ -500,7 +500,7 @@ int SimDevMgmt::AddGroup(CGroupBean& group)
         id = sim::AddGroup(site, parent, name.toStdString());
         if (id < 0)
             return SVC_ERR_NOT_FOUND;
-        events.push_back(Event(EVENT_DEVICE_DATA_CHANGED, 0, 0));
+        events.push_back(Event(EVENT_GROUP_LIST_CHANGED, 0, 0));
         return 0;
     });
     if (id > 0)

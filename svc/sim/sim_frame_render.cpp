@@ -4,6 +4,7 @@
 #include "sim_frames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <tuple>
@@ -209,6 +210,35 @@ void DrawPattern(const FrameRecipe& r, int fullW, int fullH, VideoFrame& f)
     std::memset(f.v.data(), static_cast<int>(96 + (h >> 8) % 64), static_cast<size_t>(f.v.size()));
 }
 
+// What a fisheye lens shows unwarped: a circle in the middle, dark around it.
+void DrawFisheyeCircle(VideoFrame& f)
+{
+    const double cx = f.width / 2.0;
+    const double cy = f.height / 2.0;
+    const double radius = std::min(cx, cy);
+    auto blank = [](uint8_t* line, int width, double centre, double half, uint8_t value) {
+        const int x0 = std::clamp(static_cast<int>(std::ceil(centre - half)), 0, width);
+        const int x1 = std::clamp(static_cast<int>(std::floor(centre + half)) + 1, x0, width);
+        std::memset(line, value, static_cast<size_t>(x0));
+        std::memset(line + x1, value, static_cast<size_t>(width - x1));
+    };
+    auto halfWidth = [radius](double dy) {
+        const double rest = radius * radius - dy * dy;
+        return rest > 0 ? std::sqrt(rest) : -1.0;
+    };
+    for (int row = 0; row < f.height; ++row) {
+        blank(reinterpret_cast<uint8_t*>(f.y.data()) + static_cast<size_t>(row) * f.width, f.width, cx,
+            halfWidth(row + 0.5 - cy), 16);
+    }
+    const int cw = (f.width + 1) / 2;
+    const int ch = (f.height + 1) / 2;
+    for (int row = 0; row < ch; ++row) {
+        const double half = halfWidth(2 * row + 1 - cy) / 2;
+        blank(reinterpret_cast<uint8_t*>(f.u.data()) + static_cast<size_t>(row) * cw, cw, cx / 2, half, 128);
+        blank(reinterpret_cast<uint8_t*>(f.v.data()) + static_cast<size_t>(row) * cw, cw, cx / 2, half, 128);
+    }
+}
+
 QString FisheyeLine(const FrameRecipe& r)
 {
     static const char* const kMounts[] = { "Ceiling", "Desktop", "Wall" };
@@ -329,10 +359,13 @@ void FrameSource::RenderAt(const FrameRecipe& r, int width, int height, VideoFra
     f.v.resize(cw * ch);
     f.shownTime = r.shownTime;
 
-    if (r.decoded)
+    if (r.decoded) {
         DrawDecoded(*r.decoded, f);
-    else
+    } else {
         DrawPattern(r, fullW, fullH, f);
+        if (r.fisheye && r.fisheyePtzMode == FISHEYE_PTZ_ORIGINAL)
+            DrawFisheyeCircle(f); // the dewarped modes fill the picture
+    }
 
     // Text bands keep their place and height relative to the stream's picture.
     const int fullPixel = std::max(9, fullH / 14);

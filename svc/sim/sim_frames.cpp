@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include "sim_media.h"
@@ -110,6 +111,7 @@ using Store = FrameSource::Store;
 using Made = FrameSource::Made;
 
 const char* const kPainterProperty = "_orvane_sim_painter";
+const char* const kOpaqueProperty = "_orvane_sim_opaque"; // the widget's own choice
 
 // Draws the newest frame of a window in the window widget's paint event; lives
 // on the application's thread. The picture is drawn at the size it is shown
@@ -149,8 +151,11 @@ protected:
             size.scale(area.size(), Qt::KeepAspectRatio);
         QRect target(QPoint(0, 0), size);
         target.moveCenter(area.center());
-        if (target != area)
-            painter.fillRect(area, Qt::black);
+        if (target != area) {
+            // Only the bars beside the picture: the picture covers the rest.
+            for (const QRect& bar : QRegion(area).subtracted(QRegion(target)))
+                painter.fillRect(bar, Qt::black);
+        }
         if (size.isEmpty())
             return true;
         if (!view.part.isEmpty()) {
@@ -191,7 +196,16 @@ void RepaintDirty(const std::shared_ptr<Store>& store)
         if (widget->property(kPainterProperty) != mark) {
             widget->installEventFilter(store->painter);
             widget->setProperty(kPainterProperty, mark);
+            widget->setProperty(kOpaqueProperty, widget->testAttribute(Qt::WA_OpaquePaintEvent));
         }
+        // While a frame covers the window, its own background fill is wasted
+        // work at 25 frames a second; without one it fills as it would.
+        bool framed = false;
+        {
+            std::lock_guard<std::mutex> lock(store->mutex);
+            framed = store->frames.count(hwnd) > 0;
+        }
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, framed || widget->property(kOpaqueProperty).toBool());
         widget->update();
     }
 }

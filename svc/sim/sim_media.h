@@ -44,6 +44,10 @@ public:
     FileDecoder& operator=(const FileDecoder&) = delete;
 
     long long DurationMs() const { return m_durationMs; }
+    // The file's own picture size and bit rate (0 when the file does not say).
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    long long BitRate() const { return m_bitRate; }
     // The picture shown at `ms` into the file: the last frame that starts at or
     // before it (the first frame before any). Null when nothing could be decoded.
     std::shared_ptr<const VideoFrame> FrameAt(long long ms);
@@ -54,6 +58,9 @@ private:
     FileDecoder();
     std::unique_ptr<Impl> m_impl;
     long long m_durationMs = 0;
+    int m_width = 0;
+    int m_height = 0;
+    long long m_bitRate = 0;
     std::mutex m_mutex;
 };
 

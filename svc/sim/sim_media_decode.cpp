@@ -160,6 +160,9 @@ int FileDecoder::Open(const QString& path, std::shared_ptr<FileDecoder>& decoder
         return SVC_ERR_NO_MEMORY;
     m.timeBase = st->time_base;
     m.startPts = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+    d->m_width = m.codec->width;
+    d->m_height = m.codec->height;
+    d->m_bitRate = std::max<long long>(0, m.format->bit_rate);
     m.width = std::min(kMaxWidth, m.codec->width) & ~1;
     m.height = std::max(2, static_cast<int>(static_cast<long long>(m.codec->height) * m.width / m.codec->width) & ~1);
     if (m.format->duration != AV_NOPTS_VALUE && m.format->duration > 0)

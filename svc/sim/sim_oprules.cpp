@@ -12,6 +12,8 @@ constexpr OpSession kIfLoggedIn = OpSession::Optional;
 constexpr OpSession kLogin = OpSession::None;
 constexpr OpResource kNone = OpResource::None;
 constexpr OpResource kChannel = OpResource::Channel;
+constexpr OpResource kDevice = OpResource::Device;
+constexpr int kDevices = PERMISSION_ID_DEVICE_MANAGEMENT;
 
 } // namespace
 
@@ -52,6 +54,20 @@ const std::vector<OpRule>& OpRules()
         { "AvSnapshot", kAnySelector, kIfLoggedIn, PERMISSION_ID_SNAPSHOT, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 52 },
         { "AvStartIntercom", kAnySelector, kIfLoggedIn, PERMISSION_ID_TWO_WAY_AUDIO, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 59 },
         { "PtzSetCommand", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzSetPreset", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzDelPreset", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzAddCruise", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzModifyCruise", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzDelCruise", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzStartCruise", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzStopCruise", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzRecordCruiseTrackRec", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzRecordCruiseTrackRecStop", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzRecordCruiseTrackStart", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzRecordCruiseTrackStop", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzRecordCruiseTrackDel", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "PtzSetGuard", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
+        { "GroupSetCamera", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, kNotLogged, 0, 0 },
         { "AvAreaZoom", kAnySelector, kIfLoggedIn, PERMISSION_ID_PTZ, kChannel, kNotLogged, 0, 0 },
         { "SetImageEnhanceInfo", kAnySelector, kIfLoggedIn, PERMISSION_ID_DEVICE_CONFIG, kChannel, kNotLogged, 0, 0 },
         // Recordings (the selector is the record source).
@@ -71,6 +87,34 @@ const std::vector<OpRule>& OpRules()
         { "AvStopRecord", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 54 },
         { "AvStartManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 55 },
         { "AvStopManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 56 },
+        // Device management: registration, changes, restarts, discovery's address changes.
+        { "DevAddElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 3 },
+        { "DevModifyElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
+        { "DevDelElements", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 5 },
+        { "DevRebootSystem", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        { "DevOnvifModifyIpAddr", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
+        { "DevSyncTime", kAnySelector, kIfLoggedIn, PERMISSION_ID_TIME_SYNC, kDevice, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 75 },
+        { "DevGotoRemoteConfig", kAnySelector, kIfLoggedIn, PERMISSION_ID_DEVICE_CONFIG, kDevice, kNotLogged, 0, 0 },
+        // Camera groups.
+        { "GroupAddElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 6 },
+        { "GroupModifyElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 7 },
+        { "GroupDelElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 8 },
+        { "GroupImportCamera", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 7 },
+        { "GroupDeleteCamera", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 7 },
+        { "GroupSetCamera", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
+        // Network keyboard tables.
+        { "NetKBSetCamera", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        { "NetKBModifyCamera", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        { "NetKBRemoveCamera", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        { "NetKBSetRTWall", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        { "NetKBModifyRTWall", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        { "NetKBRemoveRTWall", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        // Cloud devices: managing brings them into the site or takes them out.
+        { "DevUpdateManageState", 1, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 3 },
+        { "DevUpdateManageState", 0, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 5 },
+        { "MyCloudRenameDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
+        { "MyCloudShareDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        { "MyCloudUnShareDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
     };
     return rules;
 }

@@ -17,7 +17,9 @@
 #include <QSaveFile>
 
 #include "json_fields.h"
+#include "sim_persist_groupcloud.h"
 #include "sim_persist_users.h"
+#include "sim_persist_ptz.h"
 #include "sim_persist_video.h"
 #include "sim_access.h"
 #include "sim_recplan.h"
@@ -347,14 +349,15 @@ QByteArray SiteToJson(const SiteData& site)
         { "group", static_cast<double>(site.nextGroupId) }, { "device", static_cast<double>(site.nextDevId) },
         { "user", static_cast<double>(site.nextUserId) }, { "view", static_cast<double>(site.nextViewId) },
         { "patrol", static_cast<double>(site.nextPatrolId) } };
-    const QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
+    QJsonObject root { { "format", kFormat }, { "next", next }, { "orgs", orgs }, { "groups", groups },
         { "logicRoots", roots }, { "devices", devices }, { "users", users },
         { "sysConfig", SysConfigToJson(site.config) }, { "views", ViewsToJson(site) },
         { "patrols", PatrolsToJson(site) }, { "recordPlans", RecPlansToJson(site.recplans) },
         { "access", AccessToJson(site.access) },
         { "network", NetworkToJson(site.network) },
         { "recordings", RecordsToJson(site.records) },
-        { "favourites", FavouritesToJson(site.favourites) } };
+        { "favourites", FavouritesToJson(site.favourites) }, { "ptz", PtzToJson(site.ptz) } };
+    GroupCloudToJson(site, root);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -463,6 +466,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
         ? NetworkFromJson(fields.Array(root, "network"), fields)
         : MakeDemoNetwork(site);
     site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
+    site.ptz = PtzFromJson(root.value(QLatin1String("ptz")), fields);
     site.favourites = FavouritesFromJson(root.value(QLatin1String("favourites")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
@@ -475,6 +479,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     for (const SimUser& u : site.users)
         nextUser = std::max(nextUser, u.id + 1);
     site.nextUserId = nextUser;
+    GroupCloudFromJson(root, site, fields);
     site.nextViewId
         = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);
     site.nextPatrolId

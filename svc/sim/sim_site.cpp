@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "service_manager.h"
+#include "sim_groups.h"
 #include "sim_persist.h"
 
 namespace sim {
@@ -30,7 +31,10 @@ CDeviceBean CameraElement(const SimDevice& dev, const SimChannel& chn)
     camera.orgId = dev.bean.orgId;
     camera.name = chn.bean.name;
     camera.category = dev.bean.category;
-    camera.type = DEVICE_TYPE_IPC;
+    // Cloud cameras keep their device's type: pages tell them by it.
+    camera.type = dev.bean.type >= DEVICE_TYPE_CLOUD_NEW && dev.bean.type <= DEVICE_TYPE_CLOUD_SHARED_IPC
+        ? dev.bean.type
+        : DEVICE_TYPE_IPC;
     camera.status = IsOnlineStatus(dev.bean.status) ? chn.bean.status : dev.bean.status;
     camera.ip = dev.bean.ip;
     camera.port = dev.bean.port;
@@ -298,6 +302,15 @@ int SimSite::LogicChannels(long long groupId, int type, std::list<CChannelBean>&
 int SimSite::Device(long long devId, CDeviceBean& dev)
 {
     auto lock = ReadLock();
+    if (devId < 0) {
+        // A camera by its element id (sim_groups.h), named by it.
+        const SimChannel* chn = m_data.FindChannel(ChannelOfElement(devId));
+        if (!chn || chn->bean.type != CHANNEL_TYPE_VIDEO)
+            return SVC_ERR_NOT_FOUND;
+        dev = CameraElement(*m_data.FindDevice(CChannelBean::DevIdOf(chn->bean.id)), *chn);
+        dev.id = devId;
+        return 0;
+    }
     if (CChannelBean::NumberOf(devId) != 0) {
         const SimChannel* chn = m_data.FindChannel(devId);
         if (!chn || chn->bean.type != CHANNEL_TYPE_VIDEO)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records_video.h"
+#include "sim_groups.h"
 #include "sim_site.h"
 
 namespace sim {
@@ -56,6 +57,7 @@ int SimSite::CameraGroups(std::list<CGroupBean>& groups)
         group.name = node->name;
         group.parentId = node->parentId;
         group.chnList = channels[node->id];
+        FillMembers(m_data, group);
         groups.push_back(group);
         const auto below = children.find(node->id);
         if (below != children.end())

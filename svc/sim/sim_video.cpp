@@ -270,7 +270,7 @@ int SimVideo::Stop(N_HWND hwnd)
         m_sessions.erase(it);
         if (m_voice.soundWnd == hwnd)
             m_voice.soundWnd = 0;
-        stopTalk = m_voice.talking && m_intercomWnd == hwnd;
+        stopTalk = m_voice.lTalkOn && m_intercomWnd == hwnd;
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     Finish(leftovers);
@@ -325,7 +325,7 @@ CPlayStatusBean SimVideo::StatusOf(const PlaySession& s) const
     st.chnId = s.playType == VIDEO_PLAY_LOCAL_FILE ? -1 : s.chnId;
     st.autoStream = s.requestedStream == STREAM_TYPE_AUTO ? 1 : 0;
     st.streamType = s.stream;
-    st.intercom = m_voice.talking && s.talkChnId > 0 && s.talkChnId == m_voice.talkChnId ? 1 : 0;
+    st.intercom = m_voice.TalkRuns() && s.talkChnId > 0 && s.talkChnId == m_voice.lTalkChnId ? 1 : 0;
     st.sound = m_voice.soundWnd == s.hwnd ? 1 : 0;
     st.speed = s.speed;
     st.paused = s.paused ? 1 : 0;
@@ -393,10 +393,12 @@ void SimVideo::OnSiteEvent(int group, const CEventBean& event)
     switch (event.type) {
     case EVENT_DEVICE_STATUS_CHANGED:
         RecheckSessions(event.lParam[0], 0);
+        RecheckVoice();
         break;
     case EVENT_DEVICE_LIST_CHANGED:
     case EVENT_DEVICE_DATA_CHANGED:
         RecheckSessions(event.lParam[0], event.lParam[1]);
+        RecheckVoice();
         break;
     default:
         break;
@@ -522,11 +524,14 @@ void SimVideo::Reset()
     m_packetLoss.clear();
     m_ptz.clear();
     m_cruise.clear();
+    m_presetViews.clear();
     m_image.clear();
     m_alarmOut.clear();
     m_cpuLoad = 20;
     m_reported.clear();
     m_voice = CVoiceStateInfo();
+    m_broadcastMuted.clear();
+    m_talkTaken.clear();
     m_voiceRequest = CVoiceOpenState();
     m_intercomWnd = 0;
     m_voiceLatencyMs = 0;

@@ -28,6 +28,9 @@
 
 namespace sim {
 
+// Dispatcher channel of the IObserver<CVoiceStateInfo> observers.
+constexpr int kVoiceChannel = 1024;
+
 class SimSite;
 class SimRecords;
 class FrameSource;
@@ -151,6 +154,8 @@ public:
         long long lastViewId = -1;
     };
     bool ScreenState(int screenId, Screen& screen);
+    // The window belongs to a screen of live video (recorded play there is instant playback).
+    bool OnLiveScreenLocked(N_HWND hwnd) const;
 
     // Live play.
     int PlayLive(CHN_ID chnId, N_HWND hwnd, int stream);
@@ -200,8 +205,24 @@ public:
     void SetVoiceLatency(int ms); // how long a voice request stays pending
     void SetBroadcast(const std::list<CHN_ID>& channels); // empty: none
 
+    // Voice broadcast and the voice-state pushes (sim_video_voice.cpp). Every
+    // change of the voice state is pushed whole, in order, after the lock is
+    // released.
+    using VoicePush = std::function<void(const CVoiceStateInfo& state)>;
+    void SetVoicePush(VoicePush push); // once, before the first change
+    int StartBroadcast(const std::list<CHN_ID>& channels);
+    int ModifyBroadcast(const std::list<CHN_ID>& channels);
+    int StopBroadcast();
+    int CtrlBroadcastVoice(CHN_ID chnId, int on);
+    int RefreshVoice(); // pushes the state again
+    void ApplyVoiceFlags(CChannelBean& chn); // AUDIO_FLAG_OPEN of a broadcast channel
+    void SetKeepTalk(bool keep);
+    void SetTalkTaken(CHN_ID chnId, bool taken); // another client talks to the channel
+
     // PTZ presets turn the picture.
     int GotoPreset(CHN_ID chnId, int preset);
+    // A preset set on the camera: it keeps where the camera looks now.
+    void StorePresetView(CHN_ID chnId, int preset);
     PtzView PtzOf(CHN_ID chnId);
     // Direction and zoom commands (tagPtzCmd) move the view until their stop;
     // other commands (focus, switches) are taken and change nothing visible.
@@ -310,9 +331,18 @@ private:
     int ChangePlayback(N_HWND hwnd, const std::function<int(PlaySession&)>& change);
     void Finish(Leftovers& leftovers);
     int FinishRecorder(Recorder& recorder); // 0, or SVC_ERR_FILE_WRITE (no file left)
+    // EVENT_CENTRAL_RECORD_STOPPED for the live pages.
+    void AnnounceCentralStop(CHN_ID chnId);
     // A new session for the window in place of the old one (under the lock).
     void ReplaceSessionLocked(const PlaySession& s, Leftovers& out);
     bool TakeVoiceLocked(int state, CHN_ID chnId);
+    void PushVoice();
+    // A talk or broadcast channel went offline or left the site.
+    void RecheckVoice();
+    CBatchTaskResult BroadcastEntry(CHN_ID chnId);
+    void EndBroadcastLocked();
+    // Ends the talk under the lock; the windows that showed it are told.
+    void EndTalkLocked(std::vector<CEventBean>& events);
     int StartTalk(CHN_ID chnId, N_HWND fromWnd);
     static long long NowMs();
 
@@ -325,6 +355,7 @@ private:
     std::map<N_HWND, PlaySession> m_sessions;
     std::map<CHN_ID, int> m_packetLoss; // hundredths of a percent
     std::map<CHN_ID, PtzView> m_ptz;
+    std::map<std::pair<CHN_ID, int>, PtzView> m_presetViews; // presets set by the operator
     unsigned long long m_serial = 0;
     std::deque<CEventBean> m_reported; // newest last, bounded
 
@@ -333,6 +364,10 @@ private:
     CVoiceOpenState m_voiceRequest;
     N_HWND m_intercomWnd = 0; // window the two-way audio was started from; 0 by channel
     int m_voiceLatencyMs = 0;
+    VoicePush m_voicePush;
+    std::mutex m_pushMutex; // keeps pushes in the order of the changes
+    std::set<CHN_ID> m_broadcastMuted; // broadcast channels whose audio was switched off
+    std::set<CHN_ID> m_talkTaken; // channels another client talks to
 
     std::map<N_HWND, std::shared_ptr<Recorder>> m_recorders; // local recordings
     CVoiceOpenState m_forcedRequest;

@@ -1,6 +1,7 @@
-// SimVideo: a window's sound, the client's one voice connection, speaker and
-// microphone, and PTZ presets.
+// SimVideo: a window's sound, the client's one voice connection (two-way
+// audio), speaker and microphone, and PTZ presets.
 #include "sim_video.h"
+#include "sim_frames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,7 @@ int SimVideo::StartSound(N_HWND hwnd)
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     PostAll(events);
+    PushVoice();
     return 0;
 }
 
@@ -46,6 +48,7 @@ int SimVideo::StopSound()
         m_voice.soundWnd = 0;
     }
     PostAll(events);
+    PushVoice();
     return 0;
 }
 
@@ -102,7 +105,8 @@ int SimVideo::StartTalk(CHN_ID chnId, N_HWND fromWnd)
     int latency = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_voice.talking || m_voice.broadcasting || !TakeVoiceLocked(VOICE_REQUEST_STARTING, chnId))
+        // Another client's talk holds the channel; a talk or broadcast of ours is replaced.
+        if (m_talkTaken.count(chn.id) || !TakeVoiceLocked(VOICE_REQUEST_STARTING, chn.id))
             return SVC_ERR_VOICE_BUSY;
         latency = m_voiceLatencyMs;
     }
@@ -112,8 +116,13 @@ int SimVideo::StartTalk(CHN_ID chnId, N_HWND fromWnd)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_voiceRequest = CVoiceOpenState();
-        m_voice.talking = 1;
-        m_voice.talkChnId = chn.id;
+        if (m_voice.lTalkOn)
+            EndTalkLocked(events);
+        EndBroadcastLocked();
+        m_voice.lTalkOn = 1;
+        m_voice.lTalkChnId = chn.id;
+        m_voice.nMicOn = 1;
+        m_voice.nSpeakerOn = 1;
         m_intercomWnd = fromWnd;
         for (const auto& item : m_sessions) {
             if (item.second.talkChnId == chn.id)
@@ -121,22 +130,33 @@ int SimVideo::StartTalk(CHN_ID chnId, N_HWND fromWnd)
         }
     }
     PostAll(events);
+    PushVoice();
     return 0;
+}
+
+void SimVideo::EndTalkLocked(std::vector<CEventBean>& events)
+{
+    const CHN_ID talk = m_voice.lTalkChnId;
+    m_voice.lTalkOn = 0;
+    m_voice.lTalkChnId = -1;
+    m_intercomWnd = 0;
+    for (const auto& item : m_sessions) {
+        if (item.second.talkChnId == talk)
+            Raise(events, EVENT_PLAY_STATE_CHANGED, item.first);
+    }
 }
 
 int SimVideo::StopIntercom()
 {
     int latency = 0;
-    CHN_ID talk = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_voiceRequest.state != VOICE_REQUEST_NONE)
             return SVC_ERR_VOICE_BUSY; // a start still being processed cannot be stopped yet
-        if (!m_voice.talking)
+        if (!m_voice.lTalkOn)
             return 0;
-        TakeVoiceLocked(VOICE_REQUEST_CLOSING, m_voice.talkChnId);
+        TakeVoiceLocked(VOICE_REQUEST_CLOSING, m_voice.lTalkChnId);
         latency = m_voiceLatencyMs;
-        talk = m_voice.talkChnId;
     }
     if (latency > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(latency));
@@ -144,15 +164,11 @@ int SimVideo::StopIntercom()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_voiceRequest = CVoiceOpenState();
-        m_voice.talking = 0;
-        m_voice.talkChnId = -1;
-        m_intercomWnd = 0;
-        for (const auto& item : m_sessions) {
-            if (item.second.talkChnId == talk)
-                Raise(events, EVENT_PLAY_STATE_CHANGED, item.first);
-        }
+        if (m_voice.lTalkOn)
+            EndTalkLocked(events);
     }
     PostAll(events);
+    PushVoice();
     return 0;
 }
 
@@ -179,15 +195,23 @@ void SimVideo::SetForcedVoiceRequest(int state, CHN_ID chnId)
 
 int SimVideo::SetSpeaker(bool open)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_voice.speakerOpen = open ? 1 : 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_voice.nSpeakerOn = open ? 1 : 0;
+    }
+    PushVoice();
     return 0;
 }
 
+// One microphone serves talk and broadcast.
 int SimVideo::SetMic(bool open)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_voice.micOpen = open ? 1 : 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_voice.nMicOn = open ? 1 : 0;
+        m_voice.nBroadcastMicOn = open ? 1 : 0;
+    }
+    PushVoice();
     return 0;
 }
 
@@ -195,8 +219,11 @@ int SimVideo::SetSpeakerVolume(int volume)
 {
     if (volume < 0 || volume > 255)
         return SVC_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_voice.speakerVolume = volume;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_voice.nSpeakerVolume = volume;
+    }
+    PushVoice();
     return 0;
 }
 
@@ -204,8 +231,11 @@ int SimVideo::SetMicVolume(int volume)
 {
     if (volume < 0 || volume > 255)
         return SVC_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_voice.micVolume = volume;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_voice.nMicVolume = volume;
+    }
+    PushVoice();
     return 0;
 }
 
@@ -217,9 +247,14 @@ void SimVideo::SetVoiceLatency(int ms)
 
 void SimVideo::SetBroadcast(const std::list<CHN_ID>& channels)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_voice.broadcastChannels = channels;
-    m_voice.broadcasting = channels.empty() ? 0 : 1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        EndBroadcastLocked();
+        for (CHN_ID chn : channels)
+            m_voice.lstBroadcast.emplace_back(chn, 0);
+        m_voice.lBroadcastOn = channels.empty() ? 0 : 1;
+    }
+    PushVoice();
 }
 
 // ---- PTZ ----
@@ -244,8 +279,16 @@ int SimVideo::GotoPreset(CHN_ID chnId, int preset)
         presets.begin(), presets.end(), [preset](const CResourceBean& p) { return p.number == preset; });
     if (found == presets.end())
         return SVC_ERR_NOT_FOUND;
+    const long long clock = m_frames->ClockMs();
     std::lock_guard<std::mutex> lock(m_mutex);
     PtzView& view = m_ptz[chnId];
+    const auto stored = m_presetViews.find({ chnId, preset });
+    if (stored != m_presetViews.end()) {
+        view = stored->second;
+        view.sinceMs = clock;
+        view.preset = preset;
+        return 0;
+    }
     // Each preset points the camera somewhere else of its own.
     view = PtzView();
     view.pan = (preset * 47) % 360;

@@ -63,7 +63,22 @@ int SimVideo::FinishRecorder(Recorder& r)
     bean.recordSrc = RECORD_SRC_LOCAL;
     bean.filePath = QFile::encodeName(r.writer->Path()).toStdString();
     m_records.AddLocal(bean);
+    // The live pages announce the file.
+    CEventBean written;
+    written.type = EVENT_LOCAL_RECORD_WRITTEN;
+    written.lParam[0] = r.chnId;
+    written.nParam[0] = RECORD_SRC_LOCAL;
+    written.strParam[0] = r.writer->Path().toStdString();
+    m_post(EVENT_GROUP_LIVE, written);
     return 0;
+}
+
+void SimVideo::AnnounceCentralStop(CHN_ID chnId)
+{
+    CEventBean stopped;
+    stopped.type = EVENT_CENTRAL_RECORD_STOPPED;
+    stopped.lParam[0] = chnId;
+    m_post(EVENT_GROUP_LIVE, stopped);
 }
 
 void SimVideo::Finish(Leftovers& leftovers)
@@ -71,8 +86,10 @@ void SimVideo::Finish(Leftovers& leftovers)
     if (leftovers.recorder)
         FinishRecorder(*leftovers.recorder);
     leftovers.recorder.reset();
-    if (leftovers.central > 0)
+    if (leftovers.central > 0) {
         m_records.EndManual(leftovers.central, WallNow());
+        AnnounceCentralStop(leftovers.central);
+    }
     leftovers.central = -1;
 }
 
@@ -241,7 +258,9 @@ int SimVideo::StopCentralRecording(N_HWND hwnd)
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     PostAll(events);
-    return m_records.EndManual(chnId, WallNow());
+    const int ended = m_records.EndManual(chnId, WallNow());
+    AnnounceCentralStop(chnId);
+    return ended;
 }
 
 } // namespace sim

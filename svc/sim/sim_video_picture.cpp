@@ -1,6 +1,8 @@
 // SimVideo: picture settings of a window, its stream figures and snapshots.
 #include "sim_video.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -123,6 +125,8 @@ int SimVideo::Statistics(N_HWND hwnd, CStreamStatBean& stat)
     const long long seconds = (NowMs() - s.started) / 1000;
     stat.frameRate = 25;
     stat.bitRate = kBitRate[std::max(0, std::min(s.stream, 2))] + static_cast<int>(seconds % 10) * 8000;
+    if (s.decoder && s.decoder->BitRate() > 0) // a local file: what the file says
+        stat.bitRate = static_cast<int>(std::min<long long>(s.decoder->BitRate(), INT_MAX));
     const auto loss = m_packetLoss.find(s.chnId);
     stat.packetLoss = s.lossReset || loss == m_packetLoss.end() ? 0 : loss->second;
     return 0;
@@ -148,6 +152,11 @@ int SimVideo::PictureSize(N_HWND hwnd, int& width, int& height)
     SIM_VIDEO_WINDOW(hwnd);
     if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
         return SVC_ERR_NOT_FOUND;
+    if (const auto& file = it->second.decoder) {
+        width = file->Width();
+        height = file->Height();
+        return 0;
+    }
     FrameSource::StreamSize(it->second.stream, width, height);
     return 0;
 }

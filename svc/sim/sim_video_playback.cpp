@@ -13,6 +13,14 @@ namespace {
 
 constexpr long long kStepMs = FrameSource::kFrameMs;
 
+// Screens of recorded play: the wall's record query, the playback page and
+// the map's playback. Every other screen shows live video; recorded play in
+// one of its windows is that pane's instant playback.
+bool RecordScreen(int screenId)
+{
+    return screenId == -1 || screenId == 1 || screenId == 10;
+}
+
 bool RecordSource(int src)
 {
     return src == RECORD_SRC_CENTER || src == RECORD_SRC_DEVICE || src == RECORD_SRC_BACKUP
@@ -121,6 +129,16 @@ long long SimVideo::PositionMs(const PlaySession& s, long long clockMs)
     return Move(s.spans, s.posMs, static_cast<long long>(std::llround(static_cast<double>(elapsed) * Rate(s.speed))));
 }
 
+bool SimVideo::OnLiveScreenLocked(N_HWND hwnd) const
+{
+    for (const auto& screen : m_screens) {
+        const std::vector<N_HWND>& hwnds = screen.second.hwnds;
+        if (!RecordScreen(screen.first) && std::find(hwnds.begin(), hwnds.end(), hwnd) != hwnds.end())
+            return true;
+    }
+    return false;
+}
+
 int SimVideo::RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playType, unsigned int session)
 {
     if (!hwnd || !RecordSource(param.recordSrc) || param.dayEnd < param.dayBegin || param.playTime < 0)
@@ -148,7 +166,7 @@ int SimVideo::RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playTy
         std::lock_guard<std::mutex> lock(m_mutex);
         PlaySession s;
         s.hwnd = hwnd;
-        s.playType = playType;
+        s.playType = playType == VIDEO_PLAY_RECORD && OnLiveScreenLocked(hwnd) ? VIDEO_PLAY_RECORD_BY_TIME : playType;
         s.chnId = param.chnId;
         s.serial = ++m_serial;
         s.name = check.chn.name;

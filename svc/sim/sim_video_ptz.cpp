@@ -100,6 +100,17 @@ PtzView SimVideo::PtzAtLocked(CHN_ID chnId, long long clockMs) const
     return it == m_ptz.end() ? PtzView() : At(it->second, clockMs);
 }
 
+void SimVideo::StorePresetView(CHN_ID chnId, int preset)
+{
+    const long long clock = m_frames->ClockMs();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PtzView view = PtzAtLocked(chnId, clock);
+    view.panRate = view.tiltRate = view.zoomRate = 0;
+    view.preset = preset;
+    m_presetViews[{ chnId, preset }] = view;
+    m_ptz[chnId] = view;
+}
+
 int SimVideo::PtzCommand(CHN_ID chnId, int command)
 {
     if (!IsKnownCommand(command))

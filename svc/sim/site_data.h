@@ -10,9 +10,12 @@
 #include "records_patrol.h"
 #include "records_view.h"
 #include "sim_access.h"
+#include "sim_cloud_devices.h"
+#include "sim_netkb.h"
 #include "sim_recplan.h"
 #include "sim_views.h"
 #include "sim_network.h"
+#include "sim_ptz_data.h"
 #include "sim_records.h"
 #include "sys_config.h"
 
@@ -109,7 +112,10 @@ struct SiteData {
     RecPlanData recplans;
     AcsData access; // persons, cards, door command records
     std::vector<SimNetDevice> network; // what discovery and registration reach
+    NetKBData netkb; // network keyboard tables
+    CloudData cloud; // the cloud accounts' devices and sharings
     RecordsData records; // tags, locks and what the windows recorded
+    PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

@@ -570,8 +570,10 @@ private slots:
         script.Then([name](QWidget* w) {
             auto* info = qobject_cast<GroupInfo*>(w);
             QVERIFY(info);
-            ORVANE_CHECKED(Type(info, "nameEdit", name));
-            ORVANE_CHECKED(ClickAdd(info));
+            ORVANE_CHECKED(Type(info, "oGroupInfoAddEdit", name));
+            QPushButton* ok = ButtonNamed(info, QStringLiteral("btnOk"));
+            QVERIFY(ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("addBtn")), Qt::LeftButton);
         ORVANE_RETURN_IF_FAILED();

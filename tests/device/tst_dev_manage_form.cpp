@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "device/dev_manage_form.h"
 #include "device_fixture.h"
 #include "records_sysconfig.h"
@@ -74,16 +76,21 @@ private slots:
     {
         DevManageForm page;
         page.InitPage();
-        for (const char* name : { "oAddEncDevBtn", "btnAdd", "oAddGroupBtn", "oGroupAddBtn" }) {
+        for (const char* name : { "oAddEncDevBtn", "btnAdd", "ScenebtnAdd", "oGroupAddBtn" }) {
             for (QPushButton* b : page.findChildren<QPushButton*>(QLatin1String(name)))
                 QVERIFY2(b->isEnabled(), name);
         }
         Svc()->SessionLogout();
         QCOMPARE(Svc()->SessionLogin("operator", "Operator#2026", 0), 0);
         page.InitPage();
-        for (const char* name : { "oAddEncDevBtn", "oDelBtn", "btnShowStatus", "btnDel", "btnCfg", "oAddGroupBtn",
-                 "oDelGroupBtn", "oModifyGroupBtn", "oGroupAddBtn", "oGroupDelBtn" }) {
-            const QList<QPushButton*> buttons = page.findChildren<QPushButton*>(QLatin1String(name));
+        // The cloud page answers to the cloud account, not to the site's rights.
+        const QWidget* cloud = page.GetStack()->widget(DevManageForm::PageCloud);
+        for (const char* name : { "oAddEncDevBtn", "oDelBtn", "btnShowStatus", "btnDel", "btnCfg", "ScenebtnAdd",
+                 "ScenebtnDel", "ScenebtnEdit", "oGroupAddBtn", "oGroupDelBtn" }) {
+            QList<QPushButton*> buttons = page.findChildren<QPushButton*>(QLatin1String(name));
+            buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                              [cloud](QPushButton* b) { return cloud && cloud->isAncestorOf(b); }),
+                buttons.end());
             QVERIFY2(!buttons.isEmpty(), name);
             for (QPushButton* b : buttons) {
                 QVERIFY2(!b->isEnabled(), name);

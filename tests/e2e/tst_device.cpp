@@ -25,7 +25,7 @@
 #include "device/refresh_status_thread.h"
 #include "device/status_window.h"
 #include "e2e_util.h"
-#include "group/group_cameras_model.h"
+#include "group/group_dev_model_ex.h"
 #include "group/group_info.h"
 #include "group/group_show_dev.h"
 #include "kit/custom_check.h"
@@ -236,8 +236,8 @@ private slots:
         });
         modal.Then([](QWidget* w) {
             QVERIFY(qobject_cast<GroupInfo*>(w));
-            ORVANE_CHECKED(SetText(w, "nameEdit", QStringLiteral("Loading Bay")));
-            ORVANE_CHECKED(Press(w, "btnPublic"));
+            ORVANE_CHECKED(SetText(w, "oGroupInfoAddEdit", QStringLiteral("Loading Bay")));
+            ORVANE_CHECKED(Press(w, "btnOk"));
         });
         modal.Then([](QWidget* w) {
             auto* groups = qobject_cast<DevSelectGroupDlg*>(w);
@@ -344,8 +344,8 @@ private slots:
         members->showCamera(2); // Entrances holds Lobby Cam 01 and 02
         const auto lobbyCameras = [members] {
             int n = 0;
-            for (const GroupCamerasModel::Row& row : members->GetModel()->Rows())
-                n += row.camera.name.rfind("Lobby Cam", 0) == 0 ? 1 : 0;
+            for (const CGroupCameraItem& row : members->Rows())
+                n += row.name.startsWith(QLatin1String("Lobby Cam")) ? 1 : 0;
             return n;
         };
         QCOMPARE(lobbyCameras(), 2);
@@ -530,8 +530,8 @@ private slots:
             });
             modal.Then([](QWidget* w) { Press(w, "addBtn"); });
             modal.Then([](QWidget* w) {
-                ORVANE_CHECKED(SetText(w, "nameEdit", QStringLiteral("Never Made")));
-                ORVANE_CHECKED(Press(w, "btnPublic"));
+                ORVANE_CHECKED(SetText(w, "oGroupInfoAddEdit", QStringLiteral("Never Made")));
+                ORVANE_CHECKED(Press(w, "btnOk"));
             });
             modal.Then([](QWidget* w) { Press(w, "btnCancel"); });
             modal.Then([](QWidget* w) { Press(w, "btnFour", QStringLiteral("Cancel")); });

@@ -5,6 +5,7 @@
 #include "common/txt_err_code.h"
 #include "kit/logic_device_panel.h"
 #include "panel_fixture.h"
+#include "service_manager.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
@@ -85,6 +86,7 @@ private slots:
     void failingPhysicalRootStopsLaterRoots();
     void failingRootListLeavesTreeEmpty();
     void failingChannelKindsOnePopup();
+    void followsGroupListChanges();
 };
 
 void TstLogicDevicePanel::init()
@@ -279,6 +281,31 @@ void TstLogicDevicePanel::failingChannelKindsOnePopup()
     panel.ReloadTree();
     QCOMPARE(popups.Count(), 1);
     QCOMPARE(BareNames(panel.GetTreeModel(), nullptr), QStringList{ "root" });
+}
+
+void TstLogicDevicePanel::followsGroupListChanges()
+{
+    // Outer holds no camera itself: deleting it changes the group list only.
+    const long long outer = simctl::AddLogicGroup(-1, "Outer");
+    const long long inner = simctl::AddLogicGroup(outer, "Inner");
+    QVERIFY(outer > 0 && inner > 0);
+    CGroupBean entrances;
+    QCOMPARE(CServiceManager::GetInstance()->GroupGetElement(2, entrances), 0);
+    QVERIFY(!entrances.chnList.empty());
+    QCOMPARE(simctl::PlaceChannel(entrances.chnList.front(), inner), 0);
+    QVERIFY(simctl::WaitEventsDelivered());
+
+    LogicDevicePanel panel;
+    TreeModel* model = panel.GetTreeModel();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    panel.show();
+    QTRY_COMPARE(resets.count(), 1);
+    QCOMPARE(Node(model, QStringLiteral("Inner"))->GetParent(), Node(model, QStringLiteral("Outer")));
+
+    QCOMPARE(CServiceManager::GetInstance()->GroupDelElement(outer), 0);
+    QTRY_COMPARE(resets.count(), 2);
+    QVERIFY(!Node(model, QStringLiteral("Outer")));
+    QCOMPARE(Node(model, QStringLiteral("Inner"))->GetParent(), Node(model, QStringLiteral("Group")));
 }
 
 ORVANE_TEST(TstLogicDevicePanel);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "kit/login_session.h"
 #include "kit/page_hooks.h"
 #include "kit/page_registry.h"
 
@@ -12,7 +13,16 @@ class CountingPage : public PageForm {
     Q_OBJECT
 
 public:
-    using PageForm::PageForm;
+    explicit CountingPage(QWidget* parent = nullptr)
+        : PageForm(parent)
+    {
+        // As the pages with favourites panels listen.
+        connect(LoginSession::GetInstance(), &LoginSession::hide_collect, this, [this](bool visible) {
+            collectShown = visible ? 1 : 0;
+            // The login's state as the page's per-login hook would find it.
+            collectBeforeInit = initCount == 0;
+        });
+    }
 
     void InitPage() override { ++initCount; }
     void OnPageShown() override { ++shownCount; }
@@ -21,6 +31,9 @@ public:
     int initCount = 0;
     int shownCount = 0;
     int resetCount = 0;
+    // The favourites state the login sent: -1 none, 0 hidden, 1 shown.
+    int collectShown = -1;
+    bool collectBeforeInit = false;
     std::list<CHN_ID> history;
     int currentTab = -1;
     qint64 locatedChannel = 0;

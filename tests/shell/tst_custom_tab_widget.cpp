@@ -10,6 +10,9 @@
 #include <QStackedLayout>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 #include "shell/custom_tab_widget.h"
 #include "shell/main_tab_button.h"
 #include "shell/module_btn.h"
@@ -102,6 +105,7 @@ private slots:
     void stripAcceptsOnlyTabs_data();
     void stripAcceptsOnlyTabs();
     void dropOnStripOpensPage();
+    void pagesAskedForWhenOpened();
 };
 
 void TestCustomTabWidget::homeTabAfterSetup()
@@ -429,3 +433,40 @@ void TestCustomTabWidget::dropOnStripOpensPage()
 
 ORVANE_TEST(TestCustomTabWidget);
 #include "tst_custom_tab_widget.moc"
+
+void TestCustomTabWidget::pagesAskedForWhenOpened()
+{
+    QWidget main;
+    QWidget body;
+    auto* stack = new QStackedLayout(&body);
+    CCustomTabWidget bar;
+    bar.SetPageStack(stack);
+    bar.SetMainWindow(&main);
+    IntList asked;
+    std::vector<std::unique_ptr<FakePage>> built(TAB_PAGE_COUNT);
+    bar.InitTabs(
+        [&](int id) -> PageForm* {
+            asked << id;
+            if (!built[id]) {
+                built[id] = std::make_unique<FakePage>();
+                built[id]->m_pageId = static_cast<TAB_PAGE_E>(id);
+            }
+            return built[id].get();
+        },
+        true);
+    bar.InitMenuGroup();
+    // Every page has its tab before any page exists.
+    QVERIFY(asked.isEmpty());
+    for (int id = 0; id < TAB_PAGE_COUNT; ++id)
+        QVERIFY(bar.GetTab(id));
+
+    bar.OpenTab(TAB_PAGE_LOG, false, false);
+    QCOMPARE(asked, IntList { TAB_PAGE_LOG });
+    QCOMPARE(bar.GetOpenTabs(), IntList { TAB_PAGE_LOG });
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(built[TAB_PAGE_LOG].get()));
+    QCOMPARE(built[TAB_PAGE_LOG]->shown, 1);
+    // Selecting and closing use the page the stack holds.
+    bar.CloseTab(TAB_PAGE_LOG, true);
+    QCOMPARE(built[TAB_PAGE_LOG]->reset, 1);
+    QCOMPARE(asked, IntList { TAB_PAGE_LOG });
+}

@@ -17,6 +17,7 @@
 #include "counting_pages.h"
 #include "download/task_window.h"
 #include "kit/my_messag_box.h"
+#include "kit/page_registry.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
@@ -165,8 +166,14 @@ private slots:
     {
         ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
         m_pFrame = new Frame;
+        // Only the home page exists before anything opens a module.
+        QCOMPARE(m_pFrame->FindPage(TAB_PAGE_HOME), static_cast<PageForm*>(m_pFrame->GetHomePage()));
+        for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id)
+            QVERIFY(!m_pFrame->FindPage(id));
         for (int id = 0; id < TAB_PAGE_COUNT; ++id)
             QCOMPARE(int(m_pFrame->GetPage(id)->m_pageId), id);
+        QVERIFY(!m_pFrame->GetPage(TAB_PAGE_COUNT));
+        QVERIFY(!m_pFrame->GetPage(-1));
         QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
         QVERIFY(m_pFrame->isHidden());
         QCOMPARE(m_pFrame->objectName(), QStringLiteral("CustomTabPane"));
@@ -182,6 +189,124 @@ private slots:
         QVERIFY(m_pFrame->IsMaxState());
         QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
         QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
+        // The login built no page it did not open.
+        for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id)
+            QVERIFY(!m_pFrame->FindPage(id));
+    }
+
+    void pageBuiltOnFirstOpen_data()
+    {
+        QTest::addColumn<bool>("rootReadable");
+        QTest::newRow("favourites readable") << true;
+        QTest::newRow("favourites unreadable") << false;
+    }
+    void pageBuiltOnFirstOpen()
+    {
+        QFETCH(bool, rootReadable);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        if (!rootReadable)
+            simctl::FailNext("GetCollectRoot", 1, SVC_ERR_FAILED);
+        // As main() does after the login: sent before any page listens.
+        LoginDlg::GetInstance()->UpdateCollectState();
+        m_pFrame->showTab_slot(2);
+        CountingPage* playback = CountingPages::Of(m_pFrame->FindPage(TAB_PAGE_PLAYBACK));
+        QVERIFY(playback);
+        QVERIFY(playback->m_bOpen);
+        QCOMPARE(playback->initCount, 1);
+        QCOMPARE(playback->shownCount, 1);
+        // The login's favourites state reached it before its per-login hook.
+        QCOMPARE(playback->collectShown, rootReadable ? 1 : 0);
+        QVERIFY(playback->collectBeforeInit);
+        QVERIFY(!m_pFrame->FindPage(TAB_PAGE_LOG));
+
+        // Opened again: the same page, no second hook.
+        Tabs()->CloseTab(TAB_PAGE_PLAYBACK, true);
+        m_pFrame->showTab_slot(2);
+        QCOMPARE(m_pFrame->FindPage(TAB_PAGE_PLAYBACK), static_cast<PageForm*>(playback));
+        QCOMPARE(playback->initCount, 1);
+        QCOMPARE(playback->shownCount, 2);
+        QCOMPARE(playback->resetCount, 1);
+    }
+
+    void pageHookOncePerLogin()
+    {
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        m_pFrame->showTab_slot(2);
+        CountingPage* playback = Page(TAB_PAGE_PLAYBACK);
+        QCOMPARE(playback->initCount, 1);
+
+        // The login ends as before a user switch.
+        m_pFrame->ShowFrame(false);
+        Svc()->SessionLogout();
+        QCOMPARE(playback->resetCount, 1);
+        // Asked for between logins: built, its hook waits for the next login.
+        CountingPage* users = Page(TAB_PAGE_USER);
+        QCOMPARE(users->initCount, 0);
+
+        ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
+        m_pFrame->ShowFrame(true);
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5}));
+        QCOMPARE(playback->initCount, 2);
+        QCOMPARE(users->initCount, 1);
+        // Built in the second login: one hook.
+        QCOMPARE(Page(TAB_PAGE_LOG)->initCount, 1);
+        QCOMPARE(users->initCount, 1);
+    }
+
+    // A page that gathers from the login on is built as the login begins,
+    // where the user may open it.
+    void pageBuiltAtLoginWhereAllowed_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("allowed") << true << true;
+        QTest::newRow("not allowed") << false << false;
+    }
+    void pageBuiltAtLoginWhereAllowed()
+    {
+        QFETCH(bool, admin);
+        QFETCH(bool, built);
+        struct Restore {
+            PageInfo info;
+            ~Restore() { pageregistry::Register(info); }
+        } restore{*pageregistry::Find(TAB_PAGE_ALARM_RECORD)};
+        PageInfo atLogin = restore.info;
+        atLogin.atLogin = true;
+        QVERIFY(pageregistry::Register(atLogin));
+        QCOMPARE(simctl::SetUserPermissions(kOperator, {0, 1}), 0);
+        QCOMPARE(simctl::SetUserHiddenCapabilities(kOperator, {8}), 0);
+
+        ORVANE_CHECKED(admin ? Start(kAdmin, kAdminPwd) : Start(kOperator, kOperatorPwd));
+        CountingPage* page = CountingPages::Of(m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
+        QCOMPARE(page != nullptr, built);
+        if (page) {
+            QCOMPARE(page->initCount, 1);
+            QVERIFY(!page->m_bOpen);
+        }
+        QVERIFY(!m_pFrame->FindPage(TAB_PAGE_LOG));
+    }
+
+    // A login that never opens a live page keeps the screen it showed before.
+    void unopenedLivePageKeepsItsScreen()
+    {
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        CViewBean view;
+        view.layout = 9;
+        view.resMap[2].chnId = 8589934593LL;
+        view.resMap[2].stream = 1;
+        LivePage(TAB_PAGE_LIVE4)->OnPlayView(view);
+        ORVANE_CHECKED(Stop());
+
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        QVERIFY(!m_pFrame->FindPage(TAB_PAGE_LIVE4));
+        ORVANE_CHECKED(Stop());
+
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        CViewBean back;
+        LivePage(TAB_PAGE_LIVE4)->GetCurView(back);
+        QCOMPARE(back.layout, 9);
+        QCOMPARE(back.resMap[2].chnId, 8589934593LL);
+        QCOMPARE(back.resMap[2].stream, 1);
     }
 
     void restoreAfterRestart()
@@ -480,15 +605,19 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QList<int>>("permissions");
         QTest::addColumn<QList<int>>("hiddenCapabilities");
-        QTest::newRow("client configuration without permission 32") << 8 << QList<int>{0, 1} << QList<int>();
-        QTest::newRow("alarm records without capability 8") << 7 << QList<int>{0, 1} << QList<int>{8};
-        QTest::newRow("playback without permission 1") << 2 << QList<int>{0} << QList<int>();
+        QTest::addColumn<int>("page");
+        QTest::newRow("client configuration without permission 32")
+            << 8 << QList<int>{0, 1} << QList<int>() << int(TAB_PAGE_COUNT);
+        QTest::newRow("alarm records without capability 8")
+            << 7 << QList<int>{0, 1} << QList<int>{8} << int(TAB_PAGE_ALARM_RECORD);
+        QTest::newRow("playback without permission 1") << 2 << QList<int>{0} << QList<int>() << int(TAB_PAGE_PLAYBACK);
     }
     void gatedModuleRefused()
     {
         QFETCH(int, button);
         QFETCH(QList<int>, permissions);
         QFETCH(QList<int>, hiddenCapabilities);
+        QFETCH(int, page);
         QCOMPARE(simctl::SetUserPermissions(kOperator, std::vector<int>(permissions.begin(), permissions.end())), 0);
         QCOMPARE(simctl::SetUserHiddenCapabilities(
                      kOperator, std::vector<int>(hiddenCapabilities.begin(), hiddenCapabilities.end())),
@@ -514,6 +643,8 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!dialogSeen);
         QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
+        // Never built either.
+        QVERIFY(!m_pFrame->FindPage(page));
         QTRY_COMPARE(pops.texts, QStringList{QStringLiteral("You do not have permission for this operation.")});
     }
 

@@ -113,7 +113,7 @@ private slots:
     {
         ORVANE_CHECKED(Running(kAdmin, kAdminPwd));
         // A detached monitor window (without pages) survives a forced relogin.
-        AuxiliaryMonitorForm monitor(QVector<PageForm*>(TAB_PAGE_COUNT, nullptr), nullptr);
+        AuxiliaryMonitorForm monitor([](int) -> PageForm* { return nullptr; }, nullptr);
         monitor.show();
         QWidget settings;
         settings.show();

@@ -10,6 +10,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "sim_core.h"
 #include "test_registry.h"
 #include "video_test_util.h"
 
@@ -96,6 +97,7 @@ private slots:
     void remarksAreJpegComments();
     void centralRecordingAddsRecordings();
     void downloadsWriteASpan();
+    void workersStopWithoutTheService();
     void recordingsAreLogged();
     void failOnDemand_data();
     void failOnDemand();
@@ -432,6 +434,29 @@ void TestMediaFiles::downloadsWriteASpan()
         SVC_ERR_INVALID_ARG);
     QCOMPARE(FilesIn(dir.path()).size(), 1);
     simctl::ClearDayRecords();
+}
+
+// Run when the application object goes: a download still drawing frames then
+// would draw without fonts. It must end at once and leave no half file.
+void TestMediaFiles::workersStopWithoutTheService()
+{
+    QTemporaryDir dir;
+    QVERIFY(UseRecordFolder(dir.path()));
+    const CHN_ID chn = Chn("NVR Lobby", 1);
+    const long long day = QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)).toSecsSinceEpoch();
+    CRecordBean r;
+    r.beginTime = day;
+    r.endTime = day + 86399;
+    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day, { r }), 0);
+    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day - 86400, {}), 0);
+    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 86399,
+                 DOWNLOAD_SPEED_HIGH),
+        0);
+    sim::SimCore::Instance().StopWorkers();
+    QCOMPARE(sim::SimCore::Instance().Downloads().Pending(), 0);
+    QVERIFY(FilesIn(dir.path()).isEmpty());
+    simctl::ClearDayRecords();
+    Svc()->CleanupService(); // the next test starts it whole again
 }
 
 void TestMediaFiles::recordingsAreLogged()

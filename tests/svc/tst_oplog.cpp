@@ -16,6 +16,19 @@ namespace {
 // A window handle no widget owns; the library takes any number.
 constexpr N_HWND kWindow = 0x7100000ULL;
 
+long long Device(const char* name)
+{
+    return simctl::DeviceIdByName(name);
+}
+
+// The first member of a camera group.
+long long FirstMember(long long groupId)
+{
+    CGroupBean group;
+    CServiceManager::GetInstance()->GroupGetElement(groupId, group);
+    return group.cameras.empty() ? 0 : group.cameras.front().id;
+}
+
 // Records of a small fixed log: who, type, module, result, device, when (UTC).
 struct Row {
     const char* user;
@@ -497,6 +510,141 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              return Svc()->AvRecordStartDownload(LobbyCamera(1), RECORD_SRC_CENTER, RECORD_TYPE_ALL, 0, 3600, 0);
          } },
         { "AvStartRecord", [](const simctl::OpRuleInfo&) { return Svc()->AvStartRecord(kWindow); } },
+        // Device management, groups, keyboards and cloud devices.
+        { "DevAddElement", [](const simctl::OpRuleInfo&) {
+             CDeviceBean dev;
+             dev.name = "Refused";
+             dev.ip = "192.168.1.103";
+             dev.category = DEVICE_KIND_ENCODING;
+             return Svc()->DevAddElement(dev, -1);
+         } },
+        { "DevModifyElement", [](const simctl::OpRuleInfo&) {
+             CDeviceBean dev;
+             Svc()->DevGetElement(Device("NVR Lobby"), dev);
+             return Svc()->DevModifyElement(dev);
+         } },
+        { "DevDelElements", [](const simctl::OpRuleInfo&) {
+             std::list<long long> ids { Device("NVR Lobby") };
+             return Svc()->DevDelElements(ids);
+         } },
+        { "DevRebootSystem", [](const simctl::OpRuleInfo&) {
+             std::list<long long> ids { Device("NVR Lobby") };
+             return Svc()->DevRebootSystem(ids);
+         } },
+        { "DevSyncTime", [](const simctl::OpRuleInfo&) { return Svc()->DevSyncTime(Device("NVR Lobby")); } },
+        { "DevGotoRemoteConfig", [](const simctl::OpRuleInfo&) { return Svc()->DevGotoRemoteConfig(Device("NVR Lobby"), 0); } },
+        { "DevOnvifModifyIpAddr", [](const simctl::OpRuleInfo&) {
+             CDeviceMarker marker("X", "Y", "192.168.1.50", 80);
+             CDeviceAddrBean address("192.168.1.51", "255.255.255.0", "192.168.1.1");
+             return Svc()->DevOnvifModifyIpAddr(marker, "admin", "x", address);
+         } },
+        { "GroupAddElement", [](const simctl::OpRuleInfo&) {
+             CGroupBean group;
+             group.name = "Refused";
+             return Svc()->GroupAddElement(group);
+         } },
+        { "GroupModifyElement", [](const simctl::OpRuleInfo&) {
+             CGroupBean group;
+             group.id = 2;
+             group.name = "Refused";
+             return Svc()->GroupModifyElement(group);
+         } },
+        { "GroupDelElement", [](const simctl::OpRuleInfo&) { return Svc()->GroupDelElement(5); } },
+        { "GroupImportCamera", [](const simctl::OpRuleInfo&) {
+             CCameraInfo camera;
+             camera.id = LobbyCamera(3);
+             std::list<CCameraInfo> cameras { camera };
+             return Svc()->GroupImportCamera(5, cameras);
+         } },
+        { "GroupDeleteCamera", [](const simctl::OpRuleInfo&) {
+             std::list<long long> members { FirstMember(2) };
+             return Svc()->GroupDeleteCamera(members);
+         } },
+        { "GroupSetCamera", [](const simctl::OpRuleInfo&) {
+             CDeviceBean camera;
+             camera.name = "Refused";
+             return Svc()->GroupSetCamera(CCameraBean::ElementOf(FirstMember(2)), camera);
+         } },
+        { "NetKBSetCamera", [](const simctl::OpRuleInfo&) {
+             std::list<long long> members { FirstMember(2) };
+             return Svc()->NetKBSetCamera(members);
+         } },
+        { "NetKBModifyCamera", [](const simctl::OpRuleInfo&) {
+             CNetKBCameraInfo entry;
+             entry.number = 7;
+             entry.cameraId = FirstMember(2);
+             return Svc()->NetKBModifyCamera(entry);
+         } },
+        { "NetKBRemoveCamera", [](const simctl::OpRuleInfo&) { return Svc()->NetKBRemoveCamera(1); } },
+        { "NetKBSetRTWall", [](const simctl::OpRuleInfo&) {
+             std::list<long long> walls { 1 };
+             return Svc()->NetKBSetRTWall(walls);
+         } },
+        { "NetKBModifyRTWall", [](const simctl::OpRuleInfo&) {
+             CNetKBRTWallInfo entry;
+             entry.wallId = 1;
+             entry.number = 3;
+             return Svc()->NetKBModifyRTWall(entry);
+         } },
+        { "NetKBRemoveRTWall", [](const simctl::OpRuleInfo&) { return Svc()->NetKBRemoveRTWall(1); } },
+        { "DevUpdateManageState", [](const simctl::OpRuleInfo& r) {
+             std::list<long long> ids { Device("Cloud NVR Home") };
+             return Svc()->DevUpdateManageState(ids, r.selector);
+         } },
+        { "MyCloudRenameDevice", [](const simctl::OpRuleInfo&) {
+             return Svc()->MyCloudRenameDevice(Device("Cloud NVR Home"), "Refused", 1);
+         } },
+        { "MyCloudShareDevice", [](const simctl::OpRuleInfo&) {
+             CShareDevInfo info;
+             info.user = "demo-cn@orvane.example";
+             return Svc()->MyCloudShareDevice(Device("Cloud NVR Home"), info);
+         } },
+        { "MyCloudUnShareDevice", [](const simctl::OpRuleInfo&) {
+             return Svc()->MyCloudUnShareDevice(Device("Shared NVR Shop"));
+         } },
+        // PTZ presets, patrol routes, the recorded patrol and the guard.
+        { "PtzSetPreset", [](const simctl::OpRuleInfo&) {
+             CResourceBean preset;
+             preset.number = 9;
+             preset.name = "p";
+             return Svc()->PtzSetPreset(LobbyCamera(3), preset);
+         } },
+        { "PtzDelPreset", [](const simctl::OpRuleInfo&) { return Svc()->PtzDelPreset(LobbyCamera(3), 1); } },
+        { "PtzAddCruise", [](const simctl::OpRuleInfo&) {
+             CCruiseBean route;
+             return Svc()->PtzAddCruise(LobbyCamera(3), route);
+         } },
+        { "PtzModifyCruise", [](const simctl::OpRuleInfo&) {
+             CCruiseBean route;
+             return Svc()->PtzModifyCruise(LobbyCamera(3), route);
+         } },
+        { "PtzDelCruise", [](const simctl::OpRuleInfo&) { return Svc()->PtzDelCruise(LobbyCamera(3), 1); } },
+        { "PtzStartCruise", [](const simctl::OpRuleInfo&) { return Svc()->PtzStartCruise(LobbyCamera(3), 1); } },
+        { "PtzStopCruise", [](const simctl::OpRuleInfo&) { return Svc()->PtzStopCruise(LobbyCamera(3), 1); } },
+        { "PtzRecordCruiseTrackRec", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackRec(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackRecStop", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackRecStop(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackStart", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackStart(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackStop", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackStop(LobbyCamera(3), track);
+         } },
+        { "PtzRecordCruiseTrackDel", [](const simctl::OpRuleInfo&) {
+             CTrackCruiseBean track;
+             return Svc()->PtzRecordCruiseTrackDel(LobbyCamera(3), track);
+         } },
+        { "PtzSetGuard", [](const simctl::OpRuleInfo&) {
+             CWatchBean guard;
+             return Svc()->PtzSetGuard(LobbyCamera(3), guard);
+         } },
     };
     (void)scratch;
     // The caller holds nothing the table asks for; a window shows a camera

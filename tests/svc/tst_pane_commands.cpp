@@ -446,8 +446,9 @@ void TestPaneCommands::pendingVoiceRequests()
     simctl::SetBroadcast({ chn });
     CVoiceStateInfo info;
     QCOMPARE(Svc()->AvGetVoiceStatus(info), 0);
-    QCOMPARE(info.broadcasting, 1);
-    QCOMPARE(info.broadcastChannels, std::list<CHN_ID> { chn });
+    QCOMPARE(info.lBroadcastOn, 1LL);
+    QCOMPARE(info.lstBroadcast.size(), size_t(1));
+    QCOMPARE(info.lstBroadcast.front().id, chn);
 }
 
 void TestPaneCommands::processorLoad()

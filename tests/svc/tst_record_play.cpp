@@ -62,6 +62,8 @@ private slots:
     void init();
     void cleanup();
     void playsFromATimeAndShowsIt();
+    void kindByScreen_data();
+    void kindByScreen();
     void startTimes_data();
     void startTimes();
     void playCrossesGaps();
@@ -135,6 +137,34 @@ void TestRecordPlay::playsFromATimeAndShowsIt()
     QCOMPARE(Svc()->AvGetPlaySrc(Wnd(2), src), SVC_ERR_NOT_FOUND);
     QCOMPARE(Svc()->AvStopPlay(Wnd(1)), 0);
     QCOMPARE(PlayTime(Wnd(1)), -1LL);
+}
+
+// Recorded play in a window of a live screen is that pane's instant playback.
+void TestRecordPlay::kindByScreen_data()
+{
+    QTest::addColumn<int>("screen"); // -2: the window is on no screen
+    QTest::addColumn<int>("type");
+    QTest::newRow("no screen") << -2 << int(VIDEO_PLAY_RECORD);
+    QTest::newRow("live") << 0 << int(VIDEO_PLAY_RECORD_BY_TIME);
+    QTest::newRow("second live") << 3 << int(VIDEO_PLAY_RECORD_BY_TIME);
+    QTest::newRow("playback") << 1 << int(VIDEO_PLAY_RECORD);
+    QTest::newRow("map playback") << 10 << int(VIDEO_PLAY_RECORD);
+    QTest::newRow("wall record query") << -1 << int(VIDEO_PLAY_RECORD);
+}
+
+void TestRecordPlay::kindByScreen()
+{
+    QFETCH(int, screen);
+    QFETCH(int, type);
+    if (screen != -2) {
+        N_HWND hwnds[AV_SCREEN_WND_COUNT] = { Wnd(9), Wnd(1) };
+        QCOMPARE(Svc()->AvSetScreenWnd(screen, hwnds), 0);
+    }
+    QCOMPARE(Svc()->AvRecordPlay(Wnd(1), Param(At(10, 10))), 0);
+    QCOMPARE(Status(Wnd(1)).playType, type);
+    // A span played by time stays of that kind anywhere.
+    QCOMPARE(Svc()->AvPlayTransByTime(Wnd(1), Camera(), At(10, 0), At(10, 20), RECORD_SRC_DEVICE, 1), 0);
+    QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_RECORD_BY_TIME));
 }
 
 void TestRecordPlay::startTimes_data()

@@ -505,6 +505,14 @@ void TestVideo::localFile()
     QCOMPARE(Svc()->AvFilePlay(Wnd(1), QFile::encodeName(ts).constData()), 0);
     QCOMPARE(events.Trace(Wnd(1)), QStringList { "62" });
     QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_LOCAL_FILE));
+    // The figures of a file are its own (a sub stream's clip), not a camera stream's.
+    int w = 0;
+    int h = 0;
+    QCOMPARE(Svc()->AvVideoGetPictureSize(Wnd(1), w, h), 0);
+    QCOMPARE(QSize(w, h), QSize(352, 198));
+    CStreamStatBean stat;
+    QCOMPARE(Svc()->AvVideoGetStatistics(Wnd(1), stat), 0);
+    QVERIFY2(stat.bitRate > 0 && stat.bitRate < 1000000, qPrintable(QString::number(stat.bitRate)));
     int speed = 0;
     QCOMPARE(Svc()->AvGetPlaySpeed(Wnd(1), speed), 0);
     QCOMPARE(speed, int(PLAYBACK_SPEED_NORMAL));
@@ -639,8 +647,8 @@ void TestVideo::everyOperationCanFail()
     QVERIFY(simctl::ReportedEvents().empty());
     CVoiceStateInfo voiceAfter;
     QCOMPARE(Svc()->AvGetVoiceStatus(voiceAfter), 0);
-    QCOMPARE(voiceAfter.talking, 0);
-    QCOMPARE(voiceAfter.speakerVolume, 100);
+    QCOMPARE(voiceAfter.lTalkOn, 0);
+    QCOMPARE(voiceAfter.nSpeakerVolume, 100);
     int pan = 0, tilt = 0, zoom = 0, preset = -1;
     simctl::GetPtzView(Chn("PTZ Dome Entrance", 1), pan, tilt, zoom, preset);
     QCOMPARE(preset, 0);

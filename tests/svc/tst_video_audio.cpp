@@ -100,8 +100,8 @@ void TestVideoAudio::intercomByWindow()
     QCOMPARE(Svc()->GetChnInfo(cam, bean), 0);
     CVoiceStateInfo voice;
     QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.talking, 1);
-    QCOMPARE(voice.talkChnId, bean.talkChnId);
+    QCOMPARE(voice.lTalkOn, 1LL);
+    QCOMPARE(voice.lTalkChnId, bean.talkChnId);
     QCOMPARE(Status(Wnd(1)).intercom, 1);
     QCOMPARE(Status(Wnd(2)).intercom, 1);
     QCOMPARE(Status(Wnd(3)).intercom, 0);
@@ -111,8 +111,8 @@ void TestVideoAudio::intercomByWindow()
     // Stopping the window it was started from ends it.
     QCOMPARE(Svc()->AvStopPlay(Wnd(1)), 0);
     QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.talking, 0);
-    QCOMPARE(voice.talkChnId, -1LL);
+    QCOMPARE(voice.lTalkOn, 0LL);
+    QCOMPARE(voice.lTalkChnId, -1LL);
     QCOMPARE(Status(Wnd(2)).intercom, 0);
 }
 
@@ -146,29 +146,35 @@ void TestVideoAudio::intercomByChannel()
     QCOMPARE(Svc()->AvStartIntercom(chn), expected);
     CVoiceStateInfo voice;
     QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.talking, expected == 0 ? 1 : 0);
+    QCOMPARE(voice.lTalkOn, expected == 0 ? 1LL : 0LL);
 }
 
+// One voice connection: a new talk replaces the running talk or broadcast (the
+// client asks the operator first); a channel another client talks to is busy.
 void TestVideoAudio::oneVoiceConnection()
 {
     const CHN_ID unit = Chn("Audio Unit", 1);
     const CHN_ID mini = Chn("Audio Unit Mini", 1);
+    CVoiceStateInfo voice;
     QCOMPARE(Svc()->AvStartIntercom(unit), 0);
-    QCOMPARE(Svc()->AvStartIntercom(mini), SVC_ERR_VOICE_BUSY);
-    QCOMPARE(Svc()->AvStartIntercom(unit), SVC_ERR_VOICE_BUSY);
+    QCOMPARE(Svc()->AvStartIntercom(mini), 0);
+    QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
+    QCOMPARE(voice.lTalkChnId, mini);
     QCOMPARE(Svc()->AvStopIntercom(), 0);
     QCOMPARE(Svc()->AvStopIntercom(), 0); // nothing runs
+
+    simctl::SetBroadcast({ unit });
+    QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
+    QVERIFY(voice.BroadcastInUse());
     QCOMPARE(Svc()->AvStartIntercom(mini), 0);
+    QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
+    QVERIFY(!voice.BroadcastInUse());
+    QVERIFY(voice.TalkRuns());
     QCOMPARE(Svc()->AvStopIntercom(), 0);
 
-    // A broadcast holds the connection too; an empty one does not exist.
-    simctl::SetBroadcast({ unit });
-    CVoiceStateInfo voice;
-    QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.broadcasting, 1);
-    QCOMPARE(voice.broadcastChannels, std::list<CHN_ID> { unit });
+    simctl::SetTalkTaken(mini, true);
     QCOMPARE(Svc()->AvStartIntercom(mini), SVC_ERR_VOICE_BUSY);
-    simctl::SetBroadcast({});
+    simctl::SetTalkTaken(mini, false);
     QCOMPARE(Svc()->AvStartIntercom(mini), 0);
 }
 
@@ -199,15 +205,15 @@ void TestVideoAudio::pendingRequestsAreBusy()
     QCOMPARE(stopped, 0);
     CVoiceStateInfo voice;
     QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.talking, 0);
+    QCOMPARE(voice.lTalkOn, 0LL);
 }
 
 void TestVideoAudio::speakerAndMicrophone()
 {
     CVoiceStateInfo voice;
     QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.speakerOpen, 0);
-    QCOMPARE(voice.speakerVolume, 100);
+    QCOMPARE(voice.nSpeakerOn, 0);
+    QCOMPARE(voice.nSpeakerVolume, 100);
     QCOMPARE(Svc()->AvSpeakerOpen(), 0);
     QCOMPARE(Svc()->AvMicOpen(), 0);
     QCOMPARE(Svc()->AvSetSpeakerVolume(200), 0);
@@ -215,14 +221,14 @@ void TestVideoAudio::speakerAndMicrophone()
     QCOMPARE(Svc()->AvSetMicVolume(256), SVC_ERR_INVALID_ARG);
     QCOMPARE(Svc()->AvSetSpeakerVolume(-1), SVC_ERR_INVALID_ARG);
     QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.speakerOpen, 1);
-    QCOMPARE(voice.micOpen, 1);
-    QCOMPARE(voice.speakerVolume, 200);
-    QCOMPARE(voice.micVolume, 0);
+    QCOMPARE(voice.nSpeakerOn, 1);
+    QCOMPARE(voice.nMicOn, 1);
+    QCOMPARE(voice.nSpeakerVolume, 200);
+    QCOMPARE(voice.nMicVolume, 0);
     QCOMPARE(Svc()->AvSpeakerClose(), 0);
     QCOMPARE(Svc()->AvMicClose(), 0);
     QCOMPARE(Svc()->AvGetVoiceStatus(voice), 0);
-    QCOMPARE(voice.speakerOpen + voice.micOpen, 0);
+    QCOMPARE(voice.nSpeakerOn + voice.nMicOn, 0);
 }
 
 void TestVideoAudio::presetTurnsTheCamera_data()

@@ -103,6 +103,9 @@ private slots:
     {
         const CHN_ID chn = Channel("NVR Lobby", 1);
         QVERIFY(PlayingPane(chn, STREAM_TYPE_MAIN));
+        // A window of a live screen, as in a live grid.
+        N_HWND screen[AV_SCREEN_WND_COUNT] = { m_pane->GetHwnd() };
+        QCOMPARE(CServiceManager::GetInstance()->AvSetScreenWnd(VIDEO_SCREEN_LIVE1, screen), 0);
         const long long now = QDateTime::currentSecsSinceEpoch();
         QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, now,
                      { Recording(chn, now - 3000, now + 60, RECORD_SRC_DEVICE) }),
@@ -121,9 +124,12 @@ private slots:
         QCOMPARE(ptz.count(), 1);
         QCOMPARE(ptz.first().at(0).toInt(), -1);
         QCOMPARE(intercom.count(), 1);
-        // Recordings play, of the kind the library reports.
-        QTRY_VERIFY(PlayType(*m_pane) == VIDEO_PLAY_RECORD || PlayType(*m_pane) == VIDEO_PLAY_RECORD_BY_TIME);
+        // Recordings play as the live pane's instant playback: the bar offers the way back.
+        QTRY_COMPARE(PlayType(*m_pane), int(VIDEO_PLAY_RECORD_BY_TIME));
         QCOMPARE(m_pane->GetPlaybackMgr()->GetChannel(), chn);
+        auto* back = m_pane->findChild<QPushButton*>(QStringLiteral("StopInstantPlayback"));
+        QVERIFY(back);
+        QVERIFY(!back->isHidden());
 
         m_pane->OnToggleInstant(false);
         QTRY_COMPARE(PlayType(*m_pane), int(VIDEO_PLAY_LIVE));

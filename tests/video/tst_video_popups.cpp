@@ -106,15 +106,15 @@ private slots:
         volume.SetState(true, 40, true, 60);
         CVoiceStateInfo voice;
         QCOMPARE(CServiceManager::GetInstance()->AvGetVoiceStatus(voice), 0);
-        QCOMPARE(voice.speakerVolume, 40);
-        QCOMPARE(voice.micVolume, 60);
+        QCOMPARE(voice.nSpeakerVolume, 40);
+        QCOMPARE(voice.nMicVolume, 60);
         QCOMPARE(volume.Form()->sldSpeaker->toolTip(), QStringLiteral("40"));
         QTest::mouseClick(volume.Form()->btnMic, Qt::LeftButton);
         QVERIFY(!volume.Form()->btnMic->isChecked());
         QVERIFY(!volume.Form()->sldMic->isEnabled());
         QCOMPARE(volume.Form()->btnMic->toolTip(), QStringLiteral("Turn MIC On"));
         QCOMPARE(CServiceManager::GetInstance()->AvGetVoiceStatus(voice), 0);
-        QCOMPARE(voice.micOpen, 0);
+        QCOMPARE(voice.nMicOn, 0);
     }
 
     // Losing activation hides a pop-up.

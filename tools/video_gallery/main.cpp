@@ -3,12 +3,17 @@
 // the grid; the "Layout" button opens the picker; "Software Widget" opens a
 // window whose video widget paints the frames of a live session itself.
 //
-//   video_gallery [--quit-after <ms>] [--demo] [--widget] [--playback]
+//   video_gallery [--quit-after <ms>] [--demo] [--widget] [--playback] [--popup]
 //                 [--dialog manual-snap|fisheye|video-settings]
+//
+// "PTZ from the picture" switches the client's short PTZ setting: then a
+// press on a PTZ camera's picture turns it towards that side until released.
 //
 // --demo fills a 3x3 grid for a screenshot: cameras playing, an offline
 // camera's error, idle panes, the pointer over a pane and the picker open.
 // --widget opens the software widget window on "Lobby Cam 01".
+// --popup opens the pop-up video window ("Pop-up Window") on the selected
+// pane's camera; with --playback, on the selected recording.
 // --dialog fills the grid and opens a pane's dialog: the manual snapshot
 // preview of a burst, the fisheye modes of "Fisheye Hall" in 360 + 6PTZ, or
 // the video settings of a camera.
@@ -21,7 +26,6 @@
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QCursor>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,8 +35,8 @@
 #include <memory>
 
 #include "common/sys_config_access.h"
+#include "host_support/tool_app.h"
 #include "kit/device_panel.h"
-#include "kit/kit_resources.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "playback_gallery.h"
@@ -41,7 +45,9 @@
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
+#include "video/video_play_dlg.h"
 #include "video/video_play_widget.h"
+#include "video/widget_form.h"
 
 namespace {
 
@@ -80,15 +86,6 @@ protected slots:
             DevicePanel::onTreeItemDoubleClicked(index);
     }
 };
-
-void ApplyStyleSheet(QApplication& app)
-{
-    QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(qss.readAll()));
-    else
-        qWarning("style sheet not found: %s", qPrintable(qss.fileName()));
-}
 
 void ShowPicker(PlayCtrlLayout* picker, QPushButton* button)
 {
@@ -170,6 +167,25 @@ private:
     VideoPlayWidget* m_pVideo;
 };
 
+// Stores the short PTZ setting; the panes read it when their state is refreshed.
+void SetShortPtz(LiveVideoManager* grid, bool on)
+{
+    CVideoParam video;
+    int rc = SysConfigAccess::Get(video);
+    if (rc == 0) {
+        video.shortPtzCtrl = on ? 1 : 0;
+        rc = SysConfigAccess::Set(video);
+    }
+    if (rc != 0) {
+        qWarning("video settings not stored: %d", rc);
+        return;
+    }
+    for (int i = 0; i < VIDEO_PANE_MAX; ++i) {
+        if (VideoPlay* pane = grid->GetPane(i))
+            pane->RefreshPlayStatus();
+    }
+}
+
 // The pane of the grid that plays the camera; null when none does.
 VideoPlay* PaneOf(LiveVideoManager* grid, CHN_ID chn)
 {
@@ -219,13 +235,7 @@ void OpenDialog(const QString& which, LiveVideoManager* grid, GalleryPanel* pane
 
 int main(int argc, char* argv[])
 {
-    std::unique_ptr<QTemporaryDir> dataDir;
-    if (qEnvironmentVariableIsEmpty("ORVANE_DATA_DIR")) {
-        dataDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORVANE_DATA_DIR", dataDir->path().toUtf8() + "/");
-    }
-    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
-        qputenv("ORVANE_SIM_ACTIVITY", "0");
+    const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("video_gallery"));
@@ -243,12 +253,13 @@ int main(int argc, char* argv[])
     parser.addOption(dialog);
     QCommandLineOption playback(QStringLiteral("playback"), QStringLiteral("The playback window."));
     parser.addOption(playback);
+    QCommandLineOption popup(QStringLiteral("popup"),
+        QStringLiteral("Open the pop-up video window (live; with --playback a recording)."));
+    parser.addOption(popup);
     parser.process(app);
 
-    InitKitResources();
+    toolapp::ApplyLook(app);
     RegisterVideoMetaTypes();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    ApplyStyleSheet(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
     const int started = svc->StartupService();
@@ -273,6 +284,8 @@ int main(int argc, char* argv[])
         window.show();
         if (parser.isSet(demo))
             QTimer::singleShot(400, &window, &PlaybackGallery::FillDemo);
+        if (parser.isSet(popup))
+            QTimer::singleShot(parser.isSet(demo) ? 3500 : 600, &window, &PlaybackGallery::OnOpenPopup);
         if (parser.isSet(quitAfter))
             QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
         rc = app.exec();
@@ -301,9 +314,17 @@ int main(int argc, char* argv[])
         auto* barLayout = new QHBoxLayout(bar);
         barLayout->setContentsMargins(10, 0, 10, 0);
         barLayout->addStretch(1);
+        // Steering a PTZ camera by pressing on its picture is a client
+        // setting, off on a new site.
+        auto* shortPtz = new QCheckBox(QStringLiteral("PTZ from the picture"), bar);
+        shortPtz->setObjectName(QStringLiteral("chkGalleryShortPtz"));
+        barLayout->addWidget(shortPtz);
         auto* widgetBtn = new QPushButton(QStringLiteral("Software Widget"), bar);
         widgetBtn->setObjectName(QStringLiteral("btnGalleryWidget"));
         barLayout->addWidget(widgetBtn);
+        auto* popupBtn = new QPushButton(QStringLiteral("Pop-up Window"), bar);
+        popupBtn->setObjectName(QStringLiteral("btnGalleryPopup"));
+        barLayout->addWidget(popupBtn);
         auto* layoutBtn = new QPushButton(QStringLiteral("Layout"), bar);
         layoutBtn->setObjectName(QStringLiteral("btnGalleryLayout"));
         barLayout->addWidget(layoutBtn);
@@ -314,6 +335,12 @@ int main(int argc, char* argv[])
         QObject::connect(picker, &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
         QObject::connect(layoutBtn, &QPushButton::clicked, picker, [picker, layoutBtn] { ShowPicker(picker, layoutBtn); });
         QObject::connect(panel, &GalleryPanel::play_stream, grid, &LiveVideoManager::OnPlayStream);
+        {
+            CVideoParam video;
+            if (SysConfigAccess::Get(video) == 0)
+                shortPtz->setChecked(video.shortPtzCtrl != 0);
+        }
+        QObject::connect(shortPtz, &QCheckBox::toggled, grid, [grid](bool on) { SetShortPtz(grid, on); });
 
         // The software widget plays the selected pane's camera, else the first camera.
         std::unique_ptr<WidgetWindow> widgetWindow;
@@ -327,6 +354,20 @@ int main(int argc, char* argv[])
             widgetWindow->show();
         };
         QObject::connect(widgetBtn, &QPushButton::clicked, &window, openWidget);
+
+        // The pop-up window shows the selected pane's camera live, else the first camera.
+        auto openPopup = [grid, panel] {
+            VideoPlay* sel = grid->GetSelPane();
+            CHN_ID chn = sel ? sel->GetPlayStatus().chnId : -1;
+            QString title = sel ? sel->toolTip() : QString();
+            if (chn <= 0) {
+                chn = panel->FindCamera(QStringLiteral("Lobby Cam 01"));
+                title = QStringLiteral("Lobby Cam 01");
+            }
+            WidgetForm* form = OpenPopup(true, title);
+            form->GetVideoPlayDlg()->PlayLive(chn);
+        };
+        QObject::connect(popupBtn, &QPushButton::clicked, &window, openPopup);
 
         PopInfo::GetInstance()->SetMainFrame(&window, 1600);
         window.show();
@@ -342,6 +383,8 @@ int main(int argc, char* argv[])
         }
         if (parser.isSet(widget))
             QTimer::singleShot(600, &window, openWidget);
+        if (parser.isSet(popup))
+            QTimer::singleShot(600, &window, openPopup);
         if (parser.isSet(dialog)) {
             const QString which = parser.value(dialog);
             QTimer::singleShot(400, grid, [grid, panel] { FillDemo(grid, panel); });

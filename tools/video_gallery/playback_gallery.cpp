@@ -18,7 +18,9 @@
 #include "service_manager.h"
 #include "video/playback_video_manager.h"
 #include "video/video_play.h"
+#include "video/video_play_dlg.h"
 #include "video/video_playbackmgr.h"
+#include "video/widget_form.h"
 
 namespace {
 
@@ -114,6 +116,7 @@ PlaybackGallery::PlaybackGallery(QWidget* parent)
     leftLayout->addLayout(when);
     auto* dayRecords = new QLabel(QStringLiteral("The day's recordings (double click: play one)"), left);
     dayRecords->setContentsMargins(6, 4, 6, 0);
+    dayRecords->setWordWrap(true);
     leftLayout->addWidget(dayRecords);
     m_pRecords = new QListWidget(left);
     m_pRecords->setObjectName(QStringLiteral("galleryRecords"));
@@ -147,6 +150,7 @@ PlaybackGallery::PlaybackGallery(QWidget* parent)
     barLayout->addWidget(m_pSpeed);
     QPushButton* sync = addButton(QStringLiteral("Sync panes 1 and 2"), "gallerySync");
     sync->setCheckable(true);
+    QPushButton* popup = addButton(QStringLiteral("Pop-up Window"), "galleryPopup");
     barLayout->addStretch(1);
     right->addWidget(bar);
 
@@ -161,6 +165,7 @@ PlaybackGallery::PlaybackGallery(QWidget* parent)
     connect(step, &QPushButton::clicked, this, &PlaybackGallery::OnStep);
     connect(m_pSpeed, qOverload<int>(&QComboBox::activated), this, &PlaybackGallery::OnSpeedChosen);
     connect(sync, &QPushButton::toggled, this, &PlaybackGallery::OnSyncToggled);
+    connect(popup, &QPushButton::clicked, this, &PlaybackGallery::OnOpenPopup);
     connect(m_pRecords, &QListWidget::itemDoubleClicked, this, &PlaybackGallery::OnRecordChosen);
     connect(m_pSyncTimer, &QTimer::timeout, this, &PlaybackGallery::OnSyncTick);
     connect(m_pGrid, &VideoManager::sel_pane_refresh, this, [this] { ShowRecords(SelectedMgr()); });
@@ -272,6 +277,36 @@ void PlaybackGallery::OnRecordChosen(QListWidgetItem* item)
     record.recordSrc = item->data(Qt::UserRole + 2).toInt();
     record.recordType = item->data(Qt::UserRole + 3).toInt();
     mgr->PlayRecordBean(record);
+}
+
+WidgetForm* OpenPopup(bool isLive, const QString& title)
+{
+    auto* form = new WidgetForm(isLive);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->SetTitle(title);
+    form->resize(640, 400);
+    form->move(880, 140);
+    form->show();
+    return form;
+}
+
+void PlaybackGallery::OnOpenPopup()
+{
+    VideoPlaybackMgr* mgr = SelectedMgr();
+    QListWidgetItem* item = m_pRecords->currentItem();
+    if (!item && m_pRecords->count() > 0)
+        item = m_pRecords->item(0);
+    if (!mgr || mgr->GetChannel() < 0 || !item)
+        return;
+    CRecordBean record;
+    record.chnId = mgr->GetChannel();
+    record.beginTime = item->data(Qt::UserRole).toLongLong();
+    record.endTime = item->data(Qt::UserRole + 1).toLongLong();
+    record.recordSrc = item->data(Qt::UserRole + 2).toInt();
+    record.recordType = item->data(Qt::UserRole + 3).toInt();
+    VideoPlay* pane = m_pGrid->GetSelPane();
+    WidgetForm* form = OpenPopup(false, pane ? pane->toolTip() : QString());
+    form->GetVideoPlayDlg()->PlayRecordList(record.chnId, record.beginTime, record.endTime, { record });
 }
 
 void PlaybackGallery::ShowRecords(VideoPlaybackMgr* mgr)

@@ -20,6 +20,10 @@ class QListWidgetItem;
 class QTimeEdit;
 class QTimer;
 class VideoPlaybackMgr;
+class WidgetForm;
+
+// A pop-up video window of the gallery, deleted when it is closed.
+WidgetForm* OpenPopup(bool isLive, const QString& title);
 
 class PlaybackGallery : public QWidget {
     Q_OBJECT
@@ -40,6 +44,8 @@ public slots:
     void OnSpeedChosen(int index);
     void OnSyncToggled(bool on);
     void OnRecordChosen(QListWidgetItem* item);
+    // The pop-up video window playing the chosen recording (else the day's first).
+    void OnOpenPopup();
 
 private:
     VideoPlaybackMgr* SelectedMgr() const;

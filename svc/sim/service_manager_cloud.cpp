@@ -1,0 +1,129 @@
+// CServiceManager: the cloud account's devices and sharings.
+#include "service_manager.h"
+
+#include "sim_cloud_devices.h"
+#include "sim_core.h"
+#include "sim_netkb.h"
+#include "sim_oprules.h"
+
+using sim::SimCore;
+
+namespace {
+
+sim::SimCloudDevices Cloud()
+{
+    return sim::SimCloudDevices(SimCore::Instance().Site());
+}
+
+// Devices left the site: their keyboard entries go with them.
+void DropKeyboardOrphans()
+{
+    sim::SimNetKB(SimCore::Instance().Site(), SimCore::Instance().Events()).DropOrphans();
+}
+
+} // namespace
+
+int CServiceManager::MyCloudLogin(const char* user, const char* password)
+{
+    SIM_ENTER();
+    if (!user || !password)
+        return SVC_ERR_INVALID_ARG;
+    return Cloud().Login(user, password);
+}
+
+int CServiceManager::MyCloudRefresh()
+{
+    SIM_ENTER();
+    return Cloud().Refresh();
+}
+
+int CServiceManager::MyCloudLogout()
+{
+    SIM_ENTER();
+    return Cloud().Logout();
+}
+
+int CServiceManager::MyCloudGetLoginUser(std::string& user)
+{
+    user.clear();
+    SIM_ENTER();
+    return Cloud().LoginUser(user);
+}
+
+int CServiceManager::MyCloudGotoWebUrl(int page)
+{
+    SIM_ENTER();
+    return Cloud().GotoWebUrl(page);
+}
+
+int CServiceManager::DevGetCloudDeviceList(int kind, std::list<CDeviceBean>& devices) const
+{
+    devices.clear();
+    SIM_ENTER();
+    return Cloud().List(kind, devices);
+}
+
+int CServiceManager::DevGetCloudDeviceList(std::list<CDeviceBean>& own, std::list<CDeviceBean>& shared,
+    std::list<CDeviceBean>& ownManaged, std::list<CDeviceBean>& sharedManaged) const
+{
+    own.clear();
+    shared.clear();
+    ownManaged.clear();
+    sharedManaged.clear();
+    SIM_ENTER();
+    return Cloud().Lists(own, shared, ownManaged, sharedManaged);
+}
+
+int CServiceManager::DevUpdateManageState(std::list<long long>& ids, int manage)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Selected(manage ? 1 : 0, std::to_string(ids.size())));
+    const int rc = Cloud().UpdateManageState(ids, manage ? 1 : 0);
+    if (rc == 0 && !manage)
+        DropKeyboardOrphans();
+    return simAudit_.Finish(rc);
+}
+
+int CServiceManager::MyCloudRenameDevice(long long id, const char* name, int sync)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Params(name ? name : ""));
+    return simAudit_.Finish(name ? Cloud().Rename(id, name, sync) : SVC_ERR_INVALID_ARG);
+}
+
+std::string CServiceManager::MyCloudGetAlias(long long id) const
+{
+    SIM_ENTER_OR(std::string());
+    return Cloud().Alias(id);
+}
+
+int CServiceManager::MyCloudShareDevice(long long id, const CShareDevInfo& info) const
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall());
+    return simAudit_.Finish(Cloud().Share(id, info));
+}
+
+int CServiceManager::MyCloudGetShareList(std::list<CShareDevInfo>& records) const
+{
+    records.clear();
+    SIM_ENTER();
+    return Cloud().ShareList(records);
+}
+
+int CServiceManager::MyCloudUnShareDevice(const CShareDevInfo& record) const
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall());
+    return simAudit_.Finish(Cloud().Unshare(record));
+}
+
+int CServiceManager::MyCloudUnShareDevice(long long id) const
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall());
+    const int rc = Cloud().GiveBack(id);
+    if (rc == 0)
+        DropKeyboardOrphans();
+    return simAudit_.Finish(rc);
+}
