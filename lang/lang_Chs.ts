@@ -3445,6 +3445,32 @@
     </message>
 </context>
 <context>
+    <name>FileTreeViewEx</name>
+    <message>
+        <location filename="../UI/playback/file_tree_view.cpp" line="+149"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewHeader</name>
+    <message>
+        <location line="-62"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Span</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <location filename="../UI/shell/frame_exit.cpp" line="+40"/>
@@ -5596,7 +5622,7 @@
 <context>
     <name>PlayBackForm</name>
     <message>
-        <location filename="../UI/playback/play_back_form.cpp" line="+102"/>
+        <location filename="../UI/playback/play_back_form.cpp" line="+107"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
@@ -5612,11 +5638,17 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+2"/>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>Search Time</source>
         <translation>查询时间</translation>
     </message>
@@ -5646,7 +5678,7 @@
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+312"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
@@ -5656,14 +5688,14 @@
         <translation>查询时间不能超过一周。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <location line="+31"/>
         <source>Switching the source will clear current search results. Continue?</source>
         <translation>切换来源将清除当前查询结果，是否继续？</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+28"/>
+        <location line="+52"/>
+        <location line="+37"/>
         <source>Up to %1 video channels are allowed at a time.</source>
         <translation>一次最多允许%1个视频通道。</translation>
     </message>
@@ -5673,7 +5705,7 @@
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location filename="../UI/playback/play_back_form_query.cpp" line="+56"/>
+        <location filename="../UI/playback/play_back_form_query.cpp" line="+58"/>
         <location line="+68"/>
         <location line="+70"/>
         <source>Please select video channels.</source>
@@ -6101,6 +6133,16 @@
         <location line="+2"/>
         <source>Backup</source>
         <translation>备份</translation>
+    </message>
+    <message>
+        <location filename="../UI/playback/file_tree_model.cpp" line="+68"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>General</source>
+        <translation>普通</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -36,9 +35,15 @@
 #include "video/playback_video_manager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
+#include "views/channel_collect_dialog.h"
+#include "views/collect_panel.h"
+#include "views/view_panel.h"
 
 namespace {
 constexpr int kPanes = 16;
+// Module types of the favourites: their tree on this page, and the dialog a star opens.
+constexpr int kModulePlayback = 6;
+constexpr int kModuleCollectDialog = 2;
 constexpr int kSourceDevice = 2;
 constexpr int kSourceLocal = 8;
 constexpr N_TIME_T kWeek = 604800;
@@ -144,10 +149,14 @@ void PlayBackForm::BuildForm()
     collectRow->setContentsMargins(0, 0, 0, 0);
     m_pBtnGroup = new QPushButton(tr("Channel"), collect);
     m_pBtnGroup->setObjectName(QStringLiteral("btnChannel"));
+    m_pBtnCollect = new QPushButton(tr("Favorites"), collect);
+    m_pBtnCollect->setObjectName(QStringLiteral("btnCollect"));
+    m_pBtnCollect->setToolTip(tr("Favorites"));
+    m_pBtnCollect->hide(); // until the login says the user has favourites
     m_pBtnView = new QPushButton(tr("View"), collect);
     m_pBtnView->setObjectName(QStringLiteral("btnView"));
     auto* panelButtons = new QButtonGroup(this);
-    for (QPushButton* b : { m_pBtnGroup, m_pBtnView }) {
+    for (QPushButton* b : { m_pBtnGroup, m_pBtnCollect, m_pBtnView }) {
         b->setCheckable(true);
         panelButtons->addButton(b);
         collectRow->addWidget(b);
@@ -159,10 +168,18 @@ void PlayBackForm::BuildForm()
     m_pStacked->setObjectName(QStringLiteral("stackedWidget"));
     m_pGroupPanel = new PlaybackVideoChnPanel(m_pStacked);
     m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
-    m_pViewList = new QListWidget(m_pStacked);
-    m_pViewList->setObjectName(QStringLiteral("oView"));
+    m_pCollect = new CollectPanel(m_pStacked);
+    m_pCollect->setObjectName(QStringLiteral("oCollect"));
+    m_pCollect->SetModuleType(kModulePlayback);
+    m_pCollect->SetCheckable(true);
+    m_pCollect->SetDragEnabled(false, false, false);
+    m_pView = new ViewPanel(m_pStacked);
+    m_pView->setObjectName(QStringLiteral("oView"));
+    m_pView->m_nMode = ViewPanel::MODE_PLAYBACK;
+    m_pView->RefreshViewTree();
     m_pStacked->addWidget(m_pGroupPanel);
-    m_pStacked->addWidget(m_pViewList);
+    m_pStacked->addWidget(m_pCollect);
+    m_pStacked->addWidget(m_pView);
     left->addWidget(m_pStacked, 1);
 
     auto* btnTime = new QPushButton(tr("Search Time"), leftFrame);
@@ -246,20 +263,13 @@ void PlayBackForm::BuildForm()
         m_pStacked->setCurrentWidget(m_pGroupPanel);
         m_bViewPicked = false;
     });
+    connect(m_pBtnCollect, &QPushButton::clicked, this, [this] {
+        m_pStacked->setCurrentWidget(m_pCollect);
+        m_bViewPicked = false;
+    });
     connect(m_pBtnView, &QPushButton::clicked, this, [this] {
-        m_pStacked->setCurrentWidget(m_pViewList);
+        m_pStacked->setCurrentWidget(m_pView);
         m_bViewPicked = true;
-        m_pViewList->clear();
-        std::list<CViewBean> views;
-        const int rc = CServiceManager::GetInstance()->ViewQueryElement(views, 1);
-        if (rc != SVC_OK) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
-            return;
-        }
-        for (const CViewBean& view : views) {
-            auto* item = new QListWidgetItem(QString::fromStdString(view.name), m_pViewList);
-            item->setData(Qt::UserRole, QVariant::fromValue<qint64>(view.id));
-        }
     });
     connect(m_pBtnQuery, &QPushButton::clicked, this, &PlayBackForm::on_btnQuery_clicked);
     connect(m_pBtnDeviceRecord, &QPushButton::clicked, this, &PlayBackForm::OnBtnDeviceRecordClicked);
@@ -277,6 +287,11 @@ void PlayBackForm::ConnectPanes()
     connect(login, &LoginSession::hide_chn_col_btn, m_pGroupPanel, &PlaybackVideoChnPanel::OnShowColFlag);
     connect(m_pGroupPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
     connect(m_pGroupPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+    connect(m_pGroupPanel, &DevicePanel::open_collect_dialog, this, &PlayBackForm::OnOpenCollectDialog);
+    connect(m_pGroupPanel, &DevicePanel::del_collect_chn, m_pCollect, &CollectPanel::OnDeleteOneChn);
+    connect(m_pCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
+    connect(m_pCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+    connect(m_pView, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
     connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackForm::OnCalendarCurrentPageChanged);
 
     connect(m_pVideoPlay, &VideoManager::close_all_panel, this, &PlayBackForm::OnCloseAll);
@@ -406,7 +421,7 @@ void PlayBackForm::RefreshPanels()
     m_pSearchType->setVisible(!m_bFullScreen);
     const bool viewShown = m_nPlaybackType != 300 && !local;
     m_pBtnView->setVisible(viewShown);
-    if (!viewShown) {
+    if (!viewShown && m_pStacked->currentWidget() == m_pView) {
         m_pBtnGroup->setChecked(true);
         m_pStacked->setCurrentWidget(m_pGroupPanel);
     }
@@ -463,6 +478,19 @@ void PlayBackForm::on_oDivider_clicked()
 void PlayBackForm::OnHideShowCollectPanel(bool show)
 {
     m_bCollectShown = show;
+    m_pBtnCollect->setVisible(show);
+    if (!show && m_pStacked->currentWidget() == m_pCollect) {
+        m_pBtnGroup->setChecked(true);
+        m_pStacked->setCurrentWidget(m_pGroupPanel);
+    }
+}
+
+void PlayBackForm::OnOpenCollectDialog(CHN_ID chn)
+{
+    if (chn < 0)
+        return;
+    ChannelCollectDialog dlg(chn, kModuleCollectDialog, this);
+    dlg.exec();
 }
 
 // ---- Types and sources -------------------------------------------------------
@@ -547,6 +575,8 @@ void PlayBackForm::ApplyPlaybackType(int type)
 
 void PlayBackForm::ApplyTypeLayout(int type)
 {
+    // The smart search takes one channel by click: no check boxes then.
+    m_pCollect->SetCheckable(type != 300);
     switch (type) {
     case 300:
         if (VideoPlay* pane = Pane(0))
@@ -655,7 +685,10 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
             channels.append(m_curChn);
         return channels;
     }
-    m_pGroupPanel->GetCheckedChns(channels, false);
+    if (m_pStacked->currentWidget() == m_pGroupPanel)
+        m_pGroupPanel->GetCheckedChns(channels, false);
+    else
+        m_pCollect->GetCheckedChns(channels, false);
     if (channels.size() > kPanes) {
         ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kPanes));
         channels = channels.mid(0, kPanes);
@@ -676,6 +709,15 @@ void PlayBackForm::OnChnCheckedChanged()
     QList<CHN_ID> channels;
     m_pGroupPanel->GetCheckedChns(channels, false);
     SetCalendarChannels(channels, true);
+}
+
+void PlayBackForm::OnColCheckedChanged()
+{
+    if (m_nPlaybackType != 0)
+        return;
+    QList<CHN_ID> channels;
+    m_pCollect->GetCheckedChns(channels, false);
+    SetCalendarChannels(channels, false);
 }
 
 void PlayBackForm::SetCalendarChannels(const QList<CHN_ID>& channels, bool fromTree)
@@ -712,6 +754,12 @@ void PlayBackForm::SetCalendarChannels(const QList<CHN_ID>& channels, bool fromT
 void PlayBackForm::ClearCalendarMarks()
 {
     m_pCalendar->ClearRecMonthResult();
+}
+
+void PlayBackForm::UncheckTrees()
+{
+    m_pGroupPanel->UncheckAll();
+    m_pCollect->UncheckAll();
 }
 
 void PlayBackForm::GetSelSmartChn(CHN_ID chn)

@@ -1,6 +1,6 @@
 #pragma once
 // The playback page: the operator picks channels (the playback channel
-// tree or a saved view), the device or local source, a playback type and a
+// tree, the favourites or a saved view), the device or local source, a playback type and a
 // day or a time range, and searches. Each search goes to the playback
 // controller of one of the page's panes; the answers fill the timeline,
 // the recording list and the control bar. Recordings play from the
@@ -16,6 +16,7 @@
 #include "video/playback_types.h"
 
 class CSmartSearch;
+class CollectPanel;
 class CShowPictureWidget;
 class CustomCalendar;
 class CustomDateTimeEdit;
@@ -26,7 +27,6 @@ class PlaybackVideoChnPanel;
 class PlaybackVideoManager;
 class QButtonGroup;
 class QFrame;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -34,6 +34,7 @@ class QTimer;
 class RcdTypeComboBox;
 class VideoPlay;
 class VideoPlaybackMgr;
+class ViewPanel;
 
 class PlayBackForm : public PageForm {
     Q_OBJECT
@@ -76,6 +77,8 @@ public slots:
     void OnBtnLocalRecordClicked();
     void OnRadioBtnClicked();
     void OnChnCheckedChanged();
+    void OnColCheckedChanged();
+    void OnOpenCollectDialog(CHN_ID chn);
     void GetSelSmartChn(CHN_ID chn);
     void OnViewRecordSearch(CViewBean& view);
     void on_oDivider_clicked();
@@ -150,6 +153,8 @@ private:
     void ApplyTypeLayout(int type);
     void SetCalendarChannels(const QList<CHN_ID>& channels, bool fromTree);
     void ClearCalendarMarks();
+    // Clears the check marks of the channel tree and the favourites after a query.
+    void UncheckTrees();
     void QueryNormal(const QList<CHN_ID>& channels);
     void QuerySmart();
     void QueryRange(const QList<CHN_ID>& channels);
@@ -201,10 +206,12 @@ private:
     QFrame* m_pFrameRcdType = nullptr;
     RcdTypeComboBox* m_pRcdType = nullptr;
     QPushButton* m_pBtnGroup = nullptr;
+    QPushButton* m_pBtnCollect = nullptr;
     QPushButton* m_pBtnView = nullptr;
     QStackedWidget* m_pStacked = nullptr;
     PlaybackVideoChnPanel* m_pGroupPanel = nullptr;
-    QListWidget* m_pViewList = nullptr;
+    CollectPanel* m_pCollect = nullptr;
+    ViewPanel* m_pView = nullptr;
     QWidget* m_pTimePanel = nullptr;
     CustomCalendar* m_pCalendar = nullptr;
     QWidget* m_pTimeRange = nullptr;

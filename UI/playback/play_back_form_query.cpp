@@ -2,7 +2,6 @@
 // selected pane.
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QListWidget>
 #include <QThread>
 
 #include "kit/custom_calendar.h"
@@ -25,6 +24,8 @@
 #include "video/playback_video_manager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
+#include "views/collect_panel.h"
+#include "views/view_panel.h"
 
 namespace {
 constexpr int kPanes = 16;
@@ -38,12 +39,13 @@ void PlayBackForm::InitPage()
 
 void PlayBackForm::on_btnQuery_clicked()
 {
-    if (m_pViewList->isVisible()) {
-        QListWidgetItem* item = m_pViewList->currentItem();
-        if (!item)
+    if (m_pStacked->currentWidget() == m_pView) {
+        // Folders give negative ids: only a view node searches.
+        const qint64 id = m_pView->GetCurViewId();
+        if (id < 0)
             return;
         CViewBean view;
-        const int rc = CServiceManager::GetInstance()->ViewGetElement(item->data(Qt::UserRole).toLongLong(), view);
+        const int rc = CServiceManager::GetInstance()->ViewGetElement(id, view);
         if (rc != SVC_OK) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
             return;
@@ -115,7 +117,7 @@ void PlayBackForm::QueryNormal(const QList<CHN_ID>& channels)
     ClearCalendarMarks();
     if (LayoutPaneCount() < last + 1)
         m_pVideoPlay->SetPaneCount(last + 1);
-    m_pGroupPanel->UncheckAll();
+    UncheckTrees();
 }
 
 void PlayBackForm::QuerySmart()
@@ -152,7 +154,7 @@ void PlayBackForm::QueryRange(const QList<CHN_ID>& channels)
     mgr->SearchAlarmRecord(list, RECORD_SRC_DEVICE, ToRecordType(m_pRcdType->currentData(Qt::UserRole).toInt()),
         begin, end);
     MarkUsedChannels(channels);
-    m_pGroupPanel->UncheckAll();
+    UncheckTrees();
 }
 
 void PlayBackForm::QueryLocal(const QList<CHN_ID>& channels)
@@ -171,7 +173,7 @@ void PlayBackForm::QueryLocal(const QList<CHN_ID>& channels)
     else
         mgr->SearchPicture(list, begin, end);
     MarkUsedChannels(channels);
-    m_pGroupPanel->UncheckAll();
+    UncheckTrees();
 }
 
 void PlayBackForm::OnViewRecordSearch(CViewBean& view)
@@ -405,6 +407,7 @@ void PlayBackForm::ResetPage()
     ClearPictures();
     m_pSearchResult->ResetTimeline();
     m_pGroupPanel->ReloadTree();
+    m_pView->ClearFilter();
     ClearCalendarMarks();
     const QDate today = QDate::currentDate();
     m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));

@@ -80,13 +80,14 @@ bool PlaybackVideoChnPanel::IsChannelShown(const CChannelBean& chn, QStringList&
 bool PlaybackVideoChnPanel::GetChannelButtons(
     const CChannelBean& chn, QList<QPair<int, QString>>& buttons, QStringList& hoverIcons)
 {
-    Q_UNUSED(chn);
     if (!m_bShowCollect)
         return true;
-    // The stand-in keeps no per-channel favourite flag: every channel offers "add".
-    const QString icon = QStringLiteral(":/pic/button/star_white.png");
-    buttons.append(qMakePair(static_cast<int>(TREE_BTN_ADD_FAVORITE), icon));
-    hoverIcons.append(icon);
+    // A favourite's star removes it, any other channel's adds it.
+    static const QPair<int, QString> add(TREE_BTN_ADD_FAVORITE, QStringLiteral(":/pic/button/star_white.png"));
+    static const QPair<int, QString> del(TREE_BTN_DEL_FAVORITE, QStringLiteral(":/pic/button/star_orange.png"));
+    const QPair<int, QString>& star = chn.favorite == 1 ? del : add;
+    buttons.append(star);
+    hoverIcons.append(star.second);
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,6 +18,9 @@
 #include "playback/playback_tag_view.h"
 #include "playback/rcd_type_combo_box.h"
 #include "playback/show_picture_widget.h"
+#include "kit/treemodel.h"
+#include "kit/treeviewex.h"
+#include "views/view_panel.h"
 #include <QRadioButton>
 #include <QWheelEvent>
 #include "playback_page_fixture.h"
@@ -621,10 +623,18 @@ private slots:
             AcceptNext<PlaybackLockDetail>([](PlaybackLockDetail*) {});
             page.form.OnLockRecord(false);
         } else if (row == QLatin1String("view read")) {
+            CViewBean saved;
+            saved.name = "Stairs";
+            saved.layout = VIDEO_LAYOUT_1;
+            saved.resMap[0].chnId = cam;
+            QCOMPARE(CServiceManager::GetInstance()->ViewAddElement(saved), SVC_OK);
             page.form.findChild<QPushButton*>(QStringLiteral("btnView"))->click();
-            auto* views = page.form.findChild<QListWidget*>(QStringLiteral("oView"));
-            QVERIFY(views->count() > 0);
-            views->setCurrentRow(0);
+            auto* views = page.form.findChild<ViewPanel*>(QStringLiteral("oView"));
+            // Custom views only in playback: the folder holds at least the one this row saved.
+            const QModelIndex folder = views->GetTreeModel()->index(0, 0);
+            QTRY_VERIFY(views->GetTreeModel()->rowCount(folder) > 0);
+            views->GetTreeView()->setCurrentIndex(views->GetTreeModel()->index(0, 0, folder));
+            QVERIFY(views->GetCurViewId() > 0);
             QTest::mouseClick(page.Search(), Qt::LeftButton);
         } else if (row == QLatin1String("channel list")) {
             page.Tree()->ReloadTree();
