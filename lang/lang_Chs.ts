@@ -2181,6 +2181,24 @@
     </message>
 </context>
 <context>
+    <name>CShowPictureWidget</name>
+    <message>
+        <location filename="../UI/playback/show_picture_widget.cpp" line="+23"/>
+        <source>Previous</source>
+        <translation>上一张</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next</source>
+        <translation>下一张</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The picture cannot be read.</source>
+        <translation>无法读取该图片。</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <location filename="../UI/device/status_window.ui" line="+14"/>
@@ -4240,6 +4258,32 @@
         <location line="+5"/>
         <source>Time</source>
         <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewEx</name>
+    <message>
+        <location filename="../UI/playback/file_tree_view.cpp" line="+149"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewHeader</name>
+    <message>
+        <location line="-62"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Span</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
     </message>
 </context>
 <context>
@@ -6419,9 +6463,137 @@
 <context>
     <name>PlayBackForm</name>
     <message>
-        <location filename="../UI/playback/play_back_form.cpp" line="+6"/>
-        <source>Playback</source>
-        <translation>回放</translation>
+        <location filename="../UI/playback/play_back_form.cpp" line="+107"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Search Time</source>
+        <translation>查询时间</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+312"/>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The search time should not exceed one week.</source>
+        <translation>查询时间不能超过一周。</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+31"/>
+        <source>Switching the source will clear current search results. Continue?</source>
+        <translation>切换来源将清除当前查询结果，是否继续？</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+37"/>
+        <source>Up to %1 video channels are allowed at a time.</source>
+        <translation>一次最多允许%1个视频通道。</translation>
+    </message>
+    <message>
+        <location filename="../UI/playback/play_back_form_play.cpp" line="+288"/>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有该操作的权限。</translation>
+    </message>
+    <message>
+        <location filename="../UI/playback/play_back_form_query.cpp" line="+58"/>
+        <location line="+68"/>
+        <location line="+70"/>
+        <source>Please select video channels.</source>
+        <translation>请选择视频通道。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayBackTimelineForm</name>
+    <message>
+        <location filename="../UI/playback/play_back_timeline_form.cpp" line="+119"/>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Smart</source>
+        <translation>智能搜索</translation>
     </message>
 </context>
 <context>
@@ -6450,6 +6622,267 @@
         <location filename="../UI/video/play_select_stream.cpp" line="+42"/>
         <source>Please select a stream.</source>
         <translation>请选择码流。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackCustomTag</name>
+    <message>
+        <location filename="../UI/playback/playback_custom_tag.cpp" line="+19"/>
+        <source>Custom Tag</source>
+        <translation>自定义标签</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackFileView</name>
+    <message>
+        <location filename="../UI/playback/playback_file_view.cpp" line="+15"/>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Smart</source>
+        <translation>智能搜索</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockDetail</name>
+    <message>
+        <location filename="../UI/playback/playback_lock_detail.cpp" line="+20"/>
+        <source>Lock Recording</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A locked span lasts from 10 seconds to 24 hours.</source>
+        <translation>锁定时长应为10秒到24小时。</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackLockFile</name>
+    <message>
+        <location filename="../UI/playback/playback_lock_file.cpp" line="+34"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackPlayctrl</name>
+    <message>
+        <location filename="../UI/playback/playback_playctrl.cpp" line="+99"/>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Default Tag</source>
+        <translation>默认标签</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom Tag</source>
+        <translation>自定义标签</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Motion Detection: Full Screen</source>
+        <translation>移动侦测：全屏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+49"/>
+        <source>Synchronous Playback</source>
+        <translation>同步回放</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Rewind by Frame</source>
+        <translation>逐帧后退</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+51"/>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward by Frame</source>
+        <translation>逐帧前进</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+166"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <source>Normal Playback</source>
+        <translation>普通回放</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Motion Detection: Finish Drawing</source>
+        <translation>移动侦测：完成绘制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion Detection: Draw Area</source>
+        <translation>移动侦测：绘制区域</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Stop Locking</source>
+        <translation>停止锁定</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Locking</source>
+        <translation>开始锁定</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackRightPanel</name>
+    <message>
+        <location filename="../UI/playback/playback_right_panel.cpp" line="+37"/>
+        <source>Recordings</source>
+        <translation>录像文件</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 to %2</source>
+        <translation>%1到%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start Before(s)</source>
+        <translation>提前(秒)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop After(s)</source>
+        <translation>延后(秒)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter Keywords</source>
+        <translation>输入关键字</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Locked Recordings</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Pictures</source>
+        <translation>图片</translation>
     </message>
 </context>
 <context>
@@ -6542,6 +6975,16 @@
         <source>Backup</source>
         <translation>备份</translation>
     </message>
+    <message>
+        <location filename="../UI/playback/file_tree_model.cpp" line="+68"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>General</source>
+        <translation>普通</translation>
+    </message>
 </context>
 <context>
     <name>RTWallInfoModelEx</name>
@@ -6607,6 +7050,79 @@
         <location line="+0"/>
         <source>Authorization</source>
         <translation>授权</translation>
+    </message>
+</context>
+<context>
+    <name>RcdTypeComboBox</name>
+    <message>
+        <location filename="../UI/playback/rcd_type_combo_box.cpp" line="+25"/>
+        <source>Normal Recording Playback</source>
+        <translation>普通录像回放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smart Recording Playback</source>
+        <translation>智能录像回放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Event Recording Playback</source>
+        <translation>事件录像回放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion Detection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Loss</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCA Recording Playback</source>
+        <translation>智能分析录像回放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio Detection</source>
+        <translation>声音检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross Line Detection</source>
+        <translation>越线检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Intrusion Detection</source>
+        <translation>入侵检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Defocus Detection</source>
+        <translation>虚焦检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scene Change</source>
+        <translation>场景变更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
     </message>
 </context>
 <context>
@@ -6894,6 +7410,29 @@
         <location filename="../UI/download/record_cut.cpp" line="+67"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDownload</name>
+    <message>
+        <location filename="../UI/download/record_download.cpp" line="+21"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End Time</source>
+        <translation>结束时间</translation>
     </message>
 </context>
 <context>

@@ -88,4 +88,16 @@ public:
     static int IsPlayForward(int speed);
     // A time (seconds since 1970) as local "yyyy-MM-dd hh:mm:ss", UTF-8.
     static std::string GetLocalTimeString(long long time);
+
+    // Playback timeline helpers.
+    // The local offset from UTC in whole hours, without daylight saving.
+    static int GetTimeZone();
+    // 1 while daylight saving is in force now, else 0.
+    static int GetDST();
+    // A time as local "hh:mm" (ruler ticks) and "yyyy-MM-dd hh:mm:ss" (the pointer tip).
+    static QString GetLocalTimeString2(long long time);
+    static QString GetLocalTimeString4(long long time);
+    // How many recorded seconds one second of play covers at a speed
+    // (tagPlaybackSpeed); negative backwards, 1 for an unknown code.
+    static double GetPlaybackSpeedMagnification(int speed);
 };

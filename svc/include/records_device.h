@@ -92,6 +92,10 @@ public:
     long long talkChnId = 0;
     int attribute = 0; // tagChannelAttribute bits
     int outputState = 1; // alarm output: 0 triggered, 1 cleared (tagAlarmOutAction)
+    // Video channel: non-zero when the recorder offers the smart (motion area)
+    // search, and when recorded play may step frame by frame.
+    int smartSearch = 1;
+    int frameStep = 1;
     // Video channel: 1 when it is among the user's favourites.
     int favorite = 0;
     // PTZ camera: the steering speed 1 to 9, and non-zero when it can record a patrol.
