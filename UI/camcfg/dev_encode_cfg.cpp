@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>

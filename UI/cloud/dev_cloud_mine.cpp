@@ -1,5 +1,6 @@
 #include "cloud/dev_cloud_mine.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 
 #include "cloud/cloud_delegates.h"

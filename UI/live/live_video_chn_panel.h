@@ -12,6 +12,7 @@
 #include "kit/logic_device_panel.h"
 
 class QAction;
+class QMenu;
 
 class LiveVideoChnPanel : public LogicDevicePanel {
     Q_OBJECT

@@ -2,6 +2,8 @@
 // selected pane.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QThread>
 
 #include "kit/custom_calendar.h"

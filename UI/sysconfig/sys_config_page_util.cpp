@@ -1,5 +1,6 @@
 #include "sysconfig/sys_config_page_util.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 // The audio page: its tab by permission, the forms it hosts, closing its
 // tab, and its voice observer under a flood of states while it is built and
 // destroyed.
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QtTest>
 
