@@ -8,6 +8,8 @@
 //      call after another.
 #include <benchmark/benchmark.h>
 
+#include "bench_ratio.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QImage>
@@ -174,26 +176,6 @@ BENCHMARK(BM_Month_FanOutPerChannel)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_Month_OneRequestAllChannels)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Month_Sequential)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The console as usual; the median (or the single run) kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const char* slow, const char* fast) const
-    {
-        const auto a = times.find(slow);
-        const auto b = times.find(fast);
-        if (a != times.end() && b != times.end() && b->second > 0)
-            std::printf("%-48s %s / %s = %.2f\n", what, slow, fast, a->second / b->second);
-    }
-    std::map<std::string, double> times;
-};
 
 bool MakeSite()
 {

@@ -8,6 +8,8 @@
 //  - beside a plain sequential loop of AvSearchRecord over cameras and sources.
 #include <benchmark/benchmark.h>
 
+#include "bench_ratio.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
@@ -104,26 +106,6 @@ BENCHMARK(BM_FanOut_CameraByCamera)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_FanOut_64Panes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SequentialLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The console as usual; the median of each benchmark kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const char* slow, const char* fast) const
-    {
-        const auto a = times.find(slow);
-        const auto b = times.find(fast);
-        if (a != times.end() && b != times.end() && b->second > 0)
-            std::printf("%-52s %s / %s = %.2f\n", what, slow, fast, a->second / b->second);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

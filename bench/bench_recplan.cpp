@@ -9,6 +9,8 @@
 //    once per rebuild, beside the kit's LogicDevicePanel over the same site.
 #include <benchmark/benchmark.h>
 
+#include "bench_ratio.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -226,26 +228,6 @@ BENCHMARK(BM_Mask_PaintEraseSave)->Unit(benchmark::kMillisecond)->Iterations(1)-
 BENCHMARK(BM_CopyTo_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LogicDevicePanel_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The console as usual; the median of each benchmark kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const char* ours, const char* other) const
-    {
-        const auto a = times.find(ours);
-        const auto b = times.find(other);
-        if (a != times.end() && b != times.end() && b->second > 0)
-            std::printf("%-58s %s / %s = %.2f\n", what, ours, other, a->second / b->second);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

@@ -1,0 +1,30 @@
+#pragma once
+// A console reporter that keeps each benchmark's time (the median of its
+// repetitions, or its single run) by function name, to print ratios at the end.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // "what  first / second = ratio", nothing when either is missing.
+    void PrintRatio(const char* what, const char* first, const char* second) const
+    {
+        const auto a = times.find(first);
+        const auto b = times.find(second);
+        if (a != times.end() && b != times.end() && b->second > 0)
+            std::printf("%-58s %s / %s = %.2f\n", what, first, second, a->second / b->second);
+    }
+    std::map<std::string, double> times;
+};
