@@ -4,47 +4,38 @@
 <context>
     <name>ALarmHistoryModelEx</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_history_model_ex.cpp" line="+21"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Source</source>
         <translation>报警源</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Level</source>
         <translation>报警级别</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Status</source>
         <translation>报警状态</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Acknowledged By</source>
         <translation>确认人</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Acknowledged At</source>
         <translation>确认时间</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
@@ -52,47 +43,38 @@
 <context>
     <name>ALarmRecordHistoryDetailInfoDlg</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_history_detail_info_dlg.cpp" line="+29"/>
         <source>Alarm Details</source>
         <translation>报警详情</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Status</source>
         <translation>报警状态</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Acknowledged By</source>
         <translation>确认人</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Acknowledged At</source>
         <translation>确认时间</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -100,52 +82,42 @@
 <context>
     <name>ALarmRecordModelEx</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_model_ex.cpp" line="+19"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Source</source>
         <translation>报警源</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Level</source>
         <translation>报警级别</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location line="+98"/>
         <source>The device does not exist.</source>
         <translation>设备不存在。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The device is offline.</source>
         <translation>设备离线。</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>No recording found within the specified period of time.</source>
         <translation>指定时间段内未找到录像。</translation>
     </message>
     <message>
-        <location line="+74"/>
         <source>%1 is disconnected from the network.</source>
         <translation>%1 已断开网络连接。</translation>
     </message>
@@ -153,27 +125,22 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../UI/shell/about_dlg.ui" line="+106"/>
         <source>Version:</source>
         <translation>版本：</translation>
     </message>
     <message>
-        <location line="+57"/>
         <source>Mobile APP</source>
         <translation>手机APP</translation>
     </message>
     <message>
-        <location line="+102"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../UI/shell/about_dlg.cpp" line="+91"/>
         <source>About %1</source>
         <translation>关于%1</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>%1 Built on %2 %3</source>
         <translation>%1 构建于 %2 %3</translation>
     </message>
@@ -181,32 +148,26 @@
 <context>
     <name>AccessCtrlCardDlg</name>
     <message>
-        <location filename="../UI/access/accessctrl_carddlg.ui" line="+6"/>
         <source>Add Card</source>
         <translation>添加卡</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Card Number</source>
         <translation>卡号</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/access/accessctrl_carddlg.cpp" line="+28"/>
         <source>Please enter the card number.</source>
         <translation>请输入卡号。</translation>
     </message>
@@ -214,65 +175,50 @@
 <context>
     <name>AccessCtrlChnForm</name>
     <message>
-        <location filename="../UI/access/accessctrl_chnform.ui" line="+21"/>
-        <location filename="../UI/access/accessctrl_chnform.cpp" line="+44"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location filename="../UI/access/accessctrl_chnform.cpp" line="+88"/>
         <source>Open Door</source>
         <translation>开门</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../UI/access/accessctrl_chnform.cpp" line="+4"/>
         <source>Close Door</source>
         <translation>关门</translation>
     </message>
     <message>
-        <location filename="../UI/access/accessctrl_chnform.cpp" line="-92"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Door Status</source>
         <translation>门状态</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+67"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offline</source>
         <translation>离线</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Open</source>
         <translation>开</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Closed</source>
         <translation>关</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
@@ -280,22 +226,18 @@
 <context>
     <name>AccessCtrlForm</name>
     <message>
-        <location filename="../UI/access/access_pages.cpp" line="+13"/>
         <source>Access Control</source>
         <translation>门禁</translation>
     </message>
     <message>
-        <location filename="../UI/access/accessctrl_form.cpp" line="+40"/>
         <source>Manual Control</source>
         <translation>手动控制</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Entry/Exit Records</source>
         <translation>出入记录</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Personnel Management</source>
         <translation>人员管理</translation>
     </message>
@@ -303,67 +245,54 @@
 <context>
     <name>AccessCtrlPersonDlg</name>
     <message>
-        <location filename="../UI/access/accessctrl_persondlg.ui" line="+6"/>
         <source>Personal Info</source>
         <translation>人员信息</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Gender</source>
         <translation>性别</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Male</source>
         <translation>男</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Female</source>
         <translation>女</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>ID Number</source>
         <translation>证件号码</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Phone Number</source>
         <translation>电话号码</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Company</source>
         <translation>公司</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Department</source>
         <translation>部门</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/access/accessctrl_persondlg.cpp" line="+98"/>
         <source>Please enter the name.</source>
         <translation>请输入姓名。</translation>
     </message>
@@ -371,74 +300,58 @@
 <context>
     <name>AccessCtrlPersonForm</name>
     <message>
-        <location filename="../UI/access/accessctrl_peopleform.ui" line="+26"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/access/accessctrl_peopleform.cpp" line="+200"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Assign Access Cards</source>
         <translation>分配门禁卡</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Card</source>
         <translation>卡</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Assign</source>
         <translation>分配</translation>
     </message>
     <message>
-        <location filename="../UI/access/accessctrl_peopleform.cpp" line="-130"/>
         <source>No.</source>
         <translation>序号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Card Number</source>
         <translation>卡号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Male</source>
         <translation>男</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Female</source>
         <translation>女</translation>
     </message>
     <message>
-        <location line="+159"/>
-        <location line="+34"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <location line="-23"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
@@ -446,155 +359,122 @@
 <context>
     <name>AccessCtrlRcdForm</name>
     <message>
-        <location filename="../UI/access/accessctrl_rcdform.ui" line="+21"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>End Time</source>
         <translation>结束时间</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Last 7 days</source>
         <translation>最近7天</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Last 30 days</source>
         <translation>最近30天</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Last 3 months</source>
         <translation>最近3个月</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../UI/access/accessctrl_rcdform.cpp" line="+342"/>
         <source>Card Number</source>
         <translation>卡号</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Search</source>
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Per Page</source>
         <translation>条/页</translation>
     </message>
     <message>
-        <location filename="../UI/access/accessctrl_rcdform.cpp" line="-276"/>
-        <location line="+51"/>
-        <location line="+71"/>
         <source>%1 Record(s)</source>
         <translation>%1 条记录</translation>
     </message>
     <message>
-        <location line="-92"/>
         <source>Period:</source>
         <translation>有效期：</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Locks:</source>
         <translation>门锁：</translation>
     </message>
     <message>
-        <location line="+82"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
-        <location line="+154"/>
         <source>No record(s).</source>
         <translation>没有记录。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Export Log</source>
         <translation>导出日志</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Door Name</source>
         <translation>门名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Door No.</source>
         <translation>门编号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Person Name</source>
         <translation>人员姓名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Event Time</source>
         <translation>事件时间</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Telephone</source>
         <translation>电话</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Company</source>
         <translation>公司</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Department</source>
         <translation>部门</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Authorization</source>
         <translation>授权</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>An export is running. Please wait.</source>
         <translation>正在导出，请稍候。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Entry/exit records exported successfully.</source>
         <translation>出入记录导出成功。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to open file.</source>
         <translation>打开文件失败。</translation>
     </message>
@@ -602,37 +482,30 @@
 <context>
     <name>AcsPersonModelEx</name>
     <message>
-        <location filename="../UI/access/acs_person_model_ex.cpp" line="+21"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Gender</source>
         <translation>性别</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>ID Number</source>
         <translation>证件号码</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Phone Number</source>
         <translation>电话号码</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Company</source>
         <translation>公司</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Department</source>
         <translation>部门</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
@@ -640,172 +513,138 @@
 <context>
     <name>ActionManager</name>
     <message>
-        <location filename="../UI/video/action_manager.cpp" line="+10"/>
         <source>Scale</source>
         <translation>按比例</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stretch</source>
         <translation>拉伸</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display Ratio</source>
         <translation>显示比例</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Maximize</source>
         <translation>最大化</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Snapshot</source>
         <translation>抓图</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Continuous Snapshot</source>
         <translation>连续抓图</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Snapshot All</source>
         <translation>全部抓图</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Local Recording</source>
         <translation>本地录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Central Recording</source>
         <translation>中心录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>PTZ Control</source>
         <translation>云台控制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fisheye Control</source>
         <translation>鱼眼控制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Digital Zoom</source>
         <translation>电子放大</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Close All</source>
         <translation>全部关闭</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Start Clipping</source>
         <translation>开始剪辑</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop Clipping</source>
         <translation>停止剪辑</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Camera Info</source>
         <translation>相机信息</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Play To Video Wall</source>
         <translation>播放到电视墙</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Instant Playback</source>
         <translation>即时回放</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Two-way Audio</source>
         <translation>双向对讲</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Output Control</source>
         <translation>报警输出控制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stream Type</source>
         <translation>码流类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Main</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sub</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Third</source>
         <translation>第三码流</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Video Settings</source>
         <translation>视频参数</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VCA Rule</source>
         <translation>智能规则</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Play Local Recording</source>
         <translation>播放本地录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual Alarm</source>
         <translation>手动报警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Window Info</source>
         <translation>窗口信息</translation>
     </message>
@@ -813,27 +652,22 @@
 <context>
     <name>AddChannelDialog</name>
     <message>
-        <location filename="../UI/views/add_channel_dialog.ui" line="+63"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-62"/>
         <source>Select Channels</source>
         <translation>选择通道</translation>
     </message>
     <message>
-        <location filename="../UI/views/add_channel_dialog.cpp" line="+40"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Up to %1 channels are allowed.</source>
         <translation>最多允许%1个通道。</translation>
     </message>
@@ -841,22 +675,18 @@
 <context>
     <name>AddHolidayDlg</name>
     <message>
-        <location filename="../UI/recplan/add_holiday_dlg.ui" line="+8"/>
         <source>Holiday</source>
         <translation>假日</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Current Time</source>
         <translation>当前时间</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -864,7 +694,6 @@
 <context>
     <name>AlarmLevelComboBox</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_level_combo_box.cpp" line="+21"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
@@ -872,12 +701,10 @@
 <context>
     <name>AlarmLinkDevModelEx</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_link_dev_model_ex.cpp" line="+10"/>
         <source>Window</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
@@ -885,62 +712,50 @@
 <context>
     <name>AlarmOutCtrlDlg</name>
     <message>
-        <location filename="../UI/devalarm/alarm_out_ctrl_dlg.ui" line="+6"/>
         <source>Alarm Output Control</source>
         <translation>报警输出控制</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Trigger All</source>
         <translation>全部触发</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Clear All</source>
         <translation>全部清除</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../UI/devalarm/alarm_out_ctrl_dlg.cpp" line="+32"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Trigger</source>
         <translation>触发</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Triggered</source>
         <translation>已触发</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cleared</source>
         <translation>已清除</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
@@ -948,27 +763,22 @@
 <context>
     <name>AlarmRecordConfirmDlg</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_confirm_dlg.cpp" line="+20"/>
         <source>Acknowledge Alarm </source>
         <translation>确认报警 </translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Acknowledged By</source>
         <translation>确认人</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -976,344 +786,274 @@
 <context>
     <name>AlarmRecordForm</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_vocabulary.cpp" line="+22"/>
         <source>Disk Offline</source>
         <translation>硬盘离线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Disk Abnormal</source>
         <translation>硬盘异常</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Array Back to Normal</source>
         <translation>阵列恢复正常</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Array Damaged</source>
         <translation>阵列损坏</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Array Degraded</source>
         <translation>阵列降级</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Disk Online</source>
         <translation>硬盘在线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device Online</source>
         <translation>设备在线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device Offline</source>
         <translation>设备离线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>High Temperature</source>
         <translation>温度过高</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Low Temperature</source>
         <translation>温度过低</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Temperature Alarm Cleared</source>
         <translation>温度报警消除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Illegal Access</source>
         <translation>非法访问</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Network Disconnection</source>
         <translation>网络断开</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Network Disconnection Cleared</source>
         <translation>网络断开恢复</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IP Conflict</source>
         <translation>IP冲突</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Motion Detection Started</source>
         <translation>移动侦测开始</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Motion Detection Ended</source>
         <translation>移动侦测结束</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tampering Detection Started</source>
         <translation>遮挡检测开始</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tampering Detection Ended</source>
         <translation>遮挡检测结束</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Video Lost Started</source>
         <translation>视频丢失开始</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Video Lost Ended</source>
         <translation>视频丢失结束</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPC Online</source>
         <translation>IPC在线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPC Offline</source>
         <translation>IPC离线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Input Started</source>
         <translation>报警输入开始</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Input Ended</source>
         <translation>报警输入结束</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+41"/>
         <source>Alarm Control Panel</source>
         <translation>报警主机</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
         <source>Door Access Control</source>
         <translation>门禁</translation>
     </message>
     <message>
-        <location line="-40"/>
         <source>Audio Detection Started</source>
         <translation>音频检测开始</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Audio Detection Ended</source>
         <translation>音频检测结束</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Face Detection</source>
         <translation>人脸检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Intrusion Detection</source>
         <translation>入侵检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cross Line Detection</source>
         <translation>越线检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Defocus Detection Started</source>
         <translation>虚焦检测开始</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Defocus Detection Ended</source>
         <translation>虚焦检测结束</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Scene Change Detection</source>
         <translation>场景变更检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Face Recognition Blacklist</source>
         <translation>人脸识别黑名单</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Face Recognition Blacklist Cleared</source>
         <translation>人脸识别黑名单报警消除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Face Recognition Whitelist</source>
         <translation>人脸识别白名单</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Face Recognition Whitelist Cleared</source>
         <translation>人脸识别白名单报警消除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>People Gathering</source>
         <translation>人员聚集</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Object Left Behind</source>
         <translation>物品遗留</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Auto Tracking</source>
         <translation>自动跟踪</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Auto Tracking Alarm Cleared</source>
         <translation>自动跟踪报警消除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Loitering Detection</source>
         <translation>徘徊检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Vehicle Recognition Blacklist</source>
         <translation>车辆识别黑名单</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Vehicle Recognition Blacklist Cleared</source>
         <translation>车辆识别黑名单报警消除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enter Area</source>
         <translation>进入区域</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Leave Area</source>
         <translation>离开区域</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Object Removed</source>
         <translation>物品移除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manual Alarm</source>
         <translation>手动报警</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Level 1</source>
         <translation>1级</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 2</source>
         <translation>2级</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 3</source>
         <translation>3级</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 4</source>
         <translation>4级</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Level 5</source>
         <translation>5级</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VCA</source>
         <translation>智能分析</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Input</source>
         <translation>报警输入</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>External Alarm</source>
         <translation>外部报警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event</source>
         <translation>事件</translation>
     </message>
     <message>
-        <location line="+69"/>
         <source>Acknowledged</source>
         <translation>已确认</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Not Acknowledged</source>
         <translation>未确认</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Seho Emergency Bell</source>
         <translation>Seho 紧急呼叫按钮</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Hitec Emergency Bell</source>
         <translation>Hitec 紧急呼叫按钮</translation>
     </message>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_form.cpp" line="+23"/>
         <source>Latest Alarm</source>
         <translation>最新报警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
@@ -1321,152 +1061,118 @@
 <context>
     <name>AlarmRecordHistory</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_csv.cpp" line="+30"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+159"/>
         <source>Alarm Source</source>
         <translation>报警源</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+6"/>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Level</source>
         <translation>报警级别</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="-16"/>
         <source>Alarm Status</source>
         <translation>报警状态</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="+20"/>
         <source>Acknowledged By</source>
         <translation>确认人</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Acknowledged At</source>
         <translation>确认时间</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_history.cpp" line="-25"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>End Time</source>
         <translation>结束时间</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Search</source>
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Alarm Sub Type</source>
         <translation>报警子类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Select Types</source>
         <translation>选择类型</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Alarm Level Filter</source>
         <translation>报警级别过滤</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Details</source>
         <translation>详情</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Acknowledge</source>
         <translation>确认</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Per Page</source>
         <translation>每页</translation>
     </message>
     <message>
-        <location line="+168"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
-        <location line="+143"/>
         <source>Please select one record.</source>
         <translation>请选择一条记录。</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>The selected alarm record(s) have been acknowledged.</source>
         <translation>所选报警记录已确认。</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Failed to acknowledge alarm (the No. %1 alarm record has been acknowledged).</source>
         <translation>确认报警失败（第 %1 条报警记录已被确认）。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Export Alarm</source>
         <translation>导出报警</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Failed to open file.</source>
         <translation>打开文件失败。</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <location line="+17"/>
         <source>Failed to export alarm record(s).</source>
         <translation>导出报警记录失败。</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Alarm record(s) exported successfully.</source>
         <translation>报警记录导出成功。</translation>
     </message>
@@ -1474,32 +1180,26 @@
 <context>
     <name>AlarmRecordLatest</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_latest.cpp" line="+48"/>
         <source>Acknowledge</source>
         <translation>确认</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Alarm Sound</source>
         <translation>报警声音</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Alarm Level Filter</source>
         <translation>报警级别过滤</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
     <message>
-        <location line="+194"/>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>You do not have permission for this operation.</source>
         <translation>您没有此操作的权限。</translation>
     </message>
@@ -1507,7 +1207,6 @@
 <context>
     <name>AlarmRecordLinkAction</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_link_action.cpp" line="+18"/>
         <source>Image</source>
         <translation>图片</translation>
     </message>
@@ -1515,20 +1214,14 @@
 <context>
     <name>AlarmRecordLinkPicture</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_link_picture.cpp" line="+79"/>
-        <location line="+36"/>
         <source>Total %1 image(s)</source>
         <translation>共 %1 张图片</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <location line="+36"/>
-        <location line="+9"/>
         <source>Page %1</source>
         <translation>第 %1 页</translation>
     </message>
     <message>
-        <location line="-28"/>
         <source>No image.</source>
         <translation>无图片。</translation>
     </message>
@@ -1536,23 +1229,18 @@
 <context>
     <name>AlarmRecordLinkPicturePanel</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_record_link_picture_panel.cpp" line="+113"/>
-        <location line="+10"/>
         <source>Failed to save the image.</source>
         <translation>保存图片失败。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Image saved successfully (%1).</source>
         <translation>图片保存成功（%1）。</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
@@ -1560,17 +1248,14 @@
 <context>
     <name>AlarmSrcDevModelEx</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_src_dev_model_ex.cpp" line="+10"/>
         <source>Alarm Source</source>
         <translation>报警源</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
     </message>
@@ -1578,44 +1263,34 @@
 <context>
     <name>AlarmSubType</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_sub_type.cpp" line="+40"/>
-        <location line="+13"/>
         <source>Alarm Sub Type</source>
         <translation>报警子类型</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Note: Up to %1 alarm sub types are allowed.</source>
         <translation>注意：最多可选择 %1 个报警子类型。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Alarm Control Panel</source>
         <translation>报警主机</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Door Access Control</source>
         <translation>门禁</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>The number of selected alarm sub types reached the upper limit.</source>
         <translation>所选报警子类型数量已达上限。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+17"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
@@ -1623,22 +1298,18 @@
 <context>
     <name>AlarmSubTypeModel</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_sub_type_model.cpp" line="+9"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>Door Access Control</source>
         <translation>门禁</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Control Panel</source>
         <translation>报警主机</translation>
     </message>
@@ -1646,7 +1317,6 @@
 <context>
     <name>AlarmTypeComboBox</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_type_combo_box.cpp" line="+33"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
@@ -1654,58 +1324,46 @@
 <context>
     <name>AlarmViewWidget</name>
     <message>
-        <location filename="../UI/alarmrecord/alarm_view_widget.cpp" line="+59"/>
         <source>Alarm Triggered Live Video</source>
         <translation>报警联动实时视频</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Alarm-triggered View</source>
         <translation>报警联动预览</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Alarm Info</source>
         <translation>报警信息</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Linked Video Channel</source>
         <translation>联动视频通道</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Alarm Records</source>
         <translation>报警记录</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Lock Layout</source>
         <translation>锁定布局</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Lock Current Live View</source>
         <translation>锁定当前预览</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Locate on Map</source>
         <translation>地图定位</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+252"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <location line="-11"/>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>Cannot locate device on map.</source>
         <translation>无法在地图上定位设备。</translation>
     </message>
@@ -1713,13 +1371,10 @@
 <context>
     <name>AudioForm</name>
     <message>
-        <location filename="../UI/audio/audio_form.cpp" line="+71"/>
-        <location filename="../UI/audio/audio_pages.cpp" line="+18"/>
         <source>Voice Broadcast</source>
         <translation>语音广播</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Two-way Audio</source>
         <translation>语音对讲</translation>
     </message>
@@ -1727,89 +1382,70 @@
 <context>
     <name>BroadcastForm</name>
     <message>
-        <location filename="../UI/audio/broadcast_form.ui" line="+32"/>
         <source>Audio Channel</source>
         <translation>音频通道</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Broadcast List</source>
         <translation>广播列表</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../UI/audio/broadcast_form.cpp" line="+48"/>
-        <location line="+147"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../UI/audio/broadcast_form.cpp" line="-148"/>
         <source>No.</source>
         <translation>序号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Audio</source>
         <translation>音频</translation>
     </message>
     <message>
-        <location line="+80"/>
         <source>Up to %1 channels are allowed.</source>
         <translation>最多允许%1个通道。</translation>
     </message>
     <message>
-        <location line="+53"/>
         <source>On</source>
         <translation>开</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Off</source>
         <translation>关</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Broadcast in use</source>
         <translation>广播中</translation>
     </message>
     <message>
-        <location line="+105"/>
         <source>Please select at least one record.</source>
         <translation>请至少选择一条记录。</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Still processing the request to start audio from %1. Please wait.</source>
         <translation>正在处理开启%1音频的请求，请稍候。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Still processing the request to close audio from %1. Please wait.</source>
         <translation>正在处理关闭%1音频的请求，请稍候。</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Two-way audio is in use with channel %1. Stop now?</source>
         <translation>通道%1正在语音对讲，是否立即停止？</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Please select at least one audio channel.</source>
         <translation>请至少选择一个音频通道。</translation>
     </message>
@@ -1817,277 +1453,218 @@
 <context>
     <name>CDevEncodeCfg</name>
     <message>
-        <location filename="../UI/camcfg/dev_encode_cfg.cpp" line="+67"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Smart Encoding</source>
         <translation>智能编码</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../UI/camcfg/dev_encode_cfg_form.cpp" line="+175"/>
         <source>Tandro</source>
         <translation>Tandro</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Normal</source>
         <translation>普通</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Flip Vertical</source>
         <translation>垂直翻转</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Flip Horizontal</source>
         <translation>水平翻转</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>180%1</source>
         <translation>180%1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>90%1 Clockwise</source>
         <translation>顺时针90%1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>90%1 Anti-clockwise</source>
         <translation>逆时针90%1</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Sub Stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Third Stream</source>
         <translation>第三码流</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Failed to obtain channel info.</source>
         <translation>获取通道信息失败。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+31"/>
-        <location line="+16"/>
-        <location line="+473"/>
         <source>Failed to obtain configurations.</source>
         <translation>获取配置失败。</translation>
     </message>
     <message>
-        <location line="-442"/>
         <source>Media stream not ready.</source>
         <translation>媒体流未就绪。</translation>
     </message>
     <message>
-        <location line="+75"/>
-        <location line="+376"/>
         <source>Configuration Failed.</source>
         <translation>配置失败。</translation>
     </message>
     <message>
-        <location line="-223"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>off</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Basic Mode</source>
         <translation>基础模式</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>CBR</source>
         <translation>定码率</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>VBR</source>
         <translation>变码率</translation>
     </message>
     <message>
-        <location line="+108"/>
         <source>This operation will also disable the third stream. Continue?</source>
         <translation>此操作将同时关闭第三码流，是否继续？</translation>
     </message>
     <message>
-        <location line="+65"/>
         <source>Configuration succeeded</source>
         <translation>配置成功</translation>
     </message>
     <message>
-        <location filename="../UI/camcfg/dev_encode_cfg_form.cpp" line="-110"/>
         <source>Image Enhancement</source>
         <translation>图像增强</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Brightness</source>
         <translation>亮度</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Saturation</source>
         <translation>饱和度</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Contrast</source>
         <translation>对比度</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sharpness</source>
         <translation>锐度</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>2D Noise Reduction</source>
         <translation>2D降噪</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>3D Noise Reduction</source>
         <translation>3D降噪</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Image Rotation</source>
         <translation>图像旋转</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Main Stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Sub Stream</source>
         <translation>启用子码流</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Enable Third Stream</source>
         <translation>启用第三码流</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Compression</source>
         <translation>压缩格式</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Frame Rate(fps)</source>
         <translation>帧率(fps)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Bit Rate(Kbps)</source>
         <translation>码率(Kbps)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>[128 ~ 16384]</source>
         <translation>[128 ~ 16384]</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Bitrate Type</source>
         <translation>码率类型</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Image Quality</source>
         <translation>图像质量</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Quality</source>
         <translation>质量</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Bit Rate</source>
         <translation>码率</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>[5 ~ 250]</source>
         <translation>[5 ~ 250]</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>I Frame Interval</source>
         <translation>I帧间隔</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>GOP</source>
         <translation>GOP</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Smoothing</source>
         <translation>平滑度</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Smooth</source>
         <translation>平滑</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>Image</source>
         <translation>图像</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Encoding</source>
         <translation>编码</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Count People</source>
         <translation>人数统计</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OSD</source>
         <translation>OSD</translation>
     </message>
@@ -2095,87 +1672,70 @@
 <context>
     <name>CFisheyeEx</name>
     <message>
-        <location filename="../UI/video/fisheye_ex.ui" line="+6"/>
         <source>Fisheye Mode</source>
         <translation>鱼眼模式</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Mount</source>
         <translation>安装方式</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Ceiling</source>
         <translation>吸顶</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Wall</source>
         <translation>壁装</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Desktop</source>
         <translation>桌面</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Display Mode</source>
         <translation>显示模式</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Original Image</source>
         <translation>原始图像</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>360° Panoramic + 1PTZ</source>
         <translation>360°全景+1PTZ</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>180° Panoramic</source>
         <translation>180°全景</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Fisheye + 3PTZ</source>
         <translation>鱼眼+3PTZ</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Fisheye + 4PTZ</source>
         <translation>鱼眼+4PTZ</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>360° Panoramic + 6PTZ</source>
         <translation>360°全景+6PTZ</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Fisheye + 8PTZ</source>
         <translation>鱼眼+8PTZ</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Panoramic</source>
         <translation>全景</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Panoramic + 3PTZ</source>
         <translation>全景+3PTZ</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Panoramic + 4PTZ</source>
         <translation>全景+4PTZ</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Panoramic + 8PTZ</source>
         <translation>全景+8PTZ</translation>
     </message>
@@ -2183,17 +1743,14 @@
 <context>
     <name>CShowPictureWidget</name>
     <message>
-        <location filename="../UI/playback/show_picture_widget.cpp" line="+23"/>
         <source>Previous</source>
         <translation>上一张</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Next</source>
         <translation>下一张</translation>
     </message>
     <message>
-        <location line="+46"/>
         <source>The picture cannot be read.</source>
         <translation>无法读取该图片。</translation>
     </message>
@@ -2201,62 +1758,50 @@
 <context>
     <name>CStatusWindow</name>
     <message>
-        <location filename="../UI/device/status_window.ui" line="+14"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+69"/>
         <source>s</source>
         <translation>秒</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/status_window.cpp" line="+25"/>
         <source>Refresh every</source>
         <translation>自动刷新间隔</translation>
     </message>
     <message>
-        <location line="+151"/>
         <source>No disk</source>
         <translation>无硬盘</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Not formatted</source>
         <translation>未格式化</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Formatting</source>
         <translation>格式化中</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Sleeping</source>
         <translation>休眠</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Abnormal</source>
         <translation>异常</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Disk</source>
         <translation>硬盘</translation>
     </message>
@@ -2264,32 +1809,26 @@
 <context>
     <name>CameraInfoModelEx</name>
     <message>
-        <location filename="../UI/group/camera_info_model_ex.cpp" line="+9"/>
         <source>Keyboard No.</source>
         <translation>键盘编号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Stream Type</source>
         <translation>码流类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Main Stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sub Stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Third Stream</source>
         <translation>第三码流</translation>
     </message>
@@ -2297,22 +1836,18 @@
 <context>
     <name>ChannelCollectDialog</name>
     <message>
-        <location filename="../UI/views/channel_collect_dialog.ui" line="+63"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-62"/>
         <source>Select Favorites</source>
         <translation>选择收藏夹</translation>
     </message>
     <message>
-        <location filename="../UI/views/channel_collect_dialog.cpp" line="+46"/>
         <source>Please select one folder.</source>
         <translation>请选择一个文件夹。</translation>
     </message>
@@ -2320,32 +1855,26 @@
 <context>
     <name>CloudDevManageModelEx</name>
     <message>
-        <location filename="../UI/cloud/cloud_models.cpp" line="+206"/>
         <source>Added</source>
         <translation>已添加</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Cloud Name</source>
         <translation>云端名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Local Name</source>
         <translation>本地名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
@@ -2353,37 +1882,30 @@
 <context>
     <name>CloudDevModelEx</name>
     <message>
-        <location line="-75"/>
         <source>Cloud Name</source>
         <translation>云端名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Local Name</source>
         <translation>本地名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device Configuration</source>
         <translation>设备配置</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
@@ -2391,38 +1913,30 @@
 <context>
     <name>CloudModelBase</name>
     <message>
-        <location line="-72"/>
-        <location line="+17"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="-15"/>
         <source>Online(server mode)</source>
         <translation>在线(服务器模式)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Online(bind alarm fail)</source>
         <translation>在线(报警绑定失败)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Offline(%1)</source>
         <translation>离线(%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Offline</source>
         <translation>离线</translation>
     </message>
@@ -2430,37 +1944,30 @@
 <context>
     <name>CloudShareDevManageModelEx</name>
     <message>
-        <location line="+157"/>
         <source>Added</source>
         <translation>已添加</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Owner</source>
         <translation>所有者</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Valid Until</source>
         <translation>有效期至</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
@@ -2468,42 +1975,34 @@
 <context>
     <name>CloudShareDevModelEx</name>
     <message>
-        <location line="-73"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device Configuration</source>
         <translation>设备配置</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Owner</source>
         <translation>所有者</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Valid Until</source>
         <translation>有效期至</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
@@ -2511,102 +2010,78 @@
 <context>
     <name>CloudTablePage</name>
     <message>
-        <location filename="../UI/cloud/cloud_table_page.cpp" line="+76"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+309"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location line="-309"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Offline</source>
         <translation>离线</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
     <message>
-        <location line="+103"/>
         <source>Please select a device.</source>
         <translation>请选择一个设备。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
-        <location line="+37"/>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>The device is offline.</source>
         <translation>设备离线。</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Do you want to restart the device now?</source>
         <translation>是否立即重启设备？</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Time sync is in progress.</source>
         <translation>正在校时。</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>The device time will sync with your PC. Continue?</source>
         <translation>设备时间将与本机同步，是否继续？</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Time sync completed.</source>
         <translation>校时完成。</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>The number of managed cloud devices reached the upper limit.</source>
         <translation>管理的云设备数量已达上限。</translation>
     </message>
     <message>
-        <location filename="../UI/cloud/dev_cloud_mine.cpp" line="+11"/>
-        <location filename="../UI/cloud/dev_cloud_mine_manage.cpp" line="+12"/>
-        <location line="+1"/>
         <source>My Cloud Device(%1)</source>
         <translation>我的云设备(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>My Cloud Device(Added %1)</source>
         <translation>我的云设备(已添加 %1)</translation>
     </message>
     <message>
-        <location filename="../UI/cloud/dev_cloud_share.cpp" line="+12"/>
-        <location filename="../UI/cloud/dev_cloud_share_manage.cpp" line="+11"/>
-        <location line="+1"/>
         <source>Shared Cloud Device(%1)</source>
         <translation>分享的云设备(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Shared Cloud Device(Added %1)</source>
         <translation>分享的云设备(已添加 %1)</translation>
     </message>
@@ -2614,68 +2089,54 @@
 <context>
     <name>CollectPanel</name>
     <message>
-        <location filename="../UI/views/collect_panel.ui" line="+32"/>
         <source>Add Channel</source>
         <translation>添加通道</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../UI/views/collect_panel.cpp" line="+142"/>
         <source>Please select at least one channel.</source>
         <translation>请至少选择一个通道。</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+98"/>
         <source>My Favorites</source>
         <translation>我的收藏</translation>
     </message>
     <message>
-        <location line="-7"/>
         <source>The level of folders reached the upper limit.</source>
         <translation>文件夹层级已达上限。</translation>
     </message>
     <message>
-        <location line="+48"/>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The folder already exists. Please try another one.</source>
         <translation>文件夹已存在，请换一个名称。</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>The organization contains other organization(s) and cannot be deleted.</source>
         <translation>该组织下包含其他组织，不能删除。</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Please select one folder.</source>
         <translation>请选择一个文件夹。</translation>
     </message>
     <message>
-        <location line="+53"/>
         <source>New Folder</source>
         <translation>新建文件夹</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
@@ -2683,17 +2144,14 @@
 <context>
     <name>ConfigTableForm</name>
     <message>
-        <location filename="../UI/views/config_table_form.cpp" line="+93"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
         <translation>删除所选项可能影响现有业务，是否继续？</translation>
     </message>
@@ -2701,109 +2159,82 @@
 <context>
     <name>CustomCalendar</name>
     <message>
-        <location filename="../UI/kit/custom_calendar.ui" line="+401"/>
-        <location filename="../UI/kit/custom_calendar.cpp" line="+135"/>
         <source>Sun</source>
         <translation>日</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../UI/kit/custom_calendar.cpp" line="-1"/>
         <source>Mon</source>
         <translation>一</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
         <source>Tue</source>
         <translation>二</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
         <source>Wed</source>
         <translation>三</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
         <source>Thu</source>
         <translation>四</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
         <source>Fri</source>
         <translation>五</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../UI/kit/custom_calendar.cpp" line="+0"/>
         <source>Sat</source>
         <translation>六</translation>
     </message>
     <message>
-        <location line="+75"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../UI/kit/custom_calendar.cpp" line="-44"/>
         <source>Jan</source>
         <translation>1月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Feb</source>
         <translation>2月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Mar</source>
         <translation>3月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Apr</source>
         <translation>4月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>May</source>
         <translation>5月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Jun</source>
         <translation>6月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Jul</source>
         <translation>7月</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Aug</source>
         <translation>8月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Sep</source>
         <translation>9月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Oct</source>
         <translation>10月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Nov</source>
         <translation>11月</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Dec</source>
         <translation>12月</translation>
     </message>
@@ -2811,27 +2242,22 @@
 <context>
     <name>CustomEdit</name>
     <message>
-        <location filename="../UI/kit/custom_edit.cpp" line="+27"/>
         <source>%1 to %2</source>
         <translation>%1~%2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 to %2 characters</source>
         <translation>%1~%2个字符</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 to %2 characters, excluding %3</source>
         <translation>%1~%2个字符，不能包含%3</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
         <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
         <translation>%1~%2个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
     </message>
@@ -2839,17 +2265,14 @@
 <context>
     <name>CustomForm</name>
     <message>
-        <location filename="../UI/shell/custom_form.ui" line="+136"/>
         <source>Common</source>
         <translation>常用</translation>
     </message>
     <message>
-        <location line="+209"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
     <message>
-        <location filename="../UI/shell/custom_form.cpp" line="+147"/>
         <source>The Common area is full.</source>
         <translation>常用区域已满。</translation>
     </message>
@@ -2857,52 +2280,42 @@
 <context>
     <name>CustomerServiceDlg</name>
     <message>
-        <location filename="../UI/shell/customer_service_dlg.ui" line="+26"/>
         <source>Customer Service</source>
         <translation>客户服务</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>  Customer Service Hot Line</source>
         <translation>  客服热线</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>400-820-2026</source>
         <translation>400-820-2026</translation>
     </message>
     <message>
-        <location line="+63"/>
         <source>Official Account (QQ)</source>
         <translation>官方QQ</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>800-202-601</source>
         <translation>800-202-601</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>Dealer Official Account</source>
         <translation>经销商公众号</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>WeChat</source>
         <translation>微信</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>Technical Support</source>
         <translation>技术支持</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>+86 571 8820 2026 (Mon. to Fri., 9:00 to 18:00)</source>
         <translation>+86 571 8820 2026（周一至周五，9:00-18:00）</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>help@orvane.example</source>
         <translation>help@orvane.example</translation>
     </message>
@@ -2910,37 +2323,30 @@
 <context>
     <name>DecoderDevModelEx</name>
     <message>
-        <location filename="../UI/device/decoder_dev_model_ex.cpp" line="+10"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offline(%1)</source>
         <translation>离线(%1)</translation>
     </message>
@@ -2948,37 +2354,30 @@
 <context>
     <name>DevCloud</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud.cpp" line="+49"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Register</source>
         <translation>注册</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Cloud Account:</source>
         <translation>云账号：</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device Details</source>
         <translation>设备详情</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Switch Account</source>
         <translation>切换账号</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -2986,8 +2385,6 @@
 <context>
     <name>DevCloudDetail</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_detail.cpp" line="+26"/>
-        <location line="+29"/>
         <source>Device Details</source>
         <translation>设备详情</translation>
     </message>
@@ -2995,52 +2392,42 @@
 <context>
     <name>DevCloudInfo</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_info.cpp" line="+22"/>
         <source>Device Info</source>
         <translation>设备信息</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Register Code</source>
         <translation>注册码</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Sync to Cloud</source>
         <translation>同步到云端</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>The device name cannot be empty.</source>
         <translation>设备名称不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The device name too long.</source>
         <translation>设备名称过长。</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Please enter the register code.</source>
         <translation>请输入注册码。</translation>
     </message>
@@ -3048,48 +2435,38 @@
 <context>
     <name>DevCloudLogin</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_login.cpp" line="+21"/>
-        <location line="+53"/>
         <source>Cloud Login</source>
         <translation>云登录</translation>
     </message>
     <message>
-        <location line="-38"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Apply for a new account</source>
         <translation>申请新账号</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Forgot Password?</source>
         <translation>忘记密码？</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Auto Login</source>
         <translation>自动登录</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please enter the password.</source>
         <translation>请输入密码。</translation>
     </message>
@@ -3097,37 +2474,30 @@
 <context>
     <name>DevCloudMine</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_mine.cpp" line="+11"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TimeSync</source>
         <translation>校时</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share</source>
         <translation>分享</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sharing Records</source>
         <translation>分享记录</translation>
     </message>
@@ -3135,42 +2505,34 @@
 <context>
     <name>DevCloudMineManage</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_mine_manage.cpp" line="+11"/>
         <source>Add Manage</source>
         <translation>添加管理</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share</source>
         <translation>分享</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sharing Records</source>
         <translation>分享记录</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>The number of cloud devices reached the upper limit.</source>
         <translation>云设备数量已达上限。</translation>
     </message>
@@ -3178,27 +2540,22 @@
 <context>
     <name>DevCloudShare</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_share.cpp" line="+11"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TimeSync</source>
         <translation>校时</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel Sharing</source>
         <translation>取消分享</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Do you want to cancel sharing the device?</source>
         <translation>是否取消分享该设备？</translation>
     </message>
@@ -3206,57 +2563,46 @@
 <context>
     <name>DevCloudShareInfo</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_share_info.cpp" line="+33"/>
         <source>Share My Cloud Device</source>
         <translation>分享我的云设备</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Share To</source>
         <translation>分享给</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Valid Until</source>
         <translation>有效期至</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User Permissions</source>
         <translation>用户权限</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Please enter the username to share with.</source>
         <translation>请输入要分享的用户名。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please select the user rights.</source>
         <translation>请选择用户权限。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The time when the sharing expires cannot be earlier than the current time.</source>
         <translation>分享到期时间不能早于当前时间。</translation>
     </message>
@@ -3264,47 +2610,38 @@
 <context>
     <name>DevCloudShareList</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_share_list.cpp" line="+20"/>
         <source>My Sharing Records</source>
         <translation>我的分享记录</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Share To</source>
         <translation>分享给</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>User Permissions</source>
         <translation>用户权限</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Valid Until</source>
         <translation>有效期至</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>Cancel Sharing</source>
         <translation>取消分享</translation>
     </message>
@@ -3312,27 +2649,22 @@
 <context>
     <name>DevCloudShareManage</name>
     <message>
-        <location filename="../UI/cloud/dev_cloud_share_manage.cpp" line="+10"/>
         <source>Add Manage</source>
         <translation>添加管理</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel Sharing</source>
         <translation>取消分享</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Do you want to cancel sharing the device?</source>
         <translation>是否取消分享该设备？</translation>
     </message>
@@ -3340,49 +2672,38 @@
 <context>
     <name>DevDecoder</name>
     <message>
-        <location filename="../UI/device/dev_decoder.ui" line="+108"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location filename="../UI/device/dev_decoder.cpp" line="+50"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_decoder.cpp" line="+52"/>
         <source>Managed Device(%1)</source>
         <translation>已管理设备(%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+85"/>
         <source>The number of decoding devices reached the upper limit.</source>
         <translation>解码设备数量已达上限。</translation>
     </message>
     <message>
-        <location line="-58"/>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
     </message>
@@ -3390,68 +2711,54 @@
 <context>
     <name>DevDecoderInfo</name>
     <message>
-        <location filename="../UI/device/dev_decoder_info.ui" line="+14"/>
         <source>Device Info</source>
         <translation>设备信息</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>IP/Domain</source>
         <translation>IP/域名</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location filename="../UI/device/dev_decoder_info.cpp" line="+53"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_decoder_info.cpp" line="+11"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>The device name cannot be empty.</source>
         <translation>设备名称不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The IP/domain cannot be empty.</source>
         <translation>IP/域名不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The port cannot be empty.</source>
         <translation>端口不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The username cannot be empty.</source>
         <translation>用户名不能为空。</translation>
     </message>
@@ -3459,90 +2766,70 @@
 <context>
     <name>DevEncode</name>
     <message>
-        <location filename="../UI/device/dev_encode.ui" line="+94"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>TimeSync</source>
         <translation>校时</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_encode.cpp" line="+169"/>
         <source>No more channels are allowed.</source>
         <translation>通道数已达上限。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Managed Device(%1)</source>
         <translation>已管理设备(%1)</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+13"/>
         <source>The number of encoding devices reached the upper limit.</source>
         <translation>编码设备数量已达上限。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+52"/>
-        <location line="+130"/>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
-        <location line="-127"/>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>The device is offline.</source>
         <translation>设备离线。</translation>
     </message>
     <message>
-        <location line="+61"/>
         <source>Please select a device.</source>
         <translation>请选择一个设备。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Do you want to restart the device now?</source>
         <translation>是否立即重启设备？</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Time sync is in progress.</source>
         <translation>正在校时。</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>The device time will sync with your PC. Continue?</source>
         <translation>设备时间将与本机同步，是否继续？</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Time sync completed.</source>
         <translation>校时完成。</translation>
     </message>
@@ -3550,127 +2837,98 @@
 <context>
     <name>DevEncodeInfo</name>
     <message>
-        <location filename="../UI/device/dev_encode_info.ui" line="+14"/>
-        <location filename="../UI/device/dev_encode_info.cpp" line="+32"/>
         <source>Device Info</source>
         <translation>设备信息</translation>
     </message>
     <message>
-        <location line="+85"/>
         <source>Adding Mode:</source>
         <translation>添加方式：</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+106"/>
-        <location filename="../UI/device/dev_encode_info.cpp" line="+48"/>
-        <location line="+6"/>
         <source>IP/Domain</source>
         <translation>IP/域名</translation>
     </message>
     <message>
-        <location line="-96"/>
         <source>IP Segment</source>
         <translation>IP段</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Dynova</source>
         <translation>Dynova</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+61"/>
         <source>Start IP</source>
         <translation>起始IP</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>End IP</source>
         <translation>结束IP</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+86"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Add to Group...</source>
         <translation>添加到分组...</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_encode_info.cpp" line="+6"/>
         <source>Domain</source>
         <translation>域名</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>The device name cannot be empty.</source>
         <translation>设备名称不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The IP/domain cannot be empty.</source>
         <translation>IP/域名不能为空。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Start IP is not a valid host address.</source>
         <translation>起始IP不是有效的主机地址。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>End IP is not a valid host address.</source>
         <translation>结束IP不是有效的主机地址。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Start IP should be less than end IP.</source>
         <translation>起始IP应小于结束IP。</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The port cannot be empty.</source>
         <translation>端口不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <location line="+16"/>
         <source>The number of encoding devices reached the upper limit.</source>
         <translation>编码设备数量已达上限。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
         <translation>最多允许%1个设备，还可添加%2个。请重新设置IP段。</translation>
     </message>
@@ -3678,73 +2936,58 @@
 <context>
     <name>DevEncodeManageEditDlg</name>
     <message>
-        <location filename="../UI/device/dev_encode_manage_edit_dlg.ui" line="+14"/>
         <source>Device Info</source>
         <translation>设备信息</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location filename="../UI/device/dev_encode_manage_edit_dlg.cpp" line="+24"/>
         <source>IP/Domain</source>
         <translation>IP/域名</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+59"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_encode_manage_edit_dlg.cpp" line="+0"/>
         <source>Domain</source>
         <translation>域名</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>The device name cannot be empty.</source>
         <translation>设备名称不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The device name too long.</source>
         <translation>设备名称过长。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The IP/domain cannot be empty.</source>
         <translation>IP/域名不能为空。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The port cannot be empty.</source>
         <translation>端口不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
@@ -3752,7 +2995,6 @@
 <context>
     <name>DevListModelEx</name>
     <message>
-        <location filename="../UI/device/device_list_model_ex.cpp" line="+68"/>
         <source>Please select a device.</source>
         <translation>请选择一个设备。</translation>
     </message>
@@ -3760,32 +3002,26 @@
 <context>
     <name>DevManageForm</name>
     <message>
-        <location filename="../UI/device/dev_manage_form.cpp" line="+18"/>
         <source>Encoding Device</source>
         <translation>编码设备</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Decoding Device</source>
         <translation>解码设备</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cloud Device</source>
         <translation>云设备</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Network Keyboard</source>
         <translation>网络键盘</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
@@ -3793,34 +3029,26 @@
 <context>
     <name>DevManageGroup</name>
     <message>
-        <location filename="../UI/group/dev_manage_group.cpp" line="+67"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+14"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
     </message>
     <message>
-        <location line="+63"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+10"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
@@ -3828,67 +3056,54 @@
 <context>
     <name>DevModifyIpAddressDlg</name>
     <message>
-        <location filename="../UI/device/dev_modify_ip_address_dlg.ui" line="+14"/>
         <source>Edit Network Address</source>
         <translation>修改网络地址</translation>
     </message>
     <message>
-        <location line="+57"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Subnet Mask</source>
         <translation>子网掩码</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Default Gateway</source>
         <translation>默认网关</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+65"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_modify_ip_address_dlg.cpp" line="+71"/>
         <source>Please enter a valid host IP.</source>
         <translation>请输入有效的主机IP。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please enter a valid subnet mask address.</source>
         <translation>请输入有效的子网掩码。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The default gateway should be a valid host IP.</source>
         <translation>默认网关应为有效的主机IP。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The default gateway should be in the subnet of the IP address.</source>
         <translation>默认网关应与IP地址在同一子网。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The username cannot be empty.</source>
         <translation>用户名不能为空。</translation>
     </message>
@@ -3896,42 +3111,34 @@
 <context>
     <name>DevSearchConfig</name>
     <message>
-        <location filename="../UI/device/dev_search_config.ui" line="+14"/>
         <source>Device Discovery Configuration</source>
         <translation>设备搜索配置</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>Auto Search</source>
         <translation>自动搜索</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>IP Segment</source>
         <translation>IP段</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Start IP</source>
         <translation>起始IP</translation>
     </message>
     <message>
-        <location line="+49"/>
         <source>End IP</source>
         <translation>结束IP</translation>
     </message>
     <message>
-        <location line="+76"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_search_config.cpp" line="+100"/>
         <source>Start IP should be less than end IP.</source>
         <translation>起始IP应小于结束IP。</translation>
     </message>
@@ -3939,50 +3146,38 @@
 <context>
     <name>DevSearchForm</name>
     <message>
-        <location filename="../UI/device/dev_search_form.ui" line="+76"/>
-        <location line="+21"/>
-        <location filename="../UI/device/dev_search_form.cpp" line="+101"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+21"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Search Config</source>
         <translation>搜索配置</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_search_form.cpp" line="-38"/>
         <source>Access Web Page</source>
         <translation>访问网页</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>Add to Group...</source>
         <translation>添加到分组...</translation>
     </message>
     <message>
-        <location line="+76"/>
         <source>Online Device </source>
         <translation>在线设备 </translation>
     </message>
     <message>
-        <location line="+168"/>
         <source>Configuration succeeded</source>
         <translation>配置成功</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>Please select the desired device to add.</source>
         <translation>请选择要添加的设备。</translation>
     </message>
@@ -3990,38 +3185,30 @@
 <context>
     <name>DevSelectGroupDlg</name>
     <message>
-        <location filename="../UI/device/dev_select_group_dlg.ui" line="+14"/>
         <source>Select Group</source>
         <translation>选择分组</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
     <message>
-        <location line="+79"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_select_group_dlg.cpp" line="+24"/>
         <source>Add Group</source>
         <translation>添加分组</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+30"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
     </message>
     <message>
-        <location line="-18"/>
         <source>Please select a group.</source>
         <translation>请选择一个分组。</translation>
     </message>
@@ -4029,22 +3216,18 @@
 <context>
     <name>DevStatusViewDelegate</name>
     <message>
-        <location filename="../UI/device/dev_status_view_delegate.cpp" line="+17"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Offline</source>
         <translation>离线</translation>
     </message>
@@ -4052,33 +3235,26 @@
 <context>
     <name>Dev_AddEncodeInfo</name>
     <message>
-        <location filename="../UI/device/dev_add_encode_info.ui" line="+14"/>
-        <location filename="../UI/device/dev_add_encode_info.cpp" line="+20"/>
         <source>Device Info</source>
         <translation>设备信息</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+74"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/device/dev_add_encode_info.cpp" line="+14"/>
         <source>The username cannot be empty.</source>
         <translation>用户名不能为空。</translation>
     </message>
@@ -4086,37 +3262,30 @@
 <context>
     <name>DevicePanel</name>
     <message>
-        <location filename="../UI/kit/device_panel.cpp" line="+117"/>
         <source>Please select at least one device.</source>
         <translation>请至少选择一个设备。</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Please select at least one channel.</source>
         <translation>请至少选择一个通道。</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Add Favorite</source>
         <translation>添加收藏</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Delete Favorite</source>
         <translation>删除收藏</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Refreshing</source>
         <translation>正在刷新</translation>
     </message>
     <message>
-        <location line="+77"/>
         <source>root</source>
         <translation>根节点</translation>
     </message>
@@ -4124,57 +3293,46 @@
 <context>
     <name>EncodeDevModelEx</name>
     <message>
-        <location filename="../UI/device/encode_dev_model_ex.cpp" line="+9"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device Configuration</source>
         <translation>设备配置</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Version Info</source>
         <translation>版本信息</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Online(server mode)</source>
         <translation>在线(服务器模式)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Online(bind alarm fail)</source>
         <translation>在线(报警绑定失败)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Offline(%1)</source>
         <translation>离线(%1)</translation>
     </message>
@@ -4182,67 +3340,54 @@
 <context>
     <name>EncodeDevStatusModelEx</name>
     <message>
-        <location filename="../UI/device/encode_dev_status_model_ex.cpp" line="+10"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device Type</source>
         <translation>设备类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Recording</source>
         <translation>录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Disk Status(Free/Total)</source>
         <translation>硬盘状态(剩余/总量)</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>No disk</source>
         <translation>无硬盘</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Abnormal(</source>
         <translation>异常(</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Normal(</source>
         <translation>正常(</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Camera</source>
         <translation>摄像机</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NVR</source>
         <translation>NVR</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
@@ -4250,12 +3395,10 @@
 <context>
     <name>FaceShowPictrueWdt</name>
     <message>
-        <location filename="../UI/kit/face_show_pictrue_wdt.cpp" line="+76"/>
         <source>Alarm Source</source>
         <translation>报警源</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -4263,7 +3406,6 @@
 <context>
     <name>FileTreeViewEx</name>
     <message>
-        <location filename="../UI/playback/file_tree_view.cpp" line="+149"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
@@ -4271,17 +3413,14 @@
 <context>
     <name>FileTreeViewHeader</name>
     <message>
-        <location line="-62"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Time Span</source>
         <translation>时长</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Recording Type</source>
         <translation>录像类型</translation>
     </message>
@@ -4289,34 +3428,26 @@
 <context>
     <name>Frame</name>
     <message>
-        <location filename="../UI/shell/frame_exit.cpp" line="+40"/>
-        <location line="+83"/>
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
     <message>
-        <location line="-82"/>
         <source>Do you want to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location filename="../UI/shell/frame_nav.cpp" line="+84"/>
         <source>You do not have permission for this operation.</source>
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location line="+72"/>
         <source>All current recording download task(s) will be stopped. Continue?</source>
         <translation>当前所有录像下载任务将被停止，是否继续？</translation>
     </message>
     <message>
-        <location filename="../UI/shell/main_event_handler.cpp" line="+122"/>
         <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
         <translation>调用%1的报警联动预置点失败(%2)。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to trigger alarm output of %1(%2).</source>
         <translation>触发%1的报警输出失败(%2)。</translation>
     </message>
@@ -4324,27 +3455,22 @@
 <context>
     <name>FramePop</name>
     <message>
-        <location filename="../UI/shell/frame_pop.ui" line="+102"/>
         <source>Alarm Sound</source>
         <translation>报警声音</translation>
     </message>
     <message>
-        <location filename="../UI/shell/frame_pop.cpp" line="+28"/>
         <source>Display Link Video</source>
         <translation>显示联动视频</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Latest Alarm</source>
         <translation>最新报警</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Message</source>
         <translation>消息</translation>
     </message>
     <message>
-        <location line="+86"/>
         <source>Failed to switch the alarm sound(%1).</source>
         <translation>切换报警声音失败(%1)。</translation>
     </message>
@@ -4352,22 +3478,18 @@
 <context>
     <name>FrameStatue</name>
     <message>
-        <location filename="../UI/shell/frame_statue.ui" line="+74"/>
         <source>Latest Alarm</source>
         <translation>最新报警</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Message</source>
         <translation>消息</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Task Management</source>
         <translation>任务管理</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Recording Download</source>
         <translation>录像下载</translation>
     </message>
@@ -4375,50 +3497,38 @@
 <context>
     <name>FrameTitle</name>
     <message>
-        <location filename="../UI/shell/frame_title.ui" line="+88"/>
         <source>System Menu</source>
         <translation>系统菜单</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <location filename="../UI/shell/frame_title.cpp" line="+70"/>
         <source>Switch User</source>
         <translation>切换用户</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../UI/shell/frame_title.cpp" line="-1"/>
         <source>Lock</source>
         <translation>锁定</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../UI/shell/frame_title.cpp" line="+7"/>
         <source>User Manual</source>
         <translation>用户手册</translation>
     </message>
     <message>
-        <location filename="../UI/shell/frame_title.cpp" line="-14"/>
         <source>%1 Video Management Software</source>
         <translation>%1视频管理软件</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Switch Device</source>
         <translation>切换设备</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>About %1</source>
         <translation>关于%1</translation>
     </message>
     <message>
-        <location line="+180"/>
         <source>Failed to open user manual. Please check PDF tools.</source>
         <translation>打开用户手册失败，请检查PDF阅读工具。</translation>
     </message>
@@ -4426,27 +3536,22 @@
 <context>
     <name>GroupDevModelEx</name>
     <message>
-        <location filename="../UI/group/group_dev_model_ex.cpp" line="+13"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Online</source>
         <translation>在线</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Offline(%1)</source>
         <translation>离线(%1)</translation>
     </message>
@@ -4454,67 +3559,54 @@
 <context>
     <name>GroupImport</name>
     <message>
-        <location filename="../UI/group/group_import.cpp" line="+73"/>
         <source>Import Camera</source>
         <translation>导入相机</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Encoding Device</source>
         <translation>编码设备</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Import Selected</source>
         <translation>导入所选</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Import All</source>
         <translation>全部导入</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
     <message>
-        <location line="+55"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
     </message>
     <message>
-        <location line="+72"/>
         <source>Please select a group.</source>
         <translation>请选择一个分组。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Import failed.</source>
         <translation>导入失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Imported successfully.</source>
         <translation>导入成功。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
@@ -4522,37 +3614,30 @@
 <context>
     <name>GroupInfo</name>
     <message>
-        <location filename="../UI/group/group_info.ui" line="+9"/>
         <source>Group Info</source>
         <translation>分组信息</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/group/group_info.cpp" line="+36"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The name too long.</source>
         <translation>名称过长。</translation>
     </message>
@@ -4560,53 +3645,42 @@
 <context>
     <name>GroupShowDev</name>
     <message>
-        <location filename="../UI/group/group_show_dev.cpp" line="+56"/>
         <source>Import Camera</source>
         <translation>导入相机</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+21"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
     <message>
-        <location line="+108"/>
         <source>Please select a record.</source>
         <translation>请选择一条记录。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Camera Info</source>
         <translation>相机信息</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Please select one or more devices.</source>
         <translation>请选择一个或多个设备。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Deleting a device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Do you want to restart the device now?</source>
         <translation>是否立即重启设备？</translation>
     </message>
@@ -4614,12 +3688,10 @@
 <context>
     <name>GroupWidgets</name>
     <message>
-        <location filename="../UI/group/group_widgets.cpp" line="+31"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -4627,12 +3699,10 @@
 <context>
     <name>HistoryPanel</name>
     <message>
-        <location filename="../UI/live/history_panel.cpp" line="+28"/>
         <source>Clear History</source>
         <translation>清除历史</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
@@ -4640,37 +3710,30 @@
 <context>
     <name>ImageEnhance</name>
     <message>
-        <location filename="../UI/video/image_enhance.ui" line="+6"/>
         <source>Video Settings</source>
         <translation>视频参数</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Brightness</source>
         <translation>亮度</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Saturation</source>
         <translation>饱和度</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Contrast</source>
         <translation>对比度</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Sharpness</source>
         <translation>锐度</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Reset</source>
         <translation>恢复默认</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -4678,22 +3741,18 @@
 <context>
     <name>IntercomForm</name>
     <message>
-        <location filename="../UI/audio/intercom_form.ui" line="+34"/>
         <source>Audio Channel</source>
         <translation>音频通道</translation>
     </message>
     <message>
-        <location filename="../UI/audio/intercom_form.cpp" line="+68"/>
         <source>Broadcast is in use. Stop now?</source>
         <translation>正在广播，是否立即停止？</translation>
     </message>
     <message>
-        <location line="+99"/>
         <source>Channel: %1</source>
         <translation>通道：%1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Two-way audio in use</source>
         <translation>语音对讲中</translation>
     </message>
@@ -4701,42 +3760,34 @@
 <context>
     <name>IntercomPlayCtrl</name>
     <message>
-        <location filename="../UI/audio/intercom_play_ctrl.cpp" line="+45"/>
         <source>Stop Two-way Audio</source>
         <translation>停止语音对讲</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Two-way Audio</source>
         <translation>开始语音对讲</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Turn Audio On</source>
         <translation>打开声音</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Turn Audio Off</source>
         <translation>关闭声音</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Stop Voice Broadcast</source>
         <translation>停止语音广播</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Voice Broadcast</source>
         <translation>开始语音广播</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Turn MIC On</source>
         <translation>打开麦克风</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Turn MIC Off</source>
         <translation>关闭麦克风</translation>
     </message>
@@ -4744,47 +3795,38 @@
 <context>
     <name>KeyboardCamModifyDlg</name>
     <message>
-        <location filename="../UI/group/keyboard_cam_modify_dlg.cpp" line="+23"/>
         <source>Keyboard No.</source>
         <translation>键盘编号</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Stream Type</source>
         <translation>码流类型</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Edit Item</source>
         <translation>编辑项</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Main Stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Sub Stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Third Stream</source>
         <translation>第三码流</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Please enter a keyboard number.</source>
         <translation>请输入键盘编号。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The keyboard number already exists. Please try again.</source>
         <translation>键盘编号已存在，请重试。</translation>
     </message>
@@ -4792,7 +3834,6 @@
 <context>
     <name>KeyboardCameraCfg</name>
     <message>
-        <location filename="../UI/group/keyboard_camera_cfg.cpp" line="+16"/>
         <source>Camera Relation</source>
         <translation>相机关联</translation>
     </message>
@@ -4800,32 +3841,26 @@
 <context>
     <name>KeyboardCfgPage</name>
     <message>
-        <location filename="../UI/group/keyboard_cfg_page.cpp" line="+38"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+76"/>
         <source>Please select an item.</source>
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Please select one or more items.</source>
         <translation>请选择一项或多项。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
@@ -4833,7 +3868,6 @@
 <context>
     <name>KeyboardRTWallCfg</name>
     <message>
-        <location filename="../UI/group/keyboard_rt_wall_cfg.cpp" line="+16"/>
         <source>QV Video Wall Relation</source>
         <translation>QV电视墙关联</translation>
     </message>
@@ -4841,27 +3875,22 @@
 <context>
     <name>KeyboardRTWallModDlg</name>
     <message>
-        <location filename="../UI/group/keyboard_rt_wall_mod_dlg.cpp" line="+21"/>
         <source>Keyboard No.</source>
         <translation>键盘编号</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Edit Item</source>
         <translation>编辑项</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>Please input a keyboard number.</source>
         <translation>请输入键盘编号。</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The keyboard number already exists. Please try again.</source>
         <translation>键盘编号已存在，请重试。</translation>
     </message>
@@ -4869,17 +3898,14 @@
 <context>
     <name>Keyboard_Device_Dlg</name>
     <message>
-        <location filename="../UI/group/keyboard_device_dlg.cpp" line="+37"/>
         <source>Add Item</source>
         <translation>添加项</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>Select a camera.</source>
         <translation>请选择相机。</translation>
     </message>
@@ -4887,12 +3913,10 @@
 <context>
     <name>Keyboard_RTWall_Dlg</name>
     <message>
-        <location filename="../UI/group/keyboard_rt_wall_dlg.cpp" line="+29"/>
         <source>Add Item</source>
         <translation>添加项</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>Please select a QV video wall.</source>
         <translation>请选择QV电视墙。</translation>
     </message>
@@ -4900,42 +3924,34 @@
 <context>
     <name>LiveAddPreset</name>
     <message>
-        <location filename="../UI/live/live_add_preset.ui" line="+6"/>
         <source>Add Preset</source>
         <translation>添加预置点</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Number</source>
         <translation>编号</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/live/live_add_preset.cpp" line="+55"/>
         <source>Preset number ranges from 1 to 255.</source>
         <translation>预置点编号范围为1到255。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Please enter the preset name.</source>
         <translation>请输入预置点名称。</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The preset name already exists. Please try another one.</source>
         <translation>预置点名称已存在，请换一个。</translation>
     </message>
@@ -4943,52 +3959,42 @@
 <context>
     <name>LiveForm</name>
     <message>
-        <location filename="../UI/live/live_form.cpp" line="+76"/>
         <source>Live View(%1)</source>
         <translation>预览(%1)</translation>
     </message>
     <message>
-        <location line="+107"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Favorites</source>
         <translation>收藏夹</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sequence Resource</source>
         <translation>轮巡资源</translation>
     </message>
     <message>
-        <location line="+239"/>
         <source>Save View</source>
         <translation>保存视图</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>View saved successfully.</source>
         <translation>视图保存成功。</translation>
     </message>
     <message>
-        <location line="+92"/>
         <source>Central recording stopped.</source>
         <translation>中心录像已停止。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Recording succeeded (%1).</source>
         <translation>录像成功（%1）。</translation>
     </message>
@@ -4996,154 +4002,118 @@
 <context>
     <name>LivePatrolRoute</name>
     <message>
-        <location filename="../UI/live/live_patrol_route.cpp" line="+60"/>
-        <location line="+1"/>
         <source>Add Patrol</source>
         <translation>添加巡航</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Route Number</source>
         <translation>路线编号</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Route Name</source>
         <translation>路线名称</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Top</source>
         <translation>置顶</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Up</source>
         <translation>上移</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Down</source>
         <translation>下移</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bottom</source>
         <translation>置底</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Go to Preset</source>
         <translation>调用预置点</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Pause(s)</source>
         <translation>停留时间(秒)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>New Preset</source>
         <translation>新建预置点</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
         <translation>提示：鼠标指针变换形状后，可单击或按住鼠标转动摄像机。</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+111"/>
-        <location line="+18"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+131"/>
         <source>Up to 32 presets are allowed.</source>
         <translation>最多允许32个预置点。</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <location line="+103"/>
         <source>The preset cannot be empty.</source>
         <translation>预置点不能为空。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The pause cannot be empty.</source>
         <translation>停留时间不能为空。</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location filename="../UI/live/live_patrol_route_preview.cpp" line="-101"/>
         <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
         <translation>巡航进行中或正在录制巡航路线时，无法预览或保存设置。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+6"/>
         <source>Please enter the route number.</source>
         <translation>请输入路线编号。</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+7"/>
         <source>The route number already exists. Please try another one.</source>
         <translation>路线编号已存在，请换一个。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please enter the route name.</source>
         <translation>请输入路线名称。</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>The route name already exists. Please try another one.</source>
         <translation>路线名称已存在，请换一个。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+4"/>
         <source>A patrol route must include at least two presets.</source>
         <translation>巡航路线至少需要包含两个预置点。</translation>
     </message>
     <message>
-        <location filename="../UI/live/live_patrol_route_preview.cpp" line="+36"/>
         <source>Stop Preview</source>
         <translation>停止预览</translation>
     </message>
@@ -5151,52 +4121,42 @@
 <context>
     <name>LivePlayCtrl</name>
     <message>
-        <location filename="../UI/live/live_play_ctrl.ui" line="+22"/>
         <source>Layout</source>
         <translation>布局</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Save View</source>
         <translation>保存视图</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Close All Windows</source>
         <translation>关闭所有窗口</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Snapshot All</source>
         <translation>全部抓图</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Resume</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Previous</source>
         <translation>上一个</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next</source>
         <translation>下一个</translation>
     </message>
     <message>
-        <location filename="../UI/live/live_play_ctrl.cpp" line="+52"/>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
@@ -5204,18 +4164,14 @@
 <context>
     <name>LiveVideoChnPanel</name>
     <message>
-        <location filename="../UI/live/live_video_chn_panel.cpp" line="+74"/>
-        <location line="+1"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location line="+183"/>
         <source>Camera Info</source>
         <translation>摄像机信息</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
     </message>
@@ -5223,71 +4179,54 @@
 <context>
     <name>LiveWatchDlg</name>
     <message>
-        <location filename="../UI/live/live_watch_dlg.ui" line="+24"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Disable</source>
         <translation>禁用</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../UI/live/live_watch_dlg.cpp" line="+39"/>
-        <location line="+24"/>
         <source>Preset</source>
         <translation>预置点</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+15"/>
         <source>Auto Guard</source>
         <translation>自动守望</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-19"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Idle State(s)</source>
         <translation>空闲时间(秒)</translation>
     </message>
     <message>
-        <location filename="../UI/live/live_watch_dlg.cpp" line="-23"/>
-        <location line="+23"/>
         <source>Patrol</source>
         <translation>巡航</translation>
     </message>
     <message>
-        <location line="+59"/>
         <source>Recorded Patrol</source>
         <translation>录制巡航</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Please set preset patrol or recorded patrol first.</source>
         <translation>请先设置预置点巡航或录制巡航。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Please set preset(s) first.</source>
         <translation>请先设置预置点。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please enter the idle state time.</source>
         <translation>请输入空闲时间。</translation>
     </message>
@@ -5295,27 +4234,22 @@
 <context>
     <name>LogDetailInfoDlg</name>
     <message>
-        <location filename="../UI/user/log_detail_info_dlg.ui" line="+19"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Log Time</source>
         <translation>日志时间</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../UI/user/log_detail_info_dlg.cpp" line="+14"/>
         <source>Log Details</source>
         <translation>日志详情</translation>
     </message>
@@ -5323,170 +4257,134 @@
 <context>
     <name>LogForm</name>
     <message>
-        <location filename="../UI/user/log_form.ui" line="+15"/>
-        <location filename="../UI/user/log_form.cpp" line="+398"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Object</source>
         <translation>对象</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device Name</source>
         <translation>设备名称</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../UI/user/log_form.cpp" line="-273"/>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Result</source>
         <translation>结果</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>End Time</source>
         <translation>结束时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Query</source>
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Details</source>
         <translation>详情</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Per Page</source>
         <translation>条/页</translation>
     </message>
     <message>
-        <location filename="../UI/user/log_form.cpp" line="-18"/>
         <source>Succeeded</source>
         <translation>成功</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+28"/>
         <source>Login/Logout</source>
         <translation>登录/注销</translation>
     </message>
     <message>
-        <location line="-26"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Video Playing</source>
         <translation>视频播放</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device Management</source>
         <translation>设备管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Storage</source>
         <translation>存储</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Alarm</source>
         <translation>报警</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>User Management</source>
         <translation>用户管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>System Configuration</source>
         <translation>系统配置</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Log Management</source>
         <translation>日志管理</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>PTZ</source>
         <translation>云台</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Video Wall</source>
         <translation>电视墙</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>E-map</source>
         <translation>电子地图</translation>
     </message>
     <message>
-        <location line="+49"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
-        <location line="+158"/>
         <source>Please select a record.</source>
         <translation>请选择一条记录。</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Export Log</source>
         <translation>导出日志</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Log Time</source>
         <translation>日志时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Log Description</source>
         <translation>日志描述</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Failed to open file.</source>
         <translation>打开文件失败。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Logs exported successfully.</source>
         <translation>日志导出成功。</translation>
     </message>
@@ -5494,27 +4392,22 @@
 <context>
     <name>LogModel</name>
     <message>
-        <location filename="../UI/user/log_model.cpp" line="+47"/>
         <source>Log Time</source>
         <translation>日志时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Log Description</source>
         <translation>日志描述</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>User %1 %2, operation result: succeeded</source>
         <translation>用户%1 %2，操作结果：成功</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
         <translation>用户%1 %2，操作结果：失败，原因：%3(%4)</translation>
     </message>
@@ -5522,12 +4415,10 @@
 <context>
     <name>LogicDevicePanel</name>
     <message>
-        <location filename="../UI/kit/logic_device_panel.cpp" line="+94"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Default Group</source>
         <translation>默认分组</translation>
     </message>
@@ -5535,86 +4426,66 @@
 <context>
     <name>LoginCloudDevice</name>
     <message>
-        <location filename="../UI/shell/login_cloud_device.ui" line="+14"/>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="+122"/>
         <source>Select Device</source>
         <translation>选择设备</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="+1"/>
         <source>Please select one VMS device.</source>
         <translation>请选择一台VMS设备。</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="+1"/>
         <source>Network Detect</source>
         <translation>网络检测</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="+1"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_cloud_device.cpp" line="-38"/>
         <source>NAT Type: Unidentified</source>
         <translation>NAT类型: 未识别</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Failed</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NAT Type: No NAT, public IP, no firewall</source>
         <translation>NAT类型: 无NAT，公网IP，无防火墙</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NAT Type: UDP blocked</source>
         <translation>NAT类型: UDP受阻</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NAT Type: Full cone NAT</source>
         <translation>NAT类型: 全锥型NAT</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NAT Type: Restricted cone NAT</source>
         <translation>NAT类型: 受限锥型NAT</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NAT Type: Port restricted cone NAT</source>
         <translation>NAT类型: 端口受限锥型NAT</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NAT Type: Symmetric NAT</source>
         <translation>NAT类型: 对称型NAT</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
         <translation>NAT类型: 无NAT，公网IP，对称UDP防火墙</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Cloud Account</source>
         <translation>云账号</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Please select one device.</source>
         <translation>请选择一台设备。</translation>
     </message>
     <message>
-        <location line="+55"/>
         <source>Detecting... Please wait.</source>
         <translation>正在检测，请稍候...</translation>
     </message>
@@ -5622,106 +4493,82 @@
 <context>
     <name>LoginDlg</name>
     <message>
-        <location filename="../UI/shell/login_dlg.ui" line="+230"/>
         <source>IP/Domain</source>
         <translation>IP/域名</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Cloud</source>
         <translation>云</translation>
     </message>
     <message>
-        <location line="+143"/>
         <source>Current Server:</source>
         <translation>当前服务器：</translation>
     </message>
     <message>
-        <location line="+69"/>
         <source>Server</source>
         <translation>服务器</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+269"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_dlg.cpp" line="+65"/>
-        <location line="+507"/>
         <source>Auto Login</source>
         <translation>自动登录</translation>
     </message>
     <message>
-        <location line="-506"/>
-        <location line="+507"/>
         <source>Save Password</source>
         <translation>记住密码</translation>
     </message>
     <message>
-        <location line="-459"/>
-        <location line="+460"/>
         <source>International</source>
         <translation>国际服务区</translation>
     </message>
     <message>
-        <location line="-459"/>
-        <location line="+460"/>
         <source>中国服务区</source>
         <translation>中国服务区</translation>
     </message>
     <message>
-        <location line="-185"/>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Incorrect password.</source>
         <translation>密码错误。</translation>
     </message>
     <message>
-        <location line="+70"/>
         <source>Incorrect username or password.</source>
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_dlg_session.cpp" line="+18"/>
         <source>Your permission has been changed. Please log in again.</source>
         <translation>您的权限已变更，请重新登录。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>User information changed. Please log in again.</source>
         <translation>用户信息已变更，请重新登录。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Server is restarting. Please log in again.</source>
         <translation>服务器正在重启，请重新登录。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Disconnected from server. Please log in again.</source>
         <translation>与服务器断开连接，请重新登录。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>User role has been changed. Please log in again.</source>
         <translation>用户角色已变更，请重新登录。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</source>
         <translation>您的角色所关联的组织已变更，请重新登录。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>An alarm subscription exception has occurred. Please log in again.</source>
         <translation>报警订阅发生异常，请重新登录。</translation>
     </message>
@@ -5729,42 +4576,34 @@
 <context>
     <name>LoginLowerVerDlg</name>
     <message>
-        <location filename="../UI/shell/login_lower_ver_dlg.ui" line="+26"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location line="+76"/>
         <source>Click Continue to ignore and continue to log in.</source>
         <translation>单击“继续”忽略提示并继续登录。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Click Cancel to quit.</source>
         <translation>单击“取消”退出。</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Click Download to get a lower version of client software that matches the current VMS device.</source>
         <translation>单击“下载”获取与当前VMS设备匹配的低版本客户端软件。</translation>
     </message>
     <message>
-        <location line="+70"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Continue</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_lower_ver_dlg.cpp" line="+13"/>
         <source>A new VMS version (%1) is available. Please upgrade.</source>
         <translation>VMS有新版本(%1)可用，请升级。</translation>
     </message>
@@ -5772,52 +4611,42 @@
 <context>
     <name>LoginVerDlg</name>
     <message>
-        <location filename="../UI/shell/login_ver_dlg.ui" line="+26"/>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
     <message>
-        <location line="+92"/>
         <source>Download To</source>
         <translation>下载到</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Browse</source>
         <translation>浏览</translation>
     </message>
     <message>
-        <location line="+119"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../UI/shell/login_ver_dlg.cpp" line="+59"/>
         <source>A new version (%1) of client software is available. Please download and install.</source>
         <translation>客户端软件有新版本(%1)可用，请下载并安装。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Download Path</source>
         <translation>下载路径</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>You have no write permission to the directory. Please choose a different path.</source>
         <translation>您没有该目录的写入权限，请选择其他路径。</translation>
     </message>
     <message>
-        <location line="+55"/>
         <source>Failed to download.</source>
         <translation>下载失败。</translation>
     </message>
@@ -5825,38 +4654,30 @@
 <context>
     <name>ManualSnap</name>
     <message>
-        <location filename="../UI/video/manual_snap.ui" line="+9"/>
-        <location filename="../UI/video/manual_snap.cpp" line="+23"/>
         <source>Manual Snapshot</source>
         <translation>手动抓图</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Save Selected</source>
         <translation>保存所选</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Save As</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>JPEG</source>
         <translation>JPEG</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
@@ -5864,18 +4685,14 @@
 <context>
     <name>ManualSnapItem</name>
     <message>
-        <location filename="../UI/video/manual_snapitem.ui" line="+68"/>
-        <location filename="../UI/video/manual_snapitem.cpp" line="+150"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
     <message>
-        <location filename="../UI/video/manual_snapitem.cpp" line="-10"/>
         <source>Failed to save %1 of %2 pictures.</source>
         <translation>%2 张图片中有 %1 张保存失败。</translation>
     </message>
@@ -5883,12 +4700,10 @@
 <context>
     <name>MapForm</name>
     <message>
-        <location filename="../UI/emap/map_form.cpp" line="+6"/>
         <source>E-map</source>
         <translation>电子地图</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>The channel is not added on any map.</source>
         <translation>该通道未添加到任何地图。</translation>
     </message>
@@ -5896,179 +4711,130 @@
 <context>
     <name>ModuleBtn</name>
     <message>
-        <location filename="../UI/shell/module_btn.cpp" line="+197"/>
-        <location line="+81"/>
         <source>Control Panel</source>
         <translation>控制面板</translation>
     </message>
     <message>
-        <location line="-79"/>
         <source>Live View</source>
         <translation>实时预览</translation>
     </message>
     <message>
-        <location filename="../UI/playback/playback_pages.cpp" line="+10"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Playback</source>
         <translation>回放</translation>
     </message>
     <message>
-        <location filename="../UI/emap/emap_pages.cpp" line="+10"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>E-map</source>
         <translation>电子地图</translation>
     </message>
     <message>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
-        <location filename="../UI/wall/wall_pages.cpp" line="+10"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../UI/views/views_pages.cpp" line="+11"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location filename="../UI/devalarm/devalarm_pages.cpp" line="+10"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Alarm Configuration</source>
         <translation>报警配置</translation>
     </message>
     <message>
-        <location filename="../UI/alarmrecord/alarmrecord_pages.cpp" line="+10"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Alarm Records</source>
         <translation>报警记录</translation>
     </message>
     <message>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../UI/views/views_pages.cpp" line="+4"/>
         <source>Sequence Resource</source>
         <translation>轮巡资源</translation>
     </message>
     <message>
-        <location filename="../UI/audio/audio_pages.cpp" line="-7"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Audio</source>
         <translation>音频</translation>
     </message>
     <message>
-        <location filename="../UI/passenger/passenger_pages.cpp" line="+10"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>People Counting</source>
         <translation>客流统计</translation>
     </message>
     <message>
-        <location filename="../UI/device/device_pages.cpp" line="+10"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Device Management</source>
         <translation>设备管理</translation>
     </message>
     <message>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
-        <location filename="../UI/user/user_pages.cpp" line="+11"/>
         <source>User Management</source>
         <translation>用户管理</translation>
     </message>
     <message>
-        <location filename="../UI/recplan/recplan_pages.cpp" line="+10"/>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
         <source>Recording Schedule</source>
         <translation>录像计划</translation>
     </message>
     <message>
-        <location filename="../UI/shell/module_btn.cpp" line="+2"/>
-        <location filename="../UI/user/user_pages.cpp" line="+4"/>
         <source>Operation Log</source>
         <translation>操作日志</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>View live video and manage live view.</source>
         <translation>查看实时视频并管理实时预览。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Search for and play back recordings.</source>
         <translation>搜索并回放录像。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Add, edit and delete e-maps.</source>
         <translation>添加、编辑和删除电子地图。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Use and configure the video wall.</source>
         <translation>使用和配置电视墙。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Add, edit and delete views.</source>
         <translation>添加、编辑和删除视图。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Configure arming schedules and actions to trigger.</source>
         <translation>配置布防计划及联动动作。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>View alarms in real time when any exception occurs.</source>
         <translation>实时查看发生异常时的报警。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Configure PC client system parameters.</source>
         <translation>配置PC客户端系统参数。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Add, edit and delete sequence resource.</source>
         <translation>添加、编辑和删除轮巡资源。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Two-way audio and broadcast.</source>
         <translation>语音对讲和广播。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Count people that entered/left during a certain period.</source>
         <translation>统计某时段内进入/离开的人数。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Add, edit, delete and configure devices.</source>
         <translation>添加、编辑、删除和配置设备。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Add, edit, delete and configure PC client user rights.</source>
         <translation>添加、编辑、删除和配置PC客户端用户权限。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Configure recording schedules.</source>
         <translation>配置录像计划。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>View and export user operation logs.</source>
         <translation>查看和导出用户操作日志。</translation>
     </message>
     <message>
-        <location filename="../UI/live/live_pages.cpp" line="+11"/>
-        <location line="+4"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Live View(%1)</source>
         <translation>预览(%1)</translation>
     </message>
@@ -6076,27 +4842,22 @@
 <context>
     <name>MsgModel</name>
     <message>
-        <location filename="../UI/shell/msg_model.cpp" line="+10"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Msg</source>
         <translation>消息</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Alarm</source>
         <translation>报警</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Message</source>
         <translation>消息</translation>
     </message>
@@ -6104,7 +4865,6 @@
 <context>
     <name>MulitLineEdit</name>
     <message>
-        <location filename="../UI/kit/mulit_line_edit.cpp" line="+13"/>
         <source>%1 to %2 characters</source>
         <translation>%1~%2个字符</translation>
     </message>
@@ -6112,8 +4872,6 @@
 <context>
     <name>MultiDownloadWindow</name>
     <message>
-        <location filename="../UI/download/multi_download_window.cpp" line="+11"/>
-        <location line="+4"/>
         <source>Recording Download</source>
         <translation>录像下载</translation>
     </message>
@@ -6121,17 +4879,14 @@
 <context>
     <name>MultiSeqEditDlg</name>
     <message>
-        <location filename="../UI/views/multi_seq_edit_dlg.ui" line="+24"/>
         <source>Sequence Display Interval(s)</source>
         <translation>轮巡间隔(秒)</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6139,30 +4894,22 @@
 <context>
     <name>MyMessagBox</name>
     <message>
-        <location filename="../UI/kit/my_messag_box.ui" line="+26"/>
         <source>Message</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+152"/>
-        <location filename="../UI/kit/my_messag_box.cpp" line="+63"/>
-        <location line="+3"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../UI/kit/my_messag_box.cpp" line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/kit/my_messag_box.cpp" line="-8"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -6170,42 +4917,34 @@
 <context>
     <name>OnLineDevModelEx</name>
     <message>
-        <location filename="../UI/device/on_line_dev_model_ex.cpp" line="+9"/>
         <source>IP Address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device Configuration</source>
         <translation>设备配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Serial No.</source>
         <translation>序列号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Version Info</source>
         <translation>版本信息</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Added</source>
         <translation>已添加</translation>
     </message>
     <message>
-        <location line="+37"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -6213,7 +4952,6 @@
 <context>
     <name>PassengerForm</name>
     <message>
-        <location filename="../UI/passenger/passenger_form.cpp" line="+4"/>
         <source>People Counting</source>
         <translation>客流统计</translation>
     </message>
@@ -6221,63 +4959,50 @@
 <context>
     <name>PatrolDlg</name>
     <message>
-        <location filename="../UI/views/patrol_dlg.ui" line="+6"/>
         <source>Sequence Resource Info</source>
         <translation>轮巡资源信息</translation>
     </message>
     <message>
-        <location filename="../UI/views/patrol_dlg.cpp" line="+29"/>
         <source>Enable Sequence Resource</source>
         <translation>启用轮巡资源</translation>
     </message>
     <message>
-        <location filename="../UI/views/patrol_dlg.ui" line="+11"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Interval(s)</source>
         <translation>间隔(秒)</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/views/patrol_dlg.cpp" line="+45"/>
         <source>Interval(s): %1 to %2</source>
         <translation>间隔(秒)：%1至%2</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+18"/>
         <source>Please add at least one video channel.</source>
         <translation>请至少添加一个视频通道。</translation>
     </message>
     <message>
-        <location line="-4"/>
         <source>Please enter sequence resource name.</source>
         <translation>请输入轮巡资源名称。</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>The number of selected video channels reached the upper limit.</source>
         <translation>所选视频通道数量已达上限。</translation>
     </message>
@@ -6285,37 +5010,30 @@
 <context>
     <name>PatrolForm</name>
     <message>
-        <location filename="../UI/views/patrol_form.cpp" line="+41"/>
         <source>Enabled</source>
         <translation>已启用</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Disabled</source>
         <translation>已禁用</translation>
     </message>
     <message>
-        <location filename="../UI/views/patrol_form.ui" line="+27"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Disable</source>
         <translation>禁用</translation>
     </message>
@@ -6323,77 +5041,62 @@
 <context>
     <name>PatrolList</name>
     <message>
-        <location filename="../UI/views/patrol_list.ui" line="+17"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Top</source>
         <translation>置顶</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Up</source>
         <translation>上移</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Down</source>
         <translation>下移</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Bottom</source>
         <translation>置底</translation>
     </message>
     <message>
-        <location filename="../UI/views/patrol_list.cpp" line="+52"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Stream</source>
         <translation>码流</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Preset</source>
         <translation>预置位</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Main</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Sub</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Third</source>
         <translation>第三码流</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location line="+199"/>
         <source>Please select a stream type.</source>
         <translation>请选择码流类型。</translation>
     </message>
     <message>
-        <location line="+52"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <location line="+89"/>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
     </message>
@@ -6401,17 +5104,14 @@
 <context>
     <name>PatrolModel</name>
     <message>
-        <location filename="../UI/views/config_table_model.cpp" line="+84"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
@@ -6419,43 +5119,34 @@
 <context>
     <name>PatrolPanel</name>
     <message>
-        <location filename="../UI/views/patrol_panel.ui" line="+32"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Play on Screen</source>
         <translation>上墙播放</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Play on Wall</source>
         <translation>全部上墙</translation>
     </message>
     <message>
-        <location filename="../UI/views/patrol_panel.cpp" line="+118"/>
         <source>Please select one sequence resource.</source>
         <translation>请选择一个轮巡资源。</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <location line="+14"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
@@ -6463,92 +5154,70 @@
 <context>
     <name>PlayBackForm</name>
     <message>
-        <location filename="../UI/playback/play_back_form.cpp" line="+107"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Local</source>
         <translation>本地</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
         <source>Favorites</source>
         <translation>收藏夹</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>View</source>
         <translation>视图</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Search Time</source>
         <translation>查询时间</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>End Time</source>
         <translation>结束时间</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Recording</source>
         <translation>录像</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Picture</source>
         <translation>图片</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Search</source>
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+312"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The search time should not exceed one week.</source>
         <translation>查询时间不能超过一周。</translation>
     </message>
     <message>
-        <location line="+73"/>
-        <location line="+31"/>
         <source>Switching the source will clear current search results. Continue?</source>
         <translation>切换来源将清除当前查询结果，是否继续？</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+37"/>
         <source>Up to %1 video channels are allowed at a time.</source>
         <translation>一次最多允许%1个视频通道。</translation>
     </message>
     <message>
-        <location filename="../UI/playback/play_back_form_play.cpp" line="+288"/>
         <source>You do not have permission for this operation.</source>
         <translation>您没有该操作的权限。</translation>
     </message>
     <message>
-        <location filename="../UI/playback/play_back_form_query.cpp" line="+58"/>
-        <location line="+68"/>
-        <location line="+70"/>
         <source>Please select video channels.</source>
         <translation>请选择视频通道。</translation>
     </message>
@@ -6556,42 +5225,34 @@
 <context>
     <name>PlayBackTimelineForm</name>
     <message>
-        <location filename="../UI/playback/play_back_timeline_form.cpp" line="+119"/>
         <source>Search</source>
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Center</source>
         <translation>中心</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Backup</source>
         <translation>备份</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>Normal</source>
         <translation>普通</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Event</source>
         <translation>事件</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>VCA</source>
         <translation>智能</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Smart</source>
         <translation>智能搜索</translation>
     </message>
@@ -6599,27 +5260,22 @@
 <context>
     <name>PlaySelectStream</name>
     <message>
-        <location filename="../UI/video/play_select_stream.ui" line="+6"/>
         <source>Select Stream</source>
         <translation>选择码流</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Stream Type</source>
         <translation>码流类型</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/video/play_select_stream.cpp" line="+42"/>
         <source>Please select a stream.</source>
         <translation>请选择码流。</translation>
     </message>
@@ -6627,22 +5283,18 @@
 <context>
     <name>PlaybackCustomTag</name>
     <message>
-        <location filename="../UI/playback/playback_custom_tag.cpp" line="+19"/>
         <source>Custom Tag</source>
         <translation>自定义标签</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tag Name</source>
         <translation>标签名称</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
     </message>
@@ -6650,22 +5302,18 @@
 <context>
     <name>PlaybackFileView</name>
     <message>
-        <location filename="../UI/playback/playback_file_view.cpp" line="+15"/>
         <source>Normal</source>
         <translation>普通</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Smart</source>
         <translation>智能搜索</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>VCA</source>
         <translation>智能</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event</source>
         <translation>事件</translation>
     </message>
@@ -6673,27 +5321,22 @@
 <context>
     <name>PlaybackLockDetail</name>
     <message>
-        <location filename="../UI/playback/playback_lock_detail.cpp" line="+20"/>
         <source>Lock Recording</source>
         <translation>锁定录像</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>A locked span lasts from 10 seconds to 24 hours.</source>
         <translation>锁定时长应为10秒到24小时。</translation>
     </message>
@@ -6701,17 +5344,14 @@
 <context>
     <name>PlaybackLockFile</name>
     <message>
-        <location filename="../UI/playback/playback_lock_file.cpp" line="+34"/>
         <source>Play</source>
         <translation>播放</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Details</source>
         <translation>详情</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Unlock</source>
         <translation>解锁</translation>
     </message>
@@ -6719,125 +5359,98 @@
 <context>
     <name>PlaybackPlayctrl</name>
     <message>
-        <location filename="../UI/playback/playback_playctrl.cpp" line="+99"/>
         <source>Layout</source>
         <translation>布局</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Close All Windows</source>
         <translation>关闭所有窗口</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Snapshot All</source>
         <translation>全部抓图</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Default Tag</source>
         <translation>默认标签</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Custom Tag</source>
         <translation>自定义标签</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Motion Detection: Full Screen</source>
         <translation>移动侦测：全屏</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Clear All</source>
         <translation>全部清除</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Sensitivity</source>
         <translation>灵敏度</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Search</source>
         <translation>查询</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+49"/>
         <source>Synchronous Playback</source>
         <translation>同步回放</translation>
     </message>
     <message>
-        <location line="-47"/>
         <source>Rewind by Frame</source>
         <translation>逐帧后退</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+51"/>
         <source>Play</source>
         <translation>播放</translation>
     </message>
     <message>
-        <location line="-47"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Forward by Frame</source>
         <translation>逐帧前进</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Speed</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+166"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <location line="-156"/>
         <source>Normal Playback</source>
         <translation>普通回放</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Motion Detection: Finish Drawing</source>
         <translation>移动侦测：完成绘制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Motion Detection: Draw Area</source>
         <translation>移动侦测：绘制区域</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Stop Locking</source>
         <translation>停止锁定</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Locking</source>
         <translation>开始锁定</translation>
     </message>
     <message>
-        <location line="+136"/>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
@@ -6845,42 +5458,34 @@
 <context>
     <name>PlaybackRightPanel</name>
     <message>
-        <location filename="../UI/playback/playback_right_panel.cpp" line="+37"/>
         <source>Recordings</source>
         <translation>录像文件</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Tags</source>
         <translation>标签</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>%1 to %2</source>
         <translation>%1到%2</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Start Before(s)</source>
         <translation>提前(秒)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop After(s)</source>
         <translation>延后(秒)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Enter Keywords</source>
         <translation>输入关键字</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Locked Recordings</source>
         <translation>锁定录像</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Pictures</source>
         <translation>图片</translation>
     </message>
@@ -6888,22 +5493,18 @@
 <context>
     <name>PopAlarmList</name>
     <message>
-        <location filename="../UI/shell/pop_alarm_list.cpp" line="+192"/>
         <source>Alarm Time: %1</source>
         <translation>报警时间: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Source: %1</source>
         <translation>报警源: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Type: %1</source>
         <translation>报警类型: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Level: %1</source>
         <translation>报警级别: %1</translation>
     </message>
@@ -6911,28 +5512,22 @@
 <context>
     <name>PopInfo</name>
     <message>
-        <location filename="../UI/kit/pop_info.ui" line="+202"/>
-        <location filename="../UI/kit/pop_info.cpp" line="+166"/>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>
     <message>
-        <location line="+75"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Next</source>
         <translation>下一条</translation>
     </message>
     <message>
-        <location filename="../UI/kit/pop_info.cpp" line="-16"/>
         <source>Operation succeeded.</source>
         <translation>操作成功。</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>View Task</source>
         <translation>查看任务</translation>
     </message>
@@ -6940,7 +5535,6 @@
 <context>
     <name>PrivilegeModel</name>
     <message>
-        <location filename="../UI/user/privilege_model.cpp" line="+10"/>
         <source>User Permissions</source>
         <translation>用户权限</translation>
     </message>
@@ -6948,12 +5542,10 @@
 <context>
     <name>ProgressBarDialog</name>
     <message>
-        <location filename="../UI/kit/progress_bar_dialog.ui" line="+204"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../UI/kit/progress_bar_dialog.cpp" line="+13"/>
         <source>Progress</source>
         <translation>进度</translation>
     </message>
@@ -6961,27 +5553,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../UI/common/txt_rc.cpp" line="+109"/>
         <source>Center</source>
         <translation>中心</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Backup</source>
         <translation>备份</translation>
     </message>
     <message>
-        <location filename="../UI/playback/file_tree_model.cpp" line="+68"/>
         <source>Alarm</source>
         <translation>报警</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>General</source>
         <translation>普通</translation>
     </message>
@@ -6989,12 +5576,10 @@
 <context>
     <name>RTWallInfoModelEx</name>
     <message>
-        <location filename="../UI/group/rt_wall_info_model_ex.cpp" line="+9"/>
         <source>Keyboard No.</source>
         <translation>键盘编号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
     </message>
@@ -7002,52 +5587,42 @@
 <context>
     <name>RcdModelEx</name>
     <message>
-        <location filename="../UI/access/rcd_model_ex.cpp" line="+9"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Door No.</source>
         <translation>门编号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Card Number</source>
         <translation>卡号</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Phone Number</source>
         <translation>电话号码</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Company</source>
         <translation>公司</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Department</source>
         <translation>部门</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Authorization</source>
         <translation>授权</translation>
     </message>
@@ -7055,72 +5630,58 @@
 <context>
     <name>RcdTypeComboBox</name>
     <message>
-        <location filename="../UI/playback/rcd_type_combo_box.cpp" line="+25"/>
         <source>Normal Recording Playback</source>
         <translation>普通录像回放</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Smart Recording Playback</source>
         <translation>智能录像回放</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event Recording Playback</source>
         <translation>事件录像回放</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Motion Detection</source>
         <translation>移动侦测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm Input</source>
         <translation>报警输入</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Video Loss</source>
         <translation>视频丢失</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>VCA Recording Playback</source>
         <translation>智能分析录像回放</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Audio Detection</source>
         <translation>声音检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Face Detection</source>
         <translation>人脸检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cross Line Detection</source>
         <translation>越线检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Intrusion Detection</source>
         <translation>入侵检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Defocus Detection</source>
         <translation>虚焦检测</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Scene Change</source>
         <translation>场景变更</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Auto Tracking</source>
         <translation>自动跟踪</translation>
     </message>
@@ -7128,22 +5689,18 @@
 <context>
     <name>RecPlanCopyTo</name>
     <message>
-        <location filename="../UI/recplan/rec_plan_copy_to.ui" line="+8"/>
         <source>Copy To</source>
         <translation>复制到</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/recplan/rec_plan_copy_to.cpp" line="+49"/>
         <source>Please select a record.</source>
         <translation>请选择一条记录。</translation>
     </message>
@@ -7151,72 +5708,58 @@
 <context>
     <name>RecPlanEdit</name>
     <message>
-        <location filename="../UI/recplan/recplan_edit.ui" line="+22"/>
         <source>Template</source>
         <translation>模板</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Select</source>
         <translation>选择</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Edit Template</source>
         <translation>编辑模板</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Holiday</source>
         <translation>假日</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Enable Plan</source>
         <translation>启用计划</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../UI/recplan/recplan_edit.cpp" line="+144"/>
         <source>All Day</source>
         <translation>全天</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Work Day</source>
         <translation>工作日</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Template %1</source>
         <translation>模板%1</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>The recording schedule has been changed. Save the settings?</source>
         <translation>录像计划已修改，是否保存设置？</translation>
     </message>
     <message>
-        <location line="+91"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location line="+52"/>
         <source>The date already exists.</source>
         <translation>该日期已存在。</translation>
     </message>
@@ -7224,38 +5767,30 @@
 <context>
     <name>RecPlanForm</name>
     <message>
-        <location filename="../UI/recplan/rec_plan_form.ui" line="+35"/>
         <source>Camera</source>
         <translation>摄像机</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>Storage Capacity</source>
         <translation>存储容量</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Copy To</source>
         <translation>复制到</translation>
     </message>
     <message>
-        <location filename="../UI/recplan/rec_plan_form.cpp" line="+37"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+77"/>
         <source>The recording schedule has been changed. Save the settings?</source>
         <translation>录像计划已修改，是否保存设置？</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+89"/>
         <source>Configuration succeeded</source>
         <translation>配置成功</translation>
     </message>
@@ -7263,52 +5798,42 @@
 <context>
     <name>RecPlanTableViewEx</name>
     <message>
-        <location filename="../UI/recplan/rec_plan_table_view_ex.cpp" line="+78"/>
         <source>Monday</source>
         <translation>星期一</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Tuesday</source>
         <translation>星期二</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Wednesday</source>
         <translation>星期三</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Thursday</source>
         <translation>星期四</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Friday</source>
         <translation>星期五</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Saturday</source>
         <translation>星期六</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Sunday</source>
         <translation>星期日</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Holiday</source>
         <translation>假日</translation>
     </message>
     <message>
-        <location line="+123"/>
         <source>A maximum of 8 time periods is allowed.</source>
         <translation>最多允许8个时间段。</translation>
     </message>
     <message>
-        <location line="+235"/>
         <source>Please select related patrol resource for %1.</source>
         <translation>请为%1选择相关的巡航资源。</translation>
     </message>
@@ -7316,17 +5841,14 @@
 <context>
     <name>RecPlanTemplateRename</name>
     <message>
-        <location filename="../UI/recplan/rec_plan_template_rename.ui" line="+8"/>
         <source>Rename Template</source>
         <translation>重命名模板</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -7334,22 +5856,18 @@
 <context>
     <name>RecPlanTimeSection</name>
     <message>
-        <location filename="../UI/recplan/rec_plan_time_section.ui" line="+75"/>
         <source>Copy To:</source>
         <translation>复制到：</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../UI/recplan/rec_plan_time_section.cpp" line="+158"/>
         <source>The start time of the %1 time period should be earlier than the end time.</source>
         <translation>第%1个时间段的开始时间应早于结束时间。</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>The %1 time period and the %2 time period overlap.</source>
         <translation>第%1个时间段与第%2个时间段重叠。</translation>
     </message>
@@ -7357,57 +5875,46 @@
 <context>
     <name>RecordCut</name>
     <message>
-        <location filename="../UI/download/record_cut.ui" line="+6"/>
         <source>Clip</source>
         <translation>剪辑</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>End Time</source>
         <translation>结束时间</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Download Speed</source>
         <translation>下载速度</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Top</source>
         <translation>极速</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>High</source>
         <translation>高速</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Normal</source>
         <translation>普通</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/download/record_cut.cpp" line="+67"/>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
     </message>
@@ -7415,22 +5922,18 @@
 <context>
     <name>RecordDownload</name>
     <message>
-        <location filename="../UI/download/record_download.cpp" line="+21"/>
         <source>Download</source>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>End Time</source>
         <translation>结束时间</translation>
     </message>
@@ -7438,12 +5941,10 @@
 <context>
     <name>SearchEdit</name>
     <message>
-        <location filename="../UI/kit/search_edit.ui" line="+101"/>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -7451,7 +5952,6 @@
 <context>
     <name>SearchEditBox</name>
     <message>
-        <location filename="../UI/kit/search_edit_box.cpp" line="+18"/>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
     </message>
@@ -7459,7 +5959,6 @@
 <context>
     <name>SearchLineEdit</name>
     <message>
-        <location filename="../UI/kit/search_line_edit.cpp" line="+32"/>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
     </message>
@@ -7467,138 +5966,102 @@
 <context>
     <name>SysConfigAlarm</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_alarm.ui" line="+56"/>
         <source>Alarm Sound</source>
         <translation>报警声音</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>TTS</source>
         <translation>TTS</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Local Sound</source>
         <translation>本地声音</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <location line="+189"/>
-        <location line="+65"/>
-        <location line="+65"/>
-        <location line="+65"/>
-        <location line="+65"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="-430"/>
-        <location line="+189"/>
-        <location line="+65"/>
-        <location line="+65"/>
-        <location line="+65"/>
-        <location line="+65"/>
         <source>Test</source>
         <translation>测试</translation>
     </message>
     <message>
-        <location line="-413"/>
         <source>Stop Playback After(s)</source>
         <translation>报警后停止回放(秒)</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+50"/>
         <source>[0-86400]</source>
         <translation>[0-86400]</translation>
     </message>
     <message>
-        <location line="-28"/>
         <source>Start Playback Before(s)</source>
         <translation>报警前开始回放(秒)</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>Motion Detection</source>
         <translation>移动侦测</translation>
     </message>
     <message>
-        <location line="+65"/>
         <source>Tampering Alarm</source>
         <translation>遮挡报警</translation>
     </message>
     <message>
-        <location line="+65"/>
         <source>Alarm Input</source>
         <translation>报警输入</translation>
     </message>
     <message>
-        <location line="+65"/>
         <source>Device Offline</source>
         <translation>设备离线</translation>
     </message>
     <message>
-        <location line="+65"/>
         <source>Other Alarm</source>
         <translation>其他报警</translation>
     </message>
     <message>
-        <location line="+73"/>
         <source>Repeat Times</source>
         <translation>重复次数</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_alarm.cpp" line="+52"/>
         <source>Enable Alarm Sound</source>
         <translation>启用报警声音</translation>
     </message>
     <message>
-        <location line="+53"/>
         <source>Failed to save client configurations.</source>
         <translation>保存客户端配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Select Audio File</source>
         <translation>选择音频文件</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Audio Files(*.wav)</source>
         <translation>音频文件(*.wav)</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Failed to copy the audio file to %1.</source>
         <translation>无法将音频文件复制到%1。</translation>
     </message>
@@ -7606,42 +6069,34 @@
 <context>
     <name>SysConfigAudio</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_audio.ui" line="+37"/>
         <source>Audio Compression</source>
         <translation>音频压缩</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Sampling Rate(KHz)</source>
         <translation>采样率(KHz)</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_audio.cpp" line="+17"/>
         <source>G.711U</source>
         <translation>G.711U</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>G.711A</source>
         <translation>G.711A</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>AAC-LC</source>
         <translation>AAC-LC</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Failed to save client configurations.</source>
         <translation>保存客户端配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
@@ -7649,125 +6104,94 @@
 <context>
     <name>SysConfigDlg</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_dlg.ui" line="+17"/>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
     </message>
     <message>
-        <location line="+171"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_dlg.cpp" line="+55"/>
         <source>Audio &amp; Video</source>
         <translation>音视频</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+66"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+4"/>
         <source>Snapshot</source>
         <translation>抓图</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
         <source>Recording</source>
         <translation>录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
         <source>Startup</source>
         <translation>启动</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Operation</source>
         <translation>运维</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+6"/>
         <source>Alarm</source>
         <translation>报警</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="-2"/>
         <source>Log</source>
         <translation>日志</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Maintenance</source>
         <translation>维护</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+4"/>
         <source>Service</source>
         <translation>服务</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="+2"/>
         <source>Email</source>
         <translation>邮件</translation>
     </message>
     <message>
-        <location line="+117"/>
         <source>%1: Failed to save client configurations.(%2)</source>
         <translation>%1：保存客户端配置失败。(%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_page_util.cpp" line="-16"/>
         <source>Audio</source>
         <translation>音频</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Serial Keyboard</source>
         <translation>串口键盘</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>%1: Failed to read client configurations.(%2)</source>
         <translation>%1：读取客户端配置失败。(%2)</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Restore values to the defaults?</source>
         <translation>确定恢复默认值吗？</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>The path is too long. Please select a valid one.</source>
         <translation>路径过长，请重新选择。</translation>
     </message>
@@ -7775,47 +6199,38 @@
 <context>
     <name>SysConfigLog</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_log.ui" line="+37"/>
         <source>Save Operation Log For</source>
         <translation>操作日志保存时间</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Save Alarm Log For</source>
         <translation>报警日志保存时间</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_log.cpp" line="+11"/>
         <source>10 Days</source>
         <translation>10天</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>30 Days</source>
         <translation>30天</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>60 Days</source>
         <translation>60天</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Permanent</source>
         <translation>永久</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Failed to save system configurations.</source>
         <translation>保存系统配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System configurations saved successfully.</source>
         <translation>系统配置保存成功。</translation>
     </message>
@@ -7823,107 +6238,86 @@
 <context>
     <name>SysConfigMail</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_mail.ui" line="+39"/>
         <source>SMTP Server</source>
         <translation>SMTP服务器</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+61"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Sender</source>
         <translation>发件人</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Recipient1</source>
         <translation>收件人1</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Recipient2</source>
         <translation>收件人2</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Recipient3</source>
         <translation>收件人3</translation>
     </message>
     <message>
-        <location line="+55"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Send Test Email</source>
         <translation>发送测试邮件</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_mail.cpp" line="+68"/>
         <source>Enable TLS/SSL</source>
         <translation>启用TLS/SSL</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Server Authentication</source>
         <translation>启用服务器认证</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Please enter the SMTP server address.</source>
         <translation>请输入SMTP服务器地址。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Please enter the password.</source>
         <translation>请输入密码。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Please enter the recipient&apos;s address.</source>
         <translation>请输入收件人地址。</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>This is a test mail.</source>
         <translation>这是一封测试邮件。</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Successfully sent mail to [%1].</source>
         <translation>已成功发送邮件至[%1]。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Failed to send mail to [%1].(%2)</source>
         <translation>发送邮件至[%1]失败。(%2)</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Failed to save system configurations.</source>
         <translation>保存系统配置失败。</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>System configurations saved successfully.</source>
         <translation>系统配置保存成功。</translation>
     </message>
@@ -7931,87 +6325,70 @@
 <context>
     <name>SysConfigPic</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_pic.ui" line="+58"/>
         <source>Snapshot Mode</source>
         <translation>抓图模式</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Manual</source>
         <translation>手动</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Continuous Snapshot Interval</source>
         <translation>连续抓图间隔</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Continuous Snapshots</source>
         <translation>连续抓图张数</translation>
     </message>
     <message>
-        <location line="+46"/>
         <source>Snapshot Format</source>
         <translation>抓图格式</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>JPEG</source>
         <translation>JPEG</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Image Save Path</source>
         <translation>图片保存路径</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_pic.cpp" line="+27"/>
         <source>1 second</source>
         <translation>1秒</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>%1 seconds</source>
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 pcs</source>
         <translation>%1张</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Failed to save client configurations.</source>
         <translation>保存客户端配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
@@ -8019,45 +6396,34 @@
 <context>
     <name>SysConfigRec</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_rec.ui" line="+40"/>
         <source>Local Recording Format</source>
         <translation>本地录像格式</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>Downloaded Recording Format</source>
         <translation>下载录像格式</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+67"/>
         <source>Local Recording Path</source>
         <translation>本地录像路径</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+28"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+5"/>
         <source>Downloaded Recording Path</source>
         <translation>下载录像路径</translation>
     </message>
     <message>
-        <location line="+55"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_rec.cpp" line="+5"/>
         <source>Failed to save client configurations.</source>
         <translation>保存客户端配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
@@ -8065,67 +6431,54 @@
 <context>
     <name>SysConfigSerial</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_serial.ui" line="+40"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+46"/>
         <source>Baud Rate(bit/s)</source>
         <translation>波特率(bit/s)</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>Data Bits</source>
         <translation>数据位</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>Keyboard Protocol</source>
         <translation>键盘协议</translation>
     </message>
     <message>
-        <location line="+67"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_serial.cpp" line="+15"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>COM1</source>
         <translation>COM1</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>COM2</source>
         <translation>COM2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>COM3</source>
         <translation>COM3</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Pelco-P</source>
         <translation>Pelco-P</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>LC-K</source>
         <translation>LC-K</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>Failed to save client configurations.</source>
         <translation>保存客户端配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
@@ -8133,77 +6486,62 @@
 <context>
     <name>SysConfigService</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_service.ui" line="+60"/>
         <source>Interval</source>
         <translation>间隔</translation>
     </message>
     <message>
-        <location line="+70"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_service.cpp" line="+13"/>
         <source>Enable Auto Time Sync</source>
         <translation>启用自动校时</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>5 Minutes</source>
         <translation>5分钟</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>15 Minutes</source>
         <translation>15分钟</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>30 Minutes</source>
         <translation>30分钟</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>1 Hour</source>
         <translation>1小时</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>2 Hours</source>
         <translation>2小时</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>4 Hours</source>
         <translation>4小时</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>8 Hours</source>
         <translation>8小时</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>12 Hours</source>
         <translation>12小时</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>24 Hours</source>
         <translation>24小时</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>The device time will sync with your PC. Continue?</source>
         <translation>设备时间将与本机同步，是否继续？</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Failed to save system configurations.</source>
         <translation>保存系统配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System configurations saved successfully.</source>
         <translation>系统配置保存成功。</translation>
     </message>
@@ -8211,42 +6549,34 @@
 <context>
     <name>SysConfigStart</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_start.ui" line="+78"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_start.cpp" line="+22"/>
         <source>Enable Auto Login to %1</source>
         <translation>启用自动登录%1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable Auto Login to Windows</source>
         <translation>启用自动登录Windows</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Failed to save client configurations.</source>
         <translation>保存客户端配置失败。</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
@@ -8254,122 +6584,98 @@
 <context>
     <name>SysConfigVideo</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_video.ui" line="+39"/>
         <source>Processing Mode</source>
         <translation>处理模式</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Display Mode</source>
         <translation>显示模式</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Stream Transmission Protocol</source>
         <translation>码流传输协议</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Stream Transmission Policy</source>
         <translation>码流传输策略</translation>
     </message>
     <message>
-        <location line="+155"/>
         <source>Default</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Note: The changed Display Mode takes effect after the program restarts.</source>
         <translation>注意：显示模式修改后，重启程序生效。</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_video.cpp" line="+17"/>
         <source>Enable Short PTZ Control</source>
         <translation>启用云台短控</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable VCA Rule</source>
         <translation>启用智能规则</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Enable GPU Mode</source>
         <translation>启用GPU模式</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Short Delay</source>
         <translation>低延时</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Fluent</source>
         <translation>流畅</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Ultra-low Delay</source>
         <translation>超低延时</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>High Quality</source>
         <translation>高画质</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Normal Quality</source>
         <translation>普通画质</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Forwarding First</source>
         <translation>转发优先</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Direct Connection First</source>
         <translation>直连优先</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Failed to query the GPU mode.</source>
         <translation>查询GPU模式失败。</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>GPU mode is not supported by the computer.</source>
         <translation>本机不支持GPU模式。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>GPU mode will take effect after software restart.</source>
         <translation>GPU模式将在软件重启后生效。</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Failed to save client configurations.</source>
         <translation>保存客户端配置失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
     </message>
@@ -8377,37 +6683,30 @@
 <context>
     <name>TaskWindow</name>
     <message>
-        <location filename="../UI/download/task_window.cpp" line="+17"/>
         <source>Task Management</source>
         <translation>任务管理</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>No recording download task.</source>
         <translation>暂无录像下载任务。</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Recording Download</source>
         <translation>录像下载</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Batch Configuration</source>
         <translation>批量配置</translation>
     </message>
     <message>
-        <location filename="../UI/download/task_window_batch.cpp" line="+36"/>
         <source>Started to configure recording schedules.</source>
         <translation>已开始配置录像计划。</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Waiting</source>
         <translation>等待中</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Succeeded.</source>
         <translation>成功。</translation>
     </message>
@@ -8415,12 +6714,10 @@
 <context>
     <name>TemplateDlg</name>
     <message>
-        <location filename="../UI/recplan/template_dlg.ui" line="+8"/>
         <source>Template Info</source>
         <translation>模板信息</translation>
     </message>
     <message>
-        <location filename="../UI/recplan/template_dlg.cpp" line="+44"/>
         <source>Configuration succeeded</source>
         <translation>配置成功</translation>
     </message>
@@ -8428,1129 +6725,902 @@
 <context>
     <name>TxtErrCode</name>
     <message>
-        <location filename="../UI/common/txt_err_code.cpp" line="+16"/>
         <source>Failed.</source>
         <translation>失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid parameter.</source>
         <translation>参数无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>System failed.</source>
         <translation>系统错误。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Function not supported.</source>
         <translation>不支持该功能。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Insufficient memory.</source>
         <translation>内存不足。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>I/O failed.</source>
         <translation>I/O失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+46"/>
         <source>The name already exists.</source>
         <translation>名称已存在。</translation>
     </message>
     <message>
-        <location line="-45"/>
         <source>Object not found.</source>
         <translation>未找到对象。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Timeout.</source>
         <translation>超时。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Not match.</source>
         <translation>不匹配。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The task is being processed.</source>
         <translation>任务正在处理中。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Each process allows only one user to log in.</source>
         <translation>每个进程只允许一个用户登录。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Server busy.</source>
         <translation>服务器忙。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Range exceeded.</source>
         <translation>超出范围。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
         <translation>不支持存储MJPEG和JPEG格式，请检查视频编码格式。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>No more channels are allowed.</source>
         <translation>通道数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Please select one video channel.</source>
         <translation>请选择一个视频通道。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more decoding channels are allowed.</source>
         <translation>解码通道数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more devices are allowed.</source>
         <translation>设备数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to connect to database.</source>
         <translation>连接数据库失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to operate database.</source>
         <translation>数据库操作失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Auto submitting mode.</source>
         <translation>自动提交模式。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Database operation exception.</source>
         <translation>数据库操作异常。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SDK initialization failed.</source>
         <translation>SDK初始化失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to call SOAP.</source>
         <translation>调用SOAP失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid device capability format.</source>
         <translation>设备能力集格式无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Connecting...</source>
         <translation>正在连接...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Disconnected.</source>
         <translation>已断开连接。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid device serial code.</source>
         <translation>设备序列码无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device serial code expired.</source>
         <translation>设备序列码已过期。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Incorrect device password.</source>
         <translation>设备密码错误。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device IP conflict.</source>
         <translation>设备IP冲突。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Configuration not modified.</source>
         <translation>配置未修改。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Server mode.</source>
         <translation>服务器模式。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The content of the protocol is invalid.</source>
         <translation>协议内容无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The preset does not exist.</source>
         <translation>预置点不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The camera does not exist.</source>
         <translation>摄像机不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Camera offline.</source>
         <translation>摄像机离线。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The camera is not a PTZ camera and you cannot add a preset.</source>
         <translation>该摄像机不是云台摄像机，无法添加预置点。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bandwidth not enough.</source>
         <translation>带宽不足。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The user is offline.</source>
         <translation>用户已离线。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Encoding capability not supported.</source>
         <translation>不支持该编码能力。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>You do not have device or operate permission.</source>
         <translation>您没有设备权限或操作权限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The view name already exists.</source>
         <translation>视图名称已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The emap name already exists.</source>
         <translation>电子地图名称已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The hot spot name already exists.</source>
         <translation>热点名称已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The hot zone name already exists.</source>
         <translation>热区名称已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The device name already exists.</source>
         <translation>设备名称已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The IP address already exists.</source>
         <translation>IP地址已存在。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The device has been deleted.</source>
         <translation>设备已被删除。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to connect to server.</source>
         <translation>连接服务器失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The device name has already been registered.</source>
         <translation>设备名称已被注册。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The register code does not exist.</source>
         <translation>注册码不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The device has already been registered.</source>
         <translation>设备已注册。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The device has not been registered.</source>
         <translation>设备未注册。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Failed to connect to the SMTP server. Please check server settings.</source>
         <translation>连接SMTP服务器失败，请检查服务器设置。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
         <translation>SMTP服务器认证失败，请检查用户名或密码。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Failed to send the email. Please check the recipient&apos;s address.</source>
         <translation>发送邮件失败，请检查收件人地址。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The decoding channel is already in use.</source>
         <translation>解码通道已被使用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Channel occupied.</source>
         <translation>通道被占用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to set layout.</source>
         <translation>设置布局失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Channel is not bound.</source>
         <translation>通道未绑定。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cascade splice not supported.</source>
         <translation>不支持级联拼接。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to set splice.</source>
         <translation>设置拼接失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot share with yourself.</source>
         <translation>不能分享给自己。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid keyboard number for the camera.</source>
         <translation>摄像机的键盘编号无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid keyboard number for the decoder.</source>
         <translation>解码器的键盘编号无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid keyboard number for the window.</source>
         <translation>窗口的键盘编号无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid window number. </source>
         <translation>窗口号无效。 </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No match found.</source>
         <translation>未找到匹配项。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Decoding device offline.</source>
         <translation>解码设备离线。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Video lost.</source>
         <translation>视频丢失。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User has been locked.</source>
         <translation>用户已被锁定。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Not within valid period.</source>
         <translation>不在有效期内。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Login failed. Please change the password into a strong one locally and try again.</source>
         <translation>登录失败，请在本地将密码修改为强密码后重试。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Login failed. Please contact admin to set a strong password and then try again.</source>
         <translation>登录失败，请联系管理员设置强密码后重试。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your IP address is on the blacklist. Please contact admin.</source>
         <translation>您的IP地址在黑名单中，请联系管理员。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The number of images reached the upper limit.</source>
         <translation>图片数量已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The root map already exists.</source>
         <translation>根地图已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Register code already exists.</source>
         <translation>注册码已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The channel has already been bound.</source>
         <translation>通道已被绑定。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to export.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The cache queue is full.</source>
         <translation>缓存队列已满。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Recording saved.</source>
         <translation>录像已保存。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Recording already opened.</source>
         <translation>录像已打开。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The snapshot format is not supported.</source>
         <translation>不支持该抓图格式。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Not enough disk space.</source>
         <translation>磁盘空间不足。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Single snapshot failed.</source>
         <translation>单张抓图失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Playback ended abnormally.</source>
         <translation>回放异常结束。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Playback ended.</source>
         <translation>回放结束。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more playback/download allowed.</source>
         <translation>回放/下载路数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The device does not support smart playback.</source>
         <translation>设备不支持智能回放。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The person does not exist.</source>
         <translation>人员不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The person already exists.</source>
         <translation>人员已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The card already exists.</source>
         <translation>卡已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The card does not exist.</source>
         <translation>卡不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The number of cards reached the upper limit.</source>
         <translation>卡数量已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alarm-triggered video is playing on video wall.</source>
         <translation>报警联动视频正在电视墙上播放。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Switching video wall scene.</source>
         <translation>正在切换电视墙场景。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more scenes allowed.</source>
         <translation>场景数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sequence resource is playing on video wall.</source>
         <translation>轮巡资源正在电视墙上播放。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Please open window(s) first.</source>
         <translation>请先打开窗口。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failure. Too may windows overlap.</source>
         <translation>失败，重叠的窗口过多。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>You are using a temporary password. Please change it on the Web client first.</source>
         <translation>您正在使用临时密码，请先在Web客户端修改密码。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Temporary password is usable on LAN only.</source>
         <translation>临时密码仅可在局域网内使用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The image size exceeded the upper limit.</source>
         <translation>图片大小超过上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No member in this face library.</source>
         <translation>该人脸库中没有成员。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more face libraries allowed.</source>
         <translation>人脸库数量已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more monitoring tasks allowed.</source>
         <translation>布控任务数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more members allowed in this face library.</source>
         <translation>该人脸库成员数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Empty ID number.</source>
         <translation>证件号码为空。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The ID number already exists.</source>
         <translation>证件号码已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The versions of face recognition algorithm do not match.</source>
         <translation>人脸识别算法版本不匹配。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The face library is in use by a monitoring task.</source>
         <translation>该人脸库正被布控任务使用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The camera is in use by a monitoring task.</source>
         <translation>该摄像机正被布控任务使用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Operation failed.</source>
         <translation>操作失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device stream full.</source>
         <translation>设备码流已满。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No more stream is allowed or the stream type is not enabled in the device.</source>
         <translation>码流数已达上限或设备未启用该码流类型。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device stream terminated.</source>
         <translation>设备码流已终止。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The device stream does not exist.</source>
         <translation>设备码流不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User password has been modified.</source>
         <translation>用户密码已被修改。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User has been deleted.</source>
         <translation>用户已被删除。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User mode changed.</source>
         <translation>用户模式已改变。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to obtain file/folder status.</source>
         <translation>获取文件/文件夹状态失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The file does not exist.</source>
         <translation>文件不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User has not been authorized.</source>
         <translation>用户未授权。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+53"/>
         <source>The number of users reached the upper limit.</source>
         <translation>用户数已达上限。</translation>
     </message>
     <message>
-        <location line="-52"/>
         <source>The user does not exist.</source>
         <translation>用户不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Incorrect username or password.</source>
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User failed to keep alive.</source>
         <translation>用户保活失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SDK not initialized.</source>
         <translation>SDK未初始化。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>SDK has been initialized.</source>
         <translation>SDK已初始化。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to create thread.</source>
         <translation>创建线程失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Buffer for receiving data is too small.</source>
         <translation>接收数据的缓冲区过小。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to create listening socket.</source>
         <translation>创建监听套接字失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot subscribe more.</source>
         <translation>无法订阅更多。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to send request.</source>
         <translation>发送请求失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Request timed out.</source>
         <translation>请求超时。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Only admin can upgrade.</source>
         <translation>仅管理员可以升级。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Upgrade has not been started yet.</source>
         <translation>升级尚未开始。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Upgrade in process.</source>
         <translation>正在升级。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Insufficient memory for upgrade.</source>
         <translation>内存不足，无法升级。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Error occurred when opening image file.</source>
         <translation>打开镜像文件时出错。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>FLASH upgrade error.</source>
         <translation>FLASH升级出错。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cannot load multiple upgrade processes simultaneously.</source>
         <translation>不能同时加载多个升级进程。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Upgrade timed out.</source>
         <translation>升级超时。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IP address conflict.</source>
         <translation>IP地址冲突。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid configuration file.</source>
         <translation>配置文件无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more audio service allowed.</source>
         <translation>音频业务数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The route is in use and cannot be deleted.</source>
         <translation>该路线正在使用，无法删除。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The serial port mode does not match.</source>
         <translation>串口模式不匹配。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The route does not exist.</source>
         <translation>路线不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The number of actions in mode route reached the upper limit.</source>
         <translation>轨迹中的动作数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Network error.</source>
         <translation>网络错误。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User already logged in.</source>
         <translation>用户已登录。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Authorization failed.</source>
         <translation>授权失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid IP.</source>
         <translation>IP无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Task full.</source>
         <translation>任务已满。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop when storage is full.</source>
         <translation>存储满时停止。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Read/write failed.</source>
         <translation>读写失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Service unavailable.</source>
         <translation>服务不可用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Service stopped.</source>
         <translation>服务已停止。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Service running.</source>
         <translation>服务正在运行。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Port conflict.</source>
         <translation>端口冲突。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The code already exists.</source>
         <translation>编码已存在。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device upgrade failed because the version number does not match.</source>
         <translation>设备升级失败，版本号不匹配。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Device upgrade failed because device type does not match.</source>
         <translation>设备升级失败，设备类型不匹配。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device upgrade failed possibly because memory application failed.</source>
         <translation>设备升级失败，可能是内存申请失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Live video established.</source>
         <translation>实时视频已建立。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Media stream not ready.</source>
         <translation>媒体流未就绪。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Resource required by live video has been occupied.</source>
         <translation>实时视频所需的资源已被占用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to set the preset.</source>
         <translation>设置预置点失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to query presets.</source>
         <translation>查询预置点失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Invalid preset.</source>
         <translation>预置点无效。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to operate the PTZ.</source>
         <translation>云台操作失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>You do not have permission.</source>
         <translation>您没有权限。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Username already exists.</source>
         <translation>用户名已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No write permission for the network disk.</source>
         <translation>没有网盘的写权限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Incorrect Username or Password.</source>
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Network Disconnected.</source>
         <translation>网络已断开。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No more broadcast service allowed.</source>
         <translation>广播业务数已达上限。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Audio channel occupied.</source>
         <translation>音频通道被占用。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The preset is in use by auto guard. Please disable auto guard first.</source>
         <translation>该预置点正被看守位使用，请先关闭看守位。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
         <translation>该巡航路线正被看守位使用，请先关闭看守位。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Failed to start recording route.</source>
         <translation>开始录制路线失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to end recording route.</source>
         <translation>结束录制路线失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to search the patrol route.</source>
         <translation>查询巡航路线失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to set the patrol route.</source>
         <translation>设置巡航路线失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The set presets are not continuous.</source>
         <translation>设置的预置点不连续。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The preset is in use by a route and cannot be deleted.</source>
         <translation>该预置点正被路线使用，无法删除。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The PTZ is in use.</source>
         <translation>云台正在被使用。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The system administrator cannot be deleted.</source>
         <translation>系统管理员不能被删除。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The function is not supported.</source>
         <translation>不支持此功能。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Insufficient bandwidth to receive streams.</source>
         <translation>带宽不足，无法接收码流。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Insufficient bandwidth to send streams.</source>
         <translation>带宽不足，无法发送码流。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Login timed out.</source>
         <translation>登录超时。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>P2P access failed. Please contact technical support.</source>
         <translation>P2P访问失败，请联系技术支持。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to initialize player.</source>
         <translation>播放器初始化失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to allocate player channel.</source>
         <translation>分配播放通道失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The player channel does not exist.</source>
         <translation>播放通道不存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Player start stream failed.</source>
         <translation>播放器启动码流失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to start playing.</source>
         <translation>启动播放失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Remaining disk space lower than the threshold.</source>
         <translation>磁盘剩余空间低于阈值。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Insufficient free disk space.</source>
         <translation>磁盘可用空间不足。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No decoded images can be captured.</source>
         <translation>没有可抓取的解码图像。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Snapshot failed in a continuous snapshot process.</source>
         <translation>连续抓图过程中抓图失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Failed to write file.</source>
         <translation>写文件失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>File corrupted.</source>
         <translation>文件已损坏。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Media encoding format does not support recording.</source>
         <translation>该媒体编码格式不支持录像。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Media data processing failed.</source>
         <translation>媒体数据处理失败。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stream resolution changed.</source>
         <translation>码流分辨率已改变。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>An error occurred during two-way audio or broadcast.</source>
         <translation>语音对讲或广播过程中发生错误。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Audio device not ready.</source>
         <translation>音频设备未就绪。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop manually.</source>
         <translation>手动停止。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Slip by rule.</source>
         <translation>按规则分段。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Capacity is full.</source>
         <translation>容量已满。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The storage stopped abnormally.</source>
         <translation>存储异常停止。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The array already exists.</source>
         <translation>阵列已存在。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Non-array mode.</source>
         <translation>非阵列模式。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No recording schedule for the channel.</source>
         <translation>该通道没有录像计划。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No disk or disk abnormal.</source>
         <translation>无硬盘或硬盘异常。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Slot 1 disk is abnormal.</source>
         <translation>槽位1硬盘异常。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
         <translation>系统检测到槽位1的硬盘已被拔出，请先插入硬盘。</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>Unknown error(%1).</source>
         <translation>未知错误(%1)。</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>Result: %1 succeeded, %2 failed.</source>
         <translation>结果：成功%1个，失败%2个。</translation>
     </message>
@@ -9558,592 +7628,470 @@
 <context>
     <name>TxtLogStr</name>
     <message>
-        <location filename="../UI/common/txt_log_str.cpp" line="+13"/>
         <source>User %1 login, result: succeeded</source>
         <translation>用户%1登录，结果：成功</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
         <translation>用户%1登录，结果：失败，原因：密码错误(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>User %1 logout, result: succeeded</source>
         <translation>用户%1注销，结果：成功</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add device(%1)(%2)</source>
         <translation>添加设备(%1)(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>edit device(%1)(%2)</source>
         <translation>编辑设备(%1)(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete device(%1)(%2)</source>
         <translation>删除设备(%1)(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add group(%1)</source>
         <translation>添加分组(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify group(%1)</source>
         <translation>修改分组(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete group(%1)</source>
         <translation>删除分组(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add user(%1)(%2)</source>
         <translation>添加用户(%1)(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete user(%1)(%2)</source>
         <translation>删除用户(%1)(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>edit user(%1)(%2)</source>
         <translation>编辑用户(%1)(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>alarm-triggered storage(%1)</source>
         <translation>报警联动存储(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>alarm-triggered live view</source>
         <translation>报警联动实时预览</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>alarm-triggered preset(%1)</source>
         <translation>报警联动预置点(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>alarm-triggered alarm output(%1)</source>
         <translation>报警联动报警输出(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>alarm-triggered sending email(%1)</source>
         <translation>报警联动发送邮件(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add alarm-triggered recording</source>
         <translation>添加报警联动录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete alarm-triggered recording</source>
         <translation>删除报警联动录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add alarm record</source>
         <translation>添加报警记录</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>acknowledge alarm</source>
         <translation>确认报警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add %1 alarm-triggered %2 live view configuration</source>
         <translation>添加%1报警联动%2实时预览配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete %1 alarm-triggered %2 live view configuration</source>
         <translation>删除%1报警联动%2实时预览配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify %1 alarm-triggered %2 live view configuration</source>
         <translation>修改%1报警联动%2实时预览配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add %1 alarm-triggered %2 preset configuration</source>
         <translation>添加%1报警联动%2预置点配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete %1 alarm-triggered %2 preset configuration</source>
         <translation>删除%1报警联动%2预置点配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify %1 alarm-triggered %2 preset configuration</source>
         <translation>修改%1报警联动%2预置点配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add %1 alarm-triggered %2 record configuration</source>
         <translation>添加%1报警联动%2录像配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete %1 alarm-triggered %2 record configuration</source>
         <translation>删除%1报警联动%2录像配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify %1 alarm-triggered %2 record configuration</source>
         <translation>修改%1报警联动%2录像配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add %1 alarm-triggered %2 alarm output configuration</source>
         <translation>添加%1报警联动%2报警输出配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete %1 alarm-triggered %2 alarm output configuration</source>
         <translation>删除%1报警联动%2报警输出配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify %1 alarm-triggered %2 alarm output configuration</source>
         <translation>修改%1报警联动%2报警输出配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add %1 alarm-triggered sending email configuration</source>
         <translation>添加%1报警联动发送邮件配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete %1 alarm-triggered sending email configuration</source>
         <translation>删除%1报警联动发送邮件配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify %1 alarm-triggered sending email configuration</source>
         <translation>修改%1报警联动发送邮件配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add Storage Device(%1)</source>
         <translation>添加存储设备(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete Storage Device(%1)</source>
         <translation>删除存储设备(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify Storage Device(%1)</source>
         <translation>修改存储设备(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration items(%1)(%2)</source>
         <translation>修改系统配置项(%1)(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>save system configuration</source>
         <translation>保存系统配置</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add video records(%1)</source>
         <translation>添加录像记录(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+48"/>
         <source>start live view(%1)</source>
         <translation>开始实时预览(%1)</translation>
     </message>
     <message>
-        <location line="-47"/>
         <source>start reqMode(%1)</source>
         <translation>开始请求模式(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop live view</source>
         <translation>停止实时预览</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
         <translation>开始回放(%1)(开始时间:%2 %3，结束时间:%4 %5)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop playback</source>
         <translation>停止回放</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>play file(%1)</source>
         <translation>播放文件(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop playing file</source>
         <translation>停止播放文件</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>pause play</source>
         <translation>暂停播放</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start downloading recording(%1)</source>
         <translation>开始下载录像(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop downloading recording</source>
         <translation>停止下载录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>snapshot(%1)</source>
         <translation>抓图(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start local recording(%1)</source>
         <translation>开始本地录像(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop local recording</source>
         <translation>停止本地录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start remote recording(%1)</source>
         <translation>开始远程录像(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop remote recording</source>
         <translation>停止远程录像</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start voice broadcast(%1)</source>
         <translation>开始语音广播(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop voice broadcast(%1)</source>
         <translation>停止语音广播(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start two-way audio(%1)</source>
         <translation>开始语音对讲(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop two-way audio(%1)</source>
         <translation>停止语音对讲(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>set preset(%2) for device[%1]</source>
         <translation>设置设备[%1]的预置点(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete preset(%2) for device[%1]</source>
         <translation>删除设备[%1]的预置点(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>activate preset (%2) for device [%1]</source>
         <translation>调用设备[%1]的预置点(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>set home position(%2) for device[%1] </source>
         <translation>设置设备[%1]的看守位(%2) </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>cancel home position</source>
         <translation>取消看守位</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>set patrol route(%2) for device[%1]</source>
         <translation>设置设备[%1]的巡航路线(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete patrol route(%2) for device[%1]</source>
         <translation>删除设备[%1]的巡航路线(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start recording patrol route(%2) for device[%1] </source>
         <translation>开始录制设备[%1]的巡航路线(%2) </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop recording patrol route(%2) for device[%1] </source>
         <translation>停止录制设备[%1]的巡航路线(%2) </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start patrol route(%2) for device[%1] </source>
         <translation>启动设备[%1]的巡航路线(%2) </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop patrol route(%2) for device[%1] </source>
         <translation>停止设备[%1]的巡航路线(%2) </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>set patrol plan of device[%1]</source>
         <translation>设置设备[%1]的巡航计划</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>start patrol plan of device[%1]</source>
         <translation>启动设备[%1]的巡航计划</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stop patrol plan of device[%1]</source>
         <translation>停止设备[%1]的巡航计划</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>set System Time(%2) for device[%1]</source>
         <translation>设置设备[%1]的系统时间(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>set NTP Server(%2) for device[%1] </source>
         <translation>设置设备[%1]的NTP服务器(%2) </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>configure storage resource(%1) for camera(%2)</source>
         <translation>配置摄像机(%2)的存储资源(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete storage resource(%1) of camera(%2)</source>
         <translation>删除摄像机(%2)的存储资源(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>configure recording plan(%1) of camera(%2)</source>
         <translation>配置摄像机(%2)的录像计划(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete recording schedule(%1) of camera(%2)</source>
         <translation>删除摄像机(%2)的录像计划(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add schedule template(%1)</source>
         <translation>添加计划模板(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify schedule template(%1)</source>
         <translation>修改计划模板(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete schedule template(%1)</source>
         <translation>删除计划模板(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add video wall(%1)</source>
         <translation>添加电视墙(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete video wall(%1)</source>
         <translation>删除电视墙(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify video wall(%1)</source>
         <translation>修改电视墙(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>bind video wall(%1) channel</source>
         <translation>绑定电视墙(%1)通道</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>unbind video wall(%1) channel</source>
         <translation>解绑电视墙(%1)通道</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>set layout of video wall(%1)</source>
         <translation>设置电视墙(%1)布局</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>stop live view(%1)</source>
         <translation>停止实时预览(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add e-map(%1)</source>
         <translation>添加电子地图(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete e-map(%1)</source>
         <translation>删除电子地图(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify e-map(%1)</source>
         <translation>修改电子地图(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add hot spot (%1)</source>
         <translation>添加热点(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete hot spot(%1)</source>
         <translation>删除热点(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify hot spot(%1)</source>
         <translation>修改热点(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>clear hot spot(%1) alarm</source>
         <translation>清除热点(%1)报警</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>add hot zone(%1)</source>
         <translation>添加热区(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>delete hot zone(%1)</source>
         <translation>删除热区(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify hot zone(%1)</source>
         <translation>修改热区(%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Video)</source>
         <translation>修改系统配置(视频)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Audio)</source>
         <translation>修改系统配置(音频)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Picture)</source>
         <translation>修改系统配置(图片)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Recording)</source>
         <translation>修改系统配置(录像)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Startup)</source>
         <translation>修改系统配置(启动)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Serial Port)</source>
         <translation>修改系统配置(串口)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Log)</source>
         <translation>修改系统配置(日志)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Alarm)</source>
         <translation>修改系统配置(报警)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Service)</source>
         <translation>修改系统配置(服务)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Email)</source>
         <translation>修改系统配置(邮件)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (File Management)</source>
         <translation>修改系统配置(文件管理)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>modify the system configuration (Language)</source>
         <translation>修改系统配置(语言)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
         <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
         <translation>添加%1报警联动%2上墙配置</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location line="+6"/>
         <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
         <translation>删除%1报警联动%2上墙配置</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location line="+6"/>
         <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
         <translation>修改%1报警联动%2上墙配置</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+6"/>
         <source>alarm triggered playing on video wall(%1)</source>
         <translation>报警联动上墙(%1)</translation>
     </message>
@@ -10151,27 +8099,22 @@
 <context>
     <name>TxtRc</name>
     <message>
-        <location filename="../UI/common/txt_rc.cpp" line="-21"/>
         <source>Normal</source>
         <translation>普通</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Event</source>
         <translation>事件</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>VCA</source>
         <translation>智能</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location line="+75"/>
         <source>No Rights</source>
         <translation>无权限</translation>
     </message>
@@ -10179,12 +8122,10 @@
 <context>
     <name>UpgradeDelegate</name>
     <message>
-        <location filename="../UI/download/upgrade_delegate.cpp" line="+62"/>
         <source>%1 succeeded, %2 failed.</source>
         <translation>成功%1个，失败%2个。</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Recording Schedule Configuration(%1 Items)</source>
         <translation>录像计划配置（%1项）</translation>
     </message>
@@ -10192,37 +8133,30 @@
 <context>
     <name>UserForm</name>
     <message>
-        <location filename="../UI/user/user_form.ui" line="+34"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../UI/user/user_form.cpp" line="+101"/>
         <source>Please select one user.</source>
         <translation>请选择一个用户。</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Please select one or more users.</source>
         <translation>请选择一个或多个用户。</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
         <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
     </message>
@@ -10230,218 +8164,174 @@
 <context>
     <name>UserInfo</name>
     <message>
-        <location filename="../UI/user/user_info.ui" line="+9"/>
         <source>User Info</source>
         <translation>用户信息</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>User Level</source>
         <translation>用户级别</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Confirm Password</source>
         <translation>确认密码</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location filename="../UI/user/user_info.cpp" line="+110"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/user/user_info.cpp" line="+18"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+37"/>
         <source>Super Administrator</source>
         <translation>超级管理员</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Administrator</source>
         <translation>管理员</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Operator</source>
         <translation>操作员</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Live View</source>
         <translation>实时预览</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>PTZ Control</source>
         <translation>云台控制</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Snapshot</source>
         <translation>抓图</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Local Recording</source>
         <translation>本地录像</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Play Local Recordings &amp; Snapshots</source>
         <translation>播放本地录像和图片</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Play Remote Recording</source>
         <translation>远程录像回放</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Download Remote Recording</source>
         <translation>远程录像下载</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Edit E-map</source>
         <translation>编辑电子地图</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Two-way Audio</source>
         <translation>语音对讲</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Broadcast</source>
         <translation>广播</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Group Management</source>
         <translation>分组管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Encoding Device Management</source>
         <translation>编码设备管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Decoding Device Management</source>
         <translation>解码设备管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Storage Device Management</source>
         <translation>存储设备管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Stream Media Server Management</source>
         <translation>流媒体服务器管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device Management</source>
         <translation>设备管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device Configuration</source>
         <translation>设备配置</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device Time Synchronization</source>
         <translation>设备校时</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Alarm Configuration</source>
         <translation>报警配置</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Alarm Acknowledgement</source>
         <translation>报警确认</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Recording Schedule</source>
         <translation>录像计划</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>User Management</source>
         <translation>用户管理</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Client Configuration</source>
         <translation>客户端配置</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Exit %1</source>
         <translation>退出%1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>People Counting</source>
         <translation>客流统计</translation>
     </message>
     <message>
-        <location line="+146"/>
         <source>Camera</source>
         <translation>摄像机</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location line="+149"/>
         <source>Please select a user level.</source>
         <translation>请选择用户级别。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Please enter a username.</source>
         <translation>请输入用户名。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The passwords entered are not the same. Please try again.</source>
         <translation>两次输入的密码不一致，请重新输入。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The admin password must be set.</source>
         <translation>管理员密码必须设置。</translation>
     </message>
@@ -10449,12 +8339,10 @@
 <context>
     <name>UserModel</name>
     <message>
-        <location filename="../UI/user/user_model.cpp" line="+9"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>User Level</source>
         <translation>用户级别</translation>
     </message>
@@ -10462,7 +8350,6 @@
 <context>
     <name>VelkAlarmConfigForm</name>
     <message>
-        <location filename="../UI/devalarm/velk_alarm_config_form.cpp" line="+4"/>
         <source>Alarm Configuration</source>
         <translation>报警配置</translation>
     </message>
@@ -10470,57 +8357,46 @@
 <context>
     <name>VideoCameraInfo</name>
     <message>
-        <location filename="../UI/video/video_camera_info.ui" line="+37"/>
         <source>Frame Rate</source>
         <translation>帧率</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Bit Rate</source>
         <translation>码率</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Video Compression</source>
         <translation>视频压缩</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Packet Loss Rate</source>
         <translation>丢包率</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../UI/video/video_camera_info.cpp" line="+45"/>
         <source>Window %1</source>
         <translation>窗口 %1</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>%1fps</source>
         <translation>%1fps</translation>
     </message>
     <message>
-        <location line="+59"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1kbps</source>
         <translation>%1kbps</translation>
     </message>
@@ -10528,7 +8404,6 @@
 <context>
     <name>VideoManager</name>
     <message>
-        <location filename="../UI/video/video_manager.cpp" line="+343"/>
         <source>Window%1</source>
         <translation>窗口%1</translation>
     </message>
@@ -10536,72 +8411,58 @@
 <context>
     <name>VideoPlay</name>
     <message>
-        <location filename="../UI/video/video_play_commands.cpp" line="+95"/>
         <source>No recording for the specified time.</source>
         <translation>指定时间内无录像。</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Instant playback failed.</source>
         <translation>即时回放失败。</translation>
     </message>
     <message>
-        <location line="+131"/>
         <source>Select Recording</source>
         <translation>选择录像</translation>
     </message>
     <message>
-        <location filename="../UI/video/video_play_audio.cpp" line="+26"/>
         <source>Still processing the request to start audio from %1. Please wait.</source>
         <translation>正在处理打开%1音频的请求，请稍候。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Still processing the request to close audio from %1. Please wait.</source>
         <translation>正在处理关闭%1音频的请求，请稍候。</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Two-way audio is in use with channel %1. Please stop it first.</source>
         <translation>通道%1正在双向对讲，请先停止。</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Two-way audio is in use with channel %1. Stop now?</source>
         <translation>通道%1正在双向对讲，是否立即停止？</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Broadcast is in use. Stop now?</source>
         <translation>正在广播，是否立即停止？</translation>
     </message>
     <message>
-        <location filename="../UI/video/video_play_events.cpp" line="+176"/>
         <source>Window%1</source>
         <translation>窗口%1</translation>
     </message>
     <message>
-        <location line="+59"/>
         <source>No Video</source>
         <translation>无视频</translation>
     </message>
     <message>
-        <location filename="../UI/video/video_play_snapshot.cpp" line="+149"/>
         <source>Snapshot succeeded (%1).</source>
         <translation>抓图成功（%1）。</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Failed to start local recording due to insufficient CPU resources.</source>
         <translation>CPU资源不足，启动本地录像失败。</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>Central recording started.</source>
         <translation>中心录像已开始。</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Central recording stopped.</source>
         <translation>中心录像已停止。</translation>
     </message>
@@ -10609,62 +8470,50 @@
 <context>
     <name>VideoPlayCtrl</name>
     <message>
-        <location filename="../UI/video/video_play_ctrl.ui" line="+18"/>
         <source>Play</source>
         <translation>播放</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Snapshot</source>
         <translation>抓图</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Start Local Recording</source>
         <translation>开始本地录像</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Fisheye Control</source>
         <translation>鱼眼控制</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>PTZ Control</source>
         <translation>云台控制</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Enable Digital Zoom</source>
         <translation>开启电子放大</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Start Clipping</source>
         <translation>开始剪辑</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>Instant Playback</source>
         <translation>即时回放</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Stop Instant Playback</source>
         <translation>停止即时回放</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Alarm Output Control</source>
         <translation>报警输出控制</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Video Setting</source>
         <translation>视频参数</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Speed</source>
         <translation>速度</translation>
     </message>
@@ -10672,28 +8521,22 @@
 <context>
     <name>VideoPlayStatus</name>
     <message>
-        <location filename="../UI/video/video_play_status.ui" line="+21"/>
         <source>Instant Playback</source>
         <translation>即时回放</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Paused</source>
         <translation>已暂停</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Recording</source>
         <translation>录像中</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Two-way Audio</source>
         <translation>双向对讲</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+1"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -10701,62 +8544,50 @@
 <context>
     <name>VideoPlayStatusBean</name>
     <message>
-        <location filename="../UI/video/video_play_status_bean.cpp" line="+32"/>
         <source>Play</source>
         <translation>播放</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location line="+106"/>
         <source>Stop Local Recording</source>
         <translation>停止本地录像</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Local Recording</source>
         <translation>开始本地录像</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Stop Clipping</source>
         <translation>停止剪辑</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Clipping</source>
         <translation>开始剪辑</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Turn Audio Off</source>
         <translation>关闭声音</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Turn Audio On</source>
         <translation>打开声音</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Stop Two-way Audio</source>
         <translation>停止双向对讲</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Start Two-way Audio</source>
         <translation>开始双向对讲</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Disable Digital Zoom</source>
         <translation>关闭电子放大</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Enable Digital Zoom</source>
         <translation>开启电子放大</translation>
     </message>
@@ -10764,12 +8595,10 @@
 <context>
     <name>VideoPlaybackMgr</name>
     <message>
-        <location filename="../UI/video/video_playbackmgr_marks.cpp" line="+76"/>
         <source>Failed to get playing time.</source>
         <translation>获取播放时间失败。</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Invalid parameters.</source>
         <translation>参数无效。</translation>
     </message>
@@ -10777,194 +8606,146 @@
 <context>
     <name>VideoPtz</name>
     <message>
-        <location filename="../UI/live/video_ptz.cpp" line="+135"/>
-        <location filename="../UI/live/video_ptz_patrol.cpp" line="+143"/>
-        <location line="+27"/>
-        <location line="+206"/>
-        <location line="+25"/>
-        <location line="+30"/>
-        <location line="+19"/>
         <source>Recorded Patrol</source>
         <translation>录制巡航</translation>
     </message>
     <message>
-        <location line="+49"/>
         <source>Focus +</source>
         <translation>聚焦+</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Focus -</source>
         <translation>聚焦-</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Zoom +</source>
         <translation>变倍+</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Zoom -</source>
         <translation>变倍-</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+2"/>
         <source>3D Positioning</source>
         <translation>3D定位</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
         <source>Preset</source>
         <translation>预置点</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
         <source>Patrol</source>
         <translation>巡航</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Auto Guard</source>
         <translation>自动守望</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Edit Preset Patrol</source>
         <translation>编辑预置点巡航</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Add Preset</source>
         <translation>添加预置点</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Go to Preset</source>
         <translation>调用预置点</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete Preset</source>
         <translation>删除预置点</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Start Patrol</source>
         <translation>开始巡航</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Stop Patrol</source>
         <translation>停止巡航</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Record Patrol</source>
         <translation>录制巡航</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Finish Recording</source>
         <translation>结束录制</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Add Patrol</source>
         <translation>添加巡航</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Delete Patrol Route</source>
         <translation>删除巡航路线</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Set Patrol</source>
         <translation>设置巡航</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Speed:</source>
         <translation>速度：</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Light Off</source>
         <translation>关闭灯光</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Light On</source>
         <translation>开启灯光</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Wiper Off</source>
         <translation>关闭雨刷</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Wiper On</source>
         <translation>开启雨刷</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IR Off</source>
         <translation>关闭红外</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IR On</source>
         <translation>开启红外</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Heater Off</source>
         <translation>关闭加热</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Heater On</source>
         <translation>开启加热</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Snow Removal Off</source>
         <translation>关闭除雪</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Snow Removal On</source>
         <translation>开启除雪</translation>
     </message>
     <message>
-        <location filename="../UI/live/video_ptz_patrol.cpp" line="-361"/>
-        <location line="+36"/>
         <source>Please select a preset.</source>
         <translation>请选择预置点。</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+52"/>
-        <location line="+61"/>
         <source>Please select a valid patrol route.</source>
         <translation>请选择有效的巡航路线。</translation>
     </message>
     <message>
-        <location line="-58"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+45"/>
         <source>The patrol route number should not be greater than %1.</source>
         <translation>巡航路线数量不能超过%1条。</translation>
     </message>
     <message>
-        <location line="+59"/>
         <source>Patrol route recorded successfully.</source>
         <translation>巡航路线录制成功。</translation>
     </message>
@@ -10972,27 +8753,22 @@
 <context>
     <name>VideoVolume</name>
     <message>
-        <location filename="../UI/video/video_volume.ui" line="+9"/>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
     <message>
-        <location filename="../UI/video/video_volume.cpp" line="+63"/>
         <source>Turn MIC Off</source>
         <translation>关闭麦克风</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Turn MIC On</source>
         <translation>打开麦克风</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Turn Audio Off</source>
         <translation>关闭声音</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Turn Audio On</source>
         <translation>打开声音</translation>
     </message>
@@ -11000,52 +8776,42 @@
 <context>
     <name>ViewConfigDlg</name>
     <message>
-        <location filename="../UI/views/view_config_dlg.ui" line="+6"/>
         <source>View Info</source>
         <translation>视图信息</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>Video Channel</source>
         <translation>视频通道</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>Batch Add</source>
         <translation>批量添加</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Sequence Resource</source>
         <translation>轮巡资源</translation>
     </message>
     <message>
-        <location line="+60"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/views/view_config_dlg.cpp" line="+218"/>
         <source>Please select a window.</source>
         <translation>请选择一个窗口。</translation>
     </message>
     <message>
-        <location line="+79"/>
         <source>Please enter the view name.</source>
         <translation>请输入视图名称。</translation>
     </message>
@@ -11053,17 +8819,14 @@
 <context>
     <name>ViewConfigForm</name>
     <message>
-        <location filename="../UI/views/view_config_form.ui" line="+27"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -11071,12 +8834,10 @@
 <context>
     <name>ViewConfigModel</name>
     <message>
-        <location filename="../UI/views/config_table_model.cpp" line="+5"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Remarks</source>
         <translation>备注</translation>
     </message>
@@ -11084,13 +8845,10 @@
 <context>
     <name>ViewConfigPane</name>
     <message>
-        <location filename="../UI/views/view_config_pane.cpp" line="+64"/>
         <source>Sequence: %1</source>
         <translation>轮巡：%1</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+4"/>
         <source>Live: %1</source>
         <translation>实况：%1</translation>
     </message>
@@ -11098,7 +8856,6 @@
 <context>
     <name>ViewLayout</name>
     <message>
-        <location filename="../UI/views/view_layout.ui" line="+58"/>
         <source>Layout</source>
         <translation>布局</translation>
     </message>
@@ -11106,103 +8863,82 @@
 <context>
     <name>ViewPanel</name>
     <message>
-        <location filename="../UI/views/view_panel.cpp" line="+34"/>
         <source>1-Split</source>
         <translation>1画面</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>4-Split</source>
         <translation>4画面</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>9-Split</source>
         <translation>9画面</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>16-Split</source>
         <translation>16画面</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>25-Split</source>
         <translation>25画面</translation>
     </message>
     <message>
-        <location filename="../UI/views/view_panel.ui" line="+32"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../UI/views/view_panel.cpp" line="+50"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../UI/views/view_panel.cpp" line="-1"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location line="+62"/>
         <source>Default View</source>
         <translation>默认视图</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Custom View</source>
         <translation>自定义视图</translation>
     </message>
     <message>
-        <location line="+114"/>
         <source>Menu</source>
         <translation>菜单</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Play</source>
         <translation>播放</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Add View</source>
         <translation>添加视图</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sequence Display</source>
         <translation>轮巡显示</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Cannot edit or delete a default view.</source>
         <translation>不能编辑或删除默认视图。</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Edit View Name</source>
         <translation>编辑视图名称</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>View modified successfully.</source>
         <translation>视图修改成功。</translation>
     </message>
@@ -11210,42 +8946,34 @@
 <context>
     <name>ViewSaveDlg</name>
     <message>
-        <location filename="../UI/views/view_save_dlg.ui" line="+6"/>
         <source>Save View</source>
         <translation>保存视图</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Save As</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../UI/views/view_save_dlg.cpp" line="+46"/>
         <source>Save (%1)</source>
         <translation>保存(%1)</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
     </message>
@@ -11253,7 +8981,6 @@
 <context>
     <name>WallForm</name>
     <message>
-        <location filename="../UI/wall/wall_form.cpp" line="+4"/>
         <source>QV Video Wall</source>
         <translation>QV电视墙</translation>
     </message>
@@ -11261,7 +8988,6 @@
 <context>
     <name>WallPaneStatus</name>
     <message>
-        <location filename="../UI/wall/wall_pane_status.cpp" line="+23"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -11269,22 +8995,18 @@
 <context>
     <name>WallSelectDlg</name>
     <message>
-        <location filename="../UI/wall/wall_select_dlg.cpp" line="+12"/>
         <source>Play To Video Wall</source>
         <translation>播放到电视墙</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>No video wall is configured.</source>
         <translation>未配置电视墙。</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -11292,7 +9014,6 @@
 <context>
     <name>devManage_widgetGroup</name>
     <message>
-        <location filename="../UI/group/dev_manage_widget_group.cpp" line="+14"/>
         <source>Form</source>
         <translation>表单</translation>
     </message>
@@ -11300,42 +9021,34 @@
 <context>
     <name>sysConfig_Maintenance</name>
     <message>
-        <location filename="../UI/sysconfig/sys_config_maintenance.ui" line="+39"/>
         <source>Import Configuration</source>
         <translation>导入配置</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Export Configuration</source>
         <translation>导出配置</translation>
     </message>
     <message>
-        <location filename="../UI/sysconfig/sys_config_maintenance.cpp" line="+58"/>
         <source>Select File</source>
         <translation>选择文件</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Failed to import configuration files.</source>
         <translation>导入配置文件失败。</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Failed to export configuration files.</source>
         <translation>导出配置文件失败。</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
         <translation>配置文件导入成功，新配置将在下次登录后生效。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Configuration files exported successfully.</source>
         <translation>配置文件导出成功。</translation>
     </message>

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-/usr/lib/qt5/bin/lupdate}
-"$LUPDATE" -no-obsolete -locations relative -source-language en -target-language zh_CN \
+"$LUPDATE" -no-obsolete -locations none -source-language en -target-language zh_CN \
   -recursive UI -ts lang/lang_Chs.ts
 # English is the source language: only plural forms need an entry.
-"$LUPDATE" -no-obsolete -locations relative -source-language en -target-language en -pluralonly \
+"$LUPDATE" -no-obsolete -locations none -source-language en -target-language en -pluralonly \
   -recursive UI -ts lang/lang_Eng.ts
