@@ -296,6 +296,8 @@ SIMCTL_EXPORT std::vector<long long> StoreAlarms(const std::vector<CAlarmBean>& 
 SIMCTL_EXPORT long long RaiseLinkedAlarm(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions);
 // Days of generated history alarms, today included (0: none; ResetSite gives 3).
 SIMCTL_EXPORT void SetGeneratedAlarmDays(int days);
+// Pictures AlarmFindAlarmSnapShotURL lists for a video alarm (3 after ResetSite).
+SIMCTL_EXPORT void SetPicturesPerAlarm(int count);
 SIMCTL_EXPORT size_t StoredAlarmCount();
 // The history as stored, without a session: 0 or SVC_ERR_NOT_FOUND.
 SIMCTL_EXPORT int HistoryAlarm(long long alarmId, CAlarmBean& alarm);
