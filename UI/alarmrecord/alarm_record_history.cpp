@@ -93,8 +93,9 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
     // Time and type are wider than the other texts: shown whole.
     view->setColumnWidth(1, 175);
     view->setColumnWidth(2, 150);
-    view->setColumnWidth(3, 190);
-    for (int c = 4; c <= 6; ++c)
+    view->setColumnWidth(3, 230);
+    view->setColumnWidth(4, 110);
+    for (int c = 5; c <= 6; ++c)
         view->setColumnWidth(c, 100);
     view->setColumnWidth(7, 120);
     view->setColumnWidth(8, 120);

@@ -34,6 +34,11 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
 {
     qRegisterMetaType<AlarmLiveReport*>("AlarmLiveReport*");
     m_curAlarm.alarmId = -1;
+    // The window's kind before any pane exists: changing it later makes the
+    // window system anew, with new native handles for the panes, while the
+    // service keeps drawing into the ones they were created with.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::WindowModal);
     m_pUi->setupUi(this);
     m_pUi->titleWidget->SetTitle(tr("Alarm-triggered View"));
     m_pUi->titleWidget->SetAlarmVisible(true);
@@ -77,8 +82,6 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     connect(m_pUi->titleWidget, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
     connect(m_pUi->titleWidget, &WidgetTitle::closeWdtSig, this, &QWidget::close);
 
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowModality(Qt::WindowModal);
     video->SetSelPane(0);
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE))
         ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; no alarm live view", EVENT_GROUP_ALARM_LIVE, rc);

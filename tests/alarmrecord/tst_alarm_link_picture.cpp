@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -151,6 +154,28 @@ private slots:
         QCOMPARE(cells(), afterNextNext);
         QTest::mouseClick(prev, Qt::LeftButton);
         QCOMPARE(cells(), afterPrev);
+    }
+
+    // With the client's style sheet a cell's picture shows: what lies over the
+    // painted picture inside the cell lets it through.
+    void picturesShowWithTheShippedLook()
+    {
+        QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        AlarmRecordLinkPicture tab;
+        tab.resize(350, 540);
+        tab.show();
+        tab.openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        const QImage shown = tab.GetCell(0)->grab().toImage();
+        qApp->setStyleSheet(QString());
+        // The picture is a gradient under text; a covered cell is one flat colour.
+        QSet<QRgb> colours;
+        for (int y = 10; y < shown.height() - 30; y += 4) {
+            for (int x = 10; x < shown.width() - 10; x += 4)
+                colours.insert(shown.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 20, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
     }
 
     void zoomAndBrowse()

@@ -39,6 +39,7 @@ QString g_out;
 
 void Shot(const QString& name)
 {
+    std::fprintf(stderr, "shot %s\n", qPrintable(name));
     QTest::qWait(700);
     QGuiApplication::primaryScreen()->grabWindow(0).save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
