@@ -22,6 +22,7 @@
 #include "shell/module_btn.h"
 #include "test_registry.h"
 #include "video/live_video_manager.h"
+#include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
 #include "video/video_seq_display.h"
 #include "views/collect_panel.h"

@@ -98,6 +98,14 @@ void RecordAPatrol()
     Svc()->PtzRecordCruiseTrackRecStop(Dome(), track);
 }
 
+// Binds the panel to the dome playing in a window, as the pane grid does.
+bool Bind(VideoPtz& panel)
+{
+    const N_HWND window = LiveWindow(Dome());
+    panel.SetPtzChn(QStringLiteral("Window1"), Dome(), 0, window);
+    return window && panel.GetChn() == Dome();
+}
+
 // Appends a row to the route dialog with the preset chosen.
 void AddRow(LivePatrolRoute* dlg, int preset)
 {
@@ -210,7 +218,7 @@ private slots:
         PopupLog popups;
         VideoPtz panel;
         panel.show();
-        panel.SetPtzChn(QStringLiteral("Window1"), Dome(), 0, 0);
+        QVERIFY(Bind(panel));
         QComboBox* patrols = Box(panel, 1);
         const bool recorded = op == "PtzRecordCruiseTrackStart" || op == "PtzRecordCruiseTrackStop"
             || op == "PtzRecordCruiseTrackDel";
@@ -278,7 +286,7 @@ private slots:
         PopupLog popups;
         VideoPtz panel;
         panel.show();
-        panel.SetPtzChn(QStringLiteral("Window1"), Dome(), 0, 0);
+        QVERIFY(Bind(panel));
         QTest::mouseClick(Btn(panel, "btnPatrol"), Qt::LeftButton);
         if (when == "open")
             simctl::FailNext(op.toStdString(), 1, kCode);
@@ -335,7 +343,7 @@ private slots:
         PopupLog popups;
         VideoPtz panel;
         panel.show();
-        panel.SetPtzChn(QStringLiteral("Window1"), Dome(), 0, 0);
+        QVERIFY(Bind(panel));
         QTest::mouseClick(Btn(panel, "btnPatrol"), Qt::LeftButton);
         Pick(Box(panel, 1), 3);
         QTest::mouseClick(Btn(panel, "PtzEdit"), Qt::LeftButton);

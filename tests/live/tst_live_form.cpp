@@ -243,7 +243,7 @@ private slots:
         QTest::newRow("new name") << "Car park" << "" << "";
         QTest::newRow("the default group's name") << "default GROUP" << "" << "The name already exists.";
         QTest::newRow("refused") << "Car park" << "GroupModifyElement" << "Disconnected.";
-        QTest::newRow("unreadable") << "Car park" << "GroupGetElement" << "";
+        QTest::newRow("unreadable") << "Car park" << "GroupGetElement" << "Disconnected.";
     }
     void renameGroup()
     {
