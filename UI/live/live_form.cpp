@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 
 #include <initializer_list>
@@ -76,6 +77,13 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     ui->view_patrol->setObjectName(QStringLiteral("PanelCtrl"));
     ui->btnGroup->setObjectName(QStringLiteral("btnChannel"));
     ui->btnPatrol->setObjectName(QStringLiteral("btnPatrol1"));
+    // Building the form polished some of them under their designer names already.
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { ui->oLeftframe, ui->oRightPanel, ui->up_frame, ui->bottom_frame,
+            ui->frame, ui->channel_collect_history, ui->view_patrol, ui->btnGroup, ui->btnPatrol }) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
     const std::pair<PanelCtrlBtn*, QString> tips[] = { { ui->btnGroup, tr("Video Channel") },
         { ui->btnView, tr("View") }, { ui->btnHistory, tr("History") },
         { ui->btnPatrol, tr("Sequence Resource") }, { ui->btnCollect, tr("Favorites") } };

@@ -242,11 +242,11 @@ private slots:
         rec->click();
         QTest::qWait(300);
         rec->click();
-        QTRY_VERIFY(std::any_of(
-            notices.begin(), notices.end(), [](const PopMsg& m) { return m.nType == PopMsg::TYPE_FILE; }));
-        const PopMsg notice = *std::find_if(
-            notices.begin(), notices.end(), [](const PopMsg& m) { return m.nType == PopMsg::TYPE_FILE; });
-        QVERIFY(notice.strMsg.startsWith(QStringLiteral("Recording succeeded (")));
+        const auto recorded = [](const PopMsg& m) {
+            return m.nType == PopMsg::TYPE_FILE && m.strMsg.startsWith(QStringLiteral("Recording succeeded ("));
+        };
+        QTRY_VERIFY(std::any_of(notices.begin(), notices.end(), recorded));
+        const PopMsg notice = *std::find_if(notices.begin(), notices.end(), recorded);
         QVERIFY(QFileInfo::exists(QString::fromStdString(notice.strFile)));
         QCOMPARE(QFileInfo(QString::fromStdString(notice.strFile)).absolutePath(),
             QDir(QString::fromStdString(notice.strFolder)).absolutePath());
