@@ -47,29 +47,6 @@ QComboBox* Box(VideoPtz& panel, int nth)
     return panel.findChildren<QComboBox*>(QStringLiteral("PatrolComboBoxInPtz")).value(nth);
 }
 
-void Pick(QComboBox* box, int data)
-{
-    box->showPopup();
-    box->hidePopup();
-    box->setCurrentIndex(box->findData(data));
-    emit box->activated(box->currentIndex());
-}
-
-CCruiseBean Route(int number, const std::string& name, std::initializer_list<int> presets)
-{
-    CCruiseBean route;
-    route.number = number;
-    route.name = name;
-    for (int p : presets) {
-        CTrackBean t;
-        t.index = static_cast<int>(route.tracks.size());
-        t.preset = p;
-        t.stay = 5;
-        route.tracks.push_back(t);
-    }
-    return route;
-}
-
 QList<int> RouteNumbers()
 {
     std::list<CCruiseBean> routes;

@@ -24,22 +24,6 @@ using namespace livetest;
 
 namespace {
 
-CCruiseBean Route(int number, const std::string& name, std::initializer_list<int> presets)
-{
-    CCruiseBean route;
-    route.number = number;
-    route.name = name;
-    int i = 0;
-    for (int p : presets) {
-        CTrackBean t;
-        t.index = i++;
-        t.preset = p;
-        t.stay = 5;
-        route.tracks.push_back(t);
-    }
-    return route;
-}
-
 std::list<CCruiseBean> Routes()
 {
     std::list<CCruiseBean> routes;
