@@ -283,9 +283,9 @@ int main(int argc, char** argv)
 
     std::printf("idle loop  : longest stall %.0f ms in 10 s (the machine's own)\n", idleStall);
     std::printf("latest tab : UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms, longest work between ticks "
-                "%.1f ms (goal <= %d ms)\n",
+                "%.1f ms (both past a frame; goal <= %d ms)\n",
         g_latest.cpu, g_latest.peakMb, g_latest.stallMs, g_latest.busyMs, 2 * kFrameMs);
-    std::printf("plain table: UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms, longest work between ticks %.1f ms\n",
+    std::printf("plain table: UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms, longest work between ticks %.1f ms (past a frame)\n",
         g_plain.cpu, g_plain.peakMb, g_plain.stallMs, g_plain.busyMs);
     std::printf("ratio plain/latest: CPU %.1fx, stall %.1fx\n", Ratio(g_plain.cpu, g_latest.cpu),
         Ratio(g_plain.stallMs, g_latest.stallMs));

@@ -32,6 +32,13 @@ inline bool FreshSite(bool login = true)
     return !login || CServiceManager::GetInstance()->SessionLogin(kAdmin, kAdminPwd, 0) == 0;
 }
 
+// After each case: no fault left armed for the next, nobody logged in.
+inline void EndCase()
+{
+    simctl::ClearFaults();
+    CServiceManager::GetInstance()->SessionLogout();
+}
+
 inline CAlarmBean Alarm(int level, const std::string& time = std::string(), const std::string& source = "Gate")
 {
     CAlarmBean a;

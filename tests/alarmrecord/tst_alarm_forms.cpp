@@ -81,11 +81,7 @@ class TstAlarmForms : public QObject {
 
 private slots:
     void init() { QVERIFY(FreshSite()); }
-    void cleanup()
-    {
-        simctl::ClearFaults();
-        CServiceManager::GetInstance()->SessionLogout();
-    }
+    void cleanup() { EndCase(); }
 
     void dividerTogglesOnce_data()
     {

@@ -88,9 +88,8 @@ private slots:
     void init() { QVERIFY(FreshSite()); }
     void cleanup()
     {
-        simctl::ClearFaults();
         simctl::ClearDayRecords();
-        CServiceManager::GetInstance()->SessionLogout();
+        EndCase();
     }
 
     void listKeepsTheNewest300()

@@ -26,11 +26,7 @@ class TstAlarmLinkPicture : public QObject {
 
 private slots:
     void init() { QVERIFY(FreshSite()); }
-    void cleanup()
-    {
-        simctl::ClearFaults();
-        CServiceManager::GetInstance()->SessionLogout();
-    }
+    void cleanup() { EndCase(); }
 
     void picturesOfAVideoAlarm()
     {
