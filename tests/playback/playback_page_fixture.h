@@ -12,6 +12,7 @@
 
 #include "kit/custom_calendar.h"
 #include "kit/custom_date_time_edit.h"
+#include "kit/treemodel.h"
 #include "playback/play_back_form.h"
 #include "playback/play_back_timeline_form.h"
 #include "playback/playback_file_view.h"
@@ -85,6 +86,13 @@ struct Page {
     CustomCalendar* Calendar() { return form.findChild<CustomCalendar*>(QStringLiteral("oCalendar")); }
     QPushButton* Search() { return form.findChild<QPushButton*>(QStringLiteral("btnPublic")); }
     QList<CustomDateTimeEdit*> TimeEdits() { return form.findChildren<CustomDateTimeEdit*>(QStringLiteral("CustomPopDateTimeEdit")); }
+    // Rows of the recording list: its channels, and the segments under one.
+    int FileChannels() { return Files()->Model()->rowCount(); }
+    int FileSegments(int channelRow = 0)
+    {
+        TreeModel* model = Files()->Model();
+        return model->rowCount(model->index(channelRow, 0));
+    }
 
     // Checks the channels in the tree once it is built, and picks the day.
     bool Pick(QList<CHN_ID> channels, const QDate& day)

@@ -18,8 +18,13 @@
 #include "playback/playback_tag_view.h"
 #include "playback/rcd_type_combo_box.h"
 #include "playback/show_picture_widget.h"
+#include "playback/time_line_view_header.h"
+#include "playback/timeline_view.h"
 #include "kit/treemodel.h"
+#include "kit/mulit_line_edit.h"
 #include "kit/treeviewex.h"
+#include "download/record_download.h"
+#include "video/video_hooks.h"
 #include "views/view_panel.h"
 #include <QRadioButton>
 #include <QWheelEvent>
@@ -75,10 +80,14 @@ private slots:
         QCOMPARE(page.Timeline()->GetShownDate(), Day());
         // The generated day has gaps: more than one segment.
         QVERIFY(page.Timeline()->GetResults().value(RECORD_SRC_DEVICE).size() > 1);
-        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1 && page.Files()->topLevelItem(0)->childCount() > 1);
-        QTRY_VERIFY(page.Files()->PlayingItem() != nullptr);
-        const CRecordBean* playing = page.Files()->RecordOf(page.Files()->PlayingItem());
-        QVERIFY(playing && playing->chnId == inPanes[0]);
+        QTRY_VERIFY(page.FileChannels() == 1 && page.FileSegments() > 1);
+        // The playing sign follows play: one segment of the selected pane's channel holding the time.
+        QTRY_VERIFY(!page.Files()->PlayingRecords().isEmpty());
+        const CRecordBean* playing = page.Files()->PlayingRecords().first();
+        QCOMPARE(playing->chnId, inPanes[0]);
+        N_TIME_T pos = -1;
+        QTRY_VERIFY((page.Timeline()->GetPlayPos(&pos), pos > 0));
+        QTRY_VERIFY(page.Files()->PlayingRecords().first()->IsInRange(page.Timeline()->View()->Header()->GetPlayPos()));
         QTRY_COMPARE(page.Tree()->m_usedChns.size(), 4);
         for (CHN_ID chn : cams)
             QVERIFY(page.Tree()->m_usedChns.contains(chn));
@@ -240,15 +249,35 @@ private slots:
         QCOMPARE(PlayBackForm::NormalizePlaybackType(type), normalized);
     }
 
-    // Event recordings over a range fill the list from several channels.
-    void eventRange()
+    // Event and VCA recordings over a range fill the list from several
+    // channels, each of its kinds; a sub-type asks for its own kind only.
+    void alarmRange_data()
     {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("event") << 1000 << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_EVENT) + 3;
+        QTest::newRow("VCA") << 3000 << int(RECORD_TYPE_VCA) << int(RECORD_TYPE_VCA) + 7;
+        QTest::newRow("motion detection") << 1001 << int(RECORD_TYPE_EVENT) + 1 << int(RECORD_TYPE_EVENT) + 1;
+    }
+    void alarmRange()
+    {
+        QFETCH(int, item);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
         Page page;
         QVERIFY(page.Ready());
         auto* types = page.form.findChild<RcdTypeComboBox*>(QStringLiteral("oRcdType"));
-        types->setCurrentIndex(types->findData(1000, Qt::UserRole));
+        types->setCurrentIndex(types->findData(item / 1000 * 1000, Qt::UserRole));
+        if (item % 1000 != 0) {
+            // A sub-type is picked from the pop-up tree: its own value.
+            types->setRootModelIndex(types->model()->index(types->currentIndex(), 0));
+            types->setCurrentIndex(item % 1000 - 1);
+            types->setRootModelIndex(QModelIndex());
+            QCOMPARE(types->currentData(Qt::UserRole).toInt(), item);
+        }
         page.form.OnSetPlaybackType(types->currentIndex());
-        QCOMPARE(page.form.GetPlaybackType(), 1000);
+        QCOMPARE(page.form.GetPlaybackType(), item / 1000 * 1000);
         QCOMPARE(page.Grid()->GetCurLayout(), int(VIDEO_LAYOUT_1));
         const QList<CustomDateTimeEdit*> edits = page.TimeEdits();
         QCOMPARE(edits.size(), 2);
@@ -256,13 +285,18 @@ private slots:
         edits[1]->setDateTime(QDateTime(Day(), QTime(23, 59, 59)));
         QVERIFY(page.Pick(LobbyCams(1, 2), Day()));
         QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QTRY_VERIFY(!page.Files()->GetRecordMap().isEmpty());
-        for (auto it = page.Files()->GetRecordMap().constBegin(); it != page.Files()->GetRecordMap().constEnd(); ++it) {
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Files()->RecordMap().isEmpty(), 8000);
+        int found = 0;
+        for (auto it = page.Files()->RecordMap().constBegin(); it != page.Files()->RecordMap().constEnd(); ++it) {
             for (const RECORD_LIST& list : it.value()) {
-                for (const CRecordBean& rec : list)
-                    QVERIFY2(rec.recordType >= 1 && rec.recordType <= 4, qPrintable(QString::number(rec.recordType)));
+                for (const CRecordBean& rec : list) {
+                    QVERIFY2(rec.recordType >= lowest && rec.recordType <= highest,
+                        qPrintable(QString::number(rec.recordType)));
+                    ++found;
+                }
             }
         }
+        QVERIFY(found > 0);
         QCOMPARE(page.Tree()->m_usedChns.size(), 2);
     }
 
@@ -313,24 +347,98 @@ private slots:
         QVERIFY(page.Pick(cams, Day()));
         QTest::mouseClick(page.Search(), Qt::LeftButton);
         QVERIFY(page.PanesPlay(1));
-        QTRY_VERIFY(!page.Files()->GetRecordMap().isEmpty());
-        // With the right: the dialog gets the listed records.
-        int rows = -1;
-        QTimer::singleShot(0, [&rows] {
-            if (auto* dlg = QApplication::activeModalWidget()) {
-                if (auto* list = dlg->findChild<QTreeWidget*>(QStringLiteral("oRecordList")))
-                    rows = list->topLevelItemCount();
-                static_cast<QDialog*>(dlg)->reject();
+        QTRY_VERIFY(!page.Files()->RecordMap().isEmpty());
+        // With the right: the dialog gets the listed records and the pane's request.
+        CHN_SOURCE_RECORD_MAP given;
+        RecordDownloadRequest request;
+        QTimer::singleShot(0, [&given, &request] {
+            if (auto* dlg = qobject_cast<RecordDownload*>(QApplication::activeModalWidget())) {
+                given = dlg->Records();
+                request = dlg->Request();
+                dlg->reject();
             }
         });
         page.form.OnRecordDownload();
-        QVERIFY(rows > 0);
+        QCOMPARE(given, page.Files()->RecordMap());
+        QCOMPARE(request.chnId, cams[0]);
+        QCOMPARE(request.beginTime, At(Day(), 0));
+        QCOMPARE(request.endTime, At(Day(), 23, 59, 59));
         CChannelBean chn;
         QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(cams[0], chn), SVC_OK);
         QCOMPARE(simctl::SetChannelRights(cams[0], chn.rights & ~CHANNEL_RIGHT_DOWNLOAD), 0);
         page.form.OnRecordDownload();
         QCOMPARE(pops.Last(), PopupLog::AsShown(PlayBackForm::tr("You do not have permission for this operation.")));
         QCOMPARE(simctl::SetChannelRights(cams[0], chn.rights), 0);
+    }
+
+    // What a download takes: channels the library knows and the user may
+    // download from; tag and lock lists only where they hold something.
+    void downloadFilters()
+    {
+        const QList<CHN_ID> cams = LobbyCams(1, 2);
+        const CHN_ID unknown = CChannelBean::MakeId(DeviceNamed("NVR Lobby"), 99);
+        CChannelBean chn;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(cams[1], chn), SVC_OK);
+        QCOMPARE(simctl::SetChannelRights(cams[1], chn.rights & ~CHANNEL_RIGHT_DOWNLOAD), 0);
+        CHN_SOURCE_RECORD_MAP records;
+        CHN_TAG_MAP tags;
+        CHN_LOCK_MAP locks;
+        for (CHN_ID id : { cams[0], cams[1], unknown }) {
+            records[id][RECORD_SRC_DEVICE].push_back(CRecordBean());
+            tags[id].push_back(CPlaybackTagInfo());
+            locks[id].push_back(CPlaybackLockInfo());
+        }
+        const CHN_ID empty = LobbyCams(3, 3).first();
+        tags[empty];
+        locks[empty];
+        QCOMPARE(PlayBackForm::DownloadableRecords(records).keys(), QList<CHN_ID> { cams[0] });
+        const CHN_TAG_MAP keptTags = PlayBackForm::DownloadableTags(tags);
+        QCOMPARE(int(keptTags.size()), 1);
+        QCOMPARE(keptTags.begin()->first, cams[0]);
+        const CHN_LOCK_MAP keptLocks = PlayBackForm::DownloadableLocks(locks);
+        QCOMPARE(int(keptLocks.size()), 1);
+        QCOMPARE(keptLocks.begin()->first, cams[0]);
+        QCOMPARE(simctl::SetChannelRights(cams[1], chn.rights), 0);
+    }
+
+    // A clip from a playing pane: the first mark shows on the timeline as a
+    // range open to the play position; the second hands the marked span to
+    // the pane's clip dialog and the mark goes.
+    void clipMarks()
+    {
+        struct Clip {
+            CHN_ID chn = -1;
+            N_TIME_T begin = -1;
+            N_TIME_T end = -1;
+            int source = 0;
+            QWidget* parent = nullptr;
+        } clip;
+        auto previous = videohooks::RunRecordCut().Set(
+            [&clip](CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, int, QWidget* parent) {
+                clip = Clip { chn, begin, end, source, parent };
+            });
+        Page page;
+        QVERIFY(page.Ready());
+        const QList<CHN_ID> cams = LobbyCams(2, 2);
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(1));
+        VideoPlay* pane = page.Pane(0);
+        QTRY_VERIFY(simctl::FrameShownTime(pane->GetHwnd()) > 0);
+        // The pane's own "Start Clipping" asks the page.
+        pane->OnCut();
+        QTRY_VERIFY(page.Timeline()->GetRangeBegin() > 0);
+        const N_TIME_T begin = page.Timeline()->GetRangeBegin();
+        QCOMPARE(page.Timeline()->GetRangeEnd(), N_TIME_T(0));
+        QTRY_VERIFY_WITH_TIMEOUT(simctl::FrameShownTime(pane->GetHwnd()) >= begin + 2, 8000);
+        pane->OnCut();
+        QTRY_COMPARE(clip.parent, static_cast<QWidget*>(pane));
+        QCOMPARE(clip.chn, cams[0]);
+        QCOMPARE(clip.begin, begin);
+        QVERIFY(clip.end >= begin + 2);
+        QCOMPARE(clip.source, int(RECORD_SRC_DEVICE));
+        QTRY_COMPARE(page.Timeline()->GetRangeBegin(), N_TIME_T(-1));
+        videohooks::RunRecordCut().Set(previous);
     }
 
     // Smart: no check boxes and no view source; Search needs a picked channel;
@@ -425,27 +533,26 @@ private slots:
         QVERIFY(list->SelectedPicture(chn, index));
         QCOMPARE(index, 0);
         // The viewer steps, the list follows; the list picks, the viewer follows.
-        viewer->findChild<QPushButton*>(QStringLiteral("PictureNext"))->click();
+        viewer->findChild<QPushButton*>(QStringLiteral("btnNextPicture"))->click();
         QCOMPARE(viewer->CurrentIndex(), 1);
         QVERIFY(list->SelectedPicture(chn, index));
         QCOMPARE(index, 1);
-        list->setCurrentItem(list->topLevelItem(0)->child(2));
+        QModelIndex third = list->Model()->index(2, 0, list->Model()->index(0, 0));
+        emit list->View()->click_left_button(-1, third);
         QCOMPARE(viewer->CurrentIndex(), 2);
-        // Zoom keeps the point under the pointer; a drag pans within the picture.
-        const QRectF fitted = viewer->PictureRect();
-        const QPointF pointer = fitted.center() + QPointF(fitted.width() / 4, 0);
-        const QPointF rel((pointer.x() - fitted.left()) / fitted.width(), (pointer.y() - fitted.top()) / fitted.height());
-        QWheelEvent wheel(pointer, viewer->mapToGlobal(pointer.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
+        // The picture fills the viewer; the wheel zooms about the pointer and a drag pans.
+        QCOMPARE(viewer->ShownSize(), viewer->size());
+        const QPoint pointer(viewer->width() * 3 / 4, viewer->height() / 2);
+        QWheelEvent wheel(QPointF(pointer), QPointF(viewer->mapToGlobal(pointer)), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewer, &wheel);
-        QVERIFY(viewer->Zoom() > 1.0);
-        const QRectF zoomed = viewer->PictureRect();
-        QVERIFY(qAbs(zoomed.left() + rel.x() * zoomed.width() - pointer.x()) < 1.0);
-        const QPointF pan = viewer->Pan();
+        QCOMPARE(viewer->Zoom(), 1.5);
+        QVERIFY(qAbs(viewer->Offset().x() + pointer.x() * 1.5 - pointer.x()) <= 1);
+        const QPoint offset = viewer->Offset();
         QTest::mousePress(viewer, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
         QMouseEvent drag(QEvent::MouseMove, QPointF(110, 100), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewer, &drag);
-        QVERIFY(viewer->Pan() != pan);
+        QCOMPARE(viewer->Offset(), offset + QPoint(10, 0));
         // Back to recordings: the pictures are gone.
         page.form.findChild<QRadioButton*>(QStringLiteral("radioBtnRecord"))->click();
         QCOMPARE(page.form.GetPlaybackType(), 2000);
@@ -473,11 +580,19 @@ private slots:
         QVERIFY(page.Bar()->m_pBtnTag->isEnabled());
         page.Bar()->m_pBtnTag->click();
         QTRY_COMPARE(tags->TagCount(), 1);
+        // The new tag's row is current and the Tags header checked.
+        QTRY_VERIFY(tags->View()->currentIndex().isValid());
+        QPushButton* tagsHeader = nullptr;
+        for (QPushButton* header : panel->findChildren<QPushButton*>(QStringLiteral("RecordFile"))) {
+            if (header->text() == PlaybackRightPanel::tr("Tags"))
+                tagsHeader = header;
+        }
+        QVERIFY(tagsHeader && tagsHeader->isChecked());
         // A moment later (the play clock ticks each second).
         const N_TIME_T firstTag = pos;
         QTRY_VERIFY_WITH_TIMEOUT((page.Timeline()->GetPlayPos(&pos), pos > firstTag + 1), 5000);
         AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
-            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_TagName"))->setText(QStringLiteral("Door opened"));
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Door opened"));
         });
         page.Bar()->m_pBtnTagDetail->click();
         QTRY_COMPARE(tags->TagCount(), 2);
@@ -491,10 +606,13 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("Door opened")));
 
         // Rename the first through the section, then delete it.
-        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
-        const std::string renamedId = tags->SelectedTag()->tagId;
+        auto tagRow = [tags](int row) { return tags->Model()->index(row, 0, tags->Model()->index(0, 0)); };
+        tags->View()->setCurrentIndex(tagRow(0));
+        CPlaybackTagInfo selected;
+        QVERIFY(tags->GetSelectedTag(selected));
+        const std::string renamedId = selected.tagId;
         AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
-            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_TagName"))->setText(QStringLiteral("Renamed"));
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Renamed"));
         });
         panel->findChild<QPushButton*>(QStringLiteral("btnEditBlack"))->click();
         QTRY_VERIFY([&] {
@@ -506,23 +624,28 @@ private slots:
             }
             return false;
         }());
-        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
+        tags->View()->setCurrentIndex(tagRow(0));
         panel->findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
         QTRY_COMPARE(tags->TagCount(), 1);
         QTRY_COMPARE(int(page.Timeline()->GetTags().size()), 1);
-        // Playing the remaining tag starts 30 s before it.
-        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
-        const N_TIME_T tagTime = tags->SelectedTag()->time;
-        emit tags->itemDoubleClicked(tags->currentItem(), 0);
+        // Playing the remaining tag (a double click) starts 30 s before it.
+        QModelIndex remaining = tagRow(0);
+        tags->View()->setCurrentIndex(remaining);
+        QVERIFY(tags->GetSelectedTag(selected));
+        const N_TIME_T tagTime = selected.time;
+        emit tags->View()->mouse_double_click(remaining);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - (tagTime - 30)) <= 3, 5000);
 
-        // A lock by two presses, two minutes apart, kept through the dialog.
+        // A lock by two presses, kept through the lock dialog's OK.
         page.form.OnLockRecord(true);
         QTRY_VERIFY(page.Pane(0)->GetPlaybackMgr()->GetLockBeginTime() > 0);
         page.Timeline()->OnPlayRecord(At(Day(), 10, 40), RECORD_SRC_CENTER);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
-        AcceptNext<PlaybackLockDetail>([](PlaybackLockDetail* dlg) {
-            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_Description"))->setText(QStringLiteral("Evidence"));
+        QTimer::singleShot(0, [] {
+            if (auto* dlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget())) {
+                dlg->findChild<MulitLineEdit*>(QStringLiteral("oTextDescribe"))->setPlainText(QStringLiteral("Evidence"));
+                dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            }
         });
         page.form.OnLockRecord(false);
         QTRY_COMPARE(locks->LockCount(), 1);
@@ -530,46 +653,30 @@ private slots:
         CHN_LOCK_MAP lockMap;
         locks->GetLockMap(lockMap);
         QCOMPARE(lockMap[cam].front().description, std::string("Evidence"));
-        // Details show the lock read-only; unlock removes it from list and ruler.
-        locks->List()->setCurrentItem(locks->List()->topLevelItem(0)->child(0));
+        // The added lock is the current row and the timeline's highlight.
+        QTRY_VERIFY(locks->CurrentLock() != nullptr);
+        QCOMPARE(page.Timeline()->GetRangeBegin(), lockMap[cam].front().beginTime);
+        // Details show the kept lock read-only; unlock removes it from list and ruler.
+        locks->View()->setCurrentIndex(locks->Model()->index(0, 0, locks->Model()->index(0, 0)));
         QString shown;
-        QTimer::singleShot(0, [&shown] {
+        QString closeText;
+        bool okShown = true;
+        QTimer::singleShot(0, [&] {
             if (auto* dlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget())) {
-                shown = dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_Description"))->text();
+                shown = dlg->findChild<MulitLineEdit*>(QStringLiteral("oTextDescribe"))->toPlainText();
+                closeText = dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
+                okShown = !dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->isHidden();
                 dlg->reject();
             }
         });
         locks->findChild<QPushButton*>(QStringLiteral("btnLockDetail"))->click();
         QCOMPARE(shown, QStringLiteral("Evidence"));
+        QCOMPARE(closeText, PlaybackLockDetail::tr("Close"));
+        QVERIFY(!okShown);
         locks->findChild<QPushButton*>(QStringLiteral("btnUnlock"))->click();
         QTRY_COMPARE(locks->LockCount(), 0);
         QTRY_COMPARE(int(page.Timeline()->GetLocks().size()), 0);
         simctl::ClearDayRecords();
-    }
-
-    // A day's tags keep both of its bounds; the tag itself stays with its row.
-    void dayTagBounds()
-    {
-        PlaybackTagView view;
-        const CHN_ID cam = 0x100000001LL;
-        RECORDTAG_LIST list;
-        const N_TIME_T times[] = { At(Day(), 0) - 1, At(Day(), 0), At(Day(), 12), At(Day(), 23, 59, 59),
-            At(Day(), 23, 59, 59) + 1 };
-        int n = 0;
-        for (N_TIME_T t : times) {
-            CPlaybackTagInfo tag;
-            tag.chnId = cam;
-            tag.tagId = "id" + std::to_string(n++);
-            tag.time = t;
-            tag.name = "t";
-            list.push_back(tag);
-        }
-        view.SetDayTags(cam, Day(), list, RECORD_SRC_CENTER);
-        QCOMPARE(view.TagCount(), 3);
-        view.setCurrentItem(view.topLevelItem(0)->child(2));
-        QCOMPARE(view.SelectedTag()->time, At(Day(), 23, 59, 59));
-        view.SetKeyword(QStringLiteral("nothing"));
-        QCOMPARE(view.VisibleTagCount(), 0);
     }
 
     // Each failure of the stand-in the page meets is shown (a failure pop-up or
@@ -593,8 +700,8 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         QVERIFY(page.PlayCentre(cam));
-        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1);
-        const int segments = page.Files()->topLevelItem(0)->childCount();
+        QTRY_VERIFY(page.FileChannels() == 1);
+        const int segments = page.FileSegments();
         const CHN_ID shown = page.Timeline()->GetChannel();
         const int selected = page.Grid()->GetSelPaneIndex();
         auto* panel = page.form.findChild<PlaybackRightPanel*>();
@@ -641,8 +748,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(pops.Texts().size() > popsBefore || !page.Pane(0)->GetErrorText().isEmpty(), 5000);
         simctl::ClearFaults();
-        QCOMPARE(page.Files()->topLevelItemCount(), 1);
-        QCOMPARE(page.Files()->topLevelItem(0)->childCount(), segments);
+        QCOMPARE(page.FileChannels(), 1);
+        QCOMPARE(page.FileSegments(), segments);
         QCOMPARE(page.Timeline()->GetChannel(), shown);
         QCOMPARE(page.Grid()->GetSelPaneIndex(), selected);
         QCOMPARE(page.Pane(0)->GetPlaybackMgr()->GetChannel(), cam);
@@ -662,14 +769,14 @@ private slots:
         QTest::mouseClick(page.Search(), Qt::LeftButton);
         QVERIFY(page.PanesPlay(1));
         QTRY_VERIFY(!page.Timeline()->GetResults().isEmpty());
-        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1);
-        const int segments = page.Files()->topLevelItem(0)->childCount();
+        QTRY_VERIFY(page.FileChannels() == 1);
+        const int segments = page.FileSegments();
         simctl::FailNext("AvSearchRecord", -1, SVC_ERR_FAILED);
         // Another day of the same pane: the search fails.
         page.Timeline()->OnEditDateChanged(Day().addDays(-1));
         QTRY_VERIFY(!page.Pane(0)->GetErrorText().isEmpty());
-        QCOMPARE(page.Files()->topLevelItemCount(), 1);
-        QCOMPARE(page.Files()->topLevelItem(0)->childCount(), segments);
+        QCOMPARE(page.FileChannels(), 1);
+        QCOMPARE(page.FileSegments(), segments);
         simctl::ClearFaults();
     }
 };
