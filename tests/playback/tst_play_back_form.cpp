@@ -8,6 +8,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "playback/playback_custom_tag.h"
@@ -54,7 +55,11 @@ class TestPlayBackForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(StartSite()); }
+    void initTestCase()
+    {
+        qRegisterMetaType<N_TIME_T>("N_TIME_T");
+        QVERIFY(StartSite());
+    }
     void init() { simctl::ClearFaults(); }
 
     // Four checked channels and a day: four panes play, the timeline shows the
@@ -127,14 +132,31 @@ private slots:
         QVERIFY(page.form.IsSync());
         QVERIFY(page.form.IsSyncIdle());
         QCOMPARE(page.Timeline()->m_nSyncSrc, int(RECORD_SRC_DEVICE));
-        const N_TIME_T time = At(Day(), 10, 30);
-        page.Timeline()->OnPlayRecord(time, RECORD_SRC_DEVICE);
+        // A click on the Device row at about 10:30.
+        TimelineView* view = page.Timeline()->View();
+        TimeLineViewHeader* ruler = view->Header();
+        const QRect deviceRow = view->visualRect(view->model()->index(1, 0));
+        QVERIFY(deviceRow.height() > 0);
+        const int x = int((At(Day(), 10, 30) - ruler->GetStartTime()) * ruler->TrackWidth() / ruler->GetSpan());
+        const QPoint at(x, deviceRow.center().y());
+        QTest::mouseMove(view->viewport(), at);
+        QList<N_TIME_T> realign;
+        connect(page.Timeline(), &PlayBackTimelineForm::sync_play_time, this,
+            [&realign](RECORD_SRC_E, N_TIME_T clock, N_TIME_T) { realign << clock; });
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QVERIFY(!page.form.IsSyncIdle());
         QVERIFY(page.Timeline()->IsClockRunning());
+        const N_TIME_T time = N_TIME_T(page.Timeline()->GetSyncClock());
+        QVERIFY(qAbs(time - At(Day(), 10, 30)) <= ruler->GetSpan() / ruler->TrackWidth() + 1);
         for (int i = 0; i < 4; ++i) {
             const N_HWND hwnd = page.Pane(i)->GetHwnd();
             QTRY_VERIFY2(qAbs(simctl::FrameShownTime(hwnd) - time) <= 5, qPrintable(QString::number(i)));
         }
+        // Every fifth tick of the clock the panes are realigned to it.
+        QTRY_VERIFY_WITH_TIMEOUT(realign.size() >= 1, 7000);
+        QCOMPARE(realign.first(), time + 5);
+        for (int i = 0; i < 4; ++i)
+            QTRY_VERIFY(qAbs(simctl::FrameShownTime(page.Pane(i)->GetHwnd()) - page.Timeline()->GetSyncClock()) <= 5);
         page.form.OnChangeSpeed(PLAYBACK_SPEED_BACK_4X);
         for (int i = 0; i < 4; ++i) {
             simctl::WindowState state;
@@ -495,6 +517,51 @@ private slots:
         page.Timeline()->ClearResult();
         page.form.OnSmartRecordSearch(false);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Timeline()->GetResults().isEmpty(), 8000);
+
+        // A failing smart search says so and leaves the hits shown.
+        const SOURCE_RECORD_MAP shown = page.Timeline()->GetResults();
+        simctl::FailNext("AvSmartRecordSearch", -1, SVC_ERR_FAILED);
+        const int popsBefore = pops.Texts().size();
+        page.form.OnSmartRecordSearch(false);
+        QTRY_VERIFY_WITH_TIMEOUT(pops.Texts().size() > popsBefore || !pane->GetErrorText().isEmpty(), 5000);
+        simctl::ClearFaults();
+        QCOMPARE(page.Timeline()->GetResults(), shown);
+    }
+
+    // Local recordings: a file recorded from a pane is found over a range,
+    // listed under its channel and played from the list.
+    void localRecordings()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        const QList<CHN_ID> cams = LobbyCams(1, 1);
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QVERIFY(page.PanesPlay(1));
+        const N_HWND hwnd = page.Pane(0)->GetHwnd();
+        QTRY_VERIFY(simctl::FrameShownTime(hwnd) > 0);
+        const N_TIME_T before = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(CServiceManager::GetInstance()->AvStartRecord(hwnd), SVC_OK);
+        QTest::qWait(1200);
+        QCOMPARE(CServiceManager::GetInstance()->AvStopRecord(hwnd), SVC_OK);
+        Page::Answer(true);
+        page.form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")).value(1)->click();
+        QCOMPARE(page.form.GetPlaybackType(), 2000);
+        QCOMPARE(page.Bar()->SpeedCount(), 5);
+        const QList<CustomDateTimeEdit*> edits = page.TimeEdits();
+        edits[0]->setDateTime(QDateTime::fromSecsSinceEpoch(before - 60));
+        edits[1]->setDateTime(QDateTime::fromSecsSinceEpoch(before + 3600));
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page.FileChannels() == 1 && page.FileSegments() >= 1, 8000);
+        const RECORD_LIST files = page.Files()->RecordMap().value(cams[0]).value(RECORD_SRC_LOCAL);
+        QVERIFY(!files.empty());
+        QVERIFY(!files.front().filePath.empty());
+        QModelIndex row = page.Files()->Model()->index(0, 0, page.Files()->Model()->index(0, 0));
+        emit page.Files()->View()->mouse_double_click(row);
+        // The chosen row is marked at once.
+        QCOMPARE(page.Files()->PlayingRecords().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_RECORD), 8000);
     }
 
     // Local pictures: the viewer replaces the panes; list and viewer move in
@@ -689,6 +756,9 @@ private slots:
         QTest::newRow("month status") << "AvQureryRecordMonthStatus";
         QTest::newRow("add tag") << "AvAddChnTag";
         QTest::newRow("add lock") << "AvAddRecordLock";
+        QTest::newRow("rename tag") << "AvModifyTagName";
+        QTest::newRow("delete tag") << "AvDeleteTag";
+        QTest::newRow("unlock") << "AvDeleteReordLock";
         QTest::newRow("view read") << "ViewGetElement";
         QTest::newRow("channel list") << "DevGetLogicChannelList";
     }
@@ -705,6 +775,27 @@ private slots:
         const CHN_ID shown = page.Timeline()->GetChannel();
         const int selected = page.Grid()->GetSelPaneIndex();
         auto* panel = page.form.findChild<PlaybackRightPanel*>();
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        // Rows that change a tag or a lock first make one.
+        if (row == QLatin1String("rename tag") || row == QLatin1String("delete tag")) {
+            const int tagCount = panel->TagView()->TagCount();
+            page.Bar()->m_pBtnTag->click();
+            QTRY_COMPARE(panel->TagView()->TagCount(), tagCount + 1);
+            TreeModel* model = panel->TagView()->Model();
+            panel->TagView()->View()->setCurrentIndex(model->index(0, 0, model->index(0, 0)));
+        } else if (row == QLatin1String("unlock")) {
+            const int lockCount = panel->LockFile()->LockCount();
+            page.form.OnLockRecord(true);
+            QTRY_VERIFY(page.Pane(0)->GetPlaybackMgr()->GetLockBeginTime() > 0);
+            page.Timeline()->OnPlayRecord(At(Day(), 10, 40), RECORD_SRC_CENTER);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
+            QTimer::singleShot(0, [] {
+                if (auto* dlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget()))
+                    dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            });
+            page.form.OnLockRecord(false);
+            QTRY_COMPARE(panel->LockFile()->LockCount(), lockCount + 1);
+        }
         const int popsBefore = pops.Texts().size();
         // Tags and locks kept with the site by other cases stay as listed.
         const int tagsBefore = panel->TagView()->TagCount();
@@ -712,7 +803,6 @@ private slots:
 
         for (const QString& op : ops.split(QLatin1Char(',')))
             simctl::FailNext(op.toStdString(), -1, SVC_ERR_FAILED);
-        const QString row = QString::fromLatin1(QTest::currentDataTag());
         if (row == QLatin1String("day search")) {
             page.Timeline()->OnEditDateChanged(Day().addDays(-1));
         } else if (row == QLatin1String("play at a time")) {
@@ -729,6 +819,20 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
             AcceptNext<PlaybackLockDetail>([](PlaybackLockDetail*) {});
             page.form.OnLockRecord(false);
+        } else if (row == QLatin1String("rename tag")) {
+            QTimer::singleShot(0, [] {
+                if (auto* dlg = qobject_cast<PlaybackCustomTag*>(QApplication::activeModalWidget())) {
+                    dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Renamed"));
+                    dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                }
+            });
+            panel->findChild<QPushButton*>(QStringLiteral("btnEditBlack"))->click();
+        } else if (row == QLatin1String("delete tag")) {
+            panel->findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
+        } else if (row == QLatin1String("unlock")) {
+            PlaybackLockFile* locks = panel->LockFile();
+            locks->View()->setCurrentIndex(locks->Model()->index(0, 0, locks->Model()->index(0, 0)));
+            locks->findChild<QPushButton*>(QStringLiteral("btnUnlock"))->click();
         } else if (row == QLatin1String("view read")) {
             CViewBean saved;
             saved.name = "Stairs";
@@ -755,6 +859,10 @@ private slots:
         QCOMPARE(page.Pane(0)->GetPlaybackMgr()->GetChannel(), cam);
         QCOMPARE(panel->TagView()->TagCount(), tagsBefore);
         QCOMPARE(panel->LockFile()->LockCount(), locksBefore);
+        CHN_TAG_MAP tags;
+        panel->TagView()->GetTagMap(tags);
+        for (const CPlaybackTagInfo& tag : tags[cam])
+            QVERIFY(tag.name != "Renamed");
         simctl::ClearDayRecords();
     }
 
