@@ -105,6 +105,14 @@ struct Page {
             return checked.size() == channels.size();
         }, 5000);
     }
+    // Picks the channels on the day, searches, and waits for the first panes to play.
+    bool Searched(QList<CHN_ID> channels, int playing = 1)
+    {
+        if (!Pick(channels, Day()))
+            return false;
+        QTest::mouseClick(Search(), Qt::LeftButton);
+        return PanesPlay(playing);
+    }
     bool PanesPlay(int count)
     {
         return QTest::qWaitFor([&] {
@@ -125,10 +133,7 @@ struct Page {
         centre.recordSrc = RECORD_SRC_CENTER;
         centre.beginTime = At(Day(), 10);
         centre.endTime = At(Day(), 11);
-        if (simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }) != 0 || !Pick({ cam }, Day()))
-            return false;
-        QTest::mouseClick(Search(), Qt::LeftButton);
-        if (!PanesPlay(1))
+        if (simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }) != 0 || !Searched({ cam }))
             return false;
         // The first centre request reads the centre's day; the second plays at the time.
         Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);

@@ -5,11 +5,15 @@
 // saved view's channels only, download rights, and failures of the stand-in
 // that leave what the page shows in place.
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <list>
+#include <utility>
 
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_lock_detail.h"
@@ -71,9 +75,7 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(1, 4);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(4));
+        QVERIFY(page.Searched(cams, 4));
         // The tree's order decides which pane gets which channel.
         QList<CHN_ID> inPanes;
         for (int i = 0; i < 4; ++i)
@@ -125,9 +127,7 @@ private slots:
     {
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Pick(LobbyCams(1, 4), Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(4));
+        QVERIFY(page.Searched(LobbyCams(1, 4), 4));
         page.Bar()->findChild<QPushButton*>(QStringLiteral("Sync"))->click();
         QVERIFY(page.form.IsSync());
         QVERIFY(page.form.IsSyncIdle());
@@ -188,9 +188,7 @@ private slots:
     {
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Pick(LobbyCams(1, 1), Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(LobbyCams(1, 1)));
         page.form.OnPausePlay(false);
         simctl::WindowState state;
         QTRY_VERIFY(simctl::GetWindowState(page.Pane(0)->GetHwnd(), state) && state.paused);
@@ -199,6 +197,82 @@ private slots:
         QTRY_VERIFY(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) >= before);
         page.form.OnStop();
         QTRY_COMPARE(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_IDLE));
+    }
+
+    // A tag plays "Start Before(s)" ahead of it in the play direction, never
+    // outside the tag's own day.
+    void tagStartBefore_data()
+    {
+        QTest::addColumn<QTime>("tag");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QTime>("expected");
+        QTest::newRow("forward, inside the day") << QTime(0, 10) << int(PLAYBACK_SPEED_NORMAL) << QTime(0, 9, 30);
+        QTest::newRow("forward, held at midnight") << QTime(0, 0, 10) << int(PLAYBACK_SPEED_NORMAL) << QTime(0, 0);
+        QTest::newRow("backward, held at the day's end")
+            << QTime(23, 59, 50) << int(PLAYBACK_SPEED_BACK_1X) << QTime(23, 59, 59);
+    }
+    void tagStartBefore()
+    {
+        QFETCH(QTime, tag);
+        QFETCH(int, speed);
+        QFETCH(QTime, expected);
+        const CHN_ID cam = LobbyCams(5, 5).first();
+        std::list<CRecordBean> centre;
+        for (const auto& span : { std::make_pair(QTime(0, 0), QTime(1, 0)), std::make_pair(QTime(23, 0), QTime(23, 59, 59)) }) {
+            CRecordBean rec;
+            rec.chnId = cam;
+            rec.recordSrc = RECORD_SRC_CENTER;
+            rec.beginTime = QDateTime(Day(), span.first).toSecsSinceEpoch();
+            rec.endTime = QDateTime(Day(), span.second).toSecsSinceEpoch();
+            centre.push_back(rec);
+        }
+        QCOMPARE(simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), centre), 0);
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Searched({ cam }));
+        // The first centre request reads the centre's day.
+        page.Timeline()->OnPlayRecord(At(Day(), 0, 30), RECORD_SRC_CENTER);
+        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_CENTER));
+        page.form.OnChangeSpeed(PLAYBACK_SPEED_E(speed));
+        page.form.OnPlayTagTime(QDateTime(Day(), tag).toSecsSinceEpoch(), 30);
+        const N_TIME_T want = QDateTime(Day(), expected).toSecsSinceEpoch();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - want) <= 3, 5000);
+        simctl::ClearDayRecords();
+    }
+
+    // Full screen hides the panels at once; a move over a pane brings back the
+    // bar and the timeline, which hide again after the idle ticks; Escape
+    // leaves full screen and does nothing outside it.
+    void fullScreenPanels()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        QWidget* left = page.form.findChild<QWidget*>(QStringLiteral("oLeftPanel"));
+        QVERIFY(left);
+        QSignalSpy full(&page.form, &PageForm::sig_full_screen);
+        page.form.OnFullScreen();
+        QVERIFY(!page.Bar()->isVisible());
+        QVERIFY(!page.Timeline()->isVisible());
+        QVERIFY(!left->isVisible());
+        QTRY_COMPARE(full.count(), 1);
+        QCOMPARE(full.at(0).at(1).toBool(), true);
+        QCursor::setPos(page.form.mapToGlobal(QPoint(2, 2)));
+        emit page.Pane(0)->mouse_move_in_pane();
+        QTRY_VERIFY(page.Bar()->isVisible());
+        QVERIFY(page.Timeline()->isVisible());
+        // About 3.2 s without a move over the panes: both go again.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Bar()->isVisible(), 8000);
+        QVERIFY(!page.Timeline()->isVisible());
+        QTest::keyClick(&page.form, Qt::Key_Escape);
+        QTRY_VERIFY(page.Bar()->isVisible());
+        QVERIFY(page.Timeline()->isVisible());
+        QVERIFY(left->isVisible());
+        QCOMPARE(full.count(), 2);
+        QCOMPARE(full.at(1).at(1).toBool(), false);
+        QTest::keyClick(&page.form, Qt::Key_Escape);
+        QTest::qWait(200);
+        QCOMPARE(full.count(), 2);
+        QVERIFY(page.Bar()->isVisible());
     }
 
     // 17 checked channels: the message, and only 16 are searched.
@@ -366,9 +440,7 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(1, 1);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(cams));
         QTRY_VERIFY(!page.Files()->RecordMap().isEmpty());
         // With the right: the dialog gets the listed records and the pane's request.
         CHN_SOURCE_RECORD_MAP given;
@@ -442,9 +514,7 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(2, 2);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(cams));
         VideoPlay* pane = page.Pane(0);
         QTRY_VERIFY(simctl::FrameShownTime(pane->GetHwnd()) > 0);
         // The pane's own "Start Clipping" asks the page.
@@ -535,9 +605,7 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(1, 1);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(cams));
         const N_HWND hwnd = page.Pane(0)->GetHwnd();
         QTRY_VERIFY(simctl::FrameShownTime(hwnd) > 0);
         const N_TIME_T before = QDateTime::currentSecsSinceEpoch();
@@ -570,9 +638,7 @@ private slots:
     {
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Pick(LobbyCams(1, 1), Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(LobbyCams(1, 1)));
         QTRY_VERIFY(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) > 0);
         const N_TIME_T before = QDateTime::currentSecsSinceEpoch();
         for (int i = 0; i < 3; ++i) {
@@ -746,6 +812,30 @@ private slots:
         simctl::ClearDayRecords();
     }
 
+    // A device recording takes no tags: neither quick nor named.
+    void noTagsOnDeviceSource()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Searched(LobbyCams(2, 2)));
+        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_DEVICE));
+        auto* panel = page.form.findChild<PlaybackRightPanel*>();
+        const int before = panel->TagView()->TagCount();
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            if (auto* dlg = qobject_cast<PlaybackCustomTag*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dlg->reject();
+            }
+        });
+        page.form.OnQuickTag();
+        page.form.OnDetailTag();
+        QTest::qWait(300);
+        QVERIFY(!asked);
+        QCOMPARE(panel->TagView()->TagCount(), before);
+        QVERIFY(page.Timeline()->GetTags().empty());
+    }
+
     // Each failure of the stand-in the page meets is shown (a failure pop-up or
     // the pane's error) and leaves the list, the timeline and the selection.
     void failuresKeepWhatIsShown_data()
@@ -873,9 +963,7 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(1, 1);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(cams));
         QTRY_VERIFY(!page.Timeline()->GetResults().isEmpty());
         QTRY_VERIFY(page.FileChannels() == 1);
         const int segments = page.FileSegments();
