@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QtTest>
 
 #include <list>
@@ -810,6 +811,33 @@ private slots:
         QTRY_COMPARE(locks->LockCount(), 0);
         QTRY_COMPARE(int(page.Timeline()->GetLocks().size()), 0);
         simctl::ClearDayRecords();
+    }
+
+    // The source row keeps its own height in every type; the panes, panels and
+    // timeline take the rest of the page.
+    void sourceRowKeepsItsHeight_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("local pictures") << 2001;
+    }
+    void sourceRowKeepsItsHeight()
+    {
+        QFETCH(int, type);
+        Page page;
+        QVERIFY(page.Ready());
+        if (type == 2001) {
+            Page::Answer(true);
+            page.form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")).value(1)->click();
+            page.form.findChild<QRadioButton*>(QStringLiteral("radioBtnPicture"))->click();
+            QTRY_VERIFY(page.form.findChild<CShowPictureWidget*>(QStringLiteral("oPicturePanel"))->isVisible());
+        }
+        auto* splitter = page.form.findChild<QSplitter*>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QWidget* row = page.form.findChild<QPushButton*>(QStringLiteral("CustomTabBtn2"))->parentWidget();
+        QTRY_COMPARE(row->height(), row->sizeHint().height());
+        QCOMPARE(splitter->geometry().bottom() + 1, page.form.height());
+        QCOMPARE(splitter->y(), row->height());
     }
 
     // A device recording takes no tags: neither quick nor named.
