@@ -1743,14 +1743,6 @@
 <context>
     <name>CShowPictureWidget</name>
     <message>
-        <source>Previous</source>
-        <translation>上一张</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一张</translation>
-    </message>
-    <message>
         <source>The picture cannot be read.</source>
         <translation>无法读取该图片。</translation>
     </message>
@@ -5221,6 +5213,10 @@
         <source>Please select video channels.</source>
         <translation>请选择视频通道。</translation>
     </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>输入关键字</translation>
+    </message>
 </context>
 <context>
     <name>PlayBackTimelineForm</name>
@@ -5283,70 +5279,79 @@
 <context>
     <name>PlaybackCustomTag</name>
     <message>
-        <source>Custom Tag</source>
-        <translation>自定义标签</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
         <source>Tag Name</source>
         <translation>标签名称</translation>
     </message>
     <message>
-        <source>The name cannot be empty.</source>
-        <translation>名称不能为空。</translation>
-    </message>
-</context>
-<context>
-    <name>PlaybackFileView</name>
-    <message>
-        <source>Normal</source>
-        <translation>普通</translation>
+        <source>Tag time</source>
+        <translation>标签时间</translation>
     </message>
     <message>
-        <source>Smart</source>
-        <translation>智能搜索</translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>VCA</source>
-        <translation>智能</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>事件</translation>
+        <source>Add Tag</source>
+        <translation>添加标签</translation>
+    </message>
+    <message>
+        <source>Please enter the tag name.</source>
+        <translation>请输入标签名称。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackLockDetail</name>
     <message>
-        <source>Lock Recording</source>
-        <translation>锁定录像</translation>
+        <source>Details</source>
+        <translation>详情</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>通道</translation>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>时间</translation>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>描述</translation>
+        <source>End Time</source>
+        <translation>结束时间</translation>
     </message>
     <message>
-        <source>A locked span lasts from 10 seconds to 24 hours.</source>
-        <translation>锁定时长应为10秒到24小时。</translation>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>A maximum of 24 hours is allowed.</source>
+        <translation>最长允许24小时。</translation>
+    </message>
+    <message>
+        <source>The minimum recording length is 10 seconds.</source>
+        <translation>录像最短为10秒。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackLockFile</name>
-    <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>详情</translation>
@@ -5466,10 +5471,6 @@
         <translation>标签</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <translation>%1到%2</translation>
-    </message>
-    <message>
         <source>Start Before(s)</source>
         <translation>提前(秒)</translation>
     </message>
@@ -5478,16 +5479,19 @@
         <translation>延后(秒)</translation>
     </message>
     <message>
-        <source>Enter Keywords</source>
-        <translation>输入关键字</translation>
-    </message>
-    <message>
         <source>Locked Recordings</source>
         <translation>锁定录像</translation>
     </message>
     <message>
         <source>Pictures</source>
         <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackTagView</name>
+    <message>
+        <source>Please select a tag.</source>
+        <translation>请选择一个标签。</translation>
     </message>
 </context>
 <context>
