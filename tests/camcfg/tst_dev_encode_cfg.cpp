@@ -3,6 +3,8 @@
 // and what each failure of the stand-in shows.
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +15,9 @@
 
 #include "camcfg/dev_encode_cfg.h"
 #include "camcfg/dev_encode_cfg_form.h"
+#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
+#include "camcfg/video_widget.h"
+#include "frame_probe.h"
 #include "kit/custom_edit.h"
 #include "modal_answerers.h"
 #include "popup_log.h"
@@ -97,6 +102,7 @@ private slots:
         image.brightness = 77;
         image.mirrorMode = 2;
         QCOMPARE(Svc()->DevSetImageInfo(dome, image), 0);
+        const int readsBefore = simctl::CamCfgCalls("DevGetImageInfo", dome);
         CDeviceBean dev = Device("PTZ Dome Entrance");
         CDevEncodeCfg dialog;
         dialog.SetDevice(dev);
@@ -110,9 +116,81 @@ private slots:
         QCOMPARE(f->oMirrorCombox->currentIndex(), 2);
         QCOMPARE(f->streams[1].group->title(), QStringLiteral("Enable Sub Stream"));
         QVERIFY(m_popups->Texts().isEmpty());
+        QCOMPARE(simctl::CamCfgCalls("DevGetImageInfo", dome), readsBefore + 1); // loaded once
         // The OSD page exists, out of the tabs.
         QVERIFY(f->oOsdTab != nullptr);
         QCOMPARE(f->tabWidget->indexOf(f->oOsdTab), -1);
+        QVERIFY(f->oNvrChanelgroup->isHidden());
+        QVERIFY(f->oPeocountCbx->isHidden());
+    }
+
+    void channelChangeStopsTheOldPictureFirst()
+    {
+        CDeviceBean dev = Device("NVR Lobby");
+        CDevEncodeCfg dialog;
+        dialog.SetDevice(dev);
+        CDevEncodeCfgForm* f = dialog.Form();
+        const N_HWND preview = static_cast<N_HWND>(f->frame_image->winId());
+        frameprobe::PlayStateEvents events(preview);
+        f->oNvrChanlistcombo->setCurrentIndex(2);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QCOMPARE(events.count.load(), 2); // stopped, then playing
+        CPlayStatusBean status;
+        QCOMPARE(Svc()->AvPlayGetStatus(preview, status), 0);
+        QCOMPARE(status.chnId, Camera("NVR Lobby", 3));
+        // Each load connects once: one page step, one write.
+        const int writes = simctl::CamCfgCalls("DevSetImageInfo", Camera("NVR Lobby", 3));
+        f->sliders[1]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(simctl::CamCfgCalls("DevSetImageInfo", Camera("NVR Lobby", 3)), writes + 1);
+    }
+
+    void smartEncodingLabel_data()
+    {
+        QTest::addColumn<bool>("brandingRead");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the branding says Smart Encoding") << true << "Smart Encoding";
+        QTest::newRow("no branding: an empty label") << false << "Tandro";
+    }
+    void smartEncodingLabel()
+    {
+        QFETCH(bool, brandingRead);
+        QFETCH(QString, label);
+        if (!brandingRead)
+            simctl::FailNext("GetSysConfig", 1, SVC_ERR_SERVER_BUSY);
+        CDevEncodeCfg dialog;
+        for (const StreamControls& c : dialog.Form()->streams)
+            QCOMPARE(c.tandroLabel->text(), label);
+    }
+
+    void destructionStopsBothPreviews()
+    {
+        const long long dome = Camera("PTZ Dome Entrance");
+        auto playing = [](N_HWND hwnd) {
+            const std::vector<unsigned long long> windows = simctl::PlayWindows();
+            return std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+        };
+        N_HWND image = 0;
+        N_HWND osd = 0;
+        {
+            CDeviceBean dev = Device("PTZ Dome Entrance");
+            CDevEncodeCfg dialog;
+            dialog.SetDevice(dev);
+            CDevEncodeCfgForm* f = dialog.Form();
+            image = static_cast<N_HWND>(f->frame_image->winId());
+            osd = static_cast<N_HWND>(f->oLivePlayWidget->winId());
+            CPlayStatusBean status;
+            QCOMPARE(Svc()->AvPlayGetStatus(image, status), 0);
+            QCOMPARE(status.chnId, dome);
+            // The OSD preview plays only while its page is shown: here, never.
+            QVERIFY(playing(image));
+            QVERIFY(!playing(osd));
+            // The test host puts the page back: it plays; then the dialog goes.
+            f->tabWidget->addTab(f->oOsdTab, QStringLiteral("OSD"));
+            f->tabWidget->setCurrentIndex(2);
+            QVERIFY(playing(osd));
+        }
+        QVERIFY(!playing(image));
+        QVERIFY(!playing(osd));
     }
 
     void dragWritesOnceAtRelease()
