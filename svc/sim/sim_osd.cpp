@@ -110,11 +110,12 @@ void DefaultOsdContent(const SimDevice& dev, const SimChannel& chn, tagOsdConten
     tagOsdArea* a = content.areas;
     if (IsRecorderType(dev.bean.type)) {
         // Fixed areas: the camera name, the time and the people count.
-        Place(a[0], 300, 500, 1);
+        // Below the picture's own name and PTZ bands.
+        Place(a[0], 300, 2400, 1);
         a[0].shown = 1;
         a[0].contents[0].type = OSD_CONTENT_NAME;
         SetText(a[0].contents[0], chn.bean.name);
-        Place(a[1], 6200, 500, 1);
+        Place(a[1], 6200, 2400, 1);
         a[1].shown = 1;
         a[1].contents[0].type = OSD_CONTENT_DATE_TIME;
         const bool people = CountsPeopleEarly(chn);
@@ -131,8 +132,8 @@ void DefaultOsdContent(const SimDevice& dev, const SimChannel& chn, tagOsdConten
         return;
     }
     for (uint32_t i = 0; i < content.areaCount; ++i)
-        Place(a[i], 300 + 2400 * (i % 4), 2200 + 2400 * (i / 4), chn.bean.ptz ? 4 : 2);
-    Place(a[0], 300, 500, a[0].slotCount);
+        Place(a[i], 300 + 2400 * (i % 4), 4000 + 2000 * (i / 4), chn.bean.ptz ? 4 : 2);
+    Place(a[0], 300, 2400, a[0].slotCount);
     a[0].shown = 1;
     a[0].contents[0].type = OSD_CONTENT_DATE_TIME;
     a[0].contents[1].type = OSD_CONTENT_CUSTOM;

@@ -252,7 +252,7 @@ private slots:
         d.Select(0);
         d.Edit(d.f->XAxisEdit, QStringLiteral("5000"));
         QCOMPARE(Content(dome).areas[0].x, 5000);
-        QCOMPARE(d.Preview()->AreaPos(0), QPoint(5000, 500));
+        QCOMPARE(d.Preview()->AreaPos(0), QPoint(5000, 2400));
         QCOMPARE(d.Preview()->Area(0).rect.left(), 183); // half the picture
         // The same value again writes nothing.
         simctl::FailForChannel("DevSetOsdContentInfo", dome, SVC_ERR_FAILED);

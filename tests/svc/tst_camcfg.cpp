@@ -473,9 +473,10 @@ void TestCamCfgService::osdDefaultsByKind()
     QCOMPARE(int(cap.areaCount), areas);
     QCOMPARE(cap.contentsOffered, offered);
     QCOMPARE(cap.fontSizeSettable, font);
-    const int* end = cap.contentTypes + cap.contentTypeCount;
-    const int* people = std::find(cap.contentTypes, end, int(OSD_CONTENT_PEOPLE_COUNTING));
-    QCOMPARE(people == end ? -1 : int(people - cap.contentTypes), peopleAt);
+    const int32_t* begin = cap.contentTypes;
+    const int32_t* end = begin + cap.contentTypeCount;
+    const int32_t* people = std::find(begin, end, int32_t(OSD_CONTENT_PEOPLE_COUNTING));
+    QCOMPARE(people == end ? -1 : int(people - begin), peopleAt);
     const tagOsdContent content = Osd(chnId);
     QCOMPARE(int(content.areaCount), areas);
     int n = 0;
@@ -620,27 +621,42 @@ void TestCamCfgService::osdSurvivesRestart()
 
 void TestCamCfgService::osdShownInThePictures()
 {
+    // An area's text sits on a dark box (luma 24); the picture itself never gets below 48.
+    auto boxShare = [](N_HWND hwnd, QRectF part) {
+        CVideoData f;
+        if (Svc()->AvGetVideoData(hwnd, f) != 0 || f.width <= 0)
+            return -1.0;
+        const QRect r(int(part.x() * f.width), int(part.y() * f.height), int(part.width() * f.width),
+            int(part.height() * f.height));
+        int dark = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                dark += static_cast<unsigned char>(f.yData.at(y * f.width + x)) < 40 ? 1 : 0;
+        return double(dark) / (r.width() * r.height());
+    };
     simctl::SetFrameClockDriven(true);
     const long long dome = Camera("PTZ Dome Entrance");
     const N_HWND pane = static_cast<N_HWND>(0x7401);
     QCOMPARE(Svc()->AvPlayLive(dome, pane, 0), 0);
     // Area 2 sits at (6500, 8000): right of the middle, above the clock band.
     const QRectF where(0.66, 0.81, 0.06, 0.03);
+    const QRectF moved(0.04, 0.505, 0.05, 0.02);
     simctl::AdvanceFrameClock(40);
-    const double shown = frameprobe::MeanLuma(pane, where);
+    QVERIFY2(boxShare(pane, where) > 0.5, qPrintable(QString::number(boxShare(pane, where))));
+    QCOMPARE(boxShare(pane, moved), 0.0);
     tagOsdContent content = Osd(dome);
     content.areas[1].shown = 0;
     QCOMPARE(Svc()->DevSetOsdContentInfo(dome, content), 0);
     simctl::AdvanceFrameClock(40);
-    const double hidden = frameprobe::MeanLuma(pane, where);
-    QVERIFY2(std::abs(shown - hidden) > 20, qPrintable(QStringLiteral("%1 / %2").arg(shown).arg(hidden)));
+    QCOMPARE(boxShare(pane, where), 0.0);
     // Moved, it shows at its new place.
     content.areas[1].shown = 1;
     content.areas[1].x = 300;
     content.areas[1].y = 5000;
     QCOMPARE(Svc()->DevSetOsdContentInfo(dome, content), 0);
     simctl::AdvanceFrameClock(40);
-    QVERIFY(frameprobe::MeanLuma(pane, QRectF(0.04, 0.505, 0.05, 0.02)) < 120);
+    QVERIFY2(boxShare(pane, moved) > 0.5, qPrintable(QString::number(boxShare(pane, moved))));
+    QCOMPARE(boxShare(pane, where), 0.0);
     Svc()->AvStopPlay(pane);
     simctl::ResetSite();
 }
