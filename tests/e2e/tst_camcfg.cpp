@@ -33,6 +33,7 @@
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
+#include "test_checks.h"
 #include "test_registry.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
@@ -102,7 +103,10 @@ private:
     {
         if (!m_pFrame)
             m_pFrame = e2e::StartClient();
-        if (!m_pFrame || !e2e::ClickModule(m_pFrame, PAGE_BTN_DEVICE))
+        if (!m_pFrame)
+            return nullptr;
+        m_pFrame->ShowPage(TAB_PAGE_HOME);
+        if (!e2e::ClickModule(m_pFrame, PAGE_BTN_DEVICE))
             return nullptr;
         auto* page = qobject_cast<DevManageForm*>(m_pFrame->GetPage(TAB_PAGE_DEVICE));
         return page && QTest::qWaitForWindowExposed(page->window()) ? page : nullptr;
@@ -138,7 +142,7 @@ private:
         if (!page || !QTest::qWaitFor([page] { return page->isVisible(); }))
             return 0;
         LiveVideoChnPanel* tree = page->GetChannelPanel();
-        const QModelIndex node = tree->GetTreeModel()->FindIndexById(chn, TREE_NODE_VIDEO);
+        QModelIndex node = tree->GetTreeModel()->FindIndexById(chn, TREE_NODE_VIDEO);
         LiveVideoManager* grid = page->GetVideoManager();
         grid->SetSelPane(0);
         tree->onTreeItemDoubleClicked(node);
