@@ -647,10 +647,16 @@ void CDevEncodeCfg::CollectEncodeSettings()
     for (unsigned int i = 0; i < count; ++i) {
         tagVideoStreamInfo& r = m_streams.streams[i];
         const tagVideoStreamInfo& loaded = m_loadedStreams.streams[i];
-        if (r.streamType > ENCODE_STREAM_THIRD)
+        // Only the records the controls show: a second main record keeps the device's values.
+        if (ShownBy(r) < 0)
             continue;
         const StreamControls& c = ui->streams[r.streamType];
-        r.enable = r.streamType == ENCODE_STREAM_MAIN ? 1 : (c.group->isChecked() ? 1 : 0);
+        if (r.streamType == ENCODE_STREAM_MAIN)
+            r.enable = 1;
+        else if (r.streamType == ENCODE_STREAM_SUB && !IsSingleCamera(m_device.type))
+            r.enable = loaded.enable; // shown always on, without a check box to read
+        else
+            r.enable = c.group->isChecked() ? 1 : 0;
         // A field whose list offers nothing the device holds keeps the device's value.
         auto pick = [](const QComboBox* combo, unsigned int held) {
             bool has = false;

@@ -230,7 +230,7 @@ void CDevEncodeCfg::BuildOsdRows()
         table->insertRow(r);
         auto* row = new TableRowDataOsd(static_cast<quint64>(r));
         m_osdRows[r] = row;
-        row->SetAreaCount(m_osdCap.areaCount);
+        row->SetAreaCount(std::min<uint32_t>(m_osdCap.areaCount, OSD_PREVIEW_AREAS));
         table->setItem(r, 0, row->m_pNoItem);
         table->setCellWidget(r, 1, row->m_pAreaCombo);
         table->setCellWidget(r, 2, row->m_pContentCombo);
@@ -242,7 +242,7 @@ void CDevEncodeCfg::BuildOsdRows()
 
 void CDevEncodeCfg::FillOsdRows()
 {
-    const uint32_t areas = std::min<uint32_t>(m_osdContent.areaCount, OSD_AREAS_MAX);
+    const uint32_t areas = std::min<uint32_t>(m_osdContent.areaCount, OSD_PREVIEW_AREAS);
     const int rows = OsdRowCount();
     int next = 0;
     auto place = [this](int r, uint32_t area, const tagOsdSlot& slot, bool withText) {
@@ -307,7 +307,7 @@ void CDevEncodeCfg::OnSelectionAreaChanged()
     if (r < 0 || r >= kOsdRows || !m_osdRows[r])
         return;
     const int area = m_osdRows[r]->m_pAreaCombo->currentData().toInt();
-    if (area < 0 || area >= static_cast<int>(std::min<uint32_t>(m_osdContent.areaCount, OSD_AREAS_MAX))) {
+    if (area < 0 || area >= static_cast<int>(std::min<uint32_t>(m_osdContent.areaCount, OSD_PREVIEW_AREAS))) {
         m_selectedArea = -1;
         ui->areaGroup->hide();
         return;
@@ -345,18 +345,20 @@ void CDevEncodeCfg::onContentChanged()
 {
     if (!m_osdLoaded)
         return; // nothing was read for this channel: nothing to write over it
-    const uint32_t areas = std::min<uint32_t>(m_osdContent.areaCount, OSD_AREAS_MAX);
+    // The preview holds eight areas: the page uses those, any further ones go back as read.
+    const uint32_t areas = std::min<uint32_t>(m_osdContent.areaCount, OSD_PREVIEW_AREAS);
     if (!IsChannelChoice()) {
         tagOsdContent next;
         next.areaCount = m_osdContent.areaCount;
+        for (uint32_t i = areas; i < std::min<uint32_t>(m_osdContent.areaCount, OSD_AREAS_MAX); ++i)
+            next.areas[i] = m_osdContent.areas[i];
         for (uint32_t i = 0; i < areas; ++i) {
             const tagOsdArea& was = m_osdContent.areas[i];
             tagOsdArea& a = next.areas[i];
             a.reserved = was.reserved;
             a.slotCount = was.slotCount;
-            const QPoint pos = i < OSD_PREVIEW_AREAS ? m_osdAreaPos[i] : QPoint(was.x, was.y);
-            a.x = pos.x();
-            a.y = pos.y();
+            a.x = m_osdAreaPos[i].x();
+            a.y = m_osdAreaPos[i].y();
         }
         for (int r = 0; r < OsdRowCount(); ++r) {
             TableRowDataOsd* row = m_osdRows[r];
@@ -378,10 +380,8 @@ void CDevEncodeCfg::onContentChanged()
     }
     for (uint32_t i = 0; i < areas; ++i) {
         tagOsdArea& a = m_osdContent.areas[i];
-        if (i < OSD_PREVIEW_AREAS) {
-            a.x = m_osdAreaPos[i].x();
-            a.y = m_osdAreaPos[i].y();
-        }
+        a.x = m_osdAreaPos[i].x();
+        a.y = m_osdAreaPos[i].y();
         a.shown = 0;
     }
     for (int r = 0; r < OsdRowCount(); ++r) {

@@ -251,6 +251,9 @@ void DefaultStreams(const SimDevice& dev, const SimChannel& chn, tagVideoStreamI
     } else {
         AddStream(list, { 0, 1, 1, { 720, 576 }, 1024, 0, 25, 0, 50, 5, 5, 0 });
         AddStream(list, { 1, 1, 1, { 352, 288 }, 256, 0, 25, 0, 50, 5, 5, 0 });
+        // The encoder's second main stream (its own recording): no page shows it.
+        AddStream(list, { 0, 1, 1, { 720, 576 }, 2048, 0, 12, 0, 50, 5, 5, 0 });
+        list.streams[list.count - 1].selector = 1;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 #include <QComboBox>
 #include <QFrame>
@@ -348,6 +349,69 @@ private slots:
         QCOMPARE(Stream(face, ENCODE_STREAM_MAIN).frameRate, 24u);
         QCOMPARE(Stream(face, ENCODE_STREAM_MAIN).encodeType, static_cast<unsigned int>(ENCODE_FORMAT_H264));
         QCOMPARE(Stream(face, ENCODE_STREAM_MAIN).bitRate, 2048u);
+    }
+
+    void saveKeepsWhatNoControlSets_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("recorder: sub stream shown always on") << "NVR Lobby";
+        QTest::newRow("encoder: a second main record") << "Encoder Analog";
+    }
+    void saveKeepsWhatNoControlSets()
+    {
+        QFETCH(QString, device);
+        const long long chn = Camera(device.toUtf8().constData());
+        tagVideoStreamInfoList before;
+        QCOMPARE(Svc()->DevGetEncodeInfo(chn, before), 0);
+        CDeviceBean dev = Device(device.toUtf8().constData());
+        CDevEncodeCfg dialog;
+        dialog.SetDevice(dev);
+        CDevEncodeCfgForm* f = dialog.Form();
+        f->tabWidget->setCurrentIndex(1);
+        QVERIFY(!f->streams[1].group->isCheckable());
+        f->streams[0].bitRate->setText(QStringLiteral("1536"));
+        f->oEncodeCfgBtn->click();
+        QCOMPARE(m_popups->Last(), QStringLiteral("Configuration succeeded"));
+        tagVideoStreamInfoList held;
+        QCOMPARE(Svc()->DevGetEncodeInfo(chn, held), 0);
+        for (unsigned int i = 0; i < held.count; ++i) {
+            const tagVideoStreamInfo& r = held.streams[i];
+            if (r.streamType == ENCODE_STREAM_MAIN && r.selector == 0) {
+                QCOMPARE(r.bitRate, 1536u);
+            } else {
+                // The sub stream stays on; a main record the page does not show is untouched.
+                QCOMPARE(std::memcmp(&r, &before.streams[i], sizeof(r)), 0);
+            }
+        }
+    }
+
+    void encodingConnectsOncePerLoad_data()
+    {
+        QTest::addColumn<int>("channelChanges");
+        QTest::newRow("first load") << 0;
+        QTest::newRow("loaded again after two channel changes") << 2;
+    }
+    void encodingConnectsOncePerLoad()
+    {
+        QFETCH(int, channelChanges);
+        CDeviceBean dev = Device("NVR Lobby");
+        CDevEncodeCfg dialog;
+        dialog.SetDevice(dev);
+        CDevEncodeCfgForm* f = dialog.Form();
+        f->tabWidget->setCurrentIndex(1);
+        for (int i = 0; i < channelChanges; ++i) {
+            f->oNvrChanlistcombo->setCurrentIndex((f->oNvrChanlistcombo->currentIndex() + 1) % 2);
+            f->tabWidget->setCurrentIndex(1);
+        }
+        // A size outside the table keeps the shown rate as its base, so every
+        // run of the reaction halves it again at a low frame rate.
+        const StreamControls& main = f->streams[0];
+        main.bitRate->setText(QStringLiteral("4096"));
+        main.resolution->addItem(QStringLiteral("3MP"), QStringLiteral("2048*1560"));
+        main.resolution->setCurrentIndex(main.resolution->count() - 1);
+        QCOMPARE(main.bitRate->text(), QStringLiteral("4096"));
+        main.frameRate->setCurrentIndex(main.frameRate->findData(15));
+        QCOMPARE(main.bitRate->text(), QStringLiteral("2048"));
     }
 
     void subStreamOffAsksWhileThirdIsOn_data()

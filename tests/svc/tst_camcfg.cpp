@@ -109,21 +109,23 @@ void TestCamCfgService::defaultsByKind_data()
 {
     QTest::addColumn<QString>("device");
     QTest::addColumn<int>("streams");
+    QTest::addColumn<int>("records");
     QTest::addColumn<int>("formats");
     QTest::addColumn<int>("mainTandroCap");
     QTest::addColumn<int>("mainTandro");
     QTest::addColumn<int>("mainFps");
-    QTest::newRow("PTZ dome: three streams, smart encoding") << "PTZ Dome Entrance" << 3 << 3 << 2 << 1 << 25;
-    QTest::newRow("recorder channel: main and sub") << "NVR Lobby" << 2 << 2 << 0 << 0 << 25;
-    QTest::newRow("plate camera: two streams") << "Plate Gate" << 2 << 2 << 1 << 0 << 25;
-    QTest::newRow("face camera: a frame rate not offered") << "Face Gate" << 3 << 2 << 1 << 0 << 24;
-    QTest::newRow("encoder: H.264 only") << "Encoder Analog" << 2 << 1 << 0 << 0 << 25;
+    QTest::newRow("PTZ dome: three streams, smart encoding") << "PTZ Dome Entrance" << 3 << 3 << 3 << 2 << 1 << 25;
+    QTest::newRow("recorder channel: main and sub") << "NVR Lobby" << 2 << 2 << 2 << 0 << 0 << 25;
+    QTest::newRow("plate camera: two streams") << "Plate Gate" << 2 << 2 << 2 << 1 << 0 << 25;
+    QTest::newRow("face camera: a frame rate not offered") << "Face Gate" << 3 << 3 << 2 << 1 << 0 << 24;
+    QTest::newRow("encoder: H.264 only, a second main record") << "Encoder Analog" << 2 << 3 << 1 << 0 << 0 << 25;
 }
 
 void TestCamCfgService::defaultsByKind()
 {
     QFETCH(QString, device);
     QFETCH(int, streams);
+    QFETCH(int, records);
     QFETCH(int, formats);
     QFETCH(int, mainTandroCap);
     QFETCH(int, mainTandro);
@@ -136,7 +138,7 @@ void TestCamCfgService::defaultsByKind()
     QCOMPARE(static_cast<int>(cap.streams[0].words[CAP_STREAM_TANDRO]), mainTandroCap);
     tagVideoStreamInfoList list;
     QCOMPARE(Svc()->DevGetEncodeInfo(chnId, list), 0);
-    QCOMPARE(static_cast<int>(list.count), streams);
+    QCOMPARE(static_cast<int>(list.count), records);
     const tagVideoStreamInfo* main = StreamOfType(list, ENCODE_STREAM_MAIN);
     QVERIFY(main != nullptr);
     QCOMPARE(static_cast<int>(main->tandro), mainTandro);
