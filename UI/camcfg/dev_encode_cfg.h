@@ -144,7 +144,7 @@ private:
     bool IsChannelChoice() const;
     void WriteRowToSlot(TableRowDataOsd* row, const QString& text, tagOsdSlot& slot) const;
     void ShowOsdAreas();
-    void WriteOsdContent();
+    bool SendOsdContent();
 
     CDevEncodeCfgForm* ui;
     long long m_chnId = 0; // kept 64-bit: the service's channel ids use the high word

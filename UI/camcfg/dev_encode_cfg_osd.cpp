@@ -375,7 +375,8 @@ void CDevEncodeCfg::onContentChanged()
                 WriteRowToSlot(row, text, *empty);
         }
         m_osdContent = next;
-        WriteOsdContent();
+        if (SendOsdContent())
+            ShowOsdAreas();
         return;
     }
     for (uint32_t i = 0; i < areas; ++i) {
@@ -408,20 +409,17 @@ void CDevEncodeCfg::onContentChanged()
         }
     }
     ShowOsdAreas();
-    if (const int rc = Svc()->DevSetOsdContentInfo(m_chnId, m_osdContent)) {
-        ORVANE_LOG(3, "DevSetOsdContentInfo(%lld): %d", m_chnId, rc);
-        Fail(tr("Configuration Failed."));
-    }
+    SendOsdContent();
 }
 
-void CDevEncodeCfg::WriteOsdContent()
+bool CDevEncodeCfg::SendOsdContent()
 {
     if (const int rc = Svc()->DevSetOsdContentInfo(m_chnId, m_osdContent)) {
         ORVANE_LOG(3, "DevSetOsdContentInfo(%lld): %d", m_chnId, rc);
         Fail(tr("Configuration Failed."));
-        return;
+        return false;
     }
-    ShowOsdAreas();
+    return true;
 }
 
 void CDevEncodeCfg::OnCurAreaPosChanged()

@@ -18,6 +18,7 @@
 #include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 #include "camcfg/table_row_data_osd.h"
 #include "camcfg/video_widget.h"
+#include "camcfg_reads.h"
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
@@ -37,25 +38,7 @@ long long Camera(const char* device, int number = 1)
     return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
 }
 
-tagOsdContent Content(long long chnId)
-{
-    tagOsdContent content;
-    Svc()->DevGetOsdContentInfo(chnId, content);
-    return content;
-}
-
-tagOsdContentStyle Style(long long chnId)
-{
-    tagOsdContentStyle style;
-    Svc()->DevGetOsdContentStyleInfo(chnId, style);
-    return style;
-}
-
-template <typename T>
-bool Same(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using camcfgtest::Same;
 
 QString SlotText(const tagOsdSlot& slot)
 {
@@ -168,7 +151,7 @@ private slots:
     void aRowSelectsItsArea()
     {
         OsdDialog d("PTZ Dome Entrance");
-        const tagOsdContentStyle before = Style(Camera("PTZ Dome Entrance"));
+        const tagOsdContentStyle before = camcfgtest::OsdStyle(Camera("PTZ Dome Entrance"));
         simctl::FailForChannel("DevSetOsdContentStyleInfo", Camera("PTZ Dome Entrance"), SVC_ERR_FAILED);
         d.Select(2);
         QCOMPARE(d.f->tableWidget->currentRow(), 2);
@@ -194,7 +177,7 @@ private slots:
         OsdDialog d("PTZ Dome Entrance");
         d.SetArea(3, 1);
         d.ChooseContent(3, OSD_CONTENT_ZOOM);
-        const tagOsdContent held = Content(dome);
+        const tagOsdContent held = camcfgtest::Osd(dome);
         QCOMPARE(held.areaCount, 8u);
         QCOMPARE(held.areas[0].shown, 1);
         QCOMPARE(held.areas[0].contents[0].type, int(OSD_CONTENT_DATE_TIME));
@@ -238,7 +221,7 @@ private slots:
             d.Row(3)->m_pContentCombo->setEditText(text);
             emit d.Row(3)->signalContentChanged();
         }
-        const tagOsdContent held = Content(dome);
+        const tagOsdContent held = camcfgtest::Osd(dome);
         QCOMPARE(held.areas[2].shown, 1);
         QCOMPARE(held.areas[2].contents[0].type, type);
         QCOMPARE(SlotText(held.areas[2].contents[0]), slotText);
@@ -251,7 +234,7 @@ private slots:
         OsdDialog d("PTZ Dome Entrance");
         d.Select(0);
         d.Edit(d.f->XAxisEdit, QStringLiteral("5000"));
-        QCOMPARE(Content(dome).areas[0].x, 5000);
+        QCOMPARE(camcfgtest::Osd(dome).areas[0].x, 5000);
         QCOMPARE(d.Preview()->AreaPos(0), QPoint(5000, 2400));
         QCOMPARE(d.Preview()->Area(0).rect.left(), 183); // half the picture
         // The same value again writes nothing.
@@ -274,15 +257,15 @@ private slots:
         const QPoint a2 = d.Preview()->Area(1).rect.topLeft();
         Drag(d.Preview(), a2 + QPoint(2, 2), a2 + QPoint(2, 2) - QPoint(a2.x() - 100, a2.y() - 50));
         QCOMPARE(d.Preview()->Area(1).rect.topLeft(), QPoint(100, 50));
-        QCOMPARE(Content(dome).areas[1].x, 2732);
-        QCOMPARE(Content(dome).areas[1].y, 2427);
+        QCOMPARE(camcfgtest::Osd(dome).areas[1].x, 2732);
+        QCOMPARE(camcfgtest::Osd(dome).areas[1].y, 2427);
         QCOMPARE(d.f->XAxisEdit->text(), QStringLiteral("300"));
         // The selected area's edits follow its drag.
         const QPoint a1 = d.Preview()->Area(0).rect.topLeft();
         Drag(d.Preview(), a1 + QPoint(2, 2), a1 + QPoint(2 + 183 - a1.x(), 2 + 103 - a1.y()));
         QCOMPARE(d.f->XAxisEdit->text(), QStringLiteral("5000"));
         QCOMPARE(d.f->YAxisEdit->text(), QStringLiteral("5000"));
-        QCOMPARE(Content(dome).areas[0].x, 5000);
+        QCOMPARE(camcfgtest::Osd(dome).areas[0].x, 5000);
         QVERIFY(m_popups->Texts().isEmpty());
     }
 
@@ -292,9 +275,9 @@ private slots:
         OsdDialog d("PTZ Dome Entrance");
         d.Select(0);
         d.f->oAlignCombo->setCurrentIndex(d.f->oAlignCombo->findData(1));
-        QCOMPARE(Style(dome).align[0], 1);
-        QCOMPARE(Style(dome).align[1], 1);
-        QVERIFY(Same(d.dialog.OsdStyle(), Style(dome)));
+        QCOMPARE(camcfgtest::OsdStyle(dome).align[0], 1);
+        QCOMPARE(camcfgtest::OsdStyle(dome).align[1], 1);
+        QVERIFY(Same(d.dialog.OsdStyle(), camcfgtest::OsdStyle(dome)));
     }
 
     void formatsWriteTheStyle_data()
@@ -313,7 +296,7 @@ private slots:
         OsdDialog d("PTZ Dome Entrance");
         auto* box = d.dialog.findChild<QComboBox*>(combo);
         box->setCurrentIndex(box->findData(id));
-        const tagOsdContentStyle held = Style(dome);
+        const tagOsdContentStyle held = camcfgtest::OsdStyle(dome);
         const int written = combo == QLatin1String("oDateFmtCombo") ? held.dateFormat
             : combo == QLatin1String("oTimeFmtCombo")               ? held.timeFormat
                                                                     : held.fontSize;
@@ -330,8 +313,8 @@ private slots:
         QCOMPARE(d.f->oTimeFmtCombo->currentIndex(), -1);
         QVERIFY(d.f->oFontSizecombo->isHidden());
         d.f->oTimeFmtCombo->setCurrentIndex(d.f->oTimeFmtCombo->findData(2));
-        QCOMPARE(Style(face).timeFormat, 2);
-        QCOMPARE(Style(face).dateFormat, 106);
+        QCOMPARE(camcfgtest::OsdStyle(face).timeFormat, 2);
+        QCOMPARE(camcfgtest::OsdStyle(face).dateFormat, 106);
         QVERIFY(m_popups->Texts().isEmpty());
     }
 
@@ -358,23 +341,23 @@ private slots:
 
         // Unticking "Show Name" hides area 1.
         d.f->oShowNameCbx->click();
-        QCOMPARE(Content(chn).areas[0].shown, 0);
-        QCOMPARE(Content(chn).areas[1].shown, 1);
+        QCOMPARE(camcfgtest::Osd(chn).areas[0].shown, 0);
+        QCOMPARE(camcfgtest::Osd(chn).areas[1].shown, 1);
         // A new name waits while the name is not shown, and goes with the tick.
         d.Edit(d.f->oNvrCamnameEdit, QStringLiteral("Lobby door"));
-        QCOMPARE(SlotText(Content(chn).areas[0].contents[0]), QString::fromStdString(bean.name));
+        QCOMPARE(SlotText(camcfgtest::Osd(chn).areas[0].contents[0]), QString::fromStdString(bean.name));
         d.f->oShowNameCbx->click();
-        QCOMPARE(Content(chn).areas[0].shown, 1);
-        QCOMPARE(SlotText(Content(chn).areas[0].contents[0]), QStringLiteral("Lobby door"));
+        QCOMPARE(camcfgtest::Osd(chn).areas[0].shown, 1);
+        QCOMPARE(SlotText(camcfgtest::Osd(chn).areas[0].contents[0]), QStringLiteral("Lobby door"));
         d.f->oPeocountCbx->click();
-        QCOMPARE(Content(chn).areas[2].shown, 1);
+        QCOMPARE(camcfgtest::Osd(chn).areas[2].shown, 1);
         // A free area's first slot in use takes the row's content.
         d.Select(3);
         d.SetArea(3, 4);
         d.ChooseContent(3, OSD_CONTENT_ZOOM);
-        QCOMPARE(Content(chn).areas[4].shown, 1);
-        QCOMPARE(Content(chn).areas[4].contents[0].type, int(OSD_CONTENT_ZOOM));
-        QCOMPARE(Content(chn).areas[3].shown, 0);
+        QCOMPARE(camcfgtest::Osd(chn).areas[4].shown, 1);
+        QCOMPARE(camcfgtest::Osd(chn).areas[4].contents[0].type, int(OSD_CONTENT_ZOOM));
+        QCOMPARE(camcfgtest::Osd(chn).areas[3].shown, 0);
         QVERIFY(m_popups->Texts().isEmpty());
     }
 
@@ -387,7 +370,7 @@ private slots:
         d.Select(3);
         d.SetArea(3, 3);
         d.ChooseContent(3, OSD_CONTENT_NAME);
-        const tagOsdContent held = Content(chn);
+        const tagOsdContent held = camcfgtest::Osd(chn);
         QCOMPARE(held.areas[3].shown, 1);
         QCOMPARE(held.areas[3].contents[0].type, int(OSD_CONTENT_NAME));
     }
@@ -439,9 +422,9 @@ private slots:
         OsdDialog d("Plate Gate");
         QCOMPARE(d.f->tableWidget->rowCount(), 0);
         QVERIFY(d.f->oDateFmtCombo->count() > 1);
-        const tagOsdContentStyle before = Style(plate);
+        const tagOsdContentStyle before = camcfgtest::OsdStyle(plate);
         d.f->oDateFmtCombo->setCurrentIndex(1);
-        QVERIFY(Same(before, Style(plate)));
+        QVERIFY(Same(before, camcfgtest::OsdStyle(plate)));
         QVERIFY(m_popups->Texts().isEmpty());
     }
 
@@ -501,8 +484,8 @@ private slots:
     {
         QFETCH(QString, op);
         const long long dome = Camera("PTZ Dome Entrance");
-        const tagOsdContent contentBefore = Content(dome);
-        const tagOsdContentStyle styleBefore = Style(dome);
+        const tagOsdContent contentBefore = camcfgtest::Osd(dome);
+        const tagOsdContentStyle styleBefore = camcfgtest::OsdStyle(dome);
         OsdDialog d("PTZ Dome Entrance");
         simctl::FailForChannel(op.toStdString(), dome, SVC_ERR_SERVER_BUSY);
         if (op == QLatin1String("DevSetOsdContentInfo")) {
@@ -520,8 +503,8 @@ private slots:
         }
         QCOMPARE(m_popups->Texts(), QStringList { "Configuration Failed." });
         QCOMPARE(m_popups->LastType(), int(PopMsg::TYPE_FAILURE));
-        QVERIFY(Same(contentBefore, Content(dome)));
-        QVERIFY(Same(styleBefore, Style(dome)));
+        QVERIFY(Same(contentBefore, camcfgtest::Osd(dome)));
+        QVERIFY(Same(styleBefore, camcfgtest::OsdStyle(dome)));
     }
 
 private:

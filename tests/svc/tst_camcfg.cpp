@@ -3,6 +3,7 @@
 // kept, and what the channel's pictures and stream figures show of them.
 #include <QtTest>
 
+#include "camcfg_reads.h"
 #include "frame_probe.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
@@ -39,26 +40,9 @@ bool SameStreams(const tagVideoStreamInfoList& a, const tagVideoStreamInfoList& 
     return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
 
-tagOsdContent Osd(long long chnId)
-{
-    tagOsdContent content;
-    Svc()->DevGetOsdContentInfo(chnId, content);
-    return content;
-}
-
-tagOsdContentStyle OsdStyle(long long chnId)
-{
-    tagOsdContentStyle style;
-    Svc()->DevGetOsdContentStyleInfo(chnId, style);
-    return style;
-}
-
-template <typename T>
-bool Same(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
+using camcfgtest::Osd;
+using camcfgtest::OsdStyle;
+using camcfgtest::Same;
 } // namespace
 
 class TestCamCfgService : public QObject {
