@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>清除</translation>
+        <translation>清晰</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -1667,6 +1667,94 @@
     <message>
         <source>OSD</source>
         <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Overlay Area</source>
+        <translation>叠加区域</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation>显示样式</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>时间格式</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>显示时间</translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation>叠加OSD内容</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
+        <translation>叠加区域%1</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1884,21 @@
     <message>
         <source>Disk</source>
         <translation>硬盘</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -6682,6 +6785,109 @@
     <message>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation>&lt;自定义&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation>&lt;日期时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation>&lt;云台控制者&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation>&lt;云台坐标&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation>&lt;巡航&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation>&lt;变倍&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation>&lt;预置位&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation>&lt;报警&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation>&lt;编码&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation>&lt;串口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation>&lt;方向&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation>&lt;调试&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation>&lt;人数统计&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation>&lt;网络端口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation>&lt;时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation>&lt;日期&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation>&lt;智能内容&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation>&lt;电池&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation>&lt;滚动OSD&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation>&lt;图片叠加&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation>&lt;机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation>&lt;非机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation>&lt;行人流量&gt;</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>

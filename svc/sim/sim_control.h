@@ -324,8 +324,10 @@ SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
 SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
 SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
 // Camera configuration (sim_control_camcfg.cpp): one operation ("DevGetImageInfo",
-// "DevSetEncodeInfo" ...) fails with `code` for one channel until set back with
-// code 0 or ClearFaults.
+// "DevSetEncodeInfo", "DevSetOsdContentInfo" ...) fails with `code` for one
+// channel until set back with code 0 or ClearFaults.
 SIMCTL_EXPORT void FailForChannel(const std::string& op, long long chnId, int code);
+// Calls of one of those operations for one channel, failed or not, since ClearFaults.
+SIMCTL_EXPORT int CamCfgCalls(const std::string& op, long long chnId);
 
 } // namespace simctl
