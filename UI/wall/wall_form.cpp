@@ -1,7 +1,150 @@
 #include "wall/wall_form.h"
 
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "kit/logic_device_panel.h"
+#include "service_manager.h"
+#include "ui_wall_form.h"
+#include "views/patrol_panel.h"
+#include "wall/wall_area.h"
+#include "wall/wall_types.h"
+
+namespace {
+
+using ChangeList = std::list<CVideoWallObjChange>;
+
+} // namespace
+
 WallForm::WallForm(QWidget* parent)
-    : PlaceholderPage(tr("QV Video Wall"), parent)
+    : PageForm(parent)
+    , ui(new Ui::WallForm)
 {
+    ui->setupUi(this);
     setObjectName(QStringLiteral("WallForm"));
+    connect(this, &WallForm::report_event, this, &WallForm::OnReportEvent, Qt::QueuedConnection);
+
+    // The operation tab: resources on the left, the walls on the right.
+    m_pOperate = new QSplitter(Qt::Horizontal, ui->tabWidget);
+    m_pOperate->setObjectName(QStringLiteral("OperPanel"));
+    m_pOperate->setHandleWidth(3);
+    auto* left = new QSplitter(Qt::Vertical, m_pOperate);
+    left->setObjectName(QStringLiteral("PanelBackgroud"));
+    m_pChannels = new LogicDevicePanel(left);
+    m_pChannels->SetTreeMode(true, true, false, false);
+    m_pPatrols = new PatrolPanel(left);
+    m_pPatrols->SetBtnFrameVisible(false);
+    left->setStretchFactor(0, 3);
+    left->setStretchFactor(1, 1);
+    m_pArea = new WallArea(m_pOperate);
+    m_pArea->SetSceneMode(SCENE_MODE_OPERATE);
+    // Until the wall strip comes the tabs switch the walls.
+    m_pArea->SetTabBarVisible(true);
+    m_pOperate->setStretchFactor(0, 0);
+    m_pOperate->setStretchFactor(1, 1);
+    m_pOperate->setSizes({ 300, 900 });
+    m_pOperate->hide();
+
+    m_groups = { EVENT_GROUP_WALL_RES, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE };
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (tagEventGroup group : m_groups)
+        svc->AttachServiceEvent(this, group);
+}
+
+WallForm::~WallForm()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (tagEventGroup group : m_groups)
+        svc->DetachServiceEvent(this, group);
+    {
+        QMutexLocker lock(&m_eventMutex);
+        for (CEventBean* event : m_pendingEvents) {
+            if (event->type == EVENT_WALL_WINDOWS_CHANGED)
+                delete reinterpret_cast<ChangeList*>(event->lParam[0]);
+            delete event;
+        }
+        m_pendingEvents.clear();
+    }
+    delete ui;
+}
+
+void WallForm::InitPage()
+{
+    ui->tabWidget->clear();
+    ui->tabWidget->addTab(m_pOperate, tr("Operation"));
+    m_pChannels->ReloadTree();
+    LoadWalls();
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+void WallForm::LoadWalls()
+{
+    m_pArea->ClearWalls();
+    std::list<CVideoWallInfo> walls;
+    if (const int rc = CServiceManager::GetInstance()->VideoWallGetList(walls))
+        ORVANE_LOG(3, "VideoWallGetList failed: %d", rc);
+    for (const CVideoWallInfo& wall : walls)
+        m_pArea->AddWall(wall, true);
+}
+
+void WallForm::OnServiceEvent(CEventBean* event)
+{
+    if (!event || event->type > EVENT_WALL_WINDOWS_CHANGED + 1)
+        return;
+    CEventBean* copy = nullptr;
+    switch (event->type) {
+    case EVENT_WALL_WINDOWS_CHANGED: {
+        const auto* list = reinterpret_cast<const ChangeList*>(event->lParam[0]);
+        copy = new CEventBean(*event);
+        copy->lParam[0] = reinterpret_cast<long long>(list ? new ChangeList(*list) : new ChangeList);
+        break;
+    }
+    case EVENT_DECODER_STATUS_CHANGED:
+    case EVENT_DEVICE_DATA_CHANGED:
+        copy = new CEventBean(*event);
+        break;
+    default:
+        return;
+    }
+    {
+        QMutexLocker lock(&m_eventMutex);
+        m_pendingEvents.insert(copy);
+    }
+    emit report_event(copy);
+}
+
+void WallForm::OnReportEvent(CEventBean* event)
+{
+    {
+        QMutexLocker lock(&m_eventMutex);
+        if (!m_pendingEvents.remove(event))
+            return;
+    }
+    switch (event->type) {
+    case EVENT_WALL_WINDOWS_CHANGED: {
+        auto* list = reinterpret_cast<ChangeList*>(event->lParam[0]);
+        m_pArea->OnWndListChanged(*list, static_cast<int>(event->lParam[1]));
+        delete list;
+        break;
+    }
+    case EVENT_DECODER_STATUS_CHANGED:
+        m_pArea->RefreshScreens();
+        break;
+    case EVENT_DEVICE_DATA_CHANGED:
+        if (m_nRefreshPending == 0) {
+            m_nRefreshPending = 1;
+            QTimer::singleShot(kRefreshDelayMs, this, &WallForm::OnRefreshChn);
+        }
+        break;
+    default:
+        break;
+    }
+    delete event;
+}
+
+void WallForm::OnRefreshChn()
+{
+    m_pArea->RefreshPanes();
+    m_nRefreshPending = 0;
 }
