@@ -15,11 +15,23 @@ namespace {
 
 using ChangeList = std::list<CVideoWallObjChange>;
 
+// Types above this one are none of the page's.
+constexpr int kLastPageEvent = 48;
+
+// A copy of a window change event owns its list.
+void DeleteCopy(CEventBean* event)
+{
+    if (event->type == EVENT_WALL_WINDOWS_CHANGED)
+        delete reinterpret_cast<ChangeList*>(event->lParam[0]);
+    delete event;
+}
+
 } // namespace
 
 WallForm::WallForm(QWidget* parent)
     : PageForm(parent)
     , ui(new Ui::WallForm)
+    , m_events(&DeleteCopy)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("WallForm"));
@@ -57,15 +69,7 @@ WallForm::~WallForm()
     CServiceManager* svc = CServiceManager::GetInstance();
     for (tagEventGroup group : m_groups)
         svc->DetachServiceEvent(this, group);
-    {
-        QMutexLocker lock(&m_eventMutex);
-        for (CEventBean* event : m_pendingEvents) {
-            if (event->type == EVENT_WALL_WINDOWS_CHANGED)
-                delete reinterpret_cast<ChangeList*>(event->lParam[0]);
-            delete event;
-        }
-        m_pendingEvents.clear();
-    }
+    m_events.Clear();
     delete ui;
 }
 
@@ -90,7 +94,7 @@ void WallForm::LoadWalls()
 
 void WallForm::OnServiceEvent(CEventBean* event)
 {
-    if (!event || event->type > EVENT_WALL_WINDOWS_CHANGED + 1)
+    if (!event || event->type > kLastPageEvent)
         return;
     CEventBean* copy = nullptr;
     switch (event->type) {
@@ -107,27 +111,18 @@ void WallForm::OnServiceEvent(CEventBean* event)
     default:
         return;
     }
-    {
-        QMutexLocker lock(&m_eventMutex);
-        m_pendingEvents.insert(copy);
-    }
+    m_events.Add(copy);
     emit report_event(copy);
 }
 
 void WallForm::OnReportEvent(CEventBean* event)
 {
-    {
-        QMutexLocker lock(&m_eventMutex);
-        if (!m_pendingEvents.remove(event))
-            return;
-    }
+    if (!m_events.Take(event))
+        return;
     switch (event->type) {
-    case EVENT_WALL_WINDOWS_CHANGED: {
-        auto* list = reinterpret_cast<ChangeList*>(event->lParam[0]);
-        m_pArea->OnWndListChanged(*list, static_cast<int>(event->lParam[1]));
-        delete list;
+    case EVENT_WALL_WINDOWS_CHANGED:
+        m_pArea->OnWndListChanged(*reinterpret_cast<ChangeList*>(event->lParam[0]), static_cast<int>(event->lParam[1]));
         break;
-    }
     case EVENT_DECODER_STATUS_CHANGED:
         m_pArea->RefreshScreens();
         break;
@@ -140,7 +135,7 @@ void WallForm::OnReportEvent(CEventBean* event)
     default:
         break;
     }
-    delete event;
+    DeleteCopy(event);
 }
 
 void WallForm::OnRefreshChn()

@@ -6,15 +6,13 @@
 // a second) to the panes. The wall and window toolbars, scenes and the
 // Screen Control tab grow here later.
 
-#include <QMutex>
-#include <QSet>
-
 #include <list>
 
 #include "kit/page_form.h"
 #include "observer.h"
 #include "records_event.h"
 #include "svc_codes.h"
+#include "wall/wall_event_copies.h"
 
 class LogicDevicePanel;
 class PatrolPanel;
@@ -59,7 +57,5 @@ private:
     WallArea* m_pArea = nullptr;
     std::list<tagEventGroup> m_groups;
     int m_nRefreshPending = 0;
-    // Events copied on the library's thread and not yet routed; freed with the page.
-    QMutex m_eventMutex;
-    QSet<CEventBean*> m_pendingEvents;
+    WallEventCopies m_events; // copied on the library's thread, not yet routed
 };

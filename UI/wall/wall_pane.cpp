@@ -338,6 +338,9 @@ void WallPane::resizeEvent(QResizeEvent* event)
 
 void WallPane::contextMenuEvent(QContextMenuEvent* event)
 {
+    // A window being chosen for a video offers nothing to change.
+    if (m_nSceneMode == SCENE_MODE_SELECT)
+        return;
     // A popup, not a nested event loop: the window may go while the menu is open.
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -43,8 +43,8 @@ void WallPane::dragEnterEvent(QDragEnterEvent* event)
     const QMimeData* mime = event->mimeData();
     const int type = mime->property("type").toInt();
     const int node = mime->property("lNodeType").toInt();
-    const bool accepted = type == TREE_DRAG_CHECKED_CHANNELS
-        || (type == TREE_DRAG_NODE && (node == TREE_NODE_VIDEO || node == TREE_NODE_SEQUENCE || node == TREE_NODE_SIGNAL_PORT));
+    const bool accepted = m_nSceneMode != SCENE_MODE_SELECT && (type == TREE_DRAG_CHECKED_CHANNELS
+        || (type == TREE_DRAG_NODE && (node == TREE_NODE_VIDEO || node == TREE_NODE_SEQUENCE || node == TREE_NODE_SIGNAL_PORT)));
     if (!accepted) {
         event->ignore();
         return;

@@ -167,9 +167,9 @@ private:
     void ApplyWndRect(CVideoWallSceneWndInfo& record, bool noSnap);
     void OpenFromDrag(const QRect& canvasRect);
     void RunEditScreen(qint64 wndId);
-    // Shows the overlay and the windows' pixel coordinates while a dialog runs.
-    void BeginCoordDialog();
-    void EndCoordDialog();
+    // Runs the window position dialog (preset to a position, when given)
+    // with the overlay over the typed area; the accepted area in position units.
+    bool RunCoordDialog(const QRect* preset, QRect& area);
     // The maximised rectangle of a window: from the screen under one unit inside
     // its top-left corner to the screen under one unit inside its bottom-right.
     QRect MaximizedRect(const QRect& pos) const;

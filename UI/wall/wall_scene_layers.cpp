@@ -24,7 +24,8 @@ void WallScene::SetLayer(WallScreen* screen, int layer)
 {
     if (!screen || m_cap.freeWindow == 0)
         return;
-    if (m_nSceneMode != SCENE_MODE_LOCAL) {
+    // Only an operated wall stacks on the device; a selection only looks.
+    if (m_nSceneMode == SCENE_MODE_OPERATE) {
         if (const int rc = CServiceManager::GetInstance()->VideoWallSetLayer(m_wall.id, screen->GetWndId(), layer)) {
             Fail(rc);
             return;

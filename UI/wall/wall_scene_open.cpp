@@ -321,38 +321,39 @@ void WallScene::SelectNew(WallScreen* screen)
 
 // ---- typed coordinates
 
-void WallScene::BeginCoordDialog()
-{
-    m_pOverlay->resize(0, 0);
-    m_pOverlay->show();
-    m_pOverlay->BringToFront();
-    emit show_screen_coord(true);
-}
-
-void WallScene::EndCoordDialog()
-{
-    emit show_screen_coord(false);
-    m_pOverlay->hide();
-}
-
-void WallScene::OpenWndByCoord()
+bool WallScene::RunCoordDialog(const QRect* preset, QRect& area)
 {
     int minW = m_cap.minWindowWidth;
     int minH = m_cap.minWindowHeight;
     WallScreenInfo dialog(&minW, &minH, m_coords.PixelWidthPtr(), m_coords.PixelHeightPtr(), nullptr);
+    if (preset)
+        dialog.SetArea(m_coords.Pos2Pixel(*preset));
     const QPointer<WallScene> self(this);
     connect(&dialog, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
-    BeginCoordDialog();
+    // The overlay and the windows' pixel coordinates show while the dialog runs.
+    m_pOverlay->resize(0, 0);
+    m_pOverlay->show();
+    m_pOverlay->BringToFront();
+    emit show_screen_coord(true);
     const int result = dialog.exec();
     if (!self)
-        return;
-    EndCoordDialog();
+        return false; // the canvas went with its page meanwhile
+    emit show_screen_coord(false);
+    m_pOverlay->hide();
     disconnect(&dialog, nullptr, this, nullptr);
     if (result != QDialog::Accepted)
-        return;
+        return false;
     QRect pixels;
     dialog.GetArea(pixels);
-    QRect area = m_coords.Pixel2Pos(pixels);
+    area = m_coords.Pixel2Pos(pixels);
+    return true;
+}
+
+void WallScene::OpenWndByCoord()
+{
+    QRect area;
+    if (!RunCoordDialog(nullptr, area))
+        return;
     // Typed coordinates pass the same opening rules as a drawn window.
     CHN_ID resource = 0;
     if (CheckOpenArea(area, resource))
@@ -372,20 +373,10 @@ void WallScene::RunEditScreen(qint64 wndId)
     WallScreen* screen = FindScreen(wndId);
     if (!screen)
         return;
-    const CVideoWallSceneWndBean& held = screen->Record();
-    int minW = m_cap.minWindowWidth;
-    int minH = m_cap.minWindowHeight;
-    WallScreenInfo dialog(&minW, &minH, m_coords.PixelWidthPtr(), m_coords.PixelHeightPtr(), nullptr);
-    dialog.SetArea(m_coords.Pos2Pixel(PosRect(held.left, held.top, held.right, held.bottom)));
-    const QPointer<WallScene> self(this);
-    connect(&dialog, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
-    BeginCoordDialog();
-    const int result = dialog.exec();
-    if (!self)
-        return;
-    EndCoordDialog();
-    disconnect(&dialog, nullptr, this, nullptr);
-    if (result != QDialog::Accepted)
+    const QRect held = PosRect(screen->Record().left, screen->Record().top, screen->Record().right,
+        screen->Record().bottom);
+    QRect area;
+    if (!RunCoordDialog(&held, area))
         return;
     // The window may have gone while the dialog was open.
     screen = FindScreen(wndId);
@@ -393,9 +384,6 @@ void WallScene::RunEditScreen(qint64 wndId)
         ORVANE_LOG(4, "Wnd %lld is gone", static_cast<long long>(wndId));
         return;
     }
-    QRect pixels;
-    dialog.GetArea(pixels);
-    const QRect area = m_coords.Pixel2Pos(pixels);
     CVideoWallSceneWndInfo record = screen->Record();
     record.left = area.left();
     record.top = area.top();

@@ -72,11 +72,6 @@ WallScreen::~WallScreen()
     m_pCurPane = nullptr;
     qDeleteAll(m_panes);
     m_panes.clear();
-    {
-        QMutexLocker lock(&m_eventMutex);
-        qDeleteAll(m_pendingEvents);
-        m_pendingEvents.clear();
-    }
     delete m_pNumber;
     delete m_pBottom;
     delete m_pLock;
@@ -99,20 +94,14 @@ void WallScreen::OnServiceEvent(CEventBean* event)
     if (!event || event->type != EVENT_WALL_ALARM_LINK_ENDED)
         return;
     auto* copy = new CEventBean(*event);
-    {
-        QMutexLocker lock(&m_eventMutex);
-        m_pendingEvents.insert(copy);
-    }
+    m_events.Add(copy);
     emit report_event(copy);
 }
 
 void WallScreen::OnReportEvent(CEventBean* pEvent)
 {
-    {
-        QMutexLocker lock(&m_eventMutex);
-        if (!m_pendingEvents.remove(pEvent))
-            return;
-    }
+    if (!m_events.Take(pEvent))
+        return;
     const int type = pEvent->type;
     delete pEvent;
     if (type == EVENT_WALL_ALARM_LINK_ENDED)

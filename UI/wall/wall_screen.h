@@ -6,8 +6,6 @@
 // position, stacking, maximise and closing through the canvas.
 
 #include <QList>
-#include <QMutex>
-#include <QSet>
 
 #include <list>
 
@@ -15,6 +13,7 @@
 #include "records_event.h"
 #include "records_wall.h"
 #include "wall/wall_pane.h"
+#include "wall/wall_event_copies.h"
 #include "wall/wall_pane_base.h"
 
 class QAction;
@@ -167,7 +166,5 @@ private:
     bool m_bAlarmLinkPlaying = false;
     bool m_bAlarmWnd = false;
     QPushButton* m_pAlarmBtn = nullptr;
-    // Events copied on the library's thread and not yet handled; freed with the window.
-    QMutex m_eventMutex;
-    QSet<CEventBean*> m_pendingEvents;
+    WallEventCopies m_events; // copied on the library's thread, not yet handled
 };

@@ -101,6 +101,17 @@ int SequenceChange(WALL_ID wallId, COMMON_ID id, int resType,
     });
 }
 
+// A running sequence paused or resumed.
+int SetSequencePaused(WALL_ID wallId, COMMON_ID id, int resType, bool pause)
+{
+    return SequenceChange(wallId, id, resType, [pause](COMMON_ID& held, int& paused) {
+        if (held <= 0)
+            return SVC_ERR_NOT_FOUND;
+        paused = pause ? 1 : 0;
+        return SVC_OK;
+    });
+}
+
 } // namespace
 
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
@@ -225,24 +236,14 @@ int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wallId, COMMON_ID id, int 
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall());
-    return simAudit_.Finish(SequenceChange(wallId, id, resType, [](COMMON_ID& held, int& paused) {
-        if (held <= 0)
-            return SVC_ERR_NOT_FOUND;
-        paused = 1;
-        return SVC_OK;
-    }));
+    return simAudit_.Finish(SetSequencePaused(wallId, id, resType, true));
 }
 
 int CServiceManager::VideoWallResumeSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType)
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall());
-    return simAudit_.Finish(SequenceChange(wallId, id, resType, [](COMMON_ID& held, int& paused) {
-        if (held <= 0)
-            return SVC_ERR_NOT_FOUND;
-        paused = 0;
-        return SVC_OK;
-    }));
+    return simAudit_.Finish(SetSequencePaused(wallId, id, resType, false));
 }
 
 int CServiceManager::VideoWallStopSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType)

@@ -30,17 +30,6 @@ WallScene* CanvasOf(WallArea* area, WALL_ID wall)
     return page ? page->GetScene() : nullptr;
 }
 
-std::unique_ptr<WallForm> MakePage()
-{
-    auto page = std::make_unique<WallForm>();
-    page->resize(1400, 700);
-    page->InitPage();
-    page->show();
-    if (!QTest::qWaitForWindowExposed(page.get()))
-        qWarning("window not exposed");
-    return page;
-}
-
 } // namespace
 
 class TestWallPage : public QObject {
@@ -185,11 +174,7 @@ private slots:
     void handOverThroughTheSelectionDialog()
     {
         const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4);
-        QWidget local;
-        local.resize(160, 90);
-        local.show();
-        const N_HWND hwnd = local.winId();
-        QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 6), hwnd, 0), 0);
+        LocalLive local(Chn("NVR Lobby", 6));
         PopupLog popups;
         ModalScript script;
         script.Then([](QWidget* w) {
@@ -219,22 +204,17 @@ private slots:
         QVERIFY(popups.Texts().contains(
             PopupLog::AsShown(QStringLiteral("Please select a window that is bound to a decoding channel."))));
         // The dialog is gone with its canvas; the picked sub-window still takes the view.
-        selection.playTrans(hwnd);
+        selection.playTrans(local.hwnd);
         CVideoWallSceneWndBean held;
         Svc()->VideoWallGetSceneWnd(QvWall(), id, held);
         QCOMPARE(held.subWnds.at(2).playStatus, int(WALL_PLAY_LIVE));
         QCOMPARE(held.subWnds.at(2).chnId, Chn("NVR Lobby", 6));
-        Svc()->AvStopPlay(hwnd);
     }
 
     void handOverPlaysOnThePickedPane()
     {
         const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4);
-        QWidget local;
-        local.resize(160, 90);
-        local.show();
-        const N_HWND hwnd = local.winId();
-        QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 6), hwnd, 0), 0);
+        LocalLive local(Chn("NVR Lobby", 6));
         WallSelectDlg dialog;
         dialog.show();
         dialog.OnSelWall(dialog.findChild<QComboBox*>()->findData(QVariant::fromValue<qlonglong>(QvWall())));
@@ -244,12 +224,11 @@ private slots:
         dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.GetSelPane());
-        dialog.GetSelPane()->PlayTransFromWnd(hwnd);
+        dialog.GetSelPane()->PlayTransFromWnd(local.hwnd);
         CVideoWallSceneWndBean held;
         Svc()->VideoWallGetSceneWnd(QvWall(), id, held);
         QCOMPARE(held.subWnds.at(1).chnId, Chn("NVR Lobby", 6));
         QCOMPARE(held.subWnds.at(1).playStatus, int(WALL_PLAY_LIVE));
-        Svc()->AvStopPlay(hwnd);
     }
 };
 

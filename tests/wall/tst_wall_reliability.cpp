@@ -22,22 +22,6 @@ using namespace walltest;
 
 namespace {
 
-std::unique_ptr<WallForm> MakePage()
-{
-    auto page = std::make_unique<WallForm>();
-    page->resize(1400, 700);
-    page->InitPage();
-    page->show();
-    if (!QTest::qWaitForWindowExposed(page.get()))
-        qWarning("window not exposed");
-    return page;
-}
-
-WallScene* CanvasOf(WallForm* page, WALL_ID wall)
-{
-    return page->GetWallArea()->GetWall(wall)->GetScene();
-}
-
 QString Reason(int code)
 {
     return TxtErrCode::GetInstance()->GetErrReason(code);
@@ -219,11 +203,7 @@ private slots:
         const CVideoWallSceneWndBean before = window->GetWndBean();
         const CVideoWallScene deviceBefore = Scene(wall);
         const int windowsBefore = scene->GetScreens().size();
-        QWidget local;
-        local.resize(100, 60);
-        local.show();
-        if (action == 12)
-            QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 4), local.winId(), 0), 0);
+        LocalLive local(action == 12 ? Chn("NVR Lobby", 4) : 0);
         PopupLog popups;
         simctl::FailNext(op.toStdString(), 1, SVC_ERR_TIMEOUT);
         WallPane* pane = window->GetPanes().first();
@@ -272,7 +252,7 @@ private slots:
             window->PlayAlarmLink(Chn("NVR Lobby", 1));
             break;
         case 12:
-            pane->PlayTransFromWnd(local.winId());
+            pane->PlayTransFromWnd(local.hwnd);
             break;
         case 13:
             window->SetLayout(VIDEO_LAYOUT_4);
@@ -312,8 +292,6 @@ private slots:
             QCOMPARE(after.seqId, before.seqId);
             QCOMPARE(after.maximized, before.maximized);
         }
-        if (action == 12)
-            Svc()->AvStopPlay(local.winId());
     }
 };
 

@@ -326,6 +326,28 @@ private slots:
         QVERIFY(scene->GetScreens().isEmpty());
     }
 
+    void selectModeCallsNothing()
+    {
+        simctl::PutWallWindows(QvWall(), { WindowAt(QvWall(), PosRect(0, 0, U, U), 11, 1),
+                                             WindowAt(QvWall(), PosRect(U / 2, 0, U + U / 2, U), 12, 2) });
+        for (const char* op : { "VideoWallSetLayer", "VideoWallSetLocked", "VideoWallDelSceneWnd",
+                 "VideoWallEditSceneWnd", "VideoWallRealPlay", "VideoWallStopPlay" })
+            simctl::FailAlways(op, SVC_ERR_SYSTEM);
+        auto scene = MakeCanvas(QvWall(), SCENE_MODE_SELECT);
+        PopupLog popups;
+        WallScreen* lower = scene->GetScreens().first();
+        WallPane* pane = lower->GetPanes().first();
+        Press(pane, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        Release(pane, QPoint(5, 5), Qt::LeftButton);
+        QCOMPARE(scene->GetCurPane(), pane);
+        QVERIFY(!OpenPaneMenu(pane));
+        DropNode(pane, TREE_NODE_VIDEO, Chn("NVR Lobby", 2));
+        QTest::qWait(50);
+        QCOMPARE(pane->GetSubWndInfo().chnId, 0LL);
+        QCOMPARE(popups.Count(), 0);
+        QCOMPARE(Scene(QvWall()).windows.front().layer, 11);
+    }
+
     // ---- rules of the area
 
     void snapping_data()

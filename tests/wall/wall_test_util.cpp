@@ -1,6 +1,8 @@
 #include "wall_test_util.h"
 
 #include "wall/alarm_qv_wall_ini.h"
+#include "wall/wall_area.h"
+#include "wall/wall_video_wall.h"
 
 namespace walltest {
 
@@ -34,6 +36,36 @@ std::unique_ptr<WallScene> MakeCanvas(WALL_ID id, int mode, bool loadScene)
     if (!QTest::qWaitForWindowExposed(scene.get()))
         qWarning("window not exposed");
     return scene;
+}
+
+std::unique_ptr<WallForm> MakePage()
+{
+    auto page = std::make_unique<WallForm>();
+    page->resize(1400, 700);
+    page->InitPage();
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        qWarning("page not exposed");
+    return page;
+}
+
+WallScene* CanvasOf(WallForm* page, WALL_ID wall)
+{
+    WallVideoWall* tab = page->GetWallArea()->GetWall(wall);
+    return tab ? tab->GetScene() : nullptr;
+}
+
+LocalLive::LocalLive(CHN_ID chn)
+{
+    widget.resize(160, 90);
+    widget.show();
+    hwnd = widget.winId();
+    Svc()->AvPlayLive(chn, hwnd, 0);
+}
+
+LocalLive::~LocalLive()
+{
+    Svc()->AvStopPlay(hwnd);
 }
 
 qint64 PutWindow(WALL_ID wall, const QRect& screens, int layout, int number)

@@ -15,6 +15,7 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "wall/wall_form.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -72,6 +73,11 @@ inline CHN_ID Chn(const char* device, int number)
 // 3 x 2 wall of 1080p screens is then 320 x 180 canvas pixels).
 std::unique_ptr<WallScene> MakeCanvas(WALL_ID id, int mode = SCENE_MODE_OPERATE, bool loadScene = true);
 
+// The wall page after a login, shown at 1400 x 700.
+std::unique_ptr<WallForm> MakePage();
+// The canvas of a wall on the page.
+WallScene* CanvasOf(WallForm* page, WALL_ID wall);
+
 // A window written to the wall as another client would; its id.
 qint64 PutWindow(WALL_ID wall, const QRect& screens, int layout = 0, int number = 1);
 
@@ -110,5 +116,13 @@ inline QRect WindowPos(const CVideoWallSceneWndBean& w)
 {
     return PosRect(w.left, w.top, w.right, w.bottom);
 }
+
+// A local pane playing a camera live, as a live page's pane would: its window handle.
+struct LocalLive {
+    explicit LocalLive(CHN_ID chn);
+    ~LocalLive();
+    QWidget widget;
+    N_HWND hwnd = 0;
+};
 
 } // namespace walltest
