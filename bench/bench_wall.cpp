@@ -69,7 +69,8 @@ void BM_WallCanvasDrag(benchmark::State& state)
     scene.SetWallInfo(wall, cap);
     scene.RefreshCurScene();
     scene.show();
-    QTest::qWaitForWindowExposed(&scene);
+    if (!QTest::qWaitForWindowExposed(&scene))
+        state.SkipWithError("canvas not exposed");
     QApplication::processEvents();
     WallScreen* window = nullptr;
     for (WallScreen* w : scene.GetScreens()) {
@@ -133,7 +134,8 @@ void BM_PlainSceneDrag(benchmark::State& state)
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.resize(kCanvas);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    if (!QTest::qWaitForWindowExposed(&view))
+        state.SkipWithError("view not exposed");
     QApplication::processEvents();
     const QPoint grip = view.mapFromScene(first->rect().center());
     first->setZValue(kWindows + 1); // on top, as the dragged canvas window comes

@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("restore a maximised window") << "VideoWallMaxWnd" << 13;
         QTest::newRow("read the scene") << "VideoWallGetCurScene" << 14;
         QTest::newRow("read a window's layouts") << "GetChnInfo" << 15;
+        QTest::newRow("resume a tour") << "VideoWallResumeSeqDisplay" << 16;
+        QTest::newRow("restore a maximised sub-window") << "VideoWallMaxSubWnd" << 17;
     }
     void serviceFailures()
     {
@@ -176,13 +178,14 @@ private slots:
         wnd.right = U;
         wnd.bottom = U;
         wnd.layer = 20;
-        wnd.layout = action == 6 || action == 7 || action == 8 ? VIDEO_LAYOUT_4 : 0;
-        wnd.maximized = action == 13 ? 1 : 0;
+        wnd.layout = action == 6 || action == 7 || action == 8 || action == 16 || action == 17 ? VIDEO_LAYOUT_4 : 0;
+        wnd.maximized = action == 13 || action == 17 ? 1 : 0;
         wnd.resId = dc ? Wall(wall).bindings.at(1) : Wall(wall).devId;
         std::list<CPatrolBean> tours;
         Svc()->PatrolQueryElement(tours, 1);
-        if (action == 7 || action == 8)
+        if (action == 7 || action == 8 || action == 16)
             wnd.seqId = tours.front().id;
+        wnd.seqPaused = action == 16 ? 1 : 0;
         CVideoWallSceneWndBean other = wnd;
         other.left = U / 2;
         other.right = U + U / 2;
@@ -265,6 +268,13 @@ private slots:
             QVERIFY(!window->GetLayoutItems(layouts));
             break;
         }
+        case 16:
+            window->PausePatrol(false);
+            break;
+        case 17:
+            window->SetSelected(true);
+            window->SetLayout(VIDEO_LAYOUT_9);
+            break;
         default:
             break;
         }
@@ -291,6 +301,7 @@ private slots:
             QCOMPARE(after.layer, before.layer);
             QCOMPARE(after.seqId, before.seqId);
             QCOMPARE(after.maximized, before.maximized);
+            QCOMPARE(after.seqPaused, before.seqPaused);
         }
     }
 };

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,8 +17,8 @@
 #include <memory>
 
 #include "host_support/tool_app.h"
+#include "host_support/tool_frame.h"
 #include "service_manager.h"
-#include "shell/custom_form.h"
 #include "shell/frame.h"
 #include "shell/module_btn.h"
 #include "sim_control.h"
@@ -37,24 +36,12 @@ constexpr int U = WALL_POS_UNITS_PER_SCREEN;
 
 void Shot(const QString& name)
 {
-    QTest::qWait(700);
-    const QPixmap pixmap = QGuiApplication::primaryScreen()->grabWindow(0);
-    pixmap.save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    toolapp::ShootScreen(g_out, name);
 }
 
 CHN_ID Chn(const char* device, int number)
 {
     return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
-}
-
-void Click(Frame* frame, int button)
-{
-    CustomForm* home = frame->GetHomePage();
-    QWidget* target = home->Tile(button);
-    if (!target || !target->isVisible())
-        target = reinterpret_cast<QWidget*>(home->Icon(button));
-    if (target)
-        QTest::mouseClick(target, Qt::LeftButton);
 }
 
 void Mouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -102,16 +89,8 @@ int main(int argc, char* argv[])
     toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->StartupService();
-    svc->SessionLogin("admin", "Orvane#2026", 0);
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
-    if (!QTest::qWaitForWindowExposed(frame))
-        std::fprintf(stderr, "main window not shown\n");
-    QTest::qWait(500);
-
-    Click(frame, PAGE_BTN_WALL);
+    Frame* frame = toolapp::StartLoggedIn();
+    toolapp::ClickModule(frame, PAGE_BTN_WALL);
     auto* page = dynamic_cast<WallForm*>(frame->GetPage(TAB_PAGE_WALL));
     if (!page) {
         std::fprintf(stderr, "no wall page\n");
@@ -183,8 +162,6 @@ int main(int argc, char* argv[])
     Open(dc, 1, 1, 1, 1);
     Shot(QStringLiteral("wall_decoder"));
 
-    delete frame;
-    svc->SessionLogout();
-    svc->CleanupService();
+    toolapp::StopLoggedIn(frame);
     return 0;
 }
