@@ -8,23 +8,24 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "../wall/wall_test_util.h"
 #include "e2e_util.h"
 #include "kit/custom_edit.h"
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
 #include "test_registry.h"
+#include "wall_e2e_util.h"
 #include "wall/alarm_qv_wall_ini.h"
 #include "wall/wall_area.h"
 #include "wall/wall_form.h"
 #include "wall/wall_grid.h"
 #include "wall/wall_pane_status.h"
+#include "wall/wall_screen.h"
 #include "wall/wall_screen_info.h"
 #include "wall/wall_screen_status.h"
 #include "wall/wall_video_wall.h"
 
-using namespace walltest;
+using namespace walle2e;
 
 class TestWallE2E : public QObject {
     Q_OBJECT

@@ -98,7 +98,9 @@ int main(int argc, char* argv[])
     }
     QTest::qWait(300);
     WallArea* area = page->GetWallArea();
-    WallScene* qv = area->GetWall(simctl::WallIdByName("Control Room Wall"))->GetScene();
+    const WALL_ID qvId = simctl::WallIdByName("Control Room Wall");
+    area->SetCurWall(qvId);
+    WallScene* qv = area->GetWall(qvId)->GetScene();
     Shot(QStringLiteral("wall_empty"));
 
     // Layouts: a wide window of nine, one of four, one single.
