@@ -9191,8 +9191,35 @@
 <context>
     <name>WallForm</name>
     <message>
-        <source>QV Video Wall</source>
-        <translation>QV电视墙</translation>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation>设为报警窗口</translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation>取消报警窗口</translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation>恢复之前的视频</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
     </message>
 </context>
 <context>
@@ -9203,14 +9230,76 @@
     </message>
 </context>
 <context>
-    <name>WallSelectDlg</name>
+    <name>WallScene</name>
     <message>
-        <source>Play To Video Wall</source>
-        <translation>播放到电视墙</translation>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
     </message>
     <message>
-        <source>No video wall is configured.</source>
-        <translation>未配置电视墙。</translation>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation>不支持开窗。</translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation>不支持窗口叠加。</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation>窗口数已达上限。</translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation>按住右键拖动即可开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Alarming Window</source>
+        <translation>报警窗口</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9219,6 +9308,52 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完成设置。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenStatus</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Video Wall</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,14 @@ public:
 
     // Panes a window layout (tagVideoLayout 0 to 20) shows; 0 for any other value.
     static int GetWndCountByViewLayout(int layout);
+    // The pixel size of one screen in an output format (0-26); false, the sizes
+    // untouched, for any other value.
+    static bool GetRealPixel(int format, int& width, int& height);
+    // The stream to play for a stream choice in a window of the layout: 255
+    // (automatic) becomes the one the layout's pane count suits, any other
+    // choice stays. The wall variant is for a wall window's decoder.
+    static int SwitchStreamId(int layout, int stream);
+    static int SwitchWallStreamId(int layout, int stream);
     // A folder or file path as the configuration keeps it: absolute, without
     // "." and ".." steps or doubled separators, a folder's trailing separator
     // kept. 0, or SVC_ERR_INVALID_ARG (result empty) for an empty or relative path.
