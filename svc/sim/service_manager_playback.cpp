@@ -237,10 +237,8 @@ int CServiceManager::AvRecordStartDownload(
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
-    CRecordParam settings;
-    const int read = GetSysConfig(SYSCONFIG_RECORD, &settings);
-    if (read != SVC_OK)
-        return simAudit_.Finish(read);
+    // The service reads its own settings, not through the client's call.
+    const CRecordParam settings = SimCore::Instance().Site().Config().record;
     unsigned int taskId = 0;
     return simAudit_.Finish(SimCore::Instance().Downloads().Start(chnId, recordSrc, recordType, begin, end, speed,
         QString::fromStdString(settings.downloadPath), settings.downloadFormat == 0, taskId));

@@ -258,7 +258,8 @@ SIMCTL_EXPORT int WriteVideoFile(const std::string& path, int frames);
 SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
 // Recording downloads (sim_control_downloads.cpp). The pace: recorded seconds
 // a transfer at normal speed covers in one second (high twice, top four
-// times; 0 as fast as the pictures are made); running transfers follow it.
+// times; 0 as fast as the pictures are made, negative the usual pace);
+// running transfers follow it.
 SIMCTL_EXPORT void SetDownloadPace(int recordedSecondsPerSecond);
 // The free room the downloads' check sees, in bytes (-1: the disk's own).
 SIMCTL_EXPORT void SetDownloadFreeSpace(long long bytes);

@@ -143,12 +143,7 @@ int SimDownloads::Start(CHN_ID chnId, int recordSrc, int recordType, long long b
         dir += QLatin1Char('/');
     bean.downloadFolder = dir.toLocal8Bit().toStdString();
     bean.totalSeconds = static_cast<int>(recorded);
-    NameTask(task);
-    m_queue.push_back(taskId);
-    SetState(task, DOWNLOAD_STATE_WAITING);
-    while (static_cast<int>(m_threads.size()) < kSlots)
-        m_threads.emplace_back([this] { Run(); });
-    m_changed.notify_all();
+    Enqueue(task);
     return 0;
 }
 
@@ -163,9 +158,7 @@ int SimDownloads::StopTask(unsigned int taskId)
         task.stop = true; // the transfer closes its file and reports
         m_changed.notify_all();
     } else if (task.bean.state == DOWNLOAD_STATE_WAITING) {
-        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), taskId), m_queue.end());
-        m_reserved.erase(QString::fromLocal8Bit(task.bean.downloadFolder.c_str())
-            + QFileInfo(QString::fromLocal8Bit(task.bean.fileName.c_str())).completeBaseName());
+        Unqueue(task);
         SetState(task, DOWNLOAD_STATE_STOPPED);
         m_changed.notify_all();
     }
@@ -186,12 +179,7 @@ int SimDownloads::Restart(unsigned int taskId)
     task.bean.errorCode = 0;
     task.bean.downloadedBytes = 0;
     task.bean.downloadedSeconds = 0;
-    NameTask(task);
-    m_queue.push_back(taskId);
-    SetState(task, DOWNLOAD_STATE_WAITING);
-    while (static_cast<int>(m_threads.size()) < kSlots)
-        m_threads.emplace_back([this] { Run(); });
-    m_changed.notify_all();
+    Enqueue(task);
     return 0;
 }
 
@@ -210,13 +198,28 @@ int SimDownloads::Clear(unsigned int taskId)
         return 0;
     }
     if (task.bean.state == DOWNLOAD_STATE_WAITING) {
-        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), taskId), m_queue.end());
-        m_reserved.erase(QString::fromLocal8Bit(task.bean.downloadFolder.c_str())
-            + QFileInfo(QString::fromLocal8Bit(task.bean.fileName.c_str())).completeBaseName());
+        Unqueue(task);
     }
     m_tasks.erase(it);
     m_changed.notify_all();
     return 0;
+}
+
+void SimDownloads::Enqueue(Task& task)
+{
+    NameTask(task);
+    m_queue.push_back(task.bean.taskId);
+    SetState(task, DOWNLOAD_STATE_WAITING);
+    while (static_cast<int>(m_threads.size()) < kSlots)
+        m_threads.emplace_back([this] { Run(); });
+    m_changed.notify_all();
+}
+
+void SimDownloads::Unqueue(Task& task)
+{
+    m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), task.bean.taskId), m_queue.end());
+    m_reserved.erase(QString::fromLocal8Bit(task.bean.downloadFolder.c_str())
+        + QFileInfo(QString::fromLocal8Bit(task.bean.fileName.c_str())).completeBaseName());
 }
 
 int SimDownloads::Pending()
@@ -268,7 +271,7 @@ void SimDownloads::Reset()
 void SimDownloads::SetPace(int recordedSecondsPerSecond)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pace = std::max(0, recordedSecondsPerSecond);
+    m_pace = recordedSecondsPerSecond < 0 ? kDefaultPace : recordedSecondsPerSecond;
     m_changed.notify_all();
 }
 

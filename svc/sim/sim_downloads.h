@@ -61,7 +61,8 @@ public:
     void Reset();
 
     // Recorded seconds per second at normal speed; 0 transfers as fast as the
-    // pictures are made. Applies to running transfers too.
+    // pictures are made, a negative value restores the usual pace. Applies to
+    // running transfers too.
     void SetPace(int recordedSecondsPerSecond);
     // The free room the check sees (-1: the disk's own).
     void SetFreeSpace(long long bytes);
@@ -83,6 +84,10 @@ private:
 
     void Run();
     void Transfer(unsigned int taskId);
+    // Under the lock: names the task and queues it as waiting (threads as
+    // needed); takes a waiting task out of the queue, freeing its name.
+    void Enqueue(Task& task);
+    void Unqueue(Task& task);
     // Picks a name for the task's span no file (complete or partial) and no
     // other task holds; under the lock.
     void NameTask(Task& task);

@@ -8,6 +8,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "playback/playback_custom_tag.h"
@@ -318,8 +319,8 @@ private slots:
         int rows = -1;
         QTimer::singleShot(0, [&rows] {
             if (auto* dlg = QApplication::activeModalWidget()) {
-                if (auto* list = dlg->findChild<QTreeWidget*>(QStringLiteral("oRecordList")))
-                    rows = list->topLevelItemCount();
+                if (auto* list = dlg->findChild<QTableWidget*>(QStringLiteral("FileTableWdt")))
+                    rows = list->rowCount();
                 static_cast<QDialog*>(dlg)->reject();
             }
         });
