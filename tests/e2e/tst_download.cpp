@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(tasks->CurrentTab(), int(TaskWindow::TAB_RECORDING_DOWNLOAD));
         QTRY_COMPARE(tasks->DownloadTasks().size(), 2);
         QTRY_VERIFY(m_notes.contains(QStringLiteral("A recording download task is created(Lobby Cam 01).")));
-        QVERIFY(m_notes.contains(QStringLiteral("A recording download task is created(Lobby Cam 02).")));
+        QTRY_VERIFY(m_notes.contains(QStringLiteral("A recording download task is created(Lobby Cam 02).")));
 
         // Rising progress on both.
         QTRY_VERIFY(Row(tasks, LobbyCam(1))->m_task.progress > 0 && Row(tasks, LobbyCam(2))->m_task.progress > 0);
