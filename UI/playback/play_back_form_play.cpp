@@ -9,13 +9,17 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 #include "download/record_download.h"
 #include "kit/pop_info.h"
 #include "playback/play_back_form.h"
 #include "playback/play_back_timeline_form.h"
 #include "playback/playback_file_view.h"
+#include "playback/playback_lock_file.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
+#include "playback/playback_tag_view.h"
 #include "playback/smart_search.h"
 #include "playback/timeline_math.h"
 #include "service_manager.h"
@@ -315,8 +319,21 @@ void PlayBackForm::OnDownloadRecrod(N_TIME_T begin, N_TIME_T end)
     request.endTime = end;
     request.recordSrc = mgr->GetRecordSource();
     request.recordType = mgr->GetRecordType();
+    // Tags and locks too, for the channels the operator may download.
     CHN_TAG_MAP tags;
     CHN_LOCK_MAP locks;
+    CHN_TAG_MAP listedTags;
+    CHN_LOCK_MAP listedLocks;
+    m_pRightPanel->TagView()->GetTagMap(listedTags);
+    m_pRightPanel->LockFile()->GetLockMap(listedLocks);
+    for (auto& chn : listedTags) {
+        if (mayDownload(chn.first))
+            tags[chn.first] = std::move(chn.second);
+    }
+    for (auto& chn : listedLocks) {
+        if (mayDownload(chn.first))
+            locks[chn.first] = std::move(chn.second);
+    }
     RecordDownload dialog(records, request, tags, locks, m_nPlaybackType, this);
     dialog.exec();
 }

@@ -51,6 +51,20 @@ void Tick(TaskWindow& window, int row)
     model->setData(model->index(row, DownloadInfoModel::COL_CHECK), Qt::Checked, Qt::CheckStateRole);
 }
 
+// True when the cell (its bottom line left out) holds more than one colour:
+// something was painted on the row's background.
+bool Painted(const QImage& image, const QRect& cell)
+{
+    const QRgb background = image.pixel(cell.topLeft());
+    for (int y = cell.top(); y < cell.bottom() - 1; ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (image.pixel(x, y) != background)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestTaskWindowDownload : public QObject {
@@ -234,7 +248,13 @@ private slots:
         RecDownloadTableView* view = window.DownloadTable();
         const QRect cell = view->visualRect(view->model()->index(0, DownloadInfoModel::COL_OPERATE));
         QTest::mouseMove(view->viewport(), cell.center());
-        QVERIFY(!view->grab().isNull());
+        // A button is painted exactly where the state offers one.
+        const QImage image = view->viewport()->grab().toImage();
+        QVERIFY(!image.isNull());
+        for (int column = DownloadInfoModel::COL_PLAY; column <= DownloadInfoModel::COL_DELETE; ++column) {
+            const QRect at = view->visualRect(view->model()->index(0, column));
+            QVERIFY2(Painted(image, at) == !D::ButtonTip(column, state).isEmpty(), qPrintable(QString::number(column)));
+        }
         QCOMPARE(view->model()->index(0, DownloadInfoModel::COL_OPERATE).data(Qt::ToolTipRole).toString(), operate);
     }
 
