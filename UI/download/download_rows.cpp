@@ -1,5 +1,8 @@
 #include "download/download_rows.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 #include "common/txt_rc.h"
 #include "download/by_file_item.h"
 #include "kit/custom_table_wdt.h"
@@ -20,6 +23,13 @@ QString ChannelName(CHN_ID chnId)
 QString TimeText(N_TIME_T time)
 {
     return QString::fromStdString(CCommonUtil::GetLocalTimeString(time));
+}
+
+int TimeColumnWidth(const QWidget* table, int width)
+{
+    // Room for the cell's margins beside the text.
+    const int needed = table->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 16;
+    return qMax(width, needed);
 }
 
 QString LengthText(long long seconds)

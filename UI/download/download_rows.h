@@ -7,6 +7,7 @@
 #include "records_playback.h"
 
 class CustomTableWdt;
+class QWidget;
 
 namespace downloadrows {
 
@@ -14,6 +15,9 @@ namespace downloadrows {
 QString ChannelName(CHN_ID chnId);
 // Local "yyyy-MM-dd hh:mm:ss".
 QString TimeText(N_TIME_T time);
+// A time column's width: the one given, or what a time text needs in the
+// widget's font, whichever is larger.
+int TimeColumnWidth(const QWidget* table, int width);
 // "hh:mm:ss", hours beyond a day included.
 QString LengthText(long long seconds);
 // Columns first .. first + 4 of a row: channel (its id), start, end, length

@@ -33,8 +33,10 @@ void MultiDownloadWindow::InitFileTable()
     table->setHorizontalHeaderLabels({ QStringLiteral("√"), tr("Channel Name"), tr("Start Time"), tr("End Time"),
         tr("Total Length"), tr("Recording Type") });
     const int widths[] = { 20, 180, 140, 140, 100 };
-    for (int column = 0; column < COL_TYPE; ++column)
-        table->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < COL_TYPE; ++column) {
+        const bool time = column == COL_START || column == COL_END;
+        table->setColumnWidth(column, time ? downloadrows::TimeColumnWidth(table, widths[column]) : widths[column]);
+    }
     table->verticalHeader()->hide();
 }
 

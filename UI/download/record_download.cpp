@@ -24,12 +24,16 @@ enum LockColumn { LOCK_CHECK, LOCK_CHANNEL, LOCK_START, LOCK_END, LOCK_LENGTH, L
 
 const char* const kEditFormat = "yyyy/MM/dd HH:mm:ss";
 
-void SetHeader(CustomTableWdt* table, const QStringList& labels, const QList<int>& widths)
+// Time columns are widened when their texts need it.
+void SetHeader(CustomTableWdt* table, const QStringList& labels, const QList<int>& widths,
+    const QList<int>& timeColumns = {})
 {
     table->setColumnCount(labels.size());
     table->setHorizontalHeaderLabels(labels);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < widths.size(); ++column) {
+        table->setColumnWidth(column,
+            timeColumns.contains(column) ? downloadrows::TimeColumnWidth(table, widths[column]) : widths[column]);
+    }
     table->verticalHeader()->hide();
 }
 
@@ -67,10 +71,11 @@ RecordDownload::RecordDownload(CHN_SOURCE_RECORD_MAP& records, const RecordDownl
     ui->label->hide();
     ui->label_diskSpace->hide();
 
-    SetUpForPlaybackType();
-
+    // Named before the set-up shows them: a shown button keeps the look it was polished with.
     for (QPushButton* b : { ui->pushButton_File, ui->pushButton_Time, ui->pushButton_Tag, ui->pushButton_Lock })
         b->setObjectName(QStringLiteral("CustomTabBtn2"));
+    SetUpForPlaybackType();
+
     ui->radio_instant->hide();
     for (QFrame* f : { ui->frame_Btn, ui->frame_File, ui->frame_Time })
         f->setFrameShape(QFrame::NoFrame);
@@ -143,7 +148,7 @@ void RecordDownload::InitFileTable()
     SetHeader(ui->FileTableWdt,
         { QStringLiteral("√"), tr("Video Channel"), tr("Start Time"), tr("End Time"), tr("Total Length"),
             tr("Recording Type"), tr("Source") },
-        { 20, 180, 140, 140, 120, 120, 100 });
+        { 20, 180, 140, 140, 120, 120, 100 }, { FILE_START, FILE_END });
 }
 
 void RecordDownload::FillFileRows()
@@ -212,7 +217,7 @@ void RecordDownload::FillTagRows()
     SetHeader(table,
         { QStringLiteral("√"), tr("Channel Name"), tr("Tag Name"), tr("Tag Time"), tr("Start Before(s)"),
             tr("Stop After(s)") },
-        { 20, 180, 180, 150, 150 });
+        { 20, 180, 180, 150, 150 }, { TAG_TIME });
     for (const auto& chn : m_tags) {
         const QString name = downloadrows::ChannelName(chn.first);
         for (const CPlaybackTagInfo& tag : chn.second) {
@@ -232,7 +237,7 @@ void RecordDownload::FillLockRows()
     SetHeader(table,
         { QStringLiteral("√"), tr("Channel Name"), tr("Start Time"), tr("End Time"), tr("Total Length"),
             tr("Description") },
-        { 20, 180, 140, 140, 150, 100 });
+        { 20, 180, 140, 140, 150, 100 }, { LOCK_START, LOCK_END });
     for (const auto& chn : m_locks) {
         const QString name = downloadrows::ChannelName(chn.first);
         for (const CPlaybackLockInfo& lock : chn.second) {

@@ -1,6 +1,8 @@
 #include "download/record_download_delegate.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyleOptionProgressBar>
@@ -17,6 +19,29 @@ const QColor kEdge(0xB6, 0xBA, 0xBD);
 QString TimeText(long long time)
 {
     return QString::fromStdString(CCommonUtil::GetLocalTimeString(time));
+}
+
+// One line kept whole where it can be: a font up to a quarter smaller
+// before the text is cut short.
+void DrawFitted(QPainter* painter, const QRect& rect, const QString& text)
+{
+    QFont font = painter->font();
+    const bool points = font.pointSizeF() > 0;
+    const qreal size = points ? font.pointSizeF() : font.pixelSize();
+    const qreal step = points ? 0.5 : 1.0;
+    for (qreal s = size; s >= size * 0.75; s -= step) {
+        if (points)
+            font.setPointSizeF(s);
+        else
+            font.setPixelSize(qRound(s));
+        if (QFontMetrics(font).horizontalAdvance(text) <= rect.width())
+            break;
+    }
+    painter->save();
+    painter->setFont(font);
+    painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
+    painter->restore();
 }
 
 } // namespace
@@ -157,10 +182,10 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         break;
     }
     case DownloadInfoModel::COL_TIME:
-        painter->drawText(QRect(QPoint(r.left(), r.top() + 5), QPoint(r.right(), r.top() + 25)),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tr("Start Time:") + TimeText(item->m_task.beginTime));
-        painter->drawText(QRect(QPoint(r.left(), r.top() + 25), r.bottomRight()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tr("End Time:") + TimeText(item->m_task.endTime));
+        DrawFitted(painter, QRect(QPoint(r.left(), r.top() + 5), QPoint(r.right() - 4, r.top() + 25)),
+            tr("Start Time:") + TimeText(item->m_task.beginTime));
+        DrawFitted(painter, QRect(QPoint(r.left(), r.top() + 25), QPoint(r.right() - 4, r.bottom())),
+            tr("End Time:") + TimeText(item->m_task.endTime));
         break;
     case DownloadInfoModel::COL_PROGRESS:
         PaintProgress(painter, r, item);

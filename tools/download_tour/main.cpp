@@ -33,8 +33,10 @@
 #include "kit/tree_item_bean.h"
 #include "kit/treemodel.h"
 #include "service_manager.h"
+#include "shell/custom_form.h"
 #include "shell/frame.h"
 #include "shell/frame_statue.h"
+#include "shell/module_btn.h"
 #include "sim_control.h"
 
 namespace {
@@ -71,7 +73,8 @@ void StartTasks()
     svc->AvRecordStartDownload(Lobby(3), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, At(8), At(9), 1);
     simctl::WaitDownloads(30000);
     simctl::SetDownloadPace(60);
-    for (int n = 4; n <= 8; ++n)
+    // Four transfer at once: the last of these waits.
+    for (int n = 4; n <= 10; ++n)
         svc->AvRecordStartDownload(Lobby(n), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, At(0), At(23, 59), 0);
     Later(1500, [] {
         // The last one started stops with what it holds.
@@ -157,7 +160,10 @@ int main(int argc, char* argv[])
             request.recordType = RECORD_TYPE_ALL;
             CHN_TAG_MAP tags;
             CHN_LOCK_MAP locks;
-            dialog = std::make_unique<RecordDownload>(records, request, tags, locks, 0, frame);
+            // Opened over the playback page, as the page opens it.
+            frame->GetHomePage()->Tile(PAGE_BTN_PLAYBACK)->click();
+            QWidget* page = frame->GetPage(TAB_PAGE_PLAYBACK);
+            dialog = std::make_unique<RecordDownload>(records, request, tags, locks, 0, page ? page : frame);
             dialog->show();
             auto* table = dialog->findChild<CustomTableWdt*>(QStringLiteral("FileTableWdt"));
             table->SetRowChecked(1, true);
