@@ -22,3 +22,15 @@ void RecDownloadTableView::mousePressEvent(QMouseEvent* event)
     else if (column == DownloadInfoModel::COL_FOLDER || column == DownloadInfoModel::COL_DELETE)
         emit btn_openfolder_del(index.row(), column);
 }
+
+void RecDownloadTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+    const QVector<int>& roles)
+{
+    if (!topLeft.isValid() || topLeft.row() != bottomRight.row() || topLeft.parent() != bottomRight.parent()) {
+        TableViewEx::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (isRowHidden(topLeft.row()))
+        return;
+    viewport()->update(visualRect(topLeft) | visualRect(bottomRight));
+}

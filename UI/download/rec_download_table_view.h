@@ -18,4 +18,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A change within one row repaints only its cells: for any range the
+    // base repaints the whole table, which a stream of progress reports
+    // turns into a repaint of every row several times a second.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+        const QVector<int>& roles = QVector<int>()) override;
 };
