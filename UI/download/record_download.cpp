@@ -53,6 +53,7 @@ RecordDownload::RecordDownload(CHN_SOURCE_RECORD_MAP& records, const RecordDownl
     , ui(new Ui::RecordDownload)
     , m_pTabGroup(new QButtonGroup(this))
     , m_nPlaybackType(playbackType)
+    , m_request(request)
     , m_chnId(request.chnId)
     , m_nRecordType(request.recordType)
     , m_beginTime(request.beginTime)

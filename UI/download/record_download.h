@@ -43,6 +43,9 @@ public:
 
     int PlaybackType() const { return m_nPlaybackType; }
     int CurrentPage() const;
+    // What the page gave: the recordings listed and the pane's request.
+    const CHN_SOURCE_RECORD_MAP& Records() const { return m_records; }
+    const RecordDownloadRequest& Request() const { return m_request; }
 
 private slots:
     void on_btnCancel_clicked();
@@ -69,6 +72,7 @@ private:
     Ui::RecordDownload* ui;
     QButtonGroup* m_pTabGroup;
     int m_nPlaybackType;
+    RecordDownloadRequest m_request;
     CHN_ID m_chnId;
     int m_nRecordType;
     N_TIME_T m_beginTime;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -106,4 +107,7 @@ public:
     // How many recorded seconds one second of play covers at a speed
     // (tagPlaybackSpeed); negative backwards, 1 for an unknown code.
     static double GetPlaybackSpeedMagnification(int speed);
+    // The first and the last second of a local day (00:00:00 and 23:59:59);
+    // an invalid date gives -1 for both.
+    static void GetDayBeginEndTime(const QDate& day, long long& begin, long long& end);
 };

@@ -20,6 +20,7 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_camcfg.h"
+#include "records_osd.h"
 #include "records_av.h"
 #include "records_cloud.h"
 #include "records_device.h"
@@ -710,6 +711,22 @@ public:
     int DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& capability);
     int DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
     int DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
+    // On-screen display (records_osd.h), kept like the image values and drawn
+    // into the channel's pictures. A write is refused with SVC_ERR_INVALID_ARG
+    // for another area or slot count, a position outside 0-9999, a content
+    // type, format id, font size or alignment neither offered nor already
+    // held, or a text that is not zero-terminated UTF-8; the areas' second
+    // word stays as held. A camera without OSD answers SVC_ERR_NOT_SUPPORTED
+    // to the writes.
+    int DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& capability);
+    int DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents);
+    int DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents);
+    int DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style);
+    int DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style);
+    // The preview areas of a window: the library keeps the address (nullptr
+    // forgets it; so does AvStopPlay) and, on the UI thread whenever it paints
+    // the window, draws each shown area with text and sizes its rectangle.
+    int AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS]);
 
 private:
     CServiceManager();

@@ -176,6 +176,8 @@ constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, 
 constexpr int EVENT_ALARM_LIVE_VIEW = 42; // an alarm with live-view linkage
 // AlarmFindAlarmSnapShotURL: the alarm took no pictures.
 constexpr int SVC_ERR_NO_ALARM_PICTURE = 2057;
+// ... the same answer in its older form, still given for some devices.
+constexpr int SVC_ERR_NO_ALARM_PICTURE_OLD = 20;
 // Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
 // added, changed or removed.
 constexpr int EVENT_VIEWS_CHANGED = 59;

@@ -309,6 +309,8 @@ SIMCTL_EXPORT std::vector<long long> StoreAlarms(const std::vector<CAlarmBean>& 
 SIMCTL_EXPORT long long RaiseLinkedAlarm(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions);
 // Days of generated history alarms, today included (0: none; ResetSite gives 3).
 SIMCTL_EXPORT void SetGeneratedAlarmDays(int days);
+// Pictures AlarmFindAlarmSnapShotURL lists for a video alarm (3 after ResetSite).
+SIMCTL_EXPORT void SetPicturesPerAlarm(int count);
 SIMCTL_EXPORT size_t StoredAlarmCount();
 // The history as stored, without a session: 0 or SVC_ERR_NOT_FOUND.
 SIMCTL_EXPORT int HistoryAlarm(long long alarmId, CAlarmBean& alarm);
@@ -335,8 +337,10 @@ SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
 SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
 SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
 // Camera configuration (sim_control_camcfg.cpp): one operation ("DevGetImageInfo",
-// "DevSetEncodeInfo" ...) fails with `code` for one channel until set back with
-// code 0 or ClearFaults.
+// "DevSetEncodeInfo", "DevSetOsdContentInfo" ...) fails with `code` for one
+// channel until set back with code 0 or ClearFaults.
 SIMCTL_EXPORT void FailForChannel(const std::string& op, long long chnId, int code);
+// Calls of one of those operations for one channel, failed or not, since ClearFaults.
+SIMCTL_EXPORT int CamCfgCalls(const std::string& op, long long chnId);
 
 } // namespace simctl
