@@ -25,6 +25,7 @@
 #include "records_cloud.h"
 #include "records_device.h"
 #include "records_devmgmt.h"
+#include "records_download.h"
 #include "records_event.h"
 #include "records_face.h"
 #include "records_group.h"
@@ -283,11 +284,28 @@ public:
     int AvStepBack(N_HWND hwnd); // one frame back; pauses the play
     int AvGetFileTime(N_HWND hwnd, int* seconds); // a local file's length
     // Downloads a span of recordings into the download folder of configuration 3
-    // as a video file (its format), written in the background, one picture a
-    // recorded second; the file takes its name when complete. SVC_ERR_NOT_FOUND
-    // when nothing is recorded in the span; speed is a tagDownloadSpeed.
+    // as a video file of its format (records_download.h): 0 when a task was
+    // created, which then reports itself in EVENT_GROUP_TASK (waiting first,
+    // then downloading with its progress, then finished, or "no recording" when
+    // the span holds none). At most four tasks transfer at once, paced by the
+    // speed (tagDownloadSpeed); the file is named after the channel and the
+    // span, never over another file, and takes its extension when complete.
+    // Refusals create no task: SVC_ERR_INVALID_ARG (no channel id, begin not
+    // before end, an unknown speed or source), SVC_ERR_CAMERA_NOT_FOUND,
+    // SVC_ERR_FILE_STATUS (no download folder), SVC_ERR_FILE_WRITE (the folder
+    // cannot be written), SVC_ERR_DISK_FULL (too little room for the span).
     int AvRecordStartDownload(CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end,
                               int speed);
+    // A running download stops: its file is closed, valid, named for the span it
+    // holds, and the task reports itself stopped. A task that no longer runs
+    // is left alone (0); SVC_ERR_NOT_FOUND for an unknown task.
+    int BatchTaskStop(unsigned int taskId);
+    // A task that no longer runs starts again from the beginning of its span
+    // under a new file name (task.taskId names it; the rest of the record is
+    // the caller's copy). SVC_ERR_NOT_FOUND, SVC_ERR_BUSY while it runs.
+    int AvRecordReDownload(CDownloadTaskBean& task);
+    // Forgets a task (a running one stops first); its files stay.
+    int AvRecordDownloadTaskClear(unsigned int taskId);
 
     // Files of a window (configurations 2 and 3). Local recording writes an MPEG-TS
     // file into the local recording folder; the file appears under its final name

@@ -63,7 +63,10 @@ SimCore::SimCore()
     , m_users(m_site, m_sessions)
     , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_records(m_site)
-    , m_downloads(m_site, m_records)
+    , m_downloads(m_site, m_records,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          })
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_ptzRoutes(m_site, m_video, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
@@ -185,7 +188,7 @@ int SimCore::Reset()
     m_alarmHist.Clear();
     m_video.Reset();
     m_ptzRoutes.Reset();
-    m_downloads.Stop();
+    m_downloads.Reset();
     m_records.ClearDays();
     ResetGpuAbility();
     m_recplanCopies.Reset();

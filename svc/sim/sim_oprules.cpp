@@ -84,6 +84,7 @@ const std::vector<OpRule>& OpRules()
         { "AvAddRecordLock", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvDeleteReordLock", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvRecordStartDownload", kAnySelector, kIfLoggedIn, PERMISSION_ID_DOWNLOAD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 50 },
+        { "AvRecordReDownload", kAnySelector, kIfLoggedIn, PERMISSION_ID_DOWNLOAD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 50 },
         { "AvStartRecord", kAnySelector, kIfLoggedIn, PERMISSION_ID_LOCAL_RECORD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 53 },
         { "AvStopRecord", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 54 },
         { "AvStartManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 55 },

@@ -514,6 +514,12 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "AvRecordStartDownload", [](const simctl::OpRuleInfo&) {
              return Svc()->AvRecordStartDownload(LobbyCamera(1), RECORD_SRC_CENTER, RECORD_TYPE_ALL, 0, 3600, 0);
          } },
+        { "AvRecordReDownload", [](const simctl::OpRuleInfo&) {
+             CDownloadTaskBean task;
+             task.taskId = 1;
+             task.chnId = LobbyCamera(1);
+             return Svc()->AvRecordReDownload(task);
+         } },
         { "AvStartRecord", [](const simctl::OpRuleInfo&) { return Svc()->AvStartRecord(kWindow); } },
         { "AlarmCheck", [](const simctl::OpRuleInfo&) {
              std::list<long long> ids { 1 };
