@@ -14,6 +14,7 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_device.h"
+#include "records_emap.h"
 #include "records_devmgmt.h"
 #include "records_event.h"
 #include "records_session.h"
@@ -325,5 +326,16 @@ SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
 // "DevSetEncodeInfo" ...) fails with `code` for one channel until set back with
 // code 0 or ClearFaults.
 SIMCTL_EXPORT void FailForChannel(const std::string& op, long long chnId, int code);
+
+// E-maps (sim_control_emap.cpp).
+// No maps and no pictures (their files go too); nothing is announced.
+SIMCTL_EXPORT int ClearEmaps();
+// The ids the next element and picture get (fixtures beyond 32 bits, or two
+// ids that share their low 32 bits).
+SIMCTL_EXPORT int SetEmapNextIds(long long elementId, long long pictureId);
+// Adds elements as EmapAddElement would, in one step (one save, nothing
+// announced); each point's id is written back (-1 for one refused). The
+// number added.
+SIMCTL_EXPORT int AddEmapElements(std::vector<CEmapPointBean>& points);
 
 } // namespace simctl

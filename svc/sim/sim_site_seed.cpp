@@ -359,6 +359,7 @@ SiteData MakeDemoSite()
     site.network = MakeDemoNetwork(site);
     GiveOperatorDemoRights(site);
     SeedDemoAccess(site);
+    SeedDemoEmap(site);
     return site;
 }
 

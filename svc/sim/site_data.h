@@ -11,6 +11,7 @@
 #include "records_view.h"
 #include "sim_access.h"
 #include "sim_camcfg.h"
+#include "sim_emap.h"
 #include "sim_cloud_devices.h"
 #include "sim_netkb.h"
 #include "sim_recplan.h"
@@ -118,6 +119,7 @@ struct SiteData {
     RecordsData records; // tags, locks and what the windows recorded
     PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     CamCfgData camcfg; // camera channels' written image and encoding settings
+    EmapData emap; // maps, hot zones, hot spots and map pictures
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
