@@ -23,3 +23,14 @@ constexpr int EMAP_LIVE_LIMIT = 4;
 
 // Colour indexes of map elements: 0 green to 6 black.
 constexpr int EMAP_COLOUR_COUNT = 7;
+
+// The id types of the e-map's signals, so that queued connections and spies carry them.
+inline void RegisterEmapTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<COMMON_ID>("COMMON_ID");
+        qRegisterMetaType<CHN_ID>("CHN_ID");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}

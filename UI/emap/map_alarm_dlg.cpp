@@ -67,6 +67,6 @@ void MapAlarmDlg::setAlarmTxt()
     }
     while (lines.size() < kLines)
         lines << QString();
-    for (const QString& line : lines)
-        ui->alarmTxt->append(line);
+    // One block per line, empty ones included (appending an empty line to an empty document adds none).
+    ui->alarmTxt->setPlainText(lines.join(QLatin1Char('\n')));
 }

@@ -92,6 +92,7 @@ MapForm::MapForm(QWidget* parent)
         mode->setCheckable(true);
         mode->setObjectName(QStringLiteral("CustomTabBtn2"));
     }
+    ui->previewFilter->setObjectName(QStringLiteral("MapPreviewFilter"));
     ui->cbVideo->setText(tr("Video"));
     ui->cbAlarm->setText(tr("Alarm Input"));
     ui->cbDoor->setText(tr("Door Access Control"));

@@ -37,6 +37,7 @@ MapRelation::MapRelation(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::MapRelation)
 {
+    RegisterEmapTypes();
     ui->setupUi(this);
     connect(ui->treeView, &TreeViewEx::click_left_button, this, &MapRelation::on_pushTreeItemButton);
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this, &MapRelation::OnMouseOverTreeButton);

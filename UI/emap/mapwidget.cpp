@@ -50,6 +50,7 @@ MapWidget::MapWidget(QWidget* parent)
     : QGraphicsView(parent)
     , scene(new MapScene(nullptr))
 {
+    RegisterEmapTypes();
     addMapBtn = new QPushButton(tr("Add Map"), this);
     addMapBtn->setObjectName(QStringLiteral("MapAdd"));
     addMapBtn->setIconSize(QSize(24, 24));
@@ -116,6 +117,11 @@ MapWidget::MapWidget(QWidget* parent)
 
 MapWidget::~MapWidget()
 {
+    // Taking the scene away empties the scroll ranges: that is no view to keep.
+    restoringPos = true;
+    horizontalScrollBar()->disconnect(this);
+    verticalScrollBar()->disconnect(this);
+    zoomSlider->disconnect(this);
     // The items' pop-ups are windows of this canvas: they go before it.
     items.clear();
     scene->clear();
@@ -191,6 +197,7 @@ bool MapWidget::LoadMap(long long mapId, bool fit)
         return true;
     }
     curMap = map;
+    viewAsStored = false;
     restoringPos = true;
     items.clear();
     scene->clear();
@@ -210,9 +217,10 @@ bool MapWidget::LoadMap(long long mapId, bool fit)
     scale(1.000001, 1.000001);
     MakeThumbnail();
     if (fit) {
+        // The fit Reset computes stands; the overview's resize must not redo it.
+        needFitRecalc = false;
         OnReset();
         previewPanel->ShowPreview(previewExpanded);
-        needFitRecalc = false;
     } else {
         UpdatePreviewRect();
         if (previewPanel->isVisible())
@@ -236,9 +244,10 @@ void MapWidget::RestoreView()
         zoomSlider->setValue(curMap.zoom);
         horizontalScrollBar()->setValue(curMap.hPos);
         verticalScrollBar()->setValue(curMap.vPos);
+        needFitRecalc = true;
+        viewAsStored = true;
     }
     curZoom = zoomSlider->value();
-    needFitRecalc = true;
     restoringPos = false;
     UpdatePreviewRect();
 }
@@ -438,6 +447,7 @@ void MapWidget::SaveView()
 {
     if (curMap.id == -1)
         return;
+    viewAsStored = false;
     if (const int rc = Svc()->EmapModifyMapPos(curMap.id, curMap.hPos, curMap.vPos, curMap.zoom))
         ORVANE_LOG(3, "EmapModifyMapPos(%lld) failed: %d", curMap.id, rc);
 }
@@ -605,8 +615,17 @@ void MapWidget::resizeEvent(QResizeEvent* event)
     addMapBtn->adjustSize();
     addMapBtn->move(width() / 2 - addMapBtn->width() / 2, (height() - addMapBtn->height()) / 2);
     toolPanel->move(0, 40);
-    UpdatePreviewRect();
+    // A new size clamps the scroll values: that is no choice of the operator's, and
+    // a view not touched since it was opened keeps the position it was saved with.
+    const bool wasRestoring = restoringPos;
+    restoringPos = true;
     QGraphicsView::resizeEvent(event);
+    if (viewAsStored && curMap.id != -1) {
+        horizontalScrollBar()->setValue(curMap.hPos);
+        verticalScrollBar()->setValue(curMap.vPos);
+    }
+    restoringPos = wasRestoring;
+    UpdatePreviewRect();
 }
 
 void MapWidget::showEvent(QShowEvent* event)
@@ -618,7 +637,11 @@ void MapWidget::showEvent(QShowEvent* event)
     if (previewPanel->isVisible())
         previewPanel->ShowPreview(previewExpanded);
     emit show_video(true);
+    // The view centres itself when shown; the saved view is applied right after.
+    const bool wasRestoring = restoringPos;
+    restoringPos = true;
     QGraphicsView::showEvent(event);
+    restoringPos = wasRestoring;
     // A map loaded while the canvas was hidden had no room to scroll in.
     RestoreView();
 }

@@ -168,6 +168,7 @@ private:
     bool noPreviewUpdate = false;
     bool previewExpanded = true;
     bool restoringPos = false;
+    bool viewAsStored = false; // the view is the saved one: the operator has not moved it since
     bool inReview = false;
     bool chnRefreshPending = false;
     bool alarmRefreshPending = false;

@@ -212,15 +212,15 @@ void SeedDemoEmap(SiteData& site)
         return;
     const long long server = add(ground, EMAP_KIND_MAP, "Server Room", room.id, 470, -230, 4);
     for (const auto& spot : std::vector<std::tuple<std::string, int, int, int>> {
-             { "Lobby Cam 1", -680, -380, 0 }, { "Lobby Cam 2", -380, -180, 0 }, { "Lobby Cam 3", -120, -380, 0 },
-             { "Lobby Cam 4", 20, -200, 0 }, { "PTZ Dome Entrance", -560, -120, 3 }, { "Face Gate", -250, 60, 0 },
-             { "Fisheye Hall", -420, 200, 0 }, { "Lobby Alarm In 1", 160, 180, 2 }, { "Door 1", 240, 420, 4 } }) {
+             { "Lobby Cam 01", -680, -380, 0 }, { "Lobby Cam 02", -380, -180, 0 }, { "Lobby Cam 03", -120, -380, 0 },
+             { "Lobby Cam 04", 20, -200, 0 }, { "PTZ Dome Entrance", -560, -120, 3 }, { "Face Gate", -250, 60, 0 },
+             { "Fisheye Hall", -420, 200, 0 }, { "Lobby Alarm In 01", 160, 180, 2 }, { "Door 01", 240, 420, 4 } }) {
         add(ground, EMAP_KIND_POINT, std::get<0>(spot), ChannelNamed(site, std::get<0>(spot)), std::get<1>(spot),
             std::get<2>(spot), std::get<3>(spot));
     }
     if (server) {
-        add(server, EMAP_KIND_POINT, "Lobby Cam 5", ChannelNamed(site, "Lobby Cam 5"), -240, -80, 0);
-        add(server, EMAP_KIND_POINT, "Lobby Cam 6", ChannelNamed(site, "Lobby Cam 6"), 220, 60, 0);
+        add(server, EMAP_KIND_POINT, "Lobby Cam 05", ChannelNamed(site, "Lobby Cam 05"), -240, -80, 0);
+        add(server, EMAP_KIND_POINT, "Lobby Cam 06", ChannelNamed(site, "Lobby Cam 06"), 220, 60, 0);
     }
 }
 

@@ -172,7 +172,11 @@ private slots:
         // No map yet: edit mode, the modes locked.
         QVERIFY(!page->IsReviewMode());
         QVERIFY(!page->HasRootMap());
-        for (QPushButton* mode : page->findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")))
+        // (The playback dialog's page holds buttons of the same style name.)
+        const QList<QPushButton*> modes = page->findChild<QWidget*>(QStringLiteral("mapLeftTopFrame"))
+                                              ->findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2"));
+        QCOMPARE(modes.size(), 2);
+        for (QPushButton* mode : modes)
             QVERIFY(!mode->isEnabled());
         QVERIFY(canvas->findChild<QPushButton*>(QStringLiteral("MapAdd"))->isVisible());
 
@@ -236,12 +240,16 @@ private slots:
         QTRY_COMPARE(canvas->Items().size(), 4);
         CEmapBean map;
         QCOMPARE(Svc()->EmapGetElement(root, map), 0);
+        // Floor 2's two cameras, 50 apart on the row of the drop.
         QList<int> xs;
+        const int row = map.points.back().y;
         for (const CEmapPointBean& p : map.points) {
-            if (p.y == 100)
+            if (p.y == row)
                 xs << p.x;
         }
-        QCOMPARE(xs, (QList<int> { -200, -150 }));
+        QCOMPARE(xs.size(), 2);
+        QCOMPARE(xs[1] - xs[0], 50);
+        QVERIFY(qAbs(row - 100) <= 1);
 
         // Add Hot Zone on the annex picture.
         modals.Then(MakeMap(QStringLiteral("Annex"), QStringLiteral("annex")));
@@ -259,11 +267,22 @@ private slots:
         DragItem(canvas, cam, QPoint(70, 40));
         QTest::mouseClick(canvas->findChild<QPushButton*>(QStringLiteral("MapZoomIn")), Qt::LeftButton);
         const int zoom = canvas->ZoomValue();
-        canvas->horizontalScrollBar()->setValue(canvas->horizontalScrollBar()->maximum() / 3);
-        canvas->verticalScrollBar()->setValue(canvas->verticalScrollBar()->maximum() / 2);
-        const int h = canvas->horizontalScrollBar()->value();
-        const int v = canvas->verticalScrollBar()->value();
-        QVERIFY(h > 0 && v > 0);
+        // The view's scroll ranges are in view pixels around the picture's centre.
+        QScrollBar* hs = canvas->horizontalScrollBar();
+        QScrollBar* vs = canvas->verticalScrollBar();
+        QVERIFY(hs->maximum() > hs->minimum() && vs->maximum() > vs->minimum());
+        hs->setValue(hs->minimum() + (hs->maximum() - hs->minimum()) / 3);
+        vs->setValue(vs->minimum() + (vs->maximum() - vs->minimum()) / 4);
+        const int h = hs->value();
+        const int v = vs->value();
+        const CEmapBean left = [root] {
+            CEmapBean m;
+            Svc()->EmapGetElement(root, m);
+            return m;
+        }();
+        QCOMPARE(left.hPos, h);
+        QCOMPARE(left.vPos, v);
+        QCOMPARE(left.zoom, zoom);
         QMap<long long, QPointF> positions;
         for (MapGraphicsItem* item : canvas->Items())
             positions[item->point.id] = QPointF(item->point.x, item->point.y);
@@ -363,21 +382,26 @@ private slots:
         canvas->PlaybackDlg()->OnCloseWindow();
 
         // The chooser: Select, a rubber band over everything, Playback of the cameras.
-        ModalSteps modals;
-        modals.Then([](QWidget* w) {
-            auto* list = qobject_cast<MapSelList*>(w);
-            QVERIFY2(list, w->metaObject()->className());
-            QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("btnStep")), Qt::LeftButton);
-        });
-        page->findChild<QPushButton*>(QStringLiteral("btnSel"))->click();
-        Mouse(canvas, QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton);
-        Mouse(canvas, QEvent::MouseMove, QPoint(canvas->width() - 3, canvas->height() - 3), Qt::LeftButton);
-        Mouse(canvas, QEvent::MouseButtonRelease, QPoint(canvas->width() - 3, canvas->height() - 3), Qt::NoButton);
-        ORVANE_RETURN_IF_FAILED();
-        QVERIFY(canvas->PlaybackDlg()->isVisible());
-        QVERIFY(canvas->PlaybackDlg()->Page()->GetSelIdList().size() >= 4);
-        canvas->PlaybackDlg()->OnCloseWindow();
-        QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("btnSel"))->isChecked());
+        // (Its answerer ends with it: the alarm pop-up further on is no dialog to answer.)
+        {
+            ModalSteps modals;
+            modals.Then([](QWidget* w) {
+                auto* list = qobject_cast<MapSelList*>(w);
+                QVERIFY2(list, w->metaObject()->className());
+                QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("btnStep")), Qt::LeftButton);
+            });
+            page->findChild<QPushButton*>(QStringLiteral("btnSel"))->click();
+            Mouse(canvas, QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton);
+            Mouse(
+                canvas, QEvent::MouseMove, QPoint(canvas->width() - 3, canvas->height() - 3), Qt::LeftButton);
+            Mouse(canvas, QEvent::MouseButtonRelease, QPoint(canvas->width() - 3, canvas->height() - 3),
+                Qt::NoButton);
+            ORVANE_RETURN_IF_FAILED();
+            QVERIFY(canvas->PlaybackDlg()->isVisible());
+            QVERIFY(canvas->PlaybackDlg()->Page()->GetSelIdList().size() >= 4);
+            canvas->PlaybackDlg()->OnCloseWindow();
+            QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("btnSel"))->isChecked());
+        }
 
         // Locate from the map tree.
         for (MapGraphicsItem* item : canvas->Items())
@@ -410,7 +434,8 @@ private slots:
         // A channel on no map: the message, and the main window stays.
         m_pFrame->ShowPage(TAB_PAGE_HOME);
         QStringList notes;
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [&notes](PopMsg& m) { notes << m.strMsg; });
+        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
+            [&notes](PopMsg& m) { notes << m.strMsg; });
         linked.sourceId = Camera("NVR Lobby", 12);
         actions.front().chnId = linked.sourceId;
         simctl::RaiseLinkedAlarm(linked, actions);

@@ -25,7 +25,7 @@ public:
         canvas->OnFilterMap();
         canvas->resize(size);
         canvas->show();
-        QTest::qWaitForWindowExposed(canvas.get());
+        exposed = QTest::qWaitForWindowExposed(canvas.get());
     }
 
     MapWidget* operator->() const { return canvas.get(); }
@@ -52,6 +52,14 @@ public:
             Send(QEvent::MouseMove, from + delta * step / 4, Qt::NoButton, Qt::LeftButton);
         Send(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
     }
+    // The whole sequence a real double click gives (QTest's leaves the last release out,
+    // so the item would keep the mouse).
+    void DoubleClick(QPoint at)
+    {
+        Click(at);
+        Send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
     void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         Send(QEvent::MouseButtonPress, at, button, button);
@@ -71,6 +79,7 @@ public:
     QPoint ViewOf(QPointF scenePos) const { return canvas->mapFromScene(scenePos); }
 
     std::unique_ptr<MapWidget> canvas;
+    bool exposed = false;
 };
 
 } // namespace emaptest

@@ -219,10 +219,17 @@ struct MapFixture {
         zone = Add(Element(root, EMAP_KIND_MAP, "Zone", zonePic, 200, -100));
         cam1 = Add(Element(root, EMAP_KIND_POINT, "Lobby Cam 1", Camera("NVR Lobby", 1), -300, -200));
         cam2 = Add(Element(root, EMAP_KIND_POINT, "Lobby Cam 2", Camera("NVR Lobby", 2), -100, 50));
-        alarmIn = Add(Element(root, EMAP_KIND_POINT, "Lobby Alarm In 1", ChannelNamed("Lobby Alarm In 1"), 100, 150));
+        alarmIn = Add(Element(root, EMAP_KIND_POINT, "Lobby Alarm In 1", ChannelNamed("Lobby Alarm In 01"), 100, 150));
         simctl::WaitEventsDelivered();
     }
-    bool Ok() const { return pic > 0 && zonePic > 0 && root > 0 && zone > 0 && cam1 > 0 && cam2 > 0 && alarmIn > 0; }
+    bool Ok() const
+    {
+        const bool ok = pic > 0 && zonePic > 0 && root > 0 && zone > 0 && cam1 > 0 && cam2 > 0 && alarmIn > 0;
+        if (!ok)
+            qWarning("map fixture: pictures %lld %lld, maps %lld %lld, hot spots %lld %lld %lld", pic, zonePic, root,
+                zone, cam1, cam2, alarmIn);
+        return ok;
+    }
 };
 
 } // namespace emaptest

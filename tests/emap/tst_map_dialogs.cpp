@@ -72,8 +72,8 @@ private slots:
         dialog.setItemId(f.cam1);
         QVERIFY(dialog.IsRefreshing());
         QVERIFY(dialog.Text().isEmpty());
-        QTRY_VERIFY(!dialog.Text().isEmpty() || alarms == 0);
-        QTest::qWait(600);
+        // The first tick fills the ten lines.
+        QTRY_COMPARE(dialog.Text().split(QLatin1Char('\n')).size(), 10);
         const QStringList lines = dialog.Text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 10);
         for (int i = 0; i < 10; ++i) {
@@ -132,7 +132,7 @@ private slots:
         MapPointEdit editor(cam);
         auto* name = editor.findChild<CustomEdit*>(QStringLiteral("oNameEdit"));
         auto* colour = editor.findChild<QComboBox*>(QStringLiteral("cbxColor"));
-        QCOMPARE(editor.findChild<QLineEdit*>(QStringLiteral("oChnEdit"))->text(), QStringLiteral("Lobby Cam 1"));
+        QCOMPARE(editor.findChild<QLineEdit*>(QStringLiteral("oChnEdit"))->text(), QStringLiteral("Lobby Cam 01"));
         QCOMPARE(colour->count(), 7);
         QCOMPARE(colour->currentText(), QStringLiteral("Yellow"));
         QCOMPARE(name->maxLength(), 64);

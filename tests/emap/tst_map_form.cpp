@@ -9,6 +9,7 @@
 
 #include "common/txt_err_code.h"
 #include "emap/map_form.h"
+#include "emap/map_graphics_item.h"
 #include "emap/map_playback_dlg.h"
 #include "emap/map_relation.h"
 #include "emap/map_tree_wdt.h"
@@ -79,6 +80,8 @@ private slots:
     {
         FreshSite();
         QCOMPARE(Svc()->SessionLogin("operator", "Operator#2026", 0), 0);
+        // The fixtures are built with both map rights; a case takes them away itself.
+        QCOMPARE(simctl::SetUserPermissions("operator", OperatorWith(true, true)), 0);
     }
     void cleanup() { Svc()->SessionLogout(); }
     void cleanupTestCase() { Svc()->CleanupService(); }

@@ -26,6 +26,14 @@ CEmapPointBean Stored(long long id)
     return p;
 }
 
+// The channel the service plays in a pop-up's pane.
+long long PlayedChannel(WidgetForm* popup)
+{
+    CPlayStatusBean status;
+    Svc()->AvPlayGetStatus(popup->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd(), status);
+    return status.chnId;
+}
+
 QStringList MenuTexts(QMenu* menu)
 {
     QStringList texts;
@@ -189,7 +197,7 @@ private slots:
         cams[0]->preview();
         QCOMPARE(popups.Count(), 1);
         // The pane plays the hot spot's whole channel id.
-        QTRY_COMPARE(cams[1]->liveWdt->GetVideoPlayDlg()->GetVideoPlay()->ShownChannel(), cams[1]->point.linkedId);
+        QTRY_COMPARE(PlayedChannel(cams[1]->liveWdt), cams[1]->point.linkedId);
         // Closing a pop-up frees its place.
         cams[0]->liveWdt->close();
         QCOMPARE(host->CountLiveWdt(), 3);
@@ -254,9 +262,9 @@ private slots:
         QVERIFY(host->LoadRootMap());
         host->SetReviewMode(true);
         MapGraphicsItem* cam = host.Item(f.cam2);
-        QTest::mouseDClick(host->viewport(), Qt::LeftButton, Qt::NoModifier, host.At(cam));
+        host.DoubleClick(host.At(cam));
         QVERIFY(cam->liveWdt);
-        QTest::mouseDClick(host->viewport(), Qt::LeftButton, Qt::NoModifier, host.At(host.Item(f.zone)));
+        host.DoubleClick(host.At(host.Item(f.zone)));
         QTRY_COMPARE(host->CurrentMap().id, f.zone);
     }
 

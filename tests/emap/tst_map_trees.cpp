@@ -37,9 +37,19 @@ QStringList Children(TreeModel* model, const QModelIndex& parent = QModelIndex()
     return names;
 }
 
-QModelIndex Find(TreeModel* model, long long id, int type)
+// Every node, not only the first branch whose id matches (a logical group may share a device's id).
+QModelIndex Find(TreeModel* model, long long id, int type, const QModelIndex& parent = QModelIndex())
 {
-    return model->FindIndexById(id, type);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const TreeItem* node = TreeModel::ItemFromIndex(index);
+        if (node && node->bean.Id64() == id && node->bean.nodeType == type)
+            return index;
+        const QModelIndex below = Find(model, id, type, index);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
 }
 
 // Makes the node current as a press would.
@@ -50,7 +60,7 @@ void MakeCurrent(MapRelation& tree, long long id, int type)
 
 bool TreeHasChannel(MapChnPanel* panel, long long id, int nodeType)
 {
-    return panel->GetTreeModel()->FindIndexById(id, nodeType).isValid();
+    return Find(panel->GetTreeModel(), id, nodeType).isValid();
 }
 
 } // namespace
@@ -84,7 +94,7 @@ private slots:
         QCOMPARE(tree->Types(), (QList<CHN_TYPE_E> { CHANNEL_TYPE_VIDEO }));
         QCOMPARE(tree->DeviceMask(), int(DEVICE_MASK_VIDEO));
         QVERIFY(TreeHasChannel(tree, Camera("NVR Lobby", 1), TREE_NODE_VIDEO));
-        QVERIFY(!TreeHasChannel(tree, ChannelNamed("Lobby Alarm In 1"), TREE_NODE_ALARM_IN));
+        QVERIFY(!TreeHasChannel(tree, ChannelNamed("Lobby Alarm In 01"), TREE_NODE_ALARM_IN));
         // A device whose type shares no bit with the video mask is absent with its channels.
         QVERIFY(!tree->GetTreeModel()->FindIndexById(simctl::DeviceIdByName("Decoder Wall"), TREE_NODE_DEVICE).isValid());
     }
@@ -96,8 +106,8 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::addColumn<QString>("channel");
         QTest::addColumn<int>("nodeType");
-        QTest::newRow("Alarm Input") << 0 << int(DEVICE_MASK_ALARM_IO) << "Lobby Alarm In 1" << int(TREE_NODE_ALARM_IN);
-        QTest::newRow("Door Access Control") << 1 << int(DEVICE_MASK_DOOR) << "Door 1" << int(TREE_NODE_DOOR);
+        QTest::newRow("Alarm Input") << 0 << int(DEVICE_MASK_ALARM_IO) << "Lobby Alarm In 01" << int(TREE_NODE_ALARM_IN);
+        QTest::newRow("Door Access Control") << 1 << int(DEVICE_MASK_DOOR) << "Door 01" << int(TREE_NODE_DOOR);
     }
     void hiddenChoices()
     {
@@ -135,7 +145,7 @@ private slots:
         std::unique_ptr<QMimeData> offline(view->CreateDragData());
         QVERIFY(offline);
         QCOMPARE(offline->property("lNodeType").toInt(), int(TREE_NODE_VIDEO));
-        view->setCurrentIndex(model->FindIndexById(simctl::DeviceIdByName("NVR Lobby"), TREE_NODE_DEVICE));
+        view->setCurrentIndex(Find(model, simctl::DeviceIdByName("NVR Lobby"), TREE_NODE_DEVICE));
         std::unique_ptr<QMimeData> device(view->CreateDragData());
         QVERIFY(device);
         QCOMPARE(device->property("id").toLongLong(), simctl::DeviceIdByName("NVR Lobby"));
@@ -149,8 +159,8 @@ private slots:
         const long long root = Add(Element(0, EMAP_KIND_MAP, "Root", pic));
         Add(Element(root, EMAP_KIND_MAP, "c", pic));
         Add(Element(root, EMAP_KIND_POINT, "b", Camera("NVR Lobby", 1)));
-        Add(Element(root, EMAP_KIND_POINT, "a", ChannelNamed("Door 1")));
-        Add(Element(root, EMAP_KIND_POINT, "out", ChannelNamed("Lobby Alarm Out 1")));
+        Add(Element(root, EMAP_KIND_POINT, "a", ChannelNamed("Door 01")));
+        Add(Element(root, EMAP_KIND_POINT, "out", ChannelNamed("Lobby Alarm Out 01")));
         MapRelation tree;
         QAbstractItemModelTester tester(tree.Model());
         tree.InitModel();

@@ -172,7 +172,7 @@ private slots:
             QCOMPARE(PointsOn(f.root), before + 1);
             CEmapPointBean p;
             QCOMPARE(Svc()->EmapGetRelatedPoint(Camera("NVR Lobby", 6), p), 0);
-            QCOMPARE(p.name, std::string("Lobby Cam 6")); // the channel's name, not the recorder's
+            QCOMPARE(p.name, std::string("Lobby Cam 06")); // the channel's name, not the recorder's
             QVERIFY(qAbs(p.x - 10) <= 1 && qAbs(p.y - 20) <= 1);
         } else if (what == QLatin1String("duplicate")) {
             host.Drop(TREE_NODE_VIDEO, Camera("NVR Lobby", 1), host.ViewOf(QPointF(10, 20)));
@@ -207,7 +207,7 @@ private slots:
             host.Drop(TREE_NODE_DEVICE, simctl::DeviceIdByName("Encoder Analog"), host.ViewOf(QPointF(0, 0)));
             QCOMPARE(PointsOn(f.root), before + 4);
         } else if (what == QLatin1String("alarm")) {
-            host.Drop(TREE_NODE_ALARM_IN, ChannelNamed("Lobby Alarm In 2"), host.ViewOf(QPointF(-50, -50)));
+            host.Drop(TREE_NODE_ALARM_IN, ChannelNamed("Lobby Alarm In 02"), host.ViewOf(QPointF(-50, -50)));
             QCOMPARE(PointsOn(f.root), before + 1);
         } else {
             host.Drop(TREE_NODE_AUDIO, ChannelNamed("Lobby Audio"), host.ViewOf(QPointF(0, 0)));
