@@ -264,8 +264,10 @@ void BM_PageRepaint(benchmark::State& state, int zoom)
     canvas->ZoomSlider()->setValue(zoom);
     for (MapGraphicsItem* item : canvas->Items())
         item->isDotShown = true;
+    // Rendered into an image: a window the platform does not expose paints nothing on repaint().
+    QImage target(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        canvas->viewport()->repaint();
+        canvas->viewport()->render(&target);
     g_page->hide();
 }
 BENCHMARK_CAPTURE(BM_PageRepaint, zoom350, 350)->Unit(benchmark::kMillisecond);
@@ -279,8 +281,9 @@ void BM_PlainRepaint(benchmark::State& state, int zoom)
     const double factor = std::pow(1.02, double(zoom - 400));
     g_plain->scale(factor, factor);
     g_plain->ShowAllDots();
+    QImage target(g_plain->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        g_plain->viewport()->repaint();
+        g_plain->viewport()->render(&target);
     g_plain->hide();
 }
 BENCHMARK_CAPTURE(BM_PlainRepaint, zoom350, 350)->Unit(benchmark::kMillisecond);

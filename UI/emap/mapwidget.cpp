@@ -198,6 +198,7 @@ bool MapWidget::LoadMap(long long mapId, bool fit)
     }
     curMap = map;
     viewAsStored = false;
+    viewFitted = false;
     restoringPos = true;
     items.clear();
     scene->clear();
@@ -220,6 +221,7 @@ bool MapWidget::LoadMap(long long mapId, bool fit)
         // The fit Reset computes stands; the overview's resize must not redo it.
         needFitRecalc = false;
         OnReset();
+        viewFitted = true;
         previewPanel->ShowPreview(previewExpanded);
     } else {
         UpdatePreviewRect();
@@ -246,6 +248,7 @@ void MapWidget::RestoreView()
         verticalScrollBar()->setValue(curMap.vPos);
         needFitRecalc = true;
         viewAsStored = true;
+        viewFitted = false;
     }
     curZoom = zoomSlider->value();
     restoringPos = false;
@@ -448,6 +451,7 @@ void MapWidget::SaveView()
     if (curMap.id == -1)
         return;
     viewAsStored = false;
+    viewFitted = false;
     if (const int rc = Svc()->EmapModifyMapPos(curMap.id, curMap.hPos, curMap.vPos, curMap.zoom))
         ORVANE_LOG(3, "EmapModifyMapPos(%lld) failed: %d", curMap.id, rc);
 }
@@ -623,6 +627,9 @@ void MapWidget::resizeEvent(QResizeEvent* event)
     if (viewAsStored && curMap.id != -1) {
         horizontalScrollBar()->setValue(curMap.hPos);
         verticalScrollBar()->setValue(curMap.vPos);
+    } else if (viewFitted && curMap.id != -1) {
+        // A map opened fitted (it kept no view yet) fits the new size.
+        OnReset();
     }
     restoringPos = wasRestoring;
     UpdatePreviewRect();

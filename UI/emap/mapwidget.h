@@ -169,6 +169,7 @@ private:
     bool previewExpanded = true;
     bool restoringPos = false;
     bool viewAsStored = false; // the view is the saved one: the operator has not moved it since
+    bool viewFitted = false; // the map opened fitted and the operator has not moved it since
     bool inReview = false;
     bool chnRefreshPending = false;
     bool alarmRefreshPending = false;

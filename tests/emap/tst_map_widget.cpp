@@ -114,6 +114,37 @@ private slots:
         QCOMPARE(Stored(root).hPos, 40);
     }
 
+    // A new size of the canvas (the page laid out after the map was opened) is no
+    // choice of the operator's: a fitted map fits again, a saved view stays, nothing is saved.
+    void aResizeKeepsTheOpenedView()
+    {
+        QTemporaryDir dir;
+        const long long root = RootOn(dir, 2400, 1600);
+        CanvasHost host(QSize(600, 400));
+        QVERIFY(host->LoadRootMap());
+        const int smallFit = host->ZoomValue();
+        host->resize(1200, 800);
+        QTRY_VERIFY(host->ZoomValue() > smallFit);
+        QCOMPARE(host->ZoomValue(), host->FitValue());
+        QCOMPARE(Stored(root).zoom, 0);
+
+        QCOMPARE(Svc()->EmapModifyMapPos(root, 150, 90, 420), 0);
+        QVERIFY(host->LoadRootMap());
+        host->resize(700, 500);
+        QTRY_COMPARE(host->size(), QSize(700, 500));
+        QCOMPARE(host->ZoomValue(), 420);
+        QCOMPARE(host->horizontalScrollBar()->value(), 150);
+        QCOMPARE(host->verticalScrollBar()->value(), 90);
+        const CEmapBean kept = Stored(root);
+        QCOMPARE(kept.hPos, 150);
+        QCOMPARE(kept.vPos, 90);
+        // Once the operator moves the view, a resize keeps what the operator left.
+        host->horizontalScrollBar()->setValue(100);
+        host->resize(900, 600);
+        QTRY_COMPARE(host->size(), QSize(900, 600));
+        QCOMPARE(Stored(root).hPos, 100);
+    }
+
     void zoomingAnEmptyCanvasSavesNothing()
     {
         CanvasHost host(QSize(600, 400));

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -103,7 +104,7 @@ int main(int argc, char* argv[])
         MapWidget* canvas = page->Canvas();
         MapGraphicsItem* cam1 = ItemOf(canvas, Camera("NVR Lobby", 1));
         MapGraphicsItem* cam2 = ItemOf(canvas, Camera("NVR Lobby", 2));
-        if (!cam1 || !cam2) {
+        if (!cam1 || !cam2 || !ItemOf(canvas, Camera("NVR Lobby", 3)) || !ItemOf(canvas, Camera("Fisheye Hall", 1))) {
             qWarning("the demo floor plan has no Lobby cameras");
             return;
         }
@@ -112,8 +113,10 @@ int main(int argc, char* argv[])
             simctl::RaiseAlarmOn(Camera("NVR Lobby", 1), ALARM_TYPE_VIDEO_LOSS_START);
             simctl::RaiseAlarmOn(Camera("NVR Lobby", 5), ALARM_TYPE_MOTION_START);
             QTimer::singleShot(1500, [canvas, cam1, cam2] {
-                cam2->preview();
-                ItemOf(canvas, Camera("PTZ Dome Entrance", 1))->preview();
+                // Two pop-ups apart from each other; the alarm texts near the alarmed camera.
+                ItemOf(canvas, Camera("NVR Lobby", 3))->preview();
+                ItemOf(canvas, Camera("Fisheye Hall", 1))->preview();
+                QCursor::setPos(canvas->mapToGlobal(canvas->mapFromScene(cam1->scenePos())) + QPoint(260, 60));
                 cam1->ReviewMenu()->actions().at(2)->trigger();
             });
         } else if (name == QLatin1String("edit")) {
