@@ -24,6 +24,7 @@
 #include "records_av.h"
 #include "records_cloud.h"
 #include "records_device.h"
+#include "records_emap.h"
 #include "records_devmgmt.h"
 #include "records_download.h"
 #include "records_event.h"
@@ -781,6 +782,62 @@ public:
     // forgets it; so does AvStopPlay) and, on the UI thread whenever it paints
     // the window, draws each shown area with text and sizes its rectangle.
     int AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS]);
+
+    // ---- E-maps (records_emap.h) ----
+    // Maps, hot zones and hot spots, kept with the site; ids above 2^32. A real
+    // change raises EVENT_EMAP_CHANGED (EVENT_GROUP_EMAP) with the map that holds
+    // the element (0 for root maps); a change that changes nothing raises
+    // nothing. Codes: SVC_ERR_NOT_FOUND (unknown element, map, parent or
+    // picture), SVC_ERR_INVALID_ARG (empty name, unknown kind, a hot spot given
+    // where a map is meant or the other way), SVC_ERR_OUT_OF_RANGE (a map below
+    // a map of layer EMAP_MAX_LAYER), SVC_ERR_EMAP_NAME_EXISTS (a sibling map's
+    // name).
+    int EmapGetElement(long long id, CEmapPointBean& point);
+    // The map with its view and the elements on it.
+    int EmapGetElement(long long id, CEmapBean& map);
+    // The elements on a map (0: the root maps), in the order added; empty for a hot spot.
+    int EmapGetHotZone(long long mapId, std::list<CEmapPointBean>& points);
+    // point.id must be -1; the new element takes the next id (not written back).
+    int EmapAddElement(CEmapPointBean& point);
+    // Every field but the kind, the parent and the layer.
+    int EmapModifyElement(CEmapPointBean& point);
+    // Maps with everything below them / hot spots; each entry answered in its
+    // result (SVC_ERR_NOT_FOUND, SVC_ERR_INVALID_ARG for the other kind); the
+    // call fails only for an empty list.
+    int EmapDelHotZones(std::list<CBatchTaskResult>& maps);
+    int EmapDelHotPoints(std::list<CBatchTaskResult>& points);
+    // The hot spot of a channel (by channel, or by its cloud device's register code).
+    int EmapGetRelatedPoint(long long chnId, CEmapPointBean& point);
+    // The view kept for a map; raises nothing, written to the site file soon after.
+    int EmapModifyMapPos(long long mapId, int hPos, int vPos, int zoom);
+    // Uncleared alarms of a hot spot's channel, or of every hot spot below a
+    // map, newest first. Alarms of a placed channel raise EVENT_EMAP_ALARM.
+    int EmapGetRelatedAlarm(long long id, std::list<long long>& alarmIds);
+    // Clears them; raises EVENT_EMAP_ALARM.
+    int EmapClearAlarm(long long id);
+    // Map pictures. Add copies pic.LocalFileName (JPEG, PNG or BMP of at most
+    // EMAP_MAX_PICTURE_BYTES whose size is checked before decoding) into the data
+    // folder under a new file name and fills id, fileName and LocalFileName (the
+    // copy); the chosen file is never read again. SVC_ERR_FILE_MISSING,
+    // SVC_ERR_IMAGE_TOO_LARGE (file or dimensions), SVC_ERR_IMAGE_UNREADABLE,
+    // SVC_ERR_FILE_WRITE (the copy failed; nothing kept).
+    int PicAddElement(CEmapPic& pic);
+    int PicGetElement(long long id, CEmapPic& pic);
+    int PicQueryElement(std::list<CEmapPic>& pics); // in the order added
+    // Each entry answered in its result; a deleted picture takes its file and
+    // every map drawn on it (with everything below) along.
+    int PicDelElements(std::list<CBatchTaskResult>& pics);
+    // What a device drop places: a device's video channels as sub-devices
+    // (id = channel id); a device without video gives its alarm inputs,
+    // alarm points and doors.
+    int GetSubDevList(long long devId, std::list<CDeviceBean>& subDevices);
+    // The cameras (video channels) of an organisation; flag bit 1 also those of
+    // the organisations below it, bit 2 names a logical group (whose ids are
+    // numbered apart from the organisations').
+    int GroupGetCameraList(long long orgId, std::list<CCameraBean>& cameras, int flag);
+    // One observer on several groups.
+    int AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
+    int DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
 
 private:
     CServiceManager();

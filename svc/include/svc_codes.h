@@ -204,3 +204,15 @@ constexpr int EVENT_WALL_ALARM_LINK_ENDED = 50; // an alarm-linked live on a wal
 constexpr int WALL_CHANGE_ADDED = 0;
 constexpr int WALL_CHANGE_DELETED = 1;
 constexpr int WALL_CHANGE_MODIFIED = 2;
+// E-maps (EVENT_GROUP_EMAP).
+// lParam[0] the map whose content changed (0: the root maps), lParam[1] 1 when
+// a map's picture changed or pictures were deleted, else 0.
+constexpr int EVENT_EMAP_CHANGED = 53;
+// Alarms of placed channels were raised or cleared; lParam[0] the channel, 0 for many.
+constexpr int EVENT_EMAP_ALARM = 54;
+// The logged-in user's rights changed: read them again.
+constexpr int EVENT_RIGHTS_CHANGED = 58;
+constexpr int SVC_ERR_EMAP_NAME_EXISTS = 2028; // a sibling map has the name
+constexpr int SVC_ERR_IMAGE_TOO_LARGE = 2097; // a picture file or its dimensions beyond the bound
+constexpr int SVC_ERR_FILE_MISSING = 5009;
+constexpr int SVC_ERR_IMAGE_UNREADABLE = 5028; // a picture that does not decode

@@ -14,6 +14,7 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_device.h"
+#include "records_emap.h"
 #include "records_devmgmt.h"
 #include "records_download.h"
 #include "records_event.h"
@@ -367,5 +368,16 @@ SIMCTL_EXPORT int EndWallAlarmLinks(long long wallId);
 // A decoding device and its outputs go offline (SVC_ERR_DECODER_OFFLINE) or
 // come back: the site's device events and EVENT_DECODER_STATUS_CHANGED.
 SIMCTL_EXPORT int SetDecoderOnline(long long devId, bool online);
+
+// E-maps (sim_control_emap.cpp).
+// No maps and no pictures (their files go too); nothing is announced.
+SIMCTL_EXPORT int ClearEmaps();
+// The ids the next element and picture get (fixtures beyond 32 bits, or two
+// ids that share their low 32 bits).
+SIMCTL_EXPORT int SetEmapNextIds(long long elementId, long long pictureId);
+// Adds elements as EmapAddElement would, in one step (one save, nothing
+// announced); each point's id is written back (-1 for one refused). The
+// number added.
+SIMCTL_EXPORT int AddEmapElements(std::vector<CEmapPointBean>& points);
 
 } // namespace simctl

@@ -74,12 +74,14 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_devMgmt(m_site, m_sessions, m_events)
+    , m_emap(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_activity(m_site)
 {
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
         m_alarmHist.Add(alarm);
         AddAlarmRecording(m_site, m_records, alarm);
     });
+    m_alarms.SetRaisedSink([this](const CAlarmBean& alarm) { m_emap.OnAlarmRaised(alarm); });
     // Each tick also raises an alarm and now and then changes the simulated network.
     m_activity.SetAlarmSource([this](std::mt19937& rng) {
         m_alarms.RaiseRandom(rng);
@@ -107,6 +109,10 @@ int SimCore::Startup()
     if (m_started)
         return 0;
     m_site.EnsureLoaded();
+    m_site.ReadData([](const SiteData& site) {
+        EnsureDemoEmapPictures(site.emap);
+        return 0;
+    });
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     // The configuration's default folders and alarm sounds exist before anyone uses them.
     EnsureDefaultFiles();
@@ -142,6 +148,7 @@ void SimCore::StopWorkers()
     m_activity.Stop();
     m_recplanCopies.Stop();
     m_devMgmt.Stop();
+    m_emap.Stop();
     m_events.Stop();
     m_video.Reset();
     m_ptzRoutes.Reset();
@@ -193,6 +200,7 @@ int SimCore::Reset()
     ResetGpuAbility();
     m_recplanCopies.Reset();
     m_devMgmt.Reset();
+    m_emap.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;

@@ -13,6 +13,7 @@
 #include "sim_alarms.h"
 #include "sim_devmgmt.h"
 #include "sim_downloads.h"
+#include "sim_emap_runtime.h"
 #include "sim_oplog.h"
 #include "sim_ptzroute.h"
 #include "sim_records.h"
@@ -45,6 +46,7 @@ public:
     SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
+    SimEmap& Emap() { return m_emap; }
 
     int Startup();
     int Cleanup();
@@ -83,6 +85,7 @@ private:
     SimPtzRoutes m_ptzRoutes;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
+    SimEmap m_emap;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -99,6 +99,18 @@ const std::vector<OpRule>& OpRules()
         { "DevOnvifModifyIpAddr", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
         { "DevSyncTime", kAnySelector, kIfLoggedIn, PERMISSION_ID_TIME_SYNC, kDevice, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 75 },
         { "DevGotoRemoteConfig", kAnySelector, kIfLoggedIn, PERMISSION_ID_DEVICE_CONFIG, kDevice, kNotLogged, 0, 0 },
+        // E-maps (the selector: 0 a root map, 1 a hot zone, 2 a hot spot) and map pictures.
+        { "EmapAddElement", 0, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 92 },
+        { "EmapAddElement", 1, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 99 },
+        { "EmapAddElement", 2, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 95 },
+        { "EmapModifyElement", 0, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 94 },
+        { "EmapModifyElement", 1, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 101 },
+        { "EmapModifyElement", 2, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 97 },
+        { "EmapDelHotZones", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 100 },
+        { "EmapDelHotPoints", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 96 },
+        { "EmapClearAlarm", kAnySelector, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_OPERATION, LOG_MODULE_EMAP, 98 },
+        { "PicAddElement", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, kNotLogged, 0, 0 },
+        { "PicDelElements", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, kNotLogged, 0, 0 },
         // Camera groups.
         { "GroupAddElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 6 },
         { "GroupModifyElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 7 },
