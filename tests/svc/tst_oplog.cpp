@@ -760,6 +760,15 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              std::list<CBatchTaskResult> points { CBatchTaskResult(1, 0) };
              return Svc()->EmapDelHotPoints(points);
          } },
+        { "PicAddElement", [](const simctl::OpRuleInfo&) {
+             CEmapPic pic;
+             pic.LocalFileName = QStringLiteral("/nonexistent/plan.png");
+             return Svc()->PicAddElement(pic);
+         } },
+        { "PicDelElements", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> pics { CBatchTaskResult(1, 0) };
+             return Svc()->PicDelElements(pics);
+         } },
     };
     (void)scratch;
     // The caller holds nothing the table asks for; a window shows a camera
