@@ -80,7 +80,7 @@ int StopOn(WALL_ID wallId, long long wndId, int index, int status, int taskNo)
 }
 
 int SequenceChange(WALL_ID wallId, COMMON_ID id, int resType,
-    const std::function<int(COMMON_ID& seqId, int& paused)>& change)
+    const std::function<int(COMMON_ID& seqId, int& paused)>& change, bool starting = false)
 {
     if (resType == RESOURCE_TYPE_WINDOW) {
         return ChangeWindow(wallId, id, [&](sim::SiteData&, sim::SimWall&, CVideoWallSceneWndBean& wnd) {
@@ -89,16 +89,21 @@ int SequenceChange(WALL_ID wallId, COMMON_ID id, int resType,
     }
     if (resType != RESOURCE_TYPE_SCENE)
         return SVC_ERR_INVALID_ARG;
-    return ChangeWall(wallId, [&](sim::SiteData& site, sim::SimWall& wall, sim::WallChanges&) {
+    // A whole-wall sequence runs over the scene's windows, in sequence mode only.
+    const int rc = ChangeWall(wallId, [&](sim::SiteData& site, sim::SimWall& wall, sim::WallChanges&) {
         if (wall.scene.sceneId != id)
             return SVC_ERR_NOT_FOUND;
-        if (const int rc = sim::DecoderGate(site, wall))
-            return rc;
-        int paused = 0;
-        const int rc = change(wall.scene.seqId, paused);
+        if (const int gate = sim::DecoderGate(site, wall))
+            return gate;
+        if (starting && (!wall.groupPatrol || wall.scene.windows.empty()))
+            return SVC_ERR_NOT_SUPPORTED;
+        const int changed = change(wall.scene.seqId, wall.scenePaused);
         wall.scene.seqKind = wall.scene.seqId > 0 ? 1 : 0;
-        return rc;
+        return changed;
     });
+    if (rc == SVC_OK)
+        simwall::AnnounceSequence(wallId);
+    return rc;
 }
 
 // A running sequence paused or resumed.
@@ -225,11 +230,14 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wallId, COMMON_ID id, COMM
     CPatrolBean patrol;
     if (seqId <= 0 || SimCore::Instance().Site().Patrol(seqId, patrol) != SVC_OK)
         return simAudit_.Finish(SVC_ERR_NOT_FOUND);
-    return simAudit_.Finish(SequenceChange(wallId, id, resType, [seqId](COMMON_ID& held, int& paused) {
-        held = seqId;
-        paused = 0;
-        return SVC_OK;
-    }));
+    return simAudit_.Finish(SequenceChange(
+        wallId, id, resType,
+        [seqId](COMMON_ID& held, int& paused) {
+            held = seqId;
+            paused = 0;
+            return SVC_OK;
+        },
+        true));
 }
 
 int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType)

@@ -24,6 +24,8 @@ int ChangeWall(WALL_ID wallId, const WallChange& change);
 // One window of the wall, with the decoder online; a change that answers 0
 // reports the window modified.
 int ChangeWindow(WALL_ID wallId, long long wndId, const WindowChange& change);
+// EVENT_WALL_SEQUENCE_CHANGED for the wall.
+void AnnounceSequence(WALL_ID wallId);
 int ReadWall(WALL_ID wallId, const std::function<int(const sim::SiteData&, const sim::SimWall&)>& read);
 
 } // namespace simwall
