@@ -2373,6 +2373,33 @@
     </message>
 </context>
 <context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>CustomerServiceDlg</name>
     <message>
         <source>Customer Service</source>
@@ -9938,6 +9965,14 @@
     <message>
         <source>Right-click and drag to open a window.</source>
         <translation>按住右键拖动即可开窗。</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation>窗口数量超过上限。</translation>
     </message>
 </context>
 <context>

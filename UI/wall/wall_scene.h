@@ -91,7 +91,31 @@ public:
     // ---- layers and closing
     void SetLayer(WallScreen* screen, int layer);
     void SortScreensByLayer();
-    void CloseAllWnd();
+    // True when no window is left (local scenes always).
+    bool CloseAllWnd();
+
+    // ---- splitting the wall (VIDEO_LAYOUT_E 0-20, 21 a custom grid)
+    void SplitScene(int layout);
+    QRect CellRect(int rows, int columns, int row, int column, int height, int width) const;
+    void AddWindows(const QList<QRect>& rects, const DEV_ID& resource);
+    // The custom grid's limits from the device's minimum window size; false
+    // when the device has none.
+    bool CustomGridLimits(int& maxRows, int& maxColumns) const;
+
+    // ---- play tasks (one task of the canvas at a time)
+    void StartAllPlay();
+    void StopAllPlay();
+    bool SetGroupPatrolStatus(bool on);
+    bool StartWallPatrol(COMMON_ID patrol);
+    void PauseWallPatrol(bool pause);
+    bool StopWallPatrol();
+
+    // ---- numbering, locking, maximising
+    void SortByPos();
+    void LockAllWnd();
+    void UnlockAllWnd();
+    void MaximizeWnd(WallScreen* screen);
+    bool CanSetLayout(WallScreen* screen, int layout);
 
     // ---- LED areas: the scene copy's records (their panes come later)
     void CreateLedPane(const CVideoWallLEDBean& led);
@@ -170,6 +194,8 @@ private:
     // Runs the window position dialog (preset to a position, when given)
     // with the overlay over the typed area; the accepted area in position units.
     bool RunCoordDialog(const QRect* preset, QRect& area);
+    // A task of the canvas started; false (the operator told) while another runs.
+    bool StartCanvasTask(TaskThread* thread);
     // The maximised rectangle of a window: from the screen under one unit inside
     // its top-left corner to the screen under one unit inside its bottom-right.
     QRect MaximizedRect(const QRect& pos) const;
