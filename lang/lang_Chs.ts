@@ -9937,6 +9937,49 @@
     </message>
 </context>
 <context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation>录像查询</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No recordings found.</source>
+        <translation>未找到录像。</translation>
+    </message>
+    <message>
+        <source>Please select a recording.</source>
+        <translation>请选择一段录像。</translation>
+    </message>
+</context>
+<context>
     <name>WallScene</name>
     <message>
         <source>Not Bound</source>
@@ -10069,6 +10112,101 @@
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
         <translation>请选择已绑定解码通道的窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>窗口ID</translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation>分屏ID</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>任务ID</translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation>码流状态</translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation>码流来源</translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation>源端口</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation>编码通道</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation>摄像机丢包率</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation>无码流</translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation>已建立</translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation>建立中</translation>
+    </message>
+    <message>
+        <source>ReEstablishing</source>
+        <translation>重新建立中</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
+        <translation>解码能力不足</translation>
     </message>
 </context>
 <context>
