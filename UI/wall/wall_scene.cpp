@@ -22,6 +22,7 @@ WallScene::WallScene(bool loadCurrentScene, QWidget* parent)
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(0x1b, 0x27, 0x38)));
     setPalette(pal);
     setAutoFillBackground(true);
+    setAcceptDrops(true);
     m_pOverlay = new WallCustomScreen(this);
     m_pOverlay->hide();
     m_coords.SetWidgetSize(width(), height());

@@ -117,6 +117,11 @@ public:
     void MaximizeWnd(WallScreen* screen);
     bool CanSetLayout(WallScreen* screen, int layout);
 
+    // ---- resources dropped on a free screen: a window opens there and plays
+    // (node kinds of the trees: a camera, a tour or a decoder input).
+    static bool IsDroppableNode(int dragType, int nodeType);
+    void DropResource(const QPoint& at, int nodeType, qint64 id);
+
     // ---- LED areas: the scene copy's records (their panes come later)
     void CreateLedPane(const CVideoWallLEDBean& led);
     void UpdateLedPane(const CVideoWallLEDBean& led);
@@ -180,6 +185,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void OnTaskDone(int result, TaskThread* thread) override;
 
 private:
