@@ -10017,6 +10017,14 @@
         <source>The number of windows exceeds the upper limit.</source>
         <translation>窗口数量超过上限。</translation>
     </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation>不能在未绑定解码通道的区域创建LED。</translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation>LED不能重叠。</translation>
+    </message>
 </context>
 <context>
     <name>WallScreen</name>

@@ -126,6 +126,14 @@ public:
     void CreateLedPane(const CVideoWallLEDBean& led);
     void UpdateLedPane(const CVideoWallLEDBean& led);
     bool RemoveLedPane(COMMON_ID ledId);
+    // Refused with its message when it touches an unbound screen or overlaps
+    // another area (touching is allowed).
+    bool CheckLedArea(COMMON_ID ledId, QRect& area);
+    // An area in wall pixels grown downwards by `amount` without running into
+    // other areas (flags with the value 2).
+    QRect GrowLedArea(COMMON_ID ledId, QRect pixels, int flags, int amount);
+    void DelAllLed();
+    void SetAllLedEnable(bool enable);
 
     // ---- coordinates
     int Pos2ScreenX(int x) const { return m_coords.Pos2ScreenX(x); }
@@ -178,6 +186,12 @@ public slots:
     void OnMaxWnd(WallScreen* screen);
     void OnWndAreaChanged(QRect& area);
     void OnEditScreen(CVideoWallSceneWndInfo& record);
+    void onLedPaneMoved(COMMON_ID ledId, QRect& area);
+    void OnCalcAutoSize(CVideoWallLEDBean& led);
+    void OnCheckLedArea(COMMON_ID ledId, QRect& area, bool& ok);
+    void OnDellLed(COMMON_ID ledId);
+    void OnEnablelLed(COMMON_ID ledId, bool enable);
+    void OnCalRealPointSize(int sizeCode, double& size);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
