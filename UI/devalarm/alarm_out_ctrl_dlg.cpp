@@ -51,10 +51,6 @@ void AlarmOutCtrlDlg::LoadChannels()
     const int rc = CServiceManager::GetInstance()->GetRelatedChnList(m_nChnId, CHANNEL_TYPE_ALARM_OUT, outputs);
     if (rc != SVC_OK)
         ORVANE_LOG(4, "GetRelatedChnList of channel %lld failed: %d", m_nChnId, rc);
-    if (outputs.empty()) {
-        m_pUi->btnTriggerAll->setEnabled(false);
-        m_pUi->btnClearAll->setEnabled(false);
-    }
     QTableWidget* table = m_pUi->tableWidget;
     table->clearContents();
     table->setRowCount(0);
@@ -102,6 +98,9 @@ void AlarmOutCtrlDlg::LoadChannels()
         table->setItem(row, COL_STATUS, status);
         ++row;
     }
+    // Nothing to send without an online output: an empty batch would report success.
+    m_pUi->btnTriggerAll->setEnabled(!m_chnIdList.empty());
+    m_pUi->btnClearAll->setEnabled(!m_chnIdList.empty());
 }
 
 void AlarmOutCtrlDlg::OnTrigger()

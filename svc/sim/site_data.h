@@ -10,6 +10,7 @@
 #include "records_patrol.h"
 #include "records_view.h"
 #include "sim_access.h"
+#include "sim_alarm_link.h"
 #include "sim_camcfg.h"
 #include "sim_cloud_devices.h"
 #include "sim_netkb.h"
@@ -118,6 +119,7 @@ struct SiteData {
     RecordsData records; // tags, locks and what the windows recorded
     PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     CamCfgData camcfg; // camera channels' written image and encoding settings
+    AlarmLinkData alarmLink; // device alarm linkages, alarm input settings
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;
