@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "common/txt_err_code.h"
 #include "kit/login_session.h"
@@ -22,6 +23,7 @@
 #include "live/live_video_chn_panel.h"
 #include "service_manager.h"
 #include "svc_codes.h"
+#include "ui_live_form.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
@@ -50,87 +52,113 @@ constexpr int kPermissionSequenceEdit = 11;
 constexpr int kPermissionSequence = 12;
 constexpr int kModuleLive = 1; // the favourites' module type of the live pages
 
-PanelCtrlBtn* MakePanelButton(QWidget* parent, const char* name, const QString& tip)
-{
-    auto* b = new PanelCtrlBtn(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setCheckable(true);
-    return b;
-}
-
-QFrame* Background(QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QStringLiteral("PanelBackgroud"));
-    return f;
-}
-
 } // namespace
 
 LiveForm::LiveForm(int screen, QWidget* parent)
     : PageForm(parent)
+    , ui(new Ui::LiveForm)
     , m_nScreenId(screen)
 {
-    setObjectName(QStringLiteral("LiveForm"));
+    ui->setupUi(this);
     setWindowTitle(tr("Live View(%1)").arg(PageNumberOfScreen(screen)));
+    m_pVideo = ui->oVideoPlay;
+    m_pGroup = ui->oGroup;
+    m_pHistory = ui->oHistory;
+    m_pCollect = ui->oCollect;
+    m_pView = ui->oView;
+    m_pPatrol = ui->oPatrol;
+    m_pPlayCtrl = ui->oPlayCtrl;
 
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
-    m_pSplitter->setObjectName(QStringLiteral("splitter"));
-    m_pSplitter->setHandleWidth(3);
-    m_pSplitter->setFrameShape(QFrame::StyledPanel);
-    m_pSplitter->setLineWidth(0);
-    auto* main = new QVBoxLayout(this);
-    main->setSpacing(0);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->addWidget(m_pSplitter);
+    // The designer names joined the slots; the style sheet knows these by other names.
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->oLeftframe, ui->oRightPanel, ui->up_frame, ui->bottom_frame, ui->frame })
+        w->setObjectName(QStringLiteral("PanelBackgroud"));
+    ui->channel_collect_history->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->view_patrol->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->btnGroup->setObjectName(QStringLiteral("btnChannel"));
+    ui->btnPatrol->setObjectName(QStringLiteral("btnPatrol1"));
+    // Building the form polished some of them under their designer names already.
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { ui->oLeftframe, ui->oRightPanel, ui->up_frame, ui->bottom_frame,
+            ui->frame, ui->channel_collect_history, ui->view_patrol, ui->btnGroup, ui->btnPatrol }) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
+    const std::pair<PanelCtrlBtn*, QString> tips[] = { { ui->btnGroup, tr("Video Channel") },
+        { ui->btnView, tr("View") }, { ui->btnHistory, tr("History") },
+        { ui->btnPatrol, tr("Sequence Resource") }, { ui->btnCollect, tr("Favorites") } };
+    for (const auto& tip : tips) {
+        tip.first->setCheckable(true);
+        tip.first->setToolTip(tip.second);
+    }
+    // Each panel button knows the panel it shows and the stack that holds it.
+    struct Target {
+        PanelCtrlBtn* button;
+        QWidget* panel;
+        QStackedWidget* stack;
+    };
+    const Target targets[] = { { ui->btnGroup, m_pGroup, ui->up_stackedWidget },
+        { ui->point1, m_pGroup, ui->up_stackedWidget }, { ui->btnCollect, m_pCollect, ui->up_stackedWidget },
+        { ui->btnHistory, m_pHistory, ui->up_stackedWidget },
+        { ui->btnView, m_pView, ui->bottom_stackedWidget }, { ui->point2, m_pView, ui->bottom_stackedWidget },
+        { ui->btnPatrol, m_pPatrol, ui->bottom_stackedWidget } };
+    for (const Target& target : targets) {
+        target.button->m_pPanel = target.panel;
+        target.button->m_pParentPanel = target.stack;
+    }
+    m_pCollect->SetCheckable(false);
 
-    m_pLeftPanel = new QWidget(m_pSplitter);
-    m_pLeftPanel->setObjectName(QStringLiteral("oLeftPanel"));
-    BuildLeftColumn(m_pLeftPanel);
+    PanelCtrlBtnGroup* up = ui->channel_collect_history;
+    up->m_pPoint = ui->point1;
+    for (PanelCtrlBtn* b : { ui->btnGroup, ui->btnCollect, ui->btnHistory })
+        up->AddButton(b);
+    up->InitPoint();
+    PanelCtrlBtnGroup* bottom = ui->view_patrol;
+    bottom->m_pPoint = ui->point2;
+    bottom->AddButton(ui->btnView);
+    bottom->AddButton(ui->btnPatrol);
+    bottom->InitPoint();
+    auto* groups = new PanelCtrlBtnGroupPanel(this);
+    groups->hide();
+    groups->AddGroup(up);
+    groups->AddGroup(bottom);
 
-    m_pRightPanel = new QWidget(m_pSplitter);
-    m_pRightPanel->setObjectName(QStringLiteral("PanelBackgroud"));
-    auto* right = new QVBoxLayout(m_pRightPanel);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(0);
-    QFrame* frame = Background(m_pRightPanel);
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(1, 1, 1, 0);
-    m_pVideo = new LiveVideoManager(frame);
-    m_pVideo->setObjectName(QStringLiteral("oVideoPlay"));
-    m_pBlankFrame = new QFrame(frame);
-    m_pBlankFrame->setObjectName(QStringLiteral("blankFrame"));
-    m_pBlankFrame->setFixedHeight(5);
-    frameLayout->addWidget(m_pVideo, 1);
-    frameLayout->addWidget(m_pBlankFrame);
-    m_pPlayCtrl = new LivePlayCtrl(m_pRightPanel);
-    m_pPlayCtrl->setObjectName(QStringLiteral("oPlayCtrl"));
-    right->addWidget(frame, 1);
-    right->addWidget(m_pPlayCtrl);
-    m_pSplitter->setStretchFactor(0, 0);
-    m_pSplitter->setStretchFactor(1, 1);
-    m_pSplitter->setSizes({ 260, 1000 });
-    m_pBlankFrame->hide();
-    m_pPlayCtrl->installEventFilter(this);
-    m_pBlankFrame->installEventFilter(this);
+    ui->bottom_stackedWidget->hide();
+    m_pGroup->show();
+    ui->point1->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_down.png)center no-repeat;"));
+    ui->point2->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_up.png)center no-repeat;"));
+    ui->btnGroup->setChecked(true);
+    m_pCollect->SetModuleType(kModuleLive);
+    m_pCollect->SetDragEnabled(true, false, false);
+    // The favourites follow the login; the history keeps its list out of sight.
+    ui->btnCollect->hide();
+    ui->btnHistory->hide();
 
     connect(this, &LiveForm::recover_history, m_pHistory, &HistoryPanel::AddHistoryItems);
     connect(this, &LiveForm::report_event, this, &LiveForm::OnReportEvent, Qt::QueuedConnection);
-    connect(LoginSession::GetInstance(), &LoginSession::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
-    connect(LoginSession::GetInstance(), &LoginSession::hide_chn_col_btn, m_pGroup, &LiveVideoChnPanel::OnShowColFlag);
+    connect(
+        LoginSession::GetInstance(), &LoginSession::hide_collect, this, &LiveForm::OnHideShowCollectPanel);
+    connect(LoginSession::GetInstance(), &LoginSession::hide_chn_col_btn, m_pGroup,
+        &LiveVideoChnPanel::OnShowColFlag);
     connect(m_pGroup, &DevicePanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
     connect(m_pGroup, &DevicePanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
-    connect(m_pGroup, &DevicePanel::del_collect_chn, this, &LiveForm::OnDeleteCollectChn);
+    connect(m_pGroup, &DevicePanel::del_collect_chn, m_pCollect, &CollectPanel::OnDeleteOneChn);
     // A double-click in the favourites plays by the channel tree's rules.
     connect(m_pCollect, &CollectPanel::connect_live, m_pGroup, &LiveVideoChnPanel::onTreeItemDoubleClicked);
     connect(m_pHistory, &HistoryPanel::play_live, m_pVideo, &LiveVideoManager::OnPlayHistory);
 
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
+    ui->splitter->setSizes({ 260, 1000 });
+    ui->blankFrame->hide();
+    m_pPlayCtrl->installEventFilter(this);
+    ui->blankFrame->installEventFilter(this);
+
     m_pVideo->Init(m_nScreenId, true, 0);
     connect(m_pGroup, &LiveVideoChnPanel::play_stream, m_pVideo, &LiveVideoManager::OnPlayStream);
     connect(m_pGroup, &LiveVideoChnPanel::play_group, m_pVideo, &LiveVideoManager::OnPlayGroup);
-    connect(m_pPlayCtrl->GetLayoutPicker(), &PlayCtrlLayout::OnClickLayout, m_pVideo, &VideoManager::SetPaneLayout);
+    connect(m_pPlayCtrl->GetLayoutPicker(), &PlayCtrlLayout::OnClickLayout, m_pVideo,
+        &VideoManager::SetPaneLayout);
     connect(m_pVideo, &LiveVideoManager::record_history, m_pHistory, &HistoryPanel::AddHistoryItems);
     connect(m_pVideo, &VideoManager::sel_chn, m_pGroup, &DevicePanel::OnSetSelectChn);
     connect(m_pVideo, &VideoManager::sel_pane_refresh, this, &LiveForm::updatePlayCtrl);
@@ -154,142 +182,21 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_pVideo->SetSelPane(0);
 
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LIVE))
-        ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; recordings are not announced", EVENT_GROUP_LIVE, rc);
+        ORVANE_LOG(
+            4, "AttachServiceEvent(%d) failed: %d; recordings are not announced", EVENT_GROUP_LIVE, rc);
 }
 
 LiveForm::~LiveForm()
 {
     if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_LIVE))
         ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", EVENT_GROUP_LIVE, rc);
-}
-
-void LiveForm::BuildLeftColumn(QWidget* left)
-{
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    QFrame* leftFrame = Background(left);
-    leftLayout->addWidget(leftFrame);
-    auto* column = new QVBoxLayout(leftFrame);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QFrame* upFrame = Background(leftFrame);
-    auto* upLayout = new QVBoxLayout(upFrame);
-    upLayout->setContentsMargins(0, 0, 0, 0);
-    upLayout->setSpacing(0);
-    m_pUpGroup = new PanelCtrlBtnGroup(upFrame);
-    m_pUpGroup->setObjectName(QStringLiteral("PanelCtrl"));
-    m_pUpGroup->setMinimumHeight(30);
-    m_pBtnChannel = MakePanelButton(m_pUpGroup, "btnGroup", tr("Video Channel"));
-    m_pBtnCollect = MakePanelButton(m_pUpGroup, "btnCollect", tr("Favorites"));
-    m_pBtnHistory = MakePanelButton(m_pUpGroup, "btnHistory", tr("History"));
-    auto* point1 = new PanelCtrlBtn(m_pUpGroup);
-    point1->setObjectName(QStringLiteral("point1"));
-    point1->setMaximumWidth(24);
-    auto* upBar = new QHBoxLayout(m_pUpGroup);
-    upBar->setContentsMargins(0, 0, 0, 0);
-    upBar->addWidget(m_pBtnChannel);
-    upBar->addWidget(m_pBtnCollect);
-    upBar->addWidget(m_pBtnHistory);
-    upBar->addStretch(1);
-    upBar->addWidget(point1);
-    m_pUpStack = new QStackedWidget(upFrame);
-    m_pUpStack->setObjectName(QStringLiteral("up_stackedWidget"));
-    m_pHistory = new HistoryPanel(m_pUpStack);
-    m_pHistory->setObjectName(QStringLiteral("oHistory"));
-    m_pCollect = new CollectPanel(m_pUpStack);
-    m_pCollect->setObjectName(QStringLiteral("oCollect"));
-    m_pGroup = new LiveVideoChnPanel(m_pUpStack);
-    m_pGroup->setObjectName(QStringLiteral("oGroup"));
-    m_pUpStack->addWidget(m_pHistory);
-    m_pUpStack->addWidget(m_pCollect);
-    m_pUpStack->addWidget(m_pGroup);
-    m_pUpStack->setCurrentIndex(2);
-    upLayout->addWidget(m_pUpGroup);
-    upLayout->addWidget(m_pUpStack, 1);
-
-    QFrame* bottomFrame = Background(leftFrame);
-    auto* bottomLayout = new QVBoxLayout(bottomFrame);
-    bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->setSpacing(0);
-    m_pBottomGroup = new PanelCtrlBtnGroup(bottomFrame);
-    m_pBottomGroup->setObjectName(QStringLiteral("PanelCtrl"));
-    m_pBottomGroup->setMinimumHeight(30);
-    m_pBtnView = MakePanelButton(m_pBottomGroup, "btnView", tr("View"));
-    m_pBtnPatrol = MakePanelButton(m_pBottomGroup, "btnPatrol", tr("Sequence Resource"));
-    auto* point2 = new PanelCtrlBtn(m_pBottomGroup);
-    point2->setObjectName(QStringLiteral("point2"));
-    point2->setMaximumWidth(24);
-    auto* bottomBar = new QHBoxLayout(m_pBottomGroup);
-    bottomBar->setContentsMargins(0, 0, 0, 0);
-    bottomBar->addWidget(m_pBtnView);
-    bottomBar->addWidget(m_pBtnPatrol);
-    bottomBar->addStretch(1);
-    bottomBar->addWidget(point2);
-    m_pBottomStack = new QStackedWidget(bottomFrame);
-    m_pBottomStack->setObjectName(QStringLiteral("bottom_stackedWidget"));
-    m_pView = new ViewPanel(m_pBottomStack);
-    m_pView->setObjectName(QStringLiteral("oView"));
-    m_pPatrol = new PatrolPanel(m_pBottomStack);
-    m_pPatrol->setObjectName(QStringLiteral("oPatrol"));
-    m_pBottomStack->addWidget(m_pView);
-    m_pBottomStack->addWidget(m_pPatrol);
-    m_pBottomStack->setCurrentIndex(0);
-    bottomLayout->addWidget(m_pBottomGroup);
-    bottomLayout->addWidget(m_pBottomStack, 1);
-    column->addWidget(upFrame, 1);
-    column->addWidget(bottomFrame);
-
-    // The designer names join the slots; the style sheet knows two buttons by other names.
-    QMetaObject::connectSlotsByName(this);
-    m_pBtnChannel->setObjectName(QStringLiteral("btnChannel"));
-    m_pBtnPatrol->setObjectName(QStringLiteral("btnPatrol1"));
-
-    m_pBtnChannel->m_pPanel = m_pGroup;
-    m_pBtnChannel->m_pParentPanel = m_pUpStack;
-    point1->m_pPanel = m_pGroup;
-    point1->m_pParentPanel = m_pUpStack;
-    m_pBtnCollect->m_pPanel = m_pCollect;
-    m_pBtnCollect->m_pParentPanel = m_pUpStack;
-    m_pBtnHistory->m_pPanel = m_pHistory;
-    m_pBtnHistory->m_pParentPanel = m_pUpStack;
-    m_pBtnView->m_pPanel = m_pView;
-    m_pBtnView->m_pParentPanel = m_pBottomStack;
-    point2->m_pPanel = m_pView;
-    point2->m_pParentPanel = m_pBottomStack;
-    m_pBtnPatrol->m_pPanel = m_pPatrol;
-    m_pBtnPatrol->m_pParentPanel = m_pBottomStack;
-
-    m_pUpGroup->m_pPoint = point1;
-    m_pUpGroup->AddButton(m_pBtnChannel);
-    m_pUpGroup->AddButton(m_pBtnCollect);
-    m_pUpGroup->AddButton(m_pBtnHistory);
-    m_pUpGroup->InitPoint();
-    m_pBottomGroup->m_pPoint = point2;
-    m_pBottomGroup->AddButton(m_pBtnView);
-    m_pBottomGroup->AddButton(m_pBtnPatrol);
-    m_pBottomGroup->InitPoint();
-    auto* groups = new PanelCtrlBtnGroupPanel(this);
-    groups->hide();
-    groups->AddGroup(m_pUpGroup);
-    groups->AddGroup(m_pBottomGroup);
-
-    m_pBottomStack->hide();
-    m_pGroup->show();
-    point1->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_down.png)center no-repeat;"));
-    point2->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_up.png)center no-repeat;"));
-    m_pBtnChannel->setChecked(true);
-    m_pCollect->SetCheckable(false);
-    m_pCollect->SetModuleType(kModuleLive);
-    m_pCollect->SetDragEnabled(true, false, false);
-    // The favourites follow the login; the history keeps its list out of sight.
-    m_pBtnCollect->hide();
-    m_pBtnHistory->hide();
+    delete ui;
 }
 
 void LiveForm::ShowFailure(int code)
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(code)));
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(code)));
 }
 
 void LiveForm::RecoverHistory(std::list<CHN_ID>& channels)
@@ -312,7 +219,7 @@ void LiveForm::OnPlayView(CViewBean& view)
 void LiveForm::OnHideShowCollectPanel(bool show)
 {
     m_bCollectShown = show;
-    m_pBtnCollect->setVisible(show);
+    ui->btnCollect->setVisible(show);
 }
 
 void LiveForm::InitPage()
@@ -320,14 +227,14 @@ void LiveForm::InitPage()
     m_pGroup->ReloadTree();
     // Saved views (10, their editing 9) and sequence resources (12, editing 11).
     if (LoginSession::HasPermission(kPermissionView))
-        m_pBottomGroup->AddButton(m_pBtnView);
+        ui->view_patrol->AddButton(ui->btnView);
     else
-        m_pBottomGroup->RemoveButton(m_pBtnView);
+        ui->view_patrol->RemoveButton(ui->btnView);
     m_pView->SetBtnFrameVisible(LoginSession::HasPermission(kPermissionViewEdit));
     if (LoginSession::HasPermission(kPermissionSequence))
-        m_pBottomGroup->AddButton(m_pBtnPatrol);
+        ui->view_patrol->AddButton(ui->btnPatrol);
     else
-        m_pBottomGroup->RemoveButton(m_pBtnPatrol);
+        ui->view_patrol->RemoveButton(ui->btnPatrol);
     m_pPatrol->SetBtnFrameVisible(LoginSession::HasPermission(kPermissionSequenceEdit));
     if (!m_bOpen)
         return;
@@ -384,14 +291,6 @@ void LiveForm::OnOpenCollectDialog(CHN_ID chn)
 {
     ChannelCollectDialog dlg(chn, kModuleLive, this);
     dlg.exec();
-}
-
-void LiveForm::OnDeleteCollectChn(CHN_ID chn)
-{
-    if (chn < 0)
-        return;
-    if (const int rc = CServiceManager::GetInstance()->AvDelOneChn(chn))
-        ShowFailure(rc);
 }
 
 void LiveForm::OnRefreshDeviceChn(DEV_ID dev)
@@ -485,11 +384,12 @@ void LiveForm::OnFullScreen()
     if (entering) {
         QScreen* screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
         const QRect g = screen ? screen->geometry() : QApplication::desktop()->screenGeometry(this);
-        m_pBlankFrame->show();
-        m_pLeftPanel->hide();
+        ui->blankFrame->show();
+        ui->oLeftPanel->hide();
         m_pPlayCtrl->hide();
         m_barFlags = m_pPlayCtrl->windowFlags();
-        m_pPlayCtrl->setWindowFlags(Qt::Tool | Qt::CoverWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_pPlayCtrl->setWindowFlags(
+            Qt::Tool | Qt::CoverWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         m_fullRect = g;
         PlaceBar();
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -498,8 +398,8 @@ void LiveForm::OnFullScreen()
         setWindowFlags(Qt::SubWindow);
         showNormal();
         emit sig_full_screen(m_pageId, false);
-        m_pBlankFrame->hide();
-        m_pLeftPanel->show();
+        ui->blankFrame->hide();
+        ui->oLeftPanel->show();
         m_pPlayCtrl->setWindowFlags(m_barFlags);
         m_pPlayCtrl->show();
         m_bFullScreen = false;
@@ -519,12 +419,16 @@ void LiveForm::OnFullScreenTimeout()
     PlaceBar();
 }
 
-void LiveForm::PlaceBar()
+QRect LiveForm::FullScreenBarRect(const QRect& screen, int barHeight)
 {
     // Along the screen's own bottom, wherever the screen sits.
-    const QRect& g = m_fullRect;
-    const int barHeight = m_pPlayCtrl->height();
-    m_pPlayCtrl->setGeometry(QRect(QPoint(g.left(), g.bottom() - barHeight + 1), QPoint(g.right(), g.bottom())));
+    return QRect(
+        QPoint(screen.left(), screen.bottom() - barHeight + 1), QPoint(screen.right(), screen.bottom()));
+}
+
+void LiveForm::PlaceBar()
+{
+    m_pPlayCtrl->setGeometry(FullScreenBarRect(m_fullRect, m_pPlayCtrl->height()));
 }
 
 bool LiveForm::eventFilter(QObject* watched, QEvent* event)
@@ -534,7 +438,7 @@ bool LiveForm::eventFilter(QObject* watched, QEvent* event)
             && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate)
             && !m_pPlayCtrl->GetLayoutPicker()->isVisible())
             m_pPlayCtrl->hide();
-        else if (watched == m_pBlankFrame && event->type() == QEvent::Enter) {
+        else if (watched == ui->blankFrame && event->type() == QEvent::Enter) {
             PlaceBar();
             m_pPlayCtrl->show();
         }
@@ -555,7 +459,8 @@ void LiveForm::OnServiceEvent(CEventBean* event)
     if (!event)
         return;
     // One page, the one on screen 0, announces recordings.
-    if ((event->type == EVENT_LOCAL_RECORD_WRITTEN || event->type == EVENT_CENTRAL_RECORD_STOPPED) && m_nScreenId != 0)
+    if ((event->type == EVENT_LOCAL_RECORD_WRITTEN || event->type == EVENT_CENTRAL_RECORD_STOPPED)
+        && m_nScreenId != 0)
         return;
     emit report_event(new CEventBean(*event));
 }

@@ -7,6 +7,7 @@
 // which channels play in which live panes.
 
 #include <QPointer>
+#include <QRect>
 
 #include <list>
 
@@ -22,15 +23,12 @@ class HistoryPanel;
 class LivePlayCtrl;
 class LiveVideoChnPanel;
 class LiveVideoManager;
-class PanelCtrlBtn;
-class PanelCtrlBtnGroup;
 class PatrolPanel;
 class ViewPanel;
 class PlayingChannelRegistry;
-class QFrame;
-class QSplitter;
-class QStackedWidget;
-class QTimer;
+namespace Ui {
+class LiveForm;
+}
 
 class LiveForm : public PageForm, public ILiveScreenPage, public IObserver<CEventBean> {
     Q_OBJECT
@@ -66,6 +64,8 @@ public:
     ViewPanel* GetViewPanel() const { return m_pView; }
     PatrolPanel* GetPatrolPanel() const { return m_pPatrol; }
     LivePlayCtrl* GetPlayCtrl() const { return m_pPlayCtrl; }
+    // Where the play bar goes in full screen on that screen.
+    static QRect FullScreenBarRect(const QRect& screen, int barHeight);
     // The layout and view last shown on the screen: the layout applied, the view marked.
     void RestoreScreenState(int layout, qint64 viewId);
 
@@ -93,19 +93,17 @@ public slots:
     void on_btnGroup_clicked();
     void OnOpenCollectDialog(CHN_ID chn);
     void OnRefreshDeviceChn(DEV_ID dev);
-    // The channel's star was cleared: it leaves every favourites folder.
-    void OnDeleteCollectChn(CHN_ID chn);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void BuildLeftColumn(QWidget* left);
     void ShowFailure(int code);
     void PlaceBar();
     class VideoSeqDisplay* SelectedPaneSeq() const;
 
+    Ui::LiveForm* ui;
     int m_nScreenId;
     bool m_bFullScreen = false;
     qint64 m_lCurViewId = -1;
@@ -113,19 +111,6 @@ private:
     Qt::WindowFlags m_barFlags;
     QRect m_fullRect; // the screen the page covers in full screen
 
-    QSplitter* m_pSplitter;
-    QWidget* m_pLeftPanel;
-    QWidget* m_pRightPanel;
-    QFrame* m_pBlankFrame;
-    PanelCtrlBtnGroup* m_pUpGroup;
-    PanelCtrlBtnGroup* m_pBottomGroup;
-    QStackedWidget* m_pUpStack;
-    QStackedWidget* m_pBottomStack;
-    PanelCtrlBtn* m_pBtnChannel;
-    PanelCtrlBtn* m_pBtnCollect;
-    PanelCtrlBtn* m_pBtnHistory;
-    PanelCtrlBtn* m_pBtnView;
-    PanelCtrlBtn* m_pBtnPatrol;
     HistoryPanel* m_pHistory;
     LiveVideoChnPanel* m_pGroup;
     CollectPanel* m_pCollect;

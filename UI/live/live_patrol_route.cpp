@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "common/txt_err_code.h"
 #include "kit/custom_edit.h"
@@ -21,6 +20,7 @@
 #include "live/table_row_data.h"
 #include "service_manager.h"
 #include "svc_codes.h"
+#include "ui_live_patrol_route.h"
 #include "video/video_play.h"
 
 namespace {
@@ -28,41 +28,52 @@ namespace {
 constexpr int kMaxName = 20;
 constexpr int kNarrowRoute = 4; // devices that keep four routes
 
-CustomIconBtn* IconButton(QWidget* parent, const char* name, const QString& text, const char* normal,
-    const char* hover = nullptr)
-{
-    auto* b = new CustomIconBtn(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setIconSize(QSize(24, 24));
-    b->setMinimumHeight(30);
-    b->setMaximumWidth(80);
-    b->SetIcons(QLatin1String(normal), hover ? QLatin1String(hover) : QLatin1String(normal), QString());
-    return b;
-}
-
 } // namespace
 
 LivePatrolRoute::LivePatrolRoute(QWidget* parent)
     : QDialog(parent)
+    , ui(new Ui::LivePatrolRoute)
 {
-    BuildForm();
-    QMetaObject::connectSlotsByName(this);
+    ui->setupUi(this);
+    // Style names, given after the slots joined the design names.
     setObjectName(QStringLiteral("DialogBK"));
-    btnPreview->setObjectName(QStringLiteral("btnCruisePreview"));
-    btnOk->setObjectName(QStringLiteral("btnCruiseOk"));
-    btnCancel->setObjectName(QStringLiteral("btnCruiseCancel"));
+    ui->line->setObjectName(QStringLiteral("VerLine"));
+    ui->line_2->setObjectName(QStringLiteral("HorLine"));
+    ui->frame_2->setObjectName(QStringLiteral("PanelBackground8"));
+    ui->btnPreview->setObjectName(QStringLiteral("btnCruisePreview"));
+    ui->btnOk->setObjectName(QStringLiteral("btnCruiseOk"));
+    ui->btnCancel->setObjectName(QStringLiteral("btnCruiseCancel"));
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    oName->SetInputType(CustomEdit::InputName, kMaxName, 1);
-    oNumber->SetRange(kMaxRoute, 1);
-    oNumber->setValidator(new QIntValidator(this));
-    widgetTitle->SetTitle(tr("Add Patrol"));
+    ui->oName->SetInputType(CustomEdit::InputName, kMaxName, 1);
+    ui->oNumber->SetRange(kMaxRoute, 1);
+    ui->oNumber->setValidator(new QIntValidator(this));
+    ui->widgetTitle->SetTitle(tr("Add Patrol"));
     setWindowTitle(tr("Add Patrol"));
     // The title's close runs Cancel, even while Cancel itself is locked by a preview.
-    connect(widgetTitle, &WidgetTitle::closeWdtSig, this, [this] { emit btnCancel->clicked(); });
-    connect(widgetTitle, &WidgetTitle::maxWdtSig, this, &LivePatrolRoute::OnMaxDialog);
-    connect(tableWidget->horizontalHeader(), &QHeaderView::sectionPressed, this,
+    connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, [this] { emit ui->btnCancel->clicked(); });
+    connect(ui->widgetTitle, &WidgetTitle::maxWdtSig, this, &LivePatrolRoute::OnMaxDialog);
+    struct Icons {
+        CustomIconBtn* button;
+        const char* normal;
+        const char* hover;
+    };
+    const Icons icons[] = { { ui->btnAddRoute, ":/pic/button/add_normal.png", ":/pic/button/add_active.png" },
+        { ui->btnDelRoute, ":/pic/button/del_normal.png", ":/pic/button/del_active.png" },
+        { ui->btnTop, ":/pic/button/top.png", nullptr }, { ui->btnUp, ":/pic/button/up.png", nullptr },
+        { ui->btnDown, ":/pic/button/down.png", nullptr },
+        { ui->btnBottom, ":/pic/button/bottom.png", nullptr },
+        { ui->btnNewPreset, ":/pic/button/add_normal.png", ":/pic/button/add_active.png" } };
+    for (const Icons& icon : icons)
+        icon.button->SetIcons(QLatin1String(icon.normal), QLatin1String(icon.hover), QString());
+    ui->tableWidget->setColumnCount(4);
+    ui->tableWidget->setHorizontalHeaderLabels(
+        { QStringLiteral("\u221a"), tr("Go to Preset"), tr("Pause(s)"), tr("Operation") });
+    const int widths[] = { 55, 200, 122, 115 };
+    for (int c = 0; c < 4; ++c)
+        ui->tableWidget->setColumnWidth(c, widths[c]);
+    ui->label_layout->hide();
+    connect(ui->tableWidget->horizontalHeader(), &QHeaderView::sectionPressed, this,
         &LivePatrolRoute::OnWidgetHeaderClicked);
 
     // The camera live beside the table, on a screen of its own.
@@ -72,129 +83,13 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent)
     hwnds[0] = m_hPane;
     if (const int rc = CServiceManager::GetInstance()->AvSetScreenWnd(kPreviewScreen, hwnds))
         ORVANE_LOG(3, "AvSetScreenWnd(%d) failed: %d", kPreviewScreen, rc);
-    splitter->addWidget(m_pPane);
+    ui->splitter->addWidget(m_pPane);
 }
 
 LivePatrolRoute::~LivePatrolRoute()
 {
     qDeleteAll(m_rows);
-}
-
-void LivePatrolRoute::BuildForm()
-{
-    resize(1057, 580);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(1, 1, 1, 1);
-    widgetTitle = new WidgetTitle(this);
-    widgetTitle->setObjectName(QStringLiteral("widgetTitle"));
-    widgetTitle->setFixedHeight(30);
-    outer->addWidget(widgetTitle);
-
-    auto* body = new QHBoxLayout;
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("frame_left"));
-    auto* leftLayout = new QVBoxLayout(left);
-    auto* fields = new QHBoxLayout;
-    auto* numberLabel = new QLabel(tr("Route Number"), left);
-    numberLabel->setObjectName(QStringLiteral("label"));
-    oNumber = new CustomEdit(left);
-    oNumber->setObjectName(QStringLiteral("oNumber"));
-    oNumber->setFixedWidth(160);
-    auto* nameLabel = new QLabel(tr("Route Name"), left);
-    nameLabel->setObjectName(QStringLiteral("label_2"));
-    oName = new CustomEdit(left);
-    oName->setObjectName(QStringLiteral("oName"));
-    oName->setFixedWidth(160);
-    fields->addWidget(numberLabel);
-    fields->addWidget(oNumber);
-    fields->addStretch(1);
-    fields->addWidget(nameLabel);
-    fields->addWidget(oName);
-    leftLayout->addLayout(fields);
-    auto* tools = new QHBoxLayout;
-    btnAddRoute = IconButton(left, "btnAddRoute", tr("Add"), ":/pic/button/add_normal.png", ":/pic/button/add_active.png");
-    btnDelRoute = IconButton(left, "btnDelRoute", tr("Delete"), ":/pic/button/del_normal.png", ":/pic/button/del_active.png");
-    btnDelRoute->setFixedSize(85, 30);
-    btnTop = IconButton(left, "btnTop", tr("Top"), ":/pic/button/top.png");
-    btnUp = IconButton(left, "btnUp", tr("Up"), ":/pic/button/up.png");
-    btnDown = IconButton(left, "btnDown", tr("Down"), ":/pic/button/down.png");
-    btnBottom = IconButton(left, "btnBottom", tr("Bottom"), ":/pic/button/bottom.png");
-    btnBottom->setMaximumWidth(100);
-    for (QWidget* b : std::initializer_list<QWidget*> { btnAddRoute, btnDelRoute, btnTop, btnUp, btnDown, btnBottom })
-        tools->addWidget(b);
-    leftLayout->addLayout(tools);
-    tableWidget = new QTableWidget(left);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
-    tableWidget->setFixedWidth(514);
-    tableWidget->setMinimumHeight(326);
-    tableWidget->setColumnCount(4);
-    tableWidget->setHorizontalHeaderLabels(
-        { QStringLiteral("\u221a"), tr("Go to Preset"), tr("Pause(s)"), tr("Operation") });
-    const int widths[] = { 55, 200, 122, 115 };
-    for (int c = 0; c < 4; ++c)
-        tableWidget->setColumnWidth(c, widths[c]);
-    tableWidget->horizontalHeader()->setStretchLastSection(true);
-    tableWidget->verticalHeader()->hide();
-    leftLayout->addWidget(tableWidget, 1);
-    body->addWidget(left);
-
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("VerLine"));
-    line->setFrameShape(QFrame::VLine);
-    body->addWidget(line);
-
-    auto* right = new QFrame(this);
-    right->setObjectName(QStringLiteral("frame_right"));
-    right->setMinimumSize(480, 320);
-    auto* rightLayout = new QVBoxLayout(right);
-    auto* presetRow = new QHBoxLayout;
-    btnNewPreset = IconButton(
-        right, "btnNewPreset", tr("New Preset"), ":/pic/button/add_normal.png", ":/pic/button/add_active.png");
-    btnNewPreset->setMaximumWidth(160);
-    presetRow->addWidget(btnNewPreset);
-    presetRow->addStretch(1);
-    rightLayout->addLayout(presetRow);
-    splitter = new QSplitter(Qt::Vertical, right);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    splitter->setMinimumSize(480, 320);
-    rightLayout->addWidget(splitter, 1);
-    label_tip = new QLabel(
-        tr("Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera."),
-        right);
-    label_tip->setObjectName(QStringLiteral("label_tip"));
-    label_tip->setFixedSize(480, 30);
-    label_tip->setWordWrap(true);
-    label_tip->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    rightLayout->addWidget(label_tip);
-    label_layout = new QLabel(right);
-    label_layout->setObjectName(QStringLiteral("label_layout"));
-    label_layout->setFixedHeight(50);
-    label_layout->hide();
-    rightLayout->addWidget(label_layout);
-    body->addWidget(right, 1);
-    outer->addLayout(body, 1);
-
-    auto* line2 = new QFrame(this);
-    line2->setObjectName(QStringLiteral("HorLine"));
-    line2->setFrameShape(QFrame::HLine);
-    outer->addWidget(line2);
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("PanelBackground8"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->addStretch(1);
-    btnPreview = new QPushButton(tr("Preview"), bottom);
-    btnPreview->setObjectName(QStringLiteral("btnPreview"));
-    btnPreview->setCheckable(true);
-    btnPreview->setChecked(true);
-    btnOk = new QPushButton(tr("OK"), bottom);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(tr("Cancel"), bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnPreview);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    outer->addWidget(bottom);
+    delete ui;
 }
 
 void LivePatrolRoute::keyPressEvent(QKeyEvent* event)
@@ -229,7 +124,7 @@ void LivePatrolRoute::CloseOnRouteGone()
 
 int LivePatrolRoute::NumberValue() const
 {
-    return oNumber->text().toInt();
+    return ui->oNumber->text().toInt();
 }
 
 void LivePatrolRoute::SetRoute(int number, const QString& name)
@@ -243,13 +138,13 @@ void LivePatrolRoute::InitRouteInfo()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     if (m_nEdit == 1)
-        oNumber->setEnabled(false);
+        ui->oNumber->setEnabled(false);
     m_presets.clear();
     CDeviceBean dev;
     if (svc->DevGetElement(CChannelBean::DevIdOf(m_lChnId), dev) == SVC_OK
         && (dev.type == DEVICE_TYPE_CLOUD_36865 || dev.type == DEVICE_TYPE_CLOUD_SHARED_IPC)) {
-        oNumber->SetRange(kNarrowRoute, 1);
-        oNumber->setValidator(new QIntValidator(this));
+        ui->oNumber->SetRange(kNarrowRoute, 1);
+        ui->oNumber->setValidator(new QIntValidator(this));
     }
     const int rc = svc->PtzGetPresetList(m_lChnId, m_presets);
     if (rc != SVC_OK) {
@@ -259,8 +154,8 @@ void LivePatrolRoute::InitRouteInfo()
     if (m_nEdit != 1)
         return;
     // The route comes by number and name as the panel lists them, brackets and all.
-    oNumber->setText(QString::number(m_nInitNumber));
-    oName->setText(m_strInitName);
+    ui->oNumber->setText(QString::number(m_nInitNumber));
+    ui->oName->setText(m_strInitName);
     CCruiseBean route;
     route.number = m_nInitNumber;
     route.name = m_strInitName.toStdString();
@@ -301,19 +196,19 @@ void LivePatrolRoute::ShowCruiseInfo(const CCruiseBean& route)
 
 void LivePatrolRoute::InsertTableRow(int row, TableRowData* record)
 {
-    tableWidget->verticalScrollBar()->setValue(0);
-    tableWidget->insertRow(row);
-    tableWidget->setCellWidget(row, 0, record->m_pCheck);
-    tableWidget->setCellWidget(row, 1, record->m_pPreset);
-    tableWidget->setCellWidget(row, 2, record->m_pPause);
+    ui->tableWidget->verticalScrollBar()->setValue(0);
+    ui->tableWidget->insertRow(row);
+    ui->tableWidget->setCellWidget(row, 0, record->m_pCheck);
+    ui->tableWidget->setCellWidget(row, 1, record->m_pPreset);
+    ui->tableWidget->setCellWidget(row, 2, record->m_pPause);
     auto* go = new QPushButton(record->m_pOperation);
     go->setObjectName(QStringLiteral("btnOperator_pre"));
     auto* cell = new QHBoxLayout(record->m_pOperation);
     cell->setContentsMargins(0, 0, 0, 0);
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     cell->addWidget(go);
-    tableWidget->setCellWidget(row, 3, record->m_pOperation);
-    tableWidget->verticalScrollBar()->setValue(row);
+    ui->tableWidget->setCellWidget(row, 3, record->m_pOperation);
+    ui->tableWidget->verticalScrollBar()->setValue(row);
     connect(go, &QPushButton::clicked, this, &LivePatrolRoute::OnBtnOpreation);
 }
 
@@ -332,7 +227,8 @@ void LivePatrolRoute::on_btnAddRoute_clicked()
 
 void LivePatrolRoute::on_btnDelRoute_clicked()
 {
-    const bool any = std::any_of(m_rows.begin(), m_rows.end(), [](TableRowData* r) { return r->m_pCheck->isChecked(); });
+    const bool any
+        = std::any_of(m_rows.begin(), m_rows.end(), [](TableRowData* r) { return r->m_pCheck->isChecked(); });
     if (!any) {
         Refuse(tr("Please select at least one item."));
         return;
@@ -340,7 +236,7 @@ void LivePatrolRoute::on_btnDelRoute_clicked()
     for (int i = m_nRowCount - 1; i >= 0; --i) {
         if (!m_rows[i]->m_pCheck->isChecked())
             continue;
-        tableWidget->removeRow(i);
+        ui->tableWidget->removeRow(i);
         delete m_rows.takeAt(i);
         --m_nRowCount;
     }
@@ -411,7 +307,8 @@ void LivePatrolRoute::on_btnBottom_clicked()
 
 bool LivePatrolRoute::IsAllChecked() const
 {
-    return std::all_of(m_rows.begin(), m_rows.end(), [](TableRowData* r) { return r->m_pCheck->isChecked(); });
+    return std::all_of(
+        m_rows.begin(), m_rows.end(), [](TableRowData* r) { return r->m_pCheck->isChecked(); });
 }
 
 void LivePatrolRoute::OnWidgetHeaderClicked(int col)
@@ -428,10 +325,10 @@ QComboBox* LivePatrolRoute::GetSenderPresetBox() const
     auto* button = qobject_cast<QPushButton*>(sender());
     if (!button || !button->parentWidget())
         return nullptr;
-    const QModelIndex index = tableWidget->indexAt(button->parentWidget()->frameGeometry().topLeft());
+    const QModelIndex index = ui->tableWidget->indexAt(button->parentWidget()->frameGeometry().topLeft());
     if (!index.isValid())
         return nullptr;
-    return qobject_cast<QComboBox*>(tableWidget->cellWidget(index.row(), 1));
+    return qobject_cast<QComboBox*>(ui->tableWidget->cellWidget(index.row(), 1));
 }
 
 void LivePatrolRoute::OnBtnOpreation()
@@ -494,18 +391,20 @@ void LivePatrolRoute::on_btnOk_clicked()
         return;
     }
     if (status.recording || status.running) {
-        Refuse(tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded."));
+        Refuse(
+            tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded."));
         return;
     }
     const int number = NumberValue();
-    const QString name = oName->text();
+    const QString name = ui->oName->text();
     if (number < 1 || number > kMaxRoute) {
         Refuse(tr("Please enter the route number."));
         return;
     }
     if (!RefreshCruiseList())
         return;
-    const auto listed = std::find_if(m_routes.begin(), m_routes.end(), [number](const CCruiseBean& r) { return r.number == number; });
+    const auto listed = std::find_if(
+        m_routes.begin(), m_routes.end(), [number](const CCruiseBean& r) { return r.number == number; });
     if (m_nEdit == 0 && listed != m_routes.end()) {
         Refuse(tr("The route number already exists. Please try another one."));
         return;
@@ -562,13 +461,13 @@ void LivePatrolRoute::on_btnCancel_clicked()
 void LivePatrolRoute::OnMaxDialog()
 {
     if (m_nMax) {
-        label_layout->hide();
-        label_tip->setFixedSize(480, 30);
+        ui->label_layout->hide();
+        ui->label_tip->setFixedSize(480, 30);
         showNormal();
         m_nMax = 0;
     } else {
-        label_layout->show();
-        label_tip->setFixedSize(840, 30);
+        ui->label_layout->show();
+        ui->label_tip->setFixedSize(840, 30);
         showMaximized();
         m_nMax = 1;
     }
@@ -576,7 +475,8 @@ void LivePatrolRoute::OnMaxDialog()
 
 void LivePatrolRoute::SetEditDisabled(bool disabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { btnAddRoute, btnDelRoute, btnTop, btnUp, btnDown, btnBottom,
-             btnCancel, btnOk, oName, oNumber, tableWidget, btnNewPreset })
+    for (QWidget* w : std::initializer_list<QWidget*> { ui->btnAddRoute, ui->btnDelRoute, ui->btnTop,
+             ui->btnUp, ui->btnDown, ui->btnBottom, ui->btnCancel, ui->btnOk, ui->oName, ui->oNumber,
+             ui->tableWidget, ui->btnNewPreset })
         w->setDisabled(disabled);
 }

@@ -15,16 +15,12 @@
 #include "records_ptz.h"
 #include "svc_types.h"
 
-class CustomEdit;
-class CustomIconBtn;
 class QComboBox;
-class QLabel;
-class QPushButton;
-class QSplitter;
-class QTableWidget;
 class TableRowData;
 class VideoPlay;
-class WidgetTitle;
+namespace Ui {
+class LivePatrolRoute;
+}
 
 class LivePatrolRoute : public QDialog {
     Q_OBJECT
@@ -92,7 +88,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildForm();
     void Refuse(const QString& text) const;
     void ShowFailure(int code) const;
     // A modify refused because the route is gone: the panel reloads and the dialog closes.
@@ -102,23 +97,7 @@ private:
     bool RestoreInitRoute();
     int NumberValue() const;
 
-    WidgetTitle* widgetTitle;
-    CustomEdit* oNumber;
-    CustomEdit* oName;
-    CustomIconBtn* btnAddRoute;
-    CustomIconBtn* btnDelRoute;
-    CustomIconBtn* btnTop;
-    CustomIconBtn* btnUp;
-    CustomIconBtn* btnDown;
-    CustomIconBtn* btnBottom;
-    CustomIconBtn* btnNewPreset;
-    QTableWidget* tableWidget;
-    QSplitter* splitter;
-    QLabel* label_tip;
-    QLabel* label_layout;
-    QPushButton* btnPreview;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
+    Ui::LivePatrolRoute* ui;
 
     CHN_ID m_lChnId = -1;
     int m_nEdit = 0;

@@ -9,6 +9,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "svc_codes.h"
+#include "ui_live_patrol_route.h"
 #include "video/video_play.h"
 
 void LivePatrolRoute::PlayPreviewVideo()
@@ -25,7 +26,8 @@ void LivePatrolRoute::on_btnPreview_clicked()
             return;
         }
         if (status.recording || status.running) {
-            Refuse(tr("Cannot preview or save settings during a patrol or when a patrol route is being recorded."));
+            Refuse(tr(
+                "Cannot preview or save settings during a patrol or when a patrol route is being recorded."));
             return;
         }
     }
@@ -36,7 +38,8 @@ void LivePatrolRoute::on_btnPreview_clicked()
     }
     if (!RefreshCruiseList())
         return;
-    const bool listed = std::any_of(m_routes.begin(), m_routes.end(), [number](const CCruiseBean& r) { return r.number == number; });
+    const bool listed = std::any_of(
+        m_routes.begin(), m_routes.end(), [number](const CCruiseBean& r) { return r.number == number; });
     if (listed && m_nPreview == 0 && m_nEdit == 0) {
         Refuse(tr("The route number already exists. Please try another one."));
         return;
@@ -50,11 +53,11 @@ void LivePatrolRoute::on_btnPreview_clicked()
     m_nPreview = wasRunning ? 0 : 1;
     if (wasRunning) {
         if (OnStopPreview())
-            btnPreview->setChecked(true);
+            ui->btnPreview->setChecked(true);
         return;
     }
     if (GetTrackList() && OnPreview(m_tracks)) {
-        btnPreview->setChecked(false);
+        ui->btnPreview->setChecked(false);
         return;
     }
     if (!m_bClosing)
@@ -66,7 +69,7 @@ N_BOOL LivePatrolRoute::OnPreview(std::list<CTrackBean> oTrackList)
     m_lPreviewNumber = NumberValue();
     CCruiseBean route;
     route.number = static_cast<int>(m_lPreviewNumber);
-    route.name = oName->text().toStdString();
+    route.name = ui->oName->text().toStdString();
     route.tracks = oTrackList;
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = m_nEdit == 1 ? svc->PtzModifyCruise(m_lChnId, route) : svc->PtzAddCruise(m_lChnId, route);
@@ -78,13 +81,13 @@ N_BOOL LivePatrolRoute::OnPreview(std::list<CTrackBean> oTrackList)
     }
     emit lStartCruiseId(static_cast<int>(m_lPreviewNumber));
     SetEditDisabled(true);
-    btnPreview->setText(tr("Stop Preview"));
+    ui->btnPreview->setText(tr("Stop Preview"));
     return 1;
 }
 
 bool LivePatrolRoute::RestoreInitRoute()
 {
-    oNumber->setEnabled(false);
+    ui->oNumber->setEnabled(false);
     // Without the route as it was there is nothing to put back.
     if (!m_bHasInitRoute)
         return true;
@@ -108,7 +111,7 @@ N_BOOL LivePatrolRoute::OnStopPreview()
     } else {
         emit lDelCruiseId(static_cast<int>(m_lPreviewNumber));
     }
-    btnPreview->setText(tr("Preview"));
+    ui->btnPreview->setText(tr("Preview"));
     return 1;
 }
 
@@ -126,6 +129,6 @@ N_BOOL LivePatrolRoute::OnStopPreview(int lPreviewId)
         // The route this dialog wrote for the preview, whatever number the camera reports.
         emit lDelCruiseId(static_cast<int>(m_lPreviewNumber));
     }
-    btnPreview->setText(tr("Preview"));
+    ui->btnPreview->setText(tr("Preview"));
     return 1;
 }

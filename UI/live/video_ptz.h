@@ -17,12 +17,10 @@
 #include "video/ptz_panel_base.h"
 
 class LivePatrolRoute;
-class PatrolComboBoxInPtz;
-class PresetComboBoxInPtz;
-class QLabel;
 class QPushButton;
-class QSlider;
-class QWidget;
+namespace Ui {
+class VideoPtz;
+}
 
 class VideoPtz : public PtzPanelBase, public IObserver<CEventBean> {
     Q_OBJECT
@@ -129,7 +127,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void BuildForm();
     void ShowFailure(int code) const;
     void ShowMessage(int type, const QString& text) const;
     // Sends a switch command; the pair swaps only when the camera took it.
@@ -142,63 +139,7 @@ private:
     LivePatrolRoute* OpenPatrolRoute();
     QString RouteName(int number) const;
 
-    // Widgets by their design names.
-    QWidget* widgetHead;
-    QLabel* Name;
-    QPushButton* btnClose;
-    QWidget* ptzwidget;
-    QWidget* widget_show;
-    QPushButton* btnShowPtz;
-    QWidget* ptzwidget_2;
-    QWidget* widget_hide;
-    QPushButton* btnHidePtz;
-    QSlider* sldSpeed;
-    QPushButton* btnN;
-    QPushButton* btnNE;
-    QPushButton* btnE;
-    QPushButton* btnSE;
-    QPushButton* btnS;
-    QPushButton* btnSW;
-    QPushButton* btnW;
-    QPushButton* btnNW;
-    QPushButton* btnStop;
-    QPushButton* btnFocusPlus;
-    QPushButton* btnFocus;
-    QPushButton* btnFocusSub;
-    QPushButton* btnZoomPlus;
-    QPushButton* btnZoom;
-    QPushButton* btnZoomSub;
-    QPushButton* btn3D;
-    QPushButton* btn3DOff;
-    QPushButton* btnPreset;
-    QPushButton* btnPresetOff;
-    QPushButton* btnPatrol;
-    QPushButton* btnPatrolOff;
-    QPushButton* btnWatch;
-    PresetComboBoxInPtz* cbxPreset;
-    PatrolComboBoxInPtz* cbxPatrol;
-    QPushButton* btnPatrolEdit;
-    QPushButton* btnAddPreset;
-    QPushButton* btnGotoPreset;
-    QPushButton* btnDelPreset;
-    QPushButton* btnStartPatrol;
-    QPushButton* stopBtn;
-    QPushButton* btnRec;
-    QPushButton* stopRecordBtn;
-    QPushButton* btnAddPatrol;
-    QPushButton* btnDelPatrol;
-    QPushButton* btnPlan;
-    QPushButton* btnIROn_2;
-    QPushButton* btnIROff_2;
-    QPushButton* btnWiperOn_2;
-    QPushButton* btnWiperOff_2;
-    QPushButton* btnHeatOn_2;
-    QPushButton* btnHeatOff_2;
-    QPushButton* btnLightOn_2;
-    QPushButton* btnLightOff_2;
-    QPushButton* btnSnowOn_2;
-    QPushButton* btnSnowOff_2;
-
+    Ui::VideoPtz* ui;
     std::atomic<long long> m_lChnId { -1 };
     N_HWND m_hwnd = 0;
     int m_nRecordCruise = 0;

@@ -14,6 +14,7 @@
 #include "live/preset_combo_box_in_ptz.h"
 #include "service_manager.h"
 #include "svc_codes.h"
+#include "ui_video_ptz.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ QString EntryText(long long number, const QString& name)
 
 VideoPtz::PatrolState VideoPtz::GetPatrolState() const
 {
-    if (stopRecordBtn->isVisibleTo(ptzwidget) && m_nCurrentTab == 1)
+    if (ui->stopRecordBtn->isVisibleTo(ui->ptzwidget) && m_nCurrentTab == 1)
         return PatrolRecording;
-    if (stopBtn->isVisibleTo(ptzwidget))
+    if (ui->stopBtn->isVisibleTo(ui->ptzwidget))
         return PatrolRunning;
     return PatrolIdle;
 }
@@ -39,23 +40,25 @@ VideoPtz::PatrolState VideoPtz::GetPatrolState() const
 void VideoPtz::on_btnPreset_clicked()
 {
     m_nCurrentTab = 0;
-    for (QWidget* w : std::initializer_list<QWidget*> { cbxPreset, btnAddPreset, btnGotoPreset, btnDelPreset })
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->cbxPreset, ui->btnAddPreset, ui->btnGotoPreset, ui->btnDelPreset })
         w->show();
-    for (QWidget* w : std::initializer_list<QWidget*> { cbxPatrol, btnRec, stopRecordBtn, btnStartPatrol, stopBtn,
-             btnDelPatrol, btnPlan, btnAddPatrol, btnPatrolEdit, btnPreset, btnPatrolOff })
+    for (QWidget* w : std::initializer_list<QWidget*> { ui->cbxPatrol, ui->btnRec, ui->stopRecordBtn,
+             ui->btnStartPatrol, ui->stopBtn, ui->btnDelPatrol, ui->btnPlan, ui->btnAddPatrol,
+             ui->btnPatrolEdit, ui->btnPreset, ui->btnPatrolOff })
         w->hide();
-    btnPresetOff->show();
-    btnPatrol->show();
+    ui->btnPresetOff->show();
+    ui->btnPatrol->show();
 }
 
 void VideoPtz::on_btnPatrol_clicked()
 {
     m_nCurrentTab = 1;
-    for (QWidget* w : std::initializer_list<QWidget*> { cbxPreset, btnAddPreset, btnGotoPreset, btnDelPreset,
-             stopRecordBtn, stopBtn, btnPlan, btnPatrol, btnPresetOff })
+    for (QWidget* w : std::initializer_list<QWidget*> { ui->cbxPreset, ui->btnAddPreset, ui->btnGotoPreset,
+             ui->btnDelPreset, ui->stopRecordBtn, ui->stopBtn, ui->btnPlan, ui->btnPatrol, ui->btnPresetOff })
         w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*> { cbxPatrol, btnRec, btnStartPatrol, btnDelPatrol,
-             btnAddPatrol, btnPatrolEdit, btnPatrolOff, btnPreset })
+    for (QWidget* w : std::initializer_list<QWidget*> { ui->cbxPatrol, ui->btnRec, ui->btnStartPatrol,
+             ui->btnDelPatrol, ui->btnAddPatrol, ui->btnPatrolEdit, ui->btnPatrolOff, ui->btnPreset })
         w->show();
     m_nStatusEventPending = 0;
     OnGetPatrolList();
@@ -66,21 +69,22 @@ void VideoPtz::on_btnPatrol_clicked()
 
 void VideoPtz::OnGetPresetList()
 {
-    cbxPreset->clear();
+    ui->cbxPreset->clear();
     std::list<CResourceBean> presets;
     const int rc = CServiceManager::GetInstance()->PtzGetPresetList(m_lChnId, presets);
     if (rc != SVC_OK) {
         ShowFailure(rc);
     } else {
         for (const CResourceBean& p : presets)
-            cbxPreset->addItem(EntryText(p.number, QString::fromStdString(p.name)), static_cast<int>(p.number));
+            ui->cbxPreset->addItem(
+                EntryText(p.number, QString::fromStdString(p.name)), static_cast<int>(p.number));
     }
-    cbxPreset->setCurrentIndex(-1);
+    ui->cbxPreset->setCurrentIndex(-1);
 }
 
 void VideoPtz::on_btnGotoPreset_clicked()
 {
-    OnGotoPreset(cbxPreset->currentData().toInt(), cbxPreset->currentIndex() != -1);
+    OnGotoPreset(ui->cbxPreset->currentData().toInt(), ui->cbxPreset->currentIndex() != -1);
 }
 
 void VideoPtz::OnGotoPreset(int lResId, bool bIndexVal)
@@ -114,30 +118,32 @@ void VideoPtz::OnNewPreset(QWidget* qWidget)
         ShowFailure(rc);
         return;
     }
-    cbxPreset->clear();
-    cbxPreset->addItem(EntryText(preset.number, QString::fromStdString(preset.name)), static_cast<int>(preset.number));
-    cbxPreset->setCurrentIndex(0);
+    ui->cbxPreset->clear();
+    ui->cbxPreset->addItem(
+        EntryText(preset.number, QString::fromStdString(preset.name)), static_cast<int>(preset.number));
+    ui->cbxPreset->setCurrentIndex(0);
 }
 
 void VideoPtz::on_btnDelPreset_clicked()
 {
-    if (cbxPreset->currentIndex() == -1) {
+    if (ui->cbxPreset->currentIndex() == -1) {
         ShowMessage(PopMsg::TYPE_INFO, tr("Please select a preset."));
         return;
     }
-    const int rc = CServiceManager::GetInstance()->PtzDelPreset(m_lChnId, cbxPreset->currentData().toInt());
+    const int rc
+        = CServiceManager::GetInstance()->PtzDelPreset(m_lChnId, ui->cbxPreset->currentData().toInt());
     if (rc != SVC_OK) {
         ShowFailure(rc);
         return;
     }
-    cbxPreset->setCurrentIndex(-1);
+    ui->cbxPreset->setCurrentIndex(-1);
 }
 
 // ---- Patrol list and selection ----
 
 void VideoPtz::AddPatrolEntry(int number, const QString& name)
 {
-    auto* model = qobject_cast<QStandardItemModel*>(cbxPatrol->model());
+    auto* model = qobject_cast<QStandardItemModel*>(ui->cbxPatrol->model());
     if (!model)
         return;
     const QString text = EntryText(number, number == kRecordedPatrol ? tr("Recorded Patrol") : name);
@@ -150,7 +156,7 @@ void VideoPtz::AddPatrolEntry(int number, const QString& name)
 void VideoPtz::OnGetPatrolList()
 {
     m_patrols.clear();
-    cbxPatrol->clear();
+    ui->cbxPatrol->clear();
     SetPatrolCtrlsEnabled(true);
     std::list<CCruiseBean> routes;
     const int rc = CServiceManager::GetInstance()->PtzGetCruiseList(m_lChnId, routes);
@@ -161,7 +167,7 @@ void VideoPtz::OnGetPatrolList()
         for (const CCruiseBean& r : m_patrols)
             AddPatrolEntry(r.number, QString::fromStdString(r.name));
     }
-    cbxPatrol->setCurrentIndex(-1);
+    ui->cbxPatrol->setCurrentIndex(-1);
 }
 
 QString VideoPtz::RouteName(int number) const
@@ -181,21 +187,21 @@ void VideoPtz::getCurrentInfo(int index)
     Q_UNUSED(index);
     m_nSelPatrol = -1;
     m_strSelPatrol.clear();
-    if (cbxPatrol->currentIndex() == -1)
+    if (ui->cbxPatrol->currentIndex() == -1)
         return;
     bool ok = false;
-    const int number = cbxPatrol->currentData(Qt::UserRole).toInt(&ok);
+    const int number = ui->cbxPatrol->currentData(Qt::UserRole).toInt(&ok);
     if (!ok)
         return;
     m_nSelPatrol = number;
     m_strSelPatrol = RouteName(number);
-    btnPatrolEdit->setEnabled(number != kRecordedPatrol);
-    cbxPatrol->setToolTip(cbxPatrol->currentText());
+    ui->btnPatrolEdit->setEnabled(number != kRecordedPatrol);
+    ui->cbxPatrol->setToolTip(ui->cbxPatrol->currentText());
 }
 
 void VideoPtz::SelectPatrolEntry(int number)
 {
-    cbxPatrol->setCurrentIndex(cbxPatrol->findData(number, Qt::UserRole));
+    ui->cbxPatrol->setCurrentIndex(ui->cbxPatrol->findData(number, Qt::UserRole));
 }
 
 void VideoPtz::OnSetCruiseInfo(int number)
@@ -205,29 +211,31 @@ void VideoPtz::OnSetCruiseInfo(int number)
 
 void VideoPtz::SetPatrolCtrlsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { cbxPatrol, btnDelPatrol, btnPlan, btnStartPatrol, btnStop,
-             stopRecordBtn, btnAddPatrol, btnPatrolEdit })
+    for (QWidget* w : std::initializer_list<QWidget*> { ui->cbxPatrol, ui->btnDelPatrol, ui->btnPlan,
+             ui->btnStartPatrol, ui->btnStop, ui->stopRecordBtn, ui->btnAddPatrol, ui->btnPatrolEdit })
         w->setEnabled(enabled);
-    btnRec->setEnabled(enabled && m_nRecordCruise != 0);
+    ui->btnRec->setEnabled(enabled && m_nRecordCruise != 0);
 }
 
 // ---- Starting and stopping ----
 
 void VideoPtz::ShowRunning()
 {
-    btnStartPatrol->hide();
-    stopBtn->show();
-    for (QWidget* w : std::initializer_list<QWidget*> { btnAddPatrol, btnDelPatrol, btnRec, cbxPatrol, btnPatrolEdit })
+    ui->btnStartPatrol->hide();
+    ui->stopBtn->show();
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->btnAddPatrol, ui->btnDelPatrol, ui->btnRec, ui->cbxPatrol, ui->btnPatrolEdit })
         w->setEnabled(false);
 }
 
 void VideoPtz::ShowIdle()
 {
-    btnStartPatrol->show();
-    stopBtn->hide();
-    for (QWidget* w : std::initializer_list<QWidget*> { btnAddPatrol, btnDelPatrol, cbxPatrol, btnPatrolEdit })
+    ui->btnStartPatrol->show();
+    ui->stopBtn->hide();
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             ui->btnAddPatrol, ui->btnDelPatrol, ui->cbxPatrol, ui->btnPatrolEdit })
         w->setEnabled(true);
-    btnRec->setEnabled(m_nRecordCruise != 0);
+    ui->btnRec->setEnabled(m_nRecordCruise != 0);
 }
 
 void VideoPtz::on_btnStartPatrol_clicked()
@@ -274,7 +282,7 @@ void VideoPtz::OnStopPatrol(int lCurrentCruiseId, bool bPreview)
         return;
     }
     if (bPreview || m_nStartedHere == 0)
-        cbxPatrol->setCurrentIndex(-1);
+        ui->cbxPatrol->setCurrentIndex(-1);
     m_nStartedHere = 0;
     if (lCurrentCruiseId == m_nRunningPatrol)
         SelectPatrolEntry(lCurrentCruiseId);
@@ -285,13 +293,13 @@ void VideoPtz::OnStopPatrol(int lCurrentCruiseId, bool bPreview)
 
 void VideoPtz::on_btnDelPatrol_clicked()
 {
-    if (cbxPatrol->currentText().isEmpty()) {
+    if (ui->cbxPatrol->currentText().isEmpty()) {
         ShowMessage(PopMsg::TYPE_FAILURE, tr("Please select a valid patrol route."));
         return;
     }
     if (MyMessagBox::ShowMsg(1, tr("Do you want to delete it?")) != 1)
         return;
-    OnDelPatrol(cbxPatrol->currentData(Qt::UserRole).toInt());
+    OnDelPatrol(ui->cbxPatrol->currentData(Qt::UserRole).toInt());
 }
 
 void VideoPtz::OnDelPatrol(int lCurrentCruiseId)
@@ -303,7 +311,7 @@ void VideoPtz::OnDelPatrol(int lCurrentCruiseId)
         ShowFailure(rc);
         return;
     }
-    cbxPatrol->setCurrentIndex(-1);
+    ui->cbxPatrol->setCurrentIndex(-1);
 }
 
 LivePatrolRoute* VideoPtz::OpenPatrolRoute()
@@ -334,7 +342,8 @@ void VideoPtz::on_btnAddPatrol_clicked()
     }
     m_patrols = routes;
     if (m_patrols.size() >= static_cast<size_t>(kMaxRoutesListed)) {
-        ShowMessage(PopMsg::TYPE_FAILURE, tr("The patrol route number should not be greater than %1.").arg(kMaxRoutes));
+        ShowMessage(PopMsg::TYPE_FAILURE,
+            tr("The patrol route number should not be greater than %1.").arg(kMaxRoutes));
         return;
     }
     LivePatrolRoute* dlg = OpenPatrolRoute();
@@ -346,11 +355,11 @@ void VideoPtz::on_btnAddPatrol_clicked()
 
 void VideoPtz::on_btnPatrolEdit_clicked()
 {
-    if (cbxPatrol->currentText().isEmpty()) {
+    if (ui->cbxPatrol->currentText().isEmpty()) {
         ShowMessage(PopMsg::TYPE_FAILURE, tr("Please select a valid patrol route."));
         return;
     }
-    const int number = cbxPatrol->currentData(Qt::UserRole).toInt();
+    const int number = ui->cbxPatrol->currentData(Qt::UserRole).toInt();
     LivePatrolRoute* dlg = OpenPatrolRoute();
     dlg->SetRoute(number, RouteName(number));
     dlg->InitRouteInfo();
@@ -382,8 +391,8 @@ void VideoPtz::on_btnRec_clicked()
         return;
     }
     SetCtrlsDisabled(true);
-    btnRec->hide();
-    stopRecordBtn->show();
+    ui->btnRec->hide();
+    ui->stopRecordBtn->show();
 }
 
 void VideoPtz::on_stopRecordBtn_clicked()
@@ -395,8 +404,8 @@ void VideoPtz::on_stopRecordBtn_clicked()
     }
     ShowMessage(PopMsg::TYPE_INFO, tr("Patrol route recorded successfully."));
     SetCtrlsDisabled(false);
-    btnRec->show();
-    stopRecordBtn->hide();
+    ui->btnRec->show();
+    ui->stopRecordBtn->hide();
     m_nSelPatrol = kRecordedPatrol;
     m_strSelPatrol = tr("Recorded Patrol");
     SelectPatrolEntry(kRecordedPatrol);
@@ -438,24 +447,24 @@ void VideoPtz::updateCruiseStatus()
     if (m_pPatrolRoute)
         emit lStopPreview(status.number);
     if (m_nListRefreshPending) {
-        cbxPatrol->setCurrentIndex(-1);
+        ui->cbxPatrol->setCurrentIndex(-1);
         m_nListRefreshPending = 0;
         OnGetPatrolList();
     }
     if (status.recording) {
         SetCtrlsDisabled(true);
-        btnRec->hide();
-        stopRecordBtn->show();
+        ui->btnRec->hide();
+        ui->stopRecordBtn->show();
         m_nSelPatrol = kRecordedPatrol;
         m_strSelPatrol = tr("Recorded Patrol");
         SelectPatrolEntry(kRecordedPatrol);
     } else {
         SetCtrlsDisabled(false);
-        btnRec->show();
-        stopRecordBtn->hide();
+        ui->btnRec->show();
+        ui->stopRecordBtn->hide();
         getCurrentInfo();
         if (m_nSelPatrol == kRecordedPatrol)
-            btnPatrolEdit->setEnabled(false);
+            ui->btnPatrolEdit->setEnabled(false);
     }
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 // Helpers of the live page tests: the demo's cameras by name, a logged-in
-// fresh site, a window playing a camera live, and what the camera shows.
+// fresh site, a window playing a camera live, what the camera shows, a
+// route to write and a box entry picked.
 
 #include <QtTest>
+
+#include <QComboBox>
+
+#include <initializer_list>
+#include <string>
 
 #include "service_manager.h"
 #include "sim_control.h"
@@ -68,6 +74,31 @@ inline PtzPos PtzOf(CHN_ID chn)
     PtzPos p;
     simctl::GetPtzView(chn, p.pan, p.tilt, p.zoom, p.preset);
     return p;
+}
+
+// A route of the presets, five seconds at each.
+inline CCruiseBean Route(int number, const std::string& name, std::initializer_list<int> presets)
+{
+    CCruiseBean route;
+    route.number = number;
+    route.name = name;
+    for (int p : presets) {
+        CTrackBean t;
+        t.index = static_cast<int>(route.tracks.size());
+        t.preset = p;
+        t.stay = 5;
+        route.tracks.push_back(t);
+    }
+    return route;
+}
+
+// Opens the box as the operator does (it reads its list again) and picks the entry.
+inline void Pick(QComboBox* box, int data)
+{
+    box->showPopup();
+    box->hidePopup();
+    box->setCurrentIndex(box->findData(data));
+    emit box->activated(box->currentIndex());
 }
 
 inline int PresetNumberNamed(CHN_ID chn, const std::string& name)

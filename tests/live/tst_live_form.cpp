@@ -238,13 +238,17 @@ private slots:
     void renameGroup_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("message"); // empty: renamed
-        QTest::newRow("new name") << "Car park" << "";
-        QTest::newRow("the default group's name") << "default GROUP" << "The name already exists.";
+        QTest::addColumn<QString>("fault"); // the failing operation, or empty
+        QTest::addColumn<QString>("message"); // empty: none shown
+        QTest::newRow("new name") << "Car park" << "" << "";
+        QTest::newRow("the default group's name") << "default GROUP" << "" << "The name already exists.";
+        QTest::newRow("refused") << "Car park" << "GroupModifyElement" << "Disconnected.";
+        QTest::newRow("unreadable") << "Car park" << "GroupGetElement" << "Disconnected.";
     }
     void renameGroup()
     {
         QFETCH(QString, name);
+        QFETCH(QString, fault);
         QFETCH(QString, message);
         std::list<CGroupBean> groups;
         QCOMPARE(Svc()->GroupQueryElement(groups, 0), 0);
@@ -257,16 +261,23 @@ private slots:
         QVERIFY(tree.shown.isEmpty());
         tree.onTreeItemRightClicked(QVariant::fromValue<qlonglong>(target->id), TREE_NODE_GROUP, QPoint());
         QCOMPARE(tree.shown, QStringList { QStringLiteral("Rename") });
+        if (!fault.isEmpty())
+            simctl::FailNext(fault.toStdString(), 1, SVC_ERR_DEVICE_OFFLINE);
         ModalSteps modals;
-        modals.Then([name](QWidget* w) {
-            w->findChild<CustomEdit*>()->setText(name);
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-        });
+        // A group that cannot be read opens no dialog.
+        if (fault != QLatin1String("GroupGetElement")) {
+            modals.Then([name](QWidget* w) {
+                w->findChild<CustomEdit*>()->setText(name);
+                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            });
+        }
         tree.OnModifyGroup();
         QVERIFY(modals.Done());
+        QVERIFY(modals.unexpected.isEmpty());
         CGroupBean read;
         QCOMPARE(Svc()->GroupGetElement(target->id, read), 0);
-        QCOMPARE(QString::fromStdString(read.name), message.isEmpty() ? name : QString::fromStdString(target->name));
+        const bool renamed = message.isEmpty() && fault.isEmpty();
+        QCOMPARE(QString::fromStdString(read.name), renamed ? name : QString::fromStdString(target->name));
         QCOMPARE(popups.Texts(), message.isEmpty() ? QStringList() : QStringList { message });
     }
 
@@ -425,6 +436,21 @@ private slots:
         // Escape outside full screen does nothing.
         QTest::keyRelease(&page, Qt::Key_Escape);
         QCOMPARE(full.count(), 2);
+    }
+
+    void fullScreenBarOnTheScreensBottom_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("bar");
+        QTest::newRow("screen at the origin") << QRect(0, 0, 1600, 900) << QRect(0, 858, 1600, 42);
+        QTest::newRow("screen below another") << QRect(0, 1080, 1920, 1200) << QRect(0, 2238, 1920, 42);
+        QTest::newRow("screen above and right") << QRect(1920, -768, 1024, 768) << QRect(1920, -42, 1024, 42);
+    }
+    void fullScreenBarOnTheScreensBottom()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, bar);
+        QCOMPARE(LiveForm::FullScreenBarRect(screen, 42), bar);
     }
 
     void screenStateRestoredWhenOpen()

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include "kit/custom_edit.h"
@@ -22,22 +23,6 @@
 using namespace livetest;
 
 namespace {
-
-CCruiseBean Route(int number, const std::string& name, std::initializer_list<int> presets)
-{
-    CCruiseBean route;
-    route.number = number;
-    route.name = name;
-    int i = 0;
-    for (int p : presets) {
-        CTrackBean t;
-        t.index = i++;
-        t.preset = p;
-        t.stay = 5;
-        route.tracks.push_back(t);
-    }
-    return route;
-}
 
 std::list<CCruiseBean> Routes()
 {
@@ -278,6 +263,25 @@ private slots:
         QTRY_VERIFY(!dlg->IsPreviewing());
         QVERIFY(Button(dlg, "btnCruiseOk")->isEnabled());
         QVERIFY(Routes().empty());
+    }
+
+    void previewEndReportedWithAnotherNumber()
+    {
+        // The camera may report another number (0, the recorded patrol) once
+        // the patrol ended: the route this dialog wrote is the one deleted.
+        LivePatrolRoute dlg;
+        dlg.SetChn(Dome());
+        dlg.InitRouteInfo();
+        SetFields(&dlg, QStringLiteral("7"), QStringLiteral("Short"));
+        AddRow(&dlg, 1);
+        AddRow(&dlg, 2);
+        QSignalSpy deleted(&dlg, &LivePatrolRoute::lDelCruiseId);
+        dlg.on_btnPreview_clicked();
+        QVERIFY(dlg.IsPreviewing());
+        dlg.OnStopPreview(0);
+        QVERIFY(!dlg.IsPreviewing());
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(deleted.first().at(0).toInt(), 7);
     }
 
     void previewInEditModeRestoresTheRouteOnCancel()

@@ -32,32 +32,6 @@ QComboBox* Boxes(VideoPtz& panel, int nth)
     return nth < all.size() ? all[nth] : nullptr;
 }
 
-// Opens the box as the operator does (it reads the list again) and picks an entry.
-void Pick(QComboBox* box, int data)
-{
-    box->showPopup();
-    box->hidePopup();
-    const int index = box->findData(data);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-CCruiseBean Route(int number, const std::string& name, std::initializer_list<int> presets)
-{
-    CCruiseBean route;
-    route.number = number;
-    route.name = name;
-    int i = 0;
-    for (int p : presets) {
-        CTrackBean t;
-        t.index = i++;
-        t.preset = p;
-        t.stay = 5;
-        route.tracks.push_back(t);
-    }
-    return route;
-}
-
 void FillPreset(QWidget* w, const QString& number, const QString& name)
 {
     w->findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText(number);
