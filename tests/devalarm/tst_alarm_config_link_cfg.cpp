@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "devalarm/alarm_cfg_camera_panel.h"
 #include "devalarm/alarm_input.h"
 #include "devalarm/alarm_type_actions.h"
 #include "devalarm/copy_alarm_cfg_dlg.h"
