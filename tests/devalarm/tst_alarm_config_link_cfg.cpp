@@ -469,7 +469,7 @@ private slots:
         AlarmConfigLinkCfg editor;
         simctl::FailNext("AlarmGetLink", 1, SVC_ERR_TIMEOUT);
         editor.OnSelDevice(Device("NVR Lobby"));
-        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Request timed out.") });
+        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Timeout.") });
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
         QVERIFY(!SaveButton(&editor)->isEnabled());
         QCOMPARE(Table(&editor)->rowCount(), 0);
@@ -485,7 +485,7 @@ private slots:
         ORVANE_CHECKED(ChooseOutput(editor, 0, 0));
         simctl::FailNext("AlarmSetLink", 1, SVC_ERR_TIMEOUT);
         QTest::mouseClick(SaveButton(&editor), Qt::LeftButton);
-        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Request timed out.") });
+        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Timeout.") });
         QCOMPARE(Table(&editor)->rowCount(), 1);
         QVERIFY(Stored(dome, ALARM_TYPE_DEVICE_ONLINE).linkMap.empty());
         QVERIFY(editor.GetLoadedCfg().linkMap.empty());
@@ -517,7 +517,7 @@ private slots:
         simctl::FailNext("DevSetAlarmInputConfig", 1, SVC_ERR_TIMEOUT);
         QTest::mouseClick(SaveButton(&editor), Qt::LeftButton);
         QCOMPARE(popups.Texts(),
-            QStringList { QStringLiteral("The alarm input settings were not saved: Request timed out.") });
+            QStringList { QStringLiteral("The alarm input settings were not saved: Timeout.") });
         QTest::mouseClick(SaveButton(&editor), Qt::LeftButton);
         QCOMPARE(popups.Last(), QStringLiteral("Configuration succeeded"));
     }
@@ -568,7 +568,7 @@ private slots:
         simctl::FailNext("CopyAlarmCfg", 1, SVC_ERR_TIMEOUT);
         QVERIFY(QMetaObject::invokeMethod(&editor, "on_btnCopy_clicked"));
         ORVANE_RETURN_IF_FAILED();
-        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Request timed out.") });
+        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Timeout.") });
         QVERIFY(Stored(Device("Fisheye Hall"), ALARM_TYPE_MOTION_START).linkMap.empty());
         modals.Then(pickFisheye);
         QVERIFY(QMetaObject::invokeMethod(&editor, "on_btnCopy_clicked"));

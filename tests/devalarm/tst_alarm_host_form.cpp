@@ -258,7 +258,7 @@ private slots:
         QVERIFY(Click(Tree(partitions), Device("Alarm Host"), TREE_NODE_DEVICE));
         simctl::FailNext("AlarmPointSetCommand", 1, SVC_ERR_TIMEOUT);
         QTest::mouseClick(RowAction(partitions, 0, "Action_Disarm"), Qt::LeftButton);
-        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Request timed out.") });
+        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Timeout.") });
         QCOMPARE(PointState(Point("Alarm Host", 1)), int(ALARM_POINT_ARM));
         QTest::qWait(20);
         QCOMPARE(Cell(partitions, 0, Col::COL_STATE), QStringLiteral("Armed"));

@@ -232,7 +232,10 @@ private slots:
             Table(&editor)->setRowCount(row + 1);
             editor.AddTableRow(row, Device(name), std::string());
         }
+        // Room for every row: the table hides the check boxes it scrolled away.
+        editor.resize(1400, 800);
         editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
         auto wall = [&](int row) { return Cell<QCheckBox>(&editor, row, Col::COL_WALL); };
         QTest::mouseClick(wall(0), Qt::LeftButton);
         QTest::mouseClick(wall(2), Qt::LeftButton);

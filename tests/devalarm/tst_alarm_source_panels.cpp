@@ -155,7 +155,7 @@ private slots:
         AlarmCfgCameraPanel panel;
         simctl::FailNext("DevGetChannelList", 1, SVC_ERR_TIMEOUT);
         panel.ReloadTree();
-        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Request timed out.") });
+        QCOMPARE(popups.Texts(), QStringList { QStringLiteral("Timeout.") });
         QVERIFY(!CameraIds(panel).isEmpty());
     }
 
