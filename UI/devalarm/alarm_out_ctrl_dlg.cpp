@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "common/txt_err_code.h"
+#include "devalarm/cell_widget_row.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_alarm_out_ctrl_dlg.h"
@@ -118,8 +119,7 @@ void AlarmOutCtrlDlg::ActOnRow(tagAlarmOutAction action)
     auto* button = qobject_cast<QPushButton*>(sender());
     if (!button || !button->parentWidget())
         return;
-    const QModelIndex index = m_pUi->tableWidget->indexAt(button->parentWidget()->frameGeometry().topLeft());
-    const int row = index.row();
+    const int row = CellWidgetRow(m_pUi->tableWidget, COL_OPERATION, button->parentWidget());
     if (row < 0) {
         ORVANE_LOG(4, "Invalid row [%d]", row);
         return;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "common/txt_err_code.h"
+#include "devalarm/cell_widget_row.h"
 #include "devalarm/alarm_host_ctrl_panel.h"
 #include "kit/custom_center_check.h"
 #include "kit/pop_info.h"
@@ -41,6 +42,9 @@ void AlarmPointTab::Setup(AlarmHostCtrlPanel* panel, QTableWidget* table, QPushB
     m_pButtons[0] = first;
     m_pButtons[1] = second;
     connect(panel, &DevicePanel::sel_changed, this, &AlarmPointTab::OnSelChanged);
+    // Nothing chosen yet: no batch to send.
+    for (QPushButton* button : m_pButtons)
+        button->setEnabled(false);
     table->setColumnCount(COL_COUNT);
     table->setHorizontalHeaderLabels({ QStringLiteral("\u221A"), tr("Channel Name"), tr("Device"), tr("Status"),
         tr("Alarm Status"), tr("Operation") });
@@ -143,7 +147,7 @@ void AlarmPointTab::ActOnRow(int which)
     auto* button = qobject_cast<QPushButton*>(sender());
     if (!button || !button->parentWidget())
         return;
-    const int row = m_pTable->indexAt(button->parentWidget()->frameGeometry().topLeft()).row();
+    const int row = CellWidgetRow(m_pTable, COL_OPERATION, button->parentWidget());
     if (row < 0) {
         ORVANE_LOG(4, "Invalid row [%d]", row);
         return;

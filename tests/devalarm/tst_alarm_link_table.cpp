@@ -1,5 +1,7 @@
 // The linkage table: rows built for devices of each type, a stored linkage
 // shown and read back unchanged, the resource lists, the row tools.
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "devalarm/alarm_preset_combo_box.h"
@@ -237,14 +239,22 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         auto wall = [&](int row) { return Cell<QCheckBox>(&editor, row, Col::COL_WALL); };
-        QTest::mouseClick(wall(0), Qt::LeftButton);
-        QTest::mouseClick(wall(2), Qt::LeftButton);
+        // On the box itself: the cell is wider than what a click toggles.
+        auto click = [&](int row) {
+            QStyleOptionButton option;
+            option.initFrom(wall(row));
+            const QRect box = wall(row)->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, wall(row));
+            QTest::mouseClick(wall(row), Qt::LeftButton, {}, box.center());
+        };
+        click(0);
+        QVERIFY(wall(0)->isChecked());
+        click(2);
         QVERIFY(!wall(0)->isChecked());
         QVERIFY(wall(2)->isChecked());
-        QTest::mouseClick(wall(2), Qt::LeftButton); // cleared again
+        click(2); // cleared again
         QVERIFY(!wall(2)->isChecked());
         // A row with only the wall counts as a row with an action.
-        QTest::mouseClick(wall(1), Qt::LeftButton);
+        click(1);
         CAlarmLinkActCfg cfg;
         QVERIFY(editor.GetTableCfg(cfg, false));
         QCOMPARE(cfg.linkMap.size(), size_t(1));
