@@ -127,11 +127,10 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(frame))
         std::fprintf(stderr, "main window not shown\n");
     QTest::qWait(500);
-    frame->GetPage(TAB_PAGE_ALARM_CFG);
+    frame->ShowPage(TAB_PAGE_ALARM_CFG);
     auto* page = qobject_cast<VelkAlarmConfigForm*>(frame->GetPage(TAB_PAGE_ALARM_CFG));
     if (!page)
         return 1;
-    frame->GetHomePage();
     QTest::qWait(800);
     Click(page->CameraTree(), CChannelBean::MakeId(dome, 1), TREE_NODE_VIDEO);
     ChooseType(page->CameraEditor(), ALARM_TYPE_MOTION_START);
