@@ -8,9 +8,13 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
 
 #include "alarmrecord/alarm_view_widget.h"
 #include "devalarm/add_alarm_source_dlg.h"
@@ -158,6 +162,16 @@ CAlarmLinkActCfg Stored(long long id, int type, const std::string& input = std::
     return cfg;
 }
 
+// Clicks a check box on its box: a table cell is wider than what a click toggles.
+void ClickBox(QCheckBox* box)
+{
+    if (!box)
+        return;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+}
+
 } // namespace
 
 class TestDevAlarmE2e : public QObject {
@@ -242,10 +256,11 @@ private slots:
         QCOMPARE(Table(false)->rowCount(), 0);
 
         // Add: the encoder from the device tab, the recorder through a camera.
-        ModalSteps modals;
+        // Ended once the dialog is done: the alarm pop-up later on is none of its steps.
+        auto modals = std::make_unique<ModalSteps>();
         QStringList offeredDevices;
         QList<qint64> offeredCameraDevices;
-        modals.Then([&](QWidget* w) {
+        modals->Then([&](QWidget* w) {
             auto* dialog = qobject_cast<AddAlarmSourceDlg*>(w);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Camera/Device to Link"));
@@ -268,7 +283,8 @@ private slots:
         });
         QTest::mouseClick(Editor(false)->findChild<QPushButton*>(QStringLiteral("oAddBtn")), Qt::LeftButton);
         ORVANE_RETURN_IF_FAILED();
-        QVERIFY(modals.Done());
+        QVERIFY(modals->Done());
+        modals.reset();
         // Offline devices, single cameras (2, 36868) are not offered.
         QCOMPARE(offeredDevices, (QStringList { "NVR Lobby", "NVR Parking", "Cloud NVR Home", "Gate Encoder" }));
         for (long long notOffered : { fixture.offline, dome, Device("Cloud Cam Garden"), Device("Fisheye Hall") })
@@ -281,7 +297,7 @@ private slots:
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(gateRow, Col::COL_LIVE)), "30 Second(s)"));
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(gateRow, Col::COL_PRESET)), "3[Gate]"));
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(gateRow, Col::COL_OUTPUT)), "0[Gate Siren]"));
-        QTest::mouseClick(qobject_cast<QCheckBox*>(table->cellWidget(gateRow, Col::COL_WALL)), Qt::LeftButton);
+        ClickBox(qobject_cast<QCheckBox*>(table->cellWidget(gateRow, Col::COL_WALL)));
         const int lobbyRow = RowOf(table, lobby);
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(lobbyRow, Col::COL_OUTPUT)), "1[Lobby Alarm Out 02]"));
         // Looking at a list again keeps the choice.
@@ -370,7 +386,10 @@ private slots:
 
         // An edit, then another input: Yes saves it under input 2.
         QTableWidget* table = Table(true);
-        QTest::mouseClick(qobject_cast<QCheckBox*>(table->cellWidget(0, Col::COL_WALL)), Qt::LeftButton);
+        editor->findChild<QTabWidget*>(QStringLiteral("oAlarmTabWgt"))->setCurrentIndex(1); // the table's tab
+        QVERIFY(RowOf(table, lobby) >= 0);
+        ClickBox(qobject_cast<QCheckBox*>(table->cellWidget(RowOf(table, lobby), Col::COL_WALL)));
+        QVERIFY(qobject_cast<QCheckBox*>(table->cellWidget(RowOf(table, lobby), Col::COL_WALL))->isChecked());
         modals.Answer(true);
         inputs->setCurrentIndex(2);
         ORVANE_RETURN_IF_FAILED();
@@ -379,7 +398,7 @@ private slots:
         QVERIFY(Stored(lobby, ALARM_TYPE_ALARM_INPUT_START, "Lobby Alarm In 03").linkMap.count(lobby) == 0);
         // An edit, then another type: No drops it.
         QCOMPARE(editor->GetAlarmInputText(), QStringLiteral("Lobby Alarm In 03"));
-        QTest::mouseClick(qobject_cast<QCheckBox*>(Table(true)->cellWidget(0, Col::COL_WALL)), Qt::LeftButton);
+        ClickBox(qobject_cast<QCheckBox*>(Table(true)->cellWidget(0, Col::COL_WALL)));
         modals.Answer(false);
         QVERIFY(ChooseType(true, QStringLiteral("Device Offline")));
         ORVANE_RETURN_IF_FAILED();
@@ -416,7 +435,7 @@ private slots:
         QTest::mouseClick(Editor(false)->findChild<QPushButton*>(QStringLiteral("oAddBtn")), Qt::LeftButton);
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        QTest::mouseClick(qobject_cast<QCheckBox*>(Table(false)->cellWidget(0, Col::COL_WALL)), Qt::LeftButton);
+        ClickBox(qobject_cast<QCheckBox*>(Table(false)->cellWidget(0, Col::COL_WALL)));
         QTest::mouseClick(Save(false), Qt::LeftButton);
         QTRY_VERIFY(m_notes.contains(QStringLiteral("Configuration succeeded")));
         CDeviceBean dev;
