@@ -42,6 +42,7 @@
 //
 // EVENT_GROUP_TASK:
 //   EVENT_TASK_PROGRESS          nParam[0] the payload kind (TASK_PAYLOAD_...):
+//     TASK_PAYLOAD_DOWNLOAD      a recording download changed; lParam[0] const CDownloadTaskBean*
 //     TASK_PAYLOAD_BATCH_START   a schedule copy started; nParam[1] the task id,
 //                                lParam[0] const std::list<long long>* (device ids)
 //     TASK_PAYLOAD_BATCH_RESULT  one device answered; lParam[0] const CNewSubRecplanBean*
@@ -56,6 +57,14 @@
 //   EVENT_BATCH_RESULTS          results of a background batch;
 //                                lParam[0] const std::list<CBatchTaskResult>*
 //   EVENT_SERVICE_ERROR          a service error no page asked for; lParam[1] error code
+//
+// EVENT_GROUP_DECODER:
+//   EVENT_DECODER_STATUS_CHANGED lParam[0] the decoding device, lParam[1] its new status
+//
+// EVENT_GROUP_WALL_RES:
+//   EVENT_WALL_WINDOWS_CHANGED   lParam[0] const std::list<CVideoWallObjChange>* (the
+//                                windows and their walls), lParam[1] WALL_CHANGE_...
+//   EVENT_WALL_ALARM_LINK_ENDED  lParam[0] the wall, lParam[1] the window
 //
 // EVENT_GROUP_PUSH:
 //   EVENT_PUSH_RENEWAL           renew the push subscription (SubscribePushInfo); when

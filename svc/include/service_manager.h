@@ -20,10 +20,13 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_camcfg.h"
+#include "records_osd.h"
 #include "records_av.h"
 #include "records_cloud.h"
 #include "records_device.h"
+#include "records_emap.h"
 #include "records_devmgmt.h"
+#include "records_download.h"
 #include "records_event.h"
 #include "records_face.h"
 #include "records_group.h"
@@ -283,11 +286,28 @@ public:
     int AvStepBack(N_HWND hwnd); // one frame back; pauses the play
     int AvGetFileTime(N_HWND hwnd, int* seconds); // a local file's length
     // Downloads a span of recordings into the download folder of configuration 3
-    // as a video file (its format), written in the background, one picture a
-    // recorded second; the file takes its name when complete. SVC_ERR_NOT_FOUND
-    // when nothing is recorded in the span; speed is a tagDownloadSpeed.
+    // as a video file of its format (records_download.h): 0 when a task was
+    // created, which then reports itself in EVENT_GROUP_TASK (waiting first,
+    // then downloading with its progress, then finished, or "no recording" when
+    // the span holds none). At most four tasks transfer at once, paced by the
+    // speed (tagDownloadSpeed); the file is named after the channel and the
+    // span, never over another file, and takes its extension when complete.
+    // Refusals create no task: SVC_ERR_INVALID_ARG (no channel id, begin not
+    // before end, an unknown speed or source), SVC_ERR_CAMERA_NOT_FOUND,
+    // SVC_ERR_FILE_STATUS (no download folder), SVC_ERR_FILE_WRITE (the folder
+    // cannot be written), SVC_ERR_DISK_FULL (too little room for the span).
     int AvRecordStartDownload(CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end,
                               int speed);
+    // A running download stops: its file is closed, valid, named for the span it
+    // holds, and the task reports itself stopped. A task that no longer runs
+    // is left alone (0); SVC_ERR_NOT_FOUND for an unknown task.
+    int BatchTaskStop(unsigned int taskId);
+    // A task that no longer runs starts again from the beginning of its span
+    // under a new file name (task.taskId names it; the rest of the record is
+    // the caller's copy). SVC_ERR_NOT_FOUND, SVC_ERR_BUSY while it runs.
+    int AvRecordReDownload(CDownloadTaskBean& task);
+    // Forgets a task (a running one stops first); its files stay.
+    int AvRecordDownloadTaskClear(unsigned int taskId);
 
     // Files of a window (configurations 2 and 3). Local recording writes an MPEG-TS
     // file into the local recording folder; the file appears under its final name
@@ -519,8 +539,62 @@ public:
 
     // ---- Video walls (records_wall.h) ----
     // The walls a decoding device drives; SVC_ERR_NOT_FOUND for an unknown device.
+    // Devices without a defined wall give one per four outputs, named for the keyboard.
     int VideoWallGetListOfDev(long long devId, std::list<CVideoWallInfo>& walls);
     int VideoWallGetWall(WALL_ID id, CVideoWallInfo& wall);
+    // Every defined wall, in id order.
+    int VideoWallGetList(std::list<CVideoWallInfo>& walls);
+    // The limits of the wall's decoding device; SVC_ERR_NOT_FOUND for an unknown wall.
+    int VideoWallGetCap(const CVideoWallInfo& wall, CADUCapability& cap);
+    // The window layouts a wall controller's windows may take.
+    int AduGetLayoutItems(long long devId, std::list<int>& layouts);
+    // The wall's current scene: each window and its sub-windows with what they play.
+    // Every change below raises EVENT_WALL_WINDOWS_CHANGED (EVENT_GROUP_WALL_RES)
+    // for the windows it touched, whoever made it. Changes on a wall whose
+    // decoding device is offline give SVC_ERR_DECODER_OFFLINE; reads still answer.
+    // Unknown walls and windows: SVC_ERR_NOT_FOUND.
+    int VideoWallGetCurScene(WALL_ID wallId, int wallType, CVideoWallScene& scene);
+    int VideoWallGetLEDList(WALL_ID wallId, std::list<CVideoWallLEDBean>& leds);
+    // Fills the new window's id. SVC_ERR_INVALID_ARG for a rectangle off the wall
+    // or over a screen without a decoding channel, SVC_ERR_DECODE_LIMIT beyond the
+    // device's windows, SVC_ERR_WINDOW_OVERLAP over another window where windows
+    // may not overlap, SVC_ERR_OUTPUT_IN_USE for a decoder wall's output that
+    // shows a window already. Sub-windows come idle, one per pane of the layout.
+    int VideoWallAddSceneWnd(WALL_ID wallId, CVideoWallSceneWndInfo& wnd);
+    // Takes every field of the record but the sub-windows; the same refusals.
+    int VideoWallEditSceneWnd(WALL_ID wallId, const CVideoWallSceneWndInfo& wnd);
+    // Each entry answered in its result; 0 when the call was taken.
+    int VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskResult>& wnds);
+    int VideoWallGetSceneWnd(WALL_ID wallId, long long wndId, CVideoWallSceneWndBean& wnd);
+    int VideoWallSetLayer(WALL_ID wallId, long long wndId, int layer);
+    // A layout the window's output (or the controller) does not offer: SVC_ERR_INVALID_ARG.
+    // Sub-windows beyond the new pane count stop and go.
+    int VideoWallSetLayout(WALL_ID wallId, long long wndId, int layout);
+    int VideoWallSetLocked(WALL_ID wallId, long long wndId, int locked);
+    int VideoWallMaxWnd(WALL_ID wallId, long long wndId, int maximize);
+    int VideoWallMaxSubWnd(WALL_ID wallId, long long wndId, int subWnd, int maximize);
+    // Play on a sub-window, kept in its record (play status, channel, stream,
+    // task number). Refusals per camera: SVC_ERR_NOT_FOUND, the channel's offline
+    // code, SVC_ERR_NO_PERMISSION without the live right. StartLive is the
+    // alarm-linked live: it writes param.taskNo.
+    int VideoWallRealPlay(CVideoWallLiveParam& param);
+    int VideoWallStartLive(CVideoWallLiveParam& param);
+    int VideoWallStopPlay(WALL_ID wallId, long long wndId, int subWnd);
+    // The task number must be the sub-window's (SVC_ERR_NOT_FOUND otherwise).
+    int VideoWallStopLinkLive(WALL_ID wallId, long long wndId, int subWnd, int taskNo);
+    int VideoWallPlaybackByTime(CVideoWallPlaybackParam& param);
+    int VideoWallStopPlayback(WALL_ID wallId, long long wndId, int subWnd, int taskNo);
+    // bind 0 unbinds: the sub-window stops and forgets its channel.
+    int VideoWallSubWndBindChn(WALL_ID wallId, long long wndId, int subWnd, CHN_ID chnId, int stream, int bind);
+    // The live channel of a video pane's window goes to the sub-window; SVC_ERR_NOT_FOUND
+    // when the pane plays nothing live.
+    int AvPlayTransByWnd(N_HWND hwnd, WALL_ID wallId, long long wndId, int subWnd, int& taskNo);
+    // Sequence display of a sequence resource on one window (id: the window) or the
+    // whole scene (id: the scene), tagResourceType.
+    int VideoWallStartSeqDisplay(WALL_ID wallId, COMMON_ID id, COMMON_ID seqId, int resType);
+    int VideoWallPauseSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
+    int VideoWallResumeSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
+    int VideoWallStopSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
 
     // ---- Cloud devices (records_cloud.h) ----
     // The cloud account this client works with (SVC_ERR_WRONG_CREDENTIALS);
@@ -730,6 +804,78 @@ public:
     int DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& capability);
     int DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
     int DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
+    // On-screen display (records_osd.h), kept like the image values and drawn
+    // into the channel's pictures. A write is refused with SVC_ERR_INVALID_ARG
+    // for another area or slot count, a position outside 0-9999, a content
+    // type, format id, font size or alignment neither offered nor already
+    // held, or a text that is not zero-terminated UTF-8; the areas' second
+    // word stays as held. A camera without OSD answers SVC_ERR_NOT_SUPPORTED
+    // to the writes.
+    int DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& capability);
+    int DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents);
+    int DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents);
+    int DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style);
+    int DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style);
+    // The preview areas of a window: the library keeps the address (nullptr
+    // forgets it; so does AvStopPlay) and, on the UI thread whenever it paints
+    // the window, draws each shown area with text and sizes its rectangle.
+    int AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS]);
+
+    // ---- E-maps (records_emap.h) ----
+    // Maps, hot zones and hot spots, kept with the site; ids above 2^32. A real
+    // change raises EVENT_EMAP_CHANGED (EVENT_GROUP_EMAP) with the map that holds
+    // the element (0 for root maps); a change that changes nothing raises
+    // nothing. Codes: SVC_ERR_NOT_FOUND (unknown element, map, parent or
+    // picture), SVC_ERR_INVALID_ARG (empty name, unknown kind, a hot spot given
+    // where a map is meant or the other way), SVC_ERR_OUT_OF_RANGE (a map below
+    // a map of layer EMAP_MAX_LAYER), SVC_ERR_EMAP_NAME_EXISTS (a sibling map's
+    // name).
+    int EmapGetElement(long long id, CEmapPointBean& point);
+    // The map with its view and the elements on it.
+    int EmapGetElement(long long id, CEmapBean& map);
+    // The elements on a map (0: the root maps), in the order added; empty for a hot spot.
+    int EmapGetHotZone(long long mapId, std::list<CEmapPointBean>& points);
+    // point.id must be -1; the new element takes the next id (not written back).
+    int EmapAddElement(CEmapPointBean& point);
+    // Every field but the kind, the parent and the layer.
+    int EmapModifyElement(CEmapPointBean& point);
+    // Maps with everything below them / hot spots; each entry answered in its
+    // result (SVC_ERR_NOT_FOUND, SVC_ERR_INVALID_ARG for the other kind); the
+    // call fails only for an empty list.
+    int EmapDelHotZones(std::list<CBatchTaskResult>& maps);
+    int EmapDelHotPoints(std::list<CBatchTaskResult>& points);
+    // The hot spot of a channel (by channel, or by its cloud device's register code).
+    int EmapGetRelatedPoint(long long chnId, CEmapPointBean& point);
+    // The view kept for a map; raises nothing, written to the site file soon after.
+    int EmapModifyMapPos(long long mapId, int hPos, int vPos, int zoom);
+    // Uncleared alarms of a hot spot's channel, or of every hot spot below a
+    // map, newest first. Alarms of a placed channel raise EVENT_EMAP_ALARM.
+    int EmapGetRelatedAlarm(long long id, std::list<long long>& alarmIds);
+    // Clears them; raises EVENT_EMAP_ALARM.
+    int EmapClearAlarm(long long id);
+    // Map pictures. Add copies pic.LocalFileName (JPEG, PNG or BMP of at most
+    // EMAP_MAX_PICTURE_BYTES whose size is checked before decoding) into the data
+    // folder under a new file name and fills id, fileName and LocalFileName (the
+    // copy); the chosen file is never read again. SVC_ERR_FILE_MISSING,
+    // SVC_ERR_IMAGE_TOO_LARGE (file or dimensions), SVC_ERR_IMAGE_UNREADABLE,
+    // SVC_ERR_FILE_WRITE (the copy failed; nothing kept).
+    int PicAddElement(CEmapPic& pic);
+    int PicGetElement(long long id, CEmapPic& pic);
+    int PicQueryElement(std::list<CEmapPic>& pics); // in the order added
+    // Each entry answered in its result; a deleted picture takes its file and
+    // every map drawn on it (with everything below) along.
+    int PicDelElements(std::list<CBatchTaskResult>& pics);
+    // What a device drop places: a device's video channels as sub-devices
+    // (id = channel id); a device without video gives its alarm inputs,
+    // alarm points and doors.
+    int GetSubDevList(long long devId, std::list<CDeviceBean>& subDevices);
+    // The cameras (video channels) of an organisation; flag bit 1 also those of
+    // the organisations below it, bit 2 names a logical group (whose ids are
+    // numbered apart from the organisations').
+    int GroupGetCameraList(long long orgId, std::list<CCameraBean>& cameras, int flag);
+    // One observer on several groups.
+    int AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
+    int DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
 
 private:
     CServiceManager();

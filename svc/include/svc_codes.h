@@ -56,6 +56,7 @@ constexpr int SVC_ERR_BROADCAST_LIMIT = 5096; // more channels than one broadcas
 constexpr int SVC_ERR_INVALID_IP = 5045; // "Invalid IP."
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
+constexpr int SVC_ERR_DISK_FULL = 8007; // too little free room for what is to be written
 constexpr int SVC_ERR_FILE_WRITE = 8010; // a file or folder cannot be written
 
 // CDeviceBean::status and CChannelBean::status: these codes mean online; any
@@ -144,7 +145,7 @@ constexpr int EVENT_LOG_TRIMMED = 32; // old operation-log records were dropped
 constexpr int EVENT_PUSH_RENEWAL = 90; // renew the push subscription, else log in again
 
 // Payload kinds of EVENT_TASK_PROGRESS (nParam[0]).
-constexpr int TASK_PAYLOAD_DOWNLOAD = 1; // a recording download's state
+constexpr int TASK_PAYLOAD_DOWNLOAD = 1; // a recording download's state (CDownloadTaskBean)
 constexpr int TASK_PAYLOAD_BATCH_START = 2; // a batch configuration started for some devices
 constexpr int TASK_PAYLOAD_BATCH_RESULT = 3; // one device's result of a batch configuration
 
@@ -176,6 +177,8 @@ constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, 
 constexpr int EVENT_ALARM_LIVE_VIEW = 42; // an alarm with live-view linkage
 // AlarmFindAlarmSnapShotURL: the alarm took no pictures.
 constexpr int SVC_ERR_NO_ALARM_PICTURE = 2057;
+// ... the same answer in its older form, still given for some devices.
+constexpr int SVC_ERR_NO_ALARM_PICTURE_OLD = 20;
 // Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
 // added, changed or removed.
 constexpr int EVENT_VIEWS_CHANGED = 59;
@@ -187,3 +190,30 @@ constexpr int BROADCAST_CHANNEL_LIMIT = 128;
 constexpr int EVENT_BROADCAST_CHANGED = 39;
 constexpr int BROADCAST_CHANGE_STATE = 0; // its audio failed or came back
 constexpr int BROADCAST_CHANGE_REMOVED = 1; // the channel left the site
+
+// Video walls (records_wall.h).
+constexpr int SVC_ERR_DECODE_LIMIT = 18; // the wall's decoder takes no more windows
+constexpr int SVC_ERR_OUTPUT_IN_USE = 2043; // the decoding output already shows a window
+constexpr int SVC_ERR_DECODER_OFFLINE = 2059; // the decoding device is offline; also its status
+constexpr int SVC_ERR_WINDOW_OVERLAP = 2094; // windows may not overlap on this wall
+// EVENT_GROUP_DECODER
+constexpr int EVENT_DECODER_STATUS_CHANGED = 41; // a decoding device went offline or came back
+// EVENT_GROUP_WALL_RES
+constexpr int EVENT_WALL_WINDOWS_CHANGED = 47; // windows of a wall added, deleted or changed
+constexpr int EVENT_WALL_ALARM_LINK_ENDED = 50; // an alarm-linked live on a wall ended
+// EVENT_WALL_WINDOWS_CHANGED's kind (lParam[1]).
+constexpr int WALL_CHANGE_ADDED = 0;
+constexpr int WALL_CHANGE_DELETED = 1;
+constexpr int WALL_CHANGE_MODIFIED = 2;
+// E-maps (EVENT_GROUP_EMAP).
+// lParam[0] the map whose content changed (0: the root maps), lParam[1] 1 when
+// a map's picture changed or pictures were deleted, else 0.
+constexpr int EVENT_EMAP_CHANGED = 53;
+// Alarms of placed channels were raised or cleared; lParam[0] the channel, 0 for many.
+constexpr int EVENT_EMAP_ALARM = 54;
+// The logged-in user's rights changed: read them again.
+constexpr int EVENT_RIGHTS_CHANGED = 58;
+constexpr int SVC_ERR_EMAP_NAME_EXISTS = 2028; // a sibling map has the name
+constexpr int SVC_ERR_IMAGE_TOO_LARGE = 2097; // a picture file or its dimensions beyond the bound
+constexpr int SVC_ERR_FILE_MISSING = 5009;
+constexpr int SVC_ERR_IMAGE_UNREADABLE = 5028; // a picture that does not decode

@@ -134,6 +134,8 @@ long long SimAlarms::RaiseWith(CAlarmBean alarm, bool runLinkage, const std::lis
         static_cast<IObserver<CAlarmBean>*>(observer)->OnAlarmEvent(&copy);
     });
     PostFollowUps(alarm, runLinkage, fallbackLive);
+    if (m_raised)
+        m_raised(alarm);
     return alarm.alarmId;
 }
 

@@ -81,6 +81,8 @@ public:
     // one, with its live-view entries and whether it asks for a mail.
     using LinkRunner = std::function<bool(const CAlarmBean&, std::list<CLinkLiveBean>&, bool& sendMail)>;
     void SetLinkRunner(LinkRunner runner) { m_linkRunner = std::move(runner); }
+    // Every reported alarm, after its observers were posted (not those only stored).
+    void SetRaisedSink(std::function<void(const CAlarmBean&)> sink) { m_raised = std::move(sink); }
 
 private:
     void Complete(CAlarmBean& alarm);
@@ -99,6 +101,7 @@ private:
     long long m_nextId;
     std::function<void(const CAlarmBean&)> m_history;
     LinkRunner m_linkRunner;
+    std::function<void(const CAlarmBean&)> m_raised;
     std::vector<long long> m_panelSubTypes;
     std::vector<long long> m_doorSubTypes;
 };

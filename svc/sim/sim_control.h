@@ -14,7 +14,9 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_device.h"
+#include "records_emap.h"
 #include "records_devmgmt.h"
+#include "records_download.h"
 #include "records_event.h"
 #include "records_session.h"
 #include "records_user.h"
@@ -22,6 +24,7 @@
 #include "records_playback.h"
 #include "records_view.h"
 #include "records_recplan.h"
+#include "records_wall.h"
 
 #define SIMCTL_EXPORT __attribute__((visibility("default")))
 
@@ -277,8 +280,20 @@ SIMCTL_EXPORT void FailNextMediaWrite();
 // `frames` synthetic pictures at 25 a second, as a local recording would be;
 // AvFilePlay plays it. 0 or a code.
 SIMCTL_EXPORT int WriteVideoFile(const std::string& path, int frames);
-// Waits until every recording download has been written; false on timeout.
+// Waits until no recording download waits or transfers; false on timeout.
 SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
+// Recording downloads (sim_control_downloads.cpp). The pace: recorded seconds
+// a transfer at normal speed covers in one second (high twice, top four
+// times; 0 as fast as the pictures are made, negative the usual pace);
+// running transfers follow it.
+SIMCTL_EXPORT void SetDownloadPace(int recordedSecondsPerSecond);
+// The free room the downloads' check sees, in bytes (-1: the disk's own).
+SIMCTL_EXPORT void SetDownloadFreeSpace(long long bytes);
+// The next transfer that reaches `percent` fails there with `code`: its partial
+// file goes and it stops with the code (code 0 removes the failure).
+SIMCTL_EXPORT void FailDownloadAt(int percent, int code);
+// The tasks the service keeps, by id.
+SIMCTL_EXPORT std::vector<CDownloadTaskBean> DownloadTasks();
 // What a window keeps of the pane commands.
 struct WindowState {
     int renderScale = 1;
@@ -320,6 +335,8 @@ SIMCTL_EXPORT std::vector<long long> StoreAlarms(const std::vector<CAlarmBean>& 
 SIMCTL_EXPORT long long RaiseLinkedAlarm(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions);
 // Days of generated history alarms, today included (0: none; ResetSite gives 3).
 SIMCTL_EXPORT void SetGeneratedAlarmDays(int days);
+// Pictures AlarmFindAlarmSnapShotURL lists for a video alarm (3 after ResetSite).
+SIMCTL_EXPORT void SetPicturesPerAlarm(int count);
 SIMCTL_EXPORT size_t StoredAlarmCount();
 // The history as stored, without a session: 0 or SVC_ERR_NOT_FOUND.
 SIMCTL_EXPORT int HistoryAlarm(long long alarmId, CAlarmBean& alarm);
@@ -346,8 +363,45 @@ SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
 SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
 SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
 // Camera configuration (sim_control_camcfg.cpp): one operation ("DevGetImageInfo",
-// "DevSetEncodeInfo" ...) fails with `code` for one channel until set back with
-// code 0 or ClearFaults.
+// "DevSetEncodeInfo", "DevSetOsdContentInfo" ...) fails with `code` for one
+// channel until set back with code 0 or ClearFaults.
 SIMCTL_EXPORT void FailForChannel(const std::string& op, long long chnId, int code);
+// Calls of one of those operations for one channel, failed or not, since ClearFaults.
+SIMCTL_EXPORT int CamCfgCalls(const std::string& op, long long chnId);
+
+// Video walls (sim_control_wall.cpp). Changes here are another client's:
+// they raise EVENT_WALL_WINDOWS_CHANGED like the client's own, without the
+// checks and faults of the operations.
+// A wall as given over an existing decoding device (id <= 0: the next free
+// id); the id or a negative value.
+SIMCTL_EXPORT long long AddWall(const CVideoWallInfo& wall, const CADUCapability& cap);
+// A wall of any size over a new decoding device with one online output per
+// screen, every screen bound (format: the screens' output format); its id or < 0.
+SIMCTL_EXPORT long long AddWallWithDecoder(const std::string& name, int wallType, int columns, int rows,
+                                           const CADUCapability& cap, int format = 20);
+// The first wall with the name; -1 when there is none.
+SIMCTL_EXPORT long long WallIdByName(const std::string& name);
+// The wall's current scene as kept; 0 or SVC_ERR_NOT_FOUND.
+SIMCTL_EXPORT int GetWallScene(long long wallId, CVideoWallScene& scene);
+// Another client adds (wnd.wndId <= 0: a new id) or rewrites windows in one
+// step; their ids in order, empty for an unknown wall.
+SIMCTL_EXPORT std::vector<long long> PutWallWindows(long long wallId, const std::vector<CVideoWallSceneWndBean>& wnds);
+SIMCTL_EXPORT int RemoveWallWindow(long long wallId, long long wndId);
+// Every alarm-linked live of the wall ends: EVENT_WALL_ALARM_LINK_ENDED per window.
+SIMCTL_EXPORT int EndWallAlarmLinks(long long wallId);
+// A decoding device and its outputs go offline (SVC_ERR_DECODER_OFFLINE) or
+// come back: the site's device events and EVENT_DECODER_STATUS_CHANGED.
+SIMCTL_EXPORT int SetDecoderOnline(long long devId, bool online);
+
+// E-maps (sim_control_emap.cpp).
+// No maps and no pictures (their files go too); nothing is announced.
+SIMCTL_EXPORT int ClearEmaps();
+// The ids the next element and picture get (fixtures beyond 32 bits, or two
+// ids that share their low 32 bits).
+SIMCTL_EXPORT int SetEmapNextIds(long long elementId, long long pictureId);
+// Adds elements as EmapAddElement would, in one step (one save, nothing
+// announced); each point's id is written back (-1 for one refused). The
+// number added.
+SIMCTL_EXPORT int AddEmapElements(std::vector<CEmapPointBean>& points);
 
 } // namespace simctl

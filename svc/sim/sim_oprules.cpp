@@ -14,6 +14,7 @@ constexpr OpResource kNone = OpResource::None;
 constexpr OpResource kChannel = OpResource::Channel;
 constexpr OpResource kDevice = OpResource::Device;
 constexpr int kDevices = PERMISSION_ID_DEVICE_MANAGEMENT;
+constexpr int kWalls = PERMISSION_ID_QV_WALL;
 
 } // namespace
 
@@ -83,6 +84,7 @@ const std::vector<OpRule>& OpRules()
         { "AvAddRecordLock", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvDeleteReordLock", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvRecordStartDownload", kAnySelector, kIfLoggedIn, PERMISSION_ID_DOWNLOAD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 50 },
+        { "AvRecordReDownload", kAnySelector, kIfLoggedIn, PERMISSION_ID_DOWNLOAD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 50 },
         { "AvStartRecord", kAnySelector, kIfLoggedIn, PERMISSION_ID_LOCAL_RECORD, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 53 },
         { "AvStopRecord", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 54 },
         { "AvStartManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 55 },
@@ -101,6 +103,18 @@ const std::vector<OpRule>& OpRules()
         { "DevOnvifModifyIpAddr", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
         { "DevSyncTime", kAnySelector, kIfLoggedIn, PERMISSION_ID_TIME_SYNC, kDevice, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 75 },
         { "DevGotoRemoteConfig", kAnySelector, kIfLoggedIn, PERMISSION_ID_DEVICE_CONFIG, kDevice, kNotLogged, 0, 0 },
+        // E-maps (the selector: 0 a root map, 1 a hot zone, 2 a hot spot) and map pictures.
+        { "EmapAddElement", 0, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 92 },
+        { "EmapAddElement", 1, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 99 },
+        { "EmapAddElement", 2, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 95 },
+        { "EmapModifyElement", 0, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 94 },
+        { "EmapModifyElement", 1, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 101 },
+        { "EmapModifyElement", 2, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 97 },
+        { "EmapDelHotZones", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 100 },
+        { "EmapDelHotPoints", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, LOG_TYPE_CONFIG, LOG_MODULE_EMAP, 96 },
+        { "EmapClearAlarm", kAnySelector, kIfLoggedIn, kNoPermission, kNone, LOG_TYPE_OPERATION, LOG_MODULE_EMAP, 98 },
+        { "PicAddElement", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, kNotLogged, 0, 0 },
+        { "PicDelElements", kAnySelector, kIfLoggedIn, PERMISSION_ID_EDIT_EMAP, kNone, kNotLogged, 0, 0 },
         // Camera groups.
         { "GroupAddElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 6 },
         { "GroupModifyElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 7 },
@@ -121,6 +135,27 @@ const std::vector<OpRule>& OpRules()
         { "MyCloudRenameDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
         { "MyCloudShareDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
         { "MyCloudUnShareDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        // Video walls: windows of the current scene and what they play.
+        { "VideoWallAddSceneWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallEditSceneWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallDelSceneWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetLayer", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetLayout", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetLocked", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallMaxWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallMaxSubWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallRealPlay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStartLive", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopPlay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopLinkLive", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallPlaybackByTime", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopPlayback", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSubWndBindChn", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "AvPlayTransByWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStartSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallPauseSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallResumeSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
     };
     return rules;
 }

@@ -369,6 +369,8 @@ SiteData MakeDemoSite()
     GiveOperatorDemoRights(site);
     SeedDemoAccess(site);
     SeedDemoAlarmLinks(site);
+    SeedDemoWalls(site);
+    SeedDemoEmap(site);
     return site;
 }
 

@@ -12,10 +12,12 @@
 #include "sim_access.h"
 #include "sim_alarm_link.h"
 #include "sim_camcfg.h"
+#include "sim_emap.h"
 #include "sim_cloud_devices.h"
 #include "sim_netkb.h"
 #include "sim_recplan.h"
 #include "sim_views.h"
+#include "sim_walls.h"
 #include "sim_network.h"
 #include "sim_ptz_data.h"
 #include "sim_records.h"
@@ -120,6 +122,8 @@ struct SiteData {
     PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     CamCfgData camcfg; // camera channels' written image and encoding settings
     AlarmLinkData alarmLink; // device alarm linkages, alarm input settings
+    WallsData walls; // defined video walls with their current scenes
+    EmapData emap; // maps, hot zones, hot spots and map pictures
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

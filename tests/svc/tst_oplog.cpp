@@ -16,6 +16,11 @@ namespace {
 // A window handle no widget owns; the library takes any number.
 constexpr N_HWND kWindow = 0x7100000ULL;
 
+WALL_ID OpWall()
+{
+    return simctl::WallIdByName("Control Room Wall");
+}
+
 long long Device(const char* name)
 {
     return simctl::DeviceIdByName(name);
@@ -404,6 +409,21 @@ void TestOpLog::noPasswordIsLogged()
         QVERIFY2(!file.contains(secret), secret);
 }
 
+namespace {
+
+// An e-map element of the rule's selector: root map, hot zone or hot spot.
+CEmapPointBean EmapElementOf(int selector)
+{
+    CEmapPointBean point;
+    point.name = "x";
+    point.kind = selector == 2 ? EMAP_KIND_POINT : EMAP_KIND_MAP;
+    point.parentId = selector == 0 ? 0 : 1;
+    point.linkedId = selector == 2 ? LobbyCamera(1) : 0;
+    return point;
+}
+
+} // namespace
+
 void TestOpLog::everyRuleRefusesWithoutItsRight()
 {
     // A caller for each operation of the table. An operation added to the
@@ -508,6 +528,12 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
          } },
         { "AvRecordStartDownload", [](const simctl::OpRuleInfo&) {
              return Svc()->AvRecordStartDownload(LobbyCamera(1), RECORD_SRC_CENTER, RECORD_TYPE_ALL, 0, 3600, 0);
+         } },
+        { "AvRecordReDownload", [](const simctl::OpRuleInfo&) {
+             CDownloadTaskBean task;
+             task.taskId = 1;
+             task.chnId = LobbyCamera(1);
+             return Svc()->AvRecordReDownload(task);
          } },
         { "AvStartRecord", [](const simctl::OpRuleInfo&) { return Svc()->AvStartRecord(kWindow); } },
         { "AlarmCheck", [](const simctl::OpRuleInfo&) {
@@ -664,6 +690,100 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "PtzSetGuard", [](const simctl::OpRuleInfo&) {
              CWatchBean guard;
              return Svc()->PtzSetGuard(LobbyCamera(3), guard);
+         } },
+        // Video wall windows and what they play: the wall controller's wall, window 1.
+        { "VideoWallAddSceneWnd", [](const simctl::OpRuleInfo&) {
+             CVideoWallSceneWndInfo wnd;
+             return Svc()->VideoWallAddSceneWnd(OpWall(), wnd);
+         } },
+        { "VideoWallEditSceneWnd", [](const simctl::OpRuleInfo&) {
+             CVideoWallSceneWndInfo wnd;
+             wnd.wndId = 1;
+             return Svc()->VideoWallEditSceneWnd(OpWall(), wnd);
+         } },
+        { "VideoWallDelSceneWnd", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> wnds(1);
+             wnds.front().id = 1;
+             return Svc()->VideoWallDelSceneWnd(OpWall(), wnds);
+         } },
+        { "VideoWallSetLayer", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallSetLayer(OpWall(), 1, 2); } },
+        { "VideoWallSetLayout", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallSetLayout(OpWall(), 1, 1); } },
+        { "VideoWallSetLocked", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallSetLocked(OpWall(), 1, 1); } },
+        { "VideoWallMaxWnd", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallMaxWnd(OpWall(), 1, 1); } },
+        { "VideoWallMaxSubWnd", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallMaxSubWnd(OpWall(), 1, 0, 1); } },
+        { "VideoWallRealPlay", [](const simctl::OpRuleInfo&) {
+             CVideoWallLiveParam live;
+             live.wallId = OpWall();
+             live.wndId = 1;
+             live.chnId = LobbyCamera(1);
+             return Svc()->VideoWallRealPlay(live);
+         } },
+        { "VideoWallStartLive", [](const simctl::OpRuleInfo&) {
+             CVideoWallLiveParam live;
+             live.wallId = OpWall();
+             live.wndId = 1;
+             live.chnId = LobbyCamera(1);
+             return Svc()->VideoWallStartLive(live);
+         } },
+        { "VideoWallStopPlay", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallStopPlay(OpWall(), 1, 0); } },
+        { "VideoWallStopLinkLive", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStopLinkLive(OpWall(), 1, 0, 1);
+         } },
+        { "VideoWallPlaybackByTime", [](const simctl::OpRuleInfo&) {
+             CVideoWallPlaybackParam param;
+             param.wallId = OpWall();
+             param.wndId = 1;
+             param.chnId = LobbyCamera(1);
+             return Svc()->VideoWallPlaybackByTime(param);
+         } },
+        { "VideoWallStopPlayback", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStopPlayback(OpWall(), 1, 0, 1);
+         } },
+        { "VideoWallSubWndBindChn", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallSubWndBindChn(OpWall(), 1, 0, LobbyCamera(1), 0, 1);
+         } },
+        { "AvPlayTransByWnd", [](const simctl::OpRuleInfo&) {
+             int taskNo = 0;
+             return Svc()->AvPlayTransByWnd(kWindow, OpWall(), 1, 0, taskNo);
+         } },
+        { "VideoWallStartSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStartSeqDisplay(OpWall(), 1, 1, 0);
+         } },
+        { "VideoWallPauseSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallPauseSeqDisplay(OpWall(), 1, 0);
+         } },
+        { "VideoWallResumeSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallResumeSeqDisplay(OpWall(), 1, 0);
+         } },
+        { "VideoWallStopSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStopSeqDisplay(OpWall(), 1, 0);
+         } },
+        // E-map elements: the selector names a root map (0), a hot zone (1) or a hot spot (2).
+        { "EmapAddElement", [](const simctl::OpRuleInfo& r) {
+             CEmapPointBean point = EmapElementOf(r.selector);
+             return Svc()->EmapAddElement(point);
+         } },
+        { "EmapModifyElement", [](const simctl::OpRuleInfo& r) {
+             CEmapPointBean point = EmapElementOf(r.selector);
+             point.id = 1;
+             return Svc()->EmapModifyElement(point);
+         } },
+        { "EmapDelHotZones", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> maps { CBatchTaskResult(1, 0) };
+             return Svc()->EmapDelHotZones(maps);
+         } },
+        { "EmapDelHotPoints", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> points { CBatchTaskResult(1, 0) };
+             return Svc()->EmapDelHotPoints(points);
+         } },
+        { "PicAddElement", [](const simctl::OpRuleInfo&) {
+             CEmapPic pic;
+             pic.LocalFileName = QStringLiteral("/nonexistent/plan.png");
+             return Svc()->PicAddElement(pic);
+         } },
+        { "PicDelElements", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> pics { CBatchTaskResult(1, 0) };
+             return Svc()->PicDelElements(pics);
          } },
     };
     (void)scratch;
