@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "alarmrecord/alarm_vocabulary.h"
@@ -151,6 +152,8 @@ void AlarmConfigLinkCfg::OnServiceEvent(CEventBean* event)
 
 void AlarmConfigLinkCfg::onEventReport(int type, qint64 id)
 {
+    if (m_bAskingToSave)
+        return;
     if ((type == EVENT_DEVICE_STATUS_CHANGED || type == EVENT_ALARM_LINK_CHANGED) && id == m_devId && id != -1)
         LoadLinkCfg();
 }
@@ -497,6 +500,7 @@ void AlarmConfigLinkCfg::CheckModified()
     GetTableCfg(cfg, false);
     if (cfg == m_cfg)
         return;
+    const QScopedValueRollback<bool> asking(m_bAskingToSave, true);
     const int answer = MyMessagBox::ShowMsg(MyMessagBox::MSG_YES_NO,
         tr("Settings of the current alarm-triggered action have changed. Save the settings?"));
     if (answer == QDialog::Accepted)

@@ -134,6 +134,9 @@ private:
     QString m_strInput;
     CAlarmLinkActCfg m_cfg;
     bool m_bEditable = true;
+    // The unsaved-changes question is open: the change that asked it loads
+    // afterwards, so device events must not reload under the operator's edits.
+    bool m_bAskingToSave = false;
     AlarmTypeActions* m_pActions = nullptr;
     QMenu* m_pTypeMenu = nullptr;
     QButtonGroup* m_pWallGroup = nullptr;

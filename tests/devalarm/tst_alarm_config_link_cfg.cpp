@@ -313,17 +313,24 @@ private slots:
     {
         QTest::addColumn<int>("change"); // 0 source, 1 type, 2 input
         QTest::addColumn<bool>("yes");
-        QTest::newRow("source, yes") << 0 << true;
-        QTest::newRow("source, no") << 0 << false;
-        QTest::newRow("type, yes") << 1 << true;
-        QTest::newRow("type, no") << 1 << false;
-        QTest::newRow("input, yes") << 2 << true;
-        QTest::newRow("input, no") << 2 << false;
+        // A linkage change event of the source reaches the editor while the
+        // question is open (our own earlier save raises one).
+        QTest::addColumn<bool>("eventWhileAsking");
+        QTest::newRow("source, yes") << 0 << true << false;
+        QTest::newRow("source, no") << 0 << false << false;
+        QTest::newRow("type, yes") << 1 << true << false;
+        QTest::newRow("type, no") << 1 << false << false;
+        QTest::newRow("input, yes") << 2 << true << false;
+        QTest::newRow("input, no") << 2 << false << false;
+        QTest::newRow("source, yes, event") << 0 << true << true;
+        QTest::newRow("type, yes, event") << 1 << true << true;
+        QTest::newRow("input, yes, event") << 2 << true << true;
     }
     void unsavedEdits()
     {
         QFETCH(int, change);
         QFETCH(bool, yes);
+        QFETCH(bool, eventWhileAsking);
         PopupLog popups;
         const long long lobby = Device("NVR Lobby");
         AlarmConfigLinkCfg editor;
@@ -334,6 +341,13 @@ private slots:
         ORVANE_CHECKED(ChooseOutput(editor, 0, 0));
 
         ModalSteps modals;
+        if (eventWhileAsking) {
+            modals.Then([lobby](QWidget*) {
+                simctl::RaiseAlarmLinkChanged(lobby);
+                QVERIFY(simctl::WaitEventsDelivered());
+                QCoreApplication::processEvents();
+            });
+        }
         modals.Answer(yes);
         if (change == 0)
             editor.OnSelDevice(Device("NVR Parking"));

@@ -1,11 +1,11 @@
 // The linkage table: rows built for devices of each type, a stored linkage
 // shown and read back unchanged, the resource lists, the row tools.
-#include <QStyle>
-#include <QStyleOptionButton>
+
 #include <QtTest>
 
 #include "devalarm/alarm_preset_combo_box.h"
 #include "devalarm/switch_combo_box.h"
+#include "check_box_click.h"
 #include "devalarm_test_util.h"
 #include "popup_log.h"
 #include "test_checks.h"
@@ -239,13 +239,7 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         auto wall = [&](int row) { return Cell<QCheckBox>(&editor, row, Col::COL_WALL); };
-        // On the box itself: the cell is wider than what a click toggles.
-        auto click = [&](int row) {
-            QStyleOptionButton option;
-            option.initFrom(wall(row));
-            const QRect box = wall(row)->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, wall(row));
-            QTest::mouseClick(wall(row), Qt::LeftButton, {}, box.center());
-        };
+        auto click = [&](int row) { boxtest::ClickIndicator(wall(row)); };
         click(0);
         QVERIFY(wall(0)->isChecked());
         click(2);

@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -31,6 +29,7 @@
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
+#include "check_box_click.h"
 #include "modal_steps.h"
 #include "shell/module_btn.h"
 #include "test_checks.h"
@@ -162,16 +161,6 @@ CAlarmLinkActCfg Stored(long long id, int type, const std::string& input = std::
     return cfg;
 }
 
-// Clicks a check box on its box: a table cell is wider than what a click toggles.
-void ClickBox(QCheckBox* box)
-{
-    if (!box)
-        return;
-    QStyleOptionButton option;
-    option.initFrom(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
-}
-
 } // namespace
 
 class TestDevAlarmE2e : public QObject {
@@ -297,7 +286,7 @@ private slots:
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(gateRow, Col::COL_LIVE)), "30 Second(s)"));
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(gateRow, Col::COL_PRESET)), "3[Gate]"));
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(gateRow, Col::COL_OUTPUT)), "0[Gate Siren]"));
-        ClickBox(qobject_cast<QCheckBox*>(table->cellWidget(gateRow, Col::COL_WALL)));
+        boxtest::ClickIndicator(qobject_cast<QCheckBox*>(table->cellWidget(gateRow, Col::COL_WALL)));
         const int lobbyRow = RowOf(table, lobby);
         QVERIFY(PickFromList(qobject_cast<QComboBox*>(table->cellWidget(lobbyRow, Col::COL_OUTPUT)), "1[Lobby Alarm Out 02]"));
         // Looking at a list again keeps the choice.
@@ -388,7 +377,7 @@ private slots:
         QTableWidget* table = Table(true);
         editor->findChild<QTabWidget*>(QStringLiteral("oAlarmTabWgt"))->setCurrentIndex(1); // the table's tab
         QVERIFY(RowOf(table, lobby) >= 0);
-        ClickBox(qobject_cast<QCheckBox*>(table->cellWidget(RowOf(table, lobby), Col::COL_WALL)));
+        boxtest::ClickIndicator(qobject_cast<QCheckBox*>(table->cellWidget(RowOf(table, lobby), Col::COL_WALL)));
         QVERIFY(qobject_cast<QCheckBox*>(table->cellWidget(RowOf(table, lobby), Col::COL_WALL))->isChecked());
         modals.Answer(true);
         inputs->setCurrentIndex(2);
@@ -398,7 +387,7 @@ private slots:
         QVERIFY(Stored(lobby, ALARM_TYPE_ALARM_INPUT_START, "Lobby Alarm In 03").linkMap.count(lobby) == 0);
         // An edit, then another type: No drops it.
         QCOMPARE(editor->GetAlarmInputText(), QStringLiteral("Lobby Alarm In 03"));
-        ClickBox(qobject_cast<QCheckBox*>(Table(true)->cellWidget(0, Col::COL_WALL)));
+        boxtest::ClickIndicator(qobject_cast<QCheckBox*>(Table(true)->cellWidget(0, Col::COL_WALL)));
         modals.Answer(false);
         QVERIFY(ChooseType(true, QStringLiteral("Device Offline")));
         ORVANE_RETURN_IF_FAILED();
@@ -435,7 +424,7 @@ private slots:
         QTest::mouseClick(Editor(false)->findChild<QPushButton*>(QStringLiteral("oAddBtn")), Qt::LeftButton);
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        ClickBox(qobject_cast<QCheckBox*>(Table(false)->cellWidget(0, Col::COL_WALL)));
+        boxtest::ClickIndicator(qobject_cast<QCheckBox*>(Table(false)->cellWidget(0, Col::COL_WALL)));
         QTest::mouseClick(Save(false), Qt::LeftButton);
         QTRY_VERIFY(m_notes.contains(QStringLiteral("Configuration succeeded")));
         CDeviceBean dev;
