@@ -173,16 +173,8 @@ private:
 
     bool OpenPage()
     {
-        m_pFrame = e2e::StartClient();
-        if (!m_pFrame || !e2e::ClickModule(m_pFrame, PAGE_BTN_ALARM_CFG))
-            return false;
-        m_pPage = qobject_cast<VelkAlarmConfigForm*>(m_pFrame->GetPage(TAB_PAGE_ALARM_CFG));
-        if (!m_pPage)
-            return false;
-        m_notes.clear();
-        PopInfo::GetInstance()->SetStepInterval(1);
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_notes << msg.strMsg; });
-        return QTest::qWaitFor([this] { return m_pPage->isVisible(); });
+        m_pPage = e2e::OpenModulePage<VelkAlarmConfigForm>(m_pFrame, PAGE_BTN_ALARM_CFG, TAB_PAGE_ALARM_CFG, this, m_notes);
+        return m_pPage != nullptr;
     }
 
     AlarmConfigLinkCfg* Editor(bool device) const { return device ? m_pPage->DeviceEditor() : m_pPage->CameraEditor(); }
