@@ -10230,6 +10230,21 @@
     </message>
 </context>
 <context>
+    <name>WallPaneLedStatus</name>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>WallPaneStatus</name>
     <message>
         <source>Close</source>

@@ -21,6 +21,7 @@
 #include "wall/wall_types.h"
 
 class WallCustomScreen;
+class WallLedPane;
 class WallScreen;
 namespace Ui {
 class WallScene;
@@ -124,6 +125,8 @@ public:
 
     // ---- LED areas: the scene copy's records (their panes come later)
     void CreateLedPane(const CVideoWallLEDBean& led);
+    WallLedPane* FindLedPane(COMMON_ID ledId) const;
+    const QList<WallLedPane*>& GetLedPanes() const { return m_ledPanes; }
     void UpdateLedPane(const CVideoWallLEDBean& led);
     bool RemoveLedPane(COMMON_ID ledId);
     // Refused with its message when it touches an unbound screen or overlaps
@@ -205,6 +208,7 @@ protected:
 
 private:
     void ClearCanvas();
+    void ApplyLed(WallLedPane* pane, const CVideoWallLEDBean& led);
     void CreateSceneItems();
     WallScreen* CreateScreen(CVideoWallSceneWndBean& record);
     void SetMinSize(WallScreen* screen) const;
@@ -217,6 +221,7 @@ private:
     bool RunCoordDialog(const QRect* preset, QRect& area);
     // A task of the canvas started; false (the operator told) while another runs.
     bool StartCanvasTask(TaskThread* thread);
+    void StartBatchPlay(const QList<CVideoWallLiveParam>& requests);
     // The maximised rectangle of a window: from the screen under one unit inside
     // its top-left corner to the screen under one unit inside its bottom-right.
     QRect MaximizedRect(const QRect& pos) const;
@@ -244,6 +249,7 @@ private:
     QStringList m_captions; // per cell
     QList<bool> m_cellOnline; // per cell: a bound, online channel
     QList<WallScreen*> m_screens;
+    QList<WallLedPane*> m_ledPanes;
     WallScreen* m_pCurScreen = nullptr;
     int m_nShowType = SHOW_WINDOWS;
     bool m_bRightDrag = false;

@@ -5,6 +5,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "wall/wall_led_fit.h"
+#include "wall/wall_led_pane.h"
 #include "wall/wall_scene.h"
 
 namespace {
@@ -94,7 +95,7 @@ void WallScene::onLedPaneMoved(COMMON_ID ledId, QRect& area)
 {
     if (m_nSceneMode == SCENE_MODE_LOCAL)
         return;
-    const auto it = std::find_if(
+    auto it = std::find_if(
         m_scene.leds.begin(), m_scene.leds.end(), [ledId](const CVideoWallLEDBean& l) { return l.ledId == ledId; });
     if (it == m_scene.leds.end())
         return;
@@ -108,9 +109,13 @@ void WallScene::onLedPaneMoved(COMMON_ID ledId, QRect& area)
         if (moved.fontSize == LED_FONT_AUTO)
             OnCalcAutoSize(moved);
         const int rc = CServiceManager::GetInstance()->VideoWallEditLED(m_wall.id, moved);
-        if (rc != SVC_OK)
-            Fail(rc);
+        if (rc == SVC_OK)
+            return;
+        Fail(rc);
     }
+    // Refused: the pane goes back to the stored area.
+    if (WallLedPane* pane = FindLedPane(ledId))
+        pane->RefreshGeometry();
 }
 
 void WallScene::OnDellLed(COMMON_ID ledId)

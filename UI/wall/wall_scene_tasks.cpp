@@ -33,6 +33,16 @@ bool WallScene::StartCanvasTask(TaskThread* thread)
     return StartTask(thread);
 }
 
+void WallScene::StartBatchPlay(const QList<CVideoWallLiveParam>& requests)
+{
+    if (requests.isEmpty())
+        return;
+    auto* thread = new WallBatchPlayThread(requests);
+    connect(thread, &WallBatchPlayThread::play_finished, this,
+        QOverload<CVideoWallSceneSubWndInfo*, int, int>::of(&WallScene::OnOperateFinished), Qt::QueuedConnection);
+    StartCanvasTask(thread);
+}
+
 void WallScene::OnBatchPlay(WallScreen* source, COMMON_ID start, QList<CHN_ID>& channels, int stream, bool single)
 {
     if (!source || channels.isEmpty())
@@ -91,12 +101,7 @@ void WallScene::OnBatchPlay(WallScreen* source, COMMON_ID start, QList<CHN_ID>& 
         if (local)
             screen->SetWndInfo(record);
     }
-    if (requests.isEmpty())
-        return;
-    auto* thread = new WallBatchPlayThread(requests);
-    connect(thread, &WallBatchPlayThread::play_finished, this,
-        QOverload<CVideoWallSceneSubWndInfo*, int, int>::of(&WallScene::OnOperateFinished), Qt::QueuedConnection);
-    StartCanvasTask(thread);
+    StartBatchPlay(requests);
 }
 
 void WallScene::StartAllPlay()
@@ -129,12 +134,7 @@ void WallScene::StartAllPlay()
         if (changed)
             screen->SetWndInfo(record);
     }
-    if (requests.isEmpty())
-        return;
-    auto* thread = new WallBatchPlayThread(requests);
-    connect(thread, &WallBatchPlayThread::play_finished, this,
-        QOverload<CVideoWallSceneSubWndInfo*, int, int>::of(&WallScene::OnOperateFinished), Qt::QueuedConnection);
-    StartCanvasTask(thread);
+    StartBatchPlay(requests);
 }
 
 void WallScene::StopAllPlay()

@@ -16,32 +16,11 @@ using simwall::ReadWall;
 
 namespace {
 
-void PostObjList(int type, WALL_ID wallId, const std::vector<long long>& ids, int kind)
-{
-    if (ids.empty())
-        return;
-    std::list<CVideoWallObjChange> list;
-    for (long long id : ids) {
-        CVideoWallObjChange change;
-        change.id = id;
-        change.wallId = wallId;
-        list.push_back(change);
-    }
-    CEventBean event;
-    event.type = type;
-    event.lParam[1] = kind;
-    SimCore::Instance().PostServiceEvent(EVENT_GROUP_WALL_RES, event, [list](CEventBean& copy) {
-        auto owned = std::make_shared<std::list<CVideoWallObjChange>>(list);
-        copy.lParam[0] = reinterpret_cast<long long>(owned.get());
-        return std::shared_ptr<void>(owned);
-    });
-}
-
 void AnnounceLeds(WALL_ID wallId, const sim::LedChanges& changes)
 {
-    PostObjList(EVENT_WALL_LEDS_CHANGED, wallId, changes.added, WALL_CHANGE_ADDED);
-    PostObjList(EVENT_WALL_LEDS_CHANGED, wallId, changes.deleted, WALL_CHANGE_DELETED);
-    PostObjList(EVENT_WALL_LEDS_CHANGED, wallId, changes.modified, WALL_CHANGE_MODIFIED);
+    simwall::PostChangeList(EVENT_WALL_LEDS_CHANGED, wallId, changes.added, WALL_CHANGE_ADDED);
+    simwall::PostChangeList(EVENT_WALL_LEDS_CHANGED, wallId, changes.deleted, WALL_CHANGE_DELETED);
+    simwall::PostChangeList(EVENT_WALL_LEDS_CHANGED, wallId, changes.modified, WALL_CHANGE_MODIFIED);
 }
 
 // A change of the wall's LED areas with the decoder online.
@@ -94,7 +73,7 @@ namespace simwall {
 
 void AnnounceSequence(WALL_ID wallId)
 {
-    PostObjList(EVENT_WALL_SEQUENCE_CHANGED, wallId, { wallId }, WALL_SEQUENCE_STATE_CHANGED);
+    simwall::PostChangeList(EVENT_WALL_SEQUENCE_CHANGED, wallId, { wallId }, WALL_SEQUENCE_STATE_CHANGED);
 }
 
 } // namespace simwall

@@ -7,6 +7,10 @@
 #include "popup_log.h"
 #include "test_registry.h"
 #include "wall/wall_led_fit.h"
+#include "wall/wall_led_pane.h"
+#include "wall/wall_pane_led_status.h"
+#include <QLabel>
+#include <QPushButton>
 #include "wall_test_util.h"
 
 using namespace walltest;
@@ -245,6 +249,85 @@ private slots:
         QCOMPARE(Svc()->VideoWallGetLEDList(wall, leds), 0);
         QVERIFY(leds.empty());
         QVERIFY(scene->GetSceneInfo()->leds.empty());
+    }
+
+    void alpha_data()
+    {
+        QTest::addColumn<int>("transparency");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("opaque") << 0 << 255;
+        QTest::newRow("half") << 50 << 128;
+        QTest::newRow("clear") << 100 << 0;
+    }
+    void alpha()
+    {
+        QFETCH(int, transparency);
+        QFETCH(int, alpha);
+        QCOMPARE(WallLedPane::AlphaOf(transparency), alpha);
+    }
+
+    // Panes follow the records: shown with the LED areas, enabled and disabled
+    // looks, the bar's buttons reaching the stand-in, coordinates while asked.
+    void panesOnTheCanvas()
+    {
+        const WALL_ID wall = LedWall();
+        auto scene = MakeCanvas(wall);
+        CVideoWallLEDBean led = Led(PosRect(0, 0, U, H), "Gate\rExit");
+        led.fontColor = 0xFF0000;
+        led.alignH = 0;
+        const COMMON_ID id = AddLed(scene.get(), wall, led);
+        WallLedPane* pane = scene->FindLedPane(id);
+        QVERIFY(pane);
+        QCOMPARE(pane->TextLabel()->text(), QStringLiteral("Gate\nExit"));
+        QVERIFY(pane->TextLabel()->styleSheet().contains(QStringLiteral("color: #ff0000")));
+        QVERIFY(pane->TextLabel()->alignment() & Qt::AlignLeft);
+        scene->SetShowType(SHOW_LEDS);
+        QVERIFY(pane->isVisible());
+        QCOMPARE(pane->geometry(), CanvasRect(scene.get(), PosRect(0, 0, U, H)));
+        // Disable from the bar: the stand-in holds it, the change event brings the look.
+        QVERIFY(!pane->StatusBar()->DisableButton()->isChecked());
+        pane->StatusBar()->DisableButton()->click();
+        QCOMPARE(Held(wall, id).enabled, 0);
+        CVideoWallObjChange change;
+        change.id = id;
+        change.wallId = wall;
+        QVERIFY(scene->OnLedListChanged({ change }, WALL_CHANGE_MODIFIED));
+        QVERIFY(!pane->IsLedEnabled());
+        QVERIFY(pane->StatusBar()->DisableButton()->isChecked());
+        QVERIFY(pane->TextLabel()->styleSheet().contains(QStringLiteral("Dashed")));
+        pane->StatusBar()->DisableButton()->click();
+        QCOMPARE(Held(wall, id).enabled, 1);
+        QVERIFY(scene->OnLedListChanged({ change }, WALL_CHANGE_MODIFIED));
+        QVERIFY(pane->IsLedEnabled());
+        QVERIFY(!pane->TextLabel()->styleSheet().contains(QStringLiteral("Dashed")));
+        // Coordinates while the dialog would be open.
+        emit scene->show_led_coord(true);
+        QVERIFY(pane->StatusBar()->isVisible());
+        QVERIFY(pane->StatusBar()->Label()->text().startsWith(QStringLiteral("(X1:0,Y1:0),(X2:")));
+        QVERIFY(!pane->StatusBar()->CloseButton()->isVisible());
+        emit scene->show_led_coord(false);
+        QVERIFY(!pane->StatusBar()->isVisible());
+        // Close deletes on the device; the event takes the pane away.
+        pane->StatusBar()->CloseButton()->click();
+        QCOMPARE(Held(wall, id).ledId, -1LL);
+        QVERIFY(scene->OnLedListChanged({ change }, WALL_CHANGE_DELETED));
+        QVERIFY(!scene->FindLedPane(id));
+    }
+
+    void refusedMovePutsThePaneBack()
+    {
+        const WALL_ID wall = LedWall();
+        auto scene = MakeCanvas(wall);
+        const COMMON_ID id = AddLed(scene.get(), wall, Led(PosRect(0, 0, U, H)));
+        AddLed(scene.get(), wall, Led(PosRect(0, H, U, U)));
+        scene->SetShowType(SHOW_LEDS);
+        WallLedPane* pane = scene->FindLedPane(id);
+        const QRect before = pane->geometry();
+        pane->move(before.topLeft() + QPoint(0, 40));
+        QRect over = PosRect(0, 1000, U, H + 1000);
+        PopupLog popups;
+        emit pane->led_moved(id, over);
+        QCOMPARE(pane->geometry(), before);
     }
 
     void pointSizeOnTheCanvas()
