@@ -177,6 +177,9 @@ int main(int argc, char* argv[])
     cap.splitMode = 2;
     cap.minWindowWidth = 480;
     cap.minWindowHeight = 270;
+    cap.ledLimit = 4;
+    cap.ledLines = 4;
+    cap.ledBytes = 384;
     const WALL_ID fixture = simctl::AddWallWithDecoder("Split Wall", VIDEO_WALL_TYPE_QV, 3, 2, cap);
     CVideoWallInfo info;
     svc->VideoWallGetWall(fixture, info);
@@ -228,6 +231,34 @@ int main(int argc, char* argv[])
         QTest::qWait(300);
         Shot(QStringLiteral("wall_wndinfo"));
         wndInfo->close();
+    }
+    // LED areas: one enabled, one disabled, then with their coordinates.
+    {
+        CVideoWallLEDBean exit;
+        exit.right = 2 * U;
+        exit.bottom = U / 3;
+        exit.content = "Exit\rGate 2";
+        exit.fontColor = 0xFF3030;
+        exit.backColor = 0x101820;
+        exit.transparency = 20;
+        svc->VideoWallAddLED(fixture, exit);
+        CVideoWallLEDBean notice;
+        notice.left = U;
+        notice.top = U + U / 2;
+        notice.right = 3 * U;
+        notice.bottom = 2 * U;
+        notice.content = "Maintenance";
+        notice.enabled = 0;
+        svc->VideoWallAddLED(fixture, notice);
+        canvas.RefreshCurScene();
+        canvas.SetShowType(SHOW_LEDS);
+        QTest::qWait(300);
+        Shot(QStringLiteral("wall_leds"));
+        emit canvas.show_led_coord(true);
+        QTest::qWait(200);
+        Shot(QStringLiteral("wall_leds_coord"));
+        emit canvas.show_led_coord(false);
+        canvas.SetShowType(SHOW_WINDOWS);
     }
     auto* custom = new CustomWall(2, 3, 4, 6, &canvas);
     custom->setAttribute(Qt::WA_DeleteOnClose);
