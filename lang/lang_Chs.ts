@@ -10203,6 +10203,137 @@
     </message>
 </context>
 <context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation>LED配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation>对齐方式</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation>移动模式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶部对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底部对齐</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation>从上到下</translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation>内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
     <name>WallPane</name>
     <message>
         <source>Preview</source>
@@ -10339,6 +10470,10 @@
     <message>
         <source>Cannot overlap LEDs.</source>
         <translation>LED不能重叠。</translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation>LED数量已达上限。</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,11 @@ public slots:
     void OnDellLed(COMMON_ID ledId);
     void OnEnablelLed(COMMON_ID ledId, bool enable);
     void OnCalRealPointSize(int sizeCode, double& size);
+    // A new LED area; an empty area stands for the wall's top half.
+    void OnAddLed(QRect& area);
+    void OnEditlLed(COMMON_ID ledId);
+    // A pane for the record, its area first held to the least window size.
+    void createLedPaneSlot(CVideoWallLEDBean& led);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -215,6 +220,9 @@ private:
     void ReadCaptions();
     void ApplyWndRect(CVideoWallSceneWndInfo& record, bool noSnap);
     void OpenFromDrag(const QRect& canvasRect);
+    void AddLedFromDrag(const QRect& canvasRect);
+    // Runs the LED dialog over the record with the coordinate overlay shown.
+    void RunLedDialog(CVideoWallLEDBean& led);
     void RunEditScreen(qint64 wndId);
     // Runs the window position dialog (preset to a position, when given)
     // with the overlay over the typed area; the accepted area in position units.

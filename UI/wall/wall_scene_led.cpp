@@ -1,10 +1,14 @@
 // WallScene: the checks, sizes and service calls of the wall's LED areas.
 #include <algorithm>
 
+#include <QPointer>
+
 #include "common/txt_err_code.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "wall/wall_custom_screen.h"
 #include "wall/wall_led_fit.h"
+#include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
 #include "wall/wall_scene.h"
 
@@ -160,4 +164,85 @@ void WallScene::SetAllLedEnable(bool enable)
         if (const int rc = CServiceManager::GetInstance()->VideoWallLEDSetEnable(m_wall.id, led.ledId, enable ? 1 : 0))
             Fail(rc);
     }
+}
+
+void WallScene::AddLedFromDrag(const QRect& canvasRect)
+{
+    if (m_ledPanes.size() >= m_cap.ledLimit) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("No more LEDs allowed.")));
+        return;
+    }
+    QRect area = PosRect(Screen2PosX(canvasRect.left()), Screen2PosY(canvasRect.top()),
+        Screen2PosX(canvasRect.right()), Screen2PosY(canvasRect.bottom()));
+    OnAddLed(area);
+}
+
+void WallScene::OnAddLed(QRect& area)
+{
+    if (m_ledPanes.size() >= m_cap.ledLimit) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("No more LEDs allowed.")));
+        return;
+    }
+    CVideoWallLEDBean led;
+    // The list's add button hands no area (a null rectangle or all zeros).
+    if (area.isNull() || (area.left() == 0 && area.top() == 0 && area.right() == 0 && area.bottom() == 0))
+        area = PosRect(0, 0, m_coords.MaxX(), m_coords.MaxY() / 2);
+    led.left = area.left();
+    led.top = area.top();
+    led.right = area.right();
+    led.bottom = area.bottom();
+    RunLedDialog(led);
+}
+
+void WallScene::OnEditlLed(COMMON_ID ledId)
+{
+    auto it = std::find_if(
+        m_scene.leds.begin(), m_scene.leds.end(), [ledId](const CVideoWallLEDBean& l) { return l.ledId == ledId; });
+    if (it == m_scene.leds.end())
+        return;
+    CVideoWallLEDBean led = *it;
+    RunLedDialog(led);
+}
+
+void WallScene::RunLedDialog(CVideoWallLEDBean& led)
+{
+    // On the heap: the canvas may go with its page while the dialog runs.
+    QPointer<WallLedInfo> dialog = new WallLedInfo(this);
+    const QPointer<WallScene> self(this);
+    connect(dialog, &WallLedInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
+    connect(dialog, &WallLedInfo::convert_pos_2_pixel, this, &WallScene::OnPos2Pixel);
+    connect(dialog, &WallLedInfo::convert_pixel_2_pos, this, &WallScene::OnPixel2Pos);
+    connect(dialog, &WallLedInfo::sign_CalcAutoSize, this, &WallScene::OnCalcAutoSize);
+    connect(dialog, &WallLedInfo::sign_CheckLedArea, this, &WallScene::OnCheckLedArea);
+    m_pOverlay->resize(0, 0);
+    m_pOverlay->show();
+    m_pOverlay->BringToFront();
+    emit show_led_coord(true);
+    m_bCoordOverlay = true;
+    update();
+    qint64 wallId = m_wall.id;
+    CADUCapability cap = m_cap;
+    qint32 width = m_coords.PixelWidth();
+    qint32 height = m_coords.PixelHeight();
+    dialog->SetLedInfo(wallId, led, cap, width, height);
+    dialog->exec();
+    if (!self)
+        return;
+    m_bCoordOverlay = false;
+    update();
+    emit show_led_coord(false);
+    m_pOverlay->hide();
+    delete dialog.data();
+}
+
+void WallScene::createLedPaneSlot(CVideoWallLEDBean& led)
+{
+    QRect area = LedRect(led);
+    ApplyMinSize(area);
+    CVideoWallLEDBean sized = led;
+    sized.left = area.left();
+    sized.top = area.top();
+    sized.right = area.right();
+    sized.bottom = area.bottom();
+    CreateLedPane(sized);
 }

@@ -6,9 +6,15 @@
 #include "common/txt_err_code.h"
 #include "popup_log.h"
 #include "test_registry.h"
+#include "kit/custom_edit.h"
+#include "kit/mulit_line_edit.h"
+#include "modal_script.h"
 #include "wall/wall_led_fit.h"
+#include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
 #include "wall/wall_pane_led_status.h"
+#include <QColorDialog>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include "wall_test_util.h"
@@ -17,8 +23,8 @@ using namespace walltest;
 
 namespace {
 
-// A QV wall of 2 x 1 1080p screens, the second unbound, with room for 4 LED areas.
-WALL_ID LedWall()
+// A QV wall of 2 x 1 1080p screens, the second unbound unless asked, with room for 4 LED areas.
+WALL_ID LedWall(bool bothBound = false, int minWidth = 0, int minHeight = 0)
 {
     CADUCapability cap;
     cap.windowLimit = 16;
@@ -28,7 +34,11 @@ WALL_ID LedWall()
     cap.ledLimit = 4;
     cap.ledLines = 4;
     cap.ledBytes = 384;
+    cap.minWindowWidth = minWidth;
+    cap.minWindowHeight = minHeight;
     const WALL_ID full = simctl::AddWallWithDecoder("Led Source", VIDEO_WALL_TYPE_QV, 2, 1, cap);
+    if (bothBound)
+        return full;
     CVideoWallInfo info = Wall(full);
     info.id = -1;
     info.name = "Led Wall";
@@ -71,6 +81,63 @@ CVideoWallLEDBean Held(WALL_ID wall, COMMON_ID id)
 }
 
 constexpr int H = U / 2;
+
+template <typename T> T* Field(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QLatin1String(name));
+}
+
+// The four coordinate edits in order X, Y, width, height.
+void SetCoords(QWidget* dialog, const QStringList& coords)
+{
+    const char* names[] = { "leLeft", "leTop", "leWidth", "leHeight" };
+    for (int i = 0; i < 4; ++i)
+        Field<CustomEdit>(dialog, names[i])->setText(coords.value(i));
+}
+
+QStringList Coords(QWidget* dialog)
+{
+    QStringList out;
+    for (const char* name : { "leLeft", "leTop", "leWidth", "leHeight" })
+        out << Field<CustomEdit>(dialog, name)->text();
+    return out;
+}
+
+void ClickOk(QWidget* dialog)
+{
+    Field<QPushButton>(dialog, "btnOk")->click();
+}
+
+int LedCount(WALL_ID wall)
+{
+    std::list<CVideoWallLEDBean> leds;
+    Svc()->VideoWallGetLEDList(wall, leds);
+    return static_cast<int>(leds.size());
+}
+
+// The pixel edits a dialog shows for an area in position units.
+QStringList PixelCoords(WallScene* scene, const QRect& pos)
+{
+    QRect px;
+    scene->OnPos2Pixel(pos, px);
+    return { QString::number(px.left()), QString::number(px.top()), QString::number(px.right() - px.left()),
+        QString::number(px.bottom() - px.top()) };
+}
+
+// A dialog filled as the canvas fills it, for a wall of 3840 x 1080 pixels.
+struct BareDialog {
+    explicit BareDialog(CVideoWallLEDBean led = CVideoWallLEDBean(), int lines = 4, int bytes = 384)
+    {
+        qint64 wall = 1;
+        CADUCapability cap;
+        cap.ledLines = lines;
+        cap.ledBytes = bytes;
+        qint32 w = 3840;
+        qint32 h = 1080;
+        dialog.SetLedInfo(wall, led, cap, w, h);
+    }
+    WallLedInfo dialog;
+};
 
 } // namespace
 
@@ -328,6 +395,312 @@ private slots:
         PopupLog popups;
         emit pane->led_moved(id, over);
         QCOMPARE(pane->geometry(), before);
+    }
+
+    // Pressing OK: the dialog's own refusals, the canvas's area check, and
+    // what passes held by the stand-in. The wall is 3840 x 1080 pixels with
+    // an area on the lower half of its first screen.
+    void savingANewArea_data()
+    {
+        QTest::addColumn<QStringList>("coords");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("width missing, content too") << QStringList { "0", "0", "", "100" } << ""
+                                                    << "Please complete the settings.";
+        QTest::newRow("no content") << QStringList { "0", "0", "100", "100" } << ""
+                                    << "The content cannot be empty.";
+        QTest::newRow("up to the right edge") << QStringList { "3000", "0", "840", "100" } << "Exit" << "";
+        QTest::newRow("one pixel past the right edge") << QStringList { "3000", "0", "841", "100" } << "Exit"
+                                                       << "Width/height exceeds the range.";
+        QTest::newRow("one pixel past the foot") << QStringList { "2000", "980", "100", "101" } << "Exit"
+                                                 << "Width/height exceeds the range.";
+        QTest::newRow("over the other area") << QStringList { "0", "500", "1000", "100" } << "Exit"
+                                             << "Cannot overlap LEDs.";
+        QTest::newRow("above the other area") << QStringList { "0", "0", "1000", "500" } << "Gate\nExit" << "";
+    }
+    void savingANewArea()
+    {
+        QFETCH(QStringList, coords);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const WALL_ID wall = LedWall(true);
+        auto scene = MakeCanvas(wall);
+        QVERIFY(AddLed(scene.get(), wall, Led(PosRect(0, H, U, U))) > 0);
+        PopupLog popups;
+        bool open = false;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            QVERIFY(qobject_cast<WallLedInfo*>(w));
+            SetCoords(w, coords);
+            Field<MulitLineEdit>(w, "ledTxt")->setPlainText(text);
+            ClickOk(w);
+            open = w->isVisible();
+            if (open)
+                static_cast<QDialog*>(w)->reject();
+        });
+        QRect none;
+        scene->OnAddLed(none);
+        QCOMPARE(script.Handled(), 1);
+        QCOMPARE(open, !message.isEmpty());
+        QCOMPARE(LedCount(wall), message.isEmpty() ? 2 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(popups.Last(), PopupLog::AsShown(message));
+            return;
+        }
+        std::list<CVideoWallLEDBean> leds;
+        Svc()->VideoWallGetLEDList(wall, leds);
+        const CVideoWallLEDBean& added = leds.back();
+        QCOMPARE(QString::fromStdString(added.content), QString(text).replace('\n', '\r'));
+        QCOMPARE(added.third, 1);
+        QCOMPARE(PixelCoords(scene.get(), PosRect(added.left, added.top, added.right, added.bottom)).value(0),
+            coords.value(0));
+    }
+
+    // A refused add or edit leaves the dialog open with what was typed; OK again saves.
+    void standInRefusalKeepsTheDialog_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("add") << "VideoWallAddLED";
+        QTest::newRow("edit") << "VideoWallEditLED";
+    }
+    void standInRefusalKeepsTheDialog()
+    {
+        QFETCH(QString, call);
+        const WALL_ID wall = LedWall(true);
+        auto scene = MakeCanvas(wall);
+        const COMMON_ID id = AddLed(scene.get(), wall, Led(PosRect(0, 0, U, H), "Old"));
+        PopupLog popups;
+        simctl::FailNext(call.toStdString().c_str(), 1, SVC_ERR_TIMEOUT);
+        bool openAfterRefusal = false;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            if (call.endsWith(QLatin1String("AddLED")))
+                SetCoords(w, { "2000", "0", "500", "200" });
+            Field<MulitLineEdit>(w, "ledTxt")->setPlainText(QStringLiteral("New"));
+            ClickOk(w);
+            openAfterRefusal = w->isVisible();
+            QCOMPARE(Field<MulitLineEdit>(w, "ledTxt")->toPlainText(), QStringLiteral("New"));
+            ClickOk(w);
+            QVERIFY(!w->isVisible());
+        });
+        if (call.endsWith(QLatin1String("AddLED"))) {
+            QRect none;
+            scene->OnAddLed(none);
+        } else {
+            scene->OnEditlLed(id);
+        }
+        QVERIFY(openAfterRefusal);
+        QCOMPARE(popups.Texts().value(0), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)));
+        std::list<CVideoWallLEDBean> leds;
+        Svc()->VideoWallGetLEDList(wall, leds);
+        QCOMPARE(static_cast<int>(leds.size()), call.endsWith(QLatin1String("AddLED")) ? 2 : 1);
+        QCOMPARE(QString::fromStdString(leds.back().content), QStringLiteral("New"));
+    }
+
+    // Editing shows the stored record, shows coordinates on the canvas while
+    // open, and stores the change; a font the list lacks is stored as 0.
+    void editShowsAndStoresTheRecord()
+    {
+        const WALL_ID wall = LedWall(true);
+        auto scene = MakeCanvas(wall);
+        scene->SetShowType(SHOW_LEDS);
+        CVideoWallLEDBean led = Led(PosRect(0, 0, U, H), "Gate\rExit");
+        led.font = 3;
+        led.fontSize = LED_FONT_4X;
+        led.moveMode = 2;
+        led.transparency = 40;
+        led.moveSpeed = 5;
+        led.fontColor = 0x00FF00;
+        const COMMON_ID id = AddLed(scene.get(), wall, led);
+        WallLedPane* pane = scene->FindLedPane(id);
+        QVERIFY(pane);
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            QCOMPARE(Field<MulitLineEdit>(w, "ledTxt")->toPlainText(), QStringLiteral("Gate\nExit"));
+            QCOMPARE(Field<QComboBox>(w, "cbxShowMode")->currentIndex(), -1);
+            QCOMPARE(Field<QComboBox>(w, "cbxFontSize")->currentData().toInt(), int(LED_FONT_4X));
+            QCOMPARE(Field<QComboBox>(w, "cbxMoveMode")->currentText(), QStringLiteral("From Left to Right"));
+            QCOMPARE(Field<QLabel>(w, "label_BackParency")->text(), QStringLiteral("40%"));
+            QCOMPARE(Field<QLabel>(w, "label_MovingSpeed")->text(), QStringLiteral("5x"));
+            QVERIFY(Field<QPushButton>(w, "btnFontColor")->styleSheet().contains(QStringLiteral("#00ff00")));
+            QCOMPARE(Coords(w), PixelCoords(scene.get(), PosRect(0, 0, U, H)));
+            QVERIFY(pane->StatusBar()->isVisible());
+            Field<MulitLineEdit>(w, "ledTxt")->setPlainText(QStringLiteral("One\nTwo"));
+            auto* size = Field<QComboBox>(w, "cbxFontSize");
+            size->setCurrentIndex(size->findData(int(LED_FONT_AUTO)));
+            ClickOk(w);
+        });
+        scene->OnEditlLed(id);
+        QCOMPARE(script.Handled(), 1);
+        QVERIFY(!pane->StatusBar()->isVisible());
+        const CVideoWallLEDBean held = Held(wall, id);
+        QCOMPARE(QString::fromStdString(held.content), QStringLiteral("One\rTwo"));
+        QCOMPARE(held.font, 0);
+        QCOMPARE(held.fontSize, int(LED_FONT_AUTO));
+        QCOMPARE(held.moveMode, 2);
+        QCOMPARE(held.transparency, 40);
+        QCOMPARE(held.fontColor, 0x00FF00u);
+        // About 540 pixels for two lines: 256-pixel letters.
+        QCOMPARE(held.autoSize, int(LED_FONT_6X));
+        // An id the canvas does not hold opens nothing.
+        scene->OnEditlLed(id + 1000);
+        QTest::qWait(50);
+        QCOMPARE(script.Handled(), 1);
+    }
+
+    // Right-dragging with the LED areas shown opens the dialog over the
+    // dragged area; an empty area stands for the wall's top half; at the
+    // device's limit nothing opens.
+    void newAreaOpensTheDialog_data()
+    {
+        QTest::addColumn<bool>("drag");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("dragged") << true << false;
+        QTest::newRow("from the list's button") << false << false;
+        QTest::newRow("all zeros") << false << false;
+        QTest::newRow("dragged at the limit") << true << true;
+        QTest::newRow("button at the limit") << false << true;
+    }
+    void newAreaOpensTheDialog()
+    {
+        QFETCH(bool, drag);
+        QFETCH(bool, full);
+        const WALL_ID wall = LedWall(true);
+        auto scene = MakeCanvas(wall);
+        scene->SetShowType(SHOW_LEDS);
+        if (full) {
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(AddLed(scene.get(), wall, Led(PosRect(U + i * 100, 0, U + i * 100 + 50, 50))) > 0);
+        }
+        const QRect canvas = CanvasRect(scene.get(), PosRect(0, 0, U, H));
+        const QRect expectPos = drag ? PosRect(scene->Screen2PosX(canvas.left()), scene->Screen2PosY(canvas.top()),
+                                           scene->Screen2PosX(canvas.right()), scene->Screen2PosY(canvas.bottom()))
+                                     : PosRect(0, 0, scene->Coords().MaxX(), scene->Coords().MaxY() / 2);
+        PopupLog popups;
+        QStringList shown;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            shown = Coords(w);
+            static_cast<QDialog*>(w)->reject();
+        });
+        if (drag) {
+            RightDrag(scene.get(), canvas.topLeft(), canvas.bottomRight());
+        } else {
+            QRect none;
+            if (QTest::currentDataTag() == QLatin1String("all zeros"))
+                none.setCoords(0, 0, 0, 0);
+            scene->OnAddLed(none);
+        }
+        QTest::qWait(50);
+        if (full) {
+            QCOMPARE(script.Handled(), 0);
+            QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("No more LEDs allowed.")));
+            return;
+        }
+        QCOMPARE(script.Handled(), 1);
+        QCOMPARE(shown, PixelCoords(scene.get(), expectPos));
+        QCOMPARE(LedCount(wall), 0);
+    }
+
+    // Which font is current: a new area keeps the list's first, an edited one its own.
+    void fontList_data()
+    {
+        QTest::addColumn<qint64>("ledId");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("current");
+        QTest::newRow("new area") << qint64(-1) << 2 << 0;
+        QTest::newRow("edited area") << qint64(7) << 2 << 2;
+        QTest::newRow("edited, font not listed") << qint64(7) << 3 << -1;
+    }
+    void fontList()
+    {
+        QFETCH(qint64, ledId);
+        QFETCH(int, font);
+        QFETCH(int, current);
+        CVideoWallLEDBean led;
+        led.ledId = ledId;
+        led.font = font;
+        BareDialog bare(led);
+        auto* box = Field<QComboBox>(&bare.dialog, "cbxShowMode");
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentIndex() < 0 ? -1 : box->currentData().toInt(), current);
+    }
+
+    // Finishing X (or Y) narrows the width (height) to what is left of the wall.
+    void startNarrowsTheSize_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<quint64>("max");
+        QTest::newRow("x 0") << "leLeft" << "0" << quint64(3840);
+        QTest::newRow("x 3000") << "leLeft" << "3000" << quint64(840);
+        QTest::newRow("x at the edge") << "leLeft" << "3840" << quint64(1);
+        QTest::newRow("y 1000") << "leTop" << "1000" << quint64(80);
+        QTest::newRow("y at the foot") << "leTop" << "1080" << quint64(1);
+    }
+    void startNarrowsTheSize()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, value);
+        QFETCH(quint64, max);
+        BareDialog bare;
+        auto* edit = Field<CustomEdit>(&bare.dialog, start.toLatin1().constData());
+        edit->setText(value);
+        emit edit->editingFinished();
+        auto* size = Field<CustomEdit>(&bare.dialog, start == QLatin1String("leLeft") ? "leWidth" : "leHeight");
+        QCOMPARE(size->RangeMax(), max);
+        QCOMPARE(size->RangeMin(), quint64(1));
+    }
+
+    // The content keeps to the device's lines and a third of its bytes as characters.
+    void contentLimits()
+    {
+        BareDialog bare(CVideoWallLEDBean(), 2, 64);
+        auto* text = Field<MulitLineEdit>(&bare.dialog, "ledTxt");
+        QCOMPARE(text->Limit(), 21);
+        QTest::keyClicks(text, QStringLiteral("a"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, QStringLiteral("b"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClick(text, Qt::Key_Enter);
+        QCOMPARE(text->toPlainText(), QStringLiteral("a\nb"));
+    }
+
+    // A cancelled colour dialog changes nothing; a chosen colour goes into the record and the button.
+    void colours()
+    {
+        CVideoWallLEDBean led;
+        led.fontColor = 0x123456;
+        BareDialog bare(led);
+        auto* button = Field<QPushButton>(&bare.dialog, "btnFontColor");
+        const QString before = button->styleSheet();
+        ModalScript script;
+        script.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        button->click();
+        QCOMPARE(button->styleSheet(), before);
+        QCOMPARE(bare.dialog.Record().fontColor, 0x123456u);
+        script.Then([](QWidget* w) {
+            auto* dialog = qobject_cast<QColorDialog*>(w);
+            QVERIFY(dialog);
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            dialog->accept();
+        });
+        button->click();
+        QVERIFY(button->styleSheet().contains(QStringLiteral("rgb(1,2,3)")));
+        QCOMPARE(bare.dialog.Record().fontColor, 0x010203u);
+    }
+
+    // A pane made for a record is held to the device's least window size.
+    void paneHeldToTheLeastSize()
+    {
+        const WALL_ID wall = LedWall(true, 192, 108);
+        auto scene = MakeCanvas(wall);
+        CVideoWallLEDBean led = Led(PosRect(0, 0, 10, 10));
+        led.ledId = 99;
+        scene->createLedPaneSlot(led);
+        WallLedPane* pane = scene->FindLedPane(99);
+        QVERIFY(pane);
+        QCOMPARE(pane->GetPosRect(), PosRect(0, 0, U / 10, U / 10));
     }
 
     void pointSizeOnTheCanvas()
