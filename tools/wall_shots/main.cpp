@@ -9,6 +9,7 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -258,6 +259,13 @@ int main(int argc, char* argv[])
         QTest::qWait(200);
         Shot(QStringLiteral("wall_leds_coord"));
         emit canvas.show_led_coord(false);
+        // The configuration dialog over an area, the canvas showing coordinates meanwhile.
+        QTimer::singleShot(400, [] {
+            Shot(QStringLiteral("wall_led_info"));
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        canvas.OnEditlLed(exit.ledId);
         canvas.SetShowType(SHOW_WINDOWS);
     }
     auto* custom = new CustomWall(2, 3, 4, 6, &canvas);
