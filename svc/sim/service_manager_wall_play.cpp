@@ -2,10 +2,12 @@
 #include "service_manager.h"
 
 #include <algorithm>
+#include <list>
 
 #include "service_manager_wall_util.h"
 #include "sim_core.h"
 #include "sim_oprules.h"
+#include "sim_records.h"
 
 using sim::SimCore;
 using simwall::ChangeWall;
@@ -156,6 +158,13 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
         return simAudit_.Finish(rc);
     if (param.end <= param.begin)
         return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    // The decoder plays only what the site recorded in the span.
+    std::list<CRecordBean> recorded;
+    if (const int rc = SimCore::Instance().Records().Search(
+            param.chnId, param.recordSrc, param.recordType, param.begin, param.end, recorded))
+        return simAudit_.Finish(rc);
+    if (recorded.empty())
+        return simAudit_.Finish(SVC_ERR_NOT_FOUND);
     int taskNo = 0;
     const int rc = ChangeWindow(param.wallId, param.wndId,
         [&](sim::SiteData&, sim::SimWall& wall, CVideoWallSceneWndBean& wnd) {

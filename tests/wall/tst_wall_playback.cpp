@@ -140,6 +140,49 @@ private slots:
             QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(code)));
     }
 
+    // The decoder plays only what the site recorded from the chosen start to the day's end.
+    void playbackNeedsARecording_data()
+    {
+        QTest::addColumn<QTime>("recordedFrom");
+        QTest::addColumn<QTime>("recordedTo");
+        QTest::addColumn<int>("code");
+        QTest::newRow("recorded after the start") << QTime(13, 0) << QTime(14, 0) << 0;
+        QTest::newRow("running over the start") << QTime(11, 0) << QTime(12, 30) << 0;
+        QTest::newRow("ended before the start") << QTime(10, 0) << QTime(11, 59) << SVC_ERR_NOT_FOUND;
+        QTest::newRow("nothing that day") << QTime() << QTime() << SVC_ERR_NOT_FOUND;
+    }
+    void playbackNeedsARecording()
+    {
+        QFETCH(QTime, recordedFrom);
+        QFETCH(QTime, recordedTo);
+        QFETCH(int, code);
+        Fixture f = LivePane();
+        const CHN_ID chn = Chn("NVR Lobby", 1);
+        const QDate day = QDate::currentDate().addDays(-2);
+        std::list<CRecordBean> records;
+        if (recordedFrom.isValid()) {
+            CRecordBean r;
+            r.chnId = chn;
+            r.recordSrc = RECORD_SRC_CENTER;
+            r.beginTime = QDateTime(day, recordedFrom).toSecsSinceEpoch();
+            r.endTime = QDateTime(day, recordedTo).toSecsSinceEpoch();
+            records.push_back(r);
+        }
+        QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_CENTER, QDateTime(day, QTime(12, 0)).toSecsSinceEpoch(), records),
+            0);
+        WallQueryRecord dialog;
+        dialog.SetChannel(chn);
+        dialog.m_selDate = day;
+        dialog.m_nBeginTime = QDateTime(day, QTime(12, 0)).toSecsSinceEpoch();
+        dialog.m_nRecordSrc = RECORD_SRC_CENTER;
+        PopupLog popups;
+        f.pane->PlaybackFromQuery(&dialog);
+        simctl::ClearDayRecords();
+        QCOMPARE(Sub(f.wall, f.wnd, 0).playStatus, code == 0 ? int(WALL_PLAY_PLAYBACK) : int(WALL_PLAY_IDLE));
+        if (code != 0)
+            QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(code)));
+    }
+
     void playbackRefused()
     {
         Fixture f = LivePane();

@@ -229,8 +229,11 @@ private slots:
         back.wndId = a;
         back.subWndIndex = 2;
         back.chnId = Chn("NVR Lobby", 3);
-        back.begin = 1000;
-        back.end = 2000;
+        // An hour the site recorded.
+        back.begin = static_cast<unsigned int>(
+            QDateTime(QDate::currentDate().addDays(-2), QTime(12, 0)).toSecsSinceEpoch());
+        back.end = back.begin + 3600;
+        back.recordSrc = RECORD_SRC_CENTER;
         QCOMPARE(Svc()->VideoWallPlaybackByTime(back), 0);
         CVideoWallLiveParam link;
         link.wallId = wall;
