@@ -33,6 +33,7 @@
 #include "records_patrol.h"
 #include "records_picture.h"
 #include "records_playback.h"
+#include "records_passenger.h"
 #include "records_ptz.h"
 #include "records_session.h"
 #include "records_user.h"
@@ -692,6 +693,23 @@ public:
     int DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& capability);
     int DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
     int DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
+
+    // ---- People counting (records_passenger.h) ----
+    // A device's elements: its video channels as camera elements, each with
+    // the channel id in `id` and the device in `lDevId`. SVC_ERR_NOT_FOUND for
+    // an unknown device.
+    int GetSubDevList(long long devId, std::list<CDeviceBean>& elements);
+    // Starts counting the condition's channels over its range in the library;
+    // the handle identifies the search until AvStopTrafficSearch. Known video
+    // channels, a unit of tagTrafficTimeUnit, begin before end and at most
+    // TRAFFIC_MAX_UNITS units, else SVC_ERR_INVALID_ARG and no search.
+    int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle);
+    // The share of the channels counted so far, 0 to 100.
+    int AvGetTreafficSearchPro(long long handle, unsigned int& percent);
+    // One record per channel counted so far, in the condition's order.
+    int AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& data);
+    // Ends the search; its handle is unknown afterwards (SVC_ERR_NOT_FOUND).
+    int AvStopTrafficSearch(long long handle);
 
 private:
     CServiceManager();

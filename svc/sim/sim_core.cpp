@@ -5,6 +5,7 @@
 #include "observer.h"
 #include "service_manager.h"
 #include "sim_clientcfg.h"
+#include "sim_clock.h"
 
 namespace sim {
 namespace {
@@ -71,6 +72,7 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_devMgmt(m_site, m_sessions, m_events)
+    , m_passenger(m_site)
     , m_activity(m_site)
 {
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
@@ -143,6 +145,7 @@ void SimCore::StopWorkers()
     m_video.Reset();
     m_ptzRoutes.Reset();
     m_downloads.Stop();
+    m_passenger.StopAll();
 }
 
 bool SimCore::IsStarted() const
@@ -190,6 +193,8 @@ int SimCore::Reset()
     ResetGpuAbility();
     m_recplanCopies.Reset();
     m_devMgmt.Reset();
+    m_passenger.Reset();
+    PinClock(0);
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;

@@ -14,6 +14,7 @@
 #include "sim_devmgmt.h"
 #include "sim_downloads.h"
 #include "sim_oplog.h"
+#include "sim_passenger.h"
 #include "sim_ptzroute.h"
 #include "sim_records.h"
 #include "sim_recplan_copy.h"
@@ -45,6 +46,7 @@ public:
     SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
+    SimPassengerSearches& Passenger() { return m_passenger; }
 
     int Startup();
     int Cleanup();
@@ -83,6 +85,7 @@ private:
     SimPtzRoutes m_ptzRoutes;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
+    SimPassengerSearches m_passenger;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;
