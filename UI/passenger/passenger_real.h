@@ -57,6 +57,10 @@ public:
     // The tree of the last tab built; null once that tab is gone.
     static PassengerRealChnPanel* RegisteredPanel();
 
+    // The totals of a search's records (their first 24 entries); never more
+    // left than entered. Stamped with the library's clock.
+    static CPassengerRealData CalcRealData(const std::list<CTrafficStatisticsData>& records);
+
     bool IsFullScreen() const { return m_bFullScreen; }
     qint64 CurrentDeviceId() const { return m_lCurDevId; }
     const QSet<CHN_ID>& CountedChannels() const { return m_countedSet; }
@@ -92,7 +96,6 @@ private:
     void BuildSearchCond();
     // Ends the running search, if any, with one stop.
     void StopRunningSearch();
-    static CPassengerRealData CalcRealData(const std::list<CTrafficStatisticsData>& records);
     void ShowCounters(unsigned entered, unsigned left, unsigned remaining);
     void ClearCounters();
     void ShowFailure(int code);
