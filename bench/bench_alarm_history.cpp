@@ -3,8 +3,11 @@
 // way, put at the top of a plain QStandardItemModel in a QTableView and
 // trimmed to 300 rows. For each: the user-interface thread's CPU time, the
 // peak memory growth, and the longest stall a 16 ms timer sees (the goal is
-// two frames). Afterwards the alarm history must hold every storm alarm, also
-// after the service stops and starts again.
+// two frames). On a loaded machine a stall also holds time the thread waited
+// for a processor, so the longest time the thread worked between two ticks
+// is given beside it, and the longest stall the same timer sees in an idle
+// loop before the storms. Afterwards the alarm history must hold every storm
+// alarm, also after the service stops and starts again.
 //
 // ORVANE_BENCH_STORM_S shortens or lengthens each storm (60 s by default).
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@
 #include <thread>
 
 #include "alarmrecord/alarm_record_latest.h"
+#include "common/pinyin_manager.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "sim_control.h"
@@ -76,8 +80,55 @@ struct StormResult {
     double cpu = 0;
     double peakMb = 0;
     double stallMs = 0;
+    double busyMs = 0; // the most CPU the thread used between two ticks, beyond a frame
     long long alarms = 0;
 };
+
+// A 16 ms timer on the user-interface thread: the longest wait past a frame
+// (wall) and the most work between two ticks past a frame (thread CPU).
+class FrameWatch {
+public:
+    FrameWatch()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+    }
+    void Start()
+    {
+        m_wall.start();
+        m_cpu = ThreadCpuSeconds();
+        m_timer.start(kFrameMs);
+    }
+    void Stop() { m_timer.stop(); }
+    double StallMs() const { return double(m_stall); }
+    double BusyMs() const { return m_busy; }
+
+private:
+    void Tick()
+    {
+        m_stall = qMax(m_stall, m_wall.restart() - kFrameMs);
+        const double cpu = ThreadCpuSeconds();
+        m_busy = qMax(m_busy, (cpu - m_cpu) * 1000.0 - kFrameMs);
+        m_cpu = cpu;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+    qint64 m_stall = 0;
+    double m_busy = 0;
+};
+
+// What the machine itself does to a 16 ms timer with nothing else to run.
+double IdleStallMs(int seconds)
+{
+    FrameWatch watch;
+    watch.Start();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    watch.Stop();
+    return watch.StallMs();
+}
 
 // Raises the storm from a thread while the UI thread runs its loop.
 StormResult RunStorm(QWidget* shown)
@@ -92,14 +143,8 @@ StormResult RunStorm(QWidget* shown)
     StormResult result;
     std::atomic<bool> done { false };
     std::atomic<long long> raised { 0 };
-    QElapsedTimer sinceTick;
-    sinceTick.start();
-    qint64 longest = 0;
-    QTimer frame;
-    QObject::connect(&frame, &QTimer::timeout, [&] {
-        longest = qMax(longest, sinceTick.restart() - kFrameMs);
-    });
-    frame.start(kFrameMs);
+    FrameWatch frame;
+    frame.Start();
     const double cpuBefore = ThreadCpuSeconds();
     std::thread driver([&] {
         const auto start = std::chrono::steady_clock::now();
@@ -124,10 +169,11 @@ StormResult RunStorm(QWidget* shown)
     QEventLoop settle;
     QTimer::singleShot(1200, &settle, &QEventLoop::quit);
     settle.exec();
-    frame.stop();
+    frame.Stop();
     result.cpu = ThreadCpuSeconds() - cpuBefore;
     result.peakMb = double(ProcStatusKb("VmHWM:") - rssBefore) / 1024.0;
-    result.stallMs = double(longest);
+    result.stallMs = frame.StallMs();
+    result.busyMs = qMax(0.0, frame.BusyMs());
     result.alarms = raised;
     shown->hide();
     return result;
@@ -181,6 +227,7 @@ void StormInto(benchmark::State& state, const std::function<std::unique_ptr<QWid
         state.counters["ui_cpu_s"] = result.cpu;
         state.counters["peak_mb"] = result.peakMb;
         state.counters["stall_ms"] = result.stallMs;
+        state.counters["busy_ms"] = result.busyMs;
         state.counters["alarms"] = double(result.alarms);
         state.SetIterationTime(result.cpu);
     }
@@ -228,13 +275,18 @@ int main(int argc, char** argv)
         return 1;
     }
     simctl::SetGeneratedAlarmDays(0);
+    // The reading table the table sorts by, loaded at start as the main window does.
+    PinyinManager::GetInstance();
+    const double idleStall = IdleStallMs(10);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("latest tab : UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms (goal <= %d ms)\n", g_latest.cpu,
-        g_latest.peakMb, g_latest.stallMs, 2 * kFrameMs);
-    std::printf("plain table: UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms\n", g_plain.cpu, g_plain.peakMb,
-        g_plain.stallMs);
+    std::printf("idle loop  : longest stall %.0f ms in 10 s (the machine's own)\n", idleStall);
+    std::printf("latest tab : UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms, longest work between ticks "
+                "%.1f ms (both past a frame; goal <= %d ms)\n",
+        g_latest.cpu, g_latest.peakMb, g_latest.stallMs, g_latest.busyMs, 2 * kFrameMs);
+    std::printf("plain table: UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms, longest work between ticks %.1f ms (past a frame)\n",
+        g_plain.cpu, g_plain.peakMb, g_plain.stallMs, g_plain.busyMs);
     std::printf("ratio plain/latest: CPU %.1fx, stall %.1fx\n", Ratio(g_plain.cpu, g_latest.cpu),
         Ratio(g_plain.stallMs, g_latest.stallMs));
 

@@ -71,7 +71,7 @@ void PaintThroughForm(benchmark::State& state, int zoomIns)
     QCoreApplication::processEvents();
     form.SetDate(g_day);
     for (int i = 0; i < zoomIns; ++i)
-        form.OnZoomIn();
+        form.OnTimelineWheel(true);
     form.ShowSrcRows(true, true, true);
     QCoreApplication::processEvents();
     QImage image(form.View()->viewport()->size(), QImage::Format_RGB32);

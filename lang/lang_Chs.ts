@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>清除</translation>
+        <translation>清晰</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -1667,6 +1667,94 @@
     <message>
         <source>OSD</source>
         <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Overlay Area</source>
+        <translation>叠加区域</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Display Style</source>
+        <translation>显示样式</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>时间格式</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>显示时间</translation>
+    </message>
+    <message>
+        <source>X-large</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation>叠加OSD内容</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
+        <translation>叠加区域%1</translation>
     </message>
 </context>
 <context>
@@ -1766,14 +1854,6 @@
 <context>
     <name>CShowPictureWidget</name>
     <message>
-        <source>Previous</source>
-        <translation>上一张</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一张</translation>
-    </message>
-    <message>
         <source>The picture cannot be read.</source>
         <translation>无法读取该图片。</translation>
     </message>
@@ -1827,6 +1907,21 @@
     <message>
         <source>Disk</source>
         <translation>硬盘</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoWidget</name>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -5411,6 +5506,10 @@
         <source>Please select video channels.</source>
         <translation>请选择视频通道。</translation>
     </message>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>输入关键字</translation>
+    </message>
 </context>
 <context>
     <name>PlayBackTimelineForm</name>
@@ -5473,70 +5572,79 @@
 <context>
     <name>PlaybackCustomTag</name>
     <message>
-        <source>Custom Tag</source>
-        <translation>自定义标签</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
         <source>Tag Name</source>
         <translation>标签名称</translation>
     </message>
     <message>
-        <source>The name cannot be empty.</source>
-        <translation>名称不能为空。</translation>
-    </message>
-</context>
-<context>
-    <name>PlaybackFileView</name>
-    <message>
-        <source>Normal</source>
-        <translation>普通</translation>
+        <source>Tag time</source>
+        <translation>标签时间</translation>
     </message>
     <message>
-        <source>Smart</source>
-        <translation>智能搜索</translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>VCA</source>
-        <translation>智能</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>Event</source>
-        <translation>事件</translation>
+        <source>Add Tag</source>
+        <translation>添加标签</translation>
+    </message>
+    <message>
+        <source>Please enter the tag name.</source>
+        <translation>请输入标签名称。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackLockDetail</name>
     <message>
-        <source>Lock Recording</source>
-        <translation>锁定录像</translation>
+        <source>Details</source>
+        <translation>详情</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>通道</translation>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>时间</translation>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>描述</translation>
+        <source>End Time</source>
+        <translation>结束时间</translation>
     </message>
     <message>
-        <source>A locked span lasts from 10 seconds to 24 hours.</source>
-        <translation>锁定时长应为10秒到24小时。</translation>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>A maximum of 24 hours is allowed.</source>
+        <translation>最长允许24小时。</translation>
+    </message>
+    <message>
+        <source>The minimum recording length is 10 seconds.</source>
+        <translation>录像最短为10秒。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackLockFile</name>
-    <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
     <message>
         <source>Details</source>
         <translation>详情</translation>
@@ -5656,10 +5764,6 @@
         <translation>标签</translation>
     </message>
     <message>
-        <source>%1 to %2</source>
-        <translation>%1到%2</translation>
-    </message>
-    <message>
         <source>Start Before(s)</source>
         <translation>提前(秒)</translation>
     </message>
@@ -5668,16 +5772,19 @@
         <translation>延后(秒)</translation>
     </message>
     <message>
-        <source>Enter Keywords</source>
-        <translation>输入关键字</translation>
-    </message>
-    <message>
         <source>Locked Recordings</source>
         <translation>锁定录像</translation>
     </message>
     <message>
         <source>Pictures</source>
         <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackTagView</name>
+    <message>
+        <source>Please select a tag.</source>
+        <translation>请选择一个标签。</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +6975,109 @@
     <message>
         <source>Client configurations saved successfully.</source>
         <translation>客户端配置保存成功。</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation>&lt;自定义&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation>&lt;日期时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation>&lt;云台控制者&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation>&lt;云台坐标&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation>&lt;巡航&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation>&lt;变倍&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation>&lt;预置位&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation>&lt;报警&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation>&lt;编码&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation>&lt;串口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation>&lt;方向&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation>&lt;调试&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation>&lt;人数统计&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation>&lt;网络端口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation>&lt;时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation>&lt;日期&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation>&lt;智能内容&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation>&lt;电池&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation>&lt;滚动OSD&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation>&lt;图片叠加&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation>&lt;机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation>&lt;非机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation>&lt;行人流量&gt;</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>
@@ -9171,8 +9381,35 @@
 <context>
     <name>WallForm</name>
     <message>
-        <source>QV Video Wall</source>
-        <translation>QV电视墙</translation>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation>设为报警窗口</translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation>取消报警窗口</translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation>恢复之前的视频</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
     </message>
 </context>
 <context>
@@ -9183,14 +9420,76 @@
     </message>
 </context>
 <context>
-    <name>WallSelectDlg</name>
+    <name>WallScene</name>
     <message>
-        <source>Play To Video Wall</source>
-        <translation>播放到电视墙</translation>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
     </message>
     <message>
-        <source>No video wall is configured.</source>
-        <translation>未配置电视墙。</translation>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation>不支持开窗。</translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation>不支持窗口叠加。</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation>窗口数已达上限。</translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window.</source>
+        <translation>按住右键拖动即可开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Alarming Window</source>
+        <translation>报警窗口</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9199,6 +9498,52 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完成设置。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenStatus</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Video Wall</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 
 AlarmDelegate::AlarmDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
+    , m_preview(QStringLiteral(":/pic/minibtn/play_recording.png"))
+    , m_previewHover(QStringLiteral(":/pic/minibtn/play_recording_hl.png"))
 {
 }
 
@@ -43,8 +45,7 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             m_pView->SetIconRect(rect, index);
             hovered = m_pView->GetHoverButtonRow() == index.row();
         }
-        const QPixmap icon(hovered ? QStringLiteral(":/pic/minibtn/play_recording_hl.png")
-                                   : QStringLiteral(":/pic/minibtn/play_recording.png"));
-        painter->drawPixmap(rect.left() + AlarmRecordViewEx::kButtonLeft, top + (h - 15) / 2, icon);
+        painter->drawPixmap(
+            rect.left() + AlarmRecordViewEx::kButtonLeft, top + (h - 15) / 2, hovered ? m_previewHover : m_preview);
     }
 }

@@ -3,6 +3,7 @@
 // coloured square with its name, and the preview button.
 
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -22,4 +23,7 @@ public:
 private:
     QPointer<AlarmRecordViewEx> m_pView;
     const QList<CAlarmBean>* m_pAlarms = nullptr;
+    // Loaded once: a picture read by its path asks the file's time at every paint.
+    QPixmap m_preview;
+    QPixmap m_previewHover;
 };

@@ -9,6 +9,9 @@
 
 AlarmHistoryDelegate::AlarmHistoryDelegate(QObject* parent)
     : NoFocusDelegate(parent)
+    , m_picture(QStringLiteral(":/pic/button/picture_normal.png"))
+    , m_pictureHover(QStringLiteral(":/pic/button/picture_active.png"))
+    , m_noPicture(QStringLiteral(":/pic/button/nopicture.png"))
 {
 }
 
@@ -26,11 +29,9 @@ void AlarmHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             m_pView->SetIconRect(rect, index);
             hovered = m_pView->GetHoverButtonRow() == index.row();
         }
-        QString icon = hovered ? QStringLiteral(":/pic/button/picture_active.png")
-                               : QStringLiteral(":/pic/button/picture_normal.png");
-        if (index.data(Qt::UserRole).toBool())
-            icon = QStringLiteral(":/pic/button/nopicture.png");
+        const QPixmap& icon
+            = index.data(Qt::UserRole).toBool() ? m_noPicture : (hovered ? m_pictureHover : m_picture);
         const int h = rect.bottom() - rect.top();
-        painter->drawPixmap(rect.left() + AlarmRecordHistoryViewEx::kButtonLeft, rect.top() + (h - 15) / 2, QPixmap(icon));
+        painter->drawPixmap(rect.left() + AlarmRecordHistoryViewEx::kButtonLeft, rect.top() + (h - 15) / 2, icon);
     }
 }

@@ -3,6 +3,7 @@
 // square with its name, and the picture button.
 
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 
 #include "kit/no_focus_delegate.h"
@@ -23,4 +24,8 @@ public:
 private:
     QPointer<AlarmRecordHistoryViewEx> m_pView;
     const QList<CAlarmBean>* m_pAlarms = nullptr;
+    // Loaded once: a picture read by its path asks the file's time at every paint.
+    QPixmap m_picture;
+    QPixmap m_pictureHover;
+    QPixmap m_noPicture;
 };

@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
-class CustomCheck;
-class QFrame;
+namespace Ui {
+class AlarmLevelCheck;
+}
 
 class AlarmLevelCheck : public QWidget {
     Q_OBJECT
 public:
     AlarmLevelCheck(int level, QWidget* parent = nullptr);
+    ~AlarmLevelCheck() override;
 
     int GetLevel() const { return m_nLevel; }
     bool isChecked() const;
@@ -22,7 +24,6 @@ signals:
     void clicked();
 
 private:
+    Ui::AlarmLevelCheck* ui;
     int m_nLevel;
-    CustomCheck* m_pCheck;
-    QFrame* m_pFrame;
 };

@@ -7,9 +7,9 @@
 
 #include "kit/dialog_ex.h"
 
-class MulitLineEdit;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class AlarmRecordConfirmDlg;
+}
 
 class AlarmRecordConfirmDlg : public DialogEx {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
     static constexpr int kMaxRemark = 128;
 
     explicit AlarmRecordConfirmDlg(QWidget* parent = nullptr);
+    ~AlarmRecordConfirmDlg() override;
 
     // Reads the logged-in user; false (and the failure shown) when that fails,
     // and then OK refuses: nobody could be named as the one acknowledging.
@@ -32,10 +33,7 @@ private slots:
     void on_cancleBtn_clicked();
 
 private:
-    QLineEdit* m_pUserEdit;
-    MulitLineEdit* m_pRemarkEdit;
-    QPushButton* m_pOkBtn;
-    QPushButton* m_pCancelBtn;
+    Ui::AlarmRecordConfirmDlg* ui;
     std::list<long long> m_ids;
     bool m_bUserKnown = false;
 };

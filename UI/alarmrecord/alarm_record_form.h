@@ -12,13 +12,16 @@
 class AlarmRecordHistory;
 class AlarmRecordLatest;
 class QPainter;
-class QTabWidget;
+namespace Ui {
+class AlarmRecordForm;
+}
 
 class AlarmRecordForm : public PageForm, public IAlarmRecordPage {
     Q_OBJECT
 
 public:
     explicit AlarmRecordForm(QWidget* parent = nullptr);
+    ~AlarmRecordForm() override;
 
     // 0 "Latest Alarm", 1 "History"; other values are ignored.
     void SetCurrentTab(int tab) override;
@@ -26,8 +29,8 @@ public:
     // After every login: both tabs reset, the latest alarms in front.
     void InitPage() override;
 
-    AlarmRecordLatest* GetLatest() const { return m_pLatest; }
-    AlarmRecordHistory* GetHistory() const { return m_pHistory; }
+    AlarmRecordLatest* GetLatest() const;
+    AlarmRecordHistory* GetHistory() const;
 
     // The flag is not read; subType only for types 701 and 801.
     static QString GetAlarmTypeName(int flag, long long type, long long subType);
@@ -39,7 +42,5 @@ public:
     static int GetTextWidth(QPainter* painter, const QString& text);
 
 private:
-    QTabWidget* m_pTabs;
-    AlarmRecordLatest* m_pLatest;
-    AlarmRecordHistory* m_pHistory;
+    Ui::AlarmRecordForm* ui;
 };

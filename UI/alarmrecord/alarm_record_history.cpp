@@ -4,8 +4,6 @@
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
@@ -13,7 +11,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "alarmrecord/alarm_history_delegate.h"
 #include "alarmrecord/alarm_history_model_ex.h"
@@ -35,6 +32,7 @@
 #include "kit/pop_info.h"
 #include "kit/progress_bar_dialog.h"
 #include "service_manager.h"
+#include "ui_alarm_record_history.h"
 
 namespace {
 
@@ -53,78 +51,123 @@ void ShowInfo(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, text));
 }
 
-CustomCheck* MakeCheck(const QString& text, const char* name, QWidget* parent)
-{
-    auto* check = new CustomCheck(parent);
-    check->setObjectName(QLatin1String(name));
-    check->setText(text);
-    return check;
-}
-
-QDateTimeEdit* MakeDateEdit(QWidget* parent)
-{
-    auto* edit = new QDateTimeEdit(parent);
-    edit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
-    edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-    edit->setFixedWidth(190); // the whole date and time in the client's font
-    edit->setEnabled(false);
-    return edit;
-}
-
 } // namespace
 
 AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmRecordHistory)
 {
-    setObjectName(QStringLiteral("AlarmRecordHistory"));
-    BuildForm();
+    ui->setupUi(this);
+    ui->timeCheckBox->setText(tr("Start Time"));
+    ui->devNameCheckBox->setText(tr("Alarm Source"));
+    ui->alarmTypeCheckBox->setText(tr("Alarm Type"));
+    ui->alarmStatusCheckBox->setText(tr("Alarm Status"));
+    ui->subTypeCheck->setText(tr("Alarm Sub Type"));
+    ui->configUserCheckBox->setText(tr("Acknowledged By"));
+    // The style sheet's names.
+    ui->startDateTimeEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
+    ui->endDateTimeEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
+    ui->queryBtn->setObjectName(QStringLiteral("btnFirst"));
+    ui->resetBtn->setObjectName(QStringLiteral("btnFour"));
+    ui->btnSubType->setObjectName(QStringLiteral("btnIcon"));
+    ui->homeBtn->setObjectName(QStringLiteral("FirstPage"));
+    ui->prevBtn->setObjectName(QStringLiteral("PrevPage"));
+    ui->nextBtn->setObjectName(QStringLiteral("NextPage"));
+    ui->lastBtn->setObjectName(QStringLiteral("LastPage"));
+    ui->historyDetailInfoBtn->setText(tr("Details"));
+    ui->historyDetailInfoBtn->SetIcons(QStringLiteral(":/pic/button/detail_normal.png"), QString(), QString());
+    ui->historyConfirmBtn->setText(tr("Acknowledge"));
+    ui->historyConfirmBtn->SetIcons(QStringLiteral(":/pic/button/acknowledge_normal.png"), QString(), QString());
+    ui->exportBtn->setText(tr("Export"));
+    ui->exportBtn->SetIcons(QStringLiteral(":/pic/button/export.png"), QString(), QString());
+    ui->devNameEdit->SetInputType(CustomEdit::InputText, 64, 0);
+
+    AlarmRecordHistoryViewEx* view = ui->hitoryTableView;
+    m_pModel = new ALarmHistoryModelEx(view, &m_records);
+    view->setModel(m_pModel);
+    m_pDelegate = new AlarmHistoryDelegate(view);
+    m_pDelegate->SetView(view);
+    m_pDelegate->SetAlarmList(&m_records);
+    view->setItemDelegate(m_pDelegate);
+    view->setColumnWidth(0, 20);
+    // Time and type are wider than the other texts: shown whole.
+    view->setColumnWidth(1, 175);
+    view->setColumnWidth(2, 150);
+    view->setColumnWidth(3, 230);
+    view->setColumnWidth(4, 110);
+    for (int c = 5; c <= 6; ++c)
+        view->setColumnWidth(c, 100);
+    view->setColumnWidth(7, 120);
+    view->setColumnWidth(8, 120);
+    view->setColumnWidth(10, 20);
+    view->setColumnHidden(ALarmHistoryModelEx::COL_REMARKS_HIDDEN, true);
+    for (int c : { 6, 7, 8, 10 })
+        view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    view->verticalHeader()->setDefaultSectionSize(30);
+
+    ui->pageEdit->setValidator(new QIntValidator(ui->pageEdit));
+    for (QComboBox* combo : { static_cast<QComboBox*>(ui->alarmStatusCombo), ui->perPageNumberCombo,
+             static_cast<QComboBox*>(ui->configUserCombo) })
+        combo->setView(new QListView(combo));
     InitFilters();
-    m_pTypeCombo->SelectId(kFirstGroupId);
-    m_pTypeCombo->setEnabled(true);
+    ui->alarmTypeCombo->SelectId(kFirstGroupId);
+    ui->alarmTypeCombo->setEnabled(true);
+
+    m_pSelectAll = new CustomCheck(this);
+    m_pSelectAll->setObjectName(QStringLiteral("checkAllLevels"));
+    m_pSelectAll->setText(tr("Select All"));
+    ui->levelLayout->addWidget(m_pSelectAll);
+    connect(m_pSelectAll, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordHistory::OnSelectLevelAll);
+    for (int level = 0; level < 5; ++level) {
+        auto* check = new AlarmLevelCheck(level, this);
+        connect(check, &AlarmLevelCheck::clicked, this, &AlarmRecordHistory::OnSelectLevel);
+        m_levelChecks.append(check);
+        ui->levelLayout->addWidget(check);
+    }
+    ui->levelLayout->addStretch();
     m_pSelectAll->setChecked(true);
     OnSelectLevelAll();
 
-    connect(m_pTimeCheck, qOverload<>(&CustomCheck::clicked), this, [this] {
-        m_pStartEdit->setEnabled(m_pTimeCheck->isChecked());
-        m_pEndEdit->setEnabled(m_pTimeCheck->isChecked());
-    });
-    connect(m_pSourceCheck, qOverload<>(&CustomCheck::clicked), this,
-        [this] { m_pSourceEdit->setEnabled(m_pSourceCheck->isChecked()); });
-    connect(m_pTypeCheck, qOverload<>(&CustomCheck::clicked), this,
-        [this] { m_pTypeCombo->setEnabled(m_pTypeCheck->isChecked()); });
-    connect(m_pStatusCheck, qOverload<>(&CustomCheck::clicked), this,
-        [this] { m_pStatusCombo->setEnabled(m_pStatusCheck->isChecked()); });
-    connect(m_pUserCheck, qOverload<>(&CustomCheck::clicked), this,
-        [this] { m_pUserCombo->setEnabled(m_pUserCheck->isChecked()); });
-    connect(m_pSubTypeCheck, qOverload<>(&CustomCheck::clicked), this,
-        [this] { m_pSubTypeBtn->setEnabled(m_pSubTypeCheck->isChecked()); });
-    connect(m_pSubTypeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::subTypeBtn_slot);
-    connect(m_pQueryBtn, &QPushButton::clicked, this, &AlarmRecordHistory::queryBtn_slot);
-    connect(m_pResetBtn, &QPushButton::clicked, this, &AlarmRecordHistory::resetBtn_slot);
-    connect(m_pDetailBtn, &QPushButton::clicked, this, &AlarmRecordHistory::historyDetailBtn_slot);
-    connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordHistory::doubleClickedHistory_slot);
-    connect(m_pConfirmBtn, &QPushButton::clicked, this, &AlarmRecordHistory::historyConfirmBtn_slot);
-    connect(m_pExportBtn, &QPushButton::clicked, this, &AlarmRecordHistory::exportFileBtn_slot);
-    connect(m_pPerPageCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(ui->timeCheckBox, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordHistory::setTimeEnableed_slot);
+    connect(ui->devNameCheckBox, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordHistory::setDevName_slot);
+    connect(ui->alarmTypeCheckBox, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordHistory::setALarmType_slot);
+    connect(ui->alarmStatusCheckBox, qOverload<>(&CustomCheck::clicked), this,
+        &AlarmRecordHistory::setAlarmStatus_slot);
+    connect(ui->configUserCheckBox, qOverload<>(&CustomCheck::clicked), this,
+        &AlarmRecordHistory::setConfigUser_slot);
+    connect(ui->subTypeCheck, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordHistory::setAlarmSubType_slot);
+    connect(ui->btnSubType, &QPushButton::clicked, this, &AlarmRecordHistory::subTypeBtn_slot);
+    connect(ui->queryBtn, &QPushButton::clicked, this, &AlarmRecordHistory::queryBtn_slot);
+    connect(ui->resetBtn, &QPushButton::clicked, this, &AlarmRecordHistory::resetBtn_slot);
+    connect(ui->historyDetailInfoBtn, &QPushButton::clicked, this, &AlarmRecordHistory::historyDetailBtn_slot);
+    connect(view, &QAbstractItemView::doubleClicked, this, &AlarmRecordHistory::doubleClickedHistory_slot);
+    connect(ui->historyConfirmBtn, &QPushButton::clicked, this, &AlarmRecordHistory::historyConfirmBtn_slot);
+    connect(ui->exportBtn, &QPushButton::clicked, this, &AlarmRecordHistory::exportFileBtn_slot);
+    connect(ui->perPageNumberCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &AlarmRecordHistory::perPageChangedResetBtn_slot);
-    connect(m_pHomeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::homBtnClicked);
-    connect(m_pPrevBtn, &QPushButton::clicked, this, &AlarmRecordHistory::prevBtnClicked);
-    connect(m_pNextBtn, &QPushButton::clicked, this, &AlarmRecordHistory::nextBtnClicked);
-    connect(m_pLastBtn, &QPushButton::clicked, this, &AlarmRecordHistory::lastBtnClicked);
-    connect(m_pPageEdit, &QLineEdit::textChanged, this, &AlarmRecordHistory::setCurrentPage);
-    connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+    connect(ui->homeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::homBtnClicked);
+    connect(ui->prevBtn, &QPushButton::clicked, this, &AlarmRecordHistory::prevBtnClicked);
+    connect(ui->nextBtn, &QPushButton::clicked, this, &AlarmRecordHistory::nextBtnClicked);
+    connect(ui->lastBtn, &QPushButton::clicked, this, &AlarmRecordHistory::lastBtnClicked);
+    connect(ui->pageEdit, &QLineEdit::textChanged, this, &AlarmRecordHistory::setCurrentPage);
+    connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
         &AlarmRecordHistory::onHistoryViewHeaderClicked);
-    connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordHistory::mouseEnterHitoryTableView);
-    connect(m_pView, &AlarmRecordHistoryViewEx::getAlarmInfoSignal, m_pModel, &ALarmHistoryModelEx::getAlarmInfoSlot);
+    connect(view, &QAbstractItemView::entered, this, &AlarmRecordHistory::mouseEnterHitoryTableView);
+    connect(view, &AlarmRecordHistoryViewEx::getAlarmInfoSignal, m_pModel, &ALarmHistoryModelEx::getAlarmInfoSlot);
 
+    m_side.Bind(ui->frmDivider, ui->btnDivider, ui->frmLink, ui->oLinkAction);
     connect(m_pModel, &ALarmHistoryModelEx::openPictureSignal, m_side.action, &AlarmRecordLinkAction::openPictureSignal);
     connect(m_side.action, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
         &ALarmHistoryModelEx::openPictureResultSlot);
     connect(this, &AlarmRecordHistory::ResetCtrlSignal, m_side.action, &AlarmRecordLinkAction::ResetCtrlSignal);
-    connect(m_side.dividerBtn, &QPushButton::clicked, this, &AlarmRecordHistory::on_btnDivider_clicked);
 
     m_pExporter = new RequestExport(this);
     connect(m_pExporter, &RequestExport::finished, this, &AlarmRecordHistory::OnExportEnd);
+
+    // Nothing offers the pictures or the sub-type filter here.
+    view->setColumnHidden(ALarmHistoryModelEx::COL_PREVIEW, true);
+    ui->subTypeCheck->hide();
+    ui->btnSubType->hide();
 }
 
 AlarmRecordHistory::~AlarmRecordHistory()
@@ -132,182 +175,61 @@ AlarmRecordHistory::~AlarmRecordHistory()
     if (m_pExportTimer)
         m_pExportTimer->stop();
     delete m_pExportFile; // an unfinished export leaves no file behind
-    m_pView->setModel(nullptr);
+    ui->hitoryTableView->setModel(nullptr);
     delete m_pModel;
+    delete ui;
 }
 
-void AlarmRecordHistory::BuildForm()
+AlarmRecordHistoryViewEx* AlarmRecordHistory::GetView() const
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    m_pTimeCheck = MakeCheck(tr("Start Time"), "timeCheckBox", this);
-    m_pStartEdit = MakeDateEdit(this);
-    m_pEndEdit = MakeDateEdit(this);
-    auto* endLabel = new QLabel(tr("End Time"), this);
-    endLabel->setObjectName(QStringLiteral("label_8"));
-    m_pStatusCheck = MakeCheck(tr("Alarm Status"), "alarmStatusCheckBox", this);
-    m_pStatusCombo = new QComboBox(this);
-    m_pStatusCombo->setObjectName(QStringLiteral("alarmStatusCombo"));
-    m_pStatusCombo->setFixedWidth(180);
-    m_pStatusCombo->setView(new QListView(m_pStatusCombo));
-    m_pStatusCombo->setEnabled(false);
-    m_pQueryBtn = new QPushButton(tr("Search"), this);
-    m_pQueryBtn->setObjectName(QStringLiteral("btnFirst"));
-    m_pResetBtn = new QPushButton(tr("Reset"), this);
-    m_pResetBtn->setObjectName(QStringLiteral("btnFour"));
-    m_pSourceCheck = MakeCheck(tr("Alarm Source"), "devNameCheckBox", this);
-    m_pSourceEdit = new CustomEdit(this);
-    m_pSourceEdit->setObjectName(QStringLiteral("devNameEdit"));
-    m_pSourceEdit->SetInputType(CustomEdit::InputText, 64, 0);
-    m_pSourceEdit->setFixedWidth(160);
-    m_pSourceEdit->setEnabled(false);
-    m_pTypeCheck = MakeCheck(tr("Alarm Type"), "alarmTypeCheckBox", this);
-    m_pTypeCombo = new AlarmTypeComboBox(this);
-    m_pTypeCombo->setObjectName(QStringLiteral("alarmTypeCombo"));
-    m_pTypeCombo->setFixedWidth(160);
-    m_pUserCheck = MakeCheck(tr("Acknowledged By"), "configUserCheckBox", this);
-    m_pUserCombo = new UserComboBox(this);
-    m_pUserCombo->setObjectName(QStringLiteral("configUserCombo"));
-    m_pUserCombo->setFixedWidth(160);
-    m_pUserCombo->setView(new QListView(m_pUserCombo));
-    m_pSubTypeCheck = MakeCheck(tr("Alarm Sub Type"), "subTypeCheck", this);
-    m_pSubTypeBtn = new QPushButton(tr("Select Types"), this);
-    m_pSubTypeBtn->setObjectName(QStringLiteral("btnIcon"));
-    m_pSubTypeBtn->setEnabled(false);
-    m_pSubTypeCheck->hide();
-    m_pSubTypeBtn->hide();
-    grid->addWidget(m_pTimeCheck, 0, 0);
-    grid->addWidget(m_pStartEdit, 0, 1);
-    grid->addWidget(endLabel, 0, 2);
-    grid->addWidget(m_pEndEdit, 0, 3);
-    grid->addWidget(m_pStatusCheck, 0, 4);
-    grid->addWidget(m_pStatusCombo, 0, 5);
-    grid->addWidget(m_pQueryBtn, 0, 7);
-    grid->addWidget(m_pResetBtn, 0, 8);
-    grid->addWidget(m_pSourceCheck, 1, 0);
-    grid->addWidget(m_pSourceEdit, 1, 1);
-    grid->addWidget(m_pTypeCheck, 1, 2);
-    grid->addWidget(m_pTypeCombo, 1, 3);
-    grid->addWidget(m_pUserCheck, 1, 4);
-    grid->addWidget(m_pUserCombo, 1, 5);
-    grid->addWidget(m_pSubTypeCheck, 1, 6);
-    grid->addWidget(m_pSubTypeBtn, 1, 7);
-    grid->setColumnStretch(6, 1);
-    layout->addLayout(grid);
+    return ui->hitoryTableView;
+}
 
-    auto* levelRow = new QHBoxLayout;
-    auto* levelLabel = new QLabel(tr("Alarm Level Filter"), this);
-    levelLabel->setObjectName(QStringLiteral("label"));
-    levelRow->addWidget(levelLabel);
-    m_pSelectAll = MakeCheck(tr("Select All"), "checkAllLevels", this);
-    connect(m_pSelectAll, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordHistory::OnSelectLevelAll);
-    levelRow->addWidget(m_pSelectAll);
-    for (int level = 0; level < 5; ++level) {
-        auto* check = new AlarmLevelCheck(level, this);
-        connect(check, &AlarmLevelCheck::clicked, this, &AlarmRecordHistory::OnSelectLevel);
-        m_levelChecks.append(check);
-        levelRow->addWidget(check);
-    }
-    levelRow->addStretch();
-    layout->addLayout(levelRow);
+void AlarmRecordHistory::setTimeEnableed_slot()
+{
+    ui->startDateTimeEdit->setEnabled(ui->timeCheckBox->isChecked());
+    ui->endDateTimeEdit->setEnabled(ui->timeCheckBox->isChecked());
+}
 
-    auto* tools = new QHBoxLayout;
-    m_pDetailBtn = new CustomIconBtn(this);
-    m_pDetailBtn->setObjectName(QStringLiteral("historyDetailInfoBtn"));
-    m_pDetailBtn->setText(tr("Details"));
-    m_pDetailBtn->SetIcons(QStringLiteral(":/pic/button/detail_normal.png"), QString(), QString());
-    m_pConfirmBtn = new CustomIconBtn(this);
-    m_pConfirmBtn->setObjectName(QStringLiteral("historyConfirmBtn"));
-    m_pConfirmBtn->setText(tr("Acknowledge"));
-    m_pConfirmBtn->SetIcons(QStringLiteral(":/pic/button/acknowledge_normal.png"), QString(), QString());
-    m_pExportBtn = new CustomIconBtn(this);
-    m_pExportBtn->setObjectName(QStringLiteral("exportBtn"));
-    m_pExportBtn->setText(tr("Export"));
-    m_pExportBtn->SetIcons(QStringLiteral(":/pic/button/export.png"), QString(), QString());
-    tools->addWidget(m_pDetailBtn);
-    tools->addWidget(m_pConfirmBtn);
-    tools->addWidget(m_pExportBtn);
-    tools->addStretch();
-    layout->addLayout(tools);
+void AlarmRecordHistory::setDevName_slot()
+{
+    ui->devNameEdit->setEnabled(ui->devNameCheckBox->isChecked());
+}
 
-    m_pView = new AlarmRecordHistoryViewEx(this);
-    m_pView->setObjectName(QStringLiteral("hitoryTableView"));
-    m_pModel = new ALarmHistoryModelEx(m_pView, &m_records);
-    m_pView->setModel(m_pModel);
-    m_pDelegate = new AlarmHistoryDelegate(m_pView);
-    m_pDelegate->SetView(m_pView);
-    m_pDelegate->SetAlarmList(&m_records);
-    m_pView->setItemDelegate(m_pDelegate);
-    m_pView->setColumnWidth(0, 20);
-    // Time and type are wider than the other texts: shown whole.
-    m_pView->setColumnWidth(1, 175);
-    m_pView->setColumnWidth(2, 150);
-    m_pView->setColumnWidth(3, 190);
-    for (int c = 4; c <= 6; ++c)
-        m_pView->setColumnWidth(c, 100);
-    m_pView->setColumnWidth(7, 120);
-    m_pView->setColumnWidth(8, 120);
-    m_pView->setColumnWidth(10, 20);
-    m_pView->setColumnHidden(ALarmHistoryModelEx::COL_REMARKS_HIDDEN, true);
-    m_pView->setColumnHidden(ALarmHistoryModelEx::COL_PREVIEW, true);
-    for (int c : { 6, 7, 8, 10 })
-        m_pView->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
-    m_pView->verticalHeader()->setDefaultSectionSize(30);
-    auto* tableRow = new QHBoxLayout;
-    tableRow->addWidget(m_pView, 1);
-    m_side.Build(this, tableRow);
-    layout->addLayout(tableRow, 1);
+void AlarmRecordHistory::setALarmType_slot()
+{
+    ui->alarmTypeCombo->setEnabled(ui->alarmTypeCheckBox->isChecked());
+}
 
-    auto* bottom = new QHBoxLayout;
-    m_pPerPageCombo = new QComboBox(this);
-    m_pPerPageCombo->setObjectName(QStringLiteral("perPageNumberCombo"));
-    m_pPerPageCombo->setMaximumWidth(50);
-    m_pPerPageCombo->setView(new QListView(m_pPerPageCombo));
-    auto* perPage = new QLabel(tr("Per Page"), this);
-    perPage->setObjectName(QStringLiteral("label_10"));
-    m_pHomeBtn = new QPushButton(this);
-    m_pHomeBtn->setObjectName(QStringLiteral("FirstPage"));
-    m_pPrevBtn = new QPushButton(this);
-    m_pPrevBtn->setObjectName(QStringLiteral("PrevPage"));
-    m_pNextBtn = new QPushButton(this);
-    m_pNextBtn->setObjectName(QStringLiteral("NextPage"));
-    m_pLastBtn = new QPushButton(this);
-    m_pLastBtn->setObjectName(QStringLiteral("LastPage"));
-    m_pPageEdit = new CustomEdit(this);
-    m_pPageEdit->setObjectName(QStringLiteral("pageEdit"));
-    m_pPageEdit->setMinimumWidth(40);
-    m_pPageEdit->setMaximumWidth(60);
-    m_pPageEdit->setValidator(new QIntValidator(m_pPageEdit));
-    m_pPageEdit->setText(QStringLiteral("1"));
-    m_pTotalLabel = new QLabel(QStringLiteral("/"), this);
-    m_pTotalLabel->setObjectName(QStringLiteral("totalNumberLable"));
-    bottom->addStretch();
-    bottom->addWidget(m_pPerPageCombo);
-    bottom->addWidget(perPage);
-    bottom->addWidget(m_pHomeBtn);
-    bottom->addWidget(m_pPrevBtn);
-    bottom->addWidget(m_pPageEdit);
-    bottom->addWidget(m_pTotalLabel);
-    bottom->addWidget(m_pNextBtn);
-    bottom->addWidget(m_pLastBtn);
-    layout->addLayout(bottom);
+void AlarmRecordHistory::setAlarmStatus_slot()
+{
+    ui->alarmStatusCombo->setEnabled(ui->alarmStatusCheckBox->isChecked());
+}
+
+void AlarmRecordHistory::setConfigUser_slot()
+{
+    ui->configUserCombo->setEnabled(ui->configUserCheckBox->isChecked());
+}
+
+void AlarmRecordHistory::setAlarmSubType_slot()
+{
+    ui->btnSubType->setEnabled(ui->subTypeCheck->isChecked());
 }
 
 void AlarmRecordHistory::InitFilters()
 {
-    m_pStatusCombo->addItem(AlarmVocabulary::GetCheckStatusText(false), 0);
-    m_pStatusCombo->addItem(AlarmVocabulary::GetCheckStatusText(true), 1);
+    ui->alarmStatusCombo->addItem(AlarmVocabulary::GetCheckStatusText(false), 0);
+    ui->alarmStatusCombo->addItem(AlarmVocabulary::GetCheckStatusText(true), 1);
     m_nPageCount = 1;
     m_nTotal = 0;
     const QDate today = QDate::currentDate();
-    m_pStartEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_pEndEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    m_pPerPageCombo->blockSignals(true);
-    m_pPerPageCombo->addItems({ QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50") });
-    m_pPerPageCombo->setCurrentIndex(0);
-    m_pPerPageCombo->blockSignals(false);
-    m_pUserCombo->setCurrentIndex(-1);
+    ui->startDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    ui->endDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    ui->perPageNumberCombo->blockSignals(true);
+    ui->perPageNumberCombo->addItems({ QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50") });
+    ui->perPageNumberCombo->setCurrentIndex(0);
+    ui->perPageNumberCombo->blockSignals(false);
+    ui->configUserCombo->setCurrentIndex(-1);
 }
 
 void AlarmRecordHistory::Reset()
@@ -318,22 +240,22 @@ void AlarmRecordHistory::Reset()
     m_nTotal = 0;
     m_searched = CAlarmQueryCond();
     m_pModel->Refresh();
-    m_pConfirmBtn->setEnabled(LoginSession::HasPermission(kAckPermission));
+    ui->historyConfirmBtn->setEnabled(LoginSession::HasPermission(kAckPermission));
     emit ResetCtrlSignal();
 }
 
 void AlarmRecordHistory::ResetFilters()
 {
-    const std::pair<CustomCheck*, QWidget*> pairs[] = { { m_pSourceCheck, m_pSourceEdit },
-        { m_pTypeCheck, m_pTypeCombo }, { m_pStatusCheck, m_pStatusCombo }, { m_pSubTypeCheck, m_pSubTypeBtn },
-        { m_pUserCheck, m_pUserCombo } };
+    const std::pair<CustomCheck*, QWidget*> pairs[] = { { ui->devNameCheckBox, ui->devNameEdit },
+        { ui->alarmTypeCheckBox, ui->alarmTypeCombo }, { ui->alarmStatusCheckBox, ui->alarmStatusCombo }, { ui->subTypeCheck, ui->btnSubType },
+        { ui->configUserCheckBox, ui->configUserCombo } };
     for (const auto& pair : pairs) {
         pair.first->setChecked(false);
         pair.second->setEnabled(false);
     }
-    m_pTimeCheck->setChecked(false);
-    m_pStartEdit->setEnabled(false);
-    m_pEndEdit->setEnabled(false);
+    ui->timeCheckBox->setChecked(false);
+    ui->startDateTimeEdit->setEnabled(false);
+    ui->endDateTimeEdit->setEnabled(false);
     m_pSelectAll->setChecked(true);
     OnSelectLevelAll();
 }
@@ -369,11 +291,11 @@ void AlarmRecordHistory::OnSelectLevel()
 AlarmFilterValues AlarmRecordHistory::ReadFilters() const
 {
     AlarmFilterValues v;
-    v.bySource = m_pSourceCheck->isChecked();
-    v.source = m_pSourceEdit->text();
-    if (m_pTypeCheck->isChecked() && m_pTypeCombo->currentIndex() >= 0) {
+    v.bySource = ui->devNameCheckBox->isChecked();
+    v.source = ui->devNameEdit->text();
+    if (ui->alarmTypeCheckBox->isChecked() && ui->alarmTypeCombo->currentIndex() >= 0) {
         v.byType = true;
-        const qint64 id = m_pTypeCombo->currentData(Qt::UserRole).toLongLong();
+        const qint64 id = ui->alarmTypeCombo->currentData(Qt::UserRole).toLongLong();
         if (id >= kGroupThreshold) {
             std::list<long long> types;
             CServiceManager::GetInstance()->GetAlarmType(static_cast<int>(id), types);
@@ -382,11 +304,11 @@ AlarmFilterValues AlarmRecordHistory::ReadFilters() const
             v.types = { id };
         }
     }
-    v.bySubType = m_pSubTypeCheck->isChecked();
+    v.bySubType = ui->subTypeCheck->isChecked();
     v.subTypes = m_subTypes;
-    if (m_pStatusCheck->isChecked() && m_pStatusCombo->currentIndex() >= 0) {
+    if (ui->alarmStatusCheckBox->isChecked() && ui->alarmStatusCombo->currentIndex() >= 0) {
         v.byStatus = true;
-        v.status = m_pStatusCombo->currentData().toInt();
+        v.status = ui->alarmStatusCombo->currentData().toInt();
     }
     if (!m_pSelectAll->isChecked()) {
         v.byLevel = true;
@@ -395,14 +317,14 @@ AlarmFilterValues AlarmRecordHistory::ReadFilters() const
                 v.levels.append(check->GetLevel());
         }
     }
-    if (m_pTimeCheck->isChecked()) {
+    if (ui->timeCheckBox->isChecked()) {
         v.byTime = true;
-        v.from = static_cast<unsigned int>(m_pStartEdit->dateTime().toSecsSinceEpoch());
-        v.to = static_cast<unsigned int>(m_pEndEdit->dateTime().toSecsSinceEpoch());
+        v.from = static_cast<unsigned int>(ui->startDateTimeEdit->dateTime().toSecsSinceEpoch());
+        v.to = static_cast<unsigned int>(ui->endDateTimeEdit->dateTime().toSecsSinceEpoch());
     }
-    if (m_pUserCheck->isChecked() && m_pUserCombo->currentIndex() >= 0) {
+    if (ui->configUserCheckBox->isChecked() && ui->configUserCombo->currentIndex() >= 0) {
         v.byUser = true;
-        v.user = m_pUserCombo->currentText();
+        v.user = ui->configUserCombo->currentText();
     }
     return v;
 }
@@ -414,23 +336,23 @@ void AlarmRecordHistory::BuildQueryCond(int count, CAlarmQueryCond& cond) const
 
 int AlarmRecordHistory::GetPageSize() const
 {
-    return qMax(1, m_pPerPageCombo->currentText().toInt());
+    return qMax(1, ui->perPageNumberCombo->currentText().toInt());
 }
 
 int AlarmRecordHistory::GetCurrentPage() const
 {
-    return m_pPageEdit->text().toInt();
+    return ui->pageEdit->text().toInt();
 }
 
 void AlarmRecordHistory::SetPageText(int page)
 {
-    const QSignalBlocker blocker(m_pPageEdit);
-    m_pPageEdit->setText(QString::number(page));
+    const QSignalBlocker blocker(ui->pageEdit);
+    ui->pageEdit->setText(QString::number(page));
 }
 
 void AlarmRecordHistory::Query(bool resetPage)
 {
-    if (m_pTimeCheck->isChecked() && m_pStartEdit->dateTime() >= m_pEndEdit->dateTime()) {
+    if (ui->timeCheckBox->isChecked() && ui->startDateTimeEdit->dateTime() >= ui->endDateTimeEdit->dateTime()) {
         PopInfo::GetInstance()->ShowMsg(
             PopMsg(PopMsg::TYPE_FAILURE, tr("The start time should be earlier than the end time.")));
         return;
@@ -466,14 +388,14 @@ void AlarmRecordHistory::refreshBtnData()
     const int t = qBound(1, GetCurrentPage(), m_nPageCount);
     if (t != GetCurrentPage())
         SetPageText(t);
-    m_pHomeBtn->setEnabled(t != 1);
-    m_pPrevBtn->setEnabled(t != 1);
-    m_pTotalLabel->setText(QStringLiteral("/%1").arg(m_nPageCount));
+    ui->homeBtn->setEnabled(t != 1);
+    ui->prevBtn->setEnabled(t != 1);
+    ui->totalNumberLable->setText(QStringLiteral("/%1").arg(m_nPageCount));
     const int start = m * (t - 1);
     int number = m;
     const bool last = t == m_nPageCount;
-    m_pNextBtn->setEnabled(!last);
-    m_pLastBtn->setEnabled(!last);
+    ui->nextBtn->setEnabled(!last);
+    ui->lastBtn->setEnabled(!last);
     if (last)
         number = qMax(0, m_nTotal - start);
     std::list<CAlarmBean> page;

@@ -15,21 +15,15 @@ class ALarmHistoryModelEx;
 class AlarmHistoryDelegate;
 class AlarmLevelCheck;
 class AlarmRecordLinkAction;
-class QFrame;
 class AlarmRecordHistoryViewEx;
-class AlarmTypeComboBox;
 class CustomCheck;
-class CustomEdit;
-class CustomIconBtn;
 class ProgressBarDialog;
-class QComboBox;
-class QDateTimeEdit;
-class QLabel;
-class QPushButton;
 class QSaveFile;
 class QTimer;
 class RequestExport;
-class UserComboBox;
+namespace Ui {
+class AlarmRecordHistory;
+}
 
 class AlarmRecordHistory : public QWidget {
     Q_OBJECT
@@ -54,7 +48,7 @@ public:
     int GetCurrentPage() const;
     const QList<CAlarmBean>& GetRecords() const { return m_records; }
     ALarmHistoryModelEx* GetModel() const { return m_pModel; }
-    AlarmRecordHistoryViewEx* GetView() const { return m_pView; }
+    AlarmRecordHistoryViewEx* GetView() const;
     RequestExport* GetExporter() const { return m_pExporter; }
     AlarmRecordLinkAction* GetLinkAction() const { return m_side.action; }
     // Exports the searched records into the file; what the Export button does
@@ -87,48 +81,29 @@ public slots:
     void addDataToHistory_slot();
     void on_btnDivider_clicked();
     void subTypeBtn_slot();
+    // Each filter's control follows its check box.
+    void setTimeEnableed_slot();
+    void setDevName_slot();
+    void setALarmType_slot();
+    void setAlarmStatus_slot();
+    void setConfigUser_slot();
+    void setAlarmSubType_slot();
 
 private slots:
     void OnExportEnd(bool ok, int code);
     void OnExportStopped();
 
 private:
-    void BuildForm();
     void InitFilters();
     void SetPageText(int page);
     void ShowDetails(const CAlarmBean& alarm);
     void EndExport();
 
-    CustomCheck* m_pTimeCheck;
-    QDateTimeEdit* m_pStartEdit;
-    QDateTimeEdit* m_pEndEdit;
-    CustomCheck* m_pStatusCheck;
-    QComboBox* m_pStatusCombo;
-    QPushButton* m_pQueryBtn;
-    QPushButton* m_pResetBtn;
-    CustomCheck* m_pSourceCheck;
-    CustomEdit* m_pSourceEdit;
-    CustomCheck* m_pTypeCheck;
-    AlarmTypeComboBox* m_pTypeCombo;
-    CustomCheck* m_pUserCheck;
-    UserComboBox* m_pUserCombo;
-    CustomCheck* m_pSubTypeCheck;
-    QPushButton* m_pSubTypeBtn;
+    Ui::AlarmRecordHistory* ui;
     CustomCheck* m_pSelectAll;
     QList<AlarmLevelCheck*> m_levelChecks;
-    CustomIconBtn* m_pDetailBtn;
-    CustomIconBtn* m_pConfirmBtn;
-    CustomIconBtn* m_pExportBtn;
-    AlarmRecordHistoryViewEx* m_pView;
     ALarmHistoryModelEx* m_pModel;
     AlarmHistoryDelegate* m_pDelegate;
-    QComboBox* m_pPerPageCombo;
-    QPushButton* m_pHomeBtn;
-    QPushButton* m_pPrevBtn;
-    QPushButton* m_pNextBtn;
-    QPushButton* m_pLastBtn;
-    CustomEdit* m_pPageEdit;
-    QLabel* m_pTotalLabel;
     AlarmLinkSide m_side; // the linked pictures beside the table, hidden
 
     QList<CAlarmBean> m_records;

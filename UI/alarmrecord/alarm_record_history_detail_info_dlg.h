@@ -5,19 +5,19 @@
 #include "kit/dialog_ex.h"
 #include "records_alarm.h"
 
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
+namespace Ui {
+class ALarmRecordHistoryDetailInfoDlg;
+}
 
 class ALarmRecordHistoryDetailInfoDlg : public DialogEx {
     Q_OBJECT
 public:
     ALarmRecordHistoryDetailInfoDlg(const CAlarmBean& bean, QWidget* parent = nullptr);
+    ~ALarmRecordHistoryDetailInfoDlg() override;
 
 private slots:
     void on_hCloseBtn_clicked();
 
 private:
-    QLineEdit* AddRow(class QGridLayout* grid, int row, const char* labelName, const QString& label,
-        const char* editName, const QString& value);
+    Ui::ALarmRecordHistoryDetailInfoDlg* ui;
 };

@@ -1,11 +1,9 @@
 #include "alarmrecord/alarm_record_latest.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "alarmrecord/alarm_delegate.h"
 #include "alarmrecord/alarm_level_check.h"
@@ -18,6 +16,7 @@
 #include "kit/login_session.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "ui_alarm_record_latest.h"
 
 namespace {
 
@@ -36,97 +35,67 @@ QString SoundSheet(bool on)
 
 AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmRecordLatest)
 {
     qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
-    setObjectName(QStringLiteral("AlarmRecordLatest"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(10, 10, 10, 10);
+    ui->setupUi(this);
+    // The style sheet's name.
+    ui->latestConfirmBTN->setObjectName(QStringLiteral("btnPublic"));
+    m_side.Bind(ui->frmDivider, ui->btnDivider, ui->frmLink, ui->oLinkAction);
+    AlarmRecordViewEx* view = ui->latestTableView;
 
-    auto* tools = new QHBoxLayout;
-    tools->setObjectName(QStringLiteral("horizontalLayout_12"));
-    m_pConfirmBtn = new QPushButton(tr("Acknowledge"), this);
-    m_pConfirmBtn->setObjectName(QStringLiteral("btnPublic"));
-    m_pSoundBtn = new QPushButton(this);
-    m_pSoundBtn->setObjectName(QStringLiteral("btnAlarmSound"));
-    m_pSoundBtn->setFixedSize(24, 24);
-    m_pSoundBtn->setToolTip(tr("Alarm Sound"));
-    tools->addWidget(m_pConfirmBtn);
-    tools->addWidget(m_pSoundBtn);
-    tools->addStretch();
-    auto* label = new QLabel(tr("Alarm Level Filter"), this);
-    label->setObjectName(QStringLiteral("label"));
-    tools->addWidget(label);
-    auto* levels = new QHBoxLayout;
-    levels->setObjectName(QStringLiteral("oAlarmLevelLayout"));
-    m_pSelectAll = new CustomCheck(this);
-    m_pSelectAll->setText(tr("Select All"));
-    levels->addWidget(m_pSelectAll);
-    connect(m_pSelectAll, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordLatest::OnSelectLevelAll);
-    for (int level = 0; level < 5; ++level) {
-        auto* check = new AlarmLevelCheck(level, this);
-        levels->addWidget(check);
-        m_levelChecks.append(check);
-        connect(check, &AlarmLevelCheck::clicked, this, &AlarmRecordLatest::OnSelectLevel);
-    }
-    tools->addLayout(levels);
-    layout->addLayout(tools);
-
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    m_pView = new AlarmRecordViewEx(frame);
-    m_pView->setObjectName(QStringLiteral("latestTableView"));
-    frameLayout->addWidget(m_pView);
-    auto* tableRow = new QHBoxLayout;
-    tableRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    tableRow->addWidget(frame, 1);
-    m_side.Build(this, tableRow);
-    layout->addLayout(tableRow);
-    connect(m_side.dividerBtn, &QPushButton::clicked, this, &AlarmRecordLatest::on_btnDivider_clicked);
-
-    m_pModel = new ALarmRecordModelEx(m_pView, &m_shown);
+    m_pModel = new ALarmRecordModelEx(view, &m_shown);
     m_pModel->sort(ALarmRecordModelEx::COL_TIME, Qt::DescendingOrder);
-    m_pView->setModel(m_pModel);
-    m_pDelegate = new AlarmDelegate(m_pView);
-    m_pDelegate->SetView(m_pView);
+    view->setModel(m_pModel);
+    m_pDelegate = new AlarmDelegate(view);
+    m_pDelegate->SetView(view);
     m_pDelegate->SetAlarmList(&m_shown.Alarms());
-    m_pView->setItemDelegate(m_pDelegate);
-    m_pView->setColumnWidth(0, 20);
-    m_pView->setColumnWidth(1, 150);
-    m_pView->setColumnWidth(2, 200);
-    m_pView->setColumnWidth(3, 200);
-    m_pView->setColumnWidth(4, 150);
-    m_pView->setColumnWidth(5, 150);
-    m_pView->setColumnHidden(ALarmRecordModelEx::COL_REMARKS, true);
+    view->setItemDelegate(m_pDelegate);
+    view->setColumnWidth(0, 20);
+    view->setColumnWidth(1, 150);
+    view->setColumnWidth(2, 200);
+    view->setColumnWidth(3, 200);
+    view->setColumnWidth(4, 150);
+    view->setColumnWidth(5, 150);
+    view->setColumnHidden(ALarmRecordModelEx::COL_REMARKS, true);
     for (int section : { 1, 3, 4, 6 })
-        m_pView->horizontalHeader()->setSectionResizeMode(section, QHeaderView::Stretch);
-    m_pView->verticalHeader()->setDefaultSectionSize(36);
+        view->horizontalHeader()->setSectionResizeMode(section, QHeaderView::Stretch);
+    view->verticalHeader()->setDefaultSectionSize(36);
 
     m_pTimer = new QTimer(this);
     m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this, &AlarmRecordLatest::OnRefreshAllDelay);
 
+    m_pSelectAll = new CustomCheck(this);
+    m_pSelectAll->setText(tr("Select All"));
+    ui->oAlarmLevelLayout->addWidget(m_pSelectAll);
+    connect(m_pSelectAll, qOverload<>(&CustomCheck::clicked), this, &AlarmRecordLatest::OnSelectLevelAll);
+    for (int level = 0; level < 5; ++level) {
+        auto* check = new AlarmLevelCheck(level, this);
+        ui->oAlarmLevelLayout->addWidget(check);
+        m_levelChecks.append(check);
+        connect(check, &AlarmLevelCheck::clicked, this, &AlarmRecordLatest::OnSelectLevel);
+    }
     m_pSelectAll->setChecked(true);
     OnSelectLevelAll();
 
-    connect(m_pSoundBtn, &QPushButton::clicked, this, &AlarmRecordLatest::OnClickAlarmSound);
+    connect(ui->btnAlarmSound, &QPushButton::clicked, this, &AlarmRecordLatest::OnClickAlarmSound);
     connect(this, &AlarmRecordLatest::alarmSound_changed, this, &AlarmRecordLatest::UpdateAlarmSound);
-    connect(m_pView, &AlarmRecordViewEx::openPreviewSig, m_pModel, &ALarmRecordModelEx::openPreviewSlot);
-    connect(m_pView, &AlarmRecordViewEx::getAlarmInfoSignal, m_pModel, &ALarmRecordModelEx::getAlarmInfoSlot);
-    connect(m_pView, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
-    connect(m_pConfirmBtn, &QPushButton::clicked, this, &AlarmRecordLatest::latestConfirmBtn_slot);
-    connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+    connect(view, &AlarmRecordViewEx::openPreviewSig, m_pModel, &ALarmRecordModelEx::openPreviewSlot);
+    connect(view, &AlarmRecordViewEx::getAlarmInfoSignal, m_pModel, &ALarmRecordModelEx::getAlarmInfoSlot);
+    connect(view, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
+    connect(ui->latestConfirmBTN, &QPushButton::clicked, this, &AlarmRecordLatest::latestConfirmBtn_slot);
+    connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
         &AlarmRecordLatest::onLateViewHeaderClicked);
-    connect(m_pView, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
-    connect(m_pView, &QAbstractItemView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
+    connect(view, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
+    connect(view, &QAbstractItemView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
     connect(this, &AlarmRecordLatest::alarm_report, this, &AlarmRecordLatest::OnAlarmReport, Qt::QueuedConnection);
     connect(m_pModel, &ALarmRecordModelEx::openPictureSignal, m_side.action, &AlarmRecordLinkAction::openPictureSignal);
     connect(m_side.action, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
         &ALarmRecordModelEx::openPictureResultSlot);
     connect(this, &AlarmRecordLatest::ResetCtrlSignal, m_side.action, &AlarmRecordLinkAction::ResetCtrlSignal);
+    ui->oLinkAction->installEventFilter(this);
+    ui->oAlarmLevelSpacer->hide();
 
     CServiceManager* svc = CServiceManager::GetInstance();
     if (const int rc = svc->AlarmAttachEvent(this))
@@ -147,8 +116,25 @@ AlarmRecordLatest::~AlarmRecordLatest()
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AlarmSoundDetachEvent(this);
     svc->AlarmDetachEvent(this);
-    m_pView->setModel(nullptr);
+    ui->latestTableView->setModel(nullptr);
     delete m_pModel;
+    delete ui;
+}
+
+AlarmRecordViewEx* AlarmRecordLatest::GetView() const
+{
+    return ui->latestTableView;
+}
+
+bool AlarmRecordLatest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->oLinkAction) {
+        if (event->type() == QEvent::Show)
+            ui->oAlarmLevelSpacer->show();
+        else if (event->type() == QEvent::Hide)
+            ui->oAlarmLevelSpacer->hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AlarmRecordLatest::OnAlarmEvent(CAlarmBean* alarm)
@@ -241,7 +227,7 @@ void AlarmRecordLatest::OnClickAlarmSound()
 
 void AlarmRecordLatest::UpdateAlarmSound()
 {
-    m_pSoundBtn->setStyleSheet(SoundSheet(m_bSound.load()));
+    ui->btnAlarmSound->setStyleSheet(SoundSheet(m_bSound.load()));
 }
 
 bool AlarmRecordLatest::Acknowledge(const std::list<long long>& ids)
@@ -322,7 +308,7 @@ void AlarmRecordLatest::Reset()
     m_pModel->listChecked.clear();
     m_pSelectAll->setChecked(true);
     OnSelectLevelAll();
-    m_pConfirmBtn->setEnabled(LoginSession::HasPermission(kAckPermission));
+    ui->latestConfirmBTN->setEnabled(LoginSession::HasPermission(kAckPermission));
     m_pModel->Refresh();
     emit ResetCtrlSignal();
 }

@@ -20,9 +20,10 @@ class AlarmLevelCheck;
 class AlarmRecordLinkAction;
 class AlarmRecordViewEx;
 class CustomCheck;
-class QFrame;
-class QPushButton;
 class QTimer;
+namespace Ui {
+class AlarmRecordLatest;
+}
 
 class AlarmRecordLatest : public QWidget, public IObserver<CAlarmBean>, public IObserver<int> {
     Q_OBJECT
@@ -40,7 +41,7 @@ public:
     void OnAlarmSoundEvent(int* value) override; // service thread
 
     ALarmRecordModelEx* GetModel() const { return m_pModel; }
-    AlarmRecordViewEx* GetView() const { return m_pView; }
+    AlarmRecordViewEx* GetView() const;
     const LatestAlarmList& GetFullList() const { return m_full; }
     const LatestAlarmList& GetShownList() const { return m_shown; }
     bool IsSoundOn() const { return m_bSound.load(); }
@@ -68,6 +69,8 @@ public slots:
     void OnSelectLevelAll();
     void OnSelectLevel();
     void on_btnDivider_clicked();
+    // The level row makes room when the picture area beside the table shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,13 +81,11 @@ private:
     // The alarms leave both lists (the first of each id) and their ticks.
     void RemoveAlarms(const QList<qint64>& ids);
 
+    Ui::AlarmRecordLatest* ui;
     LatestAlarmList m_full;
     LatestAlarmList m_shown;
     ALarmRecordModelEx* m_pModel;
-    AlarmRecordViewEx* m_pView;
     AlarmDelegate* m_pDelegate;
-    QPushButton* m_pConfirmBtn;
-    QPushButton* m_pSoundBtn;
     CustomCheck* m_pSelectAll;
     QList<AlarmLevelCheck*> m_levelChecks;
     QTimer* m_pTimer;

@@ -1,24 +1,24 @@
 #include "alarmrecord/alarm_record_link_action.h"
 
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "alarmrecord/alarm_record_link_picture.h"
+#include "ui_alarm_record_link_action.h"
 
 AlarmRecordLinkAction::AlarmRecordLinkAction(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmRecordLinkAction)
 {
-    setObjectName(QStringLiteral("AlarmRecordLinkAction"));
-    resize(350, 572);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pTabs = new QTabWidget(this);
-    m_pPicture = new AlarmRecordLinkPicture(m_pTabs);
-    m_pTabs->addTab(m_pPicture, tr("Image"));
-    layout->addWidget(m_pTabs);
+    ui->setupUi(this);
+    m_pPicture = new AlarmRecordLinkPicture(ui->tabWidget);
+    ui->tabWidget->addTab(m_pPicture, tr("Image"));
     connect(this, &AlarmRecordLinkAction::openPictureSignal, m_pPicture, &AlarmRecordLinkPicture::openPictureSlot);
     connect(m_pPicture, &AlarmRecordLinkPicture::openPictureResultSignal, this,
         &AlarmRecordLinkAction::openPictureResultSignal);
     connect(this, &AlarmRecordLinkAction::ResetCtrlSignal, m_pPicture, &AlarmRecordLinkPicture::ResetCtrl);
+}
+
+AlarmRecordLinkAction::~AlarmRecordLinkAction()
+{
+    delete ui;
 }

@@ -5,12 +5,15 @@
 #include <QWidget>
 
 class AlarmRecordLinkPicture;
-class QTabWidget;
+namespace Ui {
+class AlarmRecordLinkAction;
+}
 
 class AlarmRecordLinkAction : public QWidget {
     Q_OBJECT
 public:
     explicit AlarmRecordLinkAction(QWidget* parent = nullptr);
+    ~AlarmRecordLinkAction() override;
 
     AlarmRecordLinkPicture* GetPictureTab() const { return m_pPicture; }
 
@@ -20,6 +23,6 @@ signals:
     void ResetCtrlSignal();
 
 private:
-    QTabWidget* m_pTabs;
+    Ui::AlarmRecordLinkAction* ui;
     AlarmRecordLinkPicture* m_pPicture;
 };

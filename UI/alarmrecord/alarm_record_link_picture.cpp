@@ -1,15 +1,13 @@
 #include "alarmrecord/alarm_record_link_picture.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "alarmrecord/alarm_record_link_picture_panel.h"
 #include "common/txt_err_code.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "ui_alarm_record_link_picture.h"
 
 namespace {
 
@@ -20,64 +18,51 @@ const char* const kSelectedSheet = "#PictureFrame{border:2px solid #ff9933;}";
 
 AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmRecordLinkPicture)
     , m_tempDir(std::make_unique<QTemporaryDir>())
 {
-    setObjectName(QStringLiteral("AlarmRecordLinkPicture"));
+    ui->setupUi(this);
+    // The style sheet's names.
+    ui->frmToolbar->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->btnPrev->setObjectName(QStringLiteral("PrevPage"));
+    ui->btnNext->setObjectName(QStringLiteral("NextPage"));
     m_strTempDir = m_tempDir->isValid() ? m_tempDir->path() : QString();
     if (m_strTempDir.isEmpty())
         ORVANE_LOG(4, "No temporary folder for alarm pictures: %s", qPrintable(m_tempDir->errorString()));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* toolbar = new QFrame(this);
-    toolbar->setObjectName(QStringLiteral("PanelCtrl"));
-    auto* bar = new QHBoxLayout(toolbar);
-    bar->setSpacing(6);
-    bar->setContentsMargins(20, 2, 4, 2);
-    m_pCountLabel = new QLabel(toolbar);
-    m_pCountLabel->setObjectName(QStringLiteral("lblPic"));
-    m_pPrevBtn = new QPushButton(toolbar);
-    m_pPrevBtn->setObjectName(QStringLiteral("PrevPage"));
-    m_pPageLabel = new QLabel(toolbar);
-    m_pPageLabel->setObjectName(QStringLiteral("lblPage"));
-    m_pNextBtn = new QPushButton(toolbar);
-    m_pNextBtn->setObjectName(QStringLiteral("NextPage"));
-    bar->addWidget(m_pCountLabel);
-    bar->addStretch();
-    bar->addWidget(m_pPrevBtn);
-    bar->addWidget(m_pPageLabel);
-    bar->addWidget(m_pNextBtn);
-    layout->addWidget(toolbar);
-    auto* cells = new QVBoxLayout;
-    cells->setSpacing(1);
     for (int i = 0; i < kCells; ++i) {
-        m_pPanel[i] = new AlarmRecordLinkPicturePanel(this);
+        m_pPanel[i] = new AlarmRecordLinkPicturePanel;
         m_pPanel[i]->SetWinId(i);
         m_pPanel[i]->setStyleSheet(QLatin1String(kCellSheet));
-        cells->addWidget(m_pPanel[i], 1);
+        ui->lytPic->addWidget(m_pPanel[i], 1);
+        m_pPanel[i]->show();
         connect(m_pPanel[i], &AlarmRecordLinkPicturePanel::mousePressSignal, this, &AlarmRecordLinkPicture::SetSelWin);
     }
-    layout->addLayout(cells, 1);
-    connect(m_pPrevBtn, &QPushButton::clicked, this, &AlarmRecordLinkPicture::PrevPageBtnClickedSlot);
-    connect(m_pNextBtn, &QPushButton::clicked, this, &AlarmRecordLinkPicture::NextPageBtnClickedSlot);
+    connect(ui->btnPrev, &QPushButton::clicked, this, &AlarmRecordLinkPicture::PrevPageBtnClickedSlot);
+    connect(ui->btnNext, &QPushButton::clicked, this, &AlarmRecordLinkPicture::NextPageBtnClickedSlot);
     ResetCtrl();
 }
 
-AlarmRecordLinkPicture::~AlarmRecordLinkPicture() = default;
+AlarmRecordLinkPicture::~AlarmRecordLinkPicture()
+{
+    for (AlarmRecordLinkPicturePanel* cell : m_pPanel)
+        delete cell;
+    delete ui;
+}
 
 QString AlarmRecordLinkPicture::GetCountText() const
 {
-    return m_pCountLabel->text();
+    return ui->lblPic->text();
 }
 
 QString AlarmRecordLinkPicture::GetPageText() const
 {
-    return m_pPageLabel->text();
+    return ui->lblPage->text();
 }
 
 void AlarmRecordLinkPicture::ResetCtrl()
 {
-    m_pCountLabel->setText(tr("Total %1 image(s)").arg(0));
-    m_pPageLabel->setText(tr("Page %1").arg(1));
+    ui->lblPic->setText(tr("Total %1 image(s)").arg(0));
+    ui->lblPage->setText(tr("Page %1").arg(1));
     m_lstPicPath.clear();
     m_iLastIndex = 0;
     for (AlarmRecordLinkPicturePanel* cell : m_pPanel) {
@@ -92,7 +77,7 @@ void AlarmRecordLinkPicture::openPictureSlot(qint64 source, qint64 time, qint64 
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CAlarmSnapshotPic> pictures;
     const int rc = svc->AlarmFindAlarmSnapShotURL(source, time, type, pictures);
-    if (rc == SVC_ERR_NO_ALARM_PICTURE) {
+    if (rc == SVC_ERR_NO_ALARM_PICTURE || rc == SVC_ERR_NO_ALARM_PICTURE_OLD) {
         emit openPictureResultSignal(source, time, type, false);
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("No image.")));
         return;
@@ -112,8 +97,8 @@ void AlarmRecordLinkPicture::openPictureSlot(qint64 source, qint64 time, qint64 
     if (!stored.isEmpty()) {
         m_lstPicPath = stored;
         m_iLastIndex = qMin(stored.size(), kCells) - 1;
-        m_pCountLabel->setText(tr("Total %1 image(s)").arg(stored.size()));
-        m_pPageLabel->setText(tr("Page %1").arg(1));
+        ui->lblPic->setText(tr("Total %1 image(s)").arg(stored.size()));
+        ui->lblPage->setText(tr("Page %1").arg(1));
         for (int i = 0; i <= m_iLastIndex; ++i)
             m_pPanel[i]->SetPicture(m_lstPicPath, i);
     }
@@ -122,7 +107,7 @@ void AlarmRecordLinkPicture::openPictureSlot(qint64 source, qint64 time, qint64 
 
 void AlarmRecordLinkPicture::ShowPageNumber()
 {
-    m_pPageLabel->setText(tr("Page %1").arg((m_iLastIndex + 1 + kCells - 1) / kCells));
+    ui->lblPage->setText(tr("Page %1").arg((m_iLastIndex + 1 + kCells - 1) / kCells));
 }
 
 void AlarmRecordLinkPicture::PrevPageBtnClickedSlot()

@@ -10,8 +10,9 @@
 #include <memory>
 
 class AlarmRecordLinkPicturePanel;
-class QLabel;
-class QPushButton;
+namespace Ui {
+class AlarmRecordLinkPicture;
+}
 
 class AlarmRecordLinkPicture : public QWidget {
     Q_OBJECT
@@ -42,14 +43,11 @@ public slots:
 private:
     void ShowPageNumber();
 
+    Ui::AlarmRecordLinkPicture* ui;
     // Every area its own folder in the system's temporary location, removed with it.
     std::unique_ptr<QTemporaryDir> m_tempDir;
     QString m_strTempDir;
     QStringList m_lstPicPath;
     int m_iLastIndex = 0;
     AlarmRecordLinkPicturePanel* m_pPanel[kCells];
-    QLabel* m_pCountLabel;
-    QLabel* m_pPageLabel;
-    QPushButton* m_pPrevBtn;
-    QPushButton* m_pNextBtn;
 };

@@ -1,18 +1,11 @@
 #include "alarmrecord/alarm_record_link_picture_ctrl.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+#include "ui_alarm_record_link_picture_ctrl.h"
 
-QPushButton* Button(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
+namespace {
 
 QString Sheet(int size, const QString& image)
 {
@@ -27,41 +20,39 @@ QString Sheet(int size, const QString& image)
 
 AlarmRecordLinkPictureCtrl::AlarmRecordLinkPictureCtrl(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmRecordLinkPictureCtrl)
 {
-    setObjectName(QStringLiteral("AlarmRecordLinkPictureCtrl"));
-    setMinimumHeight(24);
-    setMaximumHeight(40);
-    auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(3);
-    layout->setContentsMargins(0, 0, 0, 0);
-    btnZoomin = Button("btnZoomin", this);
-    btnZoomout = Button("btnZoomout", this);
-    btnPrev = Button("btnPrev", this);
-    lblPage = new QLabel(this);
-    lblPage->setObjectName(QStringLiteral("PicturePage"));
-    btnNext = Button("btnNext", this);
-    btnSave = Button("btnSave", this);
-    btnFullscreen = Button("btnFullscreen", this);
-    layout->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*> { btnZoomin, btnZoomout, btnPrev, lblPage, btnNext, btnSave, btnFullscreen })
-        layout->addWidget(w);
-    layout->addStretch();
+    ui->setupUi(this);
+    ui->lblPage->setObjectName(QStringLiteral("PicturePage")); // the style sheet's name
     ApplySheets(false);
 }
+
+AlarmRecordLinkPictureCtrl::~AlarmRecordLinkPictureCtrl()
+{
+    delete ui;
+}
+
+QPushButton* AlarmRecordLinkPictureCtrl::ZoomIn() const { return ui->btnZoomin; }
+QPushButton* AlarmRecordLinkPictureCtrl::ZoomOut() const { return ui->btnZoomout; }
+QPushButton* AlarmRecordLinkPictureCtrl::Prev() const { return ui->btnPrev; }
+QLabel* AlarmRecordLinkPictureCtrl::PageLabel() const { return ui->lblPage; }
+QPushButton* AlarmRecordLinkPictureCtrl::Next() const { return ui->btnNext; }
+QPushButton* AlarmRecordLinkPictureCtrl::Save() const { return ui->btnSave; }
+QPushButton* AlarmRecordLinkPictureCtrl::FullScreen() const { return ui->btnFullscreen; }
 
 void AlarmRecordLinkPictureCtrl::ApplySheets(bool fullScreen)
 {
     const int size = fullScreen ? 40 : 24;
-    btnZoomin->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/zoom_in.png")
-                                                    : QStringLiteral(":/pic/button/zoom_in.png")));
-    btnZoomout->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/zoom_out.png")
-                                                     : QStringLiteral(":/pic/button/zoom_out.png")));
-    btnPrev->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/bigbtn/prev_fullscreen.png")
-                                                  : QStringLiteral(":/pic/play_ctrl/prev_normal.png")));
-    btnNext->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/bigbtn/next_fullscreen.png")
-                                                  : QStringLiteral(":/pic/play_ctrl/next_normal.png")));
-    btnSave->setStyleSheet(
+    ui->btnZoomin->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/zoom_in.png")
+                                                        : QStringLiteral(":/pic/button/zoom_in.png")));
+    ui->btnZoomout->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/zoom_out.png")
+                                                         : QStringLiteral(":/pic/button/zoom_out.png")));
+    ui->btnPrev->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/bigbtn/prev_fullscreen.png")
+                                                      : QStringLiteral(":/pic/play_ctrl/prev_normal.png")));
+    ui->btnNext->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/bigbtn/next_fullscreen.png")
+                                                      : QStringLiteral(":/pic/play_ctrl/next_normal.png")));
+    ui->btnSave->setStyleSheet(
         Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/save.png") : QStringLiteral(":/pic/button/save.png")));
-    btnFullscreen->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/restore_screen.png")
-                                                        : QStringLiteral(":/pic/play_ctrl/full_screen.png")));
+    ui->btnFullscreen->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/restore_screen.png")
+                                                            : QStringLiteral(":/pic/play_ctrl/full_screen.png")));
 }

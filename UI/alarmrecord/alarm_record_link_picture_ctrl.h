@@ -6,20 +6,27 @@
 
 class QLabel;
 class QPushButton;
+namespace Ui {
+class AlarmRecordLinkPictureCtrl;
+}
 
 class AlarmRecordLinkPictureCtrl : public QWidget {
     Q_OBJECT
 public:
     explicit AlarmRecordLinkPictureCtrl(QWidget* parent = nullptr);
+    ~AlarmRecordLinkPictureCtrl() override;
 
     // The buttons' look for a cell shown normally (24 px) or full screen (40 px).
     void ApplySheets(bool fullScreen);
 
-    QPushButton* btnZoomin;
-    QPushButton* btnZoomout;
-    QPushButton* btnPrev;
-    QLabel* lblPage;
-    QPushButton* btnNext;
-    QPushButton* btnSave;
-    QPushButton* btnFullscreen;
+    QPushButton* ZoomIn() const;
+    QPushButton* ZoomOut() const;
+    QPushButton* Prev() const;
+    QLabel* PageLabel() const;
+    QPushButton* Next() const;
+    QPushButton* Save() const;
+    QPushButton* FullScreen() const;
+
+private:
+    Ui::AlarmRecordLinkPictureCtrl* ui;
 };

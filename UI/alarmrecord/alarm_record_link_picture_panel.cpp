@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include "alarmrecord/alarm_record_link_picture_ctrl.h"
 #include "common/sys_config_access.h"
 #include "kit/pop_info.h"
+#include "ui_alarm_record_link_picture_panel.h"
 
 namespace {
 
@@ -22,46 +22,51 @@ const double kZoomMin = 1.0;
 
 AlarmRecordLinkPicturePanel::AlarmRecordLinkPicturePanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmRecordLinkPicturePanel)
 {
-    setObjectName(QStringLiteral("AlarmRecordLinkPicturePanel"));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
-    resize(400, 300);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pFrame = new QFrame(this);
-    m_pFrame->setObjectName(QStringLiteral("PictureFrame"));
-    m_pFrame->setFrameShape(QFrame::Box);
-    m_pFrame->setFrameShadow(QFrame::Plain);
-    m_pFrame->setMouseTracking(true);
-    auto* inner = new QHBoxLayout(m_pFrame);
-    m_pPrevBig = new QPushButton(m_pFrame);
-    m_pPrevBig->setObjectName(QStringLiteral("btnPrevPicture"));
-    m_pNextBig = new QPushButton(m_pFrame);
-    m_pNextBig->setObjectName(QStringLiteral("btnNextPicture"));
-    for (QPushButton* b : { m_pPrevBig, m_pNextBig })
-        b->setFixedSize(64, 64);
-    inner->addWidget(m_pPrevBig);
-    inner->addStretch();
-    inner->addWidget(m_pNextBig);
-    m_pPrevBig->hide();
-    m_pNextBig->hide();
-    layout->addWidget(m_pFrame);
-    m_pCtrl = new AlarmRecordLinkPictureCtrl(m_pFrame);
-    m_pCtrl->btnPrev->hide();
-    m_pCtrl->btnNext->hide();
-    m_pCtrl->lblPage->hide();
+    ui->setupUi(this);
+    // The style sheet's names; the by-name slots stay with the form's names.
+    ui->framePic->setObjectName(QStringLiteral("PictureFrame"));
+    ui->btnPrev->setObjectName(QStringLiteral("btnPrevPicture"));
+    ui->btnNext->setObjectName(QStringLiteral("btnNextPicture"));
+    ui->widgetPic->hide();
+    ui->btnPrev->hide();
+    ui->btnNext->hide();
+    m_pCtrl = new AlarmRecordLinkPictureCtrl(ui->framePic);
+    m_pCtrl->Prev()->hide();
+    m_pCtrl->Next()->hide();
+    m_pCtrl->PageLabel()->hide();
     m_pCtrl->hide();
-    connect(m_pCtrl->btnZoomin, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnZoomInPicture);
-    connect(m_pCtrl->btnZoomout, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnZoomOutPicture);
-    connect(m_pCtrl->btnPrev, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnPrev);
-    connect(m_pCtrl->btnNext, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnNext);
-    connect(m_pCtrl->btnSave, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnSavePicture);
-    connect(m_pCtrl->btnFullscreen, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnFullScreen);
-    connect(m_pPrevBig, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnPrev);
-    connect(m_pNextBig, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnNext);
+    connect(m_pCtrl->ZoomIn(), &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnZoomInPicture);
+    connect(m_pCtrl->ZoomOut(), &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnZoomOutPicture);
+    connect(m_pCtrl->Prev(), &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnPrev);
+    connect(m_pCtrl->Next(), &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnNext);
+    connect(m_pCtrl->Save(), &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnSavePicture);
+    connect(m_pCtrl->FullScreen(), &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnFullScreen);
     UpdateToolTips(false);
     PlaceCtrl();
+}
+
+AlarmRecordLinkPicturePanel::~AlarmRecordLinkPicturePanel()
+{
+    delete m_pCtrl;
+    delete ui;
+}
+
+void AlarmRecordLinkPicturePanel::on_btnPrev_clicked()
+{
+    OnPrev();
+}
+
+void AlarmRecordLinkPicturePanel::on_btnNext_clicked()
+{
+    OnNext();
+}
+
+void AlarmRecordLinkPicturePanel::ShowPictureSide(bool picture)
+{
+    ui->widgetPic->setVisible(picture);
+    ui->widgetNoPic->setVisible(!picture);
 }
 
 void AlarmRecordLinkPicturePanel::SetPicture(const QStringList& list, int index)
@@ -75,6 +80,7 @@ void AlarmRecordLinkPicturePanel::SetPicture(const QStringList& list, int index)
     } else {
         m_bHasPic = false;
     }
+    ShowPictureSide(m_bHasPic);
     update();
 }
 
@@ -135,24 +141,24 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
         setWindowFlags(Qt::Window);
         setWindowModality(Qt::WindowModal);
         showFullScreen();
-        m_pPrevBig->show();
-        m_pNextBig->show();
+        ui->btnPrev->show();
+        ui->btnNext->show();
         m_pCtrl->ApplySheets(true);
         m_pCtrl->show();
-        m_pCtrl->btnPrev->show();
-        m_pCtrl->btnNext->show();
-        m_pCtrl->lblPage->show();
+        m_pCtrl->Prev()->show();
+        m_pCtrl->Next()->show();
+        m_pCtrl->PageLabel()->show();
         m_bFullScreen = true;
         ShowPageLabel();
     } else {
         setWindowFlags(Qt::SubWindow);
         showNormal();
-        m_pPrevBig->hide();
-        m_pNextBig->hide();
+        ui->btnPrev->hide();
+        ui->btnNext->hide();
         m_pCtrl->ApplySheets(false);
-        m_pCtrl->btnPrev->hide();
-        m_pCtrl->btnNext->hide();
-        m_pCtrl->lblPage->hide();
+        m_pCtrl->Prev()->hide();
+        m_pCtrl->Next()->hide();
+        m_pCtrl->PageLabel()->hide();
         m_iCurIndex = m_iIndex;
         m_bFullScreen = false;
     }
@@ -164,12 +170,12 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
 
 void AlarmRecordLinkPicturePanel::UpdateToolTips(bool fullScreen)
 {
-    m_pCtrl->btnFullscreen->setToolTip(fullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
+    m_pCtrl->FullScreen()->setToolTip(fullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
 }
 
 void AlarmRecordLinkPicturePanel::ShowPageLabel()
 {
-    m_pCtrl->lblPage->setText(QStringLiteral("%1/%2").arg(m_iCurIndex + 1).arg(m_lstPicPath.size()));
+    m_pCtrl->PageLabel()->setText(QStringLiteral("%1/%2").arg(m_iCurIndex + 1).arg(m_lstPicPath.size()));
 }
 
 void AlarmRecordLinkPicturePanel::OnPrev()

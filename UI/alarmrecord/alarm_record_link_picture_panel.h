@@ -7,13 +7,15 @@
 #include <QWidget>
 
 class AlarmRecordLinkPictureCtrl;
-class QFrame;
-class QPushButton;
+namespace Ui {
+class AlarmRecordLinkPicturePanel;
+}
 
 class AlarmRecordLinkPicturePanel : public QWidget {
     Q_OBJECT
 public:
     explicit AlarmRecordLinkPicturePanel(QWidget* parent = nullptr);
+    ~AlarmRecordLinkPicturePanel() override;
 
     void SetWinId(int id) { m_iWinId = id; }
     void SetPicture(const QStringList& list, int index);
@@ -39,6 +41,10 @@ public slots:
     void OnPrev();
     void OnNext();
 
+private slots:
+    void on_btnPrev_clicked();
+    void on_btnNext_clicked();
+
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -50,6 +56,10 @@ protected:
 private:
     void PlaceCtrl();
     void ShowPageLabel();
+    // The picture side (browse buttons) or the empty side of the frame.
+    void ShowPictureSide(bool picture);
+
+    Ui::AlarmRecordLinkPicturePanel* ui;
 
     QStringList m_lstPicPath;
     int m_iIndex = 0;
@@ -58,8 +68,5 @@ private:
     double m_dZoom = 1.0;
     bool m_bFullScreen = false;
     int m_iWinId = -1;
-    QFrame* m_pFrame;
-    QPushButton* m_pPrevBig;
-    QPushButton* m_pNextBig;
     AlarmRecordLinkPictureCtrl* m_pCtrl;
 };

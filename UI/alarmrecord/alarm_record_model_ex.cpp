@@ -10,6 +10,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "video/video_play_dlg.h"
+#include "video/video_play_types.h"
 #include "video/widget_form.h"
 
 ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, LatestAlarmList* alarms, QObject* parent)
@@ -113,8 +114,11 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
 void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 alarmTime)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
+    // The device the source belongs to: a channel's own record would name the
+    // camera and carry the camera's state, while the window is titled, judged
+    // and searched by its device.
     CDeviceBean dev;
-    if (svc->DevGetElement(sourceId, dev) != SVC_OK) {
+    if (svc->DevGetElement(DeviceIdOfChannel(sourceId), dev) != SVC_OK) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("The device does not exist.")));
         return;
     }

@@ -1,11 +1,9 @@
 #include "alarmrecord/alarm_sub_type.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "alarmrecord/alarm_sub_type_model.h"
 #include "common/pinyin_manager.h"
@@ -15,6 +13,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
+#include "ui_alarm_sub_type.h"
 
 namespace {
 
@@ -35,88 +34,38 @@ CTreeItemBean Node(qint64 id, const QString& name, int type)
 
 AlarmSubType::AlarmSubType(QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::AlarmSubType)
 {
-    setObjectName(QStringLiteral("AlarmSubType"));
-    setWindowTitle(tr("Alarm Sub Type"));
-    resize(725, 616);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(20);
-    layout->setContentsMargins(14, 44, 14, 14);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setMinimumSize(300, 477);
-    auto* treeColumn = new QVBoxLayout(frame);
-    treeColumn->setSpacing(0);
-    treeColumn->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QPushButton(tr("Alarm Sub Type"), frame);
-    heading->setObjectName(QStringLiteral("PanelCtrl"));
-    auto* treeSearch = new SearchEdit(frame);
-    treeSearch->setObjectName(QStringLiteral("oSearchEdit"));
-    m_pTree = new TreeViewEx(frame);
-    m_pTree->setObjectName(QStringLiteral("oAlarmTypeTree"));
-    m_pTree->setMinimumWidth(220);
-    treeColumn->addWidget(heading);
-    treeColumn->addWidget(treeSearch);
-    treeColumn->addWidget(m_pTree, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->setContentsMargins(10, 0, 10, 0);
-    auto* addBtn = new QPushButton(this);
-    addBtn->setObjectName(QStringLiteral("btnStep1"));
-    addBtn->setFixedWidth(60);
-    addBtn->setIconSize(QSize(60, 24));
-    addBtn->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
-    buttons->addStretch();
-    buttons->addWidget(addBtn);
-    buttons->addStretch();
-    auto* tableColumn = new QVBoxLayout;
-    tableColumn->setSpacing(10);
-    auto* tableTools = new QHBoxLayout;
-    auto* delBtn = new QPushButton(this);
-    delBtn->setObjectName(QStringLiteral("IconToolBtn_Del"));
-    auto* listSearch = new SearchEdit(this);
-    listSearch->setObjectName(QStringLiteral("oListSearch"));
-    tableTools->addWidget(delBtn);
-    tableTools->addStretch();
-    tableTools->addWidget(listSearch);
-    m_pTable = new TableViewEx(this);
-    m_pTable->setObjectName(QStringLiteral("oAlarmList"));
-    tableColumn->addLayout(tableTools);
-    tableColumn->addWidget(m_pTable, 1);
-    row->addWidget(frame);
-    row->addLayout(buttons);
-    row->addLayout(tableColumn, 1);
-    layout->addLayout(row, 1);
-    auto* note = new QLabel(tr("Note: Up to %1 alarm sub types are allowed.").arg(kMaxSubTypes), this);
-    note->setObjectName(QStringLiteral("label"));
-    layout->addWidget(note);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
-    layout->addLayout(bottom);
+    ui->setupUi(this);
+    // The style sheet's names; the by-name slots stay with the form's names.
+    ui->btnAlarmType->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->btnAdd->setObjectName(QStringLiteral("btnStep1"));
+    ui->btnAdd->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
+    ui->btnDel->setObjectName(QStringLiteral("IconToolBtn_Del"));
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &AlarmSubType::on_FilterAlarm);
+    connect(ui->oListSearch, &SearchEdit::input_changed, this, &AlarmSubType::on_FilterList);
 
-    connect(treeSearch, &SearchEdit::input_changed, this, &AlarmSubType::on_FilterAlarm);
-    connect(listSearch, &SearchEdit::input_changed, this, &AlarmSubType::on_FilterList);
-    connect(addBtn, &QPushButton::clicked, this, &AlarmSubType::on_btnAdd_clicked);
-    connect(delBtn, &QPushButton::clicked, this, &AlarmSubType::on_btnDel_clicked);
-    connect(ok, &QPushButton::clicked, this, &AlarmSubType::on_btnOK_clicked);
-    connect(cancel, &QPushButton::clicked, this, &AlarmSubType::on_btnCancel_clicked);
-
-    m_pTreeModel = new TreeModel(m_pTree, true, false, false, false, 0, this);
-    m_pTree->setModel(m_pTreeModel);
+    m_pTreeModel = new TreeModel(ui->oAlarmTypeTree, true, false, false, false, 0, this);
+    ui->oAlarmTypeTree->setModel(m_pTreeModel);
     RefreshTree();
-    m_pTableModel = new AlarmSubTypeModel(m_pTable, &m_chosen, this);
-    m_pTable->setModel(m_pTableModel);
-    m_pTable->setColumnWidth(0, 20);
-    m_pTable->setColumnWidth(1, 150);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &AlarmSubType::onTableViewHeaderClicked);
+    m_pTableModel = new AlarmSubTypeModel(ui->oAlarmList, &m_chosen, this);
+    ui->oAlarmList->setModel(m_pTableModel);
+    ui->oAlarmList->setColumnWidth(0, 20);
+    ui->oAlarmList->setColumnWidth(1, 150);
+    ui->oAlarmList->horizontalHeader()->setStretchLastSection(true);
+    ui->label->setText(tr("Note: Up to %1 alarm sub types are allowed.").arg(kMaxSubTypes));
+    connect(ui->oAlarmList->horizontalHeader(), &QHeaderView::sectionPressed, this,
+        &AlarmSubType::onTableViewHeaderClicked);
+}
+
+AlarmSubType::~AlarmSubType()
+{
+    // The table's model reads the chosen list, which goes before the dialog
+    // hides: a dialog destroyed while shown must not repaint from it.
+    ui->oAlarmList->setModel(nullptr);
+    delete m_pTableModel;
+    delete ui;
 }
 
 void AlarmSubType::LoadTree()

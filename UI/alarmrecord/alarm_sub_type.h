@@ -9,12 +9,10 @@
 #include "kit/dialog_ex.h"
 
 class AlarmSubTypeModel;
-class QLabel;
-class QPushButton;
-class SearchEdit;
-class TableViewEx;
 class TreeModel;
-class TreeViewEx;
+namespace Ui {
+class AlarmSubType;
+}
 
 class AlarmSubType : public DialogEx {
     Q_OBJECT
@@ -22,6 +20,7 @@ public:
     static constexpr int kMaxSubTypes = 16;
 
     explicit AlarmSubType(QWidget* parent = nullptr);
+    ~AlarmSubType() override;
 
     void SetSelectedSubTypes(const QList<qint64>& ids);
     void GetSelectedSubTypes(QList<qint64>& ids) const;
@@ -32,20 +31,20 @@ public:
 private slots:
     void on_btnAdd_clicked();
     void on_btnDel_clicked();
-    void on_FilterAlarm(const QString& text);
-    void on_FilterList(const QString& text);
     void onTableViewHeaderClicked(int column);
     void on_btnOK_clicked();
     void on_btnCancel_clicked();
 
 private:
+    // The search boxes' filters, connected by hand: not by-name slots.
+    void on_FilterAlarm(const QString& text);
+    void on_FilterList(const QString& text);
     void LoadTree();
     void RefreshTree();
 
+    Ui::AlarmSubType* ui;
     QList<qint64> m_chosen;
     QString m_treeFilter;
-    TreeViewEx* m_pTree;
     TreeModel* m_pTreeModel;
-    TableViewEx* m_pTable;
     AlarmSubTypeModel* m_pTableModel;
 };

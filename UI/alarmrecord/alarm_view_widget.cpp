@@ -1,16 +1,12 @@
 #include "alarmrecord/alarm_view_widget.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "alarmrecord/alarm_link_dev_model_ex.h"
 #include "alarmrecord/alarm_src_dev_model_ex.h"
@@ -22,169 +18,71 @@
 #include "service_manager.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
+#include "ui_alarm_view_widget.h"
 
 namespace {
 
-const char* const kSeparatorStyle = "QLabel {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-                                    "stop:0 #141414, stop:1 #424242); max-width:2px;}";
 const int kMapPermission = 3;
 const int kEditMapPermission = 4;
-
-QLabel* Separator(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFixedSize(2, 31);
-    label->setStyleSheet(QLatin1String(kSeparatorStyle));
-    return label;
-}
-
-QPushButton* Caption(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 } // namespace
 
 AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     : QWidget(parent)
+    , m_pUi(new Ui::AlarmViewWidget)
     , m_nScreenId(screenId)
 {
     qRegisterMetaType<AlarmLiveReport*>("AlarmLiveReport*");
     m_curAlarm.alarmId = -1;
-    setObjectName(QStringLiteral("WidgetBK"));
-    setWindowTitle(tr("Alarm Triggered Live Video"));
-    resize(1160, 680);
-    setMinimumSize(1160, 680);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(1, 1, 1, 1);
-    outer->setSpacing(0);
-    m_pTitle = new WidgetTitle(this);
-    m_pTitle->setObjectName(QStringLiteral("titleWidget"));
-    m_pTitle->setFixedHeight(34);
-    m_pTitle->SetTitle(tr("Alarm-triggered View"));
-    m_pTitle->SetAlarmVisible(true);
-    outer->addWidget(m_pTitle);
+    // The window's kind before any pane exists: changing it later makes the
+    // window system anew, with new native handles for the panes, while the
+    // service keeps drawing into the ones they were created with.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::WindowModal);
+    m_pUi->setupUi(this);
+    m_pUi->titleWidget->SetTitle(tr("Alarm-triggered View"));
+    m_pUi->titleWidget->SetAlarmVisible(true);
+    m_pUi->ckLock->setText(tr("Lock Layout"));
+    m_pUi->ckRefresh->setText(tr("Lock Current Live View"));
+    m_pUi->splitter->setSizes({ 390, 770 });
 
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
-    m_pSplitter->setObjectName(QStringLiteral("splitter"));
-    auto* left = new QWidget(m_pSplitter);
-    left->setObjectName(QStringLiteral("layoutWidget"));
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(0);
-    leftLayout->addWidget(Caption(tr("Alarm Info"), "btnRecord", left));
-    m_pSrcTable = new TableViewEx(left);
-    m_pSrcTable->setObjectName(QStringLiteral("srcDevTable"));
-    m_pSrcTable->SetCheckColumn(false);
-    leftLayout->addWidget(m_pSrcTable, 3);
-    leftLayout->addWidget(Caption(tr("Linked Video Channel"), "btnVideo", left));
-    m_pLinkTable = new TableViewEx(left);
-    m_pLinkTable->setObjectName(QStringLiteral("destDevTable"));
-    m_pLinkTable->SetCheckColumn(false);
-    leftLayout->addWidget(m_pLinkTable, 2);
-    auto* recordBar = new QFrame(left);
-    recordBar->setObjectName(QStringLiteral("Link_View_Frame_3"));
-    recordBar->setFixedHeight(34);
-    auto* recordLayout = new QHBoxLayout(recordBar);
-    recordLayout->setContentsMargins(4, 0, 4, 0);
-    m_pRecordBtn = new QPushButton(recordBar);
-    m_pRecordBtn->setObjectName(QStringLiteral("btnGotoRecord"));
-    m_pRecordBtn->setToolTip(tr("Alarm Records"));
-    m_pRecordBtn->setMinimumHeight(32);
-    recordLayout->addWidget(m_pRecordBtn);
-    recordLayout->addStretch();
-    leftLayout->addWidget(recordBar);
-
-    auto* right = new QWidget(m_pSplitter);
-    right->setObjectName(QStringLiteral("oRightPanel"));
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(0);
-    auto* frame = new QFrame(right);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    m_pVideo = new LiveVideoManager(frame);
-    m_pVideo->setObjectName(QStringLiteral("oVideoPlay"));
-    frameLayout->addWidget(m_pVideo);
-    rightLayout->addWidget(frame, 1);
-    auto* bar = new QFrame(right);
-    bar->setObjectName(QStringLiteral("Link_View_Frame_2"));
-    bar->setFixedHeight(34);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setSpacing(6);
-    barLayout->setContentsMargins(6, 0, 6, 0);
-    m_pLayoutBtn = new QPushButton(bar);
-    m_pLayoutBtn->setObjectName(QStringLiteral("btnLayout"));
-    m_pLockCheck = new CustomCheck(bar);
-    m_pLockCheck->setObjectName(QStringLiteral("ckLock"));
-    m_pLockCheck->setText(tr("Lock Layout"));
-    m_pRefreshCheck = new CustomCheck(bar);
-    m_pRefreshCheck->setObjectName(QStringLiteral("ckRefresh"));
-    m_pRefreshCheck->setText(tr("Lock Current Live View"));
-    m_pMapBtn = new QPushButton(bar);
-    m_pMapBtn->setObjectName(QStringLiteral("btnGotoMap"));
-    m_pMapBtn->setToolTip(tr("Locate on Map"));
-    m_pFullScreenBtn = new QPushButton(bar);
-    m_pFullScreenBtn->setObjectName(QStringLiteral("btnFullScreen"));
-    m_pFullScreenBtn->setCheckable(true);
-    m_pFullScreenBtn->setToolTip(tr("Full Screen"));
-    barLayout->addWidget(m_pLayoutBtn);
-    barLayout->addWidget(Separator("label_2", bar));
-    barLayout->addWidget(m_pLockCheck);
-    barLayout->addWidget(m_pRefreshCheck);
-    barLayout->addWidget(Separator("label_4", bar));
-    barLayout->addWidget(m_pMapBtn);
-    barLayout->addStretch();
-    barLayout->addWidget(m_pFullScreenBtn);
-    rightLayout->addWidget(bar);
-    m_pSplitter->addWidget(left);
-    m_pSplitter->addWidget(right);
-    m_pSplitter->setSizes({ 390, 770 });
-    outer->addWidget(m_pSplitter, 1);
-
-    m_pSrcModel = new AlarmSrcDevModelEx(m_pSrcTable, &m_alarmList);
-    m_pSrcTable->setModel(m_pSrcModel);
-    m_pSrcTable->setColumnWidth(0, 150);
-    m_pSrcTable->setColumnWidth(1, 90);
-    m_pSrcTable->setColumnWidth(2, 150);
-    m_pSrcTable->setShowGrid(true);
-    m_pSrcTable->horizontalHeader()->setStretchLastSection(true);
-    m_pSrcTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pSrcTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pLinkModel = new AlarmLinkDevModelEx(m_pLinkTable, &m_linkChnList);
-    m_pLinkTable->setModel(m_pLinkModel);
-    m_pLinkTable->setColumnWidth(0, 100);
-    m_pLinkTable->setShowGrid(true);
-    m_pLinkTable->horizontalHeader()->setStretchLastSection(true);
+    TableViewEx* srcTable = m_pUi->srcDevTable;
+    srcTable->SetCheckColumn(false);
+    m_pSrcModel = new AlarmSrcDevModelEx(srcTable, &m_alarmList);
+    srcTable->setModel(m_pSrcModel);
+    srcTable->setColumnWidth(0, 150);
+    srcTable->setColumnWidth(1, 90);
+    srcTable->setColumnWidth(2, 150);
+    srcTable->setShowGrid(true);
+    srcTable->horizontalHeader()->setStretchLastSection(true);
+    srcTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    srcTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    TableViewEx* linkTable = m_pUi->destDevTable;
+    linkTable->SetCheckColumn(false);
+    m_pLinkModel = new AlarmLinkDevModelEx(linkTable, &m_linkChnList);
+    linkTable->setModel(m_pLinkModel);
+    linkTable->setColumnWidth(0, 100);
+    linkTable->setShowGrid(true);
+    linkTable->horizontalHeader()->setStretchLastSection(true);
 
     m_pLayoutPicker = new PlayCtrlLayout(this);
     m_pLayoutPicker->hide();
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
 
-    m_pVideo->Init(screenId, true, 0);
-    connect(m_pVideo, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
+    LiveVideoManager* video = m_pUi->oVideoPlay;
+    video->Init(screenId, true, 0);
+    connect(video, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent, Qt::QueuedConnection);
-    connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, m_pVideo, &VideoManager::SetPaneLayout);
-    connect(m_pLockCheck, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
-    connect(m_pRefreshCheck, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
+    connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, video, &VideoManager::SetPaneLayout);
+    connect(m_pUi->ckLock, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
+    connect(m_pUi->ckRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
     connect(m_pTimer, &QTimer::timeout, this, &AlarmViewWidget::OnTimeout);
-    connect(m_pSrcTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
-    connect(m_pTitle, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
-    connect(m_pTitle, &WidgetTitle::closeWdtSig, this, &QWidget::close);
-    connect(m_pLayoutBtn, &QPushButton::clicked, this, &AlarmViewWidget::on_btnLayout_clicked);
-    connect(m_pFullScreenBtn, &QPushButton::clicked, this, &AlarmViewWidget::OnFullScreen);
-    connect(m_pMapBtn, &QPushButton::clicked, this, &AlarmViewWidget::on_btnGotoMap_clicked);
-    connect(m_pRecordBtn, &QPushButton::clicked, this, &AlarmViewWidget::on_btnGotoRecord_clicked);
+    connect(srcTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
+    connect(m_pUi->titleWidget, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
+    connect(m_pUi->titleWidget, &WidgetTitle::closeWdtSig, this, &QWidget::close);
 
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowModality(Qt::WindowModal);
-    m_pVideo->SetSelPane(0);
+    video->SetSelPane(0);
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE))
         ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; no alarm live view", EVENT_GROUP_ALARM_LIVE, rc);
 }
@@ -193,10 +91,27 @@ AlarmViewWidget::~AlarmViewWidget()
 {
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
     m_pTimer->stop();
-    m_pSrcTable->setModel(nullptr);
-    m_pLinkTable->setModel(nullptr);
+    m_pUi->srcDevTable->setModel(nullptr);
+    m_pUi->destDevTable->setModel(nullptr);
     delete m_pSrcModel;
     delete m_pLinkModel;
+    delete m_pLayoutPicker;
+    delete m_pUi;
+}
+
+LiveVideoManager* AlarmViewWidget::GetVideo() const
+{
+    return m_pUi->oVideoPlay;
+}
+
+TableViewEx* AlarmViewWidget::GetAlarmTable() const
+{
+    return m_pUi->srcDevTable;
+}
+
+TableViewEx* AlarmViewWidget::GetLinkTable() const
+{
+    return m_pUi->destDevTable;
 }
 
 void AlarmViewWidget::OnServiceEvent(CEventBean* event)
@@ -257,9 +172,9 @@ void AlarmViewWidget::OnRefresh()
         }
     }
     if (row >= 0)
-        m_pSrcTable->selectRow(row);
+        m_pUi->srcDevTable->selectRow(row);
     else
-        m_pSrcTable->clearSelection();
+        m_pUi->srcDevTable->clearSelection();
     if (!m_bReplay)
         return;
     PlayLinkLive(m_linkMap.value(m_curAlarm.alarmId));
@@ -282,11 +197,11 @@ void AlarmViewWidget::PlayLinkLive(const QList<CLinkLiveBean>& actions)
         m_nMaxDuration = qMax(m_nMaxDuration, action.duration);
     }
     if (!m_bLockLayout)
-        m_pVideo->SetPaneCount(channels.size());
+        m_pUi->oVideoPlay->SetPaneCount(channels.size());
     m_nTick = 0;
     m_linkChnList = channels;
     m_pLinkModel->Refresh();
-    m_pVideo->PlayChnList(channels);
+    m_pUi->oVideoPlay->PlayChnList(channels);
     m_pTimer->start(1000);
 }
 
@@ -302,7 +217,7 @@ void AlarmViewWidget::OnTimeout()
     ++m_nTick;
     for (int i = 0; i < m_durationList.size(); ++i) {
         if (m_durationList.at(i) == m_nTick)
-            m_pVideo->StopPane(i);
+            m_pUi->oVideoPlay->StopPane(i);
     }
     if (m_nTick == m_nMaxDuration) {
         m_nTick = 0;
@@ -338,10 +253,15 @@ void AlarmViewWidget::on_btnLayout_clicked()
         m_pLayoutPicker->hide();
         return;
     }
-    const QPoint corner = m_pLayoutBtn->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = m_pUi->btnLayout->mapToGlobal(QPoint(0, 0));
     m_pLayoutPicker->move(mapFromGlobal(QPoint(corner.x(), corner.y() - m_pLayoutPicker->height() - 5)));
     m_pLayoutPicker->show();
     m_pLayoutPicker->raise();
+}
+
+void AlarmViewWidget::on_btnFullScreen_clicked()
+{
+    OnFullScreen();
 }
 
 void AlarmViewWidget::OnMaximize()
@@ -351,7 +271,7 @@ void AlarmViewWidget::OnMaximize()
         m_bMaximized = false;
         setGeometry(m_normalRect);
         move(m_normalPos);
-        if (QPushButton* max = m_pTitle->GetMaxButton())
+        if (QPushButton* max = m_pUi->titleWidget->GetMaxButton())
             max->setChecked(false);
         return;
     }
@@ -361,7 +281,7 @@ void AlarmViewWidget::OnMaximize()
     if (QScreen* screen = QApplication::screenAt(geometry().center()))
         setGeometry(screen->availableGeometry());
     m_bMaximized = true;
-    if (QPushButton* max = m_pTitle->GetMaxButton())
+    if (QPushButton* max = m_pUi->titleWidget->GetMaxButton())
         max->setChecked(true);
 }
 
@@ -372,19 +292,19 @@ void AlarmViewWidget::OnFullScreen()
             m_normalRect = QRect(QPoint(0, 0), size());
             m_normalPos = pos();
         }
-        m_pFullScreenBtn->setChecked(true);
-        m_pFullScreenBtn->setToolTip(tr("Exit Full Screen"));
+        m_pUi->btnFullScreen->setChecked(true);
+        m_pUi->btnFullScreen->setToolTip(tr("Exit Full Screen"));
         m_bFullScreen = true;
-        m_pSplitter->setSizes({ 0, 1 });
-        m_pTitle->hide();
+        m_pUi->splitter->setSizes({ 0, 1 });
+        m_pUi->titleWidget->hide();
         showFullScreen();
         if (QScreen* screen = QApplication::screenAt(geometry().center()))
             setGeometry(screen->geometry());
-        m_pVideo->SetFullScreen(true);
+        m_pUi->oVideoPlay->SetFullScreen(true);
         return;
     }
-    m_pFullScreenBtn->setChecked(false);
-    m_pFullScreenBtn->setToolTip(tr("Full Screen"));
+    m_pUi->btnFullScreen->setChecked(false);
+    m_pUi->btnFullScreen->setToolTip(tr("Full Screen"));
     m_bFullScreen = false;
     if (m_bMaximized) {
         showMaximized();
@@ -395,9 +315,9 @@ void AlarmViewWidget::OnFullScreen()
         setGeometry(m_normalRect);
         move(m_normalPos);
     }
-    m_pSplitter->setSizes({ 1, 1 });
-    m_pVideo->SetFullScreen(false);
-    m_pTitle->show();
+    m_pUi->splitter->setSizes({ 1, 1 });
+    m_pUi->oVideoPlay->SetFullScreen(false);
+    m_pUi->titleWidget->show();
 }
 
 void AlarmViewWidget::keyReleaseEvent(QKeyEvent* event)
@@ -428,7 +348,7 @@ void AlarmViewWidget::Reset()
     ++m_nResetCount;
     m_durationList.clear();
     m_pTimer->stop();
-    m_pVideo->OnCloseAllInThread();
+    m_pUi->oVideoPlay->OnCloseAllInThread();
     m_alarmList.clear();
     m_curAlarm = CAlarmBean();
     m_curAlarm.alarmId = -1;
@@ -438,9 +358,9 @@ void AlarmViewWidget::Reset()
     m_bReplay = false;
     m_pSrcModel->Refresh();
     m_pLinkModel->Refresh();
-    m_pLockCheck->setChecked(false);
-    m_pRefreshCheck->setChecked(false);
+    m_pUi->ckLock->setChecked(false);
+    m_pUi->ckRefresh->setChecked(false);
     m_bLockLayout = false;
     m_bAuto = true;
-    m_pMapBtn->setVisible(LoginSession::HasPermission(kMapPermission) || LoginSession::HasPermission(kEditMapPermission));
+    m_pUi->btnGotoMap->setVisible(LoginSession::HasPermission(kMapPermission) || LoginSession::HasPermission(kEditMapPermission));
 }

@@ -16,14 +16,13 @@
 
 class AlarmLinkDevModelEx;
 class AlarmSrcDevModelEx;
-class CustomCheck;
 class LiveVideoManager;
 class PlayCtrlLayout;
-class QPushButton;
-class QSplitter;
 class QTimer;
 class TableViewEx;
-class WidgetTitle;
+namespace Ui {
+class AlarmViewWidget;
+}
 
 // An alarm and its live-view actions, as the pop-up keeps them.
 struct AlarmLiveReport {
@@ -52,9 +51,9 @@ public:
     const QList<CAlarmBean>& GetAlarms() const { return m_alarmList; }
     const QList<qint64>& GetLinkedChannels() const { return m_linkChnList; }
     const CAlarmBean& GetCurrentAlarm() const { return m_curAlarm; }
-    LiveVideoManager* GetVideo() const { return m_pVideo; }
-    TableViewEx* GetAlarmTable() const { return m_pSrcTable; }
-    TableViewEx* GetLinkTable() const { return m_pLinkTable; }
+    LiveVideoManager* GetVideo() const;
+    TableViewEx* GetAlarmTable() const;
+    TableViewEx* GetLinkTable() const;
     bool IsRefreshPending() const { return m_bRefreshPending; }
     bool IsCountdownRunning() const;
     int GetTick() const { return m_nTick; }
@@ -80,6 +79,7 @@ public slots:
     void OnMaximize();
     void OnFullScreen();
     void on_btnLayout_clicked();
+    void on_btnFullScreen_clicked();
     void on_btnGotoMap_clicked();
     void on_btnGotoRecord_clicked();
 
@@ -93,19 +93,9 @@ private:
     void RequestRefresh(bool replay);
     void PlayLinkLive(const QList<CLinkLiveBean>& actions);
 
+    Ui::AlarmViewWidget* m_pUi;
     int m_nScreenId;
     int m_nResetCount = 0;
-    WidgetTitle* m_pTitle;
-    QSplitter* m_pSplitter;
-    TableViewEx* m_pSrcTable;
-    TableViewEx* m_pLinkTable;
-    LiveVideoManager* m_pVideo;
-    QPushButton* m_pLayoutBtn;
-    CustomCheck* m_pLockCheck;
-    CustomCheck* m_pRefreshCheck;
-    QPushButton* m_pMapBtn;
-    QPushButton* m_pFullScreenBtn;
-    QPushButton* m_pRecordBtn;
     PlayCtrlLayout* m_pLayoutPicker;
     AlarmSrcDevModelEx* m_pSrcModel;
     AlarmLinkDevModelEx* m_pLinkModel;

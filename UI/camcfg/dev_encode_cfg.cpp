@@ -8,14 +8,17 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QIntValidator>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "camcfg/dev_encode_cfg_form.h"
 #include "camcfg/encode_rules.h"
+#include "camcfg/video_widget.h"
 #include "common/sys_config_access.h"
 #include "kit/custom_edit.h"
 #include "kit/my_messag_box.h"
@@ -88,6 +91,12 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
         c.bitRate->SetRange(16384, 128);
         c.iFrame->SetRange(250, 5);
     }
+    ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->XAxisEdit->setValidator(new QIntValidator(0, OSD_UNITS_MAX, ui->XAxisEdit));
+    ui->YAxisEdit->setValidator(new QIntValidator(0, OSD_UNITS_MAX, ui->YAxisEdit));
+    // The OSD page stays built, out of the tabs.
     ui->tabWidget->removeTab(kOsdTab);
 
     const QString degree = QString(QChar(0x00B0));
@@ -99,13 +108,16 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     ui->oMirrorCombox->addItem(tr("90%1 Anti-clockwise").arg(degree), 5);
 
     connect(ui->widget, &WidgetTitle::closeWdtSig, this, &CDevEncodeCfg::closeWdtSlot);
+    connect(ui->oLivePlayWidget, &CVideoWidget::sigAreaPosChanged, this, &CDevEncodeCfg::OnAreaPosChanged);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &CDevEncodeCfg::OnTabIndexChanged);
 }
 
 CDevEncodeCfg::~CDevEncodeCfg()
 {
-    if (m_playingChn != 0)
-        Svc()->AvStopPlay(static_cast<N_HWND>(ui->frame_image->winId()));
+    // Both previews stop, the OSD one also when its page never showed.
+    Svc()->AvStopPlay(static_cast<N_HWND>(ui->frame_image->winId()));
+    ui->oLivePlayWidget->StopLive(reinterpret_cast<void*>(ui->oLivePlayWidget->winId()));
+    ClearOsdRows();
     delete ui;
 }
 
@@ -169,6 +181,8 @@ void CDevEncodeCfg::OnTabIndexChanged(int index)
         rc = LoadImageTab();
     else if (index == kEncodeTab && !m_encodeLoaded)
         rc = LoadEncodeTab();
+    else if (index == kOsdTab && !m_osdLoaded)
+        rc = LoadOsdTab();
     if (rc != 0)
         Fail(tr("Failed to obtain configurations."));
 }
@@ -185,6 +199,7 @@ void CDevEncodeCfg::OnChannelChanged(int)
     DisconnectTabSignals();
     m_imageLoaded = false;
     m_encodeLoaded = false;
+    m_osdLoaded = false;
     if (LoadImageTab() != 0)
         Fail(tr("Failed to obtain configurations."));
 }
@@ -193,7 +208,9 @@ void CDevEncodeCfg::DisconnectTabSignals()
 {
     for (QSlider* slider : ui->sliders)
         disconnect(slider, nullptr, this, nullptr);
-    disconnect(ui->oMirrorCombox, nullptr, this, nullptr);
+    for (QComboBox* combo :
+        { ui->oMirrorCombox, ui->oAlignCombo, ui->oDateFmtCombo, ui->oTimeFmtCombo, ui->oFontSizecombo })
+        disconnect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, nullptr);
     for (const StreamControls& c : ui->streams) {
         for (QObject* o : { static_cast<QObject*>(c.format), static_cast<QObject*>(c.mode),
                  static_cast<QObject*>(c.resolution), static_cast<QObject*>(c.frameRate),
@@ -630,10 +647,16 @@ void CDevEncodeCfg::CollectEncodeSettings()
     for (unsigned int i = 0; i < count; ++i) {
         tagVideoStreamInfo& r = m_streams.streams[i];
         const tagVideoStreamInfo& loaded = m_loadedStreams.streams[i];
-        if (r.streamType > ENCODE_STREAM_THIRD)
+        // Only the records the controls show: a second main record keeps the device's values.
+        if (ShownBy(r) < 0)
             continue;
         const StreamControls& c = ui->streams[r.streamType];
-        r.enable = r.streamType == ENCODE_STREAM_MAIN ? 1 : (c.group->isChecked() ? 1 : 0);
+        if (r.streamType == ENCODE_STREAM_MAIN)
+            r.enable = 1;
+        else if (r.streamType == ENCODE_STREAM_SUB && !IsSingleCamera(m_device.type))
+            r.enable = loaded.enable; // shown always on, without a check box to read
+        else
+            r.enable = c.group->isChecked() ? 1 : 0;
         // A field whose list offers nothing the device holds keeps the device's value.
         auto pick = [](const QComboBox* combo, unsigned int held) {
             bool has = false;

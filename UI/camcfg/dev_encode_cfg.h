@@ -2,17 +2,21 @@
 // The camera configuration dialog: a device's camera (its only one, or an
 // online channel of a recorder), its image values applied at once beside the
 // live picture, and the encoding of its streams saved on request. The OSD page
+// (contents, areas over a live preview, style; every change written at once)
 // is built but kept out of the tabs.
 
 #include <list>
 
 #include <QDialog>
+#include <QPoint>
 
 #include "records_camcfg.h"
 #include "records_device.h"
+#include "records_osd.h"
 
 class CDevEncodeCfgForm;
 class QComboBox;
+class TableRowDataOsd;
 
 class CDevEncodeCfg : public QDialog {
     Q_OBJECT
@@ -29,9 +33,16 @@ public:
     // The stream list as the last load or Save left it.
     const tagVideoStreamInfoList& StreamList() const { return m_streams; }
 
+    // The OSD records as the last load or write left them.
+    const tagOsdContent& OsdContent() const { return m_osdContent; }
+    const tagOsdContentStyle& OsdStyle() const { return m_osdStyle; }
+    TableRowDataOsd* OsdRow(int row) const { return row >= 0 && row < kOsdRows ? m_osdRows[row] : nullptr; }
+    long long SelectedOsdArea() const { return m_selectedArea; }
+
     // Loads; 0 or 1 when the settings could not be read.
     int LoadImageTab();
     int LoadEncodeTab();
+    int LoadOsdTab();
     void ApplyImageSettings();
     void ApplyEncodeSettings();
 
@@ -84,7 +95,22 @@ private slots:
 
     void OnChannelChanged(int index);
     void on_oEncodeCfgBtn_clicked();
+
+    void onAreaChanged();
+    void OnCurAreaPosChanged();
+    void onShowNameStateChanged() { onContentChanged(); }
+    void onTimeStateChanged() { onContentChanged(); }
+    void onPeocountStateChanged() { onContentChanged(); }
+    void onEditingFinished();
+    void OnSelectionAreaChanged();
+    void OnCellClicked(int nRow);
+    void OnAreaAlignChanged();
+    void OnAreaPosChanged(ulong area, QPoint pos);
+
     void OnTabIndexChanged(int index);
+
+    void onContentChanged();
+    void onStyleChanged();
 
 private:
     void FillChannelCombo();
@@ -104,6 +130,22 @@ private:
     void PlayImagePreview();
     void Fail(const QString& text);
 
+    // OSD tab (dev_encode_cfg_osd.cpp).
+    enum { kOsdRows = 8 };
+    void InitOsdTab();
+    bool IsOsdSupported() const;
+    void ShowOsdWidgets(bool show);
+    void ConnectOsdControls(bool connected);
+    void FillOsdCombos();
+    void BuildOsdRows();
+    void FillOsdRows();
+    void ClearOsdRows();
+    int OsdRowCount() const;
+    bool IsChannelChoice() const;
+    void WriteRowToSlot(TableRowDataOsd* row, const QString& text, tagOsdSlot& slot) const;
+    void ShowOsdAreas();
+    bool SendOsdContent();
+
     CDevEncodeCfgForm* ui;
     long long m_chnId = 0; // kept 64-bit: the service's channel ids use the high word
     CImageBean m_image;
@@ -119,4 +161,14 @@ private:
     tagVideoCapabilityInfo m_capability;
     long long m_maxFrameRate[3] = { 30, 30, 30 };
     long long m_maxMjpegRate[3] = { 5, 5, 5 };
+
+    tagOsdCapabilities m_osdCap;
+    tagOsdContent m_osdContent;
+    tagOsdContentStyle m_osdStyle;
+    TableRowDataOsd* m_osdRows[kOsdRows] = {};
+    QPoint m_osdAreaPos[OSD_PREVIEW_AREAS];
+    long long m_selectedArea = -1;
+    long long m_osdPlayingChn = 0; // what the OSD preview plays; 0 nothing
+    bool m_osdLoaded = false;
+    bool m_peopleCounting = false;
 };

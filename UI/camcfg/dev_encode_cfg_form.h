@@ -1,21 +1,8 @@
 #pragma once
-// The widgets of the camera configuration dialog, by the object names the
-// style sheet and the tests address.
+// The camera configuration dialog's designer form, with its repeated
+// controls gathered: the six image sliders and the three stream columns.
 
-#include <QString>
-
-class CustomEdit;
-class QCheckBox;
-class QComboBox;
-class QDialog;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QSlider;
-class QTabWidget;
-class QWidget;
-class WidgetTitle;
+#include "ui_dev_encode_cfg.h"
 
 // One stream's column of the Encoding tab.
 struct StreamControls {
@@ -36,25 +23,14 @@ struct StreamControls {
     QWidget* smoothingRow[4] = {}; // label, slider, both end labels
 };
 
-class CDevEncodeCfgForm {
+class CDevEncodeCfgForm : public Ui::CDevEncodeCfg {
 public:
     enum { kSliders = 6, kStreams = 3 };
 
     void setupUi(QDialog* dialog);
 
-    WidgetTitle* widget = nullptr;
-    QComboBox* oNvrChanlistcombo = nullptr;
-    QTabWidget* tabWidget = nullptr;
-    QWidget* oImageTab = nullptr;
-    QWidget* oEncodeTab = nullptr;
-    QWidget* oOsdTab = nullptr;
-    QFrame* frame_image = nullptr;
     // Brightness, saturation, contrast, sharpness, 2D and 3D noise reduction.
     QSlider* sliders[kSliders] = {};
     QLabel* sliderLabels[kSliders] = {};
-    QComboBox* oMirrorCombox = nullptr;
     StreamControls streams[kStreams];
-    QPushButton* oEncodeCfgBtn = nullptr;
-    QGroupBox* oNvrChanelgroup = nullptr;
-    QCheckBox* oPeocountCbx = nullptr;
 };

@@ -14,11 +14,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "common_util.h"
 #include "kit/custom_calendar.h"
 #include "kit/custom_date_time_edit.h"
 #include "kit/login_session.h"
 #include "kit/my_messag_box.h"
+#include "kit/panelctrl_btn.h"
 #include "common/txt_err_code.h"
 #include "kit/pop_info.h"
 #include "playback/play_back_timeline_form.h"
@@ -31,6 +34,7 @@
 #include "playback/show_picture_widget.h"
 #include "playback/smart_search.h"
 #include "service_manager.h"
+#include "ui_play_back_form.h"
 #include "video/play_ctrl_layout.h"
 #include "video/playback_video_manager.h"
 #include "video/video_play.h"
@@ -59,9 +63,9 @@ uint MonthSources(int playbackType)
 
 PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     : PageForm(parent)
+    , ui(new Ui::PlayBackForm)
     , m_nScreenId(screen)
 {
-    setObjectName(QStringLiteral("PlayBackForm"));
     RegisterPlaybackMetaTypes();
     BuildForm();
 
@@ -75,11 +79,20 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     m_pRcdType->setCurrentIndex(m_pRcdType->findData(0, Qt::UserRole));
     connect(m_pRcdType, QOverload<int>::of(&QComboBox::activated), this, &PlayBackForm::OnSetPlaybackType);
 
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
+    m_pGroupPanel->show();
     RefreshPanels();
+    // The edits' times stay 00:00:00 and 23:59:59 from the form.
     const QDate today = QDate::currentDate();
-    m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    m_pStartTime->setDate(today);
+    m_pEndTime->setDate(today);
+    for (CustomDateTimeEdit* edit : { m_pStartTime, m_pEndTime }) {
+        edit->SetShowType(2);
+        edit->SetTimeFormat(0);
+    }
 
+    SetStyleNames();
     ConnectPanes();
     ApplyPlaybackType(0);
     ShowRightPanel();
@@ -93,190 +106,106 @@ PlayBackForm::~PlayBackForm()
             pane->SetSmartSearch(false, nullptr);
     }
     delete m_pSmartSearch;
+    delete ui;
 }
 
 void PlayBackForm::BuildForm()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    ui->setupUi(this);
+    m_pSearchType = ui->SearchType;
+    m_pBtnDeviceRecord = ui->btnDeviceRecord;
+    m_pBtnLocalRecord = ui->btnLocalRecord;
+    m_pLeftPanel = ui->oLeftPanel;
+    m_pFrameRcdType = ui->oFrameRcdType;
+    m_pRcdType = ui->oRcdType;
+    m_pBtnGroup = ui->btnGroup;
+    m_pBtnCollect = ui->btnCollect;
+    m_pBtnView = ui->btnView;
+    m_pStacked = ui->stackedWidget;
+    m_pGroupPanel = ui->oGroupPanel;
+    m_pCollect = ui->oCollect;
+    m_pView = ui->oView;
+    m_pTimePanel = ui->oTimePanel;
+    m_pCalendar = ui->oCalendar;
+    m_pTimeRange = ui->oTimeRange;
+    m_pStartTime = ui->oStartTime;
+    m_pEndTime = ui->oEndTime;
+    m_pRadioPanel = ui->oRadioBtnPanel;
+    m_pRadioRecord = ui->radioBtnRecord;
+    m_pRadioPicture = ui->radioBtnPicture;
+    m_pBtnQuery = ui->btnQuery;
+    m_pVideoPlay = ui->oVideoPlay;
+    m_pPicturePanel = ui->oPicturePanel;
+    m_pDivider = ui->oDivider;
+    m_pRightPanel = ui->oRightPanel;
+    m_pPlayCtrl = ui->oPlayCtrl;
+    m_pSearchResult = ui->oSearchResult;
 
-    m_pSearchType = new QFrame(this);
-    auto* sourceRow = new QHBoxLayout(m_pSearchType);
-    sourceRow->setContentsMargins(0, 0, 0, 0);
-    m_pBtnDeviceRecord = new QPushButton(tr("Device"), m_pSearchType);
-    m_pBtnLocalRecord = new QPushButton(tr("Local"), m_pSearchType);
-    for (QPushButton* b : { m_pBtnDeviceRecord, m_pBtnLocalRecord }) {
-        b->setObjectName(QStringLiteral("CustomTabBtn2"));
-        b->setMinimumWidth(80);
-        b->setCheckable(true);
-        sourceRow->addWidget(b);
-    }
-    sourceRow->addStretch();
+    ui->splitter->setChildrenCollapsible(false);
     m_pSourceButtons = new QButtonGroup(this);
     m_pSourceButtons->setExclusive(true);
-    m_pSourceButtons->addButton(m_pBtnDeviceRecord);
-    m_pSourceButtons->addButton(m_pBtnLocalRecord);
-    m_pBtnDeviceRecord->setChecked(true);
-    outer->addWidget(m_pSearchType);
-
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    outer->addWidget(splitter, 1);
-
-    // Left: type, channel sources, time and Search.
-    m_pLeftPanel = new QWidget(splitter);
-    m_pLeftPanel->setObjectName(QStringLiteral("oLeftPanel"));
-    auto* leftOuter = new QVBoxLayout(m_pLeftPanel);
-    leftOuter->setContentsMargins(0, 0, 0, 0);
-    auto* leftFrame = new QFrame(m_pLeftPanel);
-    leftFrame->setObjectName(QStringLiteral("PanelBackgroud"));
-    leftOuter->addWidget(leftFrame);
-    auto* left = new QVBoxLayout(leftFrame);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(0);
-    m_pFrameRcdType = new QFrame(leftFrame);
-    m_pFrameRcdType->setObjectName(QStringLiteral("oFrameRcdType"));
-    auto* typeRow = new QHBoxLayout(m_pFrameRcdType);
-    m_pRcdType = new RcdTypeComboBox(m_pFrameRcdType);
-    m_pRcdType->setObjectName(QStringLiteral("oRcdType"));
-    m_pRcdType->setMinimumWidth(135);
-    typeRow->addWidget(m_pRcdType);
-    left->addWidget(m_pFrameRcdType);
-
-    auto* collect = new QFrame(leftFrame);
-    collect->setObjectName(QStringLiteral("PanelCtrl"));
-    auto* collectRow = new QHBoxLayout(collect);
-    collectRow->setContentsMargins(0, 0, 0, 0);
-    m_pBtnGroup = new QPushButton(tr("Channel"), collect);
-    m_pBtnGroup->setObjectName(QStringLiteral("btnChannel"));
-    m_pBtnCollect = new QPushButton(tr("Favorites"), collect);
-    m_pBtnCollect->setObjectName(QStringLiteral("btnCollect"));
-    m_pBtnCollect->setToolTip(tr("Favorites"));
-    m_pBtnCollect->hide(); // until the login says the user has favourites
-    m_pBtnView = new QPushButton(tr("View"), collect);
-    m_pBtnView->setObjectName(QStringLiteral("btnView"));
-    auto* panelButtons = new QButtonGroup(this);
-    for (QPushButton* b : { m_pBtnGroup, m_pBtnCollect, m_pBtnView }) {
+    for (QPushButton* b : { m_pBtnDeviceRecord, m_pBtnLocalRecord }) {
         b->setCheckable(true);
-        panelButtons->addButton(b);
-        collectRow->addWidget(b);
+        m_pSourceButtons->addButton(b);
     }
-    m_pBtnGroup->setChecked(true);
-    left->addWidget(collect);
+    m_pBtnDeviceRecord->setChecked(true);
+    m_pRadioRecord->setChecked(true);
+    m_bRightPanelShown = true;
+    m_pDivider->setCheckable(true);
 
-    m_pStacked = new QStackedWidget(leftFrame);
-    m_pStacked->setObjectName(QStringLiteral("stackedWidget"));
-    m_pGroupPanel = new PlaybackVideoChnPanel(m_pStacked);
-    m_pGroupPanel->setObjectName(QStringLiteral("oGroupPanel"));
-    m_pCollect = new CollectPanel(m_pStacked);
-    m_pCollect->setObjectName(QStringLiteral("oCollect"));
     m_pCollect->SetModuleType(kModulePlayback);
     m_pCollect->SetCheckable(true);
     m_pCollect->SetDragEnabled(false, false, false);
-    m_pView = new ViewPanel(m_pStacked);
-    m_pView->setObjectName(QStringLiteral("oView"));
+    const std::pair<PanelCtrlBtn*, QWidget*> panels[] = {
+        { ui->btnGroup, m_pGroupPanel },
+        { ui->btnCollect, m_pCollect },
+        { ui->btnView, m_pView },
+    };
+    for (const auto& entry : panels) {
+        entry.first->setCheckable(true);
+        entry.first->m_pPanel = entry.second;
+        entry.first->m_pParentPanel = m_pStacked;
+    }
     m_pView->m_nMode = ViewPanel::MODE_PLAYBACK;
     m_pView->RefreshViewTree();
-    m_pStacked->addWidget(m_pGroupPanel);
-    m_pStacked->addWidget(m_pCollect);
-    m_pStacked->addWidget(m_pView);
-    left->addWidget(m_pStacked, 1);
+    for (const auto& entry : panels)
+        ui->channel_collect->AddButton(entry.first);
+    ui->channel_collect->InitPoint();
+    m_pBtnGroup->setChecked(true);
+    m_pStacked->setCurrentWidget(m_pGroupPanel);
+    // Until the login says the user has favourites.
+    m_pBtnCollect->hide();
+    ui->frame_tagKeyWords->hide();
+}
 
-    auto* btnTime = new QPushButton(tr("Search Time"), leftFrame);
-    btnTime->setObjectName(QStringLiteral("PanelCtrl"));
-    left->addWidget(btnTime);
-    m_pTimePanel = new QFrame(leftFrame);
+void PlayBackForm::SetStyleNames()
+{
+    // The style sheet addresses the widgets by these names.
+    m_pSearchType->setObjectName(QString());
+    m_pBtnDeviceRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
+    m_pBtnLocalRecord->setObjectName(QStringLiteral("CustomTabBtn2"));
+    ui->channel_collect->setObjectName(QStringLiteral("PanelCtrl"));
+    m_pBtnGroup->setObjectName(QStringLiteral("btnChannel"));
+    ui->btnTime->setObjectName(QStringLiteral("PanelCtrl"));
     m_pTimePanel->setObjectName(QStringLiteral("PanelBackgroud"));
-    auto* time = new QVBoxLayout(m_pTimePanel);
-    m_pCalendar = new CustomCalendar(m_pTimePanel);
-    m_pCalendar->setObjectName(QStringLiteral("oCalendar"));
-    m_pCalendar->setMinimumHeight(230);
-    time->addWidget(m_pCalendar);
-    m_pTimeRange = new QWidget(m_pTimePanel);
-    m_pTimeRange->setObjectName(QStringLiteral("oTimeRange"));
-    auto* range = new QVBoxLayout(m_pTimeRange);
-    range->setContentsMargins(0, 0, 0, 0);
-    m_pStartTime = new CustomDateTimeEdit(m_pTimeRange);
-    m_pEndTime = new CustomDateTimeEdit(m_pTimeRange);
-    range->addWidget(new QLabel(tr("Start Time"), m_pTimeRange));
-    range->addWidget(m_pStartTime);
-    range->addWidget(new QLabel(tr("End Time"), m_pTimeRange));
-    range->addWidget(m_pEndTime);
-    for (CustomDateTimeEdit* edit : { m_pStartTime, m_pEndTime }) {
-        edit->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
-        edit->setDisplayFormat(QStringLiteral("yyyy/M/d H:mm:ss"));
-    }
-    time->addWidget(m_pTimeRange);
-    m_pRadioPanel = new QWidget(m_pTimePanel);
-    m_pRadioPanel->setObjectName(QStringLiteral("oRadioBtnPanel"));
-    auto* radios = new QHBoxLayout(m_pRadioPanel);
-    m_pRadioRecord = new QRadioButton(tr("Recording"), m_pRadioPanel);
-    m_pRadioRecord->setObjectName(QStringLiteral("radioBtnRecord"));
-    m_pRadioPicture = new QRadioButton(tr("Picture"), m_pRadioPanel);
-    m_pRadioPicture->setObjectName(QStringLiteral("radioBtnPicture"));
-    m_pRadioRecord->setChecked(true);
-    radios->addWidget(m_pRadioRecord);
-    radios->addWidget(m_pRadioPicture);
-    time->addWidget(m_pRadioPanel);
-    m_pBtnQuery = new QPushButton(tr("Search"), m_pTimePanel);
+    m_pStartTime->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
+    m_pEndTime->setObjectName(QStringLiteral("CustomPopDateTimeEdit"));
     m_pBtnQuery->setObjectName(QStringLiteral("btnPublic"));
-    time->addWidget(m_pBtnQuery);
-    left->addWidget(m_pTimePanel);
-
-    // Right: panes, divider and list; the control bar; the timeline.
-    auto* rightSide = new QWidget(splitter);
-    rightSide->setObjectName(QStringLiteral("oRightWidtPanel"));
-    auto* right = new QVBoxLayout(rightSide);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(0);
-    auto* videoRow = new QHBoxLayout;
-    videoRow->setSpacing(0);
-    m_pPicturePanel = new CShowPictureWidget(rightSide);
-    m_pPicturePanel->setObjectName(QStringLiteral("oPicturePanel"));
-    m_pPicturePanel->hide();
-    m_pVideoPlay = new PlaybackVideoManager(rightSide);
-    m_pVideoPlay->setObjectName(QStringLiteral("oVideoPlay"));
-    m_pDivider = new QPushButton(rightSide);
     m_pDivider->setObjectName(QStringLiteral("btnRightPanelCtrl"));
-    m_pDivider->setFixedSize(10, 80);
-    m_pDivider->setCheckable(true);
-    m_pRightPanel = new PlaybackRightPanel(rightSide);
-    m_pRightPanel->setFixedWidth(222);
-    videoRow->addWidget(m_pPicturePanel, 1);
-    videoRow->addWidget(m_pVideoPlay, 1);
-    videoRow->addWidget(m_pDivider);
-    videoRow->addWidget(m_pRightPanel);
-    right->addLayout(videoRow, 1);
-    m_pPlayCtrl = new PlaybackPlayctrl(rightSide);
     m_pPlayCtrl->setObjectName(QStringLiteral("PanelBackgroud"));
-    right->addWidget(m_pPlayCtrl);
-    m_pSearchResult = new PlayBackTimelineForm(rightSide);
-    m_pSearchResult->setObjectName(QStringLiteral("oSearchResult"));
-    m_pSearchResult->setMaximumHeight(144);
-    right->addWidget(m_pSearchResult);
+}
 
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
+void PlayBackForm::OnBtnSelView()
+{
+    m_bViewPicked = true;
+}
 
-    connect(m_pBtnGroup, &QPushButton::clicked, this, [this] {
-        m_pStacked->setCurrentWidget(m_pGroupPanel);
-        m_bViewPicked = false;
-    });
-    connect(m_pBtnCollect, &QPushButton::clicked, this, [this] {
-        m_pStacked->setCurrentWidget(m_pCollect);
-        m_bViewPicked = false;
-    });
-    connect(m_pBtnView, &QPushButton::clicked, this, [this] {
-        m_pStacked->setCurrentWidget(m_pView);
-        m_bViewPicked = true;
-    });
-    connect(m_pBtnQuery, &QPushButton::clicked, this, &PlayBackForm::on_btnQuery_clicked);
-    connect(m_pBtnDeviceRecord, &QPushButton::clicked, this, &PlayBackForm::OnBtnDeviceRecordClicked);
-    connect(m_pBtnLocalRecord, &QPushButton::clicked, this, &PlayBackForm::OnBtnLocalRecordClicked);
-    connect(m_pRadioRecord, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
-    connect(m_pRadioPicture, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
-    connect(m_pDivider, &QPushButton::clicked, this, &PlayBackForm::on_oDivider_clicked);
+void PlayBackForm::OnBtnSelGroup()
+{
+    if (m_bViewPicked && m_nPlaybackType == 0
+        && CCommonUtil::GetWndCountByViewLayout(m_pVideoPlay->GetCurLayout()) > kPanes)
+        m_pVideoPlay->SetPaneLayout(VIDEO_LAYOUT_16);
+    m_bViewPicked = false;
 }
 
 void PlayBackForm::ConnectPanes()
@@ -292,6 +221,12 @@ void PlayBackForm::ConnectPanes()
     connect(m_pCollect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
     connect(m_pCollect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(m_pView, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
+    connect(m_pBtnGroup, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelGroup);
+    connect(m_pBtnView, &QPushButton::clicked, this, &PlayBackForm::OnBtnSelView);
+    connect(m_pBtnDeviceRecord, &QPushButton::clicked, this, &PlayBackForm::OnBtnDeviceRecordClicked);
+    connect(m_pBtnLocalRecord, &QPushButton::clicked, this, &PlayBackForm::OnBtnLocalRecordClicked);
+    connect(m_pRadioRecord, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
+    connect(m_pRadioPicture, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
     connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackForm::OnCalendarCurrentPageChanged);
 
     connect(m_pVideoPlay, &VideoManager::close_all_panel, this, &PlayBackForm::OnCloseAll);
@@ -416,13 +351,15 @@ void PlayBackForm::ShowInfo(const QString& text) const
 void PlayBackForm::RefreshPanels()
 {
     const bool local = m_nSourceMode == kSourceLocal;
+    ui->frame_tagKeyWords->hide();
     m_pRadioPanel->setVisible(local);
     m_pFrameRcdType->setVisible(!local);
     m_pSearchType->setVisible(!m_bFullScreen);
     const bool viewShown = m_nPlaybackType != 300 && !local;
     m_pBtnView->setVisible(viewShown);
-    if (!viewShown && m_pStacked->currentWidget() == m_pView) {
+    if (!viewShown) {
         m_pBtnGroup->setChecked(true);
+        m_pBtnView->setChecked(false);
         m_pStacked->setCurrentWidget(m_pGroupPanel);
     }
     const bool panels = !m_bFullScreen || m_bPanelsShown;

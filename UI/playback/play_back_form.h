@@ -36,6 +36,10 @@ class VideoPlay;
 class VideoPlaybackMgr;
 class ViewPanel;
 
+namespace Ui {
+class PlayBackForm;
+}
+
 class PlayBackForm : public PageForm {
     Q_OBJECT
 
@@ -65,6 +69,12 @@ public:
     static int NormalizePlaybackType(int type);
     // Checks a query's time range; shows why it is refused.
     static bool CheckTimeRange(N_TIME_T begin, N_TIME_T end, N_TIME_T maxSpan);
+    // What a download may take: channels the library knows and the user may
+    // download from; tags and locks only for channels that hold some.
+    static bool MayDownload(CHN_ID chn);
+    static CHN_SOURCE_RECORD_MAP DownloadableRecords(const CHN_SOURCE_RECORD_MAP& records);
+    static CHN_TAG_MAP DownloadableTags(const CHN_TAG_MAP& tags);
+    static CHN_LOCK_MAP DownloadableLocks(const CHN_LOCK_MAP& locks);
 
     void SetSelectChns(QList<CHN_ID>& channels);
 
@@ -79,6 +89,8 @@ public slots:
     void OnChnCheckedChanged();
     void OnColCheckedChanged();
     void OnOpenCollectDialog(CHN_ID chn);
+    void OnBtnSelGroup();
+    void OnBtnSelView();
     void GetSelSmartChn(CHN_ID chn);
     void OnViewRecordSearch(CViewBean& view);
     void on_oDivider_clicked();
@@ -136,6 +148,7 @@ public slots:
     void OnShowLock(CPlaybackLockInfo* lock);
     void OnFinishAddLock(CPlaybackLockInfo& lock, int pane);
     void OnFinishDelLock(int pane, CPlaybackLockInfo& lock);
+    void OnRecordCut(bool cutting, int pane);
     void OnSetDowStartTime(N_TIME_T time, int pane);
     void OnSetDowEndTime(int pane);
     void OnDownloadRecrod(N_TIME_T begin, N_TIME_T end);
@@ -146,6 +159,7 @@ protected:
 
 private:
     void BuildForm();
+    void SetStyleNames();
     void ConnectPanes();
     void RefreshPanels();
     void ShowRightPanel();
@@ -177,6 +191,7 @@ private:
     void AddTagAt(const QString& name, N_TIME_T time);
     void ConnectMarks(int pane);
 
+    Ui::PlayBackForm* ui;
     int m_nScreenId;
     bool m_bCollectShown = false;
     int m_nSourceMode = 2;

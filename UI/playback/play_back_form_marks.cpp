@@ -39,6 +39,10 @@ void PlayBackForm::ConnectMarks(int pane)
     connect(mgr, &M::finish_del_lock, this, &PlayBackForm::OnFinishDelLock, Qt::DirectConnection);
     connect(mgr, &M::setDownloadBeginTime, this, &PlayBackForm::OnSetDowStartTime);
     connect(mgr, &M::resetDownloadStatus, this, &PlayBackForm::OnSetDowEndTime);
+    if (VideoPlay* p = Pane(pane)) {
+        connect(p, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
+        connect(p, &VideoPlay::download_event, this, &PlayBackForm::OnDownloadRecrod);
+    }
 }
 
 // ---- Tags ----------------------------------------------------------------------
@@ -63,10 +67,13 @@ void PlayBackForm::OnDetailTag()
     OnPausePlay(false);
     N_TIME_T time = -1;
     m_pSearchResult->GetPlayPos(&time);
-    PlaybackCustomTag dialog(this);
+    PlaybackCustomTag dialog(nullptr);
     dialog.SetTagInfo(QString(), time);
-    if (dialog.exec() == QDialog::Accepted)
-        AddTagAt(dialog.GetTagName(), time);
+    if (dialog.exec() == QDialog::Accepted) {
+        QString name;
+        dialog.GetTagName(name);
+        AddTagAt(name, time);
+    }
     OnPausePlay(true);
 }
 
@@ -102,7 +109,7 @@ void PlayBackForm::OnModifyOrDelTag(CPlaybackTagInfo& tag, bool del)
 
 void PlayBackForm::OnFinishTagModifyDel(CPlaybackTagInfo& tag, bool del)
 {
-    m_pRightPanel->TagView()->UpdateTag(tag, del);
+    m_pRightPanel->TagView()->FinishTagModifyDel(tag, del);
     // The timeline's flags follow the list.
     RECORDTAG_LIST tags = m_pSearchResult->GetTags();
     for (auto it = tags.begin(); it != tags.end(); ++it) {
@@ -121,7 +128,7 @@ void PlayBackForm::OnFinishAddTag(CPlaybackTagInfo& tag, int pane)
 {
     if (pane != m_pVideoPlay->GetSelPaneIndex())
         return;
-    m_pRightPanel->TagView()->AddTag(tag);
+    m_pRightPanel->TagView()->SelectTagOnRefresh(tag);
     m_pRightPanel->SetTagChecked(true);
     RECORDTAG_LIST tags = m_pSearchResult->GetTags();
     const bool shown = std::any_of(tags.begin(), tags.end(), [&tag](const CPlaybackTagInfo& t) { return t.tagId == tag.tagId; });
@@ -161,7 +168,7 @@ void PlayBackForm::OnRefreshRecordLock(QDate date, RECORDLOCK_LIST& locks, int p
     if (pane != selected || (m_nPlaybackType != 1000 && date != m_pageDate))
         return;
     VideoPlaybackMgr* mgr = Mgr(pane);
-    m_pRightPanel->LockFile()->SetChnLockList(mgr->GetChannel(), date, locks);
+    m_pRightPanel->LockFile()->SetChnLockList(mgr->GetChannel(), locks);
     m_pSearchResult->SetLockResult(mgr->GetChannel(), date, locks);
 }
 
@@ -193,8 +200,8 @@ void PlayBackForm::OnSetRecordLock(N_TIME_T begin, N_TIME_T end)
     lock.recordSrc = static_cast<unsigned>(mgr->GetRecordSource());
     lock.beginTime = begin;
     lock.endTime = end;
-    PlaybackLockDetail dialog(this);
-    dialog.SetLockInfo(lock);
+    PlaybackLockDetail dialog(nullptr);
+    dialog.SetLockInfo(&lock);
     if (dialog.exec() == QDialog::Accepted) {
         CPlaybackLockInfo kept = dialog.GetLockInfo();
         mgr->AddLock(kept);
@@ -220,7 +227,7 @@ void PlayBackForm::OnShowLock(CPlaybackLockInfo* lock)
         m_pSearchResult->OnShowLock(nullptr);
         return;
     }
-    m_pRightPanel->LockFile()->SelectLock(*lock);
+    m_pRightPanel->LockFile()->SelectLock(lock);
     m_pSearchResult->OnShowLock(lock);
 }
 
@@ -228,8 +235,7 @@ void PlayBackForm::OnFinishAddLock(CPlaybackLockInfo& lock, int pane)
 {
     if (pane != m_pVideoPlay->GetSelPaneIndex())
         return;
-    m_pRightPanel->LockFile()->AddLock(lock);
-    m_pRightPanel->LockFile()->SelectLock(lock);
+    m_pRightPanel->LockFile()->SelectLock(&lock);
     RECORDLOCK_LIST locks = m_pSearchResult->GetLocks();
     if (std::find(locks.begin(), locks.end(), lock) == locks.end())
         VideoPlaybackMgr::InsertLockByTime(locks, lock);
@@ -248,6 +254,20 @@ void PlayBackForm::OnFinishDelLock(int pane, CPlaybackLockInfo& lock)
 }
 
 // ---- Clip marks ----------------------------------------------------------------
+
+void PlayBackForm::OnRecordCut(bool cutting, int pane)
+{
+    VideoPlaybackMgr* mgr = Mgr(pane);
+    if (!mgr) {
+        ORVANE_LOG(3, "Invalid pane [%d]", pane);
+        return;
+    }
+    // In synchronous play the panes follow the timeline's clock.
+    N_TIME_T time = 0;
+    if (m_bSync)
+        m_pSearchResult->GetPlayPos(&time);
+    mgr->RecordCut(cutting, false, m_bSync, time);
+}
 
 void PlayBackForm::OnSetDowStartTime(N_TIME_T time, int pane)
 {

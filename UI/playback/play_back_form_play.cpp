@@ -14,8 +14,10 @@
 #include "playback/play_back_form.h"
 #include "playback/play_back_timeline_form.h"
 #include "playback/playback_file_view.h"
+#include "playback/playback_lock_file.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
+#include "playback/playback_tag_view.h"
 #include "playback/smart_search.h"
 #include "playback/timeline_math.h"
 #include "service_manager.h"
@@ -280,10 +282,9 @@ void PlayBackForm::OnRecordDownload()
     VideoPlaybackMgr* mgr = Mgr(pane);
     if (!mgr)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
     if (m_curChn != -1) {
         CChannelBean chn;
-        svc->GetChnInfo(m_curChn, chn);
+        CServiceManager::GetInstance()->GetChnInfo(m_curChn, chn);
         if (!(chn.rights & CHANNEL_RIGHT_DOWNLOAD)) {
             ShowInfo(tr("You do not have permission for this operation."));
             return;
@@ -293,30 +294,61 @@ void PlayBackForm::OnRecordDownload()
     OnDownloadRecrod(timelinemath::DayStart(day), timelinemath::DayEnd(day));
 }
 
+bool PlayBackForm::MayDownload(CHN_ID chn)
+{
+    CChannelBean bean;
+    return CServiceManager::GetInstance()->GetChnInfo(chn, bean) == SVC_OK && (bean.rights & CHANNEL_RIGHT_DOWNLOAD);
+}
+
+CHN_SOURCE_RECORD_MAP PlayBackForm::DownloadableRecords(const CHN_SOURCE_RECORD_MAP& records)
+{
+    CHN_SOURCE_RECORD_MAP kept;
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        if (MayDownload(it.key()))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
+
+CHN_TAG_MAP PlayBackForm::DownloadableTags(const CHN_TAG_MAP& tags)
+{
+    CHN_TAG_MAP kept;
+    for (const auto& entry : tags) {
+        if (!entry.second.empty() && MayDownload(entry.first))
+            kept.insert(entry);
+    }
+    return kept;
+}
+
+CHN_LOCK_MAP PlayBackForm::DownloadableLocks(const CHN_LOCK_MAP& locks)
+{
+    CHN_LOCK_MAP kept;
+    for (const auto& entry : locks) {
+        if (!entry.second.empty() && MayDownload(entry.first))
+            kept.insert(entry);
+    }
+    return kept;
+}
+
 void PlayBackForm::OnDownloadRecrod(N_TIME_T begin, N_TIME_T end)
 {
     VideoPlaybackMgr* mgr = Mgr(SelectedPane());
     if (!mgr)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    auto mayDownload = [svc](CHN_ID id) {
-        CChannelBean chn;
-        return svc->GetChnInfo(id, chn) == SVC_OK && (chn.rights & CHANNEL_RIGHT_DOWNLOAD);
-    };
-    CHN_SOURCE_RECORD_MAP records;
-    const CHN_SOURCE_RECORD_MAP& listed = m_pRightPanel->FileView()->GetRecordMap();
-    for (auto it = listed.constBegin(); it != listed.constEnd(); ++it) {
-        if (mayDownload(it.key()))
-            records.insert(it.key(), it.value());
-    }
+    // Channels without the download right are left out silently.
+    CHN_SOURCE_RECORD_MAP records = DownloadableRecords(m_pRightPanel->FileView()->RecordMap());
     RecordDownloadRequest request;
     request.chnId = mgr->GetChannel();
     request.beginTime = begin;
     request.endTime = end;
     request.recordSrc = mgr->GetRecordSource();
     request.recordType = mgr->GetRecordType();
-    CHN_TAG_MAP tags;
-    CHN_LOCK_MAP locks;
+    CHN_TAG_MAP allTags;
+    m_pRightPanel->TagView()->GetTagMap(allTags);
+    CHN_TAG_MAP tags = DownloadableTags(allTags);
+    CHN_LOCK_MAP allLocks;
+    m_pRightPanel->LockFile()->GetLockMap(allLocks);
+    CHN_LOCK_MAP locks = DownloadableLocks(allLocks);
     RecordDownload dialog(records, request, tags, locks, m_nPlaybackType, this);
     dialog.exec();
 }

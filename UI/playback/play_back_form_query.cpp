@@ -260,9 +260,9 @@ void PlayBackForm::OnRefreshAlarmRec(CHN_SOURCE_RECORD_MAP* records)
 void PlayBackForm::OnRefreshPicture(CHN_SNAP_MAP& pictures)
 {
     m_pRightPanel->PictureView()->SetPictureMap(pictures);
-    m_pPicturePanel->SetPictureMap(pictures);
-    if (m_pPicturePanel->HasPicture())
-        m_pRightPanel->PictureView()->PictureChanged(m_pPicturePanel->CurrentChannel(), m_pPicturePanel->CurrentIndex());
+    // The viewer shows the first picture and the list follows it.
+    CHN_SNAP_MAP copy = pictures;
+    m_pPicturePanel->SetPictureMap(copy);
 }
 
 void PlayBackForm::ClearPictures()
@@ -329,7 +329,7 @@ void PlayBackForm::ShowDayData(QDate date)
     mgr->GetDayLocks(date, locks);
     m_pRightPanel->FileView()->SetRecords(mgr->GetChannel(), date, records);
     m_pRightPanel->TagView()->SetDayTags(mgr->GetChannel(), date, tags, mgr->GetRecordSource());
-    m_pRightPanel->LockFile()->SetChnLockList(mgr->GetChannel(), date, locks);
+    m_pRightPanel->LockFile()->SetChnLockList(mgr->GetChannel(), locks);
     m_pSearchResult->SetRecordResult(mgr->GetChannel(), date, &records, mgr->GetRecordType(), pane);
     m_pSearchResult->SetClipBegin(mgr->GetCutBeginTime());
     m_pSearchResult->SetTagResult(mgr->GetChannel(), date, tags);
@@ -353,7 +353,7 @@ void PlayBackForm::UpdatePlayCtrl()
         status.speed = m_nSpeed;
     }
     bool noRecord = true;
-    const CHN_SOURCE_RECORD_MAP& map = m_pRightPanel->FileView()->GetRecordMap();
+    const CHN_SOURCE_RECORD_MAP& map = m_pRightPanel->FileView()->RecordMap();
     CServiceManager* svc = CServiceManager::GetInstance();
     for (auto chn = map.constBegin(); chn != map.constEnd() && noRecord; ++chn) {
         CChannelBean bean;
@@ -390,7 +390,7 @@ void PlayBackForm::OnCloseAll()
 void PlayBackForm::ClearRecordData()
 {
     m_pRightPanel->FileView()->Clear();
-    m_pRightPanel->TagView()->Clear();
+    m_pRightPanel->TagView()->ClearTags();
     m_pRightPanel->LockFile()->ClearLocks();
     m_pSearchResult->ClearResult();
     ORVANE_LOG(3, "PlayBackForm::ClearRecordData");

@@ -2,15 +2,14 @@
 
 #include <QDateTime>
 #include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
-#include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 #include "common_util.h"
 #include "kit/custom_calendar.h"
@@ -19,6 +18,7 @@
 #include "playback/timeline_math.h"
 #include "playback/timeline_view.h"
 #include "service_manager.h"
+#include "ui_play_back_timeline_form.h"
 
 namespace {
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
@@ -28,8 +28,13 @@ constexpr int kTicksPerSync = 5;
 
 PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PlayBackTimelineForm)
 {
-    BuildForm();
+    ui->setupUi(this);
+    m_pSrcLabels[0] = ui->label_center;
+    m_pSrcLabels[1] = ui->label_device;
+    m_pSrcLabels[2] = ui->label_backup;
+    m_bSync = false;
     ResetTimeline();
 
     m_pCalendar = new CustomCalendar(this);
@@ -40,170 +45,87 @@ PlayBackTimelineForm::PlayBackTimelineForm(QWidget* parent)
     connect(m_pCalendar, &CustomCalendar::calendar_clicked, this, &PlayBackTimelineForm::OnEditDateChanged);
     connect(m_pCalendar, &CustomCalendar::currentpage_changed, this, &PlayBackTimelineForm::OnCalendarPageChanged);
 
-    m_pModel = new RecordResultModel(m_pView, nullptr);
-    m_pView->setModel(m_pModel);
-    m_pView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_pView->SetResultData(&m_results, &m_chn, &m_playPos, &m_lockBegin);
-    m_pView->SetLockRange(&m_rangeBegin, &m_rangeEnd);
-    m_pView->SetTagList(&m_tags);
-    m_pView->SetLockList(&m_locks);
-    m_pView->SetPlayingSrc(&m_nPlaySrc);
+    TimelineView* view = ui->tableView;
+    m_pModel = new RecordResultModel(view, nullptr);
+    view->setModel(m_pModel);
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    view->SetResultData(&m_results, &m_chn, &m_playPos, &m_lockBegin);
+    view->SetLockRange(&m_rangeBegin, &m_rangeEnd);
 
-    connect(m_pView, &TimelineView::playRecordView, this, &PlayBackTimelineForm::OnPlayRecord);
-    connect(m_pView, &TimelineView::time_line_change, this, &PlayBackTimelineForm::OnTimelineWheel);
-    connect(m_pView, &TimelineView::date_changed, this, &PlayBackTimelineForm::OnHeaderDateChanged);
-    connect(m_pView, &TimelineView::show_lock, this, &PlayBackTimelineForm::show_lock);
+    ui->verticalSlider->setMaximum(kZoomMax);
+    ui->verticalSlider->setValue(1);
+
+    // The style sheet addresses the widgets by these names.
+    const std::pair<QWidget*, const char*> styleNames[] = {
+        { ui->frame_pane, "FramePlaybackTimeLine" },
+        { ui->label_pbtime_top, "LabelPlayBacktimeTop" },
+        { ui->verticalSlider, "playBackVerSlider" },
+        { ui->pushButton_zoomin, "TimelineZoomin" },
+        { ui->pushButton_zoomout, "TimelineZoomout" },
+        { ui->btnSearch, "WallCalendar" },
+        { ui->btn_Timeline_Left, "TimelineLeft" },
+        { ui->btn_Timeline_Right, "TimelineRight" },
+        { ui->oPanel, "PanelBackgroud3" },
+        { ui->frame_btnleft, "FramePlaybacktimeBtnLeft" },
+        { ui->frame_left_in, "FramePlaybacktimeLeftin" },
+        { ui->frame_btnright, "FramePlaybacktimeBtnRight" },
+        { ui->frame_right_in, "FramePlaybacktimeRighttin" },
+        { ui->btnNormal, "PlaybacktimeNormal" },
+        { ui->btnEvent, "PlaybacktimeEvent" },
+        { ui->btnVCA, "PlaybacktimeVCA" },
+        { ui->btnSmart, "PlaybacktimeSmart" },
+        { ui->label_Normal, "PlaybacktimeTextLabel" },
+        { ui->label_Event, "PlaybacktimeTextLabel" },
+        { ui->label_VCA, "PlaybacktimeTextLabel" },
+        { ui->label_Smart, "PlaybacktimeTextLabel" },
+    };
+    for (const auto& entry : styleNames)
+        entry.first->setObjectName(QLatin1String(entry.second));
+    ui->btndateEdit->setIcon(QIcon(QStringLiteral(":/pic/button/calendar.png")));
+    ui->btndateEdit->setIconSize(QSize(24, 24));
+    ui->btnSearch->hide();
+    SetPlaySrc(0);
+
+    connect(view, &TimelineView::playRecordView, this, &PlayBackTimelineForm::OnPlayRecord);
+    connect(view, &TimelineView::time_line_change, this, &PlayBackTimelineForm::OnTimelineWheel);
+    connect(view, &TimelineView::date_changed, this, &PlayBackTimelineForm::OnHeaderDateChanged);
+    connect(view, &TimelineView::show_lock, this, &PlayBackTimelineForm::show_lock);
     connect(this, &PlayBackTimelineForm::dateChanged, this, &PlayBackTimelineForm::OnEditDateChanged);
+    connect(ui->btn_Timeline_Left, &QPushButton::clicked, view->Header(), &TimeLineViewHeader::onClickLeft);
+    connect(ui->btn_Timeline_Right, &QPushButton::clicked, view->Header(), &TimeLineViewHeader::onClickRight);
     connect(this, &PlayBackTimelineForm::sig_strChnName, this, &PlayBackTimelineForm::OnSetChnName);
-    connect(m_pView->Header(), &TimeLineViewHeader::sig_repaint, this, &PlayBackTimelineForm::OnRepaint);
+    connect(view->Header(), &TimeLineViewHeader::sig_repaint, this, &PlayBackTimelineForm::OnRepaint);
+    connect(ui->btnSearch, &QPushButton::clicked, this, &PlayBackTimelineForm::click_search);
     connect(&m_timer, &QTimer::timeout, this, &PlayBackTimelineForm::OnSyncTimeOut);
 
     m_timer.setInterval(1000);
     m_timer.start();
-    SetPlaySrc(0);
-    SetPlayType(0);
+    view->verticalScrollBar()->hide();
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->verticalSlider->hide();
+    ui->frame_btnleft->show();
+    ui->btndateEdit->show();
+    ui->btnSmart->hide();
+    ui->label_Smart->hide();
+    SetCrossDay(true);
+    view->SetTagList(&m_tags);
+    view->SetLockList(&m_locks);
+    view->SetPlayingSrc(&m_nPlaySrc);
 }
 
 PlayBackTimelineForm::~PlayBackTimelineForm()
 {
     m_timer.stop();
+    delete m_pCalendar;
     // The view points into this form's members: drop its model first.
-    m_pView->setModel(nullptr);
+    ui->tableView->setModel(nullptr);
     delete m_pModel;
+    delete ui;
 }
 
-void PlayBackTimelineForm::BuildForm()
+TimelineView* PlayBackTimelineForm::View() const
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* pane = new QFrame(this);
-    pane->setObjectName(QStringLiteral("FramePlaybackTimeLine"));
-    outer->addWidget(pane);
-    auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    m_pTitle = new QWidget(pane);
-    m_pTitle->setObjectName(QStringLiteral("oTitle"));
-    auto* title = new QHBoxLayout(m_pTitle);
-    title->setContentsMargins(0, 0, 0, 0);
-    title->setSpacing(2);
-    title->addStretch();
-    m_pChnName = new QLabel(m_pTitle);
-    m_pChnName->setObjectName(QStringLiteral("LabelPlayBacktimeTop"));
-    m_pChnName->setFixedHeight(20);
-    m_pChnName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    title->addWidget(m_pChnName);
-    m_pZoom = new QSlider(Qt::Vertical, m_pTitle);
-    m_pZoom->setObjectName(QStringLiteral("playBackVerSlider"));
-    m_pZoom->setRange(0, kZoomMax);
-    m_pZoom->setPageStep(1);
-    m_pZoom->setValue(1);
-    m_pZoom->hide();
-    title->addWidget(m_pZoom);
-    auto* zoomIn = new QPushButton(m_pTitle);
-    zoomIn->setObjectName(QStringLiteral("TimelineZoomin"));
-    zoomIn->setFixedSize(18, 14);
-    auto* zoomOut = new QPushButton(m_pTitle);
-    zoomOut->setObjectName(QStringLiteral("TimelineZoomout"));
-    zoomOut->setFixedSize(18, 14);
-    title->addWidget(zoomIn);
-    title->addWidget(zoomOut);
-    column->addWidget(m_pTitle);
-
-    auto* rows = new QHBoxLayout;
-    rows->setSpacing(0);
-    auto* search = new QPushButton(pane);
-    search->setObjectName(QStringLiteral("WallCalendar"));
-    search->setToolTip(tr("Search"));
-    search->hide();
-    rows->addWidget(search);
-    auto* labels = new QVBoxLayout;
-    labels->setSpacing(0);
-    labels->setContentsMargins(10, 0, 6, 0);
-    auto* tab = new QLabel(pane);
-    tab->setObjectName(QStringLiteral("label_tab"));
-    tab->setFixedHeight(21);
-    labels->addWidget(tab);
-    const QString names[3] = { tr("Center"), tr("Device"), tr("Backup") };
-    const char* objects[3] = { "label_center", "label_device", "label_backup" };
-    for (int i = 0; i < 3; ++i) {
-        m_pSrcLabels[i] = new QLabel(names[i], pane);
-        m_pSrcLabels[i]->setObjectName(QLatin1String(objects[i]));
-        m_pSrcLabels[i]->setMinimumHeight(26);
-        m_pSrcLabels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        labels->addWidget(m_pSrcLabels[i]);
-    }
-    rows->addLayout(labels);
-    auto* left = new QPushButton(pane);
-    left->setObjectName(QStringLiteral("TimelineLeft"));
-    left->setFixedWidth(18);
-    left->setFocusPolicy(Qt::StrongFocus);
-    m_pView = new TimelineView(pane);
-    m_pView->setObjectName(QStringLiteral("tableView"));
-    auto* right = new QPushButton(pane);
-    right->setObjectName(QStringLiteral("TimelineRight"));
-    right->setFixedWidth(18);
-    right->setFocusPolicy(Qt::StrongFocus);
-    rows->addWidget(left);
-    rows->addWidget(m_pView, 1);
-    rows->addWidget(right);
-    column->addLayout(rows);
-
-    auto* panel = new QFrame(pane);
-    panel->setObjectName(QStringLiteral("PanelBackgroud3"));
-    auto* panelRow = new QHBoxLayout(panel);
-    panelRow->setContentsMargins(0, 0, 0, 0);
-    m_pBtnLeft = new QFrame(panel);
-    m_pBtnLeft->setObjectName(QStringLiteral("FramePlaybacktimeBtnLeft"));
-    m_pBtnLeft->setFixedHeight(23);
-    auto* leftIn = new QFrame(m_pBtnLeft);
-    leftIn->setObjectName(QStringLiteral("FramePlaybacktimeLeftin"));
-    leftIn->setFixedWidth(16);
-    panelRow->addWidget(m_pBtnLeft);
-    m_pDateBtn = new QPushButton(panel);
-    m_pDateBtn->setObjectName(QStringLiteral("btndateEdit"));
-    m_pDateBtn->setFixedSize(115, 23);
-    m_pDateBtn->setIcon(QIcon(QStringLiteral(":/pic/button/calendar.png")));
-    m_pDateBtn->setIconSize(QSize(24, 24));
-    panelRow->addWidget(m_pDateBtn);
-    auto* legendFrame = new QFrame(panel);
-    legendFrame->setObjectName(QStringLiteral("FramePlaybacktimeBtnRight"));
-    legendFrame->setFixedHeight(23);
-    legendFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* legend = new QHBoxLayout(legendFrame);
-    legend->setContentsMargins(0, 0, 20, 0);
-    legend->setSpacing(18);
-    legend->addStretch();
-    const QString legendTexts[4] = { tr("Normal"), tr("Event"), tr("VCA"), tr("Smart") };
-    const char* swatchNames[4] = { "PlaybacktimeNormal", "PlaybacktimeEvent", "PlaybacktimeVCA", "PlaybacktimeSmart" };
-    for (int i = 0; i < 4; ++i) {
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(3);
-        auto* swatch = new QPushButton(legendFrame);
-        swatch->setObjectName(QLatin1String(swatchNames[i]));
-        swatch->setFixedSize(16, 16);
-        auto* text = new QLabel(legendTexts[i], legendFrame);
-        text->setObjectName(QStringLiteral("PlaybacktimeTextLabel"));
-        pair->addWidget(swatch);
-        pair->addWidget(text);
-        legend->addLayout(pair);
-        if (i == 3) {
-            m_pSmartSwatch = swatch;
-            m_pSmartLabel = text;
-        }
-    }
-    panelRow->addWidget(legendFrame, 1);
-    column->addWidget(panel);
-
-    connect(zoomIn, &QPushButton::clicked, this, &PlayBackTimelineForm::OnZoomIn);
-    connect(zoomOut, &QPushButton::clicked, this, &PlayBackTimelineForm::OnZoomOut);
-    connect(m_pZoom, &QSlider::valueChanged, this, &PlayBackTimelineForm::ApplyZoom);
-    connect(left, &QPushButton::clicked, m_pView->Header(), &TimeLineViewHeader::onClickLeft);
-    connect(right, &QPushButton::clicked, m_pView->Header(), &TimeLineViewHeader::onClickRight);
-    connect(search, &QPushButton::clicked, this, &PlayBackTimelineForm::click_search);
-    connect(m_pDateBtn, &QPushButton::clicked, this, &PlayBackTimelineForm::OnDateButtonClicked);
+    return ui->tableView;
 }
 
 void PlayBackTimelineForm::ResetTimeline()
@@ -218,12 +140,12 @@ void PlayBackTimelineForm::ResetTimeline()
     m_lockBegin = -1;
     m_playPos = -1;
     m_nPane = -1;
-    m_pView->Header()->SetPlayPos(-1);
+    ui->tableView->Header()->SetPlayPos(-1);
     SetDate(QDate::currentDate());
     m_results.clear();
     if (m_pModel)
         m_pModel->Refresh();
-    m_pView->viewport()->update();
+    ui->tableView->viewport()->update();
 }
 
 void PlayBackTimelineForm::SetRecordResult(CHN_ID channel, QDate date, const SOURCE_RECORD_MAP* results,
@@ -233,14 +155,14 @@ void PlayBackTimelineForm::SetRecordResult(CHN_ID channel, QDate date, const SOU
     m_nPane = pane;
     if (!m_bSync) {
         m_playPos = -1;
-        m_pView->Header()->SetPlayPos(-1);
+        ui->tableView->Header()->SetPlayPos(-1);
     }
     if (results && results != &m_results)
         m_results = *results;
     else if (!results)
         m_results.clear();
     m_pModel->Refresh();
-    m_pView->SetRecordType(recordType);
+    ui->tableView->SetRecordType(recordType);
     ShowSrcRows(false, true, false);
 
     QString name;
@@ -248,7 +170,7 @@ void PlayBackTimelineForm::SetRecordResult(CHN_ID channel, QDate date, const SOU
     if (channel > 0 && CServiceManager::GetInstance()->GetChnInfo(channel, chn) == 0)
         name = QString::fromStdString(chn.name);
     emit sig_strChnName(name);
-    if (date.isValid() && date.toString(kDateFormat) != m_pDateBtn->text())
+    if (date.isValid() && date.toString(kDateFormat) != ui->btndateEdit->text())
         emit dateChanged(date);
 }
 
@@ -257,7 +179,7 @@ void PlayBackTimelineForm::SetTagResult(CHN_ID channel, QDate, const RECORDTAG_L
     m_chn = channel;
     if (!m_bSync) {
         m_playPos = -1;
-        m_pView->Header()->SetPlayPos(-1);
+        ui->tableView->Header()->SetPlayPos(-1);
     }
     if (&tags != &m_tags)
         m_tags = tags;
@@ -270,7 +192,7 @@ void PlayBackTimelineForm::SetLockResult(CHN_ID channel, QDate, const RECORDLOCK
     if (&locks != &m_locks)
         m_locks = locks;
     m_pModel->Refresh();
-    m_pView->Header()->viewport()->update();
+    ui->tableView->Header()->viewport()->update();
 }
 
 void PlayBackTimelineForm::ClearResult()
@@ -285,14 +207,14 @@ void PlayBackTimelineForm::ClearResult()
 void PlayBackTimelineForm::SetPlaySrc(int source)
 {
     m_nPlaySrc = m_bSync ? m_nSyncSrc : source;
-    m_pView->SetPlayingSrc(&m_nPlaySrc);
+    ui->tableView->SetPlayingSrc(&m_nPlaySrc);
     const int row = m_nPlaySrc == RECORD_SRC_CENTER ? 0 : m_nPlaySrc == RECORD_SRC_DEVICE ? 1
         : m_nPlaySrc == RECORD_SRC_BACKUP                                                 ? 2
                                                                                           : -1;
     for (int i = 0; i < 3; ++i)
         m_pSrcLabels[i]->setStyleSheet(i == row ? QStringLiteral("QLabel{color:#ffffff;}")
                                                 : QStringLiteral("QLabel{color:#999999;}"));
-    m_pView->viewport()->update();
+    ui->tableView->viewport()->update();
 }
 
 void PlayBackTimelineForm::ShowSrcRows(bool center, bool device, bool backup)
@@ -301,12 +223,12 @@ void PlayBackTimelineForm::ShowSrcRows(bool center, bool device, bool backup)
     int visible = 0;
     for (int i = 0; i < 3; ++i) {
         m_pSrcLabels[i]->setVisible(shown[i]);
-        m_pView->setRowHidden(i, !shown[i]);
+        ui->tableView->setRowHidden(i, !shown[i]);
         visible += shown[i] ? 1 : 0;
     }
     static const int kHeights[4] = { 0, 42, 68, 94 };
     if (visible > 0)
-        m_pView->setMaximumHeight(kHeights[visible]);
+        ui->tableView->setMaximumHeight(kHeights[visible]);
 }
 
 void PlayBackTimelineForm::SetPlayPos(N_TIME_T time)
@@ -314,44 +236,43 @@ void PlayBackTimelineForm::SetPlayPos(N_TIME_T time)
     if (m_bSync)
         return;
     m_playPos = time;
-    m_pView->Header()->SetPlayPos(time);
-    m_pView->viewport()->update();
+    ui->tableView->Header()->SetPlayPos(time);
+    ui->tableView->viewport()->update();
     update();
 }
 
 void PlayBackTimelineForm::GetPlayPos(N_TIME_T* time) const
 {
     if (time)
-        *time = m_pView->Header()->GetPlayPos();
+        *time = ui->tableView->Header()->GetPlayPos();
 }
 
 N_TIME_T PlayBackTimelineForm::GetStartTime() const
 {
-    return m_pView->Header()->GetStartTime();
+    return ui->tableView->Header()->GetStartTime();
 }
 
 QDate PlayBackTimelineForm::GetShownDate() const
 {
-    return QDate::fromString(m_pDateBtn->text(), kDateFormat);
+    return QDate::fromString(ui->btndateEdit->text(), kDateFormat);
 }
 
 void PlayBackTimelineForm::SetDate(QDate date)
 {
     if (!date.isValid())
         return;
-    m_pView->Header()->SetCenterTime(QDateTime(date, QTime(12, 0, 0)).toSecsSinceEpoch());
-    m_pZoom->setValue(1);
-    ApplyZoom(1);
-    m_pDateBtn->setText(date.toString(kDateFormat));
+    ui->tableView->Header()->SetCenterTime(QDateTime(date, QTime(12, 0, 0)).toSecsSinceEpoch());
+    ui->verticalSlider->setValue(1);
+    ui->btndateEdit->setText(date.toString(kDateFormat));
 }
 
 void PlayBackTimelineForm::SetPlayType(int type)
 {
     const bool smart = type == 300;
-    m_pBtnLeft->setVisible(!smart);
-    m_pDateBtn->setVisible(!smart);
-    m_pSmartSwatch->setVisible(smart);
-    m_pSmartLabel->setVisible(smart);
+    ui->frame_btnleft->setVisible(!smart);
+    ui->btndateEdit->setVisible(!smart);
+    ui->btnSmart->setVisible(smart);
+    ui->label_Smart->setVisible(smart);
     if (smart)
         m_pSrcLabels[2]->hide();
     SetCrossDay(!smart);
@@ -359,7 +280,22 @@ void PlayBackTimelineForm::SetPlayType(int type)
 
 void PlayBackTimelineForm::SetCrossDay(bool on)
 {
-    m_pView->Header()->m_bCrossDay = on;
+    ui->tableView->Header()->m_bCrossDay = on;
+}
+
+void PlayBackTimelineForm::SetPanelVisible(bool visible)
+{
+    ui->oPanel->setVisible(visible);
+}
+
+void PlayBackTimelineForm::SetTitleVisible(bool visible)
+{
+    ui->oTitle->setVisible(visible);
+}
+
+void PlayBackTimelineForm::SetSearchBtnVisible(bool visible)
+{
+    ui->btnSearch->setVisible(visible);
 }
 
 void PlayBackTimelineForm::SetSyncPause(bool paused)
@@ -382,41 +318,41 @@ void PlayBackTimelineForm::SetClipBegin(N_TIME_T time)
         m_rangeBegin = -1;
         m_rangeEnd = -1;
     }
-    m_pView->viewport()->update();
+    ui->tableView->viewport()->update();
 }
 
 void PlayBackTimelineForm::SetLockBegin(N_TIME_T time)
 {
     m_lockBegin = time;
-    m_pView->viewport()->update();
+    ui->tableView->viewport()->update();
 }
 
 int PlayBackTimelineForm::GetZoomValue() const
 {
-    return m_pZoom->value();
+    return ui->verticalSlider->value();
 }
 
-void PlayBackTimelineForm::ApplyZoom(int value)
+void PlayBackTimelineForm::on_verticalSlider_valueChanged(int value)
 {
-    m_pView->Header()->SetZoom(kZoomMax - value);
+    ui->tableView->Header()->SetZoom(kZoomMax - value);
 }
 
-void PlayBackTimelineForm::OnZoomIn()
+void PlayBackTimelineForm::on_pushButton_zoomin_clicked()
 {
-    m_pZoom->setValue(m_pZoom->value() + 1);
+    ui->verticalSlider->setValue(ui->verticalSlider->value() + 1);
 }
 
-void PlayBackTimelineForm::OnZoomOut()
+void PlayBackTimelineForm::on_pushButton_zoomout_clicked()
 {
-    m_pZoom->setValue(m_pZoom->value() - 1);
+    ui->verticalSlider->setValue(ui->verticalSlider->value() - 1);
 }
 
 void PlayBackTimelineForm::OnTimelineWheel(bool up)
 {
     if (up)
-        OnZoomIn();
+        on_pushButton_zoomin_clicked();
     else
-        OnZoomOut();
+        on_pushButton_zoomout_clicked();
 }
 
 void PlayBackTimelineForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
@@ -451,13 +387,13 @@ void PlayBackTimelineForm::OnSyncTimeOut()
         }
     }
     m_playPos = static_cast<N_TIME_T>(m_syncClock);
-    m_pView->Header()->SetPlayPos(m_playPos);
-    m_pView->viewport()->update();
+    ui->tableView->Header()->SetPlayPos(m_playPos);
+    ui->tableView->viewport()->update();
 }
 
 void PlayBackTimelineForm::OnHeaderDateChanged(QDate date)
 {
-    m_pDateBtn->setText(date.toString(kDateFormat));
+    ui->btndateEdit->setText(date.toString(kDateFormat));
     emit date_changed(date);
 }
 
@@ -475,23 +411,23 @@ void PlayBackTimelineForm::OnCalendarPageChanged(int year, int month)
 
 void PlayBackTimelineForm::OnSetChnName(QString name)
 {
-    m_pChnName->setText(name);
+    ui->label_pbtime_top->setText(name);
 }
 
 void PlayBackTimelineForm::OnRepaint()
 {
-    m_pView->viewport()->update();
+    ui->tableView->viewport()->update();
 }
 
-void PlayBackTimelineForm::OnDateButtonClicked()
+void PlayBackTimelineForm::on_btndateEdit_clicked()
 {
     if (m_pCalendar->isVisible()) {
         m_pCalendar->hide();
         return;
     }
-    const QDate date = QDate::fromString(m_pDateBtn->text(), kDateFormat);
+    const QDate date = QDate::fromString(ui->btndateEdit->text(), kDateFormat);
     m_pCalendar->SetDateTime(QDateTime(date, QTime(0, 0, 0)));
-    const QPoint at = m_pDateBtn->parentWidget()->mapToGlobal(m_pDateBtn->pos());
+    const QPoint at = ui->btndateEdit->parentWidget()->mapToGlobal(ui->btndateEdit->pos());
     m_pCalendar->move(at.x() - 20, at.y() - m_pCalendar->height());
     m_pCalendar->ClearRecMonthResult();
     m_pCalendar->show();
@@ -505,7 +441,7 @@ void PlayBackTimelineForm::OnShowLock(CPlaybackLockInfo* lock)
         return;
     m_rangeBegin = lock ? lock->beginTime : -1;
     m_rangeEnd = lock ? lock->endTime : -1;
-    m_pView->viewport()->update();
+    ui->tableView->viewport()->update();
 }
 
 void PlayBackTimelineForm::OnDelLock(CPlaybackLockInfo& lock)
@@ -521,8 +457,8 @@ void PlayBackTimelineForm::OnDelLock(CPlaybackLockInfo& lock)
         m_rangeBegin = -1;
         m_rangeEnd = -1;
     }
-    m_pView->viewport()->update();
-    m_pView->Header()->viewport()->update();
+    ui->tableView->viewport()->update();
+    ui->tableView->Header()->viewport()->update();
 }
 
 bool PlayBackTimelineForm::eventFilter(QObject* watched, QEvent* event)

@@ -13,12 +13,13 @@
 #include "video/playback_types.h"
 
 class CustomCalendar;
-class QFrame;
 class QLabel;
-class QPushButton;
-class QSlider;
 class RecordResultModel;
 class TimelineView;
+
+namespace Ui {
+class PlayBackTimelineForm;
+}
 
 class PlayBackTimelineForm : public QWidget {
     Q_OBJECT
@@ -44,6 +45,10 @@ public:
     void SetSync(bool on) { m_bSync = on; }
     void SetSyncTime(N_TIME_T time) { m_syncClock = double(time); }
     void SetSyncPause(bool paused);
+    // The wall windows hide the date and legend, the title, and show the search button.
+    void SetPanelVisible(bool visible);
+    void SetTitleVisible(bool visible);
+    void SetSearchBtnVisible(bool visible);
     // The clip start (a range with an open end) or -1; the lock start being marked or -1.
     void SetClipBegin(N_TIME_T time);
     void SetLockBegin(N_TIME_T time);
@@ -61,7 +66,7 @@ public:
     N_TIME_T GetRangeBegin() const { return m_rangeBegin; }
     N_TIME_T GetRangeEnd() const { return m_rangeEnd; }
     int GetZoomValue() const;
-    TimelineView* View() const { return m_pView; }
+    TimelineView* View() const;
 
     // The source of synchronous play; the page writes 2 (device).
     int m_nSyncSrc = 0;
@@ -86,23 +91,25 @@ public slots:
     void OnCalendarPageChanged(int year, int month);
     void OnSetChnName(QString name);
     void OnRepaint();
-    void OnDateButtonClicked();
+    void on_btndateEdit_clicked();
     void OnShowLock(CPlaybackLockInfo* lock);
     void OnDelLock(CPlaybackLockInfo& lock);
-    void OnZoomIn();
-    void OnZoomOut();
     void OnTimelineWheel(bool up);
     void OnSyncTimeOut();
+
+private slots:
+    void on_pushButton_zoomin_clicked();
+    void on_pushButton_zoomout_clicked();
+    void on_verticalSlider_valueChanged(int value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildForm();
-    void ApplyZoom(int value);
     // A new lock has its start and no end yet.
     bool IsLockBeingMarked() const { return m_rangeBegin > 0 && m_rangeEnd <= 0; }
 
+    Ui::PlayBackTimelineForm* ui;
     QTimer m_timer;
     double m_syncClock = 0;
     SOURCE_RECORD_MAP m_results;
@@ -120,14 +127,5 @@ private:
     int m_nTick = 0;
     bool m_bClockRunning = false;
     int m_nPlaySrc = 0;
-
-    TimelineView* m_pView = nullptr;
-    QWidget* m_pTitle = nullptr;
-    QLabel* m_pChnName = nullptr;
-    QSlider* m_pZoom = nullptr;
     QLabel* m_pSrcLabels[3] = {};
-    QPushButton* m_pDateBtn = nullptr;
-    QFrame* m_pBtnLeft = nullptr;
-    QPushButton* m_pSmartSwatch = nullptr;
-    QLabel* m_pSmartLabel = nullptr;
 };

@@ -1,51 +1,65 @@
 #include "playback/playback_custom_tag.h"
 
-#include <QDateTime>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QPushButton>
 
+#include "common_util.h"
 #include "kit/pop_info.h"
+#include "ui_playback_custom_tag.h"
 
 namespace {
-constexpr int kMaxName = 64;
+constexpr int kNameMax = 12;
+constexpr int kNameMin = 1;
 } // namespace
 
 PlaybackCustomTag::PlaybackCustomTag(QWidget* parent)
-    : DialogEx(parent)
+    : QDialog(parent)
+    , ui(new Ui::PlaybackCustomTag)
 {
-    setObjectName(QStringLiteral("PlaybackCustomTag"));
-    setWindowTitle(tr("Custom Tag"));
-    auto* form = new QFormLayout(this);
-    m_pTime = new QLabel(this);
-    m_pName = new QLineEdit(this);
-    m_pName->setObjectName(QStringLiteral("lineEdit_TagName"));
-    m_pName->setMaxLength(kMaxName);
-    form->addRow(tr("Time"), m_pTime);
-    form->addRow(tr("Tag Name"), m_pName);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PlaybackCustomTag::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint);
+    ui->lineEdit_tagTime->setEnabled(false);
+    ui->lineEdit_tagName->SetInputType(CustomEdit::InputText, kNameMax, kNameMin);
+    ui->widgetTitle->HideMaxButton();
+    ui->widgetTitle->SetTitle(tr("Add Tag"));
+    connect(ui->btnOK, &QPushButton::clicked, this, &PlaybackCustomTag::OnBtnOk);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &PlaybackCustomTag::OnCancel);
+    connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &PlaybackCustomTag::OnCancel);
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+}
+
+PlaybackCustomTag::~PlaybackCustomTag()
+{
+    delete ui;
 }
 
 void PlaybackCustomTag::SetTagInfo(const QString& name, N_TIME_T time)
 {
-    m_pName->setText(name);
-    m_pTime->setText(QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    ui->lineEdit_tagTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(time)));
+    ui->lineEdit_tagName->setText(name);
 }
 
-QString PlaybackCustomTag::GetTagName() const
+void PlaybackCustomTag::GetTagName(QString& name) const
 {
-    return m_pName->text().trimmed();
+    name = ui->lineEdit_tagName->text();
 }
 
-void PlaybackCustomTag::accept()
+void PlaybackCustomTag::OnBtnOk()
 {
-    if (GetTagName().isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("The name cannot be empty.")));
+    if (ui->lineEdit_tagName->text().isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("Please enter the tag name.")));
         return;
     }
-    DialogEx::accept();
+    accept();
+}
+
+void PlaybackCustomTag::OnCancel()
+{
+    close();
+}
+
+void PlaybackCustomTag::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ui->lineEdit_tagName->setFocus(Qt::OtherFocusReason);
 }

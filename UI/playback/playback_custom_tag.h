@@ -1,26 +1,33 @@
 #pragma once
-// The named-tag dialog: the tag's time and a name of 1 to 64 characters;
-// also used to rename a tag.
+// The named-tag dialog: the tag's time, read-only, and a name of 1 to 12
+// characters. The page opens it to add a tag, the right panel to rename one;
+// the caller adds or renames the tag with the name it returns.
 
-#include "kit/dialog_ex.h"
+#include <QDialog>
+
 #include "svc_types.h"
 
-class QLabel;
-class QLineEdit;
+namespace Ui {
+class PlaybackCustomTag;
+}
 
-class PlaybackCustomTag : public DialogEx {
+class PlaybackCustomTag : public QDialog {
     Q_OBJECT
 
 public:
     explicit PlaybackCustomTag(QWidget* parent = nullptr);
+    ~PlaybackCustomTag() override;
 
     void SetTagInfo(const QString& name, N_TIME_T time);
-    QString GetTagName() const;
+    void GetTagName(QString& name) const;
 
 public slots:
-    void accept() override;
+    void OnBtnOk();
+    void OnCancel();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* m_pTime = nullptr;
-    QLineEdit* m_pName = nullptr;
+    Ui::PlaybackCustomTag* ui;
 };

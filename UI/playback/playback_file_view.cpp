@@ -1,138 +1,216 @@
 #include "playback/playback_file_view.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QHeaderView>
+#include <QScrollBar>
+#include <QThread>
 
+#include "common_util.h"
+#include "kit/treemodel.h"
+#include "kit/treeviewex.h"
 #include "service_manager.h"
+#include "ui_playback_file_view.h"
 
 namespace {
-constexpr int kRowRole = Qt::UserRole + 1;
+// The tree's delegate for two-line recording rows.
+constexpr int kRecordDelegate = 1;
 
-QString KindText(int type)
+QString SourceIcon(int source)
 {
-    switch (type) {
-    case RECORD_TYPE_NORMAL:
-        return PlaybackFileView::tr("Normal");
-    case RECORD_TYPE_SMART:
-        return PlaybackFileView::tr("Smart");
+    switch (source) {
+    case RECORD_SRC_CENTER:
+        return QStringLiteral(":/pic/button/center_record.png");
+    case RECORD_SRC_DEVICE:
+    case RECORD_SRC_LOCAL:
+        return QStringLiteral(":/pic/button/device_record.png");
+    case RECORD_SRC_BACKUP:
+        return QStringLiteral(":/pic/button/backup_record.png");
     default:
-        if (type >= RECORD_TYPE_VCA && type <= RECORD_TYPE_VCA_AUTO_TRACKING)
-            return PlaybackFileView::tr("VCA");
-        return PlaybackFileView::tr("Event");
+        return QString();
     }
+}
+
+QString SpanText(const CRecordBean& record)
+{
+    const QString format = QStringLiteral("yyyy/MM/dd  hh:mm:ss");
+    return QDateTime::fromSecsSinceEpoch(record.beginTime).toString(format) + QLatin1Char('~')
+        + QDateTime::fromSecsSinceEpoch(record.endTime).toString(format);
 }
 } // namespace
 
 PlaybackFileView::PlaybackFileView(QWidget* parent)
-    : QTreeWidget(parent)
+    : QWidget(parent)
+    , ui(new Ui::PlaybackFileView)
 {
-    setColumnCount(1);
-    header()->hide();
-    setRootIsDecorated(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformRowHeights(true);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, &PlaybackFileView::OnItemDoubleClicked);
+    ui->setupUi(this);
+    m_pModel = new TreeModel(ui->treeView, false, false, false, false, kRecordDelegate, nullptr);
+    ui->treeView->setModel(m_pModel);
+    ui->treeView->SetButtonsAtRight(true);
+    ui->treeView->SetClickExpand(true);
+    ui->treeView->setObjectName(QStringLiteral("RecordTreeList"));
+    ui->treeView->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+    connect(ui->treeView, &TreeViewEx::click_left_button, this, &PlaybackFileView::on_pushTreeItemButton);
+    connect(ui->treeView, &TreeViewEx::mouse_double_click, this, &PlaybackFileView::OnTreeDoubleClicked);
+    RefreshTree();
 }
 
-void PlaybackFileView::SetRecords(CHN_ID chn, QDate, const SOURCE_RECORD_MAP& records)
+PlaybackFileView::~PlaybackFileView()
 {
-    m_records.clear();
-    if (chn > 0)
-        m_records[chn] = records;
-    Rebuild();
+    ui->treeView->setModel(nullptr);
+    delete m_pModel;
+    delete ui;
 }
 
-void PlaybackFileView::SetRecordMap(const CHN_SOURCE_RECORD_MAP& records)
+TreeViewEx* PlaybackFileView::View() const
 {
-    m_records = records;
-    Rebuild();
+    return ui->treeView;
 }
 
-void PlaybackFileView::SetPlaySource(int source)
+void PlaybackFileView::FilterDayRecords(N_TIME_T dayBegin, N_TIME_T dayEnd, const SOURCE_RECORD_MAP& records,
+    SOURCE_RECORD_MAP& result)
 {
-    if (m_nSource == source)
-        return;
-    m_nSource = source;
-    Rebuild();
-}
-
-void PlaybackFileView::Clear()
-{
-    m_records.clear();
-    m_playTime = -1;
-    Rebuild();
-}
-
-const CRecordBean* PlaybackFileView::RecordOf(const QTreeWidgetItem* item) const
-{
-    if (!item)
-        return nullptr;
-    const QVariant row = item->data(0, kRowRole);
-    if (!row.isValid())
-        return nullptr;
-    const int i = row.toInt();
-    return (i >= 0 && i < static_cast<int>(m_rows.size())) ? &m_rows[i] : nullptr;
-}
-
-void PlaybackFileView::Rebuild()
-{
-    clear();
-    m_rows.clear();
-    m_pPlaying = nullptr;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    for (auto chnIt = m_records.constBegin(); chnIt != m_records.constEnd(); ++chnIt) {
-        CChannelBean chn;
-        const QString name = svc->GetChnInfo(chnIt.key(), chn) == 0 ? QString::fromStdString(chn.name)
-                                                                   : QString::number(chnIt.key());
-        auto* chnItem = new QTreeWidgetItem(this, QStringList(name));
-        for (auto srcIt = chnIt.value().constBegin(); srcIt != chnIt.value().constEnd(); ++srcIt) {
-            // A pane's day lists the played source only; multi-channel results list every source.
-            if (m_nSource != 0 && m_records.size() == 1 && srcIt.key() != m_nSource)
+    for (auto source = records.constBegin(); source != records.constEnd(); ++source) {
+        RECORD_LIST& list = result[source.key()];
+        list.clear();
+        for (const CRecordBean& record : source.value()) {
+            if (record.endTime <= dayBegin || record.beginTime >= dayEnd)
                 continue;
-            for (const CRecordBean& rec : srcIt.value()) {
-                const QString span = QStringLiteral("%1 - %2  %3")
-                                         .arg(QDateTime::fromSecsSinceEpoch(rec.beginTime).toString(QStringLiteral("HH:mm:ss")),
-                                             QDateTime::fromSecsSinceEpoch(rec.endTime).toString(QStringLiteral("HH:mm:ss")),
-                                             KindText(rec.recordType));
-                auto* item = new QTreeWidgetItem(chnItem, QStringList(span));
-                item->setData(0, kRowRole, static_cast<int>(m_rows.size()));
-                m_rows.push_back(rec);
-            }
+            CRecordBean cut = record;
+            cut.beginTime = qMax(cut.beginTime, dayBegin);
+            cut.endTime = qMin(cut.endTime, dayEnd);
+            list.push_back(cut);
         }
-        chnItem->setExpanded(true);
     }
-    SetPlayTime(m_playTime);
+}
+
+void PlaybackFileView::SetRecords(CHN_ID chn, QDate day, SOURCE_RECORD_MAP& records)
+{
+    m_playTime = -1;
+    m_rangeBegin = -1;
+    m_rangeEnd = -1;
+    long long begin = -1;
+    long long end = -1;
+    CCommonUtil::GetDayBeginEndTime(day, begin, end);
+    SOURCE_RECORD_MAP filtered;
+    FilterDayRecords(begin, end, records, filtered);
+    m_recordMap.clear();
+    m_recordMap.insert(chn, filtered);
+    RefreshTree();
+}
+
+void PlaybackFileView::SetRecordMap(CHN_SOURCE_RECORD_MAP& records)
+{
+    m_playTime = -1;
+    m_bRememberedValid = false;
+    m_rangeBegin = -1;
+    m_rangeEnd = -1;
+    m_recordMap = records;
+    RefreshTree();
+}
+
+void PlaybackFileView::GetRecordMap(CHN_SOURCE_RECORD_MAP& records) const
+{
+    records = m_recordMap;
 }
 
 void PlaybackFileView::SetPlayTime(N_TIME_T time)
 {
     m_playTime = time;
-    QTreeWidgetItem* found = nullptr;
-    for (int c = 0; c < topLevelItemCount() && !found; ++c) {
-        QTreeWidgetItem* chnItem = topLevelItem(c);
-        for (int r = 0; r < chnItem->childCount(); ++r) {
-            const CRecordBean* rec = RecordOf(chnItem->child(r));
-            if (rec && time >= 0 && rec->IsInRange(time)) {
-                found = chnItem->child(r);
-                break;
+    // Inside the marked segment nothing changes.
+    if (time < m_rangeBegin || time > m_rangeEnd)
+        RefreshTree();
+}
+
+void PlaybackFileView::SetPlaySource(int source)
+{
+    m_nPlaySource = source;
+    RefreshTree();
+}
+
+void PlaybackFileView::Clear()
+{
+    m_recordMap.clear();
+    m_nPlaySource = 0;
+    RefreshTree();
+}
+
+void PlaybackFileView::RefreshTree()
+{
+    m_pModel->BeginRefresh(true);
+    m_playing.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (auto chn = m_recordMap.begin(); chn != m_recordMap.end(); ++chn) {
+        if (chn.key() < 0)
+            continue;
+        CChannelBean bean;
+        if (svc->GetChnInfo(chn.key(), bean) != SVC_OK) {
+            ORVANE_LOG(4, "Fail to Get (chn: %lld) channel bean", static_cast<long long>(chn.key()));
+            continue;
+        }
+        TreeItem channel;
+        CTreeItemBean chnBean;
+        chnBean.id = QVariant::fromValue<qint64>(chn.key());
+        chnBean.name = QString::fromStdString(bean.name);
+        chnBean.nodeType = TREE_NODE_VIDEO;
+        channel.SetBean(chnBean);
+        TreeItem* parent = m_pModel->AddItem(channel, nullptr);
+        for (auto source = chn.value().begin(); source != chn.value().end(); ++source) {
+            for (const CRecordBean& record : source.value()) {
+                bool playing = false;
+                if (m_playTime < 1) {
+                    playing = m_bRememberedValid && record == m_remembered;
+                } else if (record.IsInRange(m_playTime) && source.key() == m_nPlaySource) {
+                    playing = true;
+                    m_rangeBegin = record.beginTime;
+                    m_rangeEnd = record.endTime;
+                }
+                TreeItem row;
+                CTreeItemBean recordBean;
+                recordBean.id = QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(&record));
+                recordBean.name = SpanText(record);
+                row.SetBean(recordBean);
+                row.icon = SourceIcon(source.key());
+                row.SetButtons({ qMakePair(0, QStringLiteral(":/pic/button/play_normal.png")) });
+                row.SetHoverIcons({ QStringLiteral(":/pic/button/play_active.png") });
+                if (playing) {
+                    row.overlayIcons = QStringList { QStringLiteral(":/pic/status/playback_playing_sign.png") };
+                    m_playing.append(&record);
+                }
+                m_pModel->AddItem(row, parent);
             }
         }
     }
-    if (found == m_pPlaying)
-        return;
-    if (m_pPlaying)
-        m_pPlaying->setIcon(0, QIcon());
-    m_pPlaying = found;
-    if (m_pPlaying)
-        m_pPlaying->setIcon(0, QIcon(QStringLiteral(":/pic/status/playback_playing_sign.png")));
+    m_pModel->EndRefresh(false, true);
 }
 
-void PlaybackFileView::OnItemDoubleClicked(QTreeWidgetItem* item, int)
+const CRecordBean* PlaybackFileView::RecordOf(const QModelIndex& index) const
 {
-    const CRecordBean* rec = RecordOf(item);
-    if (!rec)
+    const TreeItem* item = TreeModel::ItemFromIndex(index);
+    if (!item || item->bean.nodeType == TREE_NODE_ORG || item->bean.nodeType == TREE_NODE_VIDEO)
+        return nullptr;
+    return reinterpret_cast<const CRecordBean*>(static_cast<quintptr>(item->bean.id.toULongLong()));
+}
+
+void PlaybackFileView::ChooseRecord(const QModelIndex& index)
+{
+    const CRecordBean* record = RecordOf(index);
+    if (!record)
         return;
-    CRecordBean copy = *rec;
-    emit playRecord(&copy);
+    m_remembered = *record;
+    m_bRememberedValid = true;
+    RefreshTree();
+    // The map is unchanged: the address still holds the segment.
+    emit playRecord(const_cast<CRecordBean*>(record));
+}
+
+void PlaybackFileView::on_pushTreeItemButton(long buttonId, QModelIndex& index)
+{
+    if (buttonId == 0)
+        ChooseRecord(index);
+}
+
+void PlaybackFileView::OnTreeDoubleClicked(QModelIndex& index)
+{
+    if (index.isValid() && index.model())
+        ChooseRecord(index);
 }

@@ -1,63 +1,75 @@
 #include "playback/playback_lock_detail.h"
 
 #include <QDateTime>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QPushButton>
 
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "ui_playback_lock_detail.h"
 
 namespace {
-constexpr int kMaxDescription = 64;
+constexpr int kRemarksMax = 20;
 } // namespace
 
 PlaybackLockDetail::PlaybackLockDetail(QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::PlaybackLockDetail)
 {
-    setObjectName(QStringLiteral("PlaybackLockDetail"));
-    setWindowTitle(tr("Lock Recording"));
-    auto* form = new QFormLayout(this);
-    m_pChannel = new QLabel(this);
-    m_pSpan = new QLabel(this);
-    m_pDescription = new QLineEdit(this);
-    m_pDescription->setObjectName(QStringLiteral("lineEdit_Description"));
-    m_pDescription->setMaxLength(kMaxDescription);
-    form->addRow(tr("Channel"), m_pChannel);
-    form->addRow(tr("Time"), m_pSpan);
-    form->addRow(tr("Description"), m_pDescription);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PlaybackLockDetail::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    ui->lineEditChannel->setReadOnly(true);
+    ui->oTextDescribe->SetLength(kRemarksMax, 0);
 }
 
-void PlaybackLockDetail::SetLockInfo(const CPlaybackLockInfo& lock, bool readOnly)
+PlaybackLockDetail::~PlaybackLockDetail()
 {
-    m_lock = lock;
-    m_bReadOnly = readOnly;
+    delete ui;
+}
+
+void PlaybackLockDetail::SetLockInfo(CPlaybackLockInfo* lock)
+{
+    if (!lock)
+        return;
+    m_lock = *lock;
+    ui->oBeginDateTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_lock.beginTime));
+    ui->oEndDateTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_lock.endTime));
     CChannelBean chn;
-    m_pChannel->setText(CServiceManager::GetInstance()->GetChnInfo(lock.chnId, chn) == SVC_OK
-            ? QString::fromStdString(chn.name)
-            : QString::number(lock.chnId));
-    const QString format = QStringLiteral("yyyy/MM/dd HH:mm:ss");
-    m_pSpan->setText(QStringLiteral("%1 - %2").arg(QDateTime::fromSecsSinceEpoch(lock.beginTime).toString(format),
-        QDateTime::fromSecsSinceEpoch(lock.endTime).toString(format)));
-    m_pDescription->setText(QString::fromStdString(lock.description));
-    m_pDescription->setReadOnly(readOnly);
+    if (CServiceManager::GetInstance()->GetChnInfo(m_lock.chnId, chn) == SVC_OK)
+        ui->lineEditChannel->setText(QString::fromStdString(chn.name));
+    ui->oTextDescribe->setPlainText(QString::fromStdString(m_lock.description));
+    if (!m_lock.lockId.empty()) {
+        // A kept lock is only shown.
+        ui->oBeginDateTime->setReadOnly(true);
+        ui->oEndDateTime->setReadOnly(true);
+        ui->oTextDescribe->setReadOnly(true);
+        ui->btnOK->hide();
+        ui->btnCancel->setText(tr("Close"));
+    }
 }
 
-void PlaybackLockDetail::accept()
+void PlaybackLockDetail::on_btnOK_clicked()
 {
-    if (!m_bReadOnly) {
-        const N_TIME_T span = m_lock.endTime - m_lock.beginTime;
-        if (span < kMinSpan || span > kMaxSpan) {
-            PopInfo::GetInstance()->ShowMsg(
-                PopMsg(PopMsg::TYPE_INFO, tr("A locked span lasts from 10 seconds to 24 hours.")));
-            return;
-        }
-        m_lock.description = m_pDescription->text().trimmed().toStdString();
+    m_lock.beginTime = ui->oBeginDateTime->dateTime().toSecsSinceEpoch();
+    m_lock.endTime = ui->oEndDateTime->dateTime().toSecsSinceEpoch();
+    m_lock.description = ui->oTextDescribe->toPlainText().toStdString();
+    const qint64 length = m_lock.endTime - m_lock.beginTime;
+    QString refusal;
+    if (length <= 0)
+        refusal = tr("The start time should be earlier than the end time.");
+    else if (length > kMaxSpan)
+        refusal = tr("A maximum of 24 hours is allowed.");
+    else if (length < kMinSpan)
+        refusal = tr("The minimum recording length is 10 seconds.");
+    if (!refusal.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, refusal));
+        return;
     }
-    DialogEx::accept();
+    accept();
+}
+
+void PlaybackLockDetail::on_btnCancel_clicked()
+{
+    reject();
 }

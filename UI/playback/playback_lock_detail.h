@@ -1,33 +1,35 @@
 #pragma once
-// The lock dialog: the channel, begin and end of a span to lock and its
-// description; read-only when it shows a lock already kept. A span must
-// last 10 seconds to 24 hours.
+// The "Details" dialog of a recording lock: channel, start, end and
+// remarks. A lock being made opens editable and OK checks its period (10
+// seconds to 24 hours); a lock that exists already (it has an identifier)
+// opens read-only with only "Close".
 
 #include "kit/dialog_ex.h"
 #include "records_playback.h"
 
-class QLabel;
-class QLineEdit;
+namespace Ui {
+class PlaybackLockDetail;
+}
 
 class PlaybackLockDetail : public DialogEx {
     Q_OBJECT
 
 public:
     explicit PlaybackLockDetail(QWidget* parent = nullptr);
+    ~PlaybackLockDetail() override;
 
-    void SetLockInfo(const CPlaybackLockInfo& lock, bool readOnly = false);
+    void SetLockInfo(CPlaybackLockInfo* lock);
+    // The record as OK left it; the caller reads it after an accepted dialog.
     const CPlaybackLockInfo& GetLockInfo() const { return m_lock; }
 
-    static constexpr N_TIME_T kMinSpan = 10;
-    static constexpr N_TIME_T kMaxSpan = 86400;
+    static constexpr int kMinSpan = 10;
+    static constexpr int kMaxSpan = 86400;
 
-public slots:
-    void accept() override;
+private slots:
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
 
 private:
+    Ui::PlaybackLockDetail* ui;
     CPlaybackLockInfo m_lock;
-    QLabel* m_pChannel = nullptr;
-    QLabel* m_pSpan = nullptr;
-    QLineEdit* m_pDescription = nullptr;
-    bool m_bReadOnly = false;
 };

@@ -1,187 +1,215 @@
 #include "playback/playback_lock_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QScrollBar>
+#include <QThread>
 
-#include <algorithm>
-#include <map>
-
+#include "kit/treemodel.h"
+#include "kit/treeviewex.h"
 #include "playback/playback_lock_detail.h"
-#include "playback/timeline_math.h"
 #include "service_manager.h"
+#include "ui_playback_lock_file.h"
 
 namespace {
-constexpr int kLockRole = Qt::UserRole + 1;
+// The rows' payloads: the channel id, or the lock's address inside the map.
+QString SpanText(const CPlaybackLockInfo& lock)
+{
+    const QString format = QStringLiteral("yyyy/MM/dd  hh:mm:ss");
+    return QDateTime::fromSecsSinceEpoch(lock.beginTime).toString(format) + QLatin1Char('~')
+        + QDateTime::fromSecsSinceEpoch(lock.endTime).toString(format);
+}
 } // namespace
 
 PlaybackLockFile::PlaybackLockFile(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PlaybackLockFile)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_pList = new QTreeWidget(this);
-    m_pList->setObjectName(QStringLiteral("LockList"));
-    m_pList->setColumnCount(1);
-    m_pList->header()->hide();
-    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    column->addWidget(m_pList, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* play = new QPushButton(tr("Play"), this);
-    play->setObjectName(QStringLiteral("btnLockPlay"));
-    auto* details = new QPushButton(tr("Details"), this);
-    details->setObjectName(QStringLiteral("btnLockDetail"));
-    auto* unlock = new QPushButton(tr("Unlock"), this);
-    unlock->setObjectName(QStringLiteral("btnUnlock"));
-    for (QPushButton* b : { play, details, unlock })
-        buttons->addWidget(b);
-    column->addLayout(buttons);
-    connect(play, &QPushButton::clicked, this, &PlaybackLockFile::OnPlay);
-    connect(details, &QPushButton::clicked, this, &PlaybackLockFile::OnDetails);
-    connect(unlock, &QPushButton::clicked, this, &PlaybackLockFile::OnUnlock);
-    connect(m_pList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        const QVariant row = item ? item->data(0, kLockRole) : QVariant();
-        if (!m_bQuiet && row.isValid())
-            emit show_lock(&m_locks[row.toInt()]);
-    });
+    ui->setupUi(this);
+    connect(ui->oLockView, &TreeViewEx::click_left_button, this, &PlaybackLockFile::on_pushTreeItemButton);
+    connect(ui->oLockView, &TreeViewEx::mouse_double_click, this, &PlaybackLockFile::OnTreeDoubleClicked);
+    m_pModel = new TreeModel(ui->oLockView, false, false, false, false, 1, this);
+    ui->oLockView->setModel(m_pModel);
+    ui->oLockView->SetButtonsAtRight(true);
+    ui->oLockView->SetClickExpand(true);
+    ui->frameLockOperator->setObjectName(QStringLiteral("PanelBackgroud10"));
+    ui->oLockView->setObjectName(QStringLiteral("RecordTreeList"));
+    ui->oLockView->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+    ui->btnDetail->setObjectName(QStringLiteral("btnLockDetail"));
+    RefreshTree();
 }
 
-void PlaybackLockFile::SetLockMap(const CHN_LOCK_MAP& locks)
+PlaybackLockFile::~PlaybackLockFile()
 {
-    m_locks.clear();
-    for (const auto& entry : locks)
-        m_locks.insert(m_locks.end(), entry.second.begin(), entry.second.end());
-    Rebuild();
+    ui->oLockView->setModel(nullptr);
+    delete m_pModel;
+    delete ui;
 }
 
-void PlaybackLockFile::SetChnLockList(CHN_ID chn, QDate date, const RECORDLOCK_LIST& locks)
+TreeViewEx* PlaybackLockFile::View() const
 {
-    m_locks.clear();
-    const N_TIME_T begin = timelinemath::DayStart(date);
-    const N_TIME_T end = timelinemath::DayEnd(date);
-    for (const CPlaybackLockInfo& lock : locks) {
-        if (lock.chnId == chn && lock.endTime >= begin && lock.beginTime <= end)
-            m_locks.push_back(lock);
-    }
-    Rebuild();
+    return ui->oLockView;
+}
+
+int PlaybackLockFile::LockCount() const
+{
+    int n = 0;
+    for (const auto& entry : m_lockMap)
+        n += static_cast<int>(entry.second.size());
+    return n;
+}
+
+void PlaybackLockFile::SetLockMap(CHN_LOCK_MAP& locks)
+{
+    if (&locks != &m_lockMap)
+        m_lockMap = locks;
+    RefreshTree();
+}
+
+void PlaybackLockFile::SetChnLockList(CHN_ID chn, RECORDLOCK_LIST& locks)
+{
+    const RECORDLOCK_LIST copy = locks; // the list may live in the map emptied here
+    m_lockMap.clear();
+    m_lockMap[chn] = copy;
+    RefreshTree();
 }
 
 void PlaybackLockFile::GetLockMap(CHN_LOCK_MAP& locks) const
 {
-    locks.clear();
-    for (const CPlaybackLockInfo& lock : m_locks)
-        locks[lock.chnId].push_back(lock);
+    if (&locks != &m_lockMap)
+        locks = m_lockMap;
 }
 
 void PlaybackLockFile::ClearLocks()
 {
-    m_locks.clear();
-    Rebuild();
+    m_lockMap.clear();
+    RefreshTree();
 }
 
-void PlaybackLockFile::AddLock(const CPlaybackLockInfo& lock)
+void PlaybackLockFile::RefreshTree()
 {
-    // The day's refresh may have brought it already.
-    if (std::find(m_locks.begin(), m_locks.end(), lock) != m_locks.end())
-        return;
-    m_locks.push_back(lock);
-    Rebuild();
-}
-
-void PlaybackLockFile::RemoveLock(const CPlaybackLockInfo& lock)
-{
-    for (auto it = m_locks.begin(); it != m_locks.end(); ++it) {
-        if (*it == lock) {
-            m_locks.erase(it);
-            break;
-        }
-    }
-    Rebuild();
-}
-
-void PlaybackLockFile::SelectLock(const CPlaybackLockInfo& lock)
-{
-    m_bQuiet = true;
-    m_pList->setCurrentItem(nullptr);
-    m_pList->clearSelection();
-    for (int c = 0; c < m_pList->topLevelItemCount(); ++c) {
-        QTreeWidgetItem* chnItem = m_pList->topLevelItem(c);
-        for (int r = 0; r < chnItem->childCount(); ++r) {
-            QTreeWidgetItem* item = chnItem->child(r);
-            if (m_locks[item->data(0, kLockRole).toInt()] == lock) {
-                m_pList->setCurrentItem(item);
-                m_bQuiet = false;
-                return;
-            }
-        }
-    }
-    m_bQuiet = false;
-}
-
-const CPlaybackLockInfo* PlaybackLockFile::SelectedLock() const
-{
-    const QTreeWidgetItem* item = m_pList->currentItem();
-    const QVariant row = item ? item->data(0, kLockRole) : QVariant();
-    return row.isValid() ? &m_locks[row.toInt()] : nullptr;
-}
-
-void PlaybackLockFile::Rebuild()
-{
-    m_bQuiet = true;
-    m_pList->clear();
+    m_pModel->BeginRefresh(true);
     CServiceManager* svc = CServiceManager::GetInstance();
-    std::map<CHN_ID, QTreeWidgetItem*> channels;
-    const QString format = QStringLiteral("MM/dd HH:mm:ss");
-    for (size_t i = 0; i < m_locks.size(); ++i) {
-        const CPlaybackLockInfo& lock = m_locks[i];
-        QTreeWidgetItem*& chnItem = channels[lock.chnId];
-        if (!chnItem) {
-            CChannelBean chn;
-            chnItem = new QTreeWidgetItem(m_pList,
-                QStringList(svc->GetChnInfo(lock.chnId, chn) == SVC_OK ? QString::fromStdString(chn.name)
-                                                                       : QString::number(lock.chnId)));
-            chnItem->setExpanded(true);
+    for (auto& entry : m_lockMap) {
+        CChannelBean chn;
+        if (svc->GetChnInfo(entry.first, chn) != SVC_OK)
+            continue; // kept in the map for the download, not shown
+        TreeItem channel;
+        CTreeItemBean bean;
+        bean.id = QVariant::fromValue<qint64>(entry.first);
+        bean.name = QString::fromStdString(chn.name);
+        bean.nodeType = TREE_NODE_VIDEO;
+        channel.SetBean(bean);
+        TreeItem* parent = m_pModel->AddItem(channel, nullptr);
+        for (CPlaybackLockInfo& lock : entry.second) {
+            TreeItem row;
+            CTreeItemBean lockBean;
+            lockBean.id = QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(&lock));
+            lockBean.name = SpanText(lock);
+            row.SetBean(lockBean);
+            row.icon = QStringLiteral(":/pic/button/center_lock.png");
+            row.SetButtons({ qMakePair(0, QStringLiteral(":/pic/button/play_normal.png")) });
+            row.SetHoverIcons({ QStringLiteral(":/pic/button/play_active.png") });
+            m_pModel->AddItem(row, parent);
         }
-        auto* item = new QTreeWidgetItem(chnItem,
-            QStringList(QStringLiteral("%1 - %2").arg(QDateTime::fromSecsSinceEpoch(lock.beginTime).toString(format),
-                QDateTime::fromSecsSinceEpoch(lock.endTime).toString(format))));
-        item->setToolTip(0, QString::fromStdString(lock.description));
-        item->setData(0, kLockRole, static_cast<int>(i));
     }
-    m_bQuiet = false;
+    m_pModel->EndRefresh(false, true);
 }
 
-void PlaybackLockFile::OnPlay()
+CPlaybackLockInfo* PlaybackLockFile::LockOf(const QModelIndex& index) const
 {
-    const CPlaybackLockInfo* lock = SelectedLock();
-    if (!lock)
-        return;
+    const TreeItem* item = TreeModel::ItemFromIndex(index);
+    if (!item || item->bean.nodeType == TREE_NODE_VIDEO)
+        return nullptr;
+    return reinterpret_cast<CPlaybackLockInfo*>(static_cast<quintptr>(item->bean.id.toULongLong()));
+}
+
+CPlaybackLockInfo* PlaybackLockFile::CurrentLock() const
+{
+    return LockOf(ui->oLockView->currentIndex());
+}
+
+void PlaybackLockFile::PlayLock(const CPlaybackLockInfo& lock)
+{
     CRecordBean record;
-    record.chnId = lock->chnId;
-    record.beginTime = lock->beginTime;
-    record.endTime = lock->endTime;
-    record.recordSrc = static_cast<int>(lock->recordSrc);
+    record.chnId = lock.chnId;
+    record.beginTime = lock.beginTime;
+    record.endTime = lock.endTime;
+    record.recordSrc = static_cast<int>(lock.recordSrc);
     emit playRecord(&record);
 }
 
-void PlaybackLockFile::OnDetails()
+void PlaybackLockFile::on_pushTreeItemButton(long buttonId, QModelIndex& index)
 {
-    const CPlaybackLockInfo* lock = SelectedLock();
+    CPlaybackLockInfo* lock = LockOf(index);
     if (!lock)
         return;
-    PlaybackLockDetail dialog(this);
-    dialog.SetLockInfo(*lock, true);
+    if (buttonId == 0)
+        PlayLock(*lock);
+    emit show_lock(lock);
+}
+
+void PlaybackLockFile::OnTreeDoubleClicked(QModelIndex& index)
+{
+    if (!index.isValid() || !index.model())
+        return;
+    CPlaybackLockInfo* lock = LockOf(index);
+    if (!lock)
+        return;
+    PlayLock(*lock);
+    emit show_lock(lock);
+}
+
+void PlaybackLockFile::on_btnUnlock_clicked()
+{
+    if (CPlaybackLockInfo* lock = CurrentLock())
+        emit unlock_record(lock);
+}
+
+void PlaybackLockFile::on_btnDetail_clicked()
+{
+    CPlaybackLockInfo* lock = CurrentLock();
+    if (!lock)
+        return;
+    PlaybackLockDetail dialog(nullptr);
+    dialog.SetLockInfo(lock);
     dialog.exec();
 }
 
-void PlaybackLockFile::OnUnlock()
+void PlaybackLockFile::OnFilter(QString keyword)
 {
-    if (const CPlaybackLockInfo* lock = SelectedLock()) {
-        CPlaybackLockInfo copy = *lock;
-        emit unlock_record(&copy);
+    m_pModel->SetFilter(keyword);
+}
+
+void PlaybackLockFile::SelectLock(CPlaybackLockInfo* lock)
+{
+    if (lock) {
+        for (auto& entry : m_lockMap) {
+            for (CPlaybackLockInfo& kept : entry.second) {
+                if (kept == *lock) {
+                    m_pModel->SetCurrentById(QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(&kept)),
+                        TREE_NODE_ANY);
+                    return;
+                }
+            }
+        }
     }
+    ui->oLockView->clearSelection();
+}
+
+void PlaybackLockFile::RemoveLock(CPlaybackLockInfo& lock)
+{
+    const auto it = m_lockMap.find(lock.chnId);
+    if (it == m_lockMap.end()) {
+        ORVANE_LOG(3, "Del chn [%lld] lock rec [%s] not exist", static_cast<long long>(lock.chnId), lock.lockId.c_str());
+        return;
+    }
+    RECORDLOCK_LIST& list = it->second;
+    for (auto l = list.begin(); l != list.end(); ++l) {
+        if (l->lockId == lock.lockId) {
+            list.erase(l);
+            break;
+        }
+    }
+    RefreshTree();
 }

@@ -1,51 +1,64 @@
 #pragma once
-// The locked-recordings list of the playback page: per channel its locked
-// spans. Buttons under the list play the selected span, show its details
-// and unlock it; selecting one shows it on the timeline.
+// The locked-recordings list of the playback page's right panel: the locks
+// of the last search per channel. A lock row plays its period, shows its
+// details and is offered for unlocking; the list follows the page when a
+// lock is shown, added or removed elsewhere.
 
-#include <QDate>
+#include <QModelIndex>
 #include <QWidget>
-
-#include <vector>
 
 #include "video/playback_types.h"
 
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class TreeModel;
+class TreeViewEx;
+
+namespace Ui {
+class PlaybackLockFile;
+}
 
 class PlaybackLockFile : public QWidget {
     Q_OBJECT
 
 public:
     explicit PlaybackLockFile(QWidget* parent = nullptr);
+    ~PlaybackLockFile() override;
 
-    void SetLockMap(const CHN_LOCK_MAP& locks);
-    void SetChnLockList(CHN_ID chn, QDate date, const RECORDLOCK_LIST& locks);
+    void SetLockMap(CHN_LOCK_MAP& locks);
+    void SetChnLockList(CHN_ID chn, RECORDLOCK_LIST& locks);
     void GetLockMap(CHN_LOCK_MAP& locks) const;
+    // Makes the row of an equal lock current; clears the selection when none is.
+    void SelectLock(CPlaybackLockInfo* lock);
     void ClearLocks();
-    // Selects the listed lock equal to it; clears the selection when none is.
-    void SelectLock(const CPlaybackLockInfo& lock);
-    void RemoveLock(const CPlaybackLockInfo& lock);
-    void AddLock(const CPlaybackLockInfo& lock);
-    const CPlaybackLockInfo* SelectedLock() const;
-    int LockCount() const { return static_cast<int>(m_locks.size()); }
-    QTreeWidget* List() const { return m_pList; }
+    // Drops a lock whose deletion the library confirmed, found by its identifier.
+    void RemoveLock(CPlaybackLockInfo& lock);
+
+    TreeViewEx* View() const;
+    TreeModel* Model() const { return m_pModel; }
+    int LockCount() const;
+    // The lock of the current row, null for a channel row or none.
+    CPlaybackLockInfo* CurrentLock() const;
 
 signals:
+    void playRecord(CRecordBean* record);
+    void clear_search();
     void show_lock(CPlaybackLockInfo* lock);
     void unlock_record(CPlaybackLockInfo* lock);
-    void playRecord(CRecordBean* record);
+
+public slots:
+    void OnFilter(QString keyword);
 
 private slots:
-    void OnPlay();
-    void OnDetails();
-    void OnUnlock();
+    void on_btnUnlock_clicked();
+    void on_btnDetail_clicked();
 
 private:
-    void Rebuild();
+    void on_pushTreeItemButton(long buttonId, QModelIndex& index);
+    void OnTreeDoubleClicked(QModelIndex& index);
+    void RefreshTree();
+    CPlaybackLockInfo* LockOf(const QModelIndex& index) const;
+    void PlayLock(const CPlaybackLockInfo& lock);
 
-    std::vector<CPlaybackLockInfo> m_locks;
-    QTreeWidget* m_pList = nullptr;
-    bool m_bQuiet = false;
+    Ui::PlaybackLockFile* ui;
+    TreeModel* m_pModel = nullptr;
+    CHN_LOCK_MAP m_lockMap;
 };

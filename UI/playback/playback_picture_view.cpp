@@ -1,97 +1,147 @@
 #include "playback/playback_picture_view.h"
 
 #include <QDateTime>
-#include <QHeaderView>
+#include <QScrollBar>
 
+#include <iterator>
+
+#include "kit/treemodel.h"
+#include "kit/treeviewex.h"
 #include "service_manager.h"
+#include "ui_playback_picture_view.h"
 
 namespace {
-constexpr int kChnRole = Qt::UserRole + 1;
-constexpr int kIndexRole = Qt::UserRole + 2;
+constexpr int kTreeDelegate = 4;
+
+QVariant PictureId(const CSnapBean& snap)
+{
+    return QVariant::fromValue<qint64>(static_cast<qint64>(reinterpret_cast<quintptr>(&snap)));
+}
 } // namespace
 
 PlaybackPictureView::PlaybackPictureView(QWidget* parent)
-    : QTreeWidget(parent)
+    : QWidget(parent)
+    , ui(new Ui::PlaybackPictureView)
 {
-    setColumnCount(1);
-    header()->hide();
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QTreeWidget::currentItemChanged, this, &PlaybackPictureView::OnCurrentChanged);
+    ui->setupUi(this);
+    connect(ui->treeView, &TreeViewEx::click_left_button, this, &PlaybackPictureView::on_pushTreeItemButton);
+    connect(ui->treeView, &TreeViewEx::mouse_double_click, this, &PlaybackPictureView::OnTreeDoubleClicked);
+    m_pModel = new TreeModel(ui->treeView, false, false, false, false, kTreeDelegate, this);
+    ui->treeView->setModel(m_pModel);
+    ui->treeView->SetButtonsAtRight(true);
+    ui->treeView->setObjectName(QStringLiteral("RecordTreeList"));
+    ui->treeView->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+    RefreshTree();
 }
 
-void PlaybackPictureView::SetPictureMap(const CHN_SNAP_MAP& pictures)
+PlaybackPictureView::~PlaybackPictureView()
 {
-    m_bQuiet = true;
-    clear();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    for (const auto& entry : pictures) {
-        CChannelBean chn;
-        const QString name = svc->GetChnInfo(entry.first, chn) == SVC_OK ? QString::fromStdString(chn.name)
-                                                                        : QString::number(entry.first);
-        auto* chnItem = new QTreeWidgetItem(this, QStringList(name));
-        int index = 0;
-        for (const CSnapBean& snap : entry.second) {
-            auto* item = new QTreeWidgetItem(chnItem,
-                QStringList(QDateTime::fromSecsSinceEpoch(snap.captureTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))));
-            item->setData(0, kChnRole, QVariant::fromValue<qint64>(entry.first));
-            item->setData(0, kIndexRole, index++);
-        }
-        chnItem->setExpanded(true);
-    }
-    m_bQuiet = false;
+    ui->treeView->setModel(nullptr);
+    delete m_pModel;
+    delete ui;
+}
+
+TreeViewEx* PlaybackPictureView::View() const
+{
+    return ui->treeView;
+}
+
+void PlaybackPictureView::SetPictureMap(CHN_SNAP_MAP& pictures)
+{
+    if (&pictures != &m_pictureMap)
+        m_pictureMap = pictures;
+    RefreshTree();
 }
 
 void PlaybackPictureView::ClearPictures()
 {
-    m_bQuiet = true;
-    clear();
-    m_bQuiet = false;
+    m_pictureMap.clear();
+    RefreshTree();
 }
 
 int PlaybackPictureView::PictureCount() const
 {
     int n = 0;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        n += topLevelItem(i)->childCount();
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        n += m_pModel->rowCount(m_pModel->index(row, 0));
     return n;
 }
 
-bool PlaybackPictureView::SelectedPicture(CHN_ID& chn, int& index) const
+void PlaybackPictureView::RefreshTree()
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (!item || !item->data(0, kChnRole).isValid())
-        return false;
-    chn = item->data(0, kChnRole).toLongLong();
-    index = item->data(0, kIndexRole).toInt();
-    return true;
-}
-
-QTreeWidgetItem* PlaybackPictureView::ItemOf(CHN_ID chn, int index) const
-{
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        QTreeWidgetItem* chnItem = topLevelItem(i);
-        for (int r = 0; r < chnItem->childCount(); ++r) {
-            QTreeWidgetItem* item = chnItem->child(r);
-            if (item->data(0, kChnRole).toLongLong() == chn && item->data(0, kIndexRole).toInt() == index)
-                return item;
+    m_pModel->BeginRefresh(true);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (auto& entry : m_pictureMap) {
+        if (entry.second.empty())
+            continue;
+        CChannelBean chn;
+        if (svc->GetChnInfo(entry.first, chn) != SVC_OK)
+            continue;
+        TreeItem channel;
+        CTreeItemBean bean;
+        bean.id = QVariant::fromValue<qint64>(entry.first);
+        bean.name = QString::fromStdString(chn.name);
+        bean.nodeType = TREE_NODE_VIDEO;
+        channel.SetBean(bean);
+        TreeItem* parent = m_pModel->AddItem(channel, nullptr);
+        for (const CSnapBean& snap : entry.second) {
+            TreeItem row;
+            CTreeItemBean picture;
+            picture.id = PictureId(snap);
+            picture.name
+                = QDateTime::fromSecsSinceEpoch(snap.captureTime).toString(QStringLiteral("yyyy/MM/dd  hh:mm:ss"));
+            row.SetBean(picture);
+            row.icon = QStringLiteral(":/pic/button/picture_active.png");
+            m_pModel->AddItem(row, parent);
         }
     }
-    return nullptr;
+    m_pModel->EndRefresh(false, true);
+}
+
+void PlaybackPictureView::ChoosePicture(const QModelIndex& index)
+{
+    if (!index.isValid() || !index.model())
+        return;
+    const TreeItem* item = TreeModel::ItemFromIndex(index);
+    if (!item || item->bean.nodeType == TREE_NODE_VIDEO)
+        return;
+    const auto* snap = reinterpret_cast<const CSnapBean*>(static_cast<quintptr>(item->bean.id.toLongLong()));
+    emit picture_preview(snap->ChnId(), index.row());
+}
+
+void PlaybackPictureView::on_pushTreeItemButton(long, QModelIndex& index)
+{
+    ChoosePicture(index);
+}
+
+void PlaybackPictureView::OnTreeDoubleClicked(QModelIndex index)
+{
+    ChoosePicture(index);
 }
 
 void PlaybackPictureView::PictureChanged(CHN_ID chn, int index)
 {
-    // The viewer stepped: follow it without echoing back.
-    m_bQuiet = true;
-    if (QTreeWidgetItem* item = ItemOf(chn, index))
-        setCurrentItem(item);
-    m_bQuiet = false;
+    if (m_pictureMap.empty())
+        return;
+    const auto it = m_pictureMap.find(chn);
+    if (it == m_pictureMap.end() || index < 0 || index >= static_cast<int>(it->second.size()))
+        return;
+    const CSnapBean& wanted = *std::next(it->second.begin(), index);
+    for (const CSnapBean& kept : it->second) {
+        if (kept == wanted) {
+            m_pModel->SetCurrentById(PictureId(kept), TREE_NODE_ANY);
+            return;
+        }
+    }
 }
 
-void PlaybackPictureView::OnCurrentChanged(QTreeWidgetItem* current)
+bool PlaybackPictureView::SelectedPicture(CHN_ID& chn, int& index) const
 {
-    if (m_bQuiet || !current || !current->data(0, kChnRole).isValid())
-        return;
-    emit picture_preview(current->data(0, kChnRole).toLongLong(), current->data(0, kIndexRole).toInt());
+    const QModelIndex current = ui->treeView->currentIndex();
+    const TreeItem* item = TreeModel::ItemFromIndex(current);
+    if (!item || item->bean.nodeType == TREE_NODE_VIDEO)
+        return false;
+    chn = reinterpret_cast<const CSnapBean*>(static_cast<quintptr>(item->bean.id.toLongLong()))->ChnId();
+    index = current.row();
+    return true;
 }

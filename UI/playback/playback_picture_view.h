@@ -1,23 +1,35 @@
 #pragma once
-// The picture list of the playback page: per channel the pictures a local
-// picture search found, by capture time. Selecting one shows it in the
-// picture viewer; the viewer's own steps select it here.
+// The picture list of the playback page's right panel: the pictures a local
+// picture search found, under their channels. Choosing one asks the picture
+// viewer to show it; when the viewer steps, the list makes that row current.
 
-#include <QTreeWidget>
+#include <QModelIndex>
+#include <QWidget>
 
 #include "video/playback_types.h"
 
-class PlaybackPictureView : public QTreeWidget {
+class TreeModel;
+class TreeViewEx;
+
+namespace Ui {
+class PlaybackPictureView;
+}
+
+class PlaybackPictureView : public QWidget {
     Q_OBJECT
 
 public:
     explicit PlaybackPictureView(QWidget* parent = nullptr);
+    ~PlaybackPictureView() override;
 
-    void SetPictureMap(const CHN_SNAP_MAP& pictures);
+    void SetPictureMap(CHN_SNAP_MAP& pictures);
     void ClearPictures();
-    // The selected picture: its channel and index, false when none.
-    bool SelectedPicture(CHN_ID& chn, int& index) const;
+
+    TreeViewEx* View() const;
+    TreeModel* Model() const { return m_pModel; }
     int PictureCount() const;
+    // The channel and position of the current picture row; false when none.
+    bool SelectedPicture(CHN_ID& chn, int& index) const;
 
 signals:
     void picture_preview(CHN_ID chn, int index);
@@ -25,10 +37,13 @@ signals:
 public slots:
     void PictureChanged(CHN_ID chn, int index);
 
-private slots:
-    void OnCurrentChanged(QTreeWidgetItem* current);
-
 private:
-    QTreeWidgetItem* ItemOf(CHN_ID chn, int index) const;
-    bool m_bQuiet = false;
+    void on_pushTreeItemButton(long buttonId, QModelIndex& index);
+    void OnTreeDoubleClicked(QModelIndex index);
+    void ChoosePicture(const QModelIndex& index);
+    void RefreshTree();
+
+    Ui::PlaybackPictureView* ui;
+    TreeModel* m_pModel = nullptr;
+    CHN_SNAP_MAP m_pictureMap;
 };

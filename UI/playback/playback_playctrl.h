@@ -10,16 +10,18 @@
 #include "records_video.h"
 
 class PlayCtrlLayout;
-class QLabel;
 class QPushButton;
-class QSlider;
-class QFrame;
+
+namespace Ui {
+class PlaybackPlayctrl;
+}
 
 class PlaybackPlayctrl : public QWidget {
     Q_OBJECT
 
 public:
     explicit PlaybackPlayctrl(QWidget* parent = nullptr);
+    ~PlaybackPlayctrl() override;
 
     void SetPlaybackType(int type);
     void UpdateCtrlStatus(bool sync, int playSource, bool noRecord, const CPlayStatusBean& status, bool locking);
@@ -58,7 +60,7 @@ public slots:
     void OnBtnPlayClicked();
     void OnBtnSyncClicked();
     void OnSpeedChanged(int index);
-    void OnBtnLayoutClicked();
+    void on_btnLayout_clicked();
     void OnBtnDownLoad();
     void OnBtnSmartCusotm(bool on);
     void OnBtnSmartAll();
@@ -68,9 +70,6 @@ public slots:
     void OnSetBtnLockStatus(bool on);
 
 private:
-    void BuildForm();
-    QPushButton* AddButton(const char* name, const QString& tip);
-    QLabel* AddDivider(bool tall);
     void ShowSyncState(bool sync);
     void ShowPlayState(bool paused);
     void RefreshSmartButtons();
@@ -78,26 +77,10 @@ private:
     void InstallSpeeds(const int* codes, const char* const* labels, int count);
     void SelectSpeed(int code);
 
+    Ui::PlaybackPlayctrl* ui;
     PlayCtrlLayout* m_pLayout = nullptr;
     int m_nType = 0;
     const int* m_pSpeedCodes = nullptr;
     const char* const* m_pSpeedLabels = nullptr;
     int m_nSpeedCount = 0;
-
-    QFrame* m_pFrame = nullptr;
-    QPushButton* m_pBtnLayout = nullptr;
-    QPushButton* m_pBtnLock = nullptr;
-    QFrame* m_pSmartFrame = nullptr;
-    QPushButton* m_pBtnSmartEdit = nullptr;
-    QPushButton* m_pBtnSmartAll = nullptr;
-    QPushButton* m_pBtnSmartClear = nullptr;
-    QSlider* m_pSldSmart = nullptr;
-    QPushButton* m_pBtnSmartSearch = nullptr;
-    QPushButton* m_pBtnSync = nullptr;
-    QPushButton* m_pBtnPlay = nullptr;
-    QSlider* m_pSldSpeed = nullptr;
-    QLabel* m_pSpeedLine = nullptr;
-    QLabel* m_pLabelSpeed = nullptr;
-    QPushButton* m_pBtnDownload = nullptr;
-    QLabel* m_pDividers[4] = {};
 };

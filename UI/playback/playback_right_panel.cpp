@@ -1,161 +1,143 @@
 #include "playback/playback_right_panel.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QIntValidator>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QFormLayout>
-#include <QVBoxLayout>
+#include <QButtonGroup>
+
+#include <utility>
 
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_lock_file.h"
-#include "playback/playback_tag_view.h"
 #include "playback/playback_picture_view.h"
+#include "playback/playback_tag_view.h"
+#include "ui_playback_right_panel.h"
+
+namespace {
+constexpr int kClipMin = 5;
+constexpr int kClipMax = 600;
+const QString kClipDefault = QStringLiteral("30");
+} // namespace
 
 PlaybackRightPanel::PlaybackRightPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PlaybackRightPanel)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("PlaybackRightPanel"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("RightPanel"));
-    outer->addWidget(frame);
-    auto* column = new QVBoxLayout(frame);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
+    ui->setupUi(this);
+    // The style sheet addresses the widgets by these names.
+    const std::pair<QWidget*, const char*> styleNames[] = {
+        { ui->frame, "RightPanel" },
+        { ui->frameFileView, "frameFileView" },
+        { ui->frameTagView, "frameFileView" },
+        { ui->frameLockView, "frameFileView" },
+        { ui->framePicView, "frameFileView" },
+        { ui->btnRecordFile, "RecordFile" },
+        { ui->btnTagList, "RecordFile" },
+        { ui->btnLockFile, "RecordFile" },
+        { ui->btnRecordPic, "RecordFile" },
+        { ui->frame_tag, "PanelBackgroud10" },
+        { ui->frameTagPlay, "PanelBackgroud9" },
+        { ui->label_advance, "CommonLabelColor1" },
+        { ui->label_delay, "CommonLabelColor1" },
+        { ui->lineEdit_Advance, "BlackEidt" },
+        { ui->lineEdit_Delay, "BlackEidt" },
+        { ui->lineSearchEdit, "BlackEidt" },
+        { ui->btn_tagModify, "btnEditBlack" },
+        { ui->btn_tagDel, "ScenebtnDel" },
+    };
+    for (const auto& entry : styleNames)
+        entry.first->setObjectName(QLatin1String(entry.second));
 
-    auto* section = m_pFileSection = new QFrame(frame);
-    section->setObjectName(QStringLiteral("frameFileView"));
-    auto* sectionColumn = new QVBoxLayout(section);
-    sectionColumn->setSpacing(0);
-    sectionColumn->setContentsMargins(0, 0, 0, 0);
-    m_pBtnRecordFile = new QPushButton(tr("Recordings"), section);
-    m_pBtnRecordFile->setObjectName(QStringLiteral("RecordFile"));
-    m_pBtnRecordFile->setCheckable(true);
-    m_pBtnRecordFile->setChecked(true);
-    m_pBtnRecordFile->setFixedHeight(36);
-    m_pFileView = new PlaybackFileView(section);
-    m_pFileView->setObjectName(QStringLiteral("oPlayback_FileView"));
-    sectionColumn->addWidget(m_pBtnRecordFile);
-    sectionColumn->addWidget(m_pFileView, 1);
-    column->addWidget(section, 1);
+    m_pFileView = ui->oPlayback_FileView;
+    m_pTagView = ui->tag_listView;
+    m_pLockFile = ui->oPlaybackLockFile;
+    m_pPicView = ui->oPlayback_PicView;
+    ui->framePicView->setFrameShape(QFrame::NoFrame);
 
-    // Tags: rename and delete, the clip window around a tag, the keyword filter.
-    m_pTagSection = new QFrame(frame);
-    m_pTagSection->setObjectName(QStringLiteral("frameFileView"));
-    auto* tagColumn = new QVBoxLayout(m_pTagSection);
-    tagColumn->setSpacing(0);
-    tagColumn->setContentsMargins(0, 0, 0, 0);
-    m_pBtnTagList = new QPushButton(tr("Tags"), m_pTagSection);
-    m_pBtnTagList->setObjectName(QStringLiteral("RecordFile"));
-    m_pBtnTagList->setCheckable(true);
-    m_pBtnTagList->setFixedHeight(36);
-    tagColumn->addWidget(m_pBtnTagList);
-    auto* tagBar = new QFrame(m_pTagSection);
-    tagBar->setObjectName(QStringLiteral("PanelBackgroud10"));
-    tagBar->setFixedHeight(36);
-    auto* tagButtons = new QHBoxLayout(tagBar);
-    tagButtons->setContentsMargins(6, 0, 6, 0);
-    auto* modify = new QPushButton(tagBar);
-    modify->setObjectName(QStringLiteral("btnEditBlack"));
-    auto* del = new QPushButton(tagBar);
-    del->setObjectName(QStringLiteral("ScenebtnDel"));
-    tagButtons->addWidget(modify);
-    tagButtons->addWidget(del);
-    tagButtons->addStretch();
-    tagColumn->addWidget(tagBar);
-    auto* clip = new QFrame(m_pTagSection);
-    clip->setObjectName(QStringLiteral("PanelBackgroud9"));
-    auto* clipForm = new QFormLayout(clip);
-    clipForm->setContentsMargins(6, 6, 6, 6);
-    m_pAdvance = new QLineEdit(QStringLiteral("30"), clip);
-    m_pAdvance->setObjectName(QStringLiteral("lineEdit_Advance"));
-    m_pDelay = new QLineEdit(QStringLiteral("30"), clip);
-    m_pDelay->setObjectName(QStringLiteral("lineEdit_Delay"));
-    for (QLineEdit* edit : { m_pAdvance, m_pDelay }) {
-        edit->setValidator(new QIntValidator(0, 999, edit));
-        edit->setToolTip(tr("%1 to %2").arg(5).arg(600));
-        connect(edit, &QLineEdit::editingFinished, edit, [edit] {
-            if (!edit->text().isEmpty())
-                edit->setText(QString::number(qBound(5, edit->text().toInt(), 600)));
-        });
+    m_pHeaders = new QButtonGroup(this);
+    m_pHeaders->setExclusive(true);
+    for (QPushButton* header : { ui->btnRecordFile, ui->btnTagList, ui->btnLockFile, ui->btnRecordPic }) {
+        header->setCheckable(true);
+        m_pHeaders->addButton(header);
     }
-    clipForm->addRow(tr("Start Before(s)"), m_pAdvance);
-    clipForm->addRow(tr("Stop After(s)"), m_pDelay);
-    auto* keywords = new QLineEdit(clip);
-    keywords->setObjectName(QStringLiteral("lineSearchEdit"));
-    keywords->setPlaceholderText(tr("Enter Keywords"));
-    keywords->setClearButtonEnabled(true);
-    clipForm->addRow(keywords);
-    tagColumn->addWidget(clip);
-    m_pTagView = new PlaybackTagView(m_pTagSection);
-    m_pTagView->setObjectName(QStringLiteral("tag_listView"));
-    tagColumn->addWidget(m_pTagView, 1);
-    column->addWidget(m_pTagSection, 1);
-    m_pTagSection->hide();
-    connect(modify, &QPushButton::clicked, this, &PlaybackRightPanel::OnBtnTagModify);
-    connect(del, &QPushButton::clicked, this, &PlaybackRightPanel::OnBtnTagDel);
-    connect(keywords, &QLineEdit::textChanged, m_pTagView, &PlaybackTagView::SetKeyword);
-    connect(m_pTagView, &PlaybackTagView::play_tag, this, &PlaybackRightPanel::OnPlayRecordTag);
+    for (CustomEdit* edit : { ui->lineEdit_Advance, ui->lineEdit_Delay }) {
+        edit->SetRange(kClipMax, kClipMin);
+        edit->setText(kClipDefault);
+    }
 
-    m_pLockSection = new QFrame(frame);
-    m_pLockSection->setObjectName(QStringLiteral("frameFileView"));
-    auto* lockColumn = new QVBoxLayout(m_pLockSection);
-    lockColumn->setSpacing(0);
-    lockColumn->setContentsMargins(0, 0, 0, 0);
-    m_pBtnLockFile = new QPushButton(tr("Locked Recordings"), m_pLockSection);
-    m_pBtnLockFile->setObjectName(QStringLiteral("RecordFile"));
-    m_pBtnLockFile->setCheckable(true);
-    m_pBtnLockFile->setFixedHeight(36);
-    m_pLockFile = new PlaybackLockFile(m_pLockSection);
-    m_pLockFile->setObjectName(QStringLiteral("oPlaybackLockFile"));
-    lockColumn->addWidget(m_pBtnLockFile);
-    lockColumn->addWidget(m_pLockFile, 1);
-    column->addWidget(m_pLockSection, 1);
-    m_pLockSection->hide();
-    // List pointers travel with the emission: direct connections.
+    connect(ui->btnRecordFile, &QPushButton::toggled, this, &PlaybackRightPanel::OnBtnRecFileClicked);
+    connect(ui->btnTagList, &QPushButton::toggled, this, &PlaybackRightPanel::OnBtnRecTagClicked);
+    connect(ui->btnLockFile, &QPushButton::toggled, this, &PlaybackRightPanel::OnBtnRecLockClicked);
+    connect(m_pTagView, &PlaybackTagView::playRecTag, this, qOverload<N_TIME_T>(&PlaybackRightPanel::OnPlayRecordTag));
+    connect(m_pTagView, &PlaybackTagView::play_RecTag, this,
+        qOverload<CPlaybackTagInfo*>(&PlaybackRightPanel::OnPlayRecordTag));
+    connect(m_pTagView, &PlaybackTagView::clear_search, this, &PlaybackRightPanel::OnClearSearch);
+    connect(ui->btn_tagModify, &QPushButton::clicked, this, &PlaybackRightPanel::OnBtnTagModify);
+    connect(ui->btn_tagDel, &QPushButton::clicked, this, &PlaybackRightPanel::OnBtnTagDel);
+    connect(ui->lineSearchEdit, &SearchLineEdit::input_changed, m_pTagView, &PlaybackTagView::OnFilter);
+    // The lists' pointers are valid during the emission only: direct connections.
     connect(m_pLockFile, &PlaybackLockFile::show_lock, this, &PlaybackRightPanel::show_lock, Qt::DirectConnection);
     connect(m_pLockFile, &PlaybackLockFile::unlock_record, this, &PlaybackRightPanel::unlock_record,
         Qt::DirectConnection);
+    connect(m_pFileView, &PlaybackFileView::playRecord, this, &PlaybackRightPanel::playRecord, Qt::DirectConnection);
     connect(m_pLockFile, &PlaybackLockFile::playRecord, this, &PlaybackRightPanel::playRecord, Qt::DirectConnection);
 
-    m_pPicSection = new QFrame(frame);
-    m_pPicSection->setObjectName(QStringLiteral("frameFileView"));
-    auto* picColumn = new QVBoxLayout(m_pPicSection);
-    picColumn->setSpacing(0);
-    picColumn->setContentsMargins(0, 0, 0, 0);
-    auto* btnPic = new QPushButton(tr("Pictures"), m_pPicSection);
-    btnPic->setObjectName(QStringLiteral("RecordFile"));
-    btnPic->setCheckable(true);
-    btnPic->setChecked(true);
-    btnPic->setFixedHeight(36);
-    m_pPicView = new PlaybackPictureView(m_pPicSection);
-    m_pPicView->setObjectName(QStringLiteral("oPlayback_PicView"));
-    picColumn->addWidget(btnPic);
-    picColumn->addWidget(m_pPicView, 1);
-    column->addWidget(m_pPicSection, 1);
-    m_pPicSection->hide();
-    connect(btnPic, &QPushButton::toggled, m_pPicView, &QWidget::setVisible);
+    ui->lineSearchEdit->SetDefaultText();
+    SetPlayType(0);
+    ui->frameFileView->setFrameShape(QFrame::NoFrame);
+}
 
-    connect(m_pBtnRecordFile, &QPushButton::toggled, this, &PlaybackRightPanel::OnBtnRecFileClicked);
-    connect(m_pFileView, &PlaybackFileView::playRecord, this, &PlaybackRightPanel::playRecord, Qt::DirectConnection);
+PlaybackRightPanel::~PlaybackRightPanel()
+{
+    delete ui;
 }
 
 void PlaybackRightPanel::SetPlayType(int type)
 {
-    m_nType = type;
-    m_pBtnRecordFile->setChecked(true);
-    m_pFileSection->setVisible(type != 2001);
-    m_pTagSection->setVisible(type == 100);
-    m_pLockSection->setVisible(type == 200);
-    m_pAdvance->setText(QStringLiteral("30"));
-    m_pDelay->setText(QStringLiteral("30"));
-    m_pPicSection->setVisible(type == 2001);
+    m_pTagView->SetPlayType(type);
+    QFrame* sections[] = { ui->frameFileView, ui->frameTagView, ui->frameLockView, ui->framePicView };
+    QFrame* shown = nullptr;
+    QPushButton* header = nullptr;
+    switch (type) {
+    case 0:
+    case 1000:
+    case 2000:
+    case 3000:
+        shown = ui->frameFileView;
+        header = ui->btnRecordFile;
+        break;
+    case 100:
+        shown = ui->frameTagView;
+        header = ui->btnTagList;
+        break;
+    case 200:
+        shown = ui->frameLockView;
+        header = ui->btnLockFile;
+        break;
+    case 2001:
+        shown = ui->framePicView;
+        header = ui->btnRecordPic;
+        break;
+    default:
+        break; // the smart type and any other value leave the sections alone
+    }
+    if (shown) {
+        for (QFrame* section : sections)
+            section->setVisible(section == shown);
+        header->setChecked(true);
+    }
+    if (type == 0) {
+        for (QWidget* w : { static_cast<QWidget*>(ui->label_delay), static_cast<QWidget*>(ui->lineEdit_Delay),
+                 static_cast<QWidget*>(ui->labelSpace), static_cast<QWidget*>(ui->frame_tag),
+                 static_cast<QWidget*>(ui->frameTagPlay), static_cast<QWidget*>(m_pTagView),
+                 static_cast<QWidget*>(m_pLockFile) })
+            w->hide();
+    } else if (type == 100) {
+        ui->label_delay->show();
+        ui->lineEdit_Delay->show();
+        ui->labelSpace->show();
+    }
+    ui->lineSearchEdit->SetDefaultText();
+    ui->lineEdit_Advance->setText(kClipDefault);
+    ui->lineEdit_Delay->setText(kClipDefault);
 }
 
 void PlaybackRightPanel::SetRecordSource(int source)
@@ -163,56 +145,83 @@ void PlaybackRightPanel::SetRecordSource(int source)
     m_pFileView->SetPlaySource(source);
 }
 
-void PlaybackRightPanel::OnBtnRecFileClicked(bool checked)
+void PlaybackRightPanel::SetTagChecked(bool checked)
 {
-    m_pFileView->setVisible(checked);
+    ui->btnTagList->setChecked(checked);
 }
 
-void PlaybackRightPanel::SetTagChecked(bool on)
+void PlaybackRightPanel::SetLockChecked(bool checked)
 {
-    m_pBtnTagList->setChecked(on);
-}
-
-void PlaybackRightPanel::SetLockChecked(bool on)
-{
-    m_pBtnLockFile->setChecked(on);
+    ui->btnLockFile->setChecked(checked);
 }
 
 int PlaybackRightPanel::StartBefore() const
 {
-    return m_pAdvance->text().toInt();
+    return ui->lineEdit_Advance->text().toInt();
 }
 
 int PlaybackRightPanel::StopAfter() const
 {
-    return m_pDelay->text().toInt();
+    return ui->lineEdit_Delay->text().toInt();
+}
+
+void PlaybackRightPanel::OnBtnRecFileClicked(bool bChecked)
+{
+    m_pFileView->setVisible(bChecked);
+}
+
+void PlaybackRightPanel::OnBtnRecTagClicked(bool bChecked)
+{
+    ui->frame_tag->setVisible(bChecked);
+    ui->frameTagPlay->setVisible(bChecked);
+    m_pTagView->setVisible(bChecked);
+}
+
+void PlaybackRightPanel::OnBtnRecLockClicked(bool bChecked)
+{
+    m_pLockFile->setVisible(bChecked);
+}
+
+void PlaybackRightPanel::OnPlayRecordTag(N_TIME_T time)
+{
+    emit play_tagtime(time, StartBefore());
+}
+
+void PlaybackRightPanel::OnPlayRecordTag(CPlaybackTagInfo* tag)
+{
+    if (!tag)
+        return;
+    CRecordBean record;
+    record.chnId = tag->chnId;
+    record.beginTime = tag->time - StartBefore();
+    record.endTime = tag->time + StopAfter();
+    record.recordSrc = RECORD_SRC_CENTER;
+    emit play_tagfile(&record);
 }
 
 void PlaybackRightPanel::OnBtnTagModify()
 {
-    const CPlaybackTagInfo* selected = m_pTagView->SelectedTag();
-    if (!selected)
+    CPlaybackTagInfo tag;
+    if (!m_pTagView->GetSelectedTag(tag))
         return;
-    CPlaybackTagInfo tag = *selected;
-    PlaybackCustomTag dialog(this);
+    PlaybackCustomTag dialog(nullptr);
     dialog.SetTagInfo(QString::fromStdString(tag.name), tag.time);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    tag.name = dialog.GetTagName().toStdString();
+    QString name;
+    dialog.GetTagName(name);
+    tag.name = name.toStdString();
     emit modify_del_tag(tag, false);
 }
 
 void PlaybackRightPanel::OnBtnTagDel()
 {
-    const CPlaybackTagInfo* selected = m_pTagView->SelectedTag();
-    if (!selected)
-        return;
-    CPlaybackTagInfo tag = *selected;
-    emit modify_del_tag(tag, true);
+    CPlaybackTagInfo tag;
+    if (m_pTagView->GetSelectedTag(tag))
+        emit modify_del_tag(tag, true);
 }
 
-void PlaybackRightPanel::OnPlayRecordTag(CPlaybackTagInfo* tag)
+void PlaybackRightPanel::OnClearSearch()
 {
-    if (tag)
-        emit play_tagtime(tag->time, StartBefore());
+    ui->lineSearchEdit->SetDefaultText();
 }

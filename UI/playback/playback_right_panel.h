@@ -1,8 +1,9 @@
 #pragma once
-// The right column of the playback page: checkable section headers over
-// the recording list (the recordings of the selected pane or of a
-// multi-channel search) and, for local pictures, the picture list. It
-// passes the list's play requests to the page.
+// The right column of the playback page: four sections under checkable
+// headers (recordings, tags with their clip window and keyword, locked
+// recordings, pictures), one shown per playback type. It turns a tag into
+// a play request, asks for a tag's new name, and passes its lists' play,
+// show-lock and unlock requests on to the page.
 
 #include <QWidget>
 
@@ -10,32 +11,36 @@
 
 class PlaybackFileView;
 class PlaybackLockFile;
-class PlaybackTagView;
-class QLineEdit;
 class PlaybackPictureView;
-class QFrame;
-class QPushButton;
+class PlaybackTagView;
+class QButtonGroup;
+
+namespace Ui {
+class PlaybackRightPanel;
+}
 
 class PlaybackRightPanel : public QWidget {
     Q_OBJECT
 
 public:
     explicit PlaybackRightPanel(QWidget* parent = nullptr);
+    ~PlaybackRightPanel() override;
 
     void SetPlayType(int type);
     void SetRecordSource(int source);
+    void SetTagChecked(bool checked);
+    void SetLockChecked(bool checked);
+
     PlaybackFileView* FileView() const { return m_pFileView; }
-    PlaybackPictureView* PictureView() const { return m_pPicView; }
     PlaybackTagView* TagView() const { return m_pTagView; }
     PlaybackLockFile* LockFile() const { return m_pLockFile; }
-    void SetTagChecked(bool on);
-    void SetLockChecked(bool on);
+    PlaybackPictureView* PictureView() const { return m_pPicView; }
     // The clip window's seconds; an empty edit reads 0.
     int StartBefore() const;
     int StopAfter() const;
 
 signals:
-    void play_tagtime(N_TIME_T time, int startBefore);
+    void play_tagtime(N_TIME_T tiPlayTime, int lAdvanceTime);
     void play_tagfile(CRecordBean* record);
     void modify_del_tag(CPlaybackTagInfo& tag, bool del);
     void show_lock(CPlaybackLockInfo* lock);
@@ -43,24 +48,20 @@ signals:
     void playRecord(CRecordBean* record);
 
 public slots:
-    void OnBtnRecFileClicked(bool checked);
+    void OnBtnRecFileClicked(bool bChecked);
+    void OnBtnRecTagClicked(bool bChecked);
+    void OnBtnRecLockClicked(bool bChecked);
     void OnBtnTagModify();
     void OnBtnTagDel();
+    void OnPlayRecordTag(N_TIME_T time);
     void OnPlayRecordTag(CPlaybackTagInfo* tag);
+    void OnClearSearch();
 
 private:
+    Ui::PlaybackRightPanel* ui;
     PlaybackFileView* m_pFileView = nullptr;
-    PlaybackPictureView* m_pPicView = nullptr;
-    QFrame* m_pFileSection = nullptr;
-    QFrame* m_pTagSection = nullptr;
-    QFrame* m_pLockSection = nullptr;
-    QPushButton* m_pBtnTagList = nullptr;
-    QPushButton* m_pBtnLockFile = nullptr;
     PlaybackTagView* m_pTagView = nullptr;
     PlaybackLockFile* m_pLockFile = nullptr;
-    QLineEdit* m_pAdvance = nullptr;
-    QLineEdit* m_pDelay = nullptr;
-    QFrame* m_pPicSection = nullptr;
-    QPushButton* m_pBtnRecordFile = nullptr;
-    int m_nType = 0;
+    PlaybackPictureView* m_pPicView = nullptr;
+    QButtonGroup* m_pHeaders = nullptr;
 };

@@ -1,165 +1,243 @@
 #include "playback/show_picture_widget.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWheelEvent>
 
+#include "ui_show_picture_widget.h"
+
 namespace {
-constexpr double kMaxZoom = 8.0;
-constexpr double kZoomStep = 1.25;
+constexpr double kZoomStep = 0.5;
+constexpr double kZoomMax = 5.0;
+constexpr double kZoomMin = 1.0;
 } // namespace
 
 CShowPictureWidget::CShowPictureWidget(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CShowPictureWidget)
+    , m_curChannel(m_pictureMap.end())
 {
-    setMouseTracking(true);
-    m_pInfo = new QLabel(this);
-    m_pInfo->setObjectName(QStringLiteral("PictureInfo"));
-    m_pPrev = new QPushButton(this);
-    m_pPrev->setObjectName(QStringLiteral("PicturePrevious"));
-    m_pPrev->setToolTip(tr("Previous"));
-    m_pNext = new QPushButton(this);
-    m_pNext->setObjectName(QStringLiteral("PictureNext"));
-    m_pNext->setToolTip(tr("Next"));
-    for (QPushButton* b : { m_pPrev, m_pNext })
-        b->setFixedSize(32, 48);
-    connect(m_pPrev, &QPushButton::clicked, this, &CShowPictureWidget::OnPrevious);
-    connect(m_pNext, &QPushButton::clicked, this, &CShowPictureWidget::OnNext);
+    ui->setupUi(this);
+    ui->btnPrev->setObjectName(QStringLiteral("btnPrevPicture"));
+    ui->btnNext->setObjectName(QStringLiteral("btnNextPicture"));
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_MouseTracking);
+    m_pUnreadable = new QLabel(tr("The picture cannot be read."), this);
+    m_pUnreadable->setObjectName(QStringLiteral("PictureUnreadable"));
+    m_pUnreadable->setAlignment(Qt::AlignCenter);
+    m_pUnreadable->hide();
 }
 
-void CShowPictureWidget::SetPictureMap(const CHN_SNAP_MAP& pictures)
+CShowPictureWidget::~CShowPictureWidget()
 {
-    m_pictures = pictures;
-    for (const auto& entry : m_pictures) {
-        if (!entry.second.empty()) {
-            Show(entry.first, 0);
-            return;
-        }
+    delete ui;
+}
+
+CHN_ID CShowPictureWidget::CurrentChannel() const
+{
+    return m_curChannel != m_pictureMap.end() ? m_curChannel->first : -1;
+}
+
+void CShowPictureWidget::TakeChannel(CHN_SNAP_MAP::const_iterator channel)
+{
+    m_curChannel = channel;
+    m_curList.clear();
+    if (channel != m_pictureMap.end())
+        m_curList = QList<CSnapBean>(channel->second.begin(), channel->second.end());
+}
+
+void CShowPictureWidget::SetPictureMap(CHN_SNAP_MAP& pictures)
+{
+    if (&pictures != &m_pictureMap)
+        m_pictureMap = pictures;
+    // The first channel that holds a picture (the list shows no row for the others).
+    auto first = m_pictureMap.cbegin();
+    while (first != m_pictureMap.cend() && first->second.empty())
+        ++first;
+    if (first != m_pictureMap.cend()) {
+        TakeChannel(first);
+        ShowPicture(0);
+        return;
     }
-    ClearPictures();
+    TakeChannel(m_pictureMap.cend());
+    m_nIndex = -1;
+    m_source = QPixmap();
+    m_pUnreadable->hide();
+    Rescale();
+    repaint();
 }
 
 void CShowPictureWidget::ClearPictures()
 {
-    m_pictures.clear();
-    m_chn = -1;
-    m_nIndex = -1;
-    m_image = QImage();
-    m_pInfo->clear();
-    update();
+    m_pictureMap.clear();
+    SetPictureMap(m_pictureMap);
+}
+
+void CShowPictureWidget::LoadPicture(const CSnapBean& snap)
+{
+    const QString path = QString::fromStdString(snap.filePath);
+    m_source = QPixmap(path);
+    m_pUnreadable->setVisible(m_source.isNull());
+}
+
+void CShowPictureWidget::ShowPicture(int index)
+{
+    if (index < 0 || index >= m_curList.size())
+        return;
+    m_nOffsetX = 0;
+    m_nOffsetY = 0;
+    m_zoom = kZoomMin;
+    m_nIndex = index;
+    LoadPicture(m_curList.at(index));
+    Rescale();
+    repaint();
+    emit picture_changed(CurrentChannel(), index);
+}
+
+void CShowPictureWidget::on_btnPrev_clicked()
+{
+    if (m_curList.isEmpty())
+        return;
+    int index = m_nIndex - 1;
+    if (m_nIndex <= 0) {
+        // From the first channel on to the last; channels without pictures are passed.
+        auto channel = m_curChannel;
+        do {
+            if (channel == m_pictureMap.cbegin())
+                channel = m_pictureMap.cend();
+            --channel;
+        } while (channel->second.empty() && channel != m_curChannel);
+        TakeChannel(channel);
+        index = m_curList.size() - 1;
+    }
+    ShowPicture(index);
+}
+
+void CShowPictureWidget::on_btnNext_clicked()
+{
+    if (m_curList.isEmpty())
+        return;
+    int index = m_nIndex + 1;
+    if (index >= m_curList.size()) {
+        auto channel = m_curChannel;
+        do {
+            ++channel;
+            if (channel == m_pictureMap.cend())
+                channel = m_pictureMap.cbegin();
+        } while (channel->second.empty() && channel != m_curChannel);
+        TakeChannel(channel);
+        index = 0;
+    }
+    ShowPicture(index);
 }
 
 void CShowPictureWidget::PicturePreview(CHN_ID chn, int index)
 {
-    Show(chn, index);
-}
-
-void CShowPictureWidget::Show(CHN_ID chn, int index)
-{
-    const auto it = m_pictures.find(chn);
-    if (it == m_pictures.end() || index < 0 || index >= static_cast<int>(it->second.size()))
+    const auto channel = m_pictureMap.find(chn);
+    if (channel != m_pictureMap.end())
+        TakeChannel(channel);
+    if (index < 0 || index >= m_curList.size())
         return;
-    const CSnapBean& snap = *std::next(it->second.begin(), index);
-    m_chn = chn;
     m_nIndex = index;
-    m_zoom = 1.0;
-    m_pan = QPointF();
-    m_image = QImage(QString::fromStdString(snap.filePath));
-    m_pInfo->setText(m_image.isNull()
-            ? tr("The picture cannot be read.")
-            : QDateTime::fromSecsSinceEpoch(snap.captureTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    m_pInfo->adjustSize();
-    update();
+    LoadPicture(m_curList.at(index));
+    Rescale();
+    repaint();
 }
 
-void CShowPictureWidget::OnPrevious()
+void CShowPictureWidget::Rescale()
 {
-    if (m_nIndex > 0) {
-        Show(m_chn, m_nIndex - 1);
-        emit picture_changed(m_chn, m_nIndex);
+    m_zoom = kZoomMin;
+    m_nOffsetX = 0;
+    m_nOffsetY = 0;
+    m_shown = m_source.isNull() ? QPixmap()
+                                : m_source.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void CShowPictureWidget::ClampOffset()
+{
+    if (m_shown.isNull()) {
+        m_nOffsetX = 0;
+        m_nOffsetY = 0;
+        return;
     }
+    if (m_nOffsetX > 0)
+        m_nOffsetX = 0;
+    if (m_nOffsetY > 0)
+        m_nOffsetY = 0;
+    if (m_nOffsetX + m_shown.width() < width())
+        m_nOffsetX = width() - m_shown.width();
+    if (m_nOffsetY + m_shown.height() < height())
+        m_nOffsetY = height() - m_shown.height();
 }
 
-void CShowPictureWidget::OnNext()
-{
-    const auto it = m_pictures.find(m_chn);
-    if (it != m_pictures.end() && m_nIndex + 1 < static_cast<int>(it->second.size())) {
-        Show(m_chn, m_nIndex + 1);
-        emit picture_changed(m_chn, m_nIndex);
-    }
-}
-
-QRectF CShowPictureWidget::PictureRect() const
-{
-    if (m_image.isNull() || width() <= 0 || height() <= 0)
-        return QRectF();
-    const QSizeF fitted = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio) * m_zoom;
-    const QPointF topLeft((width() - fitted.width()) / 2 + m_pan.x(), (height() - fitted.height()) / 2 + m_pan.y());
-    return QRectF(topLeft, fitted);
-}
-
-void CShowPictureWidget::ClampPan()
-{
-    // The zoomed picture never leaves a gap it could cover.
-    const QSizeF fitted = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio) * m_zoom;
-    const double mx = qMax(0.0, (fitted.width() - width()) / 2);
-    const double my = qMax(0.0, (fitted.height() - height()) / 2);
-    m_pan.setX(qBound(-mx, m_pan.x(), mx));
-    m_pan.setY(qBound(-my, m_pan.y(), my));
-}
-
-void CShowPictureWidget::paintEvent(QPaintEvent*)
+void CShowPictureWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0x10, 0x16, 0x20));
-    if (m_image.isNull())
-        return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(PictureRect(), m_image);
+    painter.fillRect(rect(), QColor(0x0f, 0x17, 0x21));
+    if (!m_shown.isNull())
+        painter.drawPixmap(m_nOffsetX, m_nOffsetY, m_shown);
+    QWidget::paintEvent(event);
 }
 
-void CShowPictureWidget::wheelEvent(QWheelEvent* event)
+void CShowPictureWidget::resizeEvent(QResizeEvent* event)
 {
-    if (m_image.isNull())
-        return;
-    const QRectF before = PictureRect();
-    const double old = m_zoom;
-    m_zoom = qBound(1.0, event->angleDelta().y() > 0 ? m_zoom * kZoomStep : m_zoom / kZoomStep, kMaxZoom);
-    if (m_zoom == old)
-        return;
-    // Keep the point under the pointer in place.
-    const QPointF pointer = event->position();
-    const QPointF rel = (pointer - before.topLeft()) / old;
-    const QRectF after = PictureRect();
-    m_pan += pointer - (after.topLeft() + rel * m_zoom);
-    ClampPan();
-    update();
-    event->accept();
+    Rescale();
+    m_pUnreadable->setGeometry(0, height() / 2 - 20, width(), 40);
+    QWidget::resizeEvent(event);
 }
 
 void CShowPictureWidget::mousePressEvent(QMouseEvent* event)
 {
-    m_lastPos = event->pos();
+    QWidget::mousePressEvent(event);
+    m_lastPoint = event->localPos().toPoint();
 }
 
 void CShowPictureWidget::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouse_move();
-    if (!(event->buttons() & Qt::LeftButton) || m_zoom <= 1.0)
-        return;
-    m_pan += event->pos() - m_lastPos;
-    m_lastPos = event->pos();
-    ClampPan();
-    update();
+    if (event->buttons() & Qt::LeftButton) {
+        setCursor(Qt::ClosedHandCursor);
+        const QPoint at = event->localPos().toPoint();
+        m_nOffsetX += at.x() - m_lastPoint.x();
+        m_nOffsetY += at.y() - m_lastPoint.y();
+        m_lastPoint = at;
+        ClampOffset();
+        repaint();
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
-void CShowPictureWidget::resizeEvent(QResizeEvent*)
+void CShowPictureWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_pInfo->move(8, 8);
-    m_pPrev->move(8, (height() - m_pPrev->height()) / 2);
-    m_pNext->move(width() - m_pNext->width() - 8, (height() - m_pNext->height()) / 2);
-    ClampPan();
+    QWidget::mouseReleaseEvent(event);
+    setCursor(Qt::ArrowCursor);
+}
+
+void CShowPictureWidget::wheelEvent(QWheelEvent* event)
+{
+    QWidget::wheelEvent(event);
+    const QPoint p = event->position().toPoint();
+    const double old = m_zoom;
+    if (event->angleDelta().y() > 0) {
+        m_zoom += kZoomStep;
+        if (m_zoom > kZoomMax - kZoomStep)
+            m_zoom = kZoomMax;
+    } else {
+        m_zoom -= kZoomStep;
+        if (m_zoom < kZoomMin + kZoomStep)
+            m_zoom = kZoomMin;
+    }
+    // The picture point under the pointer stays under it.
+    const double r = m_zoom / old;
+    m_nOffsetX = p.x() - static_cast<int>((p.x() - m_nOffsetX) * r);
+    m_nOffsetY = p.y() - static_cast<int>((p.y() - m_nOffsetY) * r);
+    if (!m_source.isNull())
+        m_shown = m_source.scaled(static_cast<int>(width() * m_zoom), static_cast<int>(height() * m_zoom),
+            Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ClampOffset();
+    repaint();
 }

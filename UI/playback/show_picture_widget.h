@@ -1,33 +1,39 @@
 #pragma once
-// The picture viewer of the playback page: one picture of a local picture
-// search at a time, fitted to the widget; the wheel zooms around the
-// pointer (1 to 8 times), a drag pans the zoomed picture, the arrow buttons
-// step through the channel's pictures.
+// The picture viewer of the playback page, in place of the panes while it
+// shows local pictures: one picture at a time stretched to the widget,
+// previous and next through all pictures of all channels, the wheel zooms
+// (1 to 5 times in half steps) about the pointer and a drag pans the
+// zoomed picture, which always covers the widget.
 
-#include <QImage>
-#include <QPointF>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
 #include <QWidget>
 
 #include "video/playback_types.h"
 
 class QLabel;
-class QPushButton;
+
+namespace Ui {
+class CShowPictureWidget;
+}
 
 class CShowPictureWidget : public QWidget {
     Q_OBJECT
 
 public:
     explicit CShowPictureWidget(QWidget* parent = nullptr);
+    ~CShowPictureWidget() override;
 
-    void SetPictureMap(const CHN_SNAP_MAP& pictures);
+    void SetPictureMap(CHN_SNAP_MAP& pictures);
     void ClearPictures();
-    CHN_ID CurrentChannel() const { return m_chn; }
+
+    CHN_ID CurrentChannel() const;
     int CurrentIndex() const { return m_nIndex; }
     double Zoom() const { return m_zoom; }
-    QPointF Pan() const { return m_pan; }
-    bool HasPicture() const { return !m_image.isNull(); }
-    // The picture's rectangle in the widget.
-    QRectF PictureRect() const;
+    QPoint Offset() const { return QPoint(m_nOffsetX, m_nOffsetY); }
+    bool HasPicture() const { return !m_source.isNull(); }
+    QSize ShownSize() const { return m_shown.size(); }
 
 signals:
     void picture_changed(CHN_ID chn, int index);
@@ -35,28 +41,37 @@ signals:
 
 public slots:
     void PicturePreview(CHN_ID chn, int index);
-    void OnPrevious();
-    void OnNext();
+
+private slots:
+    void on_btnPrev_clicked();
+    void on_btnNext_clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Show(CHN_ID chn, int index);
-    void ClampPan();
+    void ShowPicture(int index);
+    void LoadPicture(const CSnapBean& snap);
+    void TakeChannel(CHN_SNAP_MAP::const_iterator channel);
+    void Rescale();
+    void ClampOffset();
 
-    CHN_SNAP_MAP m_pictures;
-    CHN_ID m_chn = -1;
+    Ui::CShowPictureWidget* ui;
+    CHN_SNAP_MAP m_pictureMap;
+    CHN_SNAP_MAP::const_iterator m_curChannel;
+    QList<CSnapBean> m_curList;
     int m_nIndex = -1;
-    QImage m_image;
+    QPixmap m_source;
+    QPixmap m_shown;
+    int m_nOffsetX = 0;
+    int m_nOffsetY = 0;
+    QPoint m_lastPoint;
     double m_zoom = 1.0;
-    QPointF m_pan;
-    QPoint m_lastPos;
-    QLabel* m_pInfo = nullptr;
-    QPushButton* m_pPrev = nullptr;
-    QPushButton* m_pNext = nullptr;
+    // Says so when a picture's file cannot be read.
+    QLabel* m_pUnreadable = nullptr;
 };

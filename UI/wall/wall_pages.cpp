@@ -6,8 +6,7 @@
 
 namespace {
 
-const PageRegistrar kWall({TAB_PAGE_WALL, 4,
-    [] { return QCoreApplication::translate("ModuleBtn", "QV Video Wall"); },
-    PageFactory<WallForm>()});
+const PageRegistrar kWall({ TAB_PAGE_WALL, 4,
+    [] { return QCoreApplication::translate("ModuleBtn", "QV Video Wall"); }, PageFactory<WallForm>() });
 
 } // namespace

@@ -1,34 +1,78 @@
 #include "wall/wall_select_dlg.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QListView>
+
+#include "common/txt_err_code.h"
+#include "kit/pop_info.h"
+#include "service_manager.h"
+#include "ui_wall_select_dlg.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_types.h"
 
 WallSelectDlg::WallSelectDlg(QWidget* parent)
-    : DialogEx(parent)
-    , m_pText(new QLabel(this))
+    : QDialog(parent)
+    , ui(new Ui::WallSelectDlg)
+    , m_pScene(new WallScene(true))
 {
-    setWindowTitle(tr("Play To Video Wall"));
-    SetMaxEnabled(false);
-    resize(360, 160);
-    m_pText->setObjectName(QStringLiteral("lblWallSelect"));
-    m_pText->setAlignment(Qt::AlignCenter);
-    m_pText->setText(tr("No video wall is configured."));
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    // Nothing to choose yet: only a cancel leaves the dialog.
-    ok->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 40, 10, 10);
-    layout->addWidget(m_pText, 1);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui->setupUi(this);
+    m_pScene->setObjectName(QStringLiteral("oWallArea"));
+    ui->canvasLayout->addWidget(m_pScene, 1);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->btnOK->setObjectName(QStringLiteral("btnOk"));
+    ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    ui->comboBox->setView(new QListView(ui->comboBox));
+    m_pScene->m_nSceneMode = SCENE_MODE_SELECT;
+    ui->comboBox->clear();
+    std::list<CVideoWallInfo> walls;
+    CServiceManager::GetInstance()->VideoWallGetList(walls);
+    for (const CVideoWallInfo& wall : walls)
+        ui->comboBox->addItem(QString::fromStdString(wall.name), QVariant::fromValue<qlonglong>(wall.id));
+    ui->comboBox->setCurrentIndex(-1);
+    connect(ui->comboBox, QOverload<int>::of(&QComboBox::activated), this, &WallSelectDlg::OnSelWall);
+}
+
+WallSelectDlg::~WallSelectDlg()
+{
+    delete ui;
+}
+
+void WallSelectDlg::OnSelWall(int index)
+{
+    const WALL_ID wallId = ui->comboBox->itemData(index).toLongLong();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallInfo wall;
+    if (const int rc = svc->VideoWallGetWall(wallId, wall)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    CADUCapability cap;
+    svc->VideoWallGetCap(wall, cap);
+    CVideoWallScene scene;
+    if (const int rc = svc->VideoWallGetCurScene(wallId, wall.wallType, scene)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    // Windows are chosen here, never moved; LED areas are not drawn.
+    for (CVideoWallSceneWndBean& wnd : scene.windows)
+        wnd.locked = 1;
+    scene.leds.clear();
+    m_pScene->SetWallInfo(wall, cap);
+    m_pScene->SetScene(scene);
+}
+
+void WallSelectDlg::on_btnOK_clicked()
+{
+    WallPane* pane = m_pScene->GetCurPane();
+    if (!pane) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(PopMsg::TYPE_INFO, tr("Please select a window that is bound to a decoding channel.")));
+        return;
+    }
+    m_pSelPane = pane;
+    accept();
+}
+
+void WallSelectDlg::on_btnCancel_clicked()
+{
+    reject();
 }

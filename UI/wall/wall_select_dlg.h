@@ -1,23 +1,36 @@
 #pragma once
-// The modal choice of a video wall and one of its bound windows, for sending
-// a pane's live view to the wall. Until walls can be defined the dialog says
-// that none is configured, and no window can be chosen.
+// The modal choice of a wall window to hand a live view to: the operator
+// picks a wall and, on a read-only drawing of its current scene, the window
+// and sub-window that takes the video.
 
-#include "kit/dialog_ex.h"
+#include <QDialog>
 
-class QLabel;
 class WallPane;
+class WallScene;
+namespace Ui {
+class WallSelectDlg;
+}
 
-class WallSelectDlg : public DialogEx {
+class WallSelectDlg : public QDialog {
     Q_OBJECT
 
 public:
     explicit WallSelectDlg(QWidget* parent = nullptr);
+    ~WallSelectDlg() override;
 
-    // The chosen wall window, null when none was chosen.
+    // The chosen sub-window; it belongs to the dialog's canvas and lives as long as the dialog.
     WallPane* GetSelPane() const { return m_pSelPane; }
+    WallScene* GetScene() const { return m_pScene; }
+
+public slots:
+    void OnSelWall(int index);
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
 
 private:
+    Ui::WallSelectDlg* ui;
+    WallScene* m_pScene;
     WallPane* m_pSelPane = nullptr;
-    QLabel* m_pText;
 };

@@ -1,6 +1,4 @@
 // Hands the video panes the wall window a live view goes to.
-#include <QPointer>
-
 #include "video/video_hooks.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_select_dlg.h"
@@ -14,10 +12,13 @@ const bool kSelectWallHook = [] {
         selection.accepted = dialog.exec() == QDialog::Accepted;
         if (selection.accepted) {
             if (WallPane* pane = dialog.GetSelPane()) {
-                QPointer<WallPane> target(pane);
-                selection.playTrans = [target](N_HWND hWnd) {
-                    if (target)
-                        target->PlayTransFromWnd(hWnd);
+                // The dialog and its canvas go before the pane hands over:
+                // the sub-window is kept by its ids.
+                const WALL_ID wall = pane->GetWallId();
+                const qint64 wnd = pane->GetWndId();
+                const int index = pane->GetSubWndIndex();
+                selection.playTrans = [wall, wnd, index](N_HWND hWnd) {
+                    WallPane::PlayTransTo(hWnd, wall, wnd, index);
                 };
             }
         }

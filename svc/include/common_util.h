@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -77,6 +78,14 @@ public:
 
     // Panes a window layout (tagVideoLayout 0 to 20) shows; 0 for any other value.
     static int GetWndCountByViewLayout(int layout);
+    // The pixel size of one screen in an output format (0-26); false, the sizes
+    // untouched, for any other value.
+    static bool GetRealPixel(int format, int& width, int& height);
+    // The stream to play for a stream choice in a window of the layout: 255
+    // (automatic) becomes the one the layout's pane count suits, any other
+    // choice stays. The wall variant is for a wall window's decoder.
+    static int SwitchStreamId(int layout, int stream);
+    static int SwitchWallStreamId(int layout, int stream);
     // A folder or file path as the configuration keeps it: absolute, without
     // "." and ".." steps or doubled separators, a folder's trailing separator
     // kept. 0, or SVC_ERR_INVALID_ARG (result empty) for an empty or relative path.
@@ -102,4 +111,7 @@ public:
     // How many recorded seconds one second of play covers at a speed
     // (tagPlaybackSpeed); negative backwards, 1 for an unknown code.
     static double GetPlaybackSpeedMagnification(int speed);
+    // The first and the last second of a local day (00:00:00 and 23:59:59);
+    // an invalid date gives -1 for both.
+    static void GetDayBeginEndTime(const QDate& day, long long& begin, long long& end);
 };

@@ -88,6 +88,8 @@ public:
     int interfaceType = 0;   // input port: tagPortInterface
     std::list<int> formats;  // decoding channel: output formats it supports, ascending
     int outputFormat = VIDEO_FORMAT_NONE; // decoding channel: the current one
+    // Decoding channel: the window layouts (tagVideoLayout) a window on it may take.
+    std::list<int> layouts;
     long long logicOrgId = 0;
     // Video channel: streams it offers (1 main, 2 also sub, 3 also third).
     int streamCount = 0;

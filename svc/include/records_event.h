@@ -55,6 +55,14 @@
 //                                lParam[0] const std::list<CBatchTaskResult>*
 //   EVENT_SERVICE_ERROR          a service error no page asked for; lParam[1] error code
 //
+// EVENT_GROUP_DECODER:
+//   EVENT_DECODER_STATUS_CHANGED lParam[0] the decoding device, lParam[1] its new status
+//
+// EVENT_GROUP_WALL_RES:
+//   EVENT_WALL_WINDOWS_CHANGED   lParam[0] const std::list<CVideoWallObjChange>* (the
+//                                windows and their walls), lParam[1] WALL_CHANGE_...
+//   EVENT_WALL_ALARM_LINK_ENDED  lParam[0] the wall, lParam[1] the window
+//
 // EVENT_GROUP_PUSH:
 //   EVENT_PUSH_RENEWAL           renew the push subscription (SubscribePushInfo); when
 //                                that fails, log in again. lParam[0] RELOGIN_... reason

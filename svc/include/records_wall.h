@@ -1,13 +1,248 @@
 #pragma once
-// Video walls as the keyboard tables name them: a wall of a decoding device.
+// Video walls: a wall's definition, the limits of its decoding device, its
+// current scene of windows and sub-windows, and the requests of the wall
+// operations (service_manager.h, "Video walls").
+//
+// Positions on a wall are in position units: one physical screen is
+// WALL_POS_UNITS_PER_SCREEN wide and high, so a wall of C columns and R rows
+// spans 0 .. C x 10080 by 0 .. R x 10080. Rectangles are left, top, right,
+// bottom with right = left + width: neighbouring screens share an edge value.
 
+#include <list>
+#include <map>
 #include <string>
 
 #include "svc_types.h"
 
+constexpr int WALL_POS_UNITS_PER_SCREEN = 10080;
+
+// CVideoWallInfo::wallType.
+enum tagVideoWallType {
+    VIDEO_WALL_TYPE_DC = 0, // a decoder wall
+    VIDEO_WALL_TYPE_QV = 1, // a wall controller's wall ("adu")
+    VIDEO_WALL_TYPE_CARD = 2 // a decoding-card wall
+};
+
+// The resource of a sequence display: one window, or the whole scene.
+enum tagResourceType { RESOURCE_TYPE_WINDOW = 0, RESOURCE_TYPE_SCENE = 1 };
+
+// CVideoWallSceneSubWndInfo::playStatus.
+enum tagWallPlayStatus {
+    WALL_PLAY_IDLE = 0,
+    WALL_PLAY_LIVE = 2,
+    WALL_PLAY_PLAYBACK = 4,
+    WALL_PLAY_ALARM_LINK = 10 // an alarm-linked live
+};
+
+// CVideoWallLiveParam::liveType.
+constexpr int WALL_LIVE_TYPE_ALARM_LINK = 10;
+constexpr int WALL_LIVE_TYPE_SIGNAL_SOURCE = 11;
+// CVideoWallSceneSubWndInfo::sourceKind of a decoder's signal input.
+constexpr int WALL_SOURCE_KIND_SIGNAL = 8;
+
+// A wall definition.
 class CVideoWallInfo {
 public:
     WALL_ID id = -1;
-    std::string name; // UTF-8
+    int wallType = VIDEO_WALL_TYPE_DC; // tagVideoWallType
     long long devId = 0; // the decoding device that drives it
+    long long reserved = 0;
+    int reservedFlag = 0;
+    std::string name; // UTF-8
+    int columns = 0;
+    int rows = 0;
+    int screenFormat = VIDEO_FORMAT_NONE; // output format of one screen (0-26)
+    // Screen number (row x columns + column + 1) -> bound decoding channel;
+    // screens absent from the map are not bound.
+    std::map<long long, long long> bindings;
+    std::map<long long, long long> splices; // kept with the record
+    // Non-zero: the four pixel sizes describe the screens instead of the format.
+    int customSize = 0;
+    int screenWidth = 0; // every column but the last
+    int screenHeight = 0; // every row but the last
+    int lastColumnWidth = 0;
+    int lastRowHeight = 0;
+};
+
+// The limits of a wall's decoding device (VideoWallGetCap).
+class CADUCapability {
+public:
+    int windowLimit = 0; // most windows (QV walls: panes, scaled by the canvas)
+    int minWindowWidth = 0; // pixels; 0 with the height: no minimum
+    int minWindowHeight = 0;
+    int ledLimit = 0;
+    int ledLines = 0;
+    int ledBytes = 0;
+    int overlap = 0; // non-zero: windows may overlap
+    // 0 no window splits; 1 only a window within one screen; else every window.
+    int splitMode = 0;
+    int freeWindow = 0; // non-zero: windows move, resize, stack and lock
+    // 0 no opening; 1 the screen under the top-left corner; 2 whole screens
+    // (QV walls); 3 the dragged rectangle (QV walls).
+    int openMode = 0;
+    std::list<int> formats; // output formats the device drives
+    std::list<int> ledFonts;
+    int ledFlags = 0;
+};
+
+// One sub-window of a window.
+class CVideoWallSceneSubWndInfo {
+public:
+    int index = 0; // position in the window's layout, from 0
+    CHN_ID chnId = 0; // bound channel; 0 or less: none
+    int sourceKind = 0; // WALL_SOURCE_KIND_SIGNAL for a decoder input
+    int stream = 0;
+    int playStatus = WALL_PLAY_IDLE; // tagWallPlayStatus
+    // A playback's or alarm-linked live's task, returned when it starts and
+    // passed back to stop it; 0 after a stop, -1 after a failed alarm link.
+    int taskNo = 0;
+    int reserved = 0;
+    int preset = 0; // the preset last called; 0 after a stop
+
+    bool operator==(const CVideoWallSceneSubWndInfo& o) const
+    {
+        return index == o.index && chnId == o.chnId && sourceKind == o.sourceKind && stream == o.stream
+            && playStatus == o.playStatus && taskNo == o.taskNo && reserved == o.reserved && preset == o.preset;
+    }
+    bool operator!=(const CVideoWallSceneSubWndInfo& o) const { return !(*this == o); }
+};
+
+// A window as written with VideoWallAddSceneWnd and VideoWallEditSceneWnd.
+class CVideoWallSceneWndInfo {
+public:
+    long long wndId = 0; // given by the service; local scenes number their own -1, -2 ...
+    int hidden = 0; // non-zero on QV and card walls: the window gets no widget
+    int wndNo = 0; // number shown to the operator, from 1
+    int locked = 0;
+    std::string name; // UTF-8
+    int layout = 0; // tagVideoLayout
+    int layer = 0; // stacking order, higher on top
+    int reserved1 = 0;
+    // Position units: left, top, right, bottom.
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int reserved2 = 0;
+    // The screen's decoding channel (opening mode 1) or the wall's decoding device.
+    long long resId = 0;
+    int reserved3 = 0;
+    int maximized = 0;
+
+    bool operator==(const CVideoWallSceneWndInfo& o) const
+    {
+        return wndId == o.wndId && hidden == o.hidden && wndNo == o.wndNo && locked == o.locked && name == o.name
+            && layout == o.layout && layer == o.layer && reserved1 == o.reserved1 && left == o.left && top == o.top
+            && right == o.right && bottom == o.bottom && reserved2 == o.reserved2 && resId == o.resId
+            && reserved3 == o.reserved3 && maximized == o.maximized;
+    }
+    bool operator!=(const CVideoWallSceneWndInfo& o) const { return !(*this == o); }
+};
+
+// A window with its sequence display and sub-windows, as the service fills it.
+class CVideoWallSceneWndBean : public CVideoWallSceneWndInfo {
+public:
+    COMMON_ID seqId = 0; // above 0 while a sequence resource runs on the window
+    int reserved4 = 0;
+    int seqPaused = 0; // 1 after a pause, 0 after a resume
+    std::map<int, CVideoWallSceneSubWndInfo> subWnds; // by index
+
+    bool operator==(const CVideoWallSceneWndBean& o) const
+    {
+        return CVideoWallSceneWndInfo::operator==(o) && seqId == o.seqId && reserved4 == o.reserved4
+            && seqPaused == o.seqPaused && subWnds == o.subWnds;
+    }
+    bool operator!=(const CVideoWallSceneWndBean& o) const { return !(*this == o); }
+};
+
+// A virtual LED text area of a scene; the canvas keeps the records only.
+class CVideoWallLEDBean {
+public:
+    COMMON_ID ledId = 0;
+    int enabled = 1;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int fontSize = 2; // 0-6; 7 automatic
+    int autoSize = 0;
+    std::string content; // UTF-8, lines separated by carriage returns
+};
+
+// The arrangement of one wall.
+class CVideoWallScene {
+public:
+    long long reserved1 = 0;
+    long long reserved2 = 0;
+    std::string name; // UTF-8
+    std::string remark;
+    int reserved3 = 0;
+    WALL_ID wallId = 0;
+    long long reserved4 = 0;
+    long long reserved5 = 0;
+    long long reserved6 = 0;
+    COMMON_ID sceneId = 0;
+    int seqKind = 0; // 1: one sequence resource runs over the whole scene
+    COMMON_ID seqId = 0;
+    long long reserved7 = 0;
+    std::list<CVideoWallLEDBean> leds;
+    std::list<CVideoWallSceneWndBean> windows;
+};
+
+// A live request for one sub-window.
+class CVideoWallLiveParam {
+public:
+    WALL_ID wallId = 0;
+    long long wndId = 0;
+    int subWndIndex = 0;
+    CHN_ID chnId = 0;
+    int stream = 0;
+    int reserved1 = 0;
+    std::string text1;
+    std::string text2;
+    std::string text3;
+    int taskNo = 0; // written by the service for an alarm-linked live
+    int liveType = 0; // WALL_LIVE_TYPE_ALARM_LINK, WALL_LIVE_TYPE_SIGNAL_SOURCE, else 0
+    int reserved2 = 0;
+    int sourceKind = 0;
+};
+
+// A stop request for one sub-window, or a window's sequence display.
+class CVideoWallStopParam {
+public:
+    WALL_ID wallId = 0;
+    long long wndId = 0;
+    int subWndIndex = 0;
+    int seqFlag = 0; // 1: stop the window's sequence display
+};
+
+// A playback request for one sub-window.
+class CVideoWallPlaybackParam {
+public:
+    WALL_ID wallId = 0;
+    long long wndId = 0;
+    int subWndIndex = 0;
+    CHN_ID chnId = 0;
+    unsigned int begin = 0; // seconds since 1970
+    unsigned int end = 0;
+    int reserved1 = 0;
+    int recordType = 18; // all recordings
+    int recordSrc = 0;
+    int taskNo = 0; // written by the service
+};
+
+// The alarm window as the client keeps it (AlarmLinkQv.ini).
+class CRTWndIniInfo {
+public:
+    WALL_ID wallId = -1;
+    long long wndId = -1;
+    int paneLayout = 0; // tagVideoLayout
+};
+
+// One entry of the window change event (EVENT_WALL_WINDOWS_CHANGED).
+class CVideoWallObjChange {
+public:
+    long long id = 0; // the window
+    WALL_ID wallId = 0; // 0: any wall
+    long long reserved = 0;
 };

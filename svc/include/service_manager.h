@@ -20,6 +20,7 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_camcfg.h"
+#include "records_osd.h"
 #include "records_av.h"
 #include "records_cloud.h"
 #include "records_device.h"
@@ -482,8 +483,62 @@ public:
 
     // ---- Video walls (records_wall.h) ----
     // The walls a decoding device drives; SVC_ERR_NOT_FOUND for an unknown device.
+    // Devices without a defined wall give one per four outputs, named for the keyboard.
     int VideoWallGetListOfDev(long long devId, std::list<CVideoWallInfo>& walls);
     int VideoWallGetWall(WALL_ID id, CVideoWallInfo& wall);
+    // Every defined wall, in id order.
+    int VideoWallGetList(std::list<CVideoWallInfo>& walls);
+    // The limits of the wall's decoding device; SVC_ERR_NOT_FOUND for an unknown wall.
+    int VideoWallGetCap(const CVideoWallInfo& wall, CADUCapability& cap);
+    // The window layouts a wall controller's windows may take.
+    int AduGetLayoutItems(long long devId, std::list<int>& layouts);
+    // The wall's current scene: each window and its sub-windows with what they play.
+    // Every change below raises EVENT_WALL_WINDOWS_CHANGED (EVENT_GROUP_WALL_RES)
+    // for the windows it touched, whoever made it. Changes on a wall whose
+    // decoding device is offline give SVC_ERR_DECODER_OFFLINE; reads still answer.
+    // Unknown walls and windows: SVC_ERR_NOT_FOUND.
+    int VideoWallGetCurScene(WALL_ID wallId, int wallType, CVideoWallScene& scene);
+    int VideoWallGetLEDList(WALL_ID wallId, std::list<CVideoWallLEDBean>& leds);
+    // Fills the new window's id. SVC_ERR_INVALID_ARG for a rectangle off the wall
+    // or over a screen without a decoding channel, SVC_ERR_DECODE_LIMIT beyond the
+    // device's windows, SVC_ERR_WINDOW_OVERLAP over another window where windows
+    // may not overlap, SVC_ERR_OUTPUT_IN_USE for a decoder wall's output that
+    // shows a window already. Sub-windows come idle, one per pane of the layout.
+    int VideoWallAddSceneWnd(WALL_ID wallId, CVideoWallSceneWndInfo& wnd);
+    // Takes every field of the record but the sub-windows; the same refusals.
+    int VideoWallEditSceneWnd(WALL_ID wallId, const CVideoWallSceneWndInfo& wnd);
+    // Each entry answered in its result; 0 when the call was taken.
+    int VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskResult>& wnds);
+    int VideoWallGetSceneWnd(WALL_ID wallId, long long wndId, CVideoWallSceneWndBean& wnd);
+    int VideoWallSetLayer(WALL_ID wallId, long long wndId, int layer);
+    // A layout the window's output (or the controller) does not offer: SVC_ERR_INVALID_ARG.
+    // Sub-windows beyond the new pane count stop and go.
+    int VideoWallSetLayout(WALL_ID wallId, long long wndId, int layout);
+    int VideoWallSetLocked(WALL_ID wallId, long long wndId, int locked);
+    int VideoWallMaxWnd(WALL_ID wallId, long long wndId, int maximize);
+    int VideoWallMaxSubWnd(WALL_ID wallId, long long wndId, int subWnd, int maximize);
+    // Play on a sub-window, kept in its record (play status, channel, stream,
+    // task number). Refusals per camera: SVC_ERR_NOT_FOUND, the channel's offline
+    // code, SVC_ERR_NO_PERMISSION without the live right. StartLive is the
+    // alarm-linked live: it writes param.taskNo.
+    int VideoWallRealPlay(CVideoWallLiveParam& param);
+    int VideoWallStartLive(CVideoWallLiveParam& param);
+    int VideoWallStopPlay(WALL_ID wallId, long long wndId, int subWnd);
+    // The task number must be the sub-window's (SVC_ERR_NOT_FOUND otherwise).
+    int VideoWallStopLinkLive(WALL_ID wallId, long long wndId, int subWnd, int taskNo);
+    int VideoWallPlaybackByTime(CVideoWallPlaybackParam& param);
+    int VideoWallStopPlayback(WALL_ID wallId, long long wndId, int subWnd, int taskNo);
+    // bind 0 unbinds: the sub-window stops and forgets its channel.
+    int VideoWallSubWndBindChn(WALL_ID wallId, long long wndId, int subWnd, CHN_ID chnId, int stream, int bind);
+    // The live channel of a video pane's window goes to the sub-window; SVC_ERR_NOT_FOUND
+    // when the pane plays nothing live.
+    int AvPlayTransByWnd(N_HWND hwnd, WALL_ID wallId, long long wndId, int subWnd, int& taskNo);
+    // Sequence display of a sequence resource on one window (id: the window) or the
+    // whole scene (id: the scene), tagResourceType.
+    int VideoWallStartSeqDisplay(WALL_ID wallId, COMMON_ID id, COMMON_ID seqId, int resType);
+    int VideoWallPauseSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
+    int VideoWallResumeSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
+    int VideoWallStopSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
 
     // ---- Cloud devices (records_cloud.h) ----
     // The cloud account this client works with (SVC_ERR_WRONG_CREDENTIALS);
@@ -693,6 +748,22 @@ public:
     int DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& capability);
     int DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
     int DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams);
+    // On-screen display (records_osd.h), kept like the image values and drawn
+    // into the channel's pictures. A write is refused with SVC_ERR_INVALID_ARG
+    // for another area or slot count, a position outside 0-9999, a content
+    // type, format id, font size or alignment neither offered nor already
+    // held, or a text that is not zero-terminated UTF-8; the areas' second
+    // word stays as held. A camera without OSD answers SVC_ERR_NOT_SUPPORTED
+    // to the writes.
+    int DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& capability);
+    int DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents);
+    int DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents);
+    int DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style);
+    int DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style);
+    // The preview areas of a window: the library keeps the address (nullptr
+    // forgets it; so does AvStopPlay) and, on the UI thread whenever it paints
+    // the window, draws each shown area with text and sizes its rectangle.
+    int AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS]);
 
     // ---- People counting (records_passenger.h) ----
     // A device's elements: its video channels as camera elements, each with

@@ -175,6 +175,8 @@ constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, 
 constexpr int EVENT_ALARM_LIVE_VIEW = 42; // an alarm with live-view linkage
 // AlarmFindAlarmSnapShotURL: the alarm took no pictures.
 constexpr int SVC_ERR_NO_ALARM_PICTURE = 2057;
+// ... the same answer in its older form, still given for some devices.
+constexpr int SVC_ERR_NO_ALARM_PICTURE_OLD = 20;
 // Saved views (EVENT_GROUP_VIEW) and sequence resources (EVENT_GROUP_SEQUENCE)
 // added, changed or removed.
 constexpr int EVENT_VIEWS_CHANGED = 59;
@@ -186,3 +188,18 @@ constexpr int BROADCAST_CHANNEL_LIMIT = 128;
 constexpr int EVENT_BROADCAST_CHANGED = 39;
 constexpr int BROADCAST_CHANGE_STATE = 0; // its audio failed or came back
 constexpr int BROADCAST_CHANGE_REMOVED = 1; // the channel left the site
+
+// Video walls (records_wall.h).
+constexpr int SVC_ERR_DECODE_LIMIT = 18; // the wall's decoder takes no more windows
+constexpr int SVC_ERR_OUTPUT_IN_USE = 2043; // the decoding output already shows a window
+constexpr int SVC_ERR_DECODER_OFFLINE = 2059; // the decoding device is offline; also its status
+constexpr int SVC_ERR_WINDOW_OVERLAP = 2094; // windows may not overlap on this wall
+// EVENT_GROUP_DECODER
+constexpr int EVENT_DECODER_STATUS_CHANGED = 41; // a decoding device went offline or came back
+// EVENT_GROUP_WALL_RES
+constexpr int EVENT_WALL_WINDOWS_CHANGED = 47; // windows of a wall added, deleted or changed
+constexpr int EVENT_WALL_ALARM_LINK_ENDED = 50; // an alarm-linked live on a wall ended
+// EVENT_WALL_WINDOWS_CHANGED's kind (lParam[1]).
+constexpr int WALL_CHANGE_ADDED = 0;
+constexpr int WALL_CHANGE_DELETED = 1;
+constexpr int WALL_CHANGE_MODIFIED = 2;

@@ -61,3 +61,14 @@ double CCommonUtil::GetPlaybackSpeedMagnification(int speed)
         return 1;
     }
 }
+
+void CCommonUtil::GetDayBeginEndTime(const QDate& day, long long& begin, long long& end)
+{
+    if (!day.isValid()) {
+        begin = -1;
+        end = -1;
+        return;
+    }
+    begin = QDateTime(day, QTime(0, 0, 0)).toSecsSinceEpoch();
+    end = QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch();
+}

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "sim_camcfg.h"
 #include "sim_core.h"
 #include "sim_persist.h"
 
@@ -42,6 +43,7 @@ void CServiceManager::DelInstance()
         g_instance = nullptr;
     }
     SimCore::Destroy();
+    sim::SimCamCfg::ForgetPictures(); // a new run knows nothing of the old one's pictures
     delete instance;
 }
 

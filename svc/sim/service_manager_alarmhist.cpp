@@ -19,7 +19,6 @@ sim::SimAlarmHistory& History()
     return SimCore::Instance().AlarmHistory();
 }
 
-constexpr int kPicturesPerAlarm = 3;
 const char* const kPictureScheme = "alarmpic:";
 
 // Video alarms of a camera take pictures; device and system alarms do not.
@@ -102,7 +101,8 @@ int CServiceManager::AlarmFindAlarmSnapShotURL(long long sourceId, N_TIME_T alar
     pictures.clear();
     if (!TakesPictures(alarmType, sourceId))
         return SVC_ERR_NO_ALARM_PICTURE;
-    for (int i = 0; i < kPicturesPerAlarm; ++i) {
+    const int count = History().PicturesPerAlarm();
+    for (int i = 0; i < count; ++i) {
         CAlarmSnapshotPic pic;
         pic.url = QStringLiteral("%1%2/%3/%4/%5")
                       .arg(QLatin1String(kPictureScheme))

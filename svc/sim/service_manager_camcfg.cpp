@@ -1,8 +1,10 @@
-// CServiceManager: a camera channel's image values and stream encoding.
+// CServiceManager: a camera channel's image values, stream encoding and on-screen display.
 #include "service_manager.h"
 
 #include "sim_camcfg.h"
 #include "sim_core.h"
+#include "sim_osd_areas.h"
+#include "svc_codes.h"
 
 using sim::SimCore;
 
@@ -51,4 +53,43 @@ int CServiceManager::DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& stre
 {
     CAMCFG_ENTER(chnId);
     return CamCfg().SetStreams(chnId, streams);
+}
+
+int CServiceManager::DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& capability)
+{
+    CAMCFG_ENTER(chnId);
+    return CamCfg().GetOsdCapability(chnId, capability);
+}
+
+int CServiceManager::DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents)
+{
+    CAMCFG_ENTER(chnId);
+    return CamCfg().GetOsdContent(chnId, contents);
+}
+
+int CServiceManager::DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents)
+{
+    CAMCFG_ENTER(chnId);
+    return CamCfg().SetOsdContent(chnId, contents);
+}
+
+int CServiceManager::DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style)
+{
+    CAMCFG_ENTER(chnId);
+    return CamCfg().GetOsdStyle(chnId, style);
+}
+
+int CServiceManager::DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style)
+{
+    CAMCFG_ENTER(chnId);
+    return CamCfg().SetOsdStyle(chnId, style);
+}
+
+int CServiceManager::AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS])
+{
+    SIM_ENTER();
+    if (!hwnd)
+        return SVC_ERR_INVALID_ARG;
+    sim::SetPreviewAreas(hwnd, areas);
+    return SVC_OK;
 }

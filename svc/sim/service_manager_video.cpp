@@ -7,6 +7,7 @@
 #include "sim_core.h"
 #include "sim_frames.h"
 #include "sim_oprules.h"
+#include "sim_osd_areas.h"
 
 using sim::SimCore;
 
@@ -58,6 +59,7 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND hwnd, int stream)
 int CServiceManager::AvStopPlay(N_HWND hwnd)
 {
     SIM_ENTER();
+    sim::ForgetPreviewAreas(hwnd); // their owner may go once its picture stopped
     return Video().Stop(hwnd);
 }
 

@@ -711,6 +711,7 @@ void SimAlarmHistory::Clear()
     m_result.clear();
     m_resultSession = -1;
     m_genDays = kDefaultGeneratedDays;
+    m_pictures = kDefaultPicturesPerAlarm;
     m_path = FilePath();
     m_loaded = true;
     QFile::remove(m_path);

@@ -9,6 +9,8 @@
 // past the limit drops the oldest in chunks and rewrites the file atomically.
 // Each session keeps the result of its last count for Get.
 
+#include <algorithm>
+#include <atomic>
 #include <list>
 #include <map>
 #include <mutex>
@@ -37,6 +39,8 @@ public:
     static constexpr size_t kWriteBatch = 256;
     // Days of generated alarms, today included.
     static constexpr int kDefaultGeneratedDays = 3;
+    // Pictures a video alarm took.
+    static constexpr int kDefaultPicturesPerAlarm = 3;
 
     explicit SimAlarmHistory(SimSite& site);
     ~SimAlarmHistory();
@@ -65,6 +69,8 @@ public:
     size_t StoredCount();
     // 0 turns the generated alarms off (tests that count exactly).
     void SetGeneratedDays(int days);
+    int PicturesPerAlarm() const { return m_pictures.load(); }
+    void SetPicturesPerAlarm(int count) { m_pictures = std::max(0, count); }
 
 private:
     struct Stored {
@@ -98,6 +104,7 @@ private:
     std::vector<std::string> m_pending; // lines not written yet
     std::map<std::pair<long long, long long>, std::vector<CAlarmBean>> m_genCache;
     int m_genDays = kDefaultGeneratedDays;
+    std::atomic<int> m_pictures { kDefaultPicturesPerAlarm };
     size_t m_dropped = 0; // dropped since the file was last rewritten
     long long m_resultSession = -1;
     std::vector<long long> m_result; // ids, newest first

@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 
+#include "sim_osd_areas.h"
 #include "sim_site.h"
 #include "site_data.h"
 #include "svc_codes.h"
@@ -74,17 +75,6 @@ void AddStream(tagVideoStreamInfoList& list, const StreamSpec& s)
     r.tandro = s.tandro;
 }
 
-bool IsRecorder(int type)
-{
-    return type == DEVICE_TYPE_NVR || type == DEVICE_TYPE_CLOUD_NVR || type == DEVICE_TYPE_CLOUD_SHARED_NVR;
-}
-
-bool IsCamera(int type)
-{
-    return type == DEVICE_TYPE_IPC || type == DEVICE_TYPE_CLOUD_IPC || type == DEVICE_TYPE_CLOUD_SHARED_IPC
-        || type == DEVICE_TYPE_IPC_256 || type == DEVICE_TYPE_IPC_1024 || type == DEVICE_TYPE_IPC_2048;
-}
-
 bool Listed(const unsigned int* codes, unsigned int count, unsigned int value)
 {
     return std::find(codes, codes + count, value) != codes + count;
@@ -133,19 +123,59 @@ bool Offered(const tagVideoCapabilityInfo& cap, const tagVideoStreamCapability& 
 
 // What the pictures show, apart from the site's lock: frames are drawn under the video lock.
 std::mutex g_shownMutex;
-std::map<long long, CImageBean> g_shown;
+std::map<long long, PictureSettings> g_shown;
 
 void RememberShown(long long chnId, const CImageBean& image)
 {
     std::lock_guard<std::mutex> lock(g_shownMutex);
-    g_shown[chnId] = image;
+    PictureSettings& p = g_shown[chnId];
+    p.hasImage = true;
+    p.image = image;
+}
+
+void RememberMain(long long chnId, const tagVideoStreamInfoList& list)
+{
+    for (unsigned int i = 0; i < list.count && i < VIDEO_STREAM_RECORDS; ++i) {
+        const tagVideoStreamInfo& r = list.streams[i];
+        if (r.streamType != ENCODE_STREAM_MAIN || r.selector != 0)
+            continue;
+        std::lock_guard<std::mutex> lock(g_shownMutex);
+        PictureSettings& p = g_shown[chnId];
+        p.hasMain = true;
+        p.width = static_cast<int>(r.width);
+        p.height = static_cast<int>(r.height);
+        p.frameRate = static_cast<int>(r.frameRate);
+        p.bitRate = static_cast<int>(r.bitRate);
+        p.format = static_cast<int>(r.encodeType);
+        return;
+    }
 }
 
 std::mutex g_failMutex;
 std::map<std::pair<std::string, long long>, int> g_failures;
+std::map<std::pair<std::string, long long>, int> g_calls; // every call, failed or not
 
-// The channel the call names, or the code that refuses it.
-int FindVideo(const SiteData& site, long long chnId, const SimDevice** dev, const SimChannel** chn)
+} // namespace
+
+bool IsRecorderType(int type)
+{
+    return type == DEVICE_TYPE_NVR || type == DEVICE_TYPE_CLOUD_NVR || type == DEVICE_TYPE_CLOUD_SHARED_NVR;
+}
+
+bool IsCameraType(int type)
+{
+    return type == DEVICE_TYPE_IPC || type == DEVICE_TYPE_CLOUD_IPC || type == DEVICE_TYPE_CLOUD_SHARED_IPC
+        || type == DEVICE_TYPE_IPC_256 || type == DEVICE_TYPE_IPC_1024 || type == DEVICE_TYPE_IPC_2048;
+}
+
+void RememberOsd(long long chnId, const tagOsdContent& content, const tagOsdContentStyle& style)
+{
+    std::shared_ptr<const OsdPicture> picture = MakeOsdPicture(content, style);
+    std::lock_guard<std::mutex> lock(g_shownMutex);
+    g_shown[chnId].osd = std::move(picture);
+}
+
+int FindCameraChannel(const SiteData& site, long long chnId, const SimDevice** dev, const SimChannel** chn)
 {
     *dev = site.FindDevice(CChannelBean::DevIdOf(chnId));
     *chn = site.FindChannel(chnId);
@@ -157,8 +187,6 @@ int FindVideo(const SiteData& site, long long chnId, const SimDevice** dev, cons
         return (*chn)->bean.status;
     return SVC_OK;
 }
-
-} // namespace
 
 CImageBean DefaultImage()
 {
@@ -177,20 +205,20 @@ void DefaultCapability(const SimDevice& dev, const SimChannel& chn, tagVideoCapa
     cap.Clear();
     const int type = dev.bean.type;
     unsigned int* h = cap.header;
-    if (IsCamera(type) && chn.bean.ptz) {
+    if (IsCameraType(type) && chn.bean.ptz) {
         SetCodes(h, CAP_FORMAT_COUNT, CAP_FORMATS, CAP_FORMAT_MAX, { 1, 2, 0 });
         SetCodes(h, CAP_GOP_COUNT, CAP_GOPS, CAP_GOP_MAX, { 0, 1, 3 });
         AddCapStream(cap, 0, 30, 0, { { 3840, 2160 }, { 1920, 1080 }, { 1280, 720 } }, 2);
         AddCapStream(cap, 1, 25, 0, { { 720, 576 }, { 704, 288 }, { 352, 288 } }, 2);
         AddCapStream(cap, 2, 25, 10, { { 1280, 720 }, { 720, 576 }, { 352, 288 } }, 1);
-    } else if (IsCamera(type)) {
+    } else if (IsCameraType(type)) {
         SetCodes(h, CAP_FORMAT_COUNT, CAP_FORMATS, CAP_FORMAT_MAX, { 1, 2 });
         SetCodes(h, CAP_GOP_COUNT, CAP_GOPS, CAP_GOP_MAX, { 0, 1 });
         AddCapStream(cap, 0, 30, 0, { { 2592, 2048 }, { 1920, 1080 }, { 1280, 720 } }, 1);
         AddCapStream(cap, 1, 30, 0, { { 720, 576 }, { 352, 288 } }, 1);
         if (dev.bean.category != DEVICE_KIND_PLATE_CAMERA)
             AddCapStream(cap, 2, 15, 0, { { 352, 288 } }, 0);
-    } else if (IsRecorder(type)) {
+    } else if (IsRecorderType(type)) {
         SetCodes(h, CAP_FORMAT_COUNT, CAP_FORMATS, CAP_FORMAT_MAX, { 1, 2 });
         AddCapStream(cap, 0, 30, 0, { { 1920, 1080 }, { 1280, 720 }, { 720, 576 } }, 0);
         AddCapStream(cap, 1, 15, 0, { { 720, 576 }, { 352, 288 } }, 0);
@@ -206,23 +234,26 @@ void DefaultStreams(const SimDevice& dev, const SimChannel& chn, tagVideoStreamI
 {
     list.Clear();
     const int type = dev.bean.type;
-    if (IsCamera(type) && chn.bean.ptz) {
+    if (IsCameraType(type) && chn.bean.ptz) {
         AddStream(list, { 0, 1, 2, { 1920, 1080 }, 3072, 1, 25, 0, 50, 3, 5, 1 });
         AddStream(list, { 1, 1, 1, { 720, 576 }, 512, 1, 25, 1, 50, 5, 5, 2 });
         AddStream(list, { 2, 1, 1, { 352, 288 }, 256, 0, 25, 0, 50, 5, 5, 0 });
-    } else if (IsCamera(type)) {
+    } else if (IsCameraType(type)) {
         // The face camera was set to 24 fps by its own web page.
         const unsigned int mainFps = dev.bean.faceCaps != 0 ? 24 : 25;
         AddStream(list, { 0, 1, 1, { 1920, 1080 }, 4096, 0, mainFps, 0, 50, 5, 5, 0 });
         AddStream(list, { 1, 1, 1, { 720, 576 }, 1024, 0, 25, 0, 50, 5, 5, 0 });
         if (dev.bean.category != DEVICE_KIND_PLATE_CAMERA)
             AddStream(list, { 2, 0, 1, { 352, 288 }, 256, 0, 15, 0, 30, 5, 5, 0 });
-    } else if (IsRecorder(type)) {
+    } else if (IsRecorderType(type)) {
         AddStream(list, { 0, 1, 1, { 1920, 1080 }, 4096, 0, 25, 0, 50, 5, 5, 0 });
         AddStream(list, { 1, 1, 1, { 352, 288 }, 512, 0, 15, 0, 30, 5, 5, 0 });
     } else {
         AddStream(list, { 0, 1, 1, { 720, 576 }, 1024, 0, 25, 0, 50, 5, 5, 0 });
         AddStream(list, { 1, 1, 1, { 352, 288 }, 256, 0, 25, 0, 50, 5, 5, 0 });
+        // The encoder's second main stream (its own recording): no page shows it.
+        AddStream(list, { 0, 1, 1, { 720, 576 }, 2048, 0, 12, 0, 50, 5, 5, 0 });
+        list.streams[list.count - 1].selector = 1;
     }
 }
 
@@ -262,16 +293,38 @@ SimCamCfg::SimCamCfg(SimSite& site)
 {
 }
 
-int SimCamCfg::GetImage(long long chnId, CImageBean& image)
+int SimCamCfg::Read(long long chnId, const Reader& read)
 {
-    const int rc = m_site.ReadData([&](const SiteData& site) {
+    return m_site.ReadData([&](const SiteData& site) {
         const SimDevice* dev = nullptr;
         const SimChannel* chn = nullptr;
-        if (const int rc = FindVideo(site, chnId, &dev, &chn))
+        if (const int rc = FindCameraChannel(site, chnId, &dev, &chn))
             return rc;
         const auto it = site.camcfg.channels.find(chnId);
-        image = it != site.camcfg.channels.end() && it->second.hasImage ? it->second.image : DefaultImage();
+        read(*dev, *chn, it != site.camcfg.channels.end() ? &it->second : nullptr);
         return SVC_OK;
+    });
+}
+
+int SimCamCfg::Change(long long chnId, const Changer& change)
+{
+    return m_site.UpdateData([&](SiteData& site) {
+        const SimDevice* dev = nullptr;
+        const SimChannel* chn = nullptr;
+        if (const int rc = FindCameraChannel(site, chnId, &dev, &chn))
+            return rc;
+        CamCfgChannel& stored = site.camcfg.channels[chnId];
+        const int rc = change(*dev, *chn, stored);
+        if (rc != SVC_OK && stored.Empty())
+            site.camcfg.channels.erase(chnId); // a refused first write leaves nothing behind
+        return rc;
+    });
+}
+
+int SimCamCfg::GetImage(long long chnId, CImageBean& image)
+{
+    const int rc = Read(chnId, [&](const SimDevice&, const SimChannel&, const CamCfgChannel* stored) {
+        image = stored && stored->hasImage ? stored->image : DefaultImage();
     });
     if (rc == SVC_OK)
         RememberShown(chnId, image);
@@ -282,12 +335,7 @@ int SimCamCfg::SetImage(long long chnId, const CImageBean& image)
 {
     if (const int rc = CheckImage(image))
         return rc;
-    const int rc = m_site.UpdateData([&](SiteData& site) {
-        const SimDevice* dev = nullptr;
-        const SimChannel* chn = nullptr;
-        if (const int rc = FindVideo(site, chnId, &dev, &chn))
-            return rc;
-        CamCfgChannel& stored = site.camcfg.channels[chnId];
+    const int rc = Change(chnId, [&](const SimDevice&, const SimChannel&, CamCfgChannel& stored) {
         stored.hasImage = true;
         stored.image = image;
         return SVC_OK;
@@ -299,52 +347,33 @@ int SimCamCfg::SetImage(long long chnId, const CImageBean& image)
 
 int SimCamCfg::GetCapability(long long chnId, tagVideoCapabilityInfo& cap)
 {
-    return m_site.ReadData([&](const SiteData& site) {
-        const SimDevice* dev = nullptr;
-        const SimChannel* chn = nullptr;
-        if (const int rc = FindVideo(site, chnId, &dev, &chn))
-            return rc;
-        DefaultCapability(*dev, *chn, cap);
-        return SVC_OK;
+    return Read(chnId, [&](const SimDevice& dev, const SimChannel& chn, const CamCfgChannel*) {
+        DefaultCapability(dev, chn, cap);
     });
 }
 
 int SimCamCfg::GetStreams(long long chnId, tagVideoStreamInfoList& list)
 {
-    return m_site.ReadData([&](const SiteData& site) {
-        const SimDevice* dev = nullptr;
-        const SimChannel* chn = nullptr;
-        if (const int rc = FindVideo(site, chnId, &dev, &chn))
-            return rc;
-        const auto it = site.camcfg.channels.find(chnId);
-        if (it != site.camcfg.channels.end() && it->second.hasStreams)
-            list = it->second.streams;
+    return Read(chnId, [&](const SimDevice& dev, const SimChannel& chn, const CamCfgChannel* stored) {
+        if (stored && stored->hasStreams)
+            list = stored->streams;
         else
-            DefaultStreams(*dev, *chn, list);
-        return SVC_OK;
+            DefaultStreams(dev, chn, list);
     });
 }
 
 int SimCamCfg::SetStreams(long long chnId, const tagVideoStreamInfoList& wanted)
 {
-    return m_site.UpdateData([&](SiteData& site) {
-        const SimDevice* dev = nullptr;
-        const SimChannel* chn = nullptr;
-        if (const int rc = FindVideo(site, chnId, &dev, &chn))
-            return rc;
-        CamCfgChannel& stored = site.camcfg.channels[chnId];
+    return Change(chnId, [&](const SimDevice& dev, const SimChannel& chn, CamCfgChannel& stored) {
         tagVideoStreamInfoList held;
         if (stored.hasStreams)
             held = stored.streams;
         else
-            DefaultStreams(*dev, *chn, held);
+            DefaultStreams(dev, chn, held);
         tagVideoCapabilityInfo cap;
-        DefaultCapability(*dev, *chn, cap);
-        if (const int rc = CheckStreams(cap, held, wanted)) {
-            if (!stored.hasImage && !stored.hasStreams)
-                site.camcfg.channels.erase(chnId);
+        DefaultCapability(dev, chn, cap);
+        if (const int rc = CheckStreams(cap, held, wanted))
             return rc;
-        }
         for (unsigned int i = 0; i < held.count; ++i) {
             tagVideoStreamInfo r = wanted.streams[i];
             const tagVideoStreamInfo& was = held.streams[i];
@@ -356,26 +385,9 @@ int SimCamCfg::SetStreams(long long chnId, const tagVideoStreamInfoList& wanted)
         }
         stored.hasStreams = true;
         stored.streams = held;
+        RememberMain(chnId, held);
         return SVC_OK;
     });
-}
-
-bool SimCamCfg::MainStream(long long chnId, int& width, int& height, int& frameRate, int& bitRate)
-{
-    tagVideoStreamInfoList list;
-    if (GetStreams(chnId, list) != SVC_OK)
-        return false;
-    for (unsigned int i = 0; i < list.count; ++i) {
-        const tagVideoStreamInfo& r = list.streams[i];
-        if (r.streamType == ENCODE_STREAM_MAIN && r.selector == 0) {
-            width = static_cast<int>(r.width);
-            height = static_cast<int>(r.height);
-            frameRate = static_cast<int>(r.frameRate);
-            bitRate = static_cast<int>(r.bitRate);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool SimCamCfg::ShownImage(long long chnId, CImageBean& image)
@@ -391,20 +403,47 @@ bool SimCamCfg::ShownImage(long long chnId, CImageBean& image)
     return stored;
 }
 
+void SimCamCfg::NotePicture(long long chnId)
+{
+    CImageBean image;
+    if (ShownImage(chnId, image))
+        RememberShown(chnId, image);
+    tagVideoStreamInfoList streams;
+    if (GetStreams(chnId, streams) == SVC_OK)
+        RememberMain(chnId, streams);
+    auto content = std::make_unique<tagOsdContent>();
+    tagOsdContentStyle style;
+    if (GetOsdContent(chnId, *content) == SVC_OK && GetOsdStyle(chnId, style) == SVC_OK)
+        RememberOsd(chnId, *content, style);
+}
+
+bool SimCamCfg::Picture(long long chnId, PictureSettings& settings)
+{
+    std::lock_guard<std::mutex> lock(g_shownMutex);
+    const auto it = g_shown.find(chnId);
+    if (it == g_shown.end())
+        return false;
+    settings = it->second;
+    return true;
+}
+
 bool SimCamCfg::PictureImage(long long chnId, CImageBean& image)
 {
     std::lock_guard<std::mutex> lock(g_shownMutex);
     const auto it = g_shown.find(chnId);
-    if (it == g_shown.end() || it->second == DefaultImage())
+    if (it == g_shown.end() || !it->second.hasImage || it->second.image == DefaultImage())
         return false;
-    image = it->second;
+    image = it->second.image;
     return true;
 }
 
 void SimCamCfg::ForgetPictures()
 {
-    std::lock_guard<std::mutex> lock(g_shownMutex);
-    g_shown.clear();
+    {
+        std::lock_guard<std::mutex> lock(g_shownMutex);
+        g_shown.clear();
+    }
+    ForgetAllPreviewAreas();
 }
 
 void SimCamCfg::FailForChannel(const std::string& op, long long chnId, int code)
@@ -420,13 +459,22 @@ void SimCamCfg::ClearFailures()
 {
     std::lock_guard<std::mutex> lock(g_failMutex);
     g_failures.clear();
+    g_calls.clear();
 }
 
 int SimCamCfg::InjectedFailure(const char* op, long long chnId)
 {
     std::lock_guard<std::mutex> lock(g_failMutex);
+    ++g_calls[{ op, chnId }];
     const auto it = g_failures.find({ op, chnId });
     return it == g_failures.end() ? SVC_OK : it->second;
+}
+
+int SimCamCfg::Calls(const std::string& op, long long chnId)
+{
+    std::lock_guard<std::mutex> lock(g_failMutex);
+    const auto it = g_calls.find({ op, chnId });
+    return it == g_calls.end() ? 0 : it->second;
 }
 
 namespace {
@@ -466,6 +514,10 @@ QJsonObject CamCfgToJson(const CamCfgData& data)
             }
             c.insert(QStringLiteral("streams"), streams);
         }
+        if (item.second.osd)
+            c.insert(QStringLiteral("osd"), OsdContentToJson(*item.second.osd));
+        if (item.second.hasOsdStyle)
+            c.insert(QStringLiteral("osdStyle"), OsdStyleToJson(item.second.osdStyle));
         channels.append(c);
     }
     QJsonObject o;
@@ -514,7 +566,19 @@ void CamCfgFromJson(const QJsonObject& o, CamCfgData& data, JsonFields& fields)
                 fields.Note(QStringLiteral("stream settings dropped"));
             }
         }
-        if (entry.hasImage || entry.hasStreams)
+        if (c.contains(QLatin1String("osd"))) {
+            auto content = std::make_shared<tagOsdContent>();
+            if (OsdContentFromJson(fields.Object(c, "osd"), *content, fields))
+                entry.osd = content;
+            else
+                fields.Note(QStringLiteral("on-screen display dropped"));
+        }
+        if (c.contains(QLatin1String("osdStyle"))) {
+            entry.hasOsdStyle = OsdStyleFromJson(fields.Array(c, "osdStyle"), entry.osdStyle);
+            if (!entry.hasOsdStyle)
+                fields.Note(QStringLiteral("on-screen display style dropped"));
+        }
+        if (!entry.Empty())
             data.channels[chnId] = entry;
     }
     fields.SetPlace(QString());

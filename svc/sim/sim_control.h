@@ -22,6 +22,7 @@
 #include "records_playback.h"
 #include "records_view.h"
 #include "records_recplan.h"
+#include "records_wall.h"
 
 #define SIMCTL_EXPORT __attribute__((visibility("default")))
 
@@ -296,6 +297,8 @@ SIMCTL_EXPORT std::vector<long long> StoreAlarms(const std::vector<CAlarmBean>& 
 SIMCTL_EXPORT long long RaiseLinkedAlarm(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions);
 // Days of generated history alarms, today included (0: none; ResetSite gives 3).
 SIMCTL_EXPORT void SetGeneratedAlarmDays(int days);
+// Pictures AlarmFindAlarmSnapShotURL lists for a video alarm (3 after ResetSite).
+SIMCTL_EXPORT void SetPicturesPerAlarm(int count);
 SIMCTL_EXPORT size_t StoredAlarmCount();
 // The history as stored, without a session: 0 or SVC_ERR_NOT_FOUND.
 SIMCTL_EXPORT int HistoryAlarm(long long alarmId, CAlarmBean& alarm);
@@ -322,9 +325,35 @@ SIMCTL_EXPORT void SetCruiseStayUnit(int ms);
 SIMCTL_EXPORT void SetRecordCruiseCapable(long long chnId, bool capable);
 SIMCTL_EXPORT int StopCruiseElsewhere(long long chnId);
 // Camera configuration (sim_control_camcfg.cpp): one operation ("DevGetImageInfo",
-// "DevSetEncodeInfo" ...) fails with `code` for one channel until set back with
-// code 0 or ClearFaults.
+// "DevSetEncodeInfo", "DevSetOsdContentInfo" ...) fails with `code` for one
+// channel until set back with code 0 or ClearFaults.
 SIMCTL_EXPORT void FailForChannel(const std::string& op, long long chnId, int code);
+// Calls of one of those operations for one channel, failed or not, since ClearFaults.
+SIMCTL_EXPORT int CamCfgCalls(const std::string& op, long long chnId);
+
+// Video walls (sim_control_wall.cpp). Changes here are another client's:
+// they raise EVENT_WALL_WINDOWS_CHANGED like the client's own, without the
+// checks and faults of the operations.
+// A wall as given over an existing decoding device (id <= 0: the next free
+// id); the id or a negative value.
+SIMCTL_EXPORT long long AddWall(const CVideoWallInfo& wall, const CADUCapability& cap);
+// A wall of any size over a new decoding device with one online output per
+// screen, every screen bound (format: the screens' output format); its id or < 0.
+SIMCTL_EXPORT long long AddWallWithDecoder(const std::string& name, int wallType, int columns, int rows,
+                                           const CADUCapability& cap, int format = 20);
+// The first wall with the name; -1 when there is none.
+SIMCTL_EXPORT long long WallIdByName(const std::string& name);
+// The wall's current scene as kept; 0 or SVC_ERR_NOT_FOUND.
+SIMCTL_EXPORT int GetWallScene(long long wallId, CVideoWallScene& scene);
+// Another client adds (wnd.wndId <= 0: a new id) or rewrites windows in one
+// step; their ids in order, empty for an unknown wall.
+SIMCTL_EXPORT std::vector<long long> PutWallWindows(long long wallId, const std::vector<CVideoWallSceneWndBean>& wnds);
+SIMCTL_EXPORT int RemoveWallWindow(long long wallId, long long wndId);
+// Every alarm-linked live of the wall ends: EVENT_WALL_ALARM_LINK_ENDED per window.
+SIMCTL_EXPORT int EndWallAlarmLinks(long long wallId);
+// A decoding device and its outputs go offline (SVC_ERR_DECODER_OFFLINE) or
+// come back: the site's device events and EVENT_DECODER_STATUS_CHANGED.
+SIMCTL_EXPORT int SetDecoderOnline(long long devId, bool online);
 
 // People counting (sim_control_passenger.cpp).
 // Pins the library's clock (CCommonUtil::GetCurTime, the end of today's

@@ -34,6 +34,11 @@ void SetGeneratedAlarmDays(int days)
     Core().AlarmHistory().SetGeneratedDays(days);
 }
 
+void SetPicturesPerAlarm(int count)
+{
+    Core().AlarmHistory().SetPicturesPerAlarm(count);
+}
+
 size_t StoredAlarmCount()
 {
     return Core().AlarmHistory().StoredCount();

@@ -1,21 +1,27 @@
 // Drawing of the synthetic pictures: a diagonal pattern drifting with time, a
-// square crossing the picture, text bands (name, PTZ view, clock) and the
-// channel's picture values, in I420 at any size.
+// square crossing the picture, text bands (name, PTZ view, clock), the
+// camera's on-screen display and the channel's picture values, in I420 at any
+// size.
 #include "sim_frames.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <list>
+#include <map>
 #include <tuple>
 #include <vector>
 
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 #include <libyuv/convert_argb.h>
 #include <libyuv/scale.h>
+
+#include "sim_camcfg.h"
 
 namespace sim {
 namespace {
@@ -331,6 +337,105 @@ void DrawCells(VideoFrame& f, const std::vector<int>& cells)
     }
 }
 
+// ---- the camera's on-screen display ----
+
+QString OsdDate(const QDateTime& t, int id)
+{
+    static const std::map<int, const char*> kFormats = { { 0, "yyyy-MM-dd" }, { 1, "MM-dd-yyyy" },
+        { 100, "dd/MM/yyyy" }, { 101, "MM/dd/yyyy" }, { 102, "dd MMMM, yyyy" }, { 103, "MMMM dd, yyyy" },
+        { 104, "dddd, dd MMMM, yyyy" }, { 105, "dddd, MMMM dd, yyyy" }, { 106, "yyyy/MM/dd" },
+        { 107, "yyyy, MMMM dd" }, { 108, "dddd, yy, MM dd" } };
+    const auto it = kFormats.find(id);
+    return QLocale::c().toString(t.date(), QLatin1String(it != kFormats.end() ? it->second : "yyyy-MM-dd"));
+}
+
+QString OsdTime(const QDateTime& t, int id)
+{
+    static const std::map<int, const char*> kFormats = { { 0, "HH:mm:ss" }, { 1, "hh:mm:ss AP" },
+        { 2, "hh:mm:ss AP" }, { 3, "AP hh:mm:ss" }, { 5, "HH:mm:ss.zzz" }, { 6, "hh:mm:ss.zzz AP" } };
+    const auto it = kFormats.find(id);
+    QString text = QLocale::c().toString(t.time(), QLatin1String(it != kFormats.end() ? it->second : "HH:mm:ss"));
+    if (id == 1)
+        text.replace(QLatin1String("AM"), QLatin1String("a.m.")).replace(QLatin1String("PM"), QLatin1String("p.m."));
+    return text;
+}
+
+QString OsdLineText(const FrameRecipe& r, const OsdPicture& osd, const OsdPicture::Line& line)
+{
+    static const char* const kNames[] = { "", "", "", "PTZ", "", "Patrol", "", "", "Alarm", "Encode", "Serial",
+        "Direction", "", "Debug", "", "Port", "", "", "Smart", "Battery", "Scroll", "Picture", "Vehicles",
+        "Non-vehicles", "Pedestrians" };
+    const QDateTime t = QDateTime::fromString(r.clockText, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    switch (line.type) {
+    case OSD_CONTENT_CUSTOM:
+        return line.text;
+    case OSD_CONTENT_NAME:
+        return line.text.isEmpty() ? QString::fromStdString(r.name) : line.text;
+    case OSD_CONTENT_DATE_TIME:
+        return t.isValid() ? OsdDate(t, osd.dateFormat) + QLatin1Char(' ') + OsdTime(t, osd.timeFormat) : r.clockText;
+    case OSD_CONTENT_DATE:
+        return t.isValid() ? OsdDate(t, osd.dateFormat) : QString();
+    case OSD_CONTENT_TIME:
+        return t.isValid() ? OsdTime(t, osd.timeFormat) : QString();
+    case OSD_CONTENT_PTZ_COORDINATES:
+        return QStringLiteral("P %1 T %2").arg(r.view.pan).arg(r.view.tilt);
+    case OSD_CONTENT_ZOOM:
+        return QStringLiteral("Zoom %1x").arg(r.view.zoom);
+    case OSD_CONTENT_PRESET:
+        return QStringLiteral("Preset %1").arg(r.view.preset);
+    case OSD_CONTENT_PEOPLE_COUNTING:
+        return QStringLiteral("People %1").arg(r.patternMs / 60000 % 50);
+    default:
+        return line.type > 0 && line.type <= OSD_CONTENT_LAST ? QLatin1String(kNames[line.type]) : QString();
+    }
+}
+
+// Text on a dark box, its top-left corner at (x, y), kept inside the frame.
+void DrawLabel(VideoFrame& f, const QImage& coverage, int x, int y)
+{
+    const int w = std::min(coverage.width(), f.width);
+    const int h = std::min(coverage.height(), f.height);
+    x = std::clamp(x, 0, f.width - w);
+    y = std::clamp(y, 0, f.height - h);
+    uint8_t* yPlane = reinterpret_cast<uint8_t*>(f.y.data());
+    for (int row = 0; row < h; ++row) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
+        uint8_t* dst = yPlane + static_cast<size_t>(y + row) * f.width + x;
+        for (int col = 0; col < w; ++col)
+            dst[col] = static_cast<uint8_t>(24 + (235 - 24) * qRed(src[col]) / 255);
+    }
+    const int cw = (f.width + 1) / 2;
+    for (int row = y / 2; row < (y + h + 1) / 2 && row < (f.height + 1) / 2; ++row) {
+        std::memset(f.u.data() + static_cast<size_t>(row) * cw + x / 2, 128, static_cast<size_t>((w + 1) / 2));
+        std::memset(f.v.data() + static_cast<size_t>(row) * cw + x / 2, 128, static_cast<size_t>((w + 1) / 2));
+    }
+}
+
+// Each shown area at its place: one line per content, in the held font size
+// and alignment; the picture's own turn does not turn them.
+void DrawOsd(const FrameRecipe& r, const OsdPicture& osd, int pixel, VideoFrame& f)
+{
+    // Smaller than the bands' text at medium, as cameras draw it.
+    static const int kScale[] = { 110, 90, 75, 60 }; // X-large, large, medium, small
+    const int size = pixel * kScale[std::clamp(osd.fontSize, 0, 3)] / 100;
+    for (const OsdPicture::Area& area : osd.areas) {
+        std::vector<QImage> lines;
+        int widest = 0;
+        for (const OsdPicture::Line& line : area.lines) {
+            lines.push_back(TextCoverage(OsdLineText(r, osd, line), size));
+            widest = std::max(widest, lines.back().width());
+        }
+        const int x = static_cast<int>(static_cast<long long>(area.x) * f.width / OSD_UNITS_MAX);
+        int y = static_cast<int>(static_cast<long long>(area.y) * f.height / OSD_UNITS_MAX);
+        for (const QImage& coverage : lines) {
+            if (coverage.isNull())
+                continue;
+            DrawLabel(f, coverage, area.right ? x + widest - coverage.width() : x, y);
+            y += coverage.height();
+        }
+    }
+}
+
 } // namespace
 
 bool FrameRecipe::operator<(const FrameRecipe& o) const
@@ -346,6 +451,8 @@ bool FrameRecipe::operator<(const FrameRecipe& o) const
         return std::make_pair(fisheyeView.x(), fisheyeView.y()) < std::make_pair(o.fisheyeView.x(), o.fisheyeView.y());
     if (smartCells != o.smartCells)
         return smartCells < o.smartCells;
+    if (osd != o.osd)
+        return osd < o.osd;
     if (clockText != o.clockText)
         return clockText < o.clockText;
     return decoded.get() < o.decoded.get();
@@ -421,6 +528,8 @@ void FrameSource::RenderAt(const FrameRecipe& r, int width, int height, VideoFra
     }
     DrawBand(f, r.clockText, f.height - line, line, pixel);
     ApplyImageValues(r.image, f);
+    if (r.osd)
+        DrawOsd(r, *r.osd, pixel, f);
     if (r.iva)
         DrawRule(f);
     if (r.smartCells && r.smartCells->size() == static_cast<size_t>(SMART_GRID_CELLS))

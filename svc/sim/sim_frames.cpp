@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "sim_media.h"
+#include "sim_osd_areas.h"
 
 namespace sim {
 
@@ -167,6 +168,7 @@ protected:
         } else {
             painter.drawImage(target, made->Shown(size.boundedTo(stream)));
         }
+        PaintPreviewAreas(hwnd, painter);
         return true;
     }
 

@@ -30,6 +30,8 @@
 
 namespace sim {
 
+struct OsdPicture;
+
 struct VideoFrame {
     int width = 0;
     int height = 0;
@@ -60,6 +62,7 @@ struct FrameRecipe {
     int fisheyeZoom = 10;
     bool iva = false; // the analysis rule is drawn
     std::shared_ptr<const std::vector<int>> smartCells; // the smart search area, while it is drawn
+    std::shared_ptr<const OsdPicture> osd; // what the camera draws over its picture
     // A decoded picture of a local file (I420 of its own size), drawn in place of the pattern.
     std::shared_ptr<const VideoFrame> decoded;
 

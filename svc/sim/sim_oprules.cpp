@@ -14,6 +14,7 @@ constexpr OpResource kNone = OpResource::None;
 constexpr OpResource kChannel = OpResource::Channel;
 constexpr OpResource kDevice = OpResource::Device;
 constexpr int kDevices = PERMISSION_ID_DEVICE_MANAGEMENT;
+constexpr int kWalls = PERMISSION_ID_QV_WALL;
 
 } // namespace
 
@@ -118,6 +119,27 @@ const std::vector<OpRule>& OpRules()
         { "MyCloudRenameDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },
         { "MyCloudShareDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
         { "MyCloudUnShareDevice", kAnySelector, kIfLoggedIn, kDevices, kNone, kNotLogged, 0, 0 },
+        // Video walls: windows of the current scene and what they play.
+        { "VideoWallAddSceneWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallEditSceneWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallDelSceneWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetLayer", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetLayout", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetLocked", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallMaxWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallMaxSubWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallRealPlay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStartLive", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopPlay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopLinkLive", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallPlaybackByTime", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopPlayback", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSubWndBindChn", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "AvPlayTransByWnd", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStartSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallPauseSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallResumeSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallStopSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
     };
     return rules;
 }

@@ -70,7 +70,7 @@ QJsonObject ChannelToJson(const SimChannel& chn)
     QJsonArray formats;
     for (int f : b.formats)
         formats.append(f);
-    return QJsonObject { { "number", b.number }, { "type", b.type }, { "name", Str(b.name) },
+    QJsonObject o { { "number", b.number }, { "type", b.type }, { "name", Str(b.name) },
         { "status", b.status }, { "rights", b.rights }, { "ptz", b.ptz }, { "fisheye", b.fisheye },
         { "audioSource", b.audioSource }, { "linkChnId", static_cast<double>(b.linkChnId) },
         { "passengerFlow", b.nPassengerFlow }, { "partitionFlag", b.partitionFlag },
@@ -79,6 +79,13 @@ QJsonObject ChannelToJson(const SimChannel& chn)
         { "logicOrgId", static_cast<double>(b.logicOrgId) }, { "presets", presets },
         { "streamCount", b.streamCount }, { "talkChnId", static_cast<double>(b.talkChnId) },
         { "attribute", b.attribute } };
+    if (!b.layouts.empty()) {
+        QJsonArray layouts;
+        for (int l : b.layouts)
+            layouts.append(l);
+        o.insert(QStringLiteral("layouts"), layouts);
+    }
+    return o;
 }
 
 QJsonObject DeviceToJson(const SimDevice& dev)
@@ -161,6 +168,13 @@ bool ChannelFromJson(const QJsonValue& v, const SiteData& site, long long devId,
     cb.interfaceType = fields.Int(c, "interfaceType", 0);
     cb.formats = FormatsFromJson(c, fields);
     cb.outputFormat = fields.Int(c, "outputFormat", VIDEO_FORMAT_NONE, 0, VIDEO_FORMAT_NONE);
+    for (const QJsonValue& l : fields.Array(c, "layouts")) {
+        long long layout = 0;
+        if (JsonWholeNumber(l, VIDEO_LAYOUT_1, VIDEO_LAYOUT_64, layout))
+            cb.layouts.push_back(static_cast<int>(layout));
+        else
+            fields.Replaced("layouts", l, QStringLiteral("nothing"));
+    }
     cb.logicOrgId = fields.Number(c, "logicOrgId", kDefaultGroupId, -kJsonIdLimit, kJsonIdLimit);
     if (site.groups.find(cb.logicOrgId) == site.groups.end()) {
         fields.Replaced(
@@ -360,6 +374,7 @@ QByteArray SiteToJson(const SiteData& site)
     GroupCloudToJson(site, root);
     if (!site.camcfg.channels.empty())
         root.insert(QStringLiteral("cameraSettings"), CamCfgToJson(site.camcfg));
+    root.insert(QStringLiteral("videoWalls"), WallsToJson(site.walls));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -484,6 +499,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     GroupCloudFromJson(root, site, fields);
     if (root.contains(QLatin1String("cameraSettings")))
         CamCfgFromJson(fields.Object(root, "cameraSettings"), site.camcfg, fields);
+    WallsFromJson(fields.Object(root, "videoWalls"), root.contains(QLatin1String("videoWalls")), site, fields);
     site.nextViewId
         = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);
     site.nextPatrolId

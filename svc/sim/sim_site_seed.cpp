@@ -365,6 +365,7 @@ SiteData MakeDemoSite()
     site.network = MakeDemoNetwork(site);
     GiveOperatorDemoRights(site);
     SeedDemoAccess(site);
+    SeedDemoWalls(site);
     return site;
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "common_util.h"
+#include "sim_camcfg.h"
 #include "sim_frames.h"
 #include "sim_media.h"
 #include "sim_site.h"
@@ -186,6 +187,8 @@ int SimVideo::PlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
     int code = check.code;
     if (!code && stream != STREAM_TYPE_AUTO && stream >= streamCount)
         code = SVC_ERR_NO_SUCH_STREAM;
+    if (!code)
+        SimCamCfg(m_site).NotePicture(chnId); // values kept from an earlier run show at once
 
     std::vector<CEventBean> events;
     Leftovers leftovers;

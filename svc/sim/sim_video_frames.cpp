@@ -29,14 +29,18 @@ void SimVideo::Pictures(long long clockMs, const QString& clockText, std::vector
         const auto image = m_image.find(s.chnId);
         if (image != m_image.end())
             r.image = image->second;
-        CImageBean own;
-        if (SimCamCfg::PictureImage(s.chnId, own)) {
-            // The camera's own values shift the picture on top of the pane's.
-            r.image.brightness += own.brightness - 128;
-            r.image.contrast += own.contrast - 128;
-            r.image.saturation += own.saturation - 128;
-            r.image.sharpness += own.sharpness - 128;
-            r.rotation = own.mirrorMode;
+        PictureSettings camera;
+        if (SimCamCfg::Picture(s.chnId, camera)) {
+            if (camera.hasImage && camera.image != DefaultImage()) {
+                // The camera's own values shift the picture on top of the pane's.
+                const CImageBean& own = camera.image;
+                r.image.brightness += own.brightness - 128;
+                r.image.contrast += own.contrast - 128;
+                r.image.saturation += own.saturation - 128;
+                r.image.sharpness += own.sharpness - 128;
+                r.rotation = own.mirrorMode;
+            }
+            r.osd = camera.osd; // the camera draws its display into the picture
         }
         r.fisheye = (s.caps & STREAM_CAP_FISHEYE) != 0;
         r.fisheyePtzMode = s.fisheyePtzMode;

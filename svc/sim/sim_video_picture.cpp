@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include "common_util.h"
+#include "sim_camcfg.h"
 #include "sim_frames.h"
 #include "sim_media.h"
 #include "sim_records.h"
@@ -115,6 +116,16 @@ int SimVideo::SetFisheyeModes(N_HWND hwnd, int ptzMode, int fixMode)
 
 // ---- stream data ----
 
+namespace {
+
+// A live main stream reports what the camera's main stream is configured to.
+bool ShowsConfiguredMain(const PlaySession& s)
+{
+    return IsLive(s.playType) && s.stream == STREAM_TYPE_MAIN && !s.decoder;
+}
+
+} // namespace
+
 int SimVideo::Statistics(N_HWND hwnd, CStreamStatBean& stat)
 {
     SIM_VIDEO_WINDOW(hwnd);
@@ -125,6 +136,11 @@ int SimVideo::Statistics(N_HWND hwnd, CStreamStatBean& stat)
     const long long seconds = (NowMs() - s.started) / 1000;
     stat.frameRate = 25;
     stat.bitRate = kBitRate[std::max(0, std::min(s.stream, 2))] + static_cast<int>(seconds % 10) * 8000;
+    PictureSettings camera;
+    if (ShowsConfiguredMain(s) && SimCamCfg::Picture(s.chnId, camera) && camera.hasMain) {
+        stat.frameRate = camera.frameRate;
+        stat.bitRate = static_cast<int>(std::min<long long>(camera.bitRate * 1000LL, INT_MAX));
+    }
     if (s.decoder && s.decoder->BitRate() > 0) // a local file: what the file says
         stat.bitRate = static_cast<int>(std::min<long long>(s.decoder->BitRate(), INT_MAX));
     const auto loss = m_packetLoss.find(s.chnId);
@@ -138,6 +154,12 @@ int SimVideo::EncodeType(N_HWND hwnd, tagVideoEnc& enc)
     if (it == m_sessions.end() || !ShowsPicture(it->second.playType))
         return SVC_ERR_NOT_FOUND;
     const PlaySession& s = it->second;
+    PictureSettings camera;
+    if (ShowsConfiguredMain(s) && SimCamCfg::Picture(s.chnId, camera) && camera.hasMain
+        && camera.format >= VIDEO_ENC_MJPEG && camera.format <= VIDEO_ENC_H265) {
+        enc = static_cast<tagVideoEnc>(camera.format);
+        return 0;
+    }
     if (s.stream == STREAM_TYPE_THIRD)
         enc = VIDEO_ENC_MJPEG;
     else if (s.stream == STREAM_TYPE_MAIN && s.streamCount >= 3)
@@ -158,6 +180,12 @@ int SimVideo::PictureSize(N_HWND hwnd, int& width, int& height)
         return 0;
     }
     FrameSource::StreamSize(it->second.stream, width, height);
+    PictureSettings camera;
+    if (ShowsConfiguredMain(it->second) && SimCamCfg::Picture(it->second.chnId, camera) && camera.hasMain
+        && camera.width > 0 && camera.height > 0) {
+        width = camera.width;
+        height = camera.height;
+    }
     return 0;
 }
 

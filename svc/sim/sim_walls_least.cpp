@@ -1,12 +1,12 @@
 #include "sim_walls_least.h"
 
+#include "sim_walls.h"
 #include "site_data.h"
 #include "svc_codes.h"
 
 namespace sim {
 namespace {
 
-constexpr long long kWallsPerDevice = 1000;
 constexpr int kOutputsPerWall = 4;
 
 int WallCount(const SimDevice& dev)
@@ -49,6 +49,10 @@ int WallById(const SiteData& site, WALL_ID id, CVideoWallInfo& wall)
     wall = CVideoWallInfo();
     if (id <= 0)
         return SVC_ERR_NOT_FOUND;
+    if (const SimWall* defined = FindWall(site, id)) {
+        wall = defined->info;
+        return 0;
+    }
     const SimDevice* dev = site.FindDevice(id / kWallsPerDevice);
     const int number = static_cast<int>(id % kWallsPerDevice);
     if (!dev || number < 1 || number > WallCount(*dev))

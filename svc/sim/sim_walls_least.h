@@ -1,8 +1,7 @@
 #pragma once
-// The least of video walls that the keyboard tables need: each decoding
-// device drives named walls, one per four decoding outputs (at least one),
-// derived from the device and its outputs, so nothing is stored. The wall
-// management replaces this with walls of their own.
+// The walls the keyboard tables name: each decoding device drives named walls,
+// one per four decoding outputs (at least one), derived from the device and
+// its outputs; a wall defined on the site (sim_walls.h) answers by its own id.
 
 #include <list>
 
@@ -14,6 +13,7 @@ struct SiteData;
 
 // SVC_ERR_NOT_FOUND when the device is unknown; no walls for other devices.
 int WallsOfDevice(const SiteData& site, long long devId, std::list<CVideoWallInfo>& walls);
+// A defined wall first, else a derived one.
 int WallById(const SiteData& site, WALL_ID id, CVideoWallInfo& wall);
 
 } // namespace sim

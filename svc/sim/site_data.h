@@ -15,6 +15,7 @@
 #include "sim_netkb.h"
 #include "sim_recplan.h"
 #include "sim_views.h"
+#include "sim_walls.h"
 #include "sim_network.h"
 #include "sim_ptz_data.h"
 #include "sim_records.h"
@@ -118,6 +119,7 @@ struct SiteData {
     RecordsData records; // tags, locks and what the windows recorded
     PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     CamCfgData camcfg; // camera channels' written image and encoding settings
+    WallsData walls; // defined video walls with their current scenes
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

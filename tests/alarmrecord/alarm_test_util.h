@@ -4,7 +4,9 @@
 
 #include <QtTest>
 
+#include "observer.h"
 #include "records_alarm.h"
+#include "records_event.h"
 #include "service_manager.h"
 #include "sim_control.h"
 
@@ -30,6 +32,13 @@ inline bool FreshSite(bool login = true)
     return !login || CServiceManager::GetInstance()->SessionLogin(kAdmin, kAdminPwd, 0) == 0;
 }
 
+// After each case: no fault left armed for the next, nobody logged in.
+inline void EndCase()
+{
+    simctl::ClearFaults();
+    CServiceManager::GetInstance()->SessionLogout();
+}
+
 inline CAlarmBean Alarm(int level, const std::string& time = std::string(), const std::string& source = "Gate")
 {
     CAlarmBean a;
@@ -49,6 +58,20 @@ inline std::vector<long long> StoreMany(int n, const QDateTime& first = QDateTim
         alarms.push_back(Alarm(i % 5, first.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
             "A" + std::to_string(i)));
     return simctl::StoreAlarms(alarms);
+}
+
+// Hands a linked alarm to a live-view observer as the service would and lets
+// the queued report arrive.
+inline void ReportLinked(IObserver<CEventBean>& view, const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions)
+{
+    CAlarmBean copy = alarm;
+    std::list<CLinkLiveBean> linked = actions;
+    CEventBean event;
+    event.type = EVENT_ALARM_LIVE_VIEW;
+    event.lParam[0] = static_cast<long long>(reinterpret_cast<intptr_t>(&copy));
+    event.lParam[1] = static_cast<long long>(reinterpret_cast<intptr_t>(&linked));
+    view.OnServiceEvent(&event);
+    QCoreApplication::processEvents();
 }
 
 } // namespace alarmtest

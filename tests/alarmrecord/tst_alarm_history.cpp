@@ -96,11 +96,7 @@ class TstAlarmHistoryTab : public QObject {
 
 private slots:
     void init() { QVERIFY(FreshSite()); }
-    void cleanup()
-    {
-        simctl::ClearFaults();
-        CServiceManager::GetInstance()->SessionLogout();
-    }
+    void cleanup() { EndCase(); }
 
     void conditionItems_data()
     {

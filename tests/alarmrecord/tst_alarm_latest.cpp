@@ -14,6 +14,7 @@
 #include "alarmrecord/alarm_record_latest.h"
 #include "alarmrecord/alarm_record_model_ex.h"
 #include "alarmrecord/alarm_record_view_ex.h"
+#include "common/sys_config_access.h"
 #include "kit/custom_check.h"
 #include "kit/mulit_line_edit.h"
 #include "modal_script.h"
@@ -60,6 +61,15 @@ ModalScript::Step AckWith(const QString& remark)
     };
 }
 
+// An alarm of the source at the time.
+CAlarmBean SourcedAlarm(long long sourceId, const QDateTime& when)
+{
+    CAlarmBean a = Alarm(1, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
+    a.sourceId = sourceId;
+    a.alarmId = 1LL << 40;
+    return a;
+}
+
 ModalScript::Step Cancel()
 {
     return [](QWidget* w) {
@@ -78,8 +88,8 @@ private slots:
     void init() { QVERIFY(FreshSite()); }
     void cleanup()
     {
-        simctl::ClearFaults();
-        CServiceManager::GetInstance()->SessionLogout();
+        simctl::ClearDayRecords();
+        EndCase();
     }
 
     void listKeepsTheNewest300()
@@ -268,31 +278,27 @@ private slots:
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("live");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("a recorder's camera: live") << "NVR Lobby" << true << "Lobby Cam 01";
-        QTest::newRow("a shared camera: recorded around the alarm") << "Shared Cam Street" << false << "Street";
+        QTest::newRow("a recorder's camera: live") << "NVR Lobby" << true;
+        QTest::newRow("a shared camera: recorded around the alarm") << "Shared Cam Street" << false;
     }
     void previewPlaysLiveOrRecorded()
     {
         QFETCH(QString, device);
         QFETCH(bool, live);
-        QFETCH(QString, title);
         PopupLog popups;
         AlarmRecordLatest latest;
         latest.Reset();
         latest.show();
         const long long chn = (1LL << 32) | simctl::DeviceIdByName(device.toStdString());
-        CAlarmBean a = Alarm(1, QDateTime::currentDateTime().addSecs(-3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
-        a.sourceId = chn;
-        a.alarmId = 1LL << 40;
-        Report(latest, { a });
+        Report(latest, { SourcedAlarm(chn, QDateTime::currentDateTime().addSecs(-3600)) });
         latest.OnRefreshAllDelay();
         latest.GetModel()->openPreviewSlot(0);
         QCOMPARE(latest.GetModel()->GetPreviews().size(), 1);
         WidgetForm* window = latest.GetModel()->GetPreviews().value(chn);
         QVERIFY(window);
         QCOMPARE(window->m_nTag, chn);
-        QCOMPARE(window->GetTitle(), title);
+        // Titled by the device the camera belongs to.
+        QCOMPARE(window->GetTitle(), device);
         QVERIFY(window->isVisible());
         QCOMPARE(window->GetVideoPlayDlg()->GetVideoPlay()->IsLive(), live);
         // A second alarm of the source reuses the window; hiding the table closes it.
@@ -300,6 +306,68 @@ private slots:
         QCOMPARE(latest.GetModel()->GetPreviews().size(), 1);
         latest.hide();
         QVERIFY(latest.GetModel()->GetPreviews().isEmpty());
+    }
+
+    // 10 s before and 20 s after the alarm: a recording that reaches into
+    // that period plays, one outside it leaves the window live.
+    void previewSearchesAroundTheAlarm_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("ends before the period") << -30 << -15 << false;
+        QTest::newRow("reaches into its start") << -15 << -9 << true;
+        QTest::newRow("begins before its end") << 19 << 40 << true;
+        QTest::newRow("begins after it") << 21 << 40 << false;
+    }
+    void previewSearchesAroundTheAlarm()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, recorded);
+        CAlarmParam param;
+        QCOMPARE(SysConfigAccess::Get(param), 0);
+        param.playBeforeSec = 10;
+        param.playAfterSec = 20;
+        QCOMPARE(SysConfigAccess::Set(param), 0);
+        const long long chn = (1LL << 32) | simctl::DeviceIdByName("Shared Cam Street");
+        const QDateTime when(QDate::currentDate().addDays(-1), QTime(12, 0, 0));
+        CRecordBean record;
+        record.chnId = chn;
+        record.recordSrc = RECORD_SRC_DEVICE;
+        record.beginTime = static_cast<N_TIME_T>(when.toSecsSinceEpoch() + from);
+        record.endTime = static_cast<N_TIME_T>(when.toSecsSinceEpoch() + to);
+        QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, when.toSecsSinceEpoch(), { record }), 0);
+        PopupLog popups;
+        AlarmRecordLatest latest;
+        latest.Reset();
+        latest.show();
+        Report(latest, { SourcedAlarm(chn, when) });
+        latest.OnRefreshAllDelay();
+        latest.GetModel()->openPreviewSlot(0);
+        WidgetForm* window = latest.GetModel()->GetPreviews().value(chn);
+        QVERIFY(window);
+        QCOMPARE(window->GetVideoPlayDlg()->GetVideoPlay()->IsLive(), !recorded);
+        QCOMPARE(popups.Last(),
+            recorded ? QString() : QStringLiteral("No recording found within the specified period of time."));
+    }
+
+    // A failed search is said and the source plays live.
+    void previewSearchFailurePlaysLive()
+    {
+        PopupLog popups;
+        AlarmRecordLatest latest;
+        latest.Reset();
+        latest.show();
+        const long long chn = (1LL << 32) | simctl::DeviceIdByName("Shared Cam Street");
+        Report(latest, { SourcedAlarm(chn, QDateTime::currentDateTime().addSecs(-3600)) });
+        latest.OnRefreshAllDelay();
+        simctl::FailNext("AvSearchRecord", 1, SVC_ERR_SERVER_BUSY);
+        latest.GetModel()->openPreviewSlot(0);
+        QCOMPARE(popups.Last(), TxtErrCodeText(SVC_ERR_SERVER_BUSY));
+        WidgetForm* window = latest.GetModel()->GetPreviews().value(chn);
+        QVERIFY(window);
+        QVERIFY(window->GetVideoPlayDlg()->GetVideoPlay()->IsLive());
     }
 
     void previewFailures_data()

@@ -4,6 +4,10 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "alarm_test_util.h"
@@ -22,11 +26,7 @@ class TstAlarmLinkPicture : public QObject {
 
 private slots:
     void init() { QVERIFY(FreshSite()); }
-    void cleanup()
-    {
-        simctl::ClearFaults();
-        CServiceManager::GetInstance()->SessionLogout();
-    }
+    void cleanup() { EndCase(); }
 
     void picturesOfAVideoAlarm()
     {
@@ -68,6 +68,7 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::addColumn<bool>("resultSent");
         QTest::newRow("a device alarm has none") << 0 << true;
+        QTest::newRow("none, in the older answer") << int(SVC_ERR_NO_ALARM_PICTURE_OLD) << true;
         QTest::newRow("the service fails") << int(SVC_ERR_SERVER_BUSY) << false;
     }
     void answersWithoutPictures()
@@ -83,9 +84,94 @@ private slots:
         QCOMPARE(result.size(), resultSent ? 1 : 0);
         if (resultSent)
             QCOMPARE(result.first().at(3).toBool(), false);
-        QCOMPARE(popups.Last(), failure ? PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(failure))
-                                        : QStringLiteral("No image."));
+        QCOMPARE(popups.Last(), resultSent ? QStringLiteral("No image.")
+                                           : PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(failure)));
+        QCOMPARE(popups.LastType(), resultSent ? int(PopMsg::TYPE_INFO) : int(PopMsg::TYPE_FAILURE));
         QVERIFY(tab.GetPictures().isEmpty());
+    }
+
+    // A picture the service cannot store is left out; the fetch still counts.
+    void pictureThatCannotBeStored()
+    {
+        AlarmRecordLinkPicture tab;
+        QSignalSpy result(&tab, &AlarmRecordLinkPicture::openPictureResultSignal);
+        simctl::FailNext("AlarmSaveSnapshotFile", 1, SVC_ERR_FILE_WRITE);
+        tab.openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.first().at(3).toBool(), true);
+        QCOMPARE(tab.GetPictures().size(), 2);
+        QCOMPARE(tab.GetCountText(), QStringLiteral("Total 2 image(s)"));
+        // Names keep the position in the service's list.
+        QVERIFY(tab.GetPictures().first().endsWith(QStringLiteral("_1.jpg")));
+        QVERIFY(tab.GetCell(1)->HasPicture());
+        QVERIFY(!tab.GetCell(2)->HasPicture());
+    }
+
+    // Three pictures a page; the cells show the pictures of the page.
+    void paging_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<QList<int>>("afterNext");
+        QTest::addColumn<QString>("pageAfterNext");
+        QTest::addColumn<QList<int>>("afterNextNext");
+        QTest::addColumn<QList<int>>("afterPrev");
+        // -1: an empty cell.
+        QTest::newRow("2: one page") << 2 << QList<int> { 0, 1, -1 } << "Page 1" << QList<int> { 0, 1, -1 }
+                                     << QList<int> { 0, 1, -1 };
+        QTest::newRow("4: two pages") << 4 << QList<int> { 3, -1, -1 } << "Page 2" << QList<int> { 3, -1, -1 }
+                                      << QList<int> { 0, 1, 2 };
+        QTest::newRow("7: three pages") << 7 << QList<int> { 3, 4, 5 } << "Page 2" << QList<int> { 6, -1, -1 }
+                                        << QList<int> { 3, 4, 5 };
+    }
+    void paging()
+    {
+        QFETCH(int, pictures);
+        QFETCH(QList<int>, afterNext);
+        QFETCH(QString, pageAfterNext);
+        QFETCH(QList<int>, afterNextNext);
+        QFETCH(QList<int>, afterPrev);
+        simctl::SetPicturesPerAlarm(pictures);
+        AlarmRecordLinkPicture tab;
+        tab.openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        QCOMPARE(tab.GetCountText(), QStringLiteral("Total %1 image(s)").arg(pictures));
+        QCOMPARE(tab.GetPageText(), QStringLiteral("Page 1"));
+        auto cells = [&tab] {
+            QList<int> shown;
+            for (int i = 0; i < AlarmRecordLinkPicture::kCells; ++i)
+                shown << (tab.GetCell(i)->HasPicture() ? tab.GetCell(i)->GetIndex() : -1);
+            return shown;
+        };
+        auto* next = tab.findChild<QPushButton*>(QStringLiteral("NextPage"));
+        auto* prev = tab.findChild<QPushButton*>(QStringLiteral("PrevPage"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(cells(), afterNext);
+        QCOMPARE(tab.GetPageText(), pageAfterNext);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(cells(), afterNextNext);
+        QTest::mouseClick(prev, Qt::LeftButton);
+        QCOMPARE(cells(), afterPrev);
+    }
+
+    // With the client's style sheet a cell's picture shows: what lies over the
+    // painted picture inside the cell lets it through.
+    void picturesShowWithTheShippedLook()
+    {
+        QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        AlarmRecordLinkPicture tab;
+        tab.resize(350, 540);
+        tab.show();
+        tab.openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        const QImage shown = tab.GetCell(0)->grab().toImage();
+        qApp->setStyleSheet(QString());
+        // The picture is a gradient under text; a covered cell is one flat colour.
+        QSet<QRgb> colours;
+        for (int y = 10; y < shown.height() - 30; y += 4) {
+            for (int x = 10; x < shown.width() - 10; x += 4)
+                colours.insert(shown.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 20, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
     }
 
     void zoomAndBrowse()

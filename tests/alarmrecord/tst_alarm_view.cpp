@@ -61,12 +61,7 @@ long long Report(AlarmViewWidget& view, long long id, const std::list<CLinkLiveB
     alarm.alarmType = type;
     if (sourceId > 0)
         alarm.sourceId = sourceId;
-    CEventBean event;
-    event.type = EVENT_ALARM_LIVE_VIEW;
-    event.lParam[0] = static_cast<long long>(reinterpret_cast<intptr_t>(&alarm));
-    event.lParam[1] = static_cast<long long>(reinterpret_cast<intptr_t>(&actions));
-    view.OnServiceEvent(&event);
-    QCoreApplication::processEvents();
+    ReportLinked(view, alarm, actions);
     return id;
 }
 
@@ -100,6 +95,24 @@ private slots:
             QTRY_COMPARE(Playing(view, i), chns[i]);
         QCOMPARE(view.GetLinkTable()->model()->rowCount(), 3);
         QCOMPARE(view.GetLinkTable()->model()->index(2, 0).data().toInt(), 3);
+        CChannelBean first;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(chns[0], first), 0);
+        QCOMPARE(view.GetLinkTable()->model()->index(0, 1).data().toString(), QString::fromStdString(first.name));
+    }
+
+    // A linked channel the service cannot read keeps its pane number and an empty name.
+    void unreadableChannelHasNoName()
+    {
+        AlarmViewWidget view(5);
+        view.Reset();
+        const QList<qint64> chns { Channels(1).first(), (99LL << 32) | simctl::DeviceIdByName("NVR Lobby") };
+        Report(view, 1, Actions(chns, { 30, 30 }));
+        view.OnRefresh();
+        QAbstractItemModel* links = view.GetLinkTable()->model();
+        QCOMPARE(links->rowCount(), 2);
+        QCOMPARE(links->index(1, 0).data().toInt(), 2);
+        QVERIFY(!links->index(0, 1).data().toString().isEmpty());
+        QVERIFY(!links->index(1, 1).data().isValid());
     }
 
     void panesStopAtTheirDurations()

@@ -152,14 +152,22 @@ private slots:
         CServiceManager::GetInstance()->SessionLogout();
     }
 
+    void userComboFailure_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("the users") << "UserQueryElement";
+        QTest::newRow("the logged-in user") << "SessionQueryUserInfo";
+    }
     void userComboFailure()
     {
+        QFETCH(QString, op);
         PopupLog popups;
         QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        simctl::FailNext("UserQueryElement", 1, SVC_ERR_SERVER_BUSY);
+        simctl::FailNext(op.toStdString(), 1, SVC_ERR_SERVER_BUSY);
         UserComboBox combo;
         QVERIFY(!combo.Reload());
         QCOMPARE(combo.count(), 0);
+        QCOMPARE(combo.currentIndex(), -1);
         QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_SERVER_BUSY)));
         CServiceManager::GetInstance()->SessionLogout();
     }

@@ -3,6 +3,9 @@
 // and what each failure of the stand-in shows.
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +16,9 @@
 
 #include "camcfg/dev_encode_cfg.h"
 #include "camcfg/dev_encode_cfg_form.h"
+#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
+#include "camcfg/video_widget.h"
+#include "frame_probe.h"
 #include "kit/custom_edit.h"
 #include "modal_answerers.h"
 #include "popup_log.h"
@@ -97,6 +103,7 @@ private slots:
         image.brightness = 77;
         image.mirrorMode = 2;
         QCOMPARE(Svc()->DevSetImageInfo(dome, image), 0);
+        const int readsBefore = simctl::CamCfgCalls("DevGetImageInfo", dome);
         CDeviceBean dev = Device("PTZ Dome Entrance");
         CDevEncodeCfg dialog;
         dialog.SetDevice(dev);
@@ -110,9 +117,81 @@ private slots:
         QCOMPARE(f->oMirrorCombox->currentIndex(), 2);
         QCOMPARE(f->streams[1].group->title(), QStringLiteral("Enable Sub Stream"));
         QVERIFY(m_popups->Texts().isEmpty());
+        QCOMPARE(simctl::CamCfgCalls("DevGetImageInfo", dome), readsBefore + 1); // loaded once
         // The OSD page exists, out of the tabs.
         QVERIFY(f->oOsdTab != nullptr);
         QCOMPARE(f->tabWidget->indexOf(f->oOsdTab), -1);
+        QVERIFY(f->oNvrChanelgroup->isHidden());
+        QVERIFY(f->oPeocountCbx->isHidden());
+    }
+
+    void channelChangeStopsTheOldPictureFirst()
+    {
+        CDeviceBean dev = Device("NVR Lobby");
+        CDevEncodeCfg dialog;
+        dialog.SetDevice(dev);
+        CDevEncodeCfgForm* f = dialog.Form();
+        const N_HWND preview = static_cast<N_HWND>(f->frame_image->winId());
+        frameprobe::PlayStateEvents events(preview);
+        f->oNvrChanlistcombo->setCurrentIndex(2);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QCOMPARE(events.count.load(), 2); // stopped, then playing
+        CPlayStatusBean status;
+        QCOMPARE(Svc()->AvPlayGetStatus(preview, status), 0);
+        QCOMPARE(status.chnId, Camera("NVR Lobby", 3));
+        // Each load connects once: one page step, one write.
+        const int writes = simctl::CamCfgCalls("DevSetImageInfo", Camera("NVR Lobby", 3));
+        f->sliders[1]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(simctl::CamCfgCalls("DevSetImageInfo", Camera("NVR Lobby", 3)), writes + 1);
+    }
+
+    void smartEncodingLabel_data()
+    {
+        QTest::addColumn<bool>("brandingRead");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the branding says Smart Encoding") << true << "Smart Encoding";
+        QTest::newRow("no branding: an empty label") << false << "Tandro";
+    }
+    void smartEncodingLabel()
+    {
+        QFETCH(bool, brandingRead);
+        QFETCH(QString, label);
+        if (!brandingRead)
+            simctl::FailNext("GetSysConfig", 1, SVC_ERR_SERVER_BUSY);
+        CDevEncodeCfg dialog;
+        for (const StreamControls& c : dialog.Form()->streams)
+            QCOMPARE(c.tandroLabel->text(), label);
+    }
+
+    void destructionStopsBothPreviews()
+    {
+        const long long dome = Camera("PTZ Dome Entrance");
+        auto playing = [](N_HWND hwnd) {
+            const std::vector<unsigned long long> windows = simctl::PlayWindows();
+            return std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+        };
+        N_HWND image = 0;
+        N_HWND osd = 0;
+        {
+            CDeviceBean dev = Device("PTZ Dome Entrance");
+            CDevEncodeCfg dialog;
+            dialog.SetDevice(dev);
+            CDevEncodeCfgForm* f = dialog.Form();
+            image = static_cast<N_HWND>(f->frame_image->winId());
+            osd = static_cast<N_HWND>(f->oLivePlayWidget->winId());
+            CPlayStatusBean status;
+            QCOMPARE(Svc()->AvPlayGetStatus(image, status), 0);
+            QCOMPARE(status.chnId, dome);
+            // The OSD preview plays only while its page is shown: here, never.
+            QVERIFY(playing(image));
+            QVERIFY(!playing(osd));
+            // The test host puts the page back: it plays; then the dialog goes.
+            f->tabWidget->addTab(f->oOsdTab, QStringLiteral("OSD"));
+            f->tabWidget->setCurrentIndex(2);
+            QVERIFY(playing(osd));
+        }
+        QVERIFY(!playing(image));
+        QVERIFY(!playing(osd));
     }
 
     void dragWritesOnceAtRelease()
@@ -270,6 +349,69 @@ private slots:
         QCOMPARE(Stream(face, ENCODE_STREAM_MAIN).frameRate, 24u);
         QCOMPARE(Stream(face, ENCODE_STREAM_MAIN).encodeType, static_cast<unsigned int>(ENCODE_FORMAT_H264));
         QCOMPARE(Stream(face, ENCODE_STREAM_MAIN).bitRate, 2048u);
+    }
+
+    void saveKeepsWhatNoControlSets_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("recorder: sub stream shown always on") << "NVR Lobby";
+        QTest::newRow("encoder: a second main record") << "Encoder Analog";
+    }
+    void saveKeepsWhatNoControlSets()
+    {
+        QFETCH(QString, device);
+        const long long chn = Camera(device.toUtf8().constData());
+        tagVideoStreamInfoList before;
+        QCOMPARE(Svc()->DevGetEncodeInfo(chn, before), 0);
+        CDeviceBean dev = Device(device.toUtf8().constData());
+        CDevEncodeCfg dialog;
+        dialog.SetDevice(dev);
+        CDevEncodeCfgForm* f = dialog.Form();
+        f->tabWidget->setCurrentIndex(1);
+        QVERIFY(!f->streams[1].group->isCheckable());
+        f->streams[0].bitRate->setText(QStringLiteral("1536"));
+        f->oEncodeCfgBtn->click();
+        QCOMPARE(m_popups->Last(), QStringLiteral("Configuration succeeded"));
+        tagVideoStreamInfoList held;
+        QCOMPARE(Svc()->DevGetEncodeInfo(chn, held), 0);
+        for (unsigned int i = 0; i < held.count; ++i) {
+            const tagVideoStreamInfo& r = held.streams[i];
+            if (r.streamType == ENCODE_STREAM_MAIN && r.selector == 0) {
+                QCOMPARE(r.bitRate, 1536u);
+            } else {
+                // The sub stream stays on; a main record the page does not show is untouched.
+                QCOMPARE(std::memcmp(&r, &before.streams[i], sizeof(r)), 0);
+            }
+        }
+    }
+
+    void encodingConnectsOncePerLoad_data()
+    {
+        QTest::addColumn<int>("channelChanges");
+        QTest::newRow("first load") << 0;
+        QTest::newRow("loaded again after two channel changes") << 2;
+    }
+    void encodingConnectsOncePerLoad()
+    {
+        QFETCH(int, channelChanges);
+        CDeviceBean dev = Device("NVR Lobby");
+        CDevEncodeCfg dialog;
+        dialog.SetDevice(dev);
+        CDevEncodeCfgForm* f = dialog.Form();
+        f->tabWidget->setCurrentIndex(1);
+        for (int i = 0; i < channelChanges; ++i) {
+            f->oNvrChanlistcombo->setCurrentIndex((f->oNvrChanlistcombo->currentIndex() + 1) % 2);
+            f->tabWidget->setCurrentIndex(1);
+        }
+        // A size outside the table keeps the shown rate as its base, so every
+        // run of the reaction halves it again at a low frame rate.
+        const StreamControls& main = f->streams[0];
+        main.bitRate->setText(QStringLiteral("4096"));
+        main.resolution->addItem(QStringLiteral("3MP"), QStringLiteral("2048*1560"));
+        main.resolution->setCurrentIndex(main.resolution->count() - 1);
+        QCOMPARE(main.bitRate->text(), QStringLiteral("4096"));
+        main.frameRate->setCurrentIndex(main.frameRate->findData(15));
+        QCOMPARE(main.bitRate->text(), QStringLiteral("2048"));
     }
 
     void subStreamOffAsksWhileThirdIsOn_data()

@@ -46,6 +46,12 @@ inline void StopClient(Frame*& frame)
 inline bool ClickModule(Frame* frame, int button)
 {
     CustomForm* home = frame->GetHomePage();
+    // A login may bring back the live page; the operator goes home first.
+    if (!home->isVisible()) {
+        frame->GetTabWidget()->SelectTab(TAB_PAGE_HOME, false, true);
+        if (!QTest::qWaitFor([home] { return home->isVisible(); }))
+            return false;
+    }
     QWidget* target = home->Tile(button);
     if (!target || !target->isVisible())
         target = reinterpret_cast<QWidget*>(home->Icon(button));

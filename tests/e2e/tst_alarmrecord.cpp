@@ -60,11 +60,24 @@ private slots:
         PopAlarmList* popList = m_pFrame->GetFramePop()->GetAlarmList();
         QTRY_VERIFY(!popList->GetAlarms().isEmpty() && popList->GetAlarms().first().alarmId == id);
 
-        // Preview: the window of the source opens beside the row.
+        // Preview: the window of the source opens beside the row, titled by its
+        // device, and plays the device's recording from 10 s before the alarm
+        // to 20 s after it.
+        CAlarmParam param;
+        QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(200, &param), 0);
+        const qint64 alarmSecs
+            = QDateTime::fromString(QString::fromStdString(latest->GetShownList().At(0).alarmTime),
+                QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                  .toSecsSinceEpoch();
         latest->GetModel()->openPreviewSlot(0);
         WidgetForm* preview = latest->GetModel()->GetPreviews().value(chn);
         QVERIFY(preview);
         QVERIFY(preview->isVisible());
+        QCOMPARE(preview->GetTitle(), QStringLiteral("Shared Cam Street"));
+        VideoPlay* pane = preview->GetVideoPlayDlg()->GetVideoPlay();
+        QVERIFY(!pane->IsLive());
+        QTRY_VERIFY(simctl::FrameShownTime(pane->GetHwnd()) >= alarmSecs - param.playBeforeSec);
+        QVERIFY(simctl::FrameShownTime(pane->GetHwnd()) <= alarmSecs + param.playAfterSec);
 
         // Acknowledge it with a remark holding a comma and Chinese text.
         const QString remark = QString::fromUtf8("已确认, 门口");
@@ -96,16 +109,42 @@ private slots:
         QCOMPARE(model->index(0, ALarmHistoryModelEx::COL_REMARKS).data().toString(), remark);
         QString detailRemark;
         QString detailStatus;
+        QString detailUser;
         script.Then([&](QWidget* w) {
             detailRemark = w->findChild<QTextEdit*>(QStringLiteral("confirmDescTextEdit"))->toPlainText();
             detailStatus = w->findChild<QLineEdit*>(QStringLiteral("alarmStatusEdit"))->text();
+            detailUser = w->findChild<QLineEdit*>(QStringLiteral("confirmUserEdit"))->text();
             static_cast<QDialog*>(w)->reject();
         });
         history->doubleClickedHistory_slot(model->index(0, 1));
         QCOMPARE(detailRemark, remark);
         QCOMPARE(detailStatus, QStringLiteral("Acknowledged"));
+        QCOMPARE(detailUser, QStringLiteral("admin"));
 
-        // Export: the file reads back as the rows of the search.
+        // Export of a search over three pages: the file reads back as the rows
+        // of all the pages, in their order.
+        std::vector<CAlarmBean> earlier(44);
+        for (int i = 0; i < 44; ++i) {
+            earlier[i].sourceId = chn;
+            earlier[i].alarmType = ALARM_TYPE_MOTION_START;
+            earlier[i].alarmLevel = i % 5;
+            earlier[i].sourceName = "Street, gate " + std::to_string(i);
+            earlier[i].alarmTime = QDateTime::currentDateTime().addSecs(-7200 + 60 * i).toString(
+                QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        }
+        simctl::StoreAlarms(earlier);
+        QTest::mouseClick(history->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+        QCOMPARE(history->GetTotal(), 45);
+        QCOMPARE(history->GetPageCount(), 3);
+        QList<QStringList> shown { alarmcsv::HeaderFields() };
+        for (int page = 1;; ++page) {
+            QCOMPARE(history->GetCurrentPage(), page);
+            for (const CAlarmBean& record : history->GetRecords())
+                shown << alarmcsv::RecordFields(record);
+            if (page == history->GetPageCount())
+                break;
+            QTest::mouseClick(history->findChild<QPushButton*>(QStringLiteral("NextPage")), Qt::LeftButton);
+        }
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("alarms.csv"));
         history->ExportTo(path);
@@ -113,8 +152,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QList<QStringList> rows;
         QVERIFY(csvtest::Read(file.readAll(), rows));
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[1], alarmcsv::RecordFields(stored));
+        QCOMPARE(rows.size(), 46);
+        QCOMPARE(rows, shown);
+        QVERIFY(rows.contains(alarmcsv::RecordFields(stored)));
     }
 
     // Pages are built when first opened; this one is built at the login, so
@@ -158,8 +198,14 @@ private slots:
         };
         for (int i = 0; i < 3; ++i)
             QTRY_COMPARE(playing(i), chns[i]);
+        // "Locate on Map" hands the 64-bit camera to the map page.
+        QSignalSpy located(view, &AlarmViewWidget::locate_chn_on_map);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnGotoMap")), Qt::LeftButton);
+        QCOMPARE(located.size(), 1);
+        QCOMPARE(located.first().first().toLongLong(), alarm.sourceId);
+        QVERIFY(m_pFrame->FindPage(TAB_PAGE_EMAP));
         // "Alarm Records" leads to the latest alarms.
-        view->on_btnGotoRecord_clicked();
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnGotoRecord")), Qt::LeftButton);
         QVERIFY(!view->isVisible());
         QCOMPARE(m_pFrame->GetTabWidget()->GetCurrentPageId(), int(TAB_PAGE_ALARM_RECORD));
         // The per-login preparation empties the pop-up.

@@ -1,9 +1,14 @@
 // The playback page through the real main window: open it from the home
 // page, check four recorder channels, pick a day, Search, and four panes
-// play the site's recordings of that day.
+// play the site's recordings of that day; a clip marked in a playing pane
+// shows on the timeline and opens the download folder's clip dialog.
+#include <QApplication>
+#include <QDateTimeEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
+#include "download/record_cut.h"
 #include "e2e_util.h"
 #include "kit/custom_calendar.h"
 #include "playback/play_back_form.h"
@@ -71,6 +76,28 @@ private slots:
         auto* timeline = page->findChild<PlayBackTimelineForm*>(QStringLiteral("oSearchResult"));
         QTRY_VERIFY(!timeline->GetResults().isEmpty());
         QCOMPARE(timeline->GetShownDate(), day);
+
+        // Clip: start and stop in the selected pane's menu.
+        VideoPlay* pane = grid->GetPane(0);
+        pane->OnCut();
+        QTRY_VERIFY(timeline->GetRangeBegin() > 0);
+        QCOMPARE(timeline->GetRangeEnd(), N_TIME_T(0));
+        const N_TIME_T begin = timeline->GetRangeBegin();
+        QTRY_VERIFY_WITH_TIMEOUT(simctl::FrameShownTime(pane->GetHwnd()) >= begin + 2, 8000);
+        QWidget* parent = nullptr;
+        QDateTime shownStart;
+        QTimer::singleShot(0, [&] {
+            if (auto* dlg = qobject_cast<RecordCut*>(QApplication::activeModalWidget())) {
+                parent = dlg->parentWidget();
+                if (auto* start = dlg->findChild<QDateTimeEdit*>())
+                    shownStart = start->dateTime();
+                dlg->reject();
+            }
+        });
+        pane->OnCut();
+        QCOMPARE(parent, static_cast<QWidget*>(pane));
+        QCOMPARE(shownStart.toSecsSinceEpoch(), begin);
+        QTRY_COMPARE(timeline->GetRangeBegin(), N_TIME_T(-1));
     }
 };
 

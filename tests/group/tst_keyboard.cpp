@@ -130,6 +130,10 @@ private slots:
         // A wall update leaves it alone, however the service lists now.
         QCOMPARE(Svc()->NetKBRemoveCamera(2), 0);
         QTRY_COMPARE(page.Entries().size(), 3);
+        // Reloads still queued from the removals must not meet the fault below.
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTest::qWait(50);
+        QCOMPARE(page.Entries().size(), 3);
         simctl::FailAlways("NetKBGetCamera", SVC_ERR_SERVER_BUSY);
         simctl::RaiseKeyboardUpdate(NETKB_UPDATE_WALLS);
         QVERIFY(simctl::WaitEventsDelivered());

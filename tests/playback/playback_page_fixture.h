@@ -12,6 +12,7 @@
 
 #include "kit/custom_calendar.h"
 #include "kit/custom_date_time_edit.h"
+#include "kit/treemodel.h"
 #include "playback/play_back_form.h"
 #include "playback/play_back_timeline_form.h"
 #include "playback/playback_file_view.h"
@@ -85,6 +86,13 @@ struct Page {
     CustomCalendar* Calendar() { return form.findChild<CustomCalendar*>(QStringLiteral("oCalendar")); }
     QPushButton* Search() { return form.findChild<QPushButton*>(QStringLiteral("btnPublic")); }
     QList<CustomDateTimeEdit*> TimeEdits() { return form.findChildren<CustomDateTimeEdit*>(QStringLiteral("CustomPopDateTimeEdit")); }
+    // Rows of the recording list: its channels, and the segments under one.
+    int FileChannels() { return Files()->Model()->rowCount(); }
+    int FileSegments(int channelRow = 0)
+    {
+        TreeModel* model = Files()->Model();
+        return model->rowCount(model->index(channelRow, 0));
+    }
 
     // Checks the channels in the tree once it is built, and picks the day.
     bool Pick(QList<CHN_ID> channels, const QDate& day)
@@ -96,6 +104,14 @@ struct Page {
             Tree()->GetCheckedChns(checked, false);
             return checked.size() == channels.size();
         }, 5000);
+    }
+    // Picks the channels on the day, searches, and waits for the first panes to play.
+    bool Searched(QList<CHN_ID> channels, int playing = 1)
+    {
+        if (!Pick(channels, Day()))
+            return false;
+        QTest::mouseClick(Search(), Qt::LeftButton);
+        return PanesPlay(playing);
     }
     bool PanesPlay(int count)
     {
@@ -117,10 +133,7 @@ struct Page {
         centre.recordSrc = RECORD_SRC_CENTER;
         centre.beginTime = At(Day(), 10);
         centre.endTime = At(Day(), 11);
-        if (simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }) != 0 || !Pick({ cam }, Day()))
-            return false;
-        QTest::mouseClick(Search(), Qt::LeftButton);
-        if (!PanesPlay(1))
+        if (simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }) != 0 || !Searched({ cam }))
             return false;
         // The first centre request reads the centre's day; the second plays at the time.
         Timeline()->OnPlayRecord(At(Day(), 10, 10), RECORD_SRC_CENTER);

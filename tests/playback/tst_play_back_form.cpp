@@ -5,10 +5,16 @@
 // saved view's channels only, download rights, and failures of the stand-in
 // that leave what the page shows in place.
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QtTest>
+
+#include <list>
+#include <utility>
 
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_lock_detail.h"
@@ -18,8 +24,13 @@
 #include "playback/playback_tag_view.h"
 #include "playback/rcd_type_combo_box.h"
 #include "playback/show_picture_widget.h"
+#include "playback/time_line_view_header.h"
+#include "playback/timeline_view.h"
 #include "kit/treemodel.h"
+#include "kit/mulit_line_edit.h"
 #include "kit/treeviewex.h"
+#include "download/record_download.h"
+#include "video/video_hooks.h"
 #include "views/view_panel.h"
 #include <QRadioButton>
 #include <QWheelEvent>
@@ -49,7 +60,11 @@ class TestPlayBackForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(StartSite()); }
+    void initTestCase()
+    {
+        qRegisterMetaType<N_TIME_T>("N_TIME_T");
+        QVERIFY(StartSite());
+    }
     void init() { simctl::ClearFaults(); }
 
     // Four checked channels and a day: four panes play, the timeline shows the
@@ -61,9 +76,7 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(1, 4);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(4));
+        QVERIFY(page.Searched(cams, 4));
         // The tree's order decides which pane gets which channel.
         QList<CHN_ID> inPanes;
         for (int i = 0; i < 4; ++i)
@@ -75,10 +88,14 @@ private slots:
         QCOMPARE(page.Timeline()->GetShownDate(), Day());
         // The generated day has gaps: more than one segment.
         QVERIFY(page.Timeline()->GetResults().value(RECORD_SRC_DEVICE).size() > 1);
-        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1 && page.Files()->topLevelItem(0)->childCount() > 1);
-        QTRY_VERIFY(page.Files()->PlayingItem() != nullptr);
-        const CRecordBean* playing = page.Files()->RecordOf(page.Files()->PlayingItem());
-        QVERIFY(playing && playing->chnId == inPanes[0]);
+        QTRY_VERIFY(page.FileChannels() == 1 && page.FileSegments() > 1);
+        // The playing sign follows play: one segment of the selected pane's channel holding the time.
+        QTRY_VERIFY(!page.Files()->PlayingRecords().isEmpty());
+        const CRecordBean* playing = page.Files()->PlayingRecords().first();
+        QCOMPARE(playing->chnId, inPanes[0]);
+        N_TIME_T pos = -1;
+        QTRY_VERIFY((page.Timeline()->GetPlayPos(&pos), pos > 0));
+        QTRY_VERIFY(page.Files()->PlayingRecords().first()->IsInRange(page.Timeline()->View()->Header()->GetPlayPos()));
         QTRY_COMPARE(page.Tree()->m_usedChns.size(), 4);
         for (CHN_ID chn : cams)
             QVERIFY(page.Tree()->m_usedChns.contains(chn));
@@ -111,21 +128,36 @@ private slots:
     {
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Pick(LobbyCams(1, 4), Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(4));
+        QVERIFY(page.Searched(LobbyCams(1, 4), 4));
         page.Bar()->findChild<QPushButton*>(QStringLiteral("Sync"))->click();
         QVERIFY(page.form.IsSync());
         QVERIFY(page.form.IsSyncIdle());
         QCOMPARE(page.Timeline()->m_nSyncSrc, int(RECORD_SRC_DEVICE));
-        const N_TIME_T time = At(Day(), 10, 30);
-        page.Timeline()->OnPlayRecord(time, RECORD_SRC_DEVICE);
+        // A click on the Device row at about 10:30.
+        TimelineView* view = page.Timeline()->View();
+        TimeLineViewHeader* ruler = view->Header();
+        const QRect deviceRow = view->visualRect(view->model()->index(1, 0));
+        QVERIFY(deviceRow.height() > 0);
+        const int x = int((At(Day(), 10, 30) - ruler->GetStartTime()) * ruler->TrackWidth() / ruler->GetSpan());
+        const QPoint at(x, deviceRow.center().y());
+        QTest::mouseMove(view->viewport(), at);
+        QList<N_TIME_T> realign;
+        connect(page.Timeline(), &PlayBackTimelineForm::sync_play_time, this,
+            [&realign](RECORD_SRC_E, N_TIME_T clock, N_TIME_T) { realign << clock; });
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QVERIFY(!page.form.IsSyncIdle());
         QVERIFY(page.Timeline()->IsClockRunning());
+        const N_TIME_T time = N_TIME_T(page.Timeline()->GetSyncClock());
+        QVERIFY(qAbs(time - At(Day(), 10, 30)) <= ruler->GetSpan() / ruler->TrackWidth() + 1);
         for (int i = 0; i < 4; ++i) {
             const N_HWND hwnd = page.Pane(i)->GetHwnd();
             QTRY_VERIFY2(qAbs(simctl::FrameShownTime(hwnd) - time) <= 5, qPrintable(QString::number(i)));
         }
+        // Every fifth tick of the clock the panes are realigned to it.
+        QTRY_VERIFY_WITH_TIMEOUT(realign.size() >= 1, 7000);
+        QCOMPARE(realign.first(), time + 5);
+        for (int i = 0; i < 4; ++i)
+            QTRY_VERIFY(qAbs(simctl::FrameShownTime(page.Pane(i)->GetHwnd()) - page.Timeline()->GetSyncClock()) <= 5);
         page.form.OnChangeSpeed(PLAYBACK_SPEED_BACK_4X);
         for (int i = 0; i < 4; ++i) {
             simctl::WindowState state;
@@ -157,9 +189,7 @@ private slots:
     {
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Pick(LobbyCams(1, 1), Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(LobbyCams(1, 1)));
         page.form.OnPausePlay(false);
         simctl::WindowState state;
         QTRY_VERIFY(simctl::GetWindowState(page.Pane(0)->GetHwnd(), state) && state.paused);
@@ -168,6 +198,82 @@ private slots:
         QTRY_VERIFY(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) >= before);
         page.form.OnStop();
         QTRY_COMPARE(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_IDLE));
+    }
+
+    // A tag plays "Start Before(s)" ahead of it in the play direction, never
+    // outside the tag's own day.
+    void tagStartBefore_data()
+    {
+        QTest::addColumn<QTime>("tag");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QTime>("expected");
+        QTest::newRow("forward, inside the day") << QTime(0, 10) << int(PLAYBACK_SPEED_NORMAL) << QTime(0, 9, 30);
+        QTest::newRow("forward, held at midnight") << QTime(0, 0, 10) << int(PLAYBACK_SPEED_NORMAL) << QTime(0, 0);
+        QTest::newRow("backward, held at the day's end")
+            << QTime(23, 59, 50) << int(PLAYBACK_SPEED_BACK_1X) << QTime(23, 59, 59);
+    }
+    void tagStartBefore()
+    {
+        QFETCH(QTime, tag);
+        QFETCH(int, speed);
+        QFETCH(QTime, expected);
+        const CHN_ID cam = LobbyCams(5, 5).first();
+        std::list<CRecordBean> centre;
+        for (const auto& span : { std::make_pair(QTime(0, 0), QTime(1, 0)), std::make_pair(QTime(23, 0), QTime(23, 59, 59)) }) {
+            CRecordBean rec;
+            rec.chnId = cam;
+            rec.recordSrc = RECORD_SRC_CENTER;
+            rec.beginTime = QDateTime(Day(), span.first).toSecsSinceEpoch();
+            rec.endTime = QDateTime(Day(), span.second).toSecsSinceEpoch();
+            centre.push_back(rec);
+        }
+        QCOMPARE(simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), centre), 0);
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Searched({ cam }));
+        // The first centre request reads the centre's day.
+        page.Timeline()->OnPlayRecord(At(Day(), 0, 30), RECORD_SRC_CENTER);
+        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_CENTER));
+        page.form.OnChangeSpeed(PLAYBACK_SPEED_E(speed));
+        page.form.OnPlayTagTime(QDateTime(Day(), tag).toSecsSinceEpoch(), 30);
+        const N_TIME_T want = QDateTime(Day(), expected).toSecsSinceEpoch();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - want) <= 3, 5000);
+        simctl::ClearDayRecords();
+    }
+
+    // Full screen hides the panels at once; a move over a pane brings back the
+    // bar and the timeline, which hide again after the idle ticks; Escape
+    // leaves full screen and does nothing outside it.
+    void fullScreenPanels()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        QWidget* left = page.form.findChild<QWidget*>(QStringLiteral("oLeftPanel"));
+        QVERIFY(left);
+        QSignalSpy full(&page.form, &PageForm::sig_full_screen);
+        page.form.OnFullScreen();
+        QVERIFY(!page.Bar()->isVisible());
+        QVERIFY(!page.Timeline()->isVisible());
+        QVERIFY(!left->isVisible());
+        QTRY_COMPARE(full.count(), 1);
+        QCOMPARE(full.at(0).at(1).toBool(), true);
+        QCursor::setPos(page.form.mapToGlobal(QPoint(2, 2)));
+        emit page.Pane(0)->mouse_move_in_pane();
+        QTRY_VERIFY(page.Bar()->isVisible());
+        QVERIFY(page.Timeline()->isVisible());
+        // About 3.2 s without a move over the panes: both go again.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Bar()->isVisible(), 8000);
+        QVERIFY(!page.Timeline()->isVisible());
+        QTest::keyClick(&page.form, Qt::Key_Escape);
+        QTRY_VERIFY(page.Bar()->isVisible());
+        QVERIFY(page.Timeline()->isVisible());
+        QVERIFY(left->isVisible());
+        QCOMPARE(full.count(), 2);
+        QCOMPARE(full.at(1).at(1).toBool(), false);
+        QTest::keyClick(&page.form, Qt::Key_Escape);
+        QTest::qWait(200);
+        QCOMPARE(full.count(), 2);
+        QVERIFY(page.Bar()->isVisible());
     }
 
     // 17 checked channels: the message, and only 16 are searched.
@@ -240,15 +346,35 @@ private slots:
         QCOMPARE(PlayBackForm::NormalizePlaybackType(type), normalized);
     }
 
-    // Event recordings over a range fill the list from several channels.
-    void eventRange()
+    // Event and VCA recordings over a range fill the list from several
+    // channels, each of its kinds; a sub-type asks for its own kind only.
+    void alarmRange_data()
     {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("event") << 1000 << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_EVENT) + 3;
+        QTest::newRow("VCA") << 3000 << int(RECORD_TYPE_VCA) << int(RECORD_TYPE_VCA) + 7;
+        QTest::newRow("motion detection") << 1001 << int(RECORD_TYPE_EVENT) + 1 << int(RECORD_TYPE_EVENT) + 1;
+    }
+    void alarmRange()
+    {
+        QFETCH(int, item);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
         Page page;
         QVERIFY(page.Ready());
         auto* types = page.form.findChild<RcdTypeComboBox*>(QStringLiteral("oRcdType"));
-        types->setCurrentIndex(types->findData(1000, Qt::UserRole));
+        types->setCurrentIndex(types->findData(item / 1000 * 1000, Qt::UserRole));
+        if (item % 1000 != 0) {
+            // A sub-type is picked from the pop-up tree: its own value.
+            types->setRootModelIndex(types->model()->index(types->currentIndex(), 0));
+            types->setCurrentIndex(item % 1000 - 1);
+            types->setRootModelIndex(QModelIndex());
+            QCOMPARE(types->currentData(Qt::UserRole).toInt(), item);
+        }
         page.form.OnSetPlaybackType(types->currentIndex());
-        QCOMPARE(page.form.GetPlaybackType(), 1000);
+        QCOMPARE(page.form.GetPlaybackType(), item / 1000 * 1000);
         QCOMPARE(page.Grid()->GetCurLayout(), int(VIDEO_LAYOUT_1));
         const QList<CustomDateTimeEdit*> edits = page.TimeEdits();
         QCOMPARE(edits.size(), 2);
@@ -256,13 +382,18 @@ private slots:
         edits[1]->setDateTime(QDateTime(Day(), QTime(23, 59, 59)));
         QVERIFY(page.Pick(LobbyCams(1, 2), Day()));
         QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QTRY_VERIFY(!page.Files()->GetRecordMap().isEmpty());
-        for (auto it = page.Files()->GetRecordMap().constBegin(); it != page.Files()->GetRecordMap().constEnd(); ++it) {
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Files()->RecordMap().isEmpty(), 8000);
+        int found = 0;
+        for (auto it = page.Files()->RecordMap().constBegin(); it != page.Files()->RecordMap().constEnd(); ++it) {
             for (const RECORD_LIST& list : it.value()) {
-                for (const CRecordBean& rec : list)
-                    QVERIFY2(rec.recordType >= 1 && rec.recordType <= 4, qPrintable(QString::number(rec.recordType)));
+                for (const CRecordBean& rec : list) {
+                    QVERIFY2(rec.recordType >= lowest && rec.recordType <= highest,
+                        qPrintable(QString::number(rec.recordType)));
+                    ++found;
+                }
             }
         }
+        QVERIFY(found > 0);
         QCOMPARE(page.Tree()->m_usedChns.size(), 2);
     }
 
@@ -310,27 +441,97 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(1, 1);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
-        QTRY_VERIFY(!page.Files()->GetRecordMap().isEmpty());
-        // With the right: the dialog gets the listed records.
-        int rows = -1;
-        QTimer::singleShot(0, [&rows] {
-            if (auto* dlg = QApplication::activeModalWidget()) {
-                if (auto* list = dlg->findChild<QTreeWidget*>(QStringLiteral("oRecordList")))
-                    rows = list->topLevelItemCount();
-                static_cast<QDialog*>(dlg)->reject();
+        QVERIFY(page.Searched(cams));
+        QTRY_VERIFY(!page.Files()->RecordMap().isEmpty());
+        // With the right: the dialog gets the listed records and the pane's request.
+        CHN_SOURCE_RECORD_MAP given;
+        RecordDownloadRequest request;
+        QTimer::singleShot(0, [&given, &request] {
+            if (auto* dlg = qobject_cast<RecordDownload*>(QApplication::activeModalWidget())) {
+                given = dlg->Records();
+                request = dlg->Request();
+                dlg->reject();
             }
         });
         page.form.OnRecordDownload();
-        QVERIFY(rows > 0);
+        QCOMPARE(given, page.Files()->RecordMap());
+        QCOMPARE(request.chnId, cams[0]);
+        QCOMPARE(request.beginTime, At(Day(), 0));
+        QCOMPARE(request.endTime, At(Day(), 23, 59, 59));
         CChannelBean chn;
         QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(cams[0], chn), SVC_OK);
         QCOMPARE(simctl::SetChannelRights(cams[0], chn.rights & ~CHANNEL_RIGHT_DOWNLOAD), 0);
         page.form.OnRecordDownload();
         QCOMPARE(pops.Last(), PopupLog::AsShown(PlayBackForm::tr("You do not have permission for this operation.")));
         QCOMPARE(simctl::SetChannelRights(cams[0], chn.rights), 0);
+    }
+
+    // What a download takes: channels the library knows and the user may
+    // download from; tag and lock lists only where they hold something.
+    void downloadFilters()
+    {
+        const QList<CHN_ID> cams = LobbyCams(1, 2);
+        const CHN_ID unknown = CChannelBean::MakeId(DeviceNamed("NVR Lobby"), 99);
+        CChannelBean chn;
+        QCOMPARE(CServiceManager::GetInstance()->GetChnInfo(cams[1], chn), SVC_OK);
+        QCOMPARE(simctl::SetChannelRights(cams[1], chn.rights & ~CHANNEL_RIGHT_DOWNLOAD), 0);
+        CHN_SOURCE_RECORD_MAP records;
+        CHN_TAG_MAP tags;
+        CHN_LOCK_MAP locks;
+        for (CHN_ID id : { cams[0], cams[1], unknown }) {
+            records[id][RECORD_SRC_DEVICE].push_back(CRecordBean());
+            tags[id].push_back(CPlaybackTagInfo());
+            locks[id].push_back(CPlaybackLockInfo());
+        }
+        const CHN_ID empty = LobbyCams(3, 3).first();
+        tags[empty];
+        locks[empty];
+        QCOMPARE(PlayBackForm::DownloadableRecords(records).keys(), QList<CHN_ID> { cams[0] });
+        const CHN_TAG_MAP keptTags = PlayBackForm::DownloadableTags(tags);
+        QCOMPARE(int(keptTags.size()), 1);
+        QCOMPARE(keptTags.begin()->first, cams[0]);
+        const CHN_LOCK_MAP keptLocks = PlayBackForm::DownloadableLocks(locks);
+        QCOMPARE(int(keptLocks.size()), 1);
+        QCOMPARE(keptLocks.begin()->first, cams[0]);
+        QCOMPARE(simctl::SetChannelRights(cams[1], chn.rights), 0);
+    }
+
+    // A clip from a playing pane: the first mark shows on the timeline as a
+    // range open to the play position; the second hands the marked span to
+    // the pane's clip dialog and the mark goes.
+    void clipMarks()
+    {
+        struct Clip {
+            CHN_ID chn = -1;
+            N_TIME_T begin = -1;
+            N_TIME_T end = -1;
+            int source = 0;
+            QWidget* parent = nullptr;
+        } clip;
+        auto previous = videohooks::RunRecordCut().Set(
+            [&clip](CHN_ID chn, N_TIME_T begin, N_TIME_T end, int source, int, QWidget* parent) {
+                clip = Clip { chn, begin, end, source, parent };
+            });
+        Page page;
+        QVERIFY(page.Ready());
+        const QList<CHN_ID> cams = LobbyCams(2, 2);
+        QVERIFY(page.Searched(cams));
+        VideoPlay* pane = page.Pane(0);
+        QTRY_VERIFY(simctl::FrameShownTime(pane->GetHwnd()) > 0);
+        // The pane's own "Start Clipping" asks the page.
+        pane->OnCut();
+        QTRY_VERIFY(page.Timeline()->GetRangeBegin() > 0);
+        const N_TIME_T begin = page.Timeline()->GetRangeBegin();
+        QCOMPARE(page.Timeline()->GetRangeEnd(), N_TIME_T(0));
+        QTRY_VERIFY_WITH_TIMEOUT(simctl::FrameShownTime(pane->GetHwnd()) >= begin + 2, 8000);
+        pane->OnCut();
+        QTRY_COMPARE(clip.parent, static_cast<QWidget*>(pane));
+        QCOMPARE(clip.chn, cams[0]);
+        QCOMPARE(clip.begin, begin);
+        QVERIFY(clip.end >= begin + 2);
+        QCOMPARE(clip.source, int(RECORD_SRC_DEVICE));
+        QTRY_COMPARE(page.Timeline()->GetRangeBegin(), N_TIME_T(-1));
+        videohooks::RunRecordCut().Set(previous);
     }
 
     // Smart: no check boxes and no view source; Search needs a picked channel;
@@ -387,6 +588,49 @@ private slots:
         page.Timeline()->ClearResult();
         page.form.OnSmartRecordSearch(false);
         QTRY_VERIFY_WITH_TIMEOUT(!page.Timeline()->GetResults().isEmpty(), 8000);
+
+        // A failing smart search says so and leaves the hits shown.
+        const SOURCE_RECORD_MAP shown = page.Timeline()->GetResults();
+        simctl::FailNext("AvSmartRecordSearch", -1, SVC_ERR_FAILED);
+        const int popsBefore = pops.Texts().size();
+        page.form.OnSmartRecordSearch(false);
+        QTRY_VERIFY_WITH_TIMEOUT(pops.Texts().size() > popsBefore || !pane->GetErrorText().isEmpty(), 5000);
+        simctl::ClearFaults();
+        QCOMPARE(page.Timeline()->GetResults(), shown);
+    }
+
+    // Local recordings: a file recorded from a pane is found over a range,
+    // listed under its channel and played from the list.
+    void localRecordings()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        const QList<CHN_ID> cams = LobbyCams(1, 1);
+        QVERIFY(page.Searched(cams));
+        const N_HWND hwnd = page.Pane(0)->GetHwnd();
+        QTRY_VERIFY(simctl::FrameShownTime(hwnd) > 0);
+        const N_TIME_T before = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(CServiceManager::GetInstance()->AvStartRecord(hwnd), SVC_OK);
+        QTest::qWait(1200);
+        QCOMPARE(CServiceManager::GetInstance()->AvStopRecord(hwnd), SVC_OK);
+        Page::Answer(true);
+        page.form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")).value(1)->click();
+        QCOMPARE(page.form.GetPlaybackType(), 2000);
+        QCOMPARE(page.Bar()->SpeedCount(), 5);
+        const QList<CustomDateTimeEdit*> edits = page.TimeEdits();
+        edits[0]->setDateTime(QDateTime::fromSecsSinceEpoch(before - 60));
+        edits[1]->setDateTime(QDateTime::fromSecsSinceEpoch(before + 3600));
+        QVERIFY(page.Pick(cams, Day()));
+        QTest::mouseClick(page.Search(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page.FileChannels() == 1 && page.FileSegments() >= 1, 8000);
+        const RECORD_LIST files = page.Files()->RecordMap().value(cams[0]).value(RECORD_SRC_LOCAL);
+        QVERIFY(!files.empty());
+        QVERIFY(!files.front().filePath.empty());
+        QModelIndex row = page.Files()->Model()->index(0, 0, page.Files()->Model()->index(0, 0));
+        emit page.Files()->View()->mouse_double_click(row);
+        // The chosen row is marked at once.
+        QCOMPARE(page.Files()->PlayingRecords().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_RECORD), 8000);
     }
 
     // Local pictures: the viewer replaces the panes; list and viewer move in
@@ -395,9 +639,7 @@ private slots:
     {
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Pick(LobbyCams(1, 1), Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(LobbyCams(1, 1)));
         QTRY_VERIFY(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) > 0);
         const N_TIME_T before = QDateTime::currentSecsSinceEpoch();
         for (int i = 0; i < 3; ++i) {
@@ -425,27 +667,26 @@ private slots:
         QVERIFY(list->SelectedPicture(chn, index));
         QCOMPARE(index, 0);
         // The viewer steps, the list follows; the list picks, the viewer follows.
-        viewer->findChild<QPushButton*>(QStringLiteral("PictureNext"))->click();
+        viewer->findChild<QPushButton*>(QStringLiteral("btnNextPicture"))->click();
         QCOMPARE(viewer->CurrentIndex(), 1);
         QVERIFY(list->SelectedPicture(chn, index));
         QCOMPARE(index, 1);
-        list->setCurrentItem(list->topLevelItem(0)->child(2));
+        QModelIndex third = list->Model()->index(2, 0, list->Model()->index(0, 0));
+        emit list->View()->click_left_button(-1, third);
         QCOMPARE(viewer->CurrentIndex(), 2);
-        // Zoom keeps the point under the pointer; a drag pans within the picture.
-        const QRectF fitted = viewer->PictureRect();
-        const QPointF pointer = fitted.center() + QPointF(fitted.width() / 4, 0);
-        const QPointF rel((pointer.x() - fitted.left()) / fitted.width(), (pointer.y() - fitted.top()) / fitted.height());
-        QWheelEvent wheel(pointer, viewer->mapToGlobal(pointer.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
+        // The picture fills the viewer; the wheel zooms about the pointer and a drag pans.
+        QCOMPARE(viewer->ShownSize(), viewer->size());
+        const QPoint pointer(viewer->width() * 3 / 4, viewer->height() / 2);
+        QWheelEvent wheel(QPointF(pointer), QPointF(viewer->mapToGlobal(pointer)), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewer, &wheel);
-        QVERIFY(viewer->Zoom() > 1.0);
-        const QRectF zoomed = viewer->PictureRect();
-        QVERIFY(qAbs(zoomed.left() + rel.x() * zoomed.width() - pointer.x()) < 1.0);
-        const QPointF pan = viewer->Pan();
+        QCOMPARE(viewer->Zoom(), 1.5);
+        QVERIFY(qAbs(viewer->Offset().x() + pointer.x() * 1.5 - pointer.x()) <= 1);
+        const QPoint offset = viewer->Offset();
         QTest::mousePress(viewer, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
         QMouseEvent drag(QEvent::MouseMove, QPointF(110, 100), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewer, &drag);
-        QVERIFY(viewer->Pan() != pan);
+        QCOMPARE(viewer->Offset(), offset + QPoint(10, 0));
         // Back to recordings: the pictures are gone.
         page.form.findChild<QRadioButton*>(QStringLiteral("radioBtnRecord"))->click();
         QCOMPARE(page.form.GetPlaybackType(), 2000);
@@ -473,11 +714,19 @@ private slots:
         QVERIFY(page.Bar()->m_pBtnTag->isEnabled());
         page.Bar()->m_pBtnTag->click();
         QTRY_COMPARE(tags->TagCount(), 1);
+        // The new tag's row is current and the Tags header checked.
+        QTRY_VERIFY(tags->View()->currentIndex().isValid());
+        QPushButton* tagsHeader = nullptr;
+        for (QPushButton* header : panel->findChildren<QPushButton*>(QStringLiteral("RecordFile"))) {
+            if (header->text() == PlaybackRightPanel::tr("Tags"))
+                tagsHeader = header;
+        }
+        QVERIFY(tagsHeader && tagsHeader->isChecked());
         // A moment later (the play clock ticks each second).
         const N_TIME_T firstTag = pos;
         QTRY_VERIFY_WITH_TIMEOUT((page.Timeline()->GetPlayPos(&pos), pos > firstTag + 1), 5000);
         AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
-            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_TagName"))->setText(QStringLiteral("Door opened"));
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Door opened"));
         });
         page.Bar()->m_pBtnTagDetail->click();
         QTRY_COMPARE(tags->TagCount(), 2);
@@ -491,10 +740,13 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("Door opened")));
 
         // Rename the first through the section, then delete it.
-        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
-        const std::string renamedId = tags->SelectedTag()->tagId;
+        auto tagRow = [tags](int row) { return tags->Model()->index(row, 0, tags->Model()->index(0, 0)); };
+        tags->View()->setCurrentIndex(tagRow(0));
+        CPlaybackTagInfo selected;
+        QVERIFY(tags->GetSelectedTag(selected));
+        const std::string renamedId = selected.tagId;
         AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
-            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_TagName"))->setText(QStringLiteral("Renamed"));
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Renamed"));
         });
         panel->findChild<QPushButton*>(QStringLiteral("btnEditBlack"))->click();
         QTRY_VERIFY([&] {
@@ -506,23 +758,28 @@ private slots:
             }
             return false;
         }());
-        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
+        tags->View()->setCurrentIndex(tagRow(0));
         panel->findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
         QTRY_COMPARE(tags->TagCount(), 1);
         QTRY_COMPARE(int(page.Timeline()->GetTags().size()), 1);
-        // Playing the remaining tag starts 30 s before it.
-        tags->setCurrentItem(tags->topLevelItem(0)->child(0));
-        const N_TIME_T tagTime = tags->SelectedTag()->time;
-        emit tags->itemDoubleClicked(tags->currentItem(), 0);
+        // Playing the remaining tag (a double click) starts 30 s before it.
+        QModelIndex remaining = tagRow(0);
+        tags->View()->setCurrentIndex(remaining);
+        QVERIFY(tags->GetSelectedTag(selected));
+        const N_TIME_T tagTime = selected.time;
+        emit tags->View()->mouse_double_click(remaining);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - (tagTime - 30)) <= 3, 5000);
 
-        // A lock by two presses, two minutes apart, kept through the dialog.
+        // A lock by two presses, kept through the lock dialog's OK.
         page.form.OnLockRecord(true);
         QTRY_VERIFY(page.Pane(0)->GetPlaybackMgr()->GetLockBeginTime() > 0);
         page.Timeline()->OnPlayRecord(At(Day(), 10, 40), RECORD_SRC_CENTER);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
-        AcceptNext<PlaybackLockDetail>([](PlaybackLockDetail* dlg) {
-            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_Description"))->setText(QStringLiteral("Evidence"));
+        QTimer::singleShot(0, [] {
+            if (auto* dlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget())) {
+                dlg->findChild<MulitLineEdit*>(QStringLiteral("oTextDescribe"))->setPlainText(QStringLiteral("Evidence"));
+                dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            }
         });
         page.form.OnLockRecord(false);
         QTRY_COMPARE(locks->LockCount(), 1);
@@ -530,46 +787,81 @@ private slots:
         CHN_LOCK_MAP lockMap;
         locks->GetLockMap(lockMap);
         QCOMPARE(lockMap[cam].front().description, std::string("Evidence"));
-        // Details show the lock read-only; unlock removes it from list and ruler.
-        locks->List()->setCurrentItem(locks->List()->topLevelItem(0)->child(0));
+        // The added lock is the current row and the timeline's highlight.
+        QTRY_VERIFY(locks->CurrentLock() != nullptr);
+        QCOMPARE(page.Timeline()->GetRangeBegin(), lockMap[cam].front().beginTime);
+        // Details show the kept lock read-only; unlock removes it from list and ruler.
+        locks->View()->setCurrentIndex(locks->Model()->index(0, 0, locks->Model()->index(0, 0)));
         QString shown;
-        QTimer::singleShot(0, [&shown] {
+        QString closeText;
+        bool okShown = true;
+        QTimer::singleShot(0, [&] {
             if (auto* dlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget())) {
-                shown = dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_Description"))->text();
+                shown = dlg->findChild<MulitLineEdit*>(QStringLiteral("oTextDescribe"))->toPlainText();
+                closeText = dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
+                okShown = !dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->isHidden();
                 dlg->reject();
             }
         });
         locks->findChild<QPushButton*>(QStringLiteral("btnLockDetail"))->click();
         QCOMPARE(shown, QStringLiteral("Evidence"));
+        QCOMPARE(closeText, PlaybackLockDetail::tr("Close"));
+        QVERIFY(!okShown);
         locks->findChild<QPushButton*>(QStringLiteral("btnUnlock"))->click();
         QTRY_COMPARE(locks->LockCount(), 0);
         QTRY_COMPARE(int(page.Timeline()->GetLocks().size()), 0);
         simctl::ClearDayRecords();
     }
 
-    // A day's tags keep both of its bounds; the tag itself stays with its row.
-    void dayTagBounds()
+    // The source row keeps its own height in every type; the panes, panels and
+    // timeline take the rest of the page.
+    void sourceRowKeepsItsHeight_data()
     {
-        PlaybackTagView view;
-        const CHN_ID cam = 0x100000001LL;
-        RECORDTAG_LIST list;
-        const N_TIME_T times[] = { At(Day(), 0) - 1, At(Day(), 0), At(Day(), 12), At(Day(), 23, 59, 59),
-            At(Day(), 23, 59, 59) + 1 };
-        int n = 0;
-        for (N_TIME_T t : times) {
-            CPlaybackTagInfo tag;
-            tag.chnId = cam;
-            tag.tagId = "id" + std::to_string(n++);
-            tag.time = t;
-            tag.name = "t";
-            list.push_back(tag);
+        QTest::addColumn<int>("type");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("local pictures") << 2001;
+    }
+    void sourceRowKeepsItsHeight()
+    {
+        QFETCH(int, type);
+        Page page;
+        QVERIFY(page.Ready());
+        if (type == 2001) {
+            Page::Answer(true);
+            page.form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")).value(1)->click();
+            page.form.findChild<QRadioButton*>(QStringLiteral("radioBtnPicture"))->click();
+            QTRY_VERIFY(page.form.findChild<CShowPictureWidget*>(QStringLiteral("oPicturePanel"))->isVisible());
         }
-        view.SetDayTags(cam, Day(), list, RECORD_SRC_CENTER);
-        QCOMPARE(view.TagCount(), 3);
-        view.setCurrentItem(view.topLevelItem(0)->child(2));
-        QCOMPARE(view.SelectedTag()->time, At(Day(), 23, 59, 59));
-        view.SetKeyword(QStringLiteral("nothing"));
-        QCOMPARE(view.VisibleTagCount(), 0);
+        auto* splitter = page.form.findChild<QSplitter*>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QWidget* row = page.form.findChild<QPushButton*>(QStringLiteral("CustomTabBtn2"))->parentWidget();
+        QTRY_COMPARE(row->height(), row->sizeHint().height());
+        QCOMPARE(splitter->geometry().bottom() + 1, page.form.height());
+        QCOMPARE(splitter->y(), row->height());
+    }
+
+    // A device recording takes no tags: neither quick nor named.
+    void noTagsOnDeviceSource()
+    {
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Searched(LobbyCams(2, 2)));
+        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_DEVICE));
+        auto* panel = page.form.findChild<PlaybackRightPanel*>();
+        const int before = panel->TagView()->TagCount();
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            if (auto* dlg = qobject_cast<PlaybackCustomTag*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dlg->reject();
+            }
+        });
+        page.form.OnQuickTag();
+        page.form.OnDetailTag();
+        QTest::qWait(300);
+        QVERIFY(!asked);
+        QCOMPARE(panel->TagView()->TagCount(), before);
+        QVERIFY(page.Timeline()->GetTags().empty());
     }
 
     // Each failure of the stand-in the page meets is shown (a failure pop-up or
@@ -582,6 +874,9 @@ private slots:
         QTest::newRow("month status") << "AvQureryRecordMonthStatus";
         QTest::newRow("add tag") << "AvAddChnTag";
         QTest::newRow("add lock") << "AvAddRecordLock";
+        QTest::newRow("rename tag") << "AvModifyTagName";
+        QTest::newRow("delete tag") << "AvDeleteTag";
+        QTest::newRow("unlock") << "AvDeleteReordLock";
         QTest::newRow("view read") << "ViewGetElement";
         QTest::newRow("channel list") << "DevGetLogicChannelList";
     }
@@ -593,11 +888,32 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         QVERIFY(page.PlayCentre(cam));
-        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1);
-        const int segments = page.Files()->topLevelItem(0)->childCount();
+        QTRY_VERIFY(page.FileChannels() == 1);
+        const int segments = page.FileSegments();
         const CHN_ID shown = page.Timeline()->GetChannel();
         const int selected = page.Grid()->GetSelPaneIndex();
         auto* panel = page.form.findChild<PlaybackRightPanel*>();
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        // Rows that change a tag or a lock first make one.
+        if (row == QLatin1String("rename tag") || row == QLatin1String("delete tag")) {
+            const int tagCount = panel->TagView()->TagCount();
+            page.Bar()->m_pBtnTag->click();
+            QTRY_COMPARE(panel->TagView()->TagCount(), tagCount + 1);
+            TreeModel* model = panel->TagView()->Model();
+            panel->TagView()->View()->setCurrentIndex(model->index(0, 0, model->index(0, 0)));
+        } else if (row == QLatin1String("unlock")) {
+            const int lockCount = panel->LockFile()->LockCount();
+            page.form.OnLockRecord(true);
+            QTRY_VERIFY(page.Pane(0)->GetPlaybackMgr()->GetLockBeginTime() > 0);
+            page.Timeline()->OnPlayRecord(At(Day(), 10, 40), RECORD_SRC_CENTER);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
+            QTimer::singleShot(0, [] {
+                if (auto* dlg = qobject_cast<PlaybackLockDetail*>(QApplication::activeModalWidget()))
+                    dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            });
+            page.form.OnLockRecord(false);
+            QTRY_COMPARE(panel->LockFile()->LockCount(), lockCount + 1);
+        }
         const int popsBefore = pops.Texts().size();
         // Tags and locks kept with the site by other cases stay as listed.
         const int tagsBefore = panel->TagView()->TagCount();
@@ -605,7 +921,6 @@ private slots:
 
         for (const QString& op : ops.split(QLatin1Char(',')))
             simctl::FailNext(op.toStdString(), -1, SVC_ERR_FAILED);
-        const QString row = QString::fromLatin1(QTest::currentDataTag());
         if (row == QLatin1String("day search")) {
             page.Timeline()->OnEditDateChanged(Day().addDays(-1));
         } else if (row == QLatin1String("play at a time")) {
@@ -622,6 +937,20 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) - At(Day(), 10, 40)) <= 3, 5000);
             AcceptNext<PlaybackLockDetail>([](PlaybackLockDetail*) {});
             page.form.OnLockRecord(false);
+        } else if (row == QLatin1String("rename tag")) {
+            QTimer::singleShot(0, [] {
+                if (auto* dlg = qobject_cast<PlaybackCustomTag*>(QApplication::activeModalWidget())) {
+                    dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Renamed"));
+                    dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                }
+            });
+            panel->findChild<QPushButton*>(QStringLiteral("btnEditBlack"))->click();
+        } else if (row == QLatin1String("delete tag")) {
+            panel->findChild<QPushButton*>(QStringLiteral("ScenebtnDel"))->click();
+        } else if (row == QLatin1String("unlock")) {
+            PlaybackLockFile* locks = panel->LockFile();
+            locks->View()->setCurrentIndex(locks->Model()->index(0, 0, locks->Model()->index(0, 0)));
+            locks->findChild<QPushButton*>(QStringLiteral("btnUnlock"))->click();
         } else if (row == QLatin1String("view read")) {
             CViewBean saved;
             saved.name = "Stairs";
@@ -641,13 +970,17 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(pops.Texts().size() > popsBefore || !page.Pane(0)->GetErrorText().isEmpty(), 5000);
         simctl::ClearFaults();
-        QCOMPARE(page.Files()->topLevelItemCount(), 1);
-        QCOMPARE(page.Files()->topLevelItem(0)->childCount(), segments);
+        QCOMPARE(page.FileChannels(), 1);
+        QCOMPARE(page.FileSegments(), segments);
         QCOMPARE(page.Timeline()->GetChannel(), shown);
         QCOMPARE(page.Grid()->GetSelPaneIndex(), selected);
         QCOMPARE(page.Pane(0)->GetPlaybackMgr()->GetChannel(), cam);
         QCOMPARE(panel->TagView()->TagCount(), tagsBefore);
         QCOMPARE(panel->LockFile()->LockCount(), locksBefore);
+        CHN_TAG_MAP tags;
+        panel->TagView()->GetTagMap(tags);
+        for (const CPlaybackTagInfo& tag : tags[cam])
+            QVERIFY(tag.name != "Renamed");
         simctl::ClearDayRecords();
     }
 
@@ -658,18 +991,16 @@ private slots:
         Page page;
         QVERIFY(page.Ready());
         const QList<CHN_ID> cams = LobbyCams(1, 1);
-        QVERIFY(page.Pick(cams, Day()));
-        QTest::mouseClick(page.Search(), Qt::LeftButton);
-        QVERIFY(page.PanesPlay(1));
+        QVERIFY(page.Searched(cams));
         QTRY_VERIFY(!page.Timeline()->GetResults().isEmpty());
-        QTRY_VERIFY(page.Files()->topLevelItemCount() == 1);
-        const int segments = page.Files()->topLevelItem(0)->childCount();
+        QTRY_VERIFY(page.FileChannels() == 1);
+        const int segments = page.FileSegments();
         simctl::FailNext("AvSearchRecord", -1, SVC_ERR_FAILED);
         // Another day of the same pane: the search fails.
         page.Timeline()->OnEditDateChanged(Day().addDays(-1));
         QTRY_VERIFY(!page.Pane(0)->GetErrorText().isEmpty());
-        QCOMPARE(page.Files()->topLevelItemCount(), 1);
-        QCOMPARE(page.Files()->topLevelItem(0)->childCount(), segments);
+        QCOMPARE(page.FileChannels(), 1);
+        QCOMPARE(page.FileSegments(), segments);
         simctl::ClearFaults();
     }
 };

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "playback/playback_playctrl.h"
+#include "video/play_ctrl_layout.h"
 #include "service_manager.h"
 #include "test_registry.h"
 
@@ -44,6 +45,28 @@ class TestPlaybackPlayctrl : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(CServiceManager::GetInstance()->StartupService(), SVC_OK); }
+
+    // As built: 42 px high, buttons without text (the style sheet gives
+    // their pictures), "1x" before any speed list; the layout button reaches
+    // its slot by name and a second click hides the picker.
+    void asBuilt()
+    {
+        QWidget host;
+        PlaybackPlayctrl bar(&host);
+        host.resize(1180, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(bar.height(), 42);
+        for (QPushButton* button : bar.findChildren<QPushButton*>())
+            QVERIFY2(button->text().isEmpty(), qPrintable(button->objectName()));
+        QCOMPARE(bar.findChild<QLabel*>(QStringLiteral("label_speed"))->text(), QStringLiteral("1x"));
+        QCOMPARE(bar.SpeedCount(), 0);
+        QPushButton* layout = Button(bar, "btnLayout");
+        layout->click();
+        QVERIFY(bar.LayoutPicker()->isVisible());
+        layout->click();
+        QVERIFY(!bar.LayoutPicker()->isVisible());
+    }
 
     // Shown widgets by type ("1" shown, "0" hidden), in the order of `names`.
     void widgetsByType_data()

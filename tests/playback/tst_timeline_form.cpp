@@ -1,7 +1,10 @@
 // The timeline form: the synchronous clock and its realignment every fifth
 // tick, zoom at both ends of the slider, a result of another day moving the
-// ruler once, the played source's label, and the lock highlight.
+// ruler once, the played source's label, the lock highlight, and what the
+// wall windows switch on and off.
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -103,14 +106,18 @@ private slots:
         PlayBackTimelineForm form;
         form.SetDate(kDay);
         TimeLineViewHeader* header = form.View()->Header();
+        auto* zoomIn = form.findChild<QPushButton*>(QStringLiteral("TimelineZoomin"));
+        auto* zoomOut = form.findChild<QPushButton*>(QStringLiteral("TimelineZoomout"));
         QCOMPARE(header->GetSpan(), 86400);
-        form.OnZoomOut();
+        zoomOut->click();
         QCOMPARE(form.GetZoomValue(), 0);
         QCOMPARE(header->GetSpan(), 86400);
-        form.OnZoomOut();
+        zoomOut->click();
         QCOMPARE(form.GetZoomValue(), 0);
-        form.OnZoomIn();
+        zoomIn->click();
         QCOMPARE(header->GetSpan(), 86400);
+        zoomIn->click();
+        QCOMPARE(header->GetSpan(), 72000);
         for (int i = 0; i < 12; ++i)
             form.OnTimelineWheel(true);
         QCOMPARE(form.GetZoomValue(), 11);
@@ -175,6 +182,37 @@ private slots:
         form.OnShowLock(&lock);
         QCOMPARE(form.GetRangeBegin(), Local(8));
         QCOMPARE(form.GetRangeEnd(), N_TIME_T(0));
+    }
+
+    // The wall windows hide the date and legend and the title, show the
+    // search button and keep only the rows of their sources.
+    void wallWindowControls()
+    {
+        PlayBackTimelineForm form;
+        form.resize(600, 143);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* panel = form.findChild<QFrame*>(QStringLiteral("PanelBackgroud3"));
+        auto* title = form.findChild<QWidget*>(QStringLiteral("oTitle"));
+        auto* search = form.findChild<QPushButton*>(QStringLiteral("WallCalendar"));
+        QVERIFY(panel && title && search);
+        QVERIFY(panel->isVisible() && title->isVisible() && !search->isVisible());
+        form.SetPanelVisible(false);
+        form.SetTitleVisible(false);
+        form.SetSearchBtnVisible(true);
+        QVERIFY(!panel->isVisible() && !title->isVisible() && search->isVisible());
+        QSignalSpy clicked(&form, &PlayBackTimelineForm::click_search);
+        search->click();
+        QCOMPARE(clicked.count(), 1);
+        form.SetCrossDay(false);
+        form.SetDate(kDay);
+        // The full day cannot fit 00:00:00-23:59:59: it ends at 23:59:59.
+        QCOMPARE(form.View()->Header()->GetCenterTime(), double(Local(11, 59, 59)));
+        form.ShowSrcRows(true, true, false);
+        QCOMPARE(form.View()->maximumHeight(), 68);
+        QVERIFY(!form.View()->isRowHidden(0));
+        QVERIFY(form.View()->isRowHidden(2));
+        QVERIFY(!form.findChild<QLabel*>(QStringLiteral("label_backup"))->isVisible());
     }
 };
 

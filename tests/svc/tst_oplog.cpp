@@ -16,6 +16,11 @@ namespace {
 // A window handle no widget owns; the library takes any number.
 constexpr N_HWND kWindow = 0x7100000ULL;
 
+WALL_ID OpWall()
+{
+    return simctl::WallIdByName("Control Room Wall");
+}
+
 long long Device(const char* name)
 {
     return simctl::DeviceIdByName(name);
@@ -648,6 +653,73 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "PtzSetGuard", [](const simctl::OpRuleInfo&) {
              CWatchBean guard;
              return Svc()->PtzSetGuard(LobbyCamera(3), guard);
+         } },
+        // Video wall windows and what they play: the wall controller's wall, window 1.
+        { "VideoWallAddSceneWnd", [](const simctl::OpRuleInfo&) {
+             CVideoWallSceneWndInfo wnd;
+             return Svc()->VideoWallAddSceneWnd(OpWall(), wnd);
+         } },
+        { "VideoWallEditSceneWnd", [](const simctl::OpRuleInfo&) {
+             CVideoWallSceneWndInfo wnd;
+             wnd.wndId = 1;
+             return Svc()->VideoWallEditSceneWnd(OpWall(), wnd);
+         } },
+        { "VideoWallDelSceneWnd", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> wnds(1);
+             wnds.front().id = 1;
+             return Svc()->VideoWallDelSceneWnd(OpWall(), wnds);
+         } },
+        { "VideoWallSetLayer", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallSetLayer(OpWall(), 1, 2); } },
+        { "VideoWallSetLayout", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallSetLayout(OpWall(), 1, 1); } },
+        { "VideoWallSetLocked", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallSetLocked(OpWall(), 1, 1); } },
+        { "VideoWallMaxWnd", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallMaxWnd(OpWall(), 1, 1); } },
+        { "VideoWallMaxSubWnd", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallMaxSubWnd(OpWall(), 1, 0, 1); } },
+        { "VideoWallRealPlay", [](const simctl::OpRuleInfo&) {
+             CVideoWallLiveParam live;
+             live.wallId = OpWall();
+             live.wndId = 1;
+             live.chnId = LobbyCamera(1);
+             return Svc()->VideoWallRealPlay(live);
+         } },
+        { "VideoWallStartLive", [](const simctl::OpRuleInfo&) {
+             CVideoWallLiveParam live;
+             live.wallId = OpWall();
+             live.wndId = 1;
+             live.chnId = LobbyCamera(1);
+             return Svc()->VideoWallStartLive(live);
+         } },
+        { "VideoWallStopPlay", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallStopPlay(OpWall(), 1, 0); } },
+        { "VideoWallStopLinkLive", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStopLinkLive(OpWall(), 1, 0, 1);
+         } },
+        { "VideoWallPlaybackByTime", [](const simctl::OpRuleInfo&) {
+             CVideoWallPlaybackParam param;
+             param.wallId = OpWall();
+             param.wndId = 1;
+             param.chnId = LobbyCamera(1);
+             return Svc()->VideoWallPlaybackByTime(param);
+         } },
+        { "VideoWallStopPlayback", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStopPlayback(OpWall(), 1, 0, 1);
+         } },
+        { "VideoWallSubWndBindChn", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallSubWndBindChn(OpWall(), 1, 0, LobbyCamera(1), 0, 1);
+         } },
+        { "AvPlayTransByWnd", [](const simctl::OpRuleInfo&) {
+             int taskNo = 0;
+             return Svc()->AvPlayTransByWnd(kWindow, OpWall(), 1, 0, taskNo);
+         } },
+        { "VideoWallStartSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStartSeqDisplay(OpWall(), 1, 1, 0);
+         } },
+        { "VideoWallPauseSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallPauseSeqDisplay(OpWall(), 1, 0);
+         } },
+        { "VideoWallResumeSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallResumeSeqDisplay(OpWall(), 1, 0);
+         } },
+        { "VideoWallStopSeqDisplay", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallStopSeqDisplay(OpWall(), 1, 0);
          } },
     };
     (void)scratch;

@@ -384,8 +384,9 @@ void TestVideo::streamFigures_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("enc");
     QTest::addColumn<int>("bitRate"); // at least, below + 100000
-    QTest::newRow("camera main") << "PTZ Dome Entrance" << 0 << 960 << 540 << int(VIDEO_ENC_H265) << 4096000;
-    QTest::newRow("recorder main") << "NVR Lobby" << 0 << 960 << 540 << int(VIDEO_ENC_H264) << 4096000;
+    // A live main stream reports what the camera's main stream is set to.
+    QTest::newRow("camera main") << "PTZ Dome Entrance" << 0 << 1920 << 1080 << int(VIDEO_ENC_H265) << 3072000;
+    QTest::newRow("recorder main") << "NVR Lobby" << 0 << 1920 << 1080 << int(VIDEO_ENC_H264) << 4096000;
     QTest::newRow("sub") << "NVR Lobby" << 1 << 352 << 198 << int(VIDEO_ENC_H264) << 1024000;
     QTest::newRow("third") << "PTZ Dome Entrance" << 2 << 176 << 100 << int(VIDEO_ENC_MJPEG) << 256000;
 }

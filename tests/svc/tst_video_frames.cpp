@@ -307,7 +307,8 @@ void TestVideoFrames::concurrentCallsFromManyThreads()
         }
         simctl::SetDeviceStatus(lobby, 0);
     });
-    QTRY_VERIFY(calls > 2000);
+    // Under load the events trail the calls: the observer leaves once it heard some.
+    QTRY_VERIFY(calls > 2000 && leaving.calls > 0);
     QCOMPARE(Svc()->DetachServiceEvent(&leaving, EVENT_GROUP_VIDEO), 0);
     const int heard = leaving.calls;
     QTest::qWait(100);

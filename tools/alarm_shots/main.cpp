@@ -1,7 +1,8 @@
 // alarm_shots: logs in as admin over a fresh demo site, raises alarms and
 // opens the alarm record page, a preview, the acknowledge dialog, the history
-// with its details and the live-view pop-up, saving a picture of the screen
-// after each step.
+// with its details, the sub-type picker and the linked pictures (both kept
+// hidden by the page, shown here alone) and the live-view pop-up once its
+// four panes show pictures, saving a picture of the screen after each step.
 //
 //   alarm_shots <output folder>
 //
@@ -20,13 +21,17 @@
 #include "alarmrecord/alarm_record_form.h"
 #include "alarmrecord/alarm_record_history.h"
 #include "alarmrecord/alarm_record_latest.h"
+#include "alarmrecord/alarm_record_link_action.h"
 #include "alarmrecord/alarm_record_model_ex.h"
+#include "alarmrecord/alarm_sub_type.h"
 #include "alarmrecord/alarm_view_widget.h"
 #include "host_support/tool_app.h"
 #include "kit/mulit_line_edit.h"
 #include "service_manager.h"
 #include "shell/frame.h"
 #include "sim_control.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ QString g_out;
 
 void Shot(const QString& name)
 {
+    std::fprintf(stderr, "shot %s\n", qPrintable(name));
     QTest::qWait(700);
     QGuiApplication::primaryScreen()->grabWindow(0).save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
@@ -118,6 +124,24 @@ int main(int argc, char* argv[])
         }
     }
 
+    // The sub-type picker with two chosen, and the linked pictures of an alarm.
+    std::list<long long> subTypes;
+    svc->AlarmGetSubTypeList(subTypes);
+    OnDialog(QStringLiteral("alarm_subtypes"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    {
+        AlarmSubType picker;
+        picker.SetSelectedSubTypes(QList<qint64>(subTypes.begin(), std::next(subTypes.begin(), qMin<int>(2, int(subTypes.size())))));
+        picker.exec();
+    }
+    {
+        AlarmRecordLinkAction area;
+        area.resize(350, 720);
+        area.move(600, 90);
+        area.show();
+        emit area.openPictureSignal(street, QDateTime::currentSecsSinceEpoch() - 60, ALARM_TYPE_INTRUSION);
+        Shot(QStringLiteral("alarm_pictures"));
+    }
+
     std::list<CLinkLiveBean> actions;
     for (int n = 1; n <= 4; ++n) {
         CLinkLiveBean a;
@@ -129,7 +153,20 @@ int main(int argc, char* argv[])
     alarm.sourceId = CChannelBean::MakeId(nvr, 1);
     alarm.alarmType = ALARM_TYPE_ALARM_INPUT_START;
     simctl::RaiseLinkedAlarm(alarm, actions);
-    QTest::qWait(2500);
+    // The refresh applies the video a second later; the shot waits for a
+    // picture in each of the four panes, however long the machine takes.
+    AlarmViewWidget* view = frame->GetAlarmView();
+    const bool pictures = QTest::qWaitFor([view] {
+        for (int pane = 0; pane < 4; ++pane) {
+            VideoPlay* p = view->GetVideo()->GetPane(pane);
+            CPlayStatusBean status;
+            if (!p || CServiceManager::GetInstance()->AvPlayGetStatus(p->GetHwnd(), status) != 0 || !status.playing)
+                return false;
+        }
+        return true;
+    }, 20000);
+    if (!pictures)
+        std::fprintf(stderr, "the pop-up's panes showed no picture within 20 s\n");
     Shot(QStringLiteral("alarm_popup"));
 
     delete frame;

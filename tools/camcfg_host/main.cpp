@@ -19,6 +19,7 @@
 
 #include "camcfg/dev_encode_cfg.h"
 #include "camcfg/dev_encode_cfg_form.h"
+#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 #include "host_support/tool_app.h"
 #include "service_manager.h"
 #include "sim_control.h"

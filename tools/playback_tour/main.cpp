@@ -148,8 +148,8 @@ int main(int argc, char* argv[])
             Later(2500, [page] {
                 page->findChild<QPushButton*>(QStringLiteral("Sync"))->click();
                 auto* timeline = page->findChild<PlayBackTimelineForm*>(QStringLiteral("oSearchResult"));
-                timeline->OnZoomIn();
-                timeline->OnZoomIn();
+                timeline->OnTimelineWheel(true);
+                timeline->OnTimelineWheel(true);
                 timeline->OnPlayRecord(QDateTime(kDay, QTime(10, 30)).toSecsSinceEpoch(), RECORD_SRC_DEVICE);
             });
         }

@@ -1,0 +1,20 @@
+#include "camcfg/custom_combo_box.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+CustomComboBox::CustomComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+void CustomComboBox::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed();
+    QComboBox::mousePressEvent(event);
+}
+
+void CustomComboBox::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}

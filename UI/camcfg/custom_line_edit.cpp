@@ -1,0 +1,14 @@
+#include "camcfg/custom_line_edit.h"
+
+#include <QMouseEvent>
+
+CustomLineEdit::CustomLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void CustomLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed();
+    QLineEdit::mousePressEvent(event);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the wall operations share: one change of a wall under the site's lock,
+// saved and announced (EVENT_WALL_WINDOWS_CHANGED, EVENT_WALL_ALARM_LINK_ENDED),
+// and reads of one wall.
+
+#include <functional>
+
+#include "records_wall.h"
+#include "sim_walls.h"
+
+namespace sim {
+struct SiteData;
+}
+
+namespace simwall {
+
+using WallChange = std::function<int(sim::SiteData&, sim::SimWall&, sim::WallChanges&)>;
+using WindowChange = std::function<int(sim::SiteData&, sim::SimWall&, CVideoWallSceneWndBean&)>;
+
+// Posts the events of what a change did.
+void Announce(WALL_ID wallId, const sim::WallChanges& changes);
+// SVC_ERR_NOT_FOUND for an unknown wall; the change's code otherwise.
+int ChangeWall(WALL_ID wallId, const WallChange& change);
+// One window of the wall, with the decoder online; a change that answers 0
+// reports the window modified.
+int ChangeWindow(WALL_ID wallId, long long wndId, const WindowChange& change);
+int ReadWall(WALL_ID wallId, const std::function<int(const sim::SiteData&, const sim::SimWall&)>& read);
+
+} // namespace simwall

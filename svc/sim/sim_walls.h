@@ -1,0 +1,84 @@
+#pragma once
+// Video walls of the simulated site: each defined wall with the limits of its
+// decoding device and its current scene (windows, their sub-windows and what
+// each plays), kept with the site ("videoWalls"). The functions here check
+// and change the data under the site's lock; service_manager_wall*.cpp wraps
+// them into the operations and raises the events.
+
+#include <map>
+#include <vector>
+
+#include <QJsonObject>
+
+#include "records_wall.h"
+
+namespace sim {
+
+class JsonFields;
+struct SiteData;
+
+// Wall ids: the driving device's id times this, plus the wall's number (the
+// keyboard tables name a device's walls the same way).
+constexpr long long kWallsPerDevice = 1000;
+
+struct SimWall {
+    CVideoWallInfo info;
+    CADUCapability cap;
+    CVideoWallScene scene;
+    long long nextWndId = 1;
+    int nextTaskNo = 1;
+};
+
+struct WallsData {
+    std::map<long long, SimWall> walls; // by id
+};
+
+// What a change did to the windows, for the change events.
+struct WallChanges {
+    std::vector<long long> added;
+    std::vector<long long> deleted;
+    std::vector<long long> modified;
+    std::vector<long long> alarmEnded; // windows whose alarm-linked live ended
+    bool Any() const { return !added.empty() || !deleted.empty() || !modified.empty() || !alarmEnded.empty(); }
+};
+
+// The wall while its decoding device is on the site; null otherwise.
+SimWall* FindWall(SiteData& site, WALL_ID id);
+const SimWall* FindWall(const SiteData& site, WALL_ID id);
+CVideoWallSceneWndBean* FindWindow(SimWall& wall, long long wndId);
+// SVC_ERR_DECODER_OFFLINE while the wall's decoding device is offline, else 0.
+int DecoderGate(const SiteData& site, const SimWall& wall);
+// The window limit of the device in panes: QV walls scale the capability's
+// limit by bound screens over decoding outputs; other walls count windows.
+int DeviceWindowLimit(const SiteData& site, const SimWall& wall);
+// Sub-windows of a window of the layout (at least as many as a wall window places).
+int SubWndCount(int layout);
+// The layouts a window may take: the controller's for QV walls, else those of
+// the window's decoding output.
+std::vector<int> WindowLayouts(const SiteData& site, const SimWall& wall, const CVideoWallSceneWndInfo& wnd);
+std::vector<int> ControllerLayouts();
+
+// Window changes; each answers 0 or a service code and lists what changed.
+int AddWindow(SiteData& site, SimWall& wall, CVideoWallSceneWndInfo& wnd, WallChanges& changes);
+int EditWindow(SiteData& site, SimWall& wall, const CVideoWallSceneWndInfo& wnd, WallChanges& changes);
+int DeleteWindow(SimWall& wall, long long wndId, WallChanges& changes);
+int SetWindowLayout(SiteData& site, SimWall& wall, long long wndId, int layout, WallChanges& changes);
+// A window as another client writes it: no checks; a new id when wndId <= 0.
+long long PutWindow(SimWall& wall, CVideoWallSceneWndBean wnd, WallChanges& changes);
+
+// Whole-scene changes of the control: every alarm-linked live of the wall ends.
+void EndAlarmLinks(SimWall& wall, WallChanges& changes);
+
+// The demo's walls over its "Wall Controller" and "Decoder Wall", when present.
+void SeedDemoWalls(SiteData& site);
+// A wall over a new decoding device of columns x rows outputs, every screen
+// bound; the wall's id.
+long long AddWallWithDecoder(SiteData& site, const std::string& name, int wallType, int columns, int rows,
+    const CADUCapability& cap, int format);
+// A wall record as given (its device must be a decoding device); its id or < 0.
+long long AddWall(SiteData& site, CVideoWallInfo info, const CADUCapability& cap);
+
+QJsonObject WallsToJson(const WallsData& data);
+void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonFields& fields);
+
+} // namespace sim

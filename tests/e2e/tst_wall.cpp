@@ -1,0 +1,256 @@
+// The video wall page through the real main window: both walls drawn with
+// their captions; windows opened by a right-drag and refused where the wall
+// does not allow them; moved, resized, retyped, stacked, locked and closed; a
+// camera and a tour dropped on panes play; the pane's close stops and
+// unbinds; another client's changes show; the alarm window is marked from a
+// pane's menu.
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "e2e_util.h"
+#include "kit/custom_edit.h"
+#include "modal_script.h"
+#include "popup_log.h"
+#include "shell/module_btn.h"
+#include "test_registry.h"
+#include "wall_e2e_util.h"
+#include "wall/alarm_qv_wall_ini.h"
+#include "wall/wall_area.h"
+#include "wall/wall_form.h"
+#include "wall/wall_grid.h"
+#include "wall/wall_pane_status.h"
+#include "wall/wall_screen.h"
+#include "wall/wall_screen_info.h"
+#include "wall/wall_screen_status.h"
+#include "wall/wall_video_wall.h"
+
+using namespace walle2e;
+
+class TestWallE2E : public QObject {
+    Q_OBJECT
+
+private:
+    Frame* m_pFrame = nullptr;
+    WallForm* m_pPage = nullptr;
+
+    WallScene* Canvas(WALL_ID wall) const
+    {
+        return m_pPage->GetWallArea()->GetWall(wall)->GetScene();
+    }
+
+    QPoint Center(WallScene* scene, const QRect& pos) const { return CanvasRect(scene, pos).center(); }
+
+    CVideoWallSceneWndBean DeviceWindow(WALL_ID wall, qint64 id) const
+    {
+        CVideoWallSceneWndBean wnd;
+        Svc()->VideoWallGetSceneWnd(wall, id, wnd);
+        return wnd;
+    }
+
+private slots:
+    void init()
+    {
+        simctl::SetActivity(false);
+        Svc()->StartupService();
+        QCOMPARE(simctl::ResetSite(), 0);
+        CAlarmQVWallIni::GetInstance()->Reset();
+        m_pFrame = e2e::StartClient();
+        QVERIFY(m_pFrame);
+        QVERIFY(e2e::ClickModule(m_pFrame, PAGE_BTN_WALL));
+        m_pPage = dynamic_cast<WallForm*>(m_pFrame->GetPage(TAB_PAGE_WALL));
+        QVERIFY(m_pPage);
+        QTRY_VERIFY(m_pPage->isVisible());
+        m_pPage->GetWallArea()->SetCurWall(QvWall());
+    }
+    void cleanup()
+    {
+        simctl::ClearFaults();
+        e2e::StopClient(m_pFrame);
+        m_pPage = nullptr;
+    }
+
+    void bothWallsWithCaptions()
+    {
+        WallArea* area = m_pPage->GetWallArea();
+        QCOMPARE(area->GetWallCount(), 2);
+        QCOMPARE(area->GetTabWidget()->tabText(0), QStringLiteral("Lobby Decoder Wall"));
+        QCOMPARE(area->GetTabWidget()->tabText(1), QStringLiteral("Control Room Wall"));
+        QTRY_VERIFY(Canvas(QvWall())->isVisible());
+        QCOMPARE(Canvas(QvWall())->GetScreenCaptions(),
+            (QStringList { "Wall Controller:Controller Output 01", "Wall Controller:Controller Output 02",
+                "Not Bound", "Wall Controller:Controller Output 03", "Wall Controller:Controller Output 04",
+                "Not Bound" }));
+        QCOMPARE(Canvas(DcWall())->GetScreenCaptions().first(), QStringLiteral("Decoder Wall:Wall Output 01"));
+    }
+
+    void openingWindows()
+    {
+        WallScene* qv = Canvas(QvWall());
+        PopupLog popups;
+        // Over two QV screens: a window on the whole screens.
+        RightDrag(qv, Center(qv, Screens(0, 0, 1, 1)) + QPoint(20, 20), Center(qv, Screens(1, 0, 2, 1)) - QPoint(20, 10));
+        QCOMPARE(qv->GetScreens().size(), 1);
+        WallScreen* wide = qv->GetScreens().first();
+        QCOMPARE(WindowPos(wide->Record()), Screens(0, 0, 2, 1));
+        QCOMPARE(WindowPos(DeviceWindow(QvWall(), wide->GetWndId())), Screens(0, 0, 2, 1));
+        // An unbound screen is refused with its text.
+        RightDrag(qv, Center(qv, Screens(2, 1, 3, 2)), Center(qv, Screens(2, 1, 3, 2)) + QPoint(40, 20));
+        QCOMPARE(qv->GetScreens().size(), 1);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral(
+                                    "Window opening is not allowed on areas that are not bound to any decoding channel.")));
+        // Two windows of four panes fill the wall's eight: then the limit.
+        wide->SetLayout(VIDEO_LAYOUT_4);
+        RightDrag(qv, Center(qv, Screens(0, 1, 1, 2)), Center(qv, Screens(0, 1, 1, 2)) + QPoint(30, 20));
+        QCOMPARE(qv->GetScreens().size(), 2);
+        qv->GetCurScreen()->SetLayout(VIDEO_LAYOUT_4);
+        RightDrag(qv, Center(qv, Screens(1, 1, 2, 2)), Center(qv, Screens(1, 1, 2, 2)) + QPoint(30, 20));
+        QCOMPARE(qv->GetScreens().size(), 2);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("No more windows allowed.")));
+        // On the decoder wall a window in the way refuses a new one.
+        m_pPage->GetWallArea()->SetCurWall(DcWall());
+        WallScene* dc = Canvas(DcWall());
+        QTRY_VERIFY(dc->isVisible());
+        RightDrag(dc, Center(dc, Screens(0, 0, 1, 1)), Center(dc, Screens(0, 0, 1, 1)) + QPoint(30, 20));
+        QCOMPARE(dc->GetScreens().size(), 1);
+        QCOMPARE(WindowPos(dc->GetScreens().first()->Record()), Screens(0, 0, 1, 1));
+        RightDrag(dc, Center(dc, Screens(0, 0, 1, 1)) + QPoint(10, 10), Center(dc, Screens(0, 0, 1, 1)) + QPoint(50, 30));
+        QCOMPARE(dc->GetScreens().size(), 1);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("Overlapping windows is not supported.")));
+    }
+
+    void placingWindows()
+    {
+        WallScene* qv = Canvas(QvWall());
+        RightDrag(qv, Center(qv, Screens(0, 0, 1, 1)), Center(qv, Screens(0, 0, 1, 1)) + QPoint(30, 20));
+        RightDrag(qv, Center(qv, Screens(1, 0, 2, 1)), Center(qv, Screens(1, 0, 2, 1)) + QPoint(30, 20));
+        QCOMPARE(qv->GetScreens().size(), 2);
+        WallScreen* first = qv->GetScreens().at(0);
+        WallScreen* second = qv->GetScreens().at(1);
+        // Resize by the right edge: 99 units change nothing, 100 are kept and snapped.
+        QRect area = WindowPos(first->Record());
+        area.setRight(area.right() - 99);
+        emit first->pane_moved(area);
+        QCOMPARE(DeviceWindow(QvWall(), first->GetWndId()).right, U);
+        area = WindowPos(first->Record());
+        area.setRight(U / 2 + 100);
+        emit first->pane_moved(area);
+        QCOMPARE(DeviceWindow(QvWall(), first->GetWndId()).right, U / 2 + 100);
+        area.setRight(U - 300);
+        emit first->pane_moved(area);
+        QCOMPARE(DeviceWindow(QvWall(), first->GetWndId()).right, U);
+        // Move with the mouse onto screen 4: it lands on the screen's edges.
+        WallPane* pane = first->GetPanes().first();
+        const QPoint grip(pane->width() / 2, pane->height() / 2);
+        const int screenHeight = CanvasRect(qv, Screens(0, 1, 1, 2)).top() - CanvasRect(qv, Screens(0, 0, 1, 1)).top();
+        const QPoint down = grip + QPoint(0, screenHeight - 3);
+        Move(pane, grip, Qt::NoButton);
+        Press(pane, grip, Qt::LeftButton, Qt::LeftButton);
+        Move(pane, down, Qt::LeftButton);
+        Release(pane, down, Qt::LeftButton);
+        QCOMPARE(WindowPos(DeviceWindow(QvWall(), first->GetWndId())), Screens(0, 1, 1, 2));
+        // Retype its pixels: back onto screen 1.
+        ModalScript script;
+        script.Then([](QWidget* w) {
+            auto* dialog = qobject_cast<WallScreenInfo*>(w);
+            QVERIFY(dialog);
+            dialog->findChild<CustomEdit*>(QStringLiteral("edit_Y"))->setText(QStringLiteral("0"));
+            dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        first->GetTitle()->EditButton()->click();
+        QTRY_COMPARE(script.Pending(), 0);
+        QTRY_COMPARE(WindowPos(DeviceWindow(QvWall(), first->GetWndId())), Screens(0, 0, 1, 1));
+        // Make them overlap, then stack: a click brings one up, "Bottom" sends it down.
+        area = WindowPos(second->Record());
+        area.setLeft(U / 2);
+        emit second->pane_moved(area);
+        QCOMPARE(DeviceWindow(QvWall(), second->GetWndId()).left, U / 2);
+        Press(first->GetPanes().first(), QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        Release(first->GetPanes().first(), QPoint(5, 5), Qt::LeftButton);
+        QCOMPARE(qv->GetScreens().last(), first);
+        QVERIFY(DeviceWindow(QvWall(), first->GetWndId()).layer > DeviceWindow(QvWall(), second->GetWndId()).layer);
+        QVERIFY(TriggerPaneMenu(first->GetPanes().first(), QStringLiteral("Bottom")));
+        QCOMPARE(qv->GetScreens().first(), first);
+        QVERIFY(DeviceWindow(QvWall(), first->GetWndId()).layer < DeviceWindow(QvWall(), second->GetWndId()).layer);
+        // Lock: the lock icon shows and the window no longer moves.
+        QVERIFY(TriggerPaneMenu(first->GetPanes().first(), QStringLiteral("Lock")));
+        QCOMPARE(DeviceWindow(QvWall(), first->GetWndId()).locked, 1);
+        QVERIFY(first->GetTitle()->LockButton()->isVisibleTo(first->GetTitle()));
+        QVERIFY(first->IsFixed());
+        // Close with the title bar's button.
+        second->SetSelected(true);
+        const qint64 gone = second->GetWndId();
+        second->GetTitle()->CloseButton()->click();
+        QTRY_COMPARE(qv->GetScreens().size(), 1);
+        CVideoWallSceneWndBean none;
+        QCOMPARE(Svc()->VideoWallGetSceneWnd(QvWall(), gone, none), SVC_ERR_NOT_FOUND);
+    }
+
+    void playingOnPanes()
+    {
+        WallScene* qv = Canvas(QvWall());
+        RightDrag(qv, Center(qv, Screens(0, 0, 1, 1)), Center(qv, Screens(0, 0, 1, 1)) + QPoint(30, 20));
+        WallScreen* window = qv->GetScreens().first();
+        window->SetLayout(VIDEO_LAYOUT_4);
+        WallPane* pane = window->GetPanes().at(1);
+        const CHN_ID camera = Chn("NVR Lobby", 2);
+        DropNode(pane, TREE_NODE_VIDEO, camera);
+        QTRY_COMPARE(pane->GetSubWndInfo().playStatus, int(WALL_PLAY_LIVE));
+        QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(1).chnId, camera);
+        QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(1).playStatus, int(WALL_PLAY_LIVE));
+        QVERIFY(pane->GetStatusOverlay()->GetStatusLabel()->isVisibleTo(pane->GetStatusOverlay()));
+        // The pane's close stops and unbinds.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(pane, &enter);
+        pane->GetCloseOverlay()->GetCloseButton()->click();
+        QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(1).playStatus, int(WALL_PLAY_IDLE));
+        QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(1).chnId, 0LL);
+        // A tour: one pane with the layout's split lines and the tour's name.
+        std::list<CPatrolBean> tours;
+        Svc()->PatrolQueryElement(tours, 1);
+        DropNode(window->GetPanes().at(0), TREE_NODE_SEQUENCE, tours.front().id);
+        QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).seqId, tours.front().id);
+        int shown = 0;
+        for (WallPane* p : window->GetPanes())
+            shown += p->isVisibleTo(window) ? 1 : 0;
+        QCOMPARE(shown, 1);
+        WallPane* touring = window->GetPanes().first();
+        QVERIFY(touring->GetGrid()->m_bLines);
+        QCOMPARE(touring->GetCaptionText(), QString::fromStdString(tours.front().name));
+    }
+
+    void anotherClientsChangesShow()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const qint64 id = PutWindow(QvWall(), PosRect(1, 1, 2, 2), VIDEO_LAYOUT_4, 5);
+        QTRY_COMPARE(qv->GetScreens().size(), 1);
+        WallScreen* window = qv->FindScreen(id);
+        QVERIFY(window);
+        QCOMPARE(window->GetPanes().size(), 4);
+        CVideoWallSceneWndBean moved = DeviceWindow(QvWall(), id);
+        moved.left = 0;
+        moved.right = U;
+        simctl::PutWallWindows(QvWall(), { moved });
+        QTRY_COMPARE(window->Record().left, 0);
+        QTRY_COMPARE(window->geometry(), CanvasRect(qv, Screens(0, 1, 1, 2)));
+        QCOMPARE(simctl::RemoveWallWindow(QvWall(), id), 0);
+        QTRY_VERIFY(qv->GetScreens().isEmpty());
+    }
+
+    void alarmWindowFromAPane()
+    {
+        WallScene* qv = Canvas(QvWall());
+        RightDrag(qv, Center(qv, Screens(0, 0, 1, 1)), Center(qv, Screens(0, 0, 1, 1)) + QPoint(30, 20));
+        WallScreen* window = qv->GetScreens().first();
+        QVERIFY(TriggerPaneMenu(window->GetPanes().first(), QStringLiteral("Set Alarming Window")));
+        QVERIFY(window->IsAlarmWnd());
+        QVERIFY(window->GetAlarmButton()->isVisible());
+        m_pPage->GetWallArea()->PlayAlarmLink(Chn("NVR Lobby", 1));
+        QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(0).playStatus, int(WALL_PLAY_ALARM_LINK));
+        QCOMPARE(simctl::EndWallAlarmLinks(QvWall()), 0);
+        QTRY_VERIFY(!window->IsAlarmLinkPlaying());
+    }
+};
+
+ORVANE_TEST(TestWallE2E);
+#include "tst_wall.moc"
