@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   libyuv-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  ffmpeg
   unicode-data bzip2
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
 )

@@ -2,8 +2,7 @@
 
 #include <QDateTime>
 
-#include "common/sys_config_access.h"
-#include "common/txt_err_code.h"
+#include "download/download_requests.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_record_cut.h"
@@ -34,18 +33,9 @@ RecordCut::RecordCut(CHN_ID channel, N_TIME_T start, N_TIME_T end, int recordSou
     connect(ui->btnDownloadCut, &QPushButton::clicked, this, &RecordCut::onBtnOkClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this, &RecordCut::onBtnCancelClicked);
 
-    const int cfgRc = SysConfigAccess::Get(m_recordParam);
-    m_bParamRead = cfgRc == SVC_OK;
-    if (!m_bParamRead)
-        ORVANE_LOG(3, "Recording settings unreadable: %d; the clip speed is not kept", cfgRc);
     // "Top" is offered only as the stored choice.
     ui->oInstant->hide();
-    if (m_recordParam.downloadSpeed == DOWNLOAD_SPEED_NORMAL)
-        ui->oLow->setChecked(true);
-    else if (m_recordParam.downloadSpeed == DOWNLOAD_SPEED_TOP)
-        ui->oInstant->setChecked(true);
-    else
-        ui->oHigh->setChecked(true);
+    DownloadRequests::ShowSpeed(DownloadRequests::StoredSpeed(), ui->oLow, ui->oHigh, ui->oInstant);
 }
 
 RecordCut::~RecordCut()
@@ -55,11 +45,6 @@ RecordCut::~RecordCut()
 
 void RecordCut::onBtnOkClicked()
 {
-    int speed = DOWNLOAD_SPEED_HIGH;
-    if (ui->oLow->isChecked())
-        speed = DOWNLOAD_SPEED_NORMAL;
-    else if (ui->oInstant->isChecked())
-        speed = DOWNLOAD_SPEED_TOP;
     const N_TIME_T start = ui->oStartTime->dateTime().toSecsSinceEpoch();
     const N_TIME_T end = ui->oEndTime->dateTime().toSecsSinceEpoch();
     if (start >= end) {
@@ -67,21 +52,11 @@ void RecordCut::onBtnOkClicked()
             PopMsg(PopMsg::TYPE_INFO, tr("The start time should be earlier than the end time.")));
         return;
     }
-    const int rc = CServiceManager::GetInstance()->AvRecordStartDownload(
-        m_chnId, m_nRecordSource, m_nRecordType, start, end, speed);
-    if (rc != SVC_OK) {
-        // The operator sees why no task appeared and may try again.
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
-        return;
-    }
-    if (m_bParamRead) {
-        m_recordParam.downloadSpeed = speed;
-        const int setRc = SysConfigAccess::Set(m_recordParam);
-        if (setRc != SVC_OK)
-            PopInfo::GetInstance()->ShowMsg(
-                PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(setRc)));
-    }
-    accept();
+    DownloadRequests requests(DownloadRequests::ChosenSpeed(ui->oLow, ui->oInstant));
+    requests.Request(m_chnId, m_nRecordSource, m_nRecordType, start, end);
+    // A refusal is shown; the operator may change the span and try again.
+    if (requests.Finish())
+        accept();
 }
 
 void RecordCut::onBtnCancelClicked()

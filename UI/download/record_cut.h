@@ -1,10 +1,10 @@
 #pragma once
 // The modal "Clip" dialog: one stretch of a channel's recording, marked on a
 // playing pane, downloaded through the service library at a chosen speed
-// into the download folder of the recording settings.
+// into the download folder of the recording settings. A refused request is
+// shown and the dialog stays open, storing nothing.
 
 #include "kit/dialog_ex.h"
-#include "records_clientcfg.h"
 #include "svc_types.h"
 
 namespace Ui {
@@ -28,8 +28,4 @@ private:
     CHN_ID m_chnId;
     int m_nRecordSource;
     int m_nRecordType;
-    CRecordParam m_recordParam;
-    // The recording settings could not be read: the speed is not stored
-    // (writing the record back would put defaults over the real settings).
-    bool m_bParamRead = false;
 };

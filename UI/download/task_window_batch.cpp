@@ -1,43 +1,11 @@
-// TaskWindow: the task events of the service and the batch configuration tab.
+// TaskWindow: the batch configuration tab.
 #include "download/task_window.h"
 
 #include "common/txt_err_code.h"
 #include "download/task_tree_model.h"
 #include "download/task_tree_view_ex.h"
-#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "svc_codes.h"
-
-void TaskWindow::OnServiceEvent(CEventBean* event)
-{
-    // Service thread: copy what the call-back may keep, touch nothing else.
-    if (!event || event->type != EVENT_TASK_PROGRESS || event->lParam[0] == 0)
-        return;
-    TaskEvent copy;
-    copy.kind = event->nParam[0];
-    if (copy.kind == TASK_PAYLOAD_BATCH_START) {
-        copy.taskId = event->nParam[1];
-        copy.devIds = *reinterpret_cast<const std::list<long long>*>(event->lParam[0]);
-    } else if (copy.kind == TASK_PAYLOAD_BATCH_RESULT) {
-        copy.result = *reinterpret_cast<const CNewSubRecplanBean*>(event->lParam[0]);
-    } else {
-        // Downloads are followed once the download tab is built.
-        return;
-    }
-    emit report_event(copy);
-}
-
-void TaskWindow::onEventReport(const TaskEvent& event)
-{
-    if (event.kind == TASK_PAYLOAD_BATCH_RESULT) {
-        UpdateConfigResult(event.result.nTaskId, event.result.lDevId, event.result.nResult);
-    } else if (event.kind == TASK_PAYLOAD_BATCH_START) {
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(PopMsg::TYPE_TASK, tr("Started to configure recording schedules."), std::string(), TAB_BATCH_CONFIG));
-        AddConfigTask(event.taskId, event.devIds);
-    }
-    emit update_status();
-}
 
 void TaskWindow::AddConfigTask(int taskId, const std::list<long long>& devIds)
 {
@@ -64,8 +32,8 @@ void TaskWindow::AddConfigTask(int taskId, const std::list<long long>& devIds)
     // The rows are inserted, so earlier tasks keep their folding.
     TaskTreeItem* task = m_pBatchModel->AddTask(taskId, values, TaskTreeItem::NODE_RECORD_PLAN);
     m_pBatchModel->HideEmptyTasks();
-    m_pBatchTree->expand(m_pBatchModel->FindTaskIndex(task));
-    m_pBatchTree->viewport()->update();
+    BatchTree()->expand(m_pBatchModel->FindTaskIndex(task));
+    BatchTree()->viewport()->update();
 }
 
 void TaskWindow::UpdateConfigResult(int taskId, long long devId, int result)

@@ -130,6 +130,16 @@ CustomPlotReal* PassengerReal::Chart() const
     return ui->real_chart;
 }
 
+QString PassengerReal::AxisTimeText(bool end) const
+{
+    return (end ? ui->label_xEnd : ui->label_xBegin)->text();
+}
+
+QWidget* PassengerReal::TreeSide() const
+{
+    return ui->frame_left;
+}
+
 bool PassengerReal::IsSearching() const
 {
     return m_pProgressTimer->isActive();

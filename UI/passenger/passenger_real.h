@@ -72,6 +72,9 @@ public:
     LiveVideoManager* VideoGrid() const;
     PassengerRealPlayCtrl* PlayCtrl() const;
     CustomPlotReal* Chart() const;
+    // The time texts under the chart's ends and the tree's side (renamed for the style sheet).
+    QString AxisTimeText(bool end) const;
+    QWidget* TreeSide() const;
 
 signals:
     void real_full_screen(TAB_PAGE_E page, bool on);

@@ -39,5 +39,10 @@ bool PassengerVideoChnPanel::IsChannelShown(const CChannelBean& chn, QStringList
 {
     if (!passengerchannels::CountsPeople(chn))
         return false;
+    // Groups list channels without their devices: a camera of another kind of
+    // device stays out there too.
+    CDeviceBean dev;
+    if (GetDeviceOnce(CChannelBean::DevIdOf(chn.id), dev) == SVC_OK && !passengerchannels::IsVideoKind(dev.category))
+        return false;
     return LogicDevicePanel::IsChannelShown(chn, overlayIcons);
 }

@@ -285,6 +285,7 @@ void PlayBackForm::ConnectPanes()
             continue;
         connect(pane, &VideoPlay::play_record, this, &PlayBackForm::OnPlayWndRecord);
         connect(pane, &VideoPlay::mouse_move_in_pane, this, &PlayBackForm::OnMouseMoveInPane);
+        connect(pane, &VideoPlay::download_event, this, &PlayBackForm::OnDownloadRecrod);
         connect(mgr, qOverload<QDate&, SOURCE_RECORD_MAP*, int>(&M::refresh_record), this,
             qOverload<QDate&, SOURCE_RECORD_MAP*, int>(&PlayBackForm::OnRefreshRecord), Qt::DirectConnection);
         connect(mgr, qOverload<CHN_RECORD_MAP&>(&M::refresh_record), this,

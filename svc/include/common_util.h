@@ -72,6 +72,12 @@ public:
     // Opens the desktop's file browser at the file; 0, 8 when the file is missing,
     // 4 without a desktop.
     static int SelectAssignedFile(const QString& file);
+    // The channel-name part of a downloaded recording's file name: the name
+    // without its span ("_yyyyMMddhhmmss_yyyyMMddhhmmss"), its "(n)" and its
+    // extension; the name itself when it has no span.
+    static std::string GetRecordFileChnName(const std::string& fileName);
+    // 1 when a file or folder exists at the path (local 8-bit encoding), else 0.
+    static int FindFileExists(const std::string& path);
     // A base path that, followed by `extension`, names no existing file: the base
     // itself or the base with "(1)", "(2)" ... appended. UTF-8 paths.
     static std::string GenSameFileName(const std::string& base, const std::string& extension);

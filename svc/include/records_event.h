@@ -40,6 +40,7 @@
 //
 // EVENT_GROUP_TASK:
 //   EVENT_TASK_PROGRESS          nParam[0] the payload kind (TASK_PAYLOAD_...):
+//     TASK_PAYLOAD_DOWNLOAD      a recording download changed; lParam[0] const CDownloadTaskBean*
 //     TASK_PAYLOAD_BATCH_START   a schedule copy started; nParam[1] the task id,
 //                                lParam[0] const std::list<long long>* (device ids)
 //     TASK_PAYLOAD_BATCH_RESULT  one device answered; lParam[0] const CNewSubRecplanBean*

@@ -24,7 +24,9 @@
 #include "records_av.h"
 #include "records_cloud.h"
 #include "records_device.h"
+#include "records_emap.h"
 #include "records_devmgmt.h"
+#include "records_download.h"
 #include "records_event.h"
 #include "records_face.h"
 #include "records_group.h"
@@ -284,11 +286,28 @@ public:
     int AvStepBack(N_HWND hwnd); // one frame back; pauses the play
     int AvGetFileTime(N_HWND hwnd, int* seconds); // a local file's length
     // Downloads a span of recordings into the download folder of configuration 3
-    // as a video file (its format), written in the background, one picture a
-    // recorded second; the file takes its name when complete. SVC_ERR_NOT_FOUND
-    // when nothing is recorded in the span; speed is a tagDownloadSpeed.
+    // as a video file of its format (records_download.h): 0 when a task was
+    // created, which then reports itself in EVENT_GROUP_TASK (waiting first,
+    // then downloading with its progress, then finished, or "no recording" when
+    // the span holds none). At most four tasks transfer at once, paced by the
+    // speed (tagDownloadSpeed); the file is named after the channel and the
+    // span, never over another file, and takes its extension when complete.
+    // Refusals create no task: SVC_ERR_INVALID_ARG (no channel id, begin not
+    // before end, an unknown speed or source), SVC_ERR_CAMERA_NOT_FOUND,
+    // SVC_ERR_FILE_STATUS (no download folder), SVC_ERR_FILE_WRITE (the folder
+    // cannot be written), SVC_ERR_DISK_FULL (too little room for the span).
     int AvRecordStartDownload(CHN_ID chnId, int recordSrc, int recordType, N_TIME_T begin, N_TIME_T end,
                               int speed);
+    // A running download stops: its file is closed, valid, named for the span it
+    // holds, and the task reports itself stopped. A task that no longer runs
+    // is left alone (0); SVC_ERR_NOT_FOUND for an unknown task.
+    int BatchTaskStop(unsigned int taskId);
+    // A task that no longer runs starts again from the beginning of its span
+    // under a new file name (task.taskId names it; the rest of the record is
+    // the caller's copy). SVC_ERR_NOT_FOUND, SVC_ERR_BUSY while it runs.
+    int AvRecordReDownload(CDownloadTaskBean& task);
+    // Forgets a task (a running one stops first); its files stay.
+    int AvRecordDownloadTaskClear(unsigned int taskId);
 
     // Files of a window (configurations 2 and 3). Local recording writes an MPEG-TS
     // file into the local recording folder; the file appears under its final name
@@ -766,10 +785,6 @@ public:
     int AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS]);
 
     // ---- People counting (records_passenger.h) ----
-    // A device's elements: its video channels as camera elements, each with
-    // the channel id in `id` and the device in `lDevId`. SVC_ERR_NOT_FOUND for
-    // an unknown device.
-    int GetSubDevList(long long devId, std::list<CDeviceBean>& elements);
     // Starts counting the condition's channels over its range in the library;
     // the handle identifies the search until AvStopTrafficSearch. Known video
     // channels, a unit of tagTrafficTimeUnit, begin before end and at most
@@ -781,6 +796,61 @@ public:
     int AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& data);
     // Ends the search; its handle is unknown afterwards (SVC_ERR_NOT_FOUND).
     int AvStopTrafficSearch(long long handle);
+    // ---- E-maps (records_emap.h) ----
+    // Maps, hot zones and hot spots, kept with the site; ids above 2^32. A real
+    // change raises EVENT_EMAP_CHANGED (EVENT_GROUP_EMAP) with the map that holds
+    // the element (0 for root maps); a change that changes nothing raises
+    // nothing. Codes: SVC_ERR_NOT_FOUND (unknown element, map, parent or
+    // picture), SVC_ERR_INVALID_ARG (empty name, unknown kind, a hot spot given
+    // where a map is meant or the other way), SVC_ERR_OUT_OF_RANGE (a map below
+    // a map of layer EMAP_MAX_LAYER), SVC_ERR_EMAP_NAME_EXISTS (a sibling map's
+    // name).
+    int EmapGetElement(long long id, CEmapPointBean& point);
+    // The map with its view and the elements on it.
+    int EmapGetElement(long long id, CEmapBean& map);
+    // The elements on a map (0: the root maps), in the order added; empty for a hot spot.
+    int EmapGetHotZone(long long mapId, std::list<CEmapPointBean>& points);
+    // point.id must be -1; the new element takes the next id (not written back).
+    int EmapAddElement(CEmapPointBean& point);
+    // Every field but the kind, the parent and the layer.
+    int EmapModifyElement(CEmapPointBean& point);
+    // Maps with everything below them / hot spots; each entry answered in its
+    // result (SVC_ERR_NOT_FOUND, SVC_ERR_INVALID_ARG for the other kind); the
+    // call fails only for an empty list.
+    int EmapDelHotZones(std::list<CBatchTaskResult>& maps);
+    int EmapDelHotPoints(std::list<CBatchTaskResult>& points);
+    // The hot spot of a channel (by channel, or by its cloud device's register code).
+    int EmapGetRelatedPoint(long long chnId, CEmapPointBean& point);
+    // The view kept for a map; raises nothing, written to the site file soon after.
+    int EmapModifyMapPos(long long mapId, int hPos, int vPos, int zoom);
+    // Uncleared alarms of a hot spot's channel, or of every hot spot below a
+    // map, newest first. Alarms of a placed channel raise EVENT_EMAP_ALARM.
+    int EmapGetRelatedAlarm(long long id, std::list<long long>& alarmIds);
+    // Clears them; raises EVENT_EMAP_ALARM.
+    int EmapClearAlarm(long long id);
+    // Map pictures. Add copies pic.LocalFileName (JPEG, PNG or BMP of at most
+    // EMAP_MAX_PICTURE_BYTES whose size is checked before decoding) into the data
+    // folder under a new file name and fills id, fileName and LocalFileName (the
+    // copy); the chosen file is never read again. SVC_ERR_FILE_MISSING,
+    // SVC_ERR_IMAGE_TOO_LARGE (file or dimensions), SVC_ERR_IMAGE_UNREADABLE,
+    // SVC_ERR_FILE_WRITE (the copy failed; nothing kept).
+    int PicAddElement(CEmapPic& pic);
+    int PicGetElement(long long id, CEmapPic& pic);
+    int PicQueryElement(std::list<CEmapPic>& pics); // in the order added
+    // Each entry answered in its result; a deleted picture takes its file and
+    // every map drawn on it (with everything below) along.
+    int PicDelElements(std::list<CBatchTaskResult>& pics);
+    // A device's sub-devices: its video channels (id = channel id, lDevId and
+    // parentDevId the device); a device without video gives its alarm inputs,
+    // alarm points and doors. SVC_ERR_NOT_FOUND for an unknown device.
+    int GetSubDevList(long long devId, std::list<CDeviceBean>& subDevices);
+    // The cameras (video channels) of an organisation; flag bit 1 also those of
+    // the organisations below it, bit 2 names a logical group (whose ids are
+    // numbered apart from the organisations').
+    int GroupGetCameraList(long long orgId, std::list<CCameraBean>& cameras, int flag);
+    // One observer on several groups.
+    int AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
+    int DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
 
 private:
     CServiceManager();

@@ -56,6 +56,7 @@ constexpr int SVC_ERR_BROADCAST_LIMIT = 5096; // more channels than one broadcas
 constexpr int SVC_ERR_INVALID_IP = 5045; // "Invalid IP."
 // The library's second code for a wrong user name or password.
 constexpr int SVC_ERR_WRONG_CREDENTIALS_ALT = 5092;
+constexpr int SVC_ERR_DISK_FULL = 8007; // too little free room for what is to be written
 constexpr int SVC_ERR_FILE_WRITE = 8010; // a file or folder cannot be written
 
 // CDeviceBean::status and CChannelBean::status: these codes mean online; any
@@ -143,7 +144,7 @@ constexpr int EVENT_LOG_TRIMMED = 32; // old operation-log records were dropped
 constexpr int EVENT_PUSH_RENEWAL = 90; // renew the push subscription, else log in again
 
 // Payload kinds of EVENT_TASK_PROGRESS (nParam[0]).
-constexpr int TASK_PAYLOAD_DOWNLOAD = 1; // a recording download's state
+constexpr int TASK_PAYLOAD_DOWNLOAD = 1; // a recording download's state (CDownloadTaskBean)
 constexpr int TASK_PAYLOAD_BATCH_START = 2; // a batch configuration started for some devices
 constexpr int TASK_PAYLOAD_BATCH_RESULT = 3; // one device's result of a batch configuration
 
@@ -203,3 +204,15 @@ constexpr int EVENT_WALL_ALARM_LINK_ENDED = 50; // an alarm-linked live on a wal
 constexpr int WALL_CHANGE_ADDED = 0;
 constexpr int WALL_CHANGE_DELETED = 1;
 constexpr int WALL_CHANGE_MODIFIED = 2;
+// E-maps (EVENT_GROUP_EMAP).
+// lParam[0] the map whose content changed (0: the root maps), lParam[1] 1 when
+// a map's picture changed or pictures were deleted, else 0.
+constexpr int EVENT_EMAP_CHANGED = 53;
+// Alarms of placed channels were raised or cleared; lParam[0] the channel, 0 for many.
+constexpr int EVENT_EMAP_ALARM = 54;
+// The logged-in user's rights changed: read them again.
+constexpr int EVENT_RIGHTS_CHANGED = 58;
+constexpr int SVC_ERR_EMAP_NAME_EXISTS = 2028; // a sibling map has the name
+constexpr int SVC_ERR_IMAGE_TOO_LARGE = 2097; // a picture file or its dimensions beyond the bound
+constexpr int SVC_ERR_FILE_MISSING = 5009;
+constexpr int SVC_ERR_IMAGE_UNREADABLE = 5028; // a picture that does not decode

@@ -34,34 +34,6 @@ bool KnownVideoChannels(const std::list<CHN_ID>& ids)
 
 } // namespace
 
-int CServiceManager::GetSubDevList(long long devId, std::list<CDeviceBean>& elements)
-{
-    SIM_ENTER();
-    elements.clear();
-    if (CChannelBean::NumberOf(devId) != 0)
-        return SVC_ERR_NOT_FOUND;
-    return Site().ReadData([&](const sim::SiteData& site) {
-        const sim::SimDevice* dev = site.FindDevice(devId);
-        if (!dev)
-            return SVC_ERR_NOT_FOUND;
-        for (const sim::SimChannel& chn : dev->channels) {
-            if (chn.bean.type != CHANNEL_TYPE_VIDEO)
-                continue;
-            CDeviceBean element;
-            element.id = chn.bean.id;
-            element.lDevId = devId;
-            element.orgId = dev->bean.orgId;
-            element.name = chn.bean.name;
-            element.category = dev->bean.category;
-            element.type = DEVICE_TYPE_IPC;
-            element.status = IsOnlineStatus(dev->bean.status) ? chn.bean.status : dev->bean.status;
-            element.channelCount = 1;
-            elements.push_back(element);
-        }
-        return SVC_OK;
-    });
-}
-
 int CServiceManager::AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle)
 {
     SIM_ENTER();

@@ -237,12 +237,30 @@ int CServiceManager::AvRecordStartDownload(
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
-    CRecordParam settings;
-    const int read = GetSysConfig(SYSCONFIG_RECORD, &settings);
-    if (read != SVC_OK)
-        return simAudit_.Finish(read);
+    // The service reads its own settings, not through the client's call.
+    const CRecordParam settings = SimCore::Instance().Site().Config().record;
+    unsigned int taskId = 0;
     return simAudit_.Finish(SimCore::Instance().Downloads().Start(chnId, recordSrc, recordType, begin, end, speed,
-        QString::fromStdString(settings.downloadPath), settings.downloadFormat == 0));
+        QString::fromStdString(settings.downloadPath), settings.downloadFormat == 0, taskId));
+}
+
+int CServiceManager::BatchTaskStop(unsigned int taskId)
+{
+    SIM_ENTER();
+    return SimCore::Instance().Downloads().StopTask(taskId);
+}
+
+int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(task.chnId, sim::AuditChannelName(task.chnId)));
+    return simAudit_.Finish(SimCore::Instance().Downloads().Restart(task.taskId));
+}
+
+int CServiceManager::AvRecordDownloadTaskClear(unsigned int taskId)
+{
+    SIM_ENTER();
+    return SimCore::Instance().Downloads().Clear(taskId);
 }
 
 int CServiceManager::AvStartRecord(N_HWND hwnd)

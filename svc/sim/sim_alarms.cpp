@@ -129,6 +129,8 @@ long long SimAlarms::Raise(CAlarmBean alarm)
         static_cast<IObserver<CAlarmBean>*>(observer)->OnAlarmEvent(&copy);
     });
     PostFollowUps(alarm);
+    if (m_raised)
+        m_raised(alarm);
     return alarm.alarmId;
 }
 

@@ -74,6 +74,8 @@ public:
     void Reset();
     // Every raised alarm is handed here too (the alarm history).
     void SetHistorySink(std::function<void(const CAlarmBean&)> sink) { m_history = std::move(sink); }
+    // Every reported alarm, after its observers were posted (not those only stored).
+    void SetRaisedSink(std::function<void(const CAlarmBean&)> sink) { m_raised = std::move(sink); }
 
 private:
     void Complete(CAlarmBean& alarm);
@@ -87,6 +89,7 @@ private:
     std::deque<CAlarmBean> m_latest;
     long long m_nextId;
     std::function<void(const CAlarmBean&)> m_history;
+    std::function<void(const CAlarmBean&)> m_raised;
     std::vector<long long> m_panelSubTypes;
     std::vector<long long> m_doorSubTypes;
 };

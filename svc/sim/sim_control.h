@@ -14,7 +14,9 @@
 #include "records_access.h"
 #include "records_alarm.h"
 #include "records_device.h"
+#include "records_emap.h"
 #include "records_devmgmt.h"
+#include "records_download.h"
 #include "records_event.h"
 #include "records_session.h"
 #include "records_user.h"
@@ -254,8 +256,20 @@ SIMCTL_EXPORT void FailNextMediaWrite();
 // `frames` synthetic pictures at 25 a second, as a local recording would be;
 // AvFilePlay plays it. 0 or a code.
 SIMCTL_EXPORT int WriteVideoFile(const std::string& path, int frames);
-// Waits until every recording download has been written; false on timeout.
+// Waits until no recording download waits or transfers; false on timeout.
 SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
+// Recording downloads (sim_control_downloads.cpp). The pace: recorded seconds
+// a transfer at normal speed covers in one second (high twice, top four
+// times; 0 as fast as the pictures are made, negative the usual pace);
+// running transfers follow it.
+SIMCTL_EXPORT void SetDownloadPace(int recordedSecondsPerSecond);
+// The free room the downloads' check sees, in bytes (-1: the disk's own).
+SIMCTL_EXPORT void SetDownloadFreeSpace(long long bytes);
+// The next transfer that reaches `percent` fails there with `code`: its partial
+// file goes and it stops with the code (code 0 removes the failure).
+SIMCTL_EXPORT void FailDownloadAt(int percent, int code);
+// The tasks the service keeps, by id.
+SIMCTL_EXPORT std::vector<CDownloadTaskBean> DownloadTasks();
 // What a window keeps of the pane commands.
 struct WindowState {
     int renderScale = 1;
@@ -384,5 +398,15 @@ SIMCTL_EXPORT std::vector<long long> OpenTrafficSearches();
 // (seconds since 1970), as a search finds it.
 SIMCTL_EXPORT void TrafficCounts(long long chnId, long long begin, long long end, long long now,
                                  unsigned& enter, unsigned& leave);
+// E-maps (sim_control_emap.cpp).
+// No maps and no pictures (their files go too); nothing is announced.
+SIMCTL_EXPORT int ClearEmaps();
+// The ids the next element and picture get (fixtures beyond 32 bits, or two
+// ids that share their low 32 bits).
+SIMCTL_EXPORT int SetEmapNextIds(long long elementId, long long pictureId);
+// Adds elements as EmapAddElement would, in one step (one save, nothing
+// announced); each point's id is written back (-1 for one refused). The
+// number added.
+SIMCTL_EXPORT int AddEmapElements(std::vector<CEmapPointBean>& points);
 
 } // namespace simctl

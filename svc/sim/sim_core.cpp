@@ -64,7 +64,10 @@ SimCore::SimCore()
     , m_users(m_site, m_sessions)
     , m_opLog([this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_records(m_site)
-    , m_downloads(m_site, m_records)
+    , m_downloads(m_site, m_records,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          })
     , m_video(m_site, m_records, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_ptzRoutes(m_site, m_video, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_recplanCopies(m_site,
@@ -73,12 +76,14 @@ SimCore::SimCore()
           })
     , m_devMgmt(m_site, m_sessions, m_events)
     , m_passenger(m_site)
+    , m_emap(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_activity(m_site)
 {
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
         m_alarmHist.Add(alarm);
         AddAlarmRecording(m_site, m_records, alarm);
     });
+    m_alarms.SetRaisedSink([this](const CAlarmBean& alarm) { m_emap.OnAlarmRaised(alarm); });
     // Each tick also raises an alarm and now and then changes the simulated network.
     m_activity.SetAlarmSource([this](std::mt19937& rng) {
         m_alarms.RaiseRandom(rng);
@@ -106,6 +111,10 @@ int SimCore::Startup()
     if (m_started)
         return 0;
     m_site.EnsureLoaded();
+    m_site.ReadData([](const SiteData& site) {
+        EnsureDemoEmapPictures(site.emap);
+        return 0;
+    });
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     // The configuration's default folders and alarm sounds exist before anyone uses them.
     EnsureDefaultFiles();
@@ -141,6 +150,7 @@ void SimCore::StopWorkers()
     m_activity.Stop();
     m_recplanCopies.Stop();
     m_devMgmt.Stop();
+    m_emap.Stop();
     m_events.Stop();
     m_video.Reset();
     m_ptzRoutes.Reset();
@@ -188,13 +198,14 @@ int SimCore::Reset()
     m_alarmHist.Clear();
     m_video.Reset();
     m_ptzRoutes.Reset();
-    m_downloads.Stop();
+    m_downloads.Reset();
     m_records.ClearDays();
     ResetGpuAbility();
     m_recplanCopies.Reset();
     m_devMgmt.Reset();
     m_passenger.Reset();
     PinClock(0);
+    m_emap.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;

@@ -13,6 +13,7 @@
 #include "sim_alarms.h"
 #include "sim_devmgmt.h"
 #include "sim_downloads.h"
+#include "sim_emap_runtime.h"
 #include "sim_oplog.h"
 #include "sim_passenger.h"
 #include "sim_ptzroute.h"
@@ -47,6 +48,7 @@ public:
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
     SimPassengerSearches& Passenger() { return m_passenger; }
+    SimEmap& Emap() { return m_emap; }
 
     int Startup();
     int Cleanup();
@@ -86,6 +88,7 @@ private:
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
     SimPassengerSearches m_passenger;
+    SimEmap m_emap;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -72,6 +72,10 @@ class VideoFileWriter {
 public:
     // 0, SVC_ERR_IO (cannot create), SVC_ERR_NOT_SUPPORTED (no encoder).
     static int Create(const QString& path, int width, int height, std::unique_ptr<VideoFileWriter>& writer);
+    // The same, written as `partPath` (which must not exist) at about
+    // `bitsPerFrame` bits a picture (0: the usual rate).
+    static int Create(const QString& path, const QString& partPath, int width, int height, long long bitsPerFrame,
+        std::unique_ptr<VideoFileWriter>& writer);
     ~VideoFileWriter(); // aborts when not finished
     VideoFileWriter(const VideoFileWriter&) = delete;
     VideoFileWriter& operator=(const VideoFileWriter&) = delete;
@@ -80,6 +84,8 @@ public:
     // skipped); other sizes are scaled. 0 or SVC_ERR_IO.
     int Write(const VideoFrame& frame, long long ms);
     int Finish(); // 0 or SVC_ERR_IO; the file is complete under its name
+    // Completes the file under another name (the next free one when taken).
+    int Finish(const QString& path);
     void Abort();
     QString Path() const { return m_path; }
 

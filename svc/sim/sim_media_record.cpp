@@ -101,13 +101,19 @@ VideoFileWriter::~VideoFileWriter()
 
 int VideoFileWriter::Create(const QString& path, int width, int height, std::unique_ptr<VideoFileWriter>& writer)
 {
+    return Create(path, path + QStringLiteral(".part"), width, height, 0, writer);
+}
+
+int VideoFileWriter::Create(const QString& path, const QString& partPath, int width, int height,
+    long long bitsPerFrame, std::unique_ptr<VideoFileWriter>& writer)
+{
     writer.reset();
-    if (width < 16 || height < 16)
+    if (width < 16 || height < 16 || partPath.isEmpty() || partPath == path)
         return SVC_ERR_INVALID_ARG;
     std::unique_ptr<VideoFileWriter> w(new VideoFileWriter);
     w->m_path = path;
     Impl& m = *w->m_impl;
-    m.partPath = path + QStringLiteral(".part");
+    m.partPath = partPath;
     const bool mp4 = path.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive);
     const QByteArray part = QFile::encodeName(m.partPath);
     if (avformat_alloc_output_context2(&m.format, nullptr, mp4 ? "mp4" : "mpegts", part.constData()) < 0)
@@ -127,7 +133,8 @@ int VideoFileWriter::Create(const QString& path, int width, int height, std::uni
     m.codec->framerate = AVRational { kFps, 1 };
     m.codec->gop_size = kFps;
     m.codec->max_b_frames = 0;
-    m.codec->bit_rate = static_cast<int64_t>(m.codec->width) * m.codec->height * 4;
+    m.codec->bit_rate = bitsPerFrame > 0 ? bitsPerFrame * kFps
+                                         : static_cast<int64_t>(m.codec->width) * m.codec->height * 4;
     if (m.format->oformat->flags & AVFMT_GLOBALHEADER)
         m.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (avcodec_open2(m.codec, encoder, nullptr) < 0)
@@ -175,7 +182,13 @@ int VideoFileWriter::Write(const VideoFrame& in, long long ms)
 
 int VideoFileWriter::Finish()
 {
+    return Finish(m_path);
+}
+
+int VideoFileWriter::Finish(const QString& path)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_path = path;
     Impl& m = *m_impl;
     if (!m.open)
         return SVC_ERR_IO;

@@ -370,7 +370,8 @@ QByteArray SiteToJson(const SiteData& site)
         { "access", AccessToJson(site.access) },
         { "network", NetworkToJson(site.network) },
         { "recordings", RecordsToJson(site.records) },
-        { "favourites", FavouritesToJson(site.favourites) }, { "ptz", PtzToJson(site.ptz) } };
+        { "favourites", FavouritesToJson(site.favourites) }, { "ptz", PtzToJson(site.ptz) },
+        { "emap", EmapToJson(site.emap) } };
     GroupCloudToJson(site, root);
     if (!site.camcfg.channels.empty())
         root.insert(QStringLiteral("cameraSettings"), CamCfgToJson(site.camcfg));
@@ -485,6 +486,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     site.records = RecordsFromJson(root.value(QLatin1String("recordings")), fields);
     site.ptz = PtzFromJson(root.value(QLatin1String("ptz")), fields);
     site.favourites = FavouritesFromJson(root.value(QLatin1String("favourites")), fields);
+    site.emap = EmapFromJson(root.value(QLatin1String("emap")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

@@ -366,6 +366,7 @@ SiteData MakeDemoSite()
     GiveOperatorDemoRights(site);
     SeedDemoAccess(site);
     SeedDemoWalls(site);
+    SeedDemoEmap(site);
     return site;
 }
 

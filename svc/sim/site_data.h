@@ -11,6 +11,7 @@
 #include "records_view.h"
 #include "sim_access.h"
 #include "sim_camcfg.h"
+#include "sim_emap.h"
 #include "sim_cloud_devices.h"
 #include "sim_netkb.h"
 #include "sim_recplan.h"
@@ -120,6 +121,7 @@ struct SiteData {
     PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     CamCfgData camcfg; // camera channels' written image and encoding settings
     WallsData walls; // defined video walls with their current scenes
+    EmapData emap; // maps, hot zones, hot spots and map pictures
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

@@ -158,23 +158,39 @@ private slots:
         QCOMPARE(StoredSpeed(), 1);
     }
 
-    // Settings that could not be read are not written back with defaults;
-    // the download still goes.
-    void unreadableSettingsNotOverwritten()
+    // The speed goes into freshly read settings: unreadable ones are never
+    // overwritten with defaults; the download goes all the same.
+    void speedOnlyIntoReadSettings_data()
     {
+        QTest::addColumn<int>("failedRead"); // 1 when built, 2 when storing
+        QTest::addColumn<int>("stored");
+        QTest::newRow("unread when built") << 1 << 0;
+        QTest::newRow("unread when storing") << 2 << 2;
+    }
+    void speedOnlyIntoReadSettings()
+    {
+        QFETCH(int, failedRead);
+        QFETCH(int, stored);
+        PopupLog popups;
         CRecordParam before;
         QCOMPARE(SysConfigAccess::Get(before), SVC_OK);
         before.downloadSpeed = 2;
         QCOMPARE(SysConfigAccess::Set(before), SVC_OK);
-        simctl::FailNext("GetSysConfig", 1, SVC_ERR_IO);
+        if (failedRead == 1)
+            simctl::FailNext("GetSysConfig", 1, SVC_ERR_IO);
         RecordCut dialog(LobbyCam1(), kStart.toSecsSinceEpoch(), kStart.addSecs(60).toSecsSinceEpoch(), 1, 18);
         dialog.show();
         QTest::mouseClick(Child<QRadioButton>(dialog, "oLow"), Qt::LeftButton);
+        if (failedRead == 2)
+            simctl::FailNext("GetSysConfig", 1, SVC_ERR_IO);
         QTest::mouseClick(Child<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         CRecordParam after;
         QCOMPARE(SysConfigAccess::Get(after), SVC_OK);
+        QCOMPARE(after.downloadSpeed, stored);
+        after.downloadSpeed = before.downloadSpeed;
         QVERIFY(after == before);
+        QCOMPARE(popups.Count(), failedRead == 2 ? 1 : 0);
     }
 };
 

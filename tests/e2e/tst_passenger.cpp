@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -82,12 +83,6 @@ bool DoubleClick(DevicePanel* panel, CHN_ID chn)
     view->scrollTo(index);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
     return true;
-}
-
-QString Label(QWidget* tab, const char* name)
-{
-    auto* label = tab->findChild<QLabel*>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<none>");
 }
 
 QPushButton* Button(QWidget* tab, const QString& text)
@@ -181,7 +176,7 @@ void TestPassengerE2E::realtimeBesideLivePanes()
     QCOMPARE(Counter(real, 2), QString::number(leave));
     QCOMPARE(Counter(real, 0), QString::number(enter - leave));
     QCOMPARE(real->Chart()->RealList().size(), 1);
-    QCOMPARE(Label(real, "label_xBegin"), QStringLiteral("2026-04-10 10:00:00"));
+    QCOMPARE(real->AxisTimeText(false), QStringLiteral("2026-04-10 10:00:00"));
 
     // A second Lobby channel restarts with both; the people counter is another device.
     QVERIFY(Tick(tree, Chn("NVR Lobby", 2)));
@@ -198,8 +193,8 @@ void TestPassengerE2E::realtimeBesideLivePanes()
         QVERIFY(Collect(real));
     }
     QCOMPARE(real->Chart()->RealList().size(), 7);
-    QCOMPARE(Label(real, "label_xBegin"), QStringLiteral("2026-04-10 10:30:00"));
-    QCOMPARE(Label(real, "label_xEnd"), QStringLiteral("2026-04-10 13:30:00"));
+    QCOMPARE(real->AxisTimeText(false), QStringLiteral("2026-04-10 10:30:00"));
+    QCOMPARE(real->AxisTimeText(true), QStringLiteral("2026-04-10 13:30:00"));
     simctl::SetCurTime(At(2026, 4, 11, 0, 0) + 20);
     QMetaObject::invokeMethod(real, "OnSearchTimeout");
     QCOMPARE(LastSearch().begin, At(2026, 4, 11));
@@ -278,7 +273,7 @@ void TestPassengerE2E::reportByDayAndExport()
     QHeaderView* header = report->findChild<TableViewEx*>(QStringLiteral("oListgraph"))->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
         QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
-    QCOMPARE(QString::fromStdString(report->Rows().at(1).strChnName), QStringLiteral("Lobby Cam 2"));
+    QCOMPARE(QString::fromStdString(report->Rows().at(1).strChnName), QStringLiteral("Lobby Cam 02"));
     QCOMPARE(QString::fromStdString(report->Rows().at(1).strStatTime), QStringLiteral("2026/04/01"));
 
     // Bar chart with the left series hidden, and a hover note on unit 3.
@@ -303,7 +298,10 @@ void TestPassengerE2E::reportByDayAndExport()
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog);
         dialog->selectFile(path);
-        dialog->accept();
+        // selectFile leaves the name edit alone while it has the focus.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(Button(report, QStringLiteral("Export")), Qt::LeftButton);
     QCOMPARE(script.Handled(), 1);
@@ -357,7 +355,7 @@ void TestPassengerE2E::closingTheTabAndARelogin()
     QVERIFY(Ticked(report->ChannelPanel()).isEmpty());
     QCOMPARE(type->currentText(), QStringLiteral("By Day"));
     QCOMPARE(Counter(real, 0), QStringLiteral("--"));
-    QCOMPARE(Label(real, "label_xBegin"), QString());
+    QCOMPARE(real->AxisTimeText(false), QString());
 
     // Opened again and searching, then a new login: the same empty tabs.
     QVERIFY(e2e::ClickModule(m_pFrame, PAGE_BTN_PASSENGER));

@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 
+#include "kit/treemodel.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "svc_codes.h"
@@ -18,6 +19,14 @@ namespace passengertest {
 inline CServiceManager* Svc()
 {
     return CServiceManager::GetInstance();
+}
+
+// A node by id and type anywhere in a tree (an organisation and a device may
+// share an id, and the id search stops at the first).
+inline QModelIndex NodeIndex(const TreeModel* model, qint64 id, int type)
+{
+    TreeItem* found = nullptr;
+    return model->FindItemById(nullptr, id, type, found) ? model->FindIndex(found) : QModelIndex();
 }
 
 // Europe/Berlin for the life of the object: clocks change on 29 March and

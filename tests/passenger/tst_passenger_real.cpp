@@ -25,7 +25,7 @@ namespace {
 bool Tick(PassengerReal& tab, qint64 id, bool on, int type = TREE_NODE_VIDEO)
 {
     TreeModel* model = tab.ChannelPanel()->GetTreeModel();
-    const QModelIndex index = model->FindIndexById(id, type);
+    const QModelIndex index = NodeIndex(model, id, type);
     return index.isValid() && model->setData(index, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
@@ -34,12 +34,6 @@ QList<CHN_ID> Ticked(PassengerReal& tab)
     QList<CHN_ID> ids;
     tab.ChannelPanel()->GetCheckedChns(ids, false);
     return ids;
-}
-
-QString Text(PassengerReal& tab, const char* name)
-{
-    auto* label = tab.findChild<QLabel*>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<none>");
 }
 
 QString Counter(PassengerReal& tab, int nth)
@@ -109,7 +103,7 @@ private slots:
         QCOMPARE(Counter(tab, 2), QString::number(leave));
         QCOMPARE(Counter(tab, 0), QString::number(enter - leave));
         QCOMPARE(tab.Chart()->RealList().size(), 1);
-        QCOMPARE(Text(tab, "label_xBegin"), QStringLiteral("2026-03-11 10:00:00"));
+        QCOMPARE(tab.AxisTimeText(false), QStringLiteral("2026-03-11 10:00:00"));
         QCOMPARE(log.Count(), 0);
         QVERIFY(EachStoppedOnce());
         // The tree marks the counted channel.
@@ -179,7 +173,7 @@ private slots:
         QCOMPARE(QString::fromStdString(tab.Chart()->RealList().first().strTime), QStringLiteral("2026-03-11 10:30:00"));
         QCOMPARE(labels.last().at(0).toString(), QStringLiteral("2026-03-11 10:30:00"));
         QCOMPARE(labels.last().at(1).toString(), QStringLiteral("2026-03-11 13:30:00"));
-        QCOMPARE(Text(tab, "label_xEnd"), QStringLiteral("2026-03-11 13:30:00"));
+        QCOMPARE(tab.AxisTimeText(true), QStringLiteral("2026-03-11 13:30:00"));
         QVERIFY(EachStoppedOnce());
     }
 
@@ -288,14 +282,14 @@ private slots:
         QCOMPARE(full.last().at(0).value<TAB_PAGE_E>(), TAB_PAGE_PASSENGER);
         QCOMPARE(full.last().at(1).toBool(), true);
         QVERIFY(tab->isWindow());
-        QVERIFY(tab->findChild<QWidget*>(QStringLiteral("PanelBackgroud"))->isHidden()); // the tree's side
+        QVERIFY(tab->TreeSide()->isHidden()); // the tree's side
         QVERIFY(tab->PlayCtrl()->FullScreenButton()->isChecked());
         QCOMPARE(tab->PlayCtrl()->FullScreenButton()->toolTip(), QStringLiteral("Exit Full Screen"));
         QTest::keyRelease(tab, Qt::Key_Escape);
         QCOMPARE(full.count(), 2);
         QCOMPARE(full.last().at(1).toBool(), false);
         QVERIFY(!tab->isWindow());
-        QVERIFY(!tab->findChild<QWidget*>(QStringLiteral("PanelBackgroud"))->isHidden());
+        QVERIFY(!tab->TreeSide()->isHidden());
         QVERIFY(!tab->PlayCtrl()->FullScreenButton()->isChecked());
         QCOMPARE(tab->PlayCtrl()->FullScreenButton()->toolTip(), QStringLiteral("Full Screen"));
         QCOMPARE(tab->geometry(), page.contentsRect());
@@ -317,7 +311,7 @@ private slots:
         QCOMPARE(Counter(tab, 0), QStringLiteral("--"));
         QCOMPARE(Counter(tab, 1), QStringLiteral("--"));
         QCOMPARE(Counter(tab, 2), QStringLiteral("--"));
-        QCOMPARE(Text(tab, "label_xBegin"), QString());
+        QCOMPARE(tab.AxisTimeText(false), QString());
         QVERIFY(tab.Chart()->RealList().isEmpty());
         const QList<QLabel*> axis = tab.findChildren<QLabel*>(QStringLiteral("CommonLabelColor"));
         QCOMPARE(axis.value(2)->text(), QStringLiteral("10"));

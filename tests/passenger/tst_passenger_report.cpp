@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -39,7 +40,7 @@ namespace {
 bool Tick(PassengerReport& tab, CHN_ID id)
 {
     TreeModel* model = tab.ChannelPanel()->GetTreeModel();
-    const QModelIndex index = model->FindIndexById(id, TREE_NODE_VIDEO);
+    const QModelIndex index = NodeIndex(model, id, TREE_NODE_VIDEO);
     return index.isValid() && model->setData(index, Qt::Checked, Qt::CheckStateRole);
 }
 
@@ -169,8 +170,8 @@ private slots:
 
         // 14 rows, all days of the first channel first, as the stand-in counts them.
         QCOMPARE(tab.Rows().size(), 14);
-        QCOMPARE(Column(tab, 0).mid(0, 7), Repeated(7, QStringLiteral("Lobby Cam 1")));
-        QCOMPARE(Column(tab, 0).mid(7), Repeated(7, QStringLiteral("Lobby Cam 2")));
+        QCOMPARE(Column(tab, 0).mid(0, 7), Repeated(7, QStringLiteral("Lobby Cam 01")));
+        QCOMPARE(Column(tab, 0).mid(7), Repeated(7, QStringLiteral("Lobby Cam 02")));
         unsigned sumEnter[7] = {};
         for (int i = 0; i < 14; ++i) {
             const CHN_ID chn = i < 7 ? Lobby(1) : Lobby(2);
@@ -197,13 +198,13 @@ private slots:
 
         // "Statistics Time" regroups by unit, "Channel Name" back; the other headers change nothing.
         PressHeader(tab, CPassengerModelEx::COL_TIME);
-        QCOMPARE(Column(tab, 0).mid(0, 4), (QStringList { "Lobby Cam 1", "Lobby Cam 2", "Lobby Cam 1", "Lobby Cam 2" }));
+        QCOMPARE(Column(tab, 0).mid(0, 4), (QStringList { "Lobby Cam 01", "Lobby Cam 02", "Lobby Cam 01", "Lobby Cam 02" }));
         QCOMPARE(Column(tab, 1).mid(0, 3), (QStringList { "2026/04/01", "2026/04/01", "2026/04/02" }));
         const QStringList byTime = Column(tab, 2);
         PressHeader(tab, CPassengerModelEx::COL_ENTER);
         QCOMPARE(Column(tab, 2), byTime);
         PressHeader(tab, CPassengerModelEx::COL_CHANNEL);
-        QCOMPARE(Column(tab, 0).at(1), QStringLiteral("Lobby Cam 1"));
+        QCOMPARE(Column(tab, 0).at(1), QStringLiteral("Lobby Cam 01"));
         QCOMPARE(Column(tab, 1).at(1), QStringLiteral("2026/04/02"));
     }
 
@@ -385,7 +386,7 @@ private slots:
         QVERIFY(!tab.IsSearching());
         QVERIFY(tab.Progress()->isHidden());
         QCOMPARE(tab.Rows().size(), 7);
-        QCOMPARE(Column(tab, 0).first(), QStringLiteral("Lobby Cam 1"));
+        QCOMPARE(Column(tab, 0).first(), QStringLiteral("Lobby Cam 01"));
         QVERIFY(EachStoppedOnce());
     }
 
@@ -465,7 +466,10 @@ private slots:
             QVERIFY(dialog);
             suggested = dialog->selectedFiles().value(0);
             dialog->selectFile(path);
-            dialog->accept();
+            // selectFile leaves the name edit alone while it has the focus.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
         });
         QTest::mouseClick(Button(tab, QStringLiteral("Export")), Qt::LeftButton);
         QCOMPARE(script.Handled(), 1);
@@ -592,9 +596,9 @@ private slots:
         simctl::FailNext("GetChnInfo", 1, SVC_ERR_NOT_FOUND);
         QVERIFY(Finish(tab));
         const QString id = QString::number(Lobby(1));
-        QCOMPARE(Column(tab, 0), (QStringList { id, id, "Lobby Cam 2", "Lobby Cam 2" }));
+        QCOMPARE(Column(tab, 0), (QStringList { id, id, "Lobby Cam 02", "Lobby Cam 02" }));
         PressHeader(tab, CPassengerModelEx::COL_TIME);
-        QCOMPARE(Column(tab, 0), (QStringList { id, "Lobby Cam 2", id, "Lobby Cam 2" }));
+        QCOMPARE(Column(tab, 0), (QStringList { id, "Lobby Cam 02", id, "Lobby Cam 02" }));
     }
 
     void aFailedStopIsNotLooked()

@@ -34,7 +34,7 @@ const QString kPlaying = QStringLiteral(":/pic/status/playing_sign.png");
 
 TreeItem* Node(DevicePanel& panel, qint64 id, int type)
 {
-    return TreeModel::ItemFromIndex(panel.GetTreeModel()->FindIndexById(id, type));
+    return TreeModel::ItemFromIndex(NodeIndex(panel.GetTreeModel(), id, type));
 }
 
 QList<qint64> Shown(DevicePanel& panel, int type)
@@ -143,7 +143,7 @@ private slots:
     {
         QTest::addColumn<bool>("report");
         QTest::addColumn<QString>("op");
-        QTest::addColumn<bool>("devicesListed"); // the organisations' channels still come
+        QTest::addColumn<bool>("devicesListed"); // the devices' channels still come
         QTest::newRow("realtime tree, devices") << false << "DevGetChannelList" << false;
         QTest::newRow("report tree, devices") << true << "DevGetChannelList" << false;
         QTest::newRow("report tree, groups") << true << "DevGetLogicChannelList" << true;
@@ -163,12 +163,14 @@ private slots:
         simctl::ClearFaults();
         const QString text = PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT));
         // Each build of the tree tells once, however many devices or groups failed
-        // (the base builds once more when the check boxes are switched on).
+        // (the live tree's constructor builds once, and once more when the check
+        // boxes are switched on).
         QVERIFY(log.Count() >= 1);
-        QVERIFY(log.Count() <= 2);
+        QVERIFY2(log.Count() <= (report ? 2 : 3), qPrintable(log.Texts().join(QLatin1Char('|'))));
         QCOMPARE(log.Texts().first(), text);
         QCOMPARE(log.LastType(), int(PopMsg::TYPE_FAILURE));
-        QCOMPARE(Shown(*panel, TREE_NODE_VIDEO).contains(Lobby(1)), devicesListed);
+        const TreeItem* lobby = Node(*panel, Lobby(1), TREE_NODE_VIDEO);
+        QCOMPARE(lobby && lobby->GetParent()->bean.nodeType == TREE_NODE_DEVICE, devicesListed);
     }
 
     void registryFollowsThePanes()

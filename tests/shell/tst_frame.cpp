@@ -408,7 +408,13 @@ private slots:
     {
         ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         TaskWindow* tasks = m_pFrame->GetStatus()->GetTaskWindow();
-        tasks->SetRunningTaskCount(2);
+        // Two real downloads, slow enough to be running at the question.
+        simctl::SetDownloadPace(1);
+        const CHN_ID cam = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1);
+        const long long day = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(Svc()->AvRecordStartDownload(cam, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day + i, day + 86399, 0), 0);
+        QTRY_COMPARE(tasks->DownloadTasks().size(), 2);
         {
             BoxAnswerer no(false);
             InAppLoop([this] { m_pFrame->OnExit(); });
@@ -419,8 +425,45 @@ private slots:
         QVERIFY(tasks->HasRunningTask());
         BoxAnswerer yes(true);
         InAppLoop([this] { m_pFrame->OnExit(); });
-        QVERIFY(!tasks->HasRunningTask());
         QVERIFY(m_pFrame->isHidden());
+        // The exit asked the service to stop both; each reports it.
+        QTRY_VERIFY(!tasks->HasRunningTask());
+        for (const CDownloadTaskBean& task : simctl::DownloadTasks())
+            QCOMPARE(task.state, int(DOWNLOAD_STATE_STOPPED));
+        QVERIFY(simctl::WaitDownloads());
+        simctl::SetDownloadPace(-1);
+    }
+
+    // A user switch asks first while downloads run, and stops them.
+    void userSwitchStopsDownloads()
+    {
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        TaskWindow* tasks = m_pFrame->GetStatus()->GetTaskWindow();
+        simctl::SetDownloadPace(1);
+        const CHN_ID cam = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 2);
+        const long long day = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
+        QCOMPARE(Svc()->AvRecordStartDownload(cam, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 86399, 0), 0);
+        QTRY_VERIFY(tasks->HasRunningTask());
+        {
+            BoxAnswerer no(false);
+            m_pFrame->OnSwitchUser();
+            QCOMPARE(no.texts,
+                QStringList{QStringLiteral("All current recording download task(s) will stop. Continue?")});
+        }
+        QVERIFY(!LoginDlg::GetInstance()->isVisible());
+        QVERIFY(tasks->HasRunningTask());
+        BoxAnswerer yes(true);
+        m_pFrame->OnSwitchUser();
+        LoginDlg* login = LoginDlg::GetInstance();
+        QTRY_VERIFY(login->isVisible());
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_UserName"))->setText(QString::fromLatin1(kOperator));
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QString::fromLatin1(kOperatorPwd));
+        login->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+        QTRY_VERIFY(m_pFrame->isVisible());
+        QTRY_VERIFY(!tasks->HasRunningTask());
+        QCOMPARE(simctl::DownloadTasks().front().state, int(DOWNLOAD_STATE_STOPPED));
+        QVERIFY(simctl::WaitDownloads());
+        simctl::SetDownloadPace(-1);
     }
 
     void livePageChoice()

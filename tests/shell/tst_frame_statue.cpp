@@ -11,6 +11,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/frame_statue.h"
+#include "sim_control.h"
 #include "test_registry.h"
 
 namespace {
@@ -114,7 +115,15 @@ void TestFrameStatue::animationWhileDownloading()
     QVERIFY(anim->movie());
     QVERIFY(anim->movie()->isValid());
 
-    bar.GetTaskWindow()->SetRunningTaskCount(1);
+    // A real download, slow enough to be running while the test looks.
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    simctl::SetDownloadPace(1);
+    const long long lobby = simctl::DeviceIdByName("NVR Lobby");
+    const long long day = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
+    QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(
+                 CChannelBean::MakeId(lobby, 1), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 86399, 0),
+        0);
+    QTRY_VERIFY(bar.GetTaskWindow()->HasRunningTask());
     QVERIFY(task->isHidden());
     QVERIFY(!anim->isHidden());
 
@@ -124,9 +133,12 @@ void TestFrameStatue::animationWhileDownloading()
     QTest::mousePress(anim, Qt::LeftButton);
     QVERIFY(!bar.GetTaskWindow()->isVisible());
 
-    bar.GetTaskWindow()->SetRunningTaskCount(0);
+    bar.GetTaskWindow()->StopRunningTasks();
+    QTRY_VERIFY(!bar.GetTaskWindow()->HasRunningTask());
     QVERIFY(!task->isHidden());
     QVERIFY(anim->isHidden());
+    QVERIFY(simctl::WaitDownloads());
+    simctl::SetDownloadPace(-1);
 }
 
 void TestFrameStatue::userName()

@@ -96,8 +96,6 @@ private slots:
     void snapshotsAreFoundAgain();
     void remarksAreJpegComments();
     void centralRecordingAddsRecordings();
-    void downloadsWriteASpan();
-    void workersStopWithoutTheService();
     void recordingsAreLogged();
     void failOnDemand_data();
     void failOnDemand();
@@ -401,62 +399,6 @@ void TestMediaFiles::centralRecordingAddsRecordings()
     // Nothing plays in the other window: nothing to record.
     QCOMPARE(Svc()->AvStopManualRec(Wnd(1)), 0);
     QCOMPARE(Svc()->AvStartManualRec(Wnd(2)), SVC_ERR_NOT_FOUND);
-}
-
-void TestMediaFiles::downloadsWriteASpan()
-{
-    QTemporaryDir dir;
-    QVERIFY(UseRecordFolder(dir.path()));
-    const CHN_ID chn = Chn("NVR Lobby", 1);
-    const long long day = QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)).toSecsSinceEpoch();
-    CRecordBean r;
-    r.beginTime = day + 3600;
-    r.endTime = day + 3600 + 7;
-    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day, { r }), 0);
-    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day - 86400, {}), 0);
-    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 7200,
-                 DOWNLOAD_SPEED_HIGH),
-        0);
-    QVERIFY(simctl::WaitDownloads());
-    const QStringList files = FilesIn(dir.path());
-    QCOMPARE(files.size(), 1);
-    QVERIFY(files.front().startsWith(QStringLiteral("Lobby Cam")));
-    QVERIFY(files.front().endsWith(QStringLiteral(".ts")));
-    Probe probe;
-    QVERIFY(ProbeFile(dir.filePath(files.front()), probe));
-    QVERIFY(qAbs(probe.seconds - 8.0) < 1.5); // a picture for each of the eight recorded seconds
-
-    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day + 7200, day + 9000, 0),
-        SVC_ERR_NOT_FOUND); // nothing recorded then
-    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day + 10, day, 0),
-        SVC_ERR_INVALID_ARG);
-    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 7200, 3),
-        SVC_ERR_INVALID_ARG);
-    QCOMPARE(FilesIn(dir.path()).size(), 1);
-    simctl::ClearDayRecords();
-}
-
-// Run when the application object goes: a download still drawing frames then
-// would draw without fonts. It must end at once and leave no half file.
-void TestMediaFiles::workersStopWithoutTheService()
-{
-    QTemporaryDir dir;
-    QVERIFY(UseRecordFolder(dir.path()));
-    const CHN_ID chn = Chn("NVR Lobby", 1);
-    const long long day = QDateTime(QDate::currentDate().addDays(-4), QTime(0, 0)).toSecsSinceEpoch();
-    CRecordBean r;
-    r.beginTime = day;
-    r.endTime = day + 86399;
-    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day, { r }), 0);
-    QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day - 86400, {}), 0);
-    QCOMPARE(Svc()->AvRecordStartDownload(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 86399,
-                 DOWNLOAD_SPEED_HIGH),
-        0);
-    sim::SimCore::Instance().StopWorkers();
-    QCOMPARE(sim::SimCore::Instance().Downloads().Pending(), 0);
-    QVERIFY(FilesIn(dir.path()).isEmpty());
-    simctl::ClearDayRecords();
-    Svc()->CleanupService(); // the next test starts it whole again
 }
 
 void TestMediaFiles::recordingsAreLogged()

@@ -409,6 +409,21 @@ void TestOpLog::noPasswordIsLogged()
         QVERIFY2(!file.contains(secret), secret);
 }
 
+namespace {
+
+// An e-map element of the rule's selector: root map, hot zone or hot spot.
+CEmapPointBean EmapElementOf(int selector)
+{
+    CEmapPointBean point;
+    point.name = "x";
+    point.kind = selector == 2 ? EMAP_KIND_POINT : EMAP_KIND_MAP;
+    point.parentId = selector == 0 ? 0 : 1;
+    point.linkedId = selector == 2 ? LobbyCamera(1) : 0;
+    return point;
+}
+
+} // namespace
+
 void TestOpLog::everyRuleRefusesWithoutItsRight()
 {
     // A caller for each operation of the table. An operation added to the
@@ -513,6 +528,12 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
          } },
         { "AvRecordStartDownload", [](const simctl::OpRuleInfo&) {
              return Svc()->AvRecordStartDownload(LobbyCamera(1), RECORD_SRC_CENTER, RECORD_TYPE_ALL, 0, 3600, 0);
+         } },
+        { "AvRecordReDownload", [](const simctl::OpRuleInfo&) {
+             CDownloadTaskBean task;
+             task.taskId = 1;
+             task.chnId = LobbyCamera(1);
+             return Svc()->AvRecordReDownload(task);
          } },
         { "AvStartRecord", [](const simctl::OpRuleInfo&) { return Svc()->AvStartRecord(kWindow); } },
         { "AlarmCheck", [](const simctl::OpRuleInfo&) {
@@ -720,6 +741,33 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
          } },
         { "VideoWallStopSeqDisplay", [](const simctl::OpRuleInfo&) {
              return Svc()->VideoWallStopSeqDisplay(OpWall(), 1, 0);
+         } },
+        // E-map elements: the selector names a root map (0), a hot zone (1) or a hot spot (2).
+        { "EmapAddElement", [](const simctl::OpRuleInfo& r) {
+             CEmapPointBean point = EmapElementOf(r.selector);
+             return Svc()->EmapAddElement(point);
+         } },
+        { "EmapModifyElement", [](const simctl::OpRuleInfo& r) {
+             CEmapPointBean point = EmapElementOf(r.selector);
+             point.id = 1;
+             return Svc()->EmapModifyElement(point);
+         } },
+        { "EmapDelHotZones", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> maps { CBatchTaskResult(1, 0) };
+             return Svc()->EmapDelHotZones(maps);
+         } },
+        { "EmapDelHotPoints", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> points { CBatchTaskResult(1, 0) };
+             return Svc()->EmapDelHotPoints(points);
+         } },
+        { "PicAddElement", [](const simctl::OpRuleInfo&) {
+             CEmapPic pic;
+             pic.LocalFileName = QStringLiteral("/nonexistent/plan.png");
+             return Svc()->PicAddElement(pic);
+         } },
+        { "PicDelElements", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> pics { CBatchTaskResult(1, 0) };
+             return Svc()->PicDelElements(pics);
          } },
     };
     (void)scratch;

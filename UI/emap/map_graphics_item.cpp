@@ -1,0 +1,508 @@
+#include "emap/map_graphics_item.h"
+
+#include <algorithm>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+#include "common/txt_err_code.h"
+#include "common/txt_rc.h"
+#include "emap/emap_defs.h"
+#include "emap/map_cloud.h"
+#include "emap/map_colors.h"
+#include "emap/mapwidget.h"
+#include "kit/pop_info.h"
+#include "service_manager.h"
+#include "video/video_play_dlg.h"
+#include "video/widget_form.h"
+
+namespace {
+
+constexpr int kBlinkMs = 600;
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+} // namespace
+
+MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& p, bool cloud)
+{
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemIgnoresTransformations);
+    chnType = CHANNEL_TYPE_NONE;
+    isCloud = cloud;
+    point = p;
+    UpdateIcon();
+    isDotShown = false;
+    isAlarming = false;
+    isReviewMode = false;
+    isLiveWdtHidden = true;
+    InitMenus();
+    alarmDot = QPixmap(QStringLiteral(":/pic/status/alarm_dot.png"));
+    blinkTimer = new QTimer(this);
+    connect(blinkTimer, &QTimer::timeout, this, &MapGraphicsItem::ShowHideDot);
+    setToolTip(QString::fromUtf8(point.name.c_str()));
+}
+
+MapGraphicsItem::~MapGraphicsItem()
+{
+    delete editMenu;
+    delete reviewMenu;
+    if (liveWdt)
+        liveWdt->deleteLater();
+}
+
+void MapGraphicsItem::SetPoint(const CEmapPointBean& p)
+{
+    point = p;
+    setToolTip(QString::fromUtf8(point.name.c_str()));
+    UpdateIcon();
+}
+
+void MapGraphicsItem::UpdateIcon()
+{
+    chnType = CHANNEL_TYPE_NONE;
+    QPixmap loaded;
+    if (IsHotZone()) {
+        loaded = QPixmap(QStringLiteral(":/pic/minibtn/hot_area.png"));
+    } else {
+        CDeviceBean dev;
+        if (isCloud) {
+            // The device is found by its code; a device that is gone leaves the icon as it was.
+            if (Svc()->DevGetElement(point.deviceKey, dev) != SVC_OK)
+                return;
+            point.linkedId = mapcloud::ChannelOnDevice(point.linkedId, dev);
+        }
+        CChannelBean chn;
+        if (Svc()->GetChnInfo(point.linkedId, chn) != SVC_OK) {
+            loaded = QPixmap(QStringLiteral(":/pic/minibtn/hot_point.png"));
+        } else {
+            if (isCloud)
+                chn.status = dev.status;
+            chnType = chn.type;
+            loaded = QPixmap(TxtRc::GetChnIconPath(chn, isCloud));
+        }
+    }
+    prepareGeometryChange();
+    icon = loaded;
+    iconRect = loaded.isNull() ? QRect(0, 0, 0, 0) : loaded.rect();
+    update();
+}
+
+QRectF MapGraphicsItem::boundingRect() const
+{
+    return QRectF(-20, -20, iconRect.width() + 40, iconRect.height() + 50);
+}
+
+QPainterPath MapGraphicsItem::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(iconRect), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    QColor pen;
+    QColor brush;
+    QColor selPen;
+    QColor selBrush;
+    GetPointColors(point.colour, pen, brush, selPen, selBrush);
+    const bool selected = isSelected();
+    painter->setPen(QPen(selected ? selPen : pen));
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    const qreal w = iconRect.width();
+    const qreal h = iconRect.height();
+    QPainterPath marker;
+    if (IsHotZone()) {
+        const QRectF frame(-3, -2, w + 6, h + 4);
+        marker.addRect(frame);
+        const qreal cx = frame.center().x();
+        const qreal b = frame.bottom();
+        QPolygonF tip;
+        tip << QPointF(cx + 6, b - 1) << QPointF(cx, b + 5) << QPointF(cx - 6, b - 1);
+        QPainterPath tipPath;
+        tipPath.addPolygon(tip);
+        tipPath.closeSubpath();
+        marker = marker.united(tipPath);
+    } else {
+        const qreal W = w + 6;
+        const qreal H = h + 6;
+        const QRectF circle(-3, -3, W, H);
+        marker.addEllipse(circle);
+        const QPointF c = circle.center();
+        QPolygonF pin;
+        pin << c << QPointF(c.x() + W / 2.828, c.y() + H / 2.828) << QPointF(c.x(), c.y() + H / 1.414)
+            << QPointF(c.x() - W / 2.828, c.y() + H / 2.828) << c;
+        QPainterPath pinPath;
+        pinPath.addPolygon(pin);
+        pinPath.closeSubpath();
+        marker = marker.united(pinPath);
+    }
+    painter->fillPath(marker, selected ? selBrush : brush);
+    painter->drawPath(marker);
+    painter->drawPixmap(iconRect, icon);
+    if (isDotShown)
+        painter->drawPixmap(QPointF(w, -5), alarmDot);
+
+    const QString name = QString::fromUtf8(point.name.c_str());
+    const QFontMetrics metrics(QApplication::font());
+    painter->setFont(QApplication::font());
+    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignCenter,
+        metrics.elidedText(name, Qt::ElideRight, static_cast<int>(w + 40)));
+}
+
+void MapGraphicsItem::InitMenus()
+{
+    editMenu = new QMenu;
+    colorMenu = editMenu->addMenu(tr("Color"));
+    colorGroup = new QActionGroup(this);
+    colorGroup->setExclusive(true);
+    for (int i = 0; i < EMAP_COLOUR_COUNT; ++i) {
+        colorActions[i] = new QAction(GetColorName(i), this);
+        colorGroup->addAction(colorActions[i]);
+        colorMenu->addAction(colorActions[i]);
+    }
+    deleteAction = new QAction(tr("Delete"), this);
+    editMenu->addAction(deleteAction);
+    // Queued: the canvas may destroy the item once the menu and the press are done.
+    connect(deleteAction, &QAction::triggered, this, &MapGraphicsItem::deleteActionTriggered, Qt::QueuedConnection);
+    connect(colorGroup, &QActionGroup::triggered, this, &MapGraphicsItem::onChangeColor);
+
+    reviewMenu = new QMenu;
+    if (IsHotZone())
+        return;
+    CChannelBean chn;
+    if (Svc()->GetChnInfo(point.linkedId, chn) == SVC_OK && chn.type == CHANNEL_TYPE_VIDEO) {
+        liveViewAction = new QAction(tr("Live View"), this);
+        playbackAction = new QAction(tr("Playback"), this);
+        reviewMenu->addAction(liveViewAction);
+        reviewMenu->addAction(playbackAction);
+        connect(liveViewAction, &QAction::triggered, this, &MapGraphicsItem::preview);
+        connect(playbackAction, &QAction::triggered, this, &MapGraphicsItem::playback);
+    }
+    showAlarmAction = new QAction(tr("Show Alarm Info"), this);
+    clearAlarmAction = new QAction(tr("Clear Alarm"), this);
+    reviewMenu->addAction(showAlarmAction);
+    reviewMenu->addAction(clearAlarmAction);
+    connect(showAlarmAction, &QAction::triggered, this, &MapGraphicsItem::showAlarmActionTriggered);
+    connect(clearAlarmAction, &QAction::triggered, this, &MapGraphicsItem::clearAlarmActionTriggered);
+}
+
+void MapGraphicsItem::deleteActionTriggered()
+{
+    emit deleteItemSelf(this);
+}
+
+void MapGraphicsItem::clearAlarmActionTriggered()
+{
+    emit clearAlarmSig(this, true);
+}
+
+void MapGraphicsItem::showAlarmActionTriggered()
+{
+    emit showAlarmDlgSig(point.id);
+}
+
+void MapGraphicsItem::playback()
+{
+    emit playbackSig(point.linkedId);
+}
+
+void MapGraphicsItem::setReviewMode(bool review)
+{
+    isReviewMode = review;
+    if (!review) {
+        isAlarming = false;
+        blinkTimer->stop();
+        isDotShown = false;
+        update();
+        return;
+    }
+    std::list<long long> alarms;
+    Svc()->EmapGetRelatedAlarm(point.id, alarms);
+    SetAlarmState(!alarms.empty());
+}
+
+void MapGraphicsItem::SetAlarmState(bool alarming)
+{
+    isAlarming = alarming;
+    if (alarming) {
+        if (!blinkTimer->isActive())
+            blinkTimer->start(kBlinkMs);
+        return;
+    }
+    blinkTimer->stop();
+    isDotShown = false;
+    update();
+}
+
+void MapGraphicsItem::ShowHideDot()
+{
+    isDotShown = !isDotShown;
+    update();
+}
+
+void MapGraphicsItem::onChangeColor(QAction* action)
+{
+    for (int i = 0; i < EMAP_COLOUR_COUNT; ++i) {
+        if (colorActions[i] == action) {
+            SetColor(i);
+            update();
+            return;
+        }
+    }
+}
+
+void MapGraphicsItem::SetColor(int index)
+{
+    const int before = point.colour;
+    point.colour = index;
+    if (const int rc = Svc()->EmapModifyElement(point)) {
+        // The item shows what the service holds.
+        point.colour = before;
+        ShowFailure(rc);
+    }
+    update();
+}
+
+void MapGraphicsItem::ShowFailure(int code)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(code)));
+}
+
+// ----------------------------------------------------------------- live pop-up
+
+void MapGraphicsItem::preview()
+{
+    int status = 0;
+    if (!point.deviceKey.empty()) {
+        CDeviceBean dev;
+        if (Svc()->DevGetElement(point.deviceKey, dev) != SVC_OK)
+            return;
+        point.linkedId = mapcloud::ChannelOnDevice(point.linkedId, dev);
+        status = dev.status;
+    } else {
+        CChannelBean chn;
+        if (Svc()->GetChnInfo(point.linkedId, chn) != SVC_OK || chn.type != CHANNEL_TYPE_VIDEO)
+            return;
+        status = chn.status;
+    }
+    if (!IsOnlineStatus(status)) {
+        if (liveWdt)
+            wdtClosedSlot(liveWdt);
+        ShowFailure(SVC_ERR_CHANNEL_OFFLINE);
+        return;
+    }
+    if (!liveWdt) {
+        if (mapWidget && mapWidget->CountLiveWdt() >= EMAP_LIVE_LIMIT) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE,
+                tr("Up to %1 channels of live video are allowed.").arg(EMAP_LIVE_LIMIT)));
+            return;
+        }
+        liveWdt = new WidgetForm(true, nullptr);
+        liveWdt->setParent(mapWidget, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        connect(liveWdt, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
+        connect(liveWdt, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);
+    }
+    liveWdt->SetTitle(QString::fromUtf8(point.name.c_str()));
+    liveWdt->GetVideoPlayDlg()->PlayLive(point.linkedId);
+    emit openVideo(liveWdt, this);
+    isLiveWdtHidden = false;
+    emit wdtStatusChanged();
+}
+
+void MapGraphicsItem::wdtClosedSlot(WidgetForm*)
+{
+    // The window may still be inside its own close handling: deleted later.
+    if (liveWdt) {
+        liveWdt->hide();
+        liveWdt->deleteLater();
+    }
+    liveWdt = nullptr;
+    isLiveWdtHidden = true;
+    emit wdtStatusChanged();
+}
+
+void MapGraphicsItem::showVideoSlot(bool show)
+{
+    if (!liveWdt)
+        return;
+    if (show && liveWdt->isHidden()) {
+        liveWdt->show();
+        isLiveWdtHidden = false;
+    } else if (!show) {
+        liveWdt->hide();
+        isLiveWdtHidden = true;
+    }
+}
+
+void MapGraphicsItem::closePlayView()
+{
+    if (!liveWdt)
+        return;
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(PopMsg::TYPE_INFO, tr("%1 is disconnected from the network.").arg(QString::fromUtf8(point.name.c_str()))));
+    liveWdt->close();
+}
+
+// ----------------------------------------------------------------- mouse
+
+void MapGraphicsItem::RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event)
+{
+    // Selected as a left press would select it, then the menu, then the press as it was.
+    const Qt::MouseButton button = event->button();
+    event->setButton(Qt::LeftButton);
+    QGraphicsItem::mousePressEvent(event);
+    update();
+    QPointer<MapGraphicsItem> guard(this);
+    menu->exec(event->screenPos());
+    if (!guard)
+        return;
+    event->setButton(button);
+    QGraphicsItem::mousePressEvent(event);
+    update();
+}
+
+void MapGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit closeAlarmSig();
+    else
+        emit selectOne(this);
+
+    if (event->button() == Qt::RightButton && !isReviewMode) {
+        RunMenu(editMenu, event);
+        return;
+    }
+    if (event->button() == Qt::RightButton && isReviewMode && !IsHotZone()) {
+        RunMenu(reviewMenu, event);
+        return;
+    }
+    QGraphicsItem::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !isReviewMode) {
+        m_pressScenePos = event->scenePos();
+        RememberDragStart();
+    }
+    update();
+}
+
+void MapGraphicsItem::RememberDragStart()
+{
+    m_dragStart.clear();
+    m_dragging = false;
+    m_dragStart.insert(this, qMakePair(QPointer<MapGraphicsItem>(this), pos()));
+    if (!scene())
+        return;
+    for (QGraphicsItem* gi : scene()->selectedItems()) {
+        auto* item = dynamic_cast<MapGraphicsItem*>(gi);
+        if (item && item != this)
+            m_dragStart.insert(item, qMakePair(QPointer<MapGraphicsItem>(item), item->pos()));
+    }
+}
+
+QSizeF MapGraphicsItem::IconSceneSize() const
+{
+    qreal scale = 1.0;
+    if (mapWidget) {
+        const qreal m = mapWidget->transform().m11();
+        if (m > 0)
+            scale = m;
+    }
+    return QSizeF(iconRect.width() / scale, iconRect.height() / scale);
+}
+
+void MapGraphicsItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (isReviewMode) {
+        event->ignore();
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        update();
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton) || !scene()) {
+        QGraphicsItem::mouseMoveEvent(event);
+        return;
+    }
+    // Every dragged item follows the cursor and stays whole inside the picture.
+    m_dragging = true;
+    const QPointF delta = event->scenePos() - m_pressScenePos;
+    const QRectF picture = scene()->sceneRect();
+    for (auto it = m_dragStart.begin(); it != m_dragStart.end(); ++it) {
+        MapGraphicsItem* item = it.value().first;
+        if (!item)
+            continue;
+        const QSizeF extent = item->IconSceneSize();
+        QPointF p = it.value().second + delta;
+        p.setX(qBound(picture.left(), p.x(), std::max(picture.left(), picture.right() - extent.width())));
+        p.setY(qBound(picture.top(), p.y(), std::max(picture.top(), picture.bottom() - extent.height())));
+        item->setPos(p);
+    }
+}
+
+bool MapGraphicsItem::SavePosition(const QPointF& before)
+{
+    const int oldX = point.x;
+    const int oldY = point.y;
+    point.x = static_cast<int>(std::trunc(pos().x()));
+    point.y = static_cast<int>(std::trunc(pos().y()));
+    if (const int rc = Svc()->EmapModifyElement(point)) {
+        point.x = oldX;
+        point.y = oldY;
+        setPos(before);
+        ShowFailure(rc);
+        return false;
+    }
+    return true;
+}
+
+void MapGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!isReviewMode) {
+        const auto starts = m_dragStart;
+        m_dragStart.clear();
+        const bool dragged = m_dragging;
+        m_dragging = false;
+        const QPointF before = starts.contains(this) ? starts.value(this).second : pos();
+        bool saved = SavePosition(before);
+        if (dragged) {
+            for (auto it = starts.begin(); it != starts.end(); ++it) {
+                MapGraphicsItem* item = it.value().first;
+                if (item && item != this && item->pos() != it.value().second)
+                    item->SavePosition(it.value().second);
+            }
+        }
+        if (!saved)
+            return;
+    }
+    QGraphicsItem::mouseReleaseEvent(event);
+    update();
+    if (event->button() == Qt::LeftButton)
+        emit selectOrignals();
+}
+
+void MapGraphicsItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    if (IsHotZone())
+        emit backToSlefMap(point.id);
+    else if (isReviewMode)
+        preview();
+}
+
+QVariant MapGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    return QGraphicsItem::itemChange(change, value);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// One element on the map canvas: a hot spot (a channel: pin with the
+// channel's icon) or a hot zone (a map on the map: tag). It keeps its size in
+// screen pixels at every zoom, shows its name under it and, in review mode,
+// blinks an alarm dot while its element has alarms. In edit mode it is
+// dragged (inside the picture; every moved item is saved), recoloured and
+// deleted; in review mode a hot spot opens live video in a pop-up, playback,
+// its alarm texts, and clears its alarms.
+
+#include <QAction>
+#include <QGraphicsItem>
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+
+#include "records_emap.h"
+#include "svc_types.h"
+
+class MapWidget;
+class QActionGroup;
+class QMenu;
+class QTimer;
+class WidgetForm;
+
+class MapGraphicsItem : public QObject, public QGraphicsItem {
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+
+public:
+    MapGraphicsItem(const CEmapPointBean& point, bool isCloud);
+    ~MapGraphicsItem() override;
+
+    // Replaces the record and reloads the icon.
+    void SetPoint(const CEmapPointBean& point);
+    // Blinks (600 ms) while alarming.
+    void SetAlarmState(bool alarming);
+    // The icon and the channel state from the service.
+    void UpdateIcon();
+    // Stores the colour and saves it; a refused save puts the old colour back.
+    void SetColor(int index);
+    bool IsHotZone() const { return point.kind != EMAP_KIND_POINT; }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // What the canvas reads (and, for mapWidget, sets).
+    bool isReviewMode = false;
+    bool isDotShown = false;
+    QRect iconRect;
+    QPixmap icon;
+    QPixmap alarmDot;
+    QTimer* blinkTimer = nullptr;
+    CEmapPointBean point;
+    int chnType = CHANNEL_TYPE_NONE;
+    QPointer<WidgetForm> liveWdt;
+    MapWidget* mapWidget = nullptr;
+    bool isLiveWdtHidden = true;
+    bool isAlarming = false;
+    bool isCloud = false;
+
+    QMenu* EditMenu() const { return editMenu; }
+    QMenu* ReviewMenu() const { return reviewMenu; }
+
+signals:
+    void backToSlefMap(COMMON_ID id);
+    void clearAlarmSig(MapGraphicsItem* item, bool showMsg);
+    void deleteItemSelf(MapGraphicsItem* item);
+    void showAlarmDlgSig(COMMON_ID id);
+    void playbackSig(COMMON_ID chnId);
+    void openVideo(WidgetForm* liveWdt, MapGraphicsItem* item);
+    void closeAlarmSig();
+    void selectOne(MapGraphicsItem* item);
+    void selectOrignals();
+    void wdtStatusChanged();
+
+public slots:
+    void deleteActionTriggered();
+    void setReviewMode(bool isReviewMode);
+    void ShowHideDot();
+    void clearAlarmActionTriggered();
+    void showAlarmActionTriggered();
+    void preview();
+    void playback();
+    void wdtClosedSlot(WidgetForm* form);
+    void showVideoSlot(bool show);
+    void onChangeColor(QAction* action);
+    void closePlayView();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    void InitMenus();
+    // Opens a menu as a right press would select, then hands the press on.
+    void RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event);
+    // The selected items (this one included) and where each stood at the press.
+    void RememberDragStart();
+    // The icon's extent in scene units at the canvas's zoom.
+    QSizeF IconSceneSize() const;
+    // Saves the item's position; a refused save puts it back to `before`.
+    bool SavePosition(const QPointF& before);
+    static void ShowFailure(int code);
+
+    QMenu* editMenu = nullptr;
+    QMenu* reviewMenu = nullptr;
+    QMenu* colorMenu = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* showAlarmAction = nullptr;
+    QAction* clearAlarmAction = nullptr;
+    QAction* liveViewAction = nullptr;
+    QAction* playbackAction = nullptr;
+    QAction* colorActions[7] = {};
+    QActionGroup* colorGroup = nullptr;
+
+    // A drag: the cursor's scene position at the press and each dragged item's start.
+    QPointF m_pressScenePos;
+    QHash<MapGraphicsItem*, QPair<QPointer<MapGraphicsItem>, QPointF>> m_dragStart;
+    bool m_dragging = false;
+};

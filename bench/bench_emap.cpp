@@ -1,0 +1,395 @@
+// The e-map page over one map of 1,000 hot spots:
+//  (a) review mode under 100 alarms a second through the real page (events,
+//      coalesced alarm refreshes, blinking dots), beside a plain
+//      QGraphicsScene of 1,000 pixmap and text items whose dots are toggled
+//      alike: the user-interface thread's CPU time and the longest stall a
+//      16 ms timer sees; then one repaint of the canvas at three zooms;
+//  (b) the map resource tree built over that map, beside a
+//      QStandardItemModel filled from one query of the map.
+//
+// ORVANE_BENCH_STORM_S shortens or lengthens each storm (60 s by default).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QImage>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "bench_ratio.h"
+#include "common/txt_rc.h"
+#include "emap/map_form.h"
+#include "emap/map_graphics_item.h"
+#include "emap/map_relation.h"
+#include "emap/mapwidget.h"
+#include "kit/kit_resources.h"
+#include "service_manager.h"
+#include "sim_control.h"
+
+namespace {
+
+constexpr int kHotSpots = 1000;
+constexpr int kAlarmsPerSecond = 100;
+constexpr int kFrameMs = 16;
+constexpr int kBlinkMs = 600;
+
+int StormSeconds()
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("ORVANE_BENCH_STORM_S", &ok);
+    return ok && value > 0 ? value : 60;
+}
+
+double ThreadCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+struct StormResult {
+    double cpu = 0;
+    double stallMs = 0;
+    long long alarms = 0;
+};
+
+// The site: 1,000 cameras on one 4000 x 2500 map, in a grid 100 px apart.
+struct Site {
+    long long root = -1;
+    std::vector<long long> channels;
+    std::vector<CEmapPointBean> points;
+    QTemporaryDir dir;
+
+    bool Build()
+    {
+        const std::vector<long long> recorders = simctl::AddRecorders(1, (kHotSpots + 15) / 16, 16);
+        for (long long dev : recorders) {
+            for (int n = 1; n <= 16 && int(channels.size()) < kHotSpots; ++n)
+                channels.push_back(CChannelBean::MakeId(dev, n));
+        }
+        QImage picture(4000, 2500, QImage::Format_RGB32);
+        picture.fill(QColor(0xf4, 0xf1, 0xea));
+        CEmapPic pic;
+        pic.name = QStringLiteral("Campus");
+        pic.LocalFileName = dir.filePath(QStringLiteral("campus.png"));
+        if (!picture.save(pic.LocalFileName) || CServiceManager::GetInstance()->PicAddElement(pic) != 0)
+            return false;
+        CEmapPointBean map;
+        map.kind = EMAP_KIND_MAP;
+        map.name = "Campus";
+        map.linkedId = pic.id;
+        if (CServiceManager::GetInstance()->EmapAddElement(map) != 0)
+            return false;
+        std::list<CEmapPointBean> roots;
+        CServiceManager::GetInstance()->EmapGetHotZone(0, roots);
+        root = roots.front().id;
+        for (int i = 0; i < int(channels.size()); ++i) {
+            CEmapPointBean p;
+            p.parentId = root;
+            p.kind = EMAP_KIND_POINT;
+            p.linkedId = channels[i];
+            p.name = "Camera " + std::to_string(i + 1);
+            p.x = -2000 + 50 + (i % 40) * 100;
+            p.y = -1250 + 50 + (i / 40) * 100;
+            points.push_back(p);
+        }
+        return simctl::AddEmapElements(points) == kHotSpots;
+    }
+};
+
+Site* g_site = nullptr;
+MapForm* g_page = nullptr;
+StormResult g_pageStorm;
+StormResult g_plainStorm;
+
+// The baseline: the same items as plain graphics items, each alarm's dot
+// blinking on its own timer as the page's items do.
+class PlainScene : public QGraphicsView, public IObserver<CAlarmBean> {
+public:
+    PlainScene()
+    {
+        setScene(&m_scene);
+        m_scene.setSceneRect(-2000, -1250, 4000, 2500);
+        QImage background(4000, 2500, QImage::Format_RGB32);
+        background.fill(QColor(0xf4, 0xf1, 0xea));
+        m_scene.addPixmap(QPixmap::fromImage(background))->setPos(-2000, -1250);
+        const QPixmap icon(QStringLiteral(":/pic/tree_node/chn_video.png"));
+        const QPixmap dot(QStringLiteral(":/pic/status/alarm_dot.png"));
+        for (const CEmapPointBean& p : g_site->points) {
+            Spot spot;
+            spot.icon = m_scene.addPixmap(icon);
+            spot.icon->setPos(p.x, p.y);
+            spot.icon->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+            spot.label = m_scene.addSimpleText(QString::fromStdString(p.name));
+            spot.label->setPos(p.x - 20, p.y + 26);
+            spot.label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+            spot.dot = m_scene.addPixmap(dot);
+            spot.dot->setPos(p.x + 16, p.y - 5);
+            spot.dot->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+            spot.dot->hide();
+            spot.timer = std::make_shared<QTimer>();
+            QGraphicsPixmapItem* shown = spot.dot;
+            QObject::connect(spot.timer.get(), &QTimer::timeout, [shown] { shown->setVisible(!shown->isVisible()); });
+            m_spots.emplace(p.linkedId, spot);
+        }
+        CServiceManager::GetInstance()->AlarmAttachEvent(this);
+    }
+    ~PlainScene() override { CServiceManager::GetInstance()->AlarmDetachEvent(this); }
+
+    void OnAlarmEvent(CAlarmBean* alarm) override
+    {
+        const long long source = alarm->sourceId;
+        QMetaObject::invokeMethod(this, [this, source] {
+            const auto it = m_spots.find(source);
+            if (it != m_spots.end() && !it->second.timer->isActive())
+                it->second.timer->start(kBlinkMs);
+        }, Qt::QueuedConnection);
+    }
+    void ShowAllDots()
+    {
+        for (auto& s : m_spots)
+            s.second.dot->show();
+    }
+
+private:
+    struct Spot {
+        QGraphicsPixmapItem* icon = nullptr;
+        QGraphicsSimpleTextItem* label = nullptr;
+        QGraphicsPixmapItem* dot = nullptr;
+        std::shared_ptr<QTimer> timer;
+    };
+    QGraphicsScene m_scene;
+    std::map<long long, Spot> m_spots;
+};
+
+PlainScene* g_plain = nullptr;
+
+StormResult RunStorm()
+{
+    const int total = StormSeconds() * kAlarmsPerSecond;
+    StormResult result;
+    std::atomic<bool> done { false };
+    std::atomic<long long> raised { 0 };
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longest = 0;
+    QTimer frame;
+    QObject::connect(&frame, &QTimer::timeout, [&] { longest = qMax(longest, sinceTick.restart() - kFrameMs); });
+    frame.start(kFrameMs);
+    const double cpuBefore = ThreadCpuSeconds();
+    std::thread driver([&] {
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<size_t> pick(0, g_site->channels.size() - 1);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < total; ++i) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000LL / kAlarmsPerSecond));
+            if (simctl::RaiseAlarmOn(g_site->channels[pick(rng)], ALARM_TYPE_MOTION_START, 2) > 0)
+                ++raised;
+        }
+        simctl::WaitEventsDelivered(60000);
+        done = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done)
+            loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
+    driver.join();
+    QEventLoop settle;
+    QTimer::singleShot(1200, &settle, &QEventLoop::quit);
+    settle.exec();
+    frame.stop();
+    result.cpu = ThreadCpuSeconds() - cpuBefore;
+    result.stallMs = double(longest);
+    result.alarms = raised;
+    return result;
+}
+
+void Storm(benchmark::State& state, QWidget* shown, StormResult& result)
+{
+    for (auto _ : state) {
+        shown->show();
+        QCoreApplication::processEvents();
+        result = RunStorm();
+        state.counters["ui_cpu_s"] = result.cpu;
+        state.counters["stall_ms"] = result.stallMs;
+        state.counters["alarms"] = double(result.alarms);
+        state.SetIterationTime(result.cpu);
+        shown->hide();
+    }
+}
+
+void BM_PageAlarmStorm(benchmark::State& state)
+{
+    Storm(state, g_page, g_pageStorm);
+    // Every alarm is cleared again for the plain run.
+    CServiceManager::GetInstance()->EmapClearAlarm(g_site->root);
+}
+BENCHMARK(BM_PageAlarmStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlainSceneAlarmStorm(benchmark::State& state)
+{
+    Storm(state, g_plain, g_plainStorm);
+}
+BENCHMARK(BM_PlainSceneAlarmStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One full repaint of the canvas at a zoom, every dot shown.
+void BM_PageRepaint(benchmark::State& state, int zoom)
+{
+    g_page->show();
+    MapWidget* canvas = g_page->Canvas();
+    canvas->ZoomSlider()->setValue(zoom);
+    for (MapGraphicsItem* item : canvas->Items())
+        item->isDotShown = true;
+    // Rendered into an image: a window the platform does not expose paints nothing on repaint().
+    QImage target(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        canvas->viewport()->render(&target);
+    g_page->hide();
+}
+BENCHMARK_CAPTURE(BM_PageRepaint, zoom350, 350)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageRepaint, zoom400, 400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageRepaint, zoom450, 450)->Unit(benchmark::kMillisecond);
+
+void BM_PlainRepaint(benchmark::State& state, int zoom)
+{
+    g_plain->show();
+    g_plain->resetTransform();
+    const double factor = std::pow(1.02, double(zoom - 400));
+    g_plain->scale(factor, factor);
+    g_plain->ShowAllDots();
+    QImage target(g_plain->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        g_plain->viewport()->render(&target);
+    g_plain->hide();
+}
+BENCHMARK_CAPTURE(BM_PlainRepaint, zoom350, 350)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlainRepaint, zoom400, 400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlainRepaint, zoom450, 450)->Unit(benchmark::kMillisecond);
+
+// (b) The resource tree over the map.
+void BM_ResourceTree(benchmark::State& state)
+{
+    MapRelation* tree = g_page->Relation();
+    for (auto _ : state)
+        tree->InitModel();
+}
+BENCHMARK(BM_ResourceTree)->Unit(benchmark::kMillisecond);
+
+void BM_StandardModelTree(benchmark::State& state)
+{
+    QTreeView view;
+    QStandardItemModel model;
+    view.setModel(&model);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (auto _ : state) {
+        model.clear();
+        CEmapBean map;
+        svc->EmapGetElement(g_site->root, map);
+        auto* root = new QStandardItem(QIcon(QStringLiteral(":/pic/minibtn/hot_area.png")),
+            QString::fromStdString(map.name));
+        for (const CEmapPointBean& p : map.points) {
+            CChannelBean chn;
+            svc->GetChnInfo(p.linkedId, chn);
+            root->appendRow(new QStandardItem(QIcon(TxtRc::GetChnIconPath(chn, false)), QString::fromStdString(p.name)));
+        }
+        model.appendRow(root);
+        model.sort(0);
+        view.expandAll();
+    }
+}
+BENCHMARK(BM_StandardModelTree)->Unit(benchmark::kMillisecond);
+
+double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    qputenv("ORVANE_DATA_DIR", QDir(data.path()).absolutePath().toUtf8() + "/");
+    qputenv("ORVANE_SIM_ACTIVITY", "0");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitKitResources();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0) {
+        std::fprintf(stderr, "cannot start the service\n");
+        return 1;
+    }
+    simctl::SetGeneratedAlarmDays(0);
+    simctl::ClearEmaps();
+    Site site;
+    g_site = &site;
+    if (!site.Build() || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
+        std::fprintf(stderr, "cannot build the map of %d hot spots\n", kHotSpots);
+        return 1;
+    }
+    auto page = std::make_unique<MapForm>();
+    page->resize(1400, 850);
+    g_page = page.get();
+    auto plain = std::make_unique<PlainScene>();
+    plain->resize(page->Canvas()->size().isEmpty() ? QSize(1100, 780) : page->Canvas()->size());
+    g_plain = plain.get();
+    if (!page->IsReviewMode() || page->Canvas()->Items().size() != kHotSpots) {
+        std::fprintf(stderr, "the page shows %d items in %s mode\n", int(page->Canvas()->Items().size()),
+            page->IsReviewMode() ? "review" : "edit");
+        return 1;
+    }
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n(a) %d hot spots, %d alarms/s for %d s\n", kHotSpots, kAlarmsPerSecond, StormSeconds());
+    std::printf("e-map page : UI CPU %.2f s, longest stall %.0f ms, %lld alarms\n", g_pageStorm.cpu,
+        g_pageStorm.stallMs, g_pageStorm.alarms);
+    std::printf("plain scene: UI CPU %.2f s, longest stall %.0f ms, %lld alarms\n", g_plainStorm.cpu,
+        g_plainStorm.stallMs, g_plainStorm.alarms);
+    std::printf("ratio page/plain: CPU %.2f, stall %.2f\n", Ratio(g_pageStorm.cpu, g_plainStorm.cpu),
+        Ratio(g_pageStorm.stallMs, g_plainStorm.stallMs));
+    for (const char* zoom : { "350", "400", "450" }) {
+        const std::string a = std::string("BM_PageRepaint/zoom") + zoom;
+        const std::string b = std::string("BM_PlainRepaint/zoom") + zoom;
+        reporter.PrintRatio((std::string("repaint at zoom ") + zoom).c_str(), a.c_str(), b.c_str());
+    }
+    std::printf("\n(b) the resource tree over the map\n");
+    reporter.PrintRatio("map tree rebuild", "BM_ResourceTree", "BM_StandardModelTree");
+
+    page.reset();
+    plain.reset();
+    svc->SessionLogout();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}

@@ -1,0 +1,260 @@
+// The e-map page: the mode by the user's rights (and again on event 58),
+// events that refresh the trees and the canvas, locating a channel, closing
+// the tab, and each service failure the page meets: its text shown, the
+// page's state kept.
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/txt_err_code.h"
+#include "emap/map_form.h"
+#include "emap/map_graphics_item.h"
+#include "emap/map_playback_dlg.h"
+#include "emap/map_relation.h"
+#include "emap/map_tree_wdt.h"
+#include "emap/mapwidget.h"
+#include "emap_test_util.h"
+#include "kit/tree_item_bean.h"
+#include "kit/treemodel.h"
+#include "modal_steps.h"
+#include "popup_log.h"
+#include "test_registry.h"
+#include "video/widget_form.h"
+
+using namespace emaptest;
+
+namespace {
+
+QPushButton* Mode(MapForm* page, const char* text)
+{
+    for (QPushButton* b : page->findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2"))) {
+        if (b->text() == QLatin1String(text))
+            return b;
+    }
+    return nullptr;
+}
+
+// The numbers the operator holds, with or without the two map rights.
+std::vector<int> OperatorWith(bool view, bool edit)
+{
+    CUserBean user;
+    simctl::GetUser("operator", user);
+    std::vector<int> numbers;
+    for (int n = 0; n <= 63; ++n) {
+        if (n == 3 || n == 4)
+            continue;
+        if (Svc()->SessionQueryUserPermission(n))
+            numbers.push_back(n);
+    }
+    if (view)
+        numbers.push_back(4);
+    if (edit)
+        numbers.push_back(3);
+    return numbers;
+}
+
+int PointsOn(long long mapId)
+{
+    CEmapBean map;
+    Svc()->EmapGetElement(mapId, map);
+    return static_cast<int>(map.points.size());
+}
+
+} // namespace
+
+class TestMapForm : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MapForm> NewPage()
+    {
+        auto page = std::make_unique<MapForm>();
+        page->resize(1400, 850);
+        return page;
+    }
+
+private slots:
+    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
+    void init()
+    {
+        FreshSite();
+        QCOMPARE(Svc()->SessionLogin("operator", "Operator#2026", 0), 0);
+        // The fixtures are built with both map rights; a case takes them away itself.
+        QCOMPARE(simctl::SetUserPermissions("operator", OperatorWith(true, true)), 0);
+    }
+    void cleanup() { Svc()->SessionLogout(); }
+    void cleanupTestCase() { Svc()->CleanupService(); }
+
+    void modeByRights_data()
+    {
+        QTest::addColumn<bool>("view");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("rootMap");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("view maps: review") << true << false << true << "review";
+        QTest::newRow("edit maps: edit") << false << true << true << "edit";
+        QTest::newRow("both with a root map: review") << true << true << true << "review";
+        QTest::newRow("both without a root map: edit") << true << true << false << "edit";
+        QTest::newRow("neither: no mode button") << false << false << true << "none";
+    }
+    void modeByRights()
+    {
+        QFETCH(bool, view);
+        QFETCH(bool, edit);
+        QFETCH(bool, rootMap);
+        QFETCH(QString, mode);
+        std::unique_ptr<MapFixture> f;
+        if (rootMap) {
+            f = std::make_unique<MapFixture>();
+            QVERIFY(f->Ok());
+        }
+        QCOMPARE(simctl::SetUserPermissions("operator", OperatorWith(view, edit)), 0);
+        auto page = NewPage();
+        page->show();
+        QCOMPARE(Mode(page.get(), "Map")->isVisibleTo(page.get()), view);
+        QCOMPARE(Mode(page.get(), "Edit Map")->isVisibleTo(page.get()), edit);
+        QCOMPARE(page->HasRootMap(), rootMap);
+        if (mode != QLatin1String("none"))
+            QCOMPARE(page->IsReviewMode(), mode == QLatin1String("review"));
+        QCOMPARE(page->ChannelTree()->isVisible(), !page->IsReviewMode());
+        // Without a root map the modes are locked and nothing is dropped or dragged.
+        QCOMPARE(Mode(page.get(), "Map")->isEnabled(), rootMap);
+        QCOMPARE(page->Canvas()->acceptDrops(), rootMap && !page->IsReviewMode());
+    }
+
+    // Event 58 applies the rights again: pop-ups close, the mode follows.
+    void rightsChangedEvent()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        auto page = NewPage();
+        page->show();
+        QVERIFY(page->IsReviewMode());
+        MapGraphicsItem* cam = page->Canvas()->ItemOf(f.cam1);
+        cam->preview();
+        QCOMPARE(page->Canvas()->CountLiveWdt(), 1);
+        QCOMPARE(simctl::SetUserPermissions("operator", OperatorWith(false, true)), 0);
+        CEventBean e;
+        e.type = EVENT_RIGHTS_CHANGED;
+        simctl::InjectEvent(EVENT_GROUP_EMAP, e);
+        QTRY_VERIFY(!page->IsReviewMode());
+        QVERIFY(!Mode(page.get(), "Map")->isVisibleTo(page.get()));
+        QCOMPARE(page->Canvas()->CountLiveWdt(), 0);
+    }
+
+    // Device data events while the page is hidden are dropped; showing catches up once.
+    void eventsRefreshTheMaps()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        auto page = NewPage();
+        const int before = page->Relation()->RebuildCount();
+        CEventBean data;
+        data.type = EVENT_DEVICE_DATA_CHANGED;
+        simctl::InjectEvent(EVENT_GROUP_DEVICE, data);
+        simctl::WaitEventsDelivered();
+        QTest::qWait(700);
+        QCOMPARE(page->Relation()->RebuildCount(), before);
+        page->show();
+        for (int i = 0; i < 3; ++i)
+            simctl::InjectEvent(EVENT_GROUP_DEVICE, data);
+        QTRY_COMPARE(page->Relation()->RebuildCount(), before + 1);
+        QTest::qWait(700);
+        QCOMPARE(page->Relation()->RebuildCount(), before + 1);
+        // A change of the maps reaches the canvas and the tree.
+        QCOMPARE(Svc()->SessionLogout(), 0);
+        Add(Element(f.root, EMAP_KIND_POINT, "Lobby Cam 8", Camera("NVR Lobby", 8)));
+        QTRY_COMPARE(page->Canvas()->Items().size(), 5);
+        // An alarm on a placed channel lights its item.
+        simctl::RaiseAlarmOn(Camera("NVR Lobby", 8), ALARM_TYPE_MOTION_START);
+        QTRY_VERIFY(page->Canvas()->Items().last()->isAlarming);
+    }
+
+    void locatingAChannel()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        const long long inZone = Add(Element(f.zone, EMAP_KIND_POINT, "Lobby Cam 3", Camera("NVR Lobby", 3)));
+        auto page = NewPage();
+        page->show();
+        QVERIFY(page->LocateChnOnMap(Camera("NVR Lobby", 3)));
+        QCOMPARE(page->Canvas()->CurrentMap().id, f.zone);
+        QVERIFY(page->Canvas()->ItemOf(inZone)->isSelected());
+        PopupLog popups;
+        QVERIFY(!page->LocateChnOnMap(Camera("NVR Lobby", 12)));
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("The channel is not added on any map.")));
+        QCOMPARE(page->Canvas()->CurrentMap().id, f.zone);
+    }
+
+    // Closing the tab closes every live pop-up, then the playback dialog.
+    void closingTheTab()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        auto page = NewPage();
+        page->show();
+        page->Canvas()->ItemOf(f.cam1)->preview();
+        page->Canvas()->ItemOf(f.cam2)->preview();
+        QCOMPARE(page->Canvas()->CountLiveWdt(), 2);
+        QTRY_VERIFY(page->findChild<QPushButton*>(QStringLiteral("btnClearSel"))->isEnabled());
+        page->Canvas()->playbackVideo(Camera("NVR Lobby", 1));
+        QVERIFY(page->Canvas()->PlaybackDlg()->isVisible());
+        page->ResetPage();
+        QCOMPARE(page->Canvas()->CountLiveWdt(), 0);
+        QVERIFY(!page->Canvas()->PlaybackDlg()->isVisible());
+        QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("btnClearSel"))->isEnabled());
+    }
+
+    void serviceFailures_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("code");
+        QTest::newRow("a hot spot refused") << "EmapAddElement" << SVC_ERR_NO_PERMISSION;
+        QTest::newRow("the dropped channel's device unreadable") << "DevGetElement" << SVC_ERR_TIMEOUT;
+        QTest::newRow("an organisation's cameras unreadable") << "GroupGetCameraList" << SVC_ERR_TIMEOUT;
+        QTest::newRow("a device's channels unreadable") << "GetSubDevList" << SVC_ERR_REQUEST_TIMEOUT;
+        QTest::newRow("hot spots not deleted") << "EmapDelHotPoints" << SVC_ERR_FILE_WRITE;
+        QTest::newRow("the placing tree unreadable") << "DevGetChannelList" << SVC_ERR_TIMEOUT;
+    }
+    void serviceFailures()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, code);
+        MapFixture f;
+        QVERIFY(f.Ok());
+        Svc()->SessionLogout();
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        auto page = NewPage();
+        page->show();
+        QTest::mouseClick(Mode(page.get(), "Edit Map"), Qt::LeftButton);
+        QVERIFY(!page->IsReviewMode());
+        PopupLog popups;
+        ModalSteps modals;
+        const int before = PointsOn(f.root);
+        simctl::FailNext(op.toStdString(), 1, code);
+        MapWidget* canvas = page->Canvas();
+        if (op == QLatin1String("EmapAddElement") || op == QLatin1String("DevGetElement")) {
+            canvas->DropNode(TREE_NODE_VIDEO, Camera("NVR Lobby", 9), 0, 0);
+        } else if (op == QLatin1String("GroupGetCameraList")) {
+            canvas->DropNode(TREE_NODE_ORG, OrgNamed("Lobby"), 0, 0);
+        } else if (op == QLatin1String("GetSubDevList")) {
+            canvas->DropNode(TREE_NODE_DEVICE, simctl::DeviceIdByName("NVR Parking"), 0, 0);
+        } else if (op == QLatin1String("EmapDelHotPoints")) {
+            canvas->ItemOf(f.cam1)->setSelected(true);
+            modals.Answer(true);
+            canvas->onDel();
+        } else {
+            page->ChannelTree()->hide();
+            page->ChannelTree()->show(); // rebuilds the tree
+        }
+        QTRY_VERIFY(popups.Count() > 0);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(code)));
+        QCOMPARE(PointsOn(f.root), before);
+        QCOMPARE(canvas->CurrentMap().id, f.root);
+        QCOMPARE(canvas->Items().size(), before);
+    }
+};
+
+ORVANE_TEST(TestMapForm);
+#include "tst_map_form.moc"

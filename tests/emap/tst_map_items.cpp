@@ -1,0 +1,294 @@
+// Items on the canvas: dragged items stay whole inside the picture and every
+// moved item is saved (a refused save puts it back, as does a refused
+// colour); menus by kind; live pop-ups up to four; the alarm dot.
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+#include "canvas_host.h"
+#include "common/txt_err_code.h"
+#include "emap/map_colors.h"
+#include "emap_test_util.h"
+#include "popup_log.h"
+#include "test_registry.h"
+#include "video/video_play.h"
+#include "video/video_play_dlg.h"
+#include "video/widget_form.h"
+
+using namespace emaptest;
+
+namespace {
+
+CEmapPointBean Stored(long long id)
+{
+    CEmapPointBean p;
+    Svc()->EmapGetElement(id, p);
+    return p;
+}
+
+// The channel the service plays in a pop-up's pane.
+long long PlayedChannel(WidgetForm* popup)
+{
+    CPlayStatusBean status;
+    Svc()->AvPlayGetStatus(popup->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd(), status);
+    return status.chnId;
+}
+
+QStringList MenuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << a->text();
+    return texts;
+}
+
+} // namespace
+
+class TestMapItems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
+    void init() { FreshSite(); }
+    void cleanupTestCase() { Svc()->CleanupService(); }
+
+    // Beyond an edge the item stops with its icon inside the picture: flush
+    // at the right and bottom, on the edge at the left and top.
+    void dragStopsAtTheEdges_data()
+    {
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QString>("edge");
+        QTest::newRow("left") << QPoint(-900, 0) << "left";
+        QTest::newRow("top") << QPoint(0, -700) << "top";
+        QTest::newRow("right") << QPoint(1200, 0) << "right";
+        QTest::newRow("bottom") << QPoint(0, 900) << "bottom";
+    }
+    void dragStopsAtTheEdges()
+    {
+        QFETCH(QPoint, delta);
+        QFETCH(QString, edge);
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        MapGraphicsItem* item = host.Item(f.cam1);
+        QVERIFY(item);
+        const QPointF start = item->pos();
+        host.Drag(item, delta);
+        const QRectF picture = host->sceneRect();
+        const double scale = host->transform().m11();
+        const QSizeF extent(item->iconRect.width() / scale, item->iconRect.height() / scale);
+        const QPointF at = item->pos();
+        if (edge == QLatin1String("left")) {
+            QCOMPARE(at.x(), picture.left());
+            QCOMPARE(at.y(), start.y());
+        } else if (edge == QLatin1String("top")) {
+            QCOMPARE(at.y(), picture.top());
+        } else if (edge == QLatin1String("right")) {
+            QVERIFY(qAbs(at.x() - (picture.right() - extent.width())) < 0.01);
+        } else {
+            QVERIFY(qAbs(at.y() - (picture.bottom() - extent.height())) < 0.01);
+        }
+        const CEmapPointBean saved = Stored(f.cam1);
+        QCOMPARE(saved.x, static_cast<int>(at.x()));
+        QCOMPARE(saved.y, static_cast<int>(at.y()));
+    }
+
+    // Every selected item moves with the drag and is saved, not only the one under the cursor.
+    void aMultipleDragSavesEachItem()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        MapGraphicsItem* a = host.Item(f.cam1);
+        MapGraphicsItem* b = host.Item(f.cam2);
+        a->setSelected(true);
+        b->setSelected(true);
+        const QPointF bStart = b->pos();
+        host.Drag(a, QPoint(20, 10));
+        QVERIFY(b->isSelected());
+        QVERIFY(b->pos() != bStart);
+        QCOMPARE(Stored(f.cam2).x, static_cast<int>(b->pos().x()));
+        QCOMPARE(Stored(f.cam2).y, static_cast<int>(b->pos().y()));
+        QCOMPARE(Stored(f.cam1).x, static_cast<int>(a->pos().x()));
+    }
+
+    // A refused save: the message, and the item back where the service has it.
+    void aRefusedSavePutsTheItemBack()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        PopupLog popups;
+        MapGraphicsItem* item = host.Item(f.cam1);
+        const QPointF start = item->pos();
+        simctl::FailNext("EmapModifyElement", 1, SVC_ERR_NO_PERMISSION);
+        host.Drag(item, QPoint(60, 40));
+        QCOMPARE(item->pos(), start);
+        QCOMPARE(item->point.x, -300);
+        QCOMPARE(Stored(f.cam1).x, -300);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_PERMISSION)));
+    }
+
+    void aRefusedColourIsPutBack_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("saved") << false;
+        QTest::newRow("refused") << true;
+    }
+    void aRefusedColourIsPutBack()
+    {
+        QFETCH(bool, fail);
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        PopupLog popups;
+        MapGraphicsItem* item = host.Item(f.cam1);
+        QMenu* colours = item->EditMenu()->actions().first()->menu();
+        QCOMPARE(MenuTexts(colours), (QStringList { "Green", "White", "Red", "Yellow", "Blue", "Gray", "Black" }));
+        if (fail)
+            simctl::FailNext("EmapModifyElement", 1, SVC_ERR_TIMEOUT);
+        colours->actions().at(2)->trigger();
+        QCOMPARE(item->point.colour, fail ? 0 : 2);
+        QCOMPARE(Stored(f.cam1).colour, fail ? 0 : 2);
+        QCOMPARE(popups.Count(), fail ? 1 : 0);
+    }
+
+    void menusByKind()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        QCOMPARE(MenuTexts(host.Item(f.cam1)->ReviewMenu()),
+            (QStringList { "Live View", "Playback", "Show Alarm Info", "Clear Alarm" }));
+        QCOMPARE(MenuTexts(host.Item(f.alarmIn)->ReviewMenu()), (QStringList { "Show Alarm Info", "Clear Alarm" }));
+        QVERIFY(host.Item(f.zone)->ReviewMenu()->actions().isEmpty());
+        QCOMPARE(MenuTexts(host.Item(f.zone)->EditMenu()).size(), 2); // "Color" and "Delete"
+    }
+
+    // Four pop-ups per canvas; the fifth is refused; an open one plays again.
+    void livePopupsUpToFour()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        for (int n = 3; n <= 5; ++n)
+            Add(Element(f.root, EMAP_KIND_POINT, "Lobby Cam " + std::to_string(n), Camera("NVR Lobby", n), n * 40, 0));
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        host->SetReviewMode(true);
+        PopupLog popups;
+        QList<MapGraphicsItem*> cams;
+        for (MapGraphicsItem* item : host->Items()) {
+            if (item->chnType == CHANNEL_TYPE_VIDEO)
+                cams << item;
+        }
+        QCOMPARE(cams.size(), 5);
+        for (int i = 0; i < 4; ++i)
+            cams[i]->preview();
+        QCOMPARE(host->CountLiveWdt(), 4);
+        QCOMPARE(popups.Count(), 0);
+        cams[4]->preview();
+        QCOMPARE(host->CountLiveWdt(), 4);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("Up to 4 channels of live video are allowed.")));
+        cams[0]->preview();
+        QCOMPARE(popups.Count(), 1);
+        // The pane plays the hot spot's whole channel id.
+        QTRY_COMPARE(PlayedChannel(cams[1]->liveWdt), cams[1]->point.linkedId);
+        // Closing a pop-up frees its place.
+        cams[0]->liveWdt->close();
+        QCOMPARE(host->CountLiveWdt(), 3);
+        cams[4]->preview();
+        QCOMPARE(host->CountLiveWdt(), 4);
+    }
+
+    void anOfflineChannelClosesItsPopup()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        host->SetReviewMode(true);
+        PopupLog popups;
+        MapGraphicsItem* cam = host.Item(f.cam1);
+        cam->preview();
+        QVERIFY(cam->liveWdt);
+        QCOMPARE(simctl::SetChannelStatus(Camera("NVR Lobby", 1), SVC_ERR_CHANNEL_OFFLINE), 0);
+        cam->preview();
+        QVERIFY(!cam->liveWdt);
+        QVERIFY(cam->isLiveWdtHidden);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("Camera offline.")));
+    }
+
+    // The dot blinks while alarms are pending in review mode; edit mode hides it.
+    void theAlarmDotBlinks()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        simctl::RaiseAlarmOn(Camera("NVR Lobby", 1), ALARM_TYPE_MOTION_START);
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        MapGraphicsItem* cam = host.Item(f.cam1);
+        QVERIFY(!cam->isAlarming);
+        host->SetReviewMode(true);
+        QVERIFY(cam->isAlarming);
+        QVERIFY(cam->blinkTimer->isActive());
+        QVERIFY(!host.Item(f.cam2)->isAlarming);
+        cam->ShowHideDot();
+        QVERIFY(cam->isDotShown);
+        cam->ShowHideDot();
+        QVERIFY(!cam->isDotShown);
+        cam->ShowHideDot();
+        host->SetReviewMode(false);
+        QVERIFY(!cam->isDotShown);
+        QVERIFY(!cam->blinkTimer->isActive());
+        // The zone holding an alarmed hot spot blinks too.
+        Add(Element(f.zone, EMAP_KIND_POINT, "Lobby Cam 7", Camera("NVR Lobby", 7)));
+        simctl::RaiseAlarmOn(Camera("NVR Lobby", 7), ALARM_TYPE_MOTION_START);
+        host->ReloadMap(f.root, 0);
+        host->SetReviewMode(true);
+        QVERIFY(host.Item(f.zone)->isAlarming);
+    }
+
+    // A double click on a hot zone opens its map; in review mode a hot spot's opens live video.
+    void doubleClicks()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        host->SetReviewMode(true);
+        MapGraphicsItem* cam = host.Item(f.cam2);
+        host.DoubleClick(host.At(cam));
+        QVERIFY(cam->liveWdt);
+        host.DoubleClick(host.At(host.Item(f.zone)));
+        QTRY_COMPARE(host->CurrentMap().id, f.zone);
+    }
+
+    // The name under the icon is cut to the label's width; the tool tip keeps it whole.
+    void longNamesAreElided()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CEmapPointBean cam = Stored(f.cam1);
+        cam.name = std::string(60, 'W');
+        QCOMPARE(Svc()->EmapModifyElement(cam), 0);
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        MapGraphicsItem* item = host.Item(f.cam1);
+        QCOMPARE(item->toolTip(), QString(60, QLatin1Char('W')));
+        QCOMPARE(item->boundingRect().width(), item->iconRect.width() + 40.0);
+        // A colour index out of range paints and names as green.
+        QColor pen, brush, selPen, selBrush, green;
+        GetPointColors(9, pen, brush, selPen, selBrush);
+        GetPointColors(0, green, brush, selPen, selBrush);
+        QCOMPARE(pen, green);
+        QCOMPARE(GetColorName(-1), QStringLiteral("Green"));
+    }
+};
+
+ORVANE_TEST(TestMapItems);
+#include "tst_map_items.moc"
