@@ -73,18 +73,6 @@ QStringList Marks(DevicePanel* panel, CHN_ID chn)
     return item ? item->overlayIcons : QStringList { QStringLiteral("<no node>") };
 }
 
-bool DoubleClick(DevicePanel* panel, CHN_ID chn)
-{
-    TreeViewEx* view = panel->GetTreeView();
-    const QModelIndex index = panel->GetTreeModel()->FindIndexById(chn, TREE_NODE_VIDEO);
-    if (!index.isValid())
-        return false;
-    view->expandAll();
-    view->scrollTo(index);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
-    return true;
-}
-
 QPushButton* Button(QWidget* tab, const QString& text)
 {
     for (QPushButton* button : tab->findChildren<QPushButton*>()) {
@@ -205,7 +193,7 @@ void TestPassengerE2E::realtimeBesideLivePanes()
 
     // A double-clicked channel plays in the grid; its node is marked counting, then playing.
     LiveVideoManager* grid = real->VideoGrid();
-    QVERIFY(DoubleClick(tree, Chn("NVR Lobby", 2)));
+    QVERIFY(e2e::DoubleClickNode(tree, Chn("NVR Lobby", 2), TREE_NODE_VIDEO));
     QTRY_COMPARE(grid->GetPane(0)->GetPlayStatus().chnId, Chn("NVR Lobby", 2));
     QTRY_COMPARE(Marks(tree, Chn("NVR Lobby", 2)),
         (QStringList { QStringLiteral(":/pic/status/chn_counting.png"), QStringLiteral(":/pic/status/playing_sign.png") }));
@@ -328,7 +316,7 @@ void TestPassengerE2E::closingTheTabAndARelogin()
     PassengerReal* real = page->GetRealTab();
     PassengerReport* report = page->GetReportTab();
     simctl::SetTrafficSearchPace(3000);
-    QVERIFY(DoubleClick(real->ChannelPanel(), Chn("NVR Lobby", 3)));
+    QVERIFY(e2e::DoubleClickNode(real->ChannelPanel(), Chn("NVR Lobby", 3), TREE_NODE_VIDEO));
     QTRY_COMPARE(real->VideoGrid()->GetPane(0)->GetPlayStatus().chnId, Chn("NVR Lobby", 3));
     QVERIFY(Tick(real->ChannelPanel(), Chn("NVR Lobby", 3)));
     QVERIFY(real->IsSearching());

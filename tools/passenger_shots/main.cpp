@@ -30,6 +30,7 @@
 #include "passenger/passenger_report.h"
 #include "passenger/passenger_video_chn_panel.h"
 #include "service_manager.h"
+#include "shell/custom_tab_widget.h"
 #include "shell/frame.h"
 #include "shell/module_btn.h"
 #include "sim_control.h"
@@ -61,12 +62,14 @@ void Tick(DevicePanel* panel, CHN_ID id)
 // Waits for the stand-in to finish the last search, then lets the tab poll it.
 void Collect(QObject* tab)
 {
-    QTest::qWaitFor(
+    const bool done = QTest::qWaitFor(
         [] {
             const std::vector<simctl::TrafficSearchInfo> all = simctl::TrafficSearches();
             return !all.empty() && all.back().finished;
         },
         5000);
+    if (!done)
+        std::fprintf(stderr, "a search did not finish\n");
     QMetaObject::invokeMethod(tab, "OnGetSearchProgress");
 }
 
