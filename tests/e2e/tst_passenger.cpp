@@ -16,7 +16,6 @@
 
 #include <memory>
 
-#include "../passenger/passenger_test_util.h"
 #include "csv_reader.h"
 #include "e2e_util.h"
 #include "kit/custom_check.h"
@@ -26,6 +25,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "modal_script.h"
+#include "pinned_zone.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/custom_plot_real.h"
 #include "passenger/infornote.h"
@@ -44,9 +44,32 @@
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
 
-using namespace passengertest;
+using testzone::At;
+using testzone::PinnedZone;
 
 namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// The search the stand-in saw last.
+simctl::TrafficSearchInfo LastSearch()
+{
+    const std::vector<simctl::TrafficSearchInfo> all = simctl::TrafficSearches();
+    return all.empty() ? simctl::TrafficSearchInfo() : all.back();
+}
+
+// Whether every search started was stopped exactly once.
+bool EachStoppedOnce()
+{
+    for (const simctl::TrafficSearchInfo& info : simctl::TrafficSearches()) {
+        if (info.stops != 1)
+            return false;
+    }
+    return true;
+}
 
 CHN_ID Chn(const char* device, int number)
 {

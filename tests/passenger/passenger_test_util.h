@@ -1,15 +1,14 @@
 #pragma once
-// Helpers of the people-counting tests: a zone with clock changes pinned for
-// the run, the demo's counting channels, a logged-in fresh site and searches
-// run to their end in the stand-in.
+// Helpers of the people-counting tests: the demo's counting channels, a
+// logged-in fresh site and searches run to their end in the stand-in.
 
 #include <QtTest>
 
-#include <ctime>
 #include <list>
 #include <string>
 
 #include "kit/treemodel.h"
+#include "pinned_zone.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "svc_codes.h"
@@ -29,35 +28,8 @@ inline QModelIndex NodeIndex(const TreeModel* model, qint64 id, int type)
     return model->FindItemById(nullptr, id, type, found) ? model->FindIndex(found) : QModelIndex();
 }
 
-// Europe/Berlin for the life of the object: clocks change on 29 March and
-// 25 October 2026.
-class PinnedZone {
-public:
-    PinnedZone()
-        : m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-    }
-    ~PinnedZone()
-    {
-        if (m_old.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_old);
-        tzset();
-    }
-    PinnedZone(const PinnedZone&) = delete;
-    PinnedZone& operator=(const PinnedZone&) = delete;
-
-private:
-    QByteArray m_old;
-};
-
-inline int At(int y, int m, int d, int h = 0, int min = 0)
-{
-    return static_cast<int>(QDateTime(QDate(y, m, d), QTime(h, min)).toSecsSinceEpoch());
-}
+using testzone::At;
+using testzone::PinnedZone;
 
 inline CHN_ID Lobby(int number)
 {
