@@ -9,6 +9,7 @@
 #include "event_dispatcher.h"
 #include "fault_table.h"
 #include "records_event.h"
+#include "sim_alarm_link.h"
 #include "sim_alarmhist.h"
 #include "sim_alarms.h"
 #include "sim_devmgmt.h"
@@ -48,6 +49,7 @@ public:
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
     SimPassengerSearches& Passenger() { return m_passenger; }
+    SimAlarmLink& AlarmLink() { return m_alarmLink; }
     SimEmap& Emap() { return m_emap; }
 
     int Startup();
@@ -88,6 +90,7 @@ private:
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
     SimPassengerSearches m_passenger;
+    SimAlarmLink m_alarmLink;
     SimEmap m_emap;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
