@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_ratio.h"
+#include "bench_site.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -361,15 +362,11 @@ public:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
     QTemporaryDir dataDir;
-    qputenv("ORVANE_DATA_DIR", dataDir.path().toUtf8() + "/");
+    benchsite::PrepareEnvironment(dataDir);
     QApplication app(argc, argv);
-    if (Svc()->StartupService() != 0 || Svc()->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "the service did not start\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
     simctl::SetCurTime(QDateTime(QDate(2026, 4, 10), QTime(10, 0)).toSecsSinceEpoch());
 
     benchmark::Initialize(&argc, argv);
