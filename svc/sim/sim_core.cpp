@@ -5,6 +5,7 @@
 #include "observer.h"
 #include "service_manager.h"
 #include "sim_clientcfg.h"
+#include "sim_clock.h"
 
 namespace sim {
 namespace {
@@ -74,6 +75,7 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_devMgmt(m_site, m_sessions, m_events)
+    , m_passenger(m_site)
     , m_alarmLink(m_site)
     , m_emap(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_activity(m_site)
@@ -157,6 +159,7 @@ void SimCore::StopWorkers()
     m_video.Reset();
     m_ptzRoutes.Reset();
     m_downloads.Stop();
+    m_passenger.StopAll();
 }
 
 bool SimCore::IsStarted() const
@@ -204,6 +207,8 @@ int SimCore::Reset()
     ResetGpuAbility();
     m_recplanCopies.Reset();
     m_devMgmt.Reset();
+    m_passenger.Reset();
+    PinClock(0);
     m_emap.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));

@@ -16,6 +16,7 @@
 #include "sim_downloads.h"
 #include "sim_emap_runtime.h"
 #include "sim_oplog.h"
+#include "sim_passenger.h"
 #include "sim_ptzroute.h"
 #include "sim_records.h"
 #include "sim_recplan_copy.h"
@@ -47,6 +48,7 @@ public:
     SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
+    SimPassengerSearches& Passenger() { return m_passenger; }
     SimAlarmLink& AlarmLink() { return m_alarmLink; }
     SimEmap& Emap() { return m_emap; }
 
@@ -87,6 +89,7 @@ private:
     SimPtzRoutes m_ptzRoutes;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
+    SimPassengerSearches m_passenger;
     SimAlarmLink m_alarmLink;
     SimEmap m_emap;
     ActivityGenerator m_activity;
