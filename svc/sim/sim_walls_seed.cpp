@@ -65,6 +65,11 @@ long long AddWall(SiteData& site, CVideoWallInfo info, const CADUCapability& cap
     wall.scene.wallId = info.id;
     wall.scene.sceneId = 1;
     wall.scene.name = "Current Scene";
+    FillDefinitionLimits(site, wall);
+    if (info.wallType == VIDEO_WALL_TYPE_QV) {
+        const std::vector<unsigned int> ports = SerialPorts(site, info.devId);
+        wall.screenCtrl.comPort = ports.empty() ? 0 : ports.front();
+    }
     site.walls.walls[info.id] = wall;
     return info.id;
 }
