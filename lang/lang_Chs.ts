@@ -218,10 +218,6 @@
         <source>Closed</source>
         <translation>关</translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
 </context>
 <context>
     <name>AccessCtrlForm</name>
@@ -1024,10 +1020,6 @@
         <source>Offline</source>
         <translation>离线</translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
 </context>
 <context>
     <name>AlarmRecordConfirmDlg</name>
@@ -1646,6 +1638,13 @@
     <message>
         <source>Two-way Audio</source>
         <translation>语音对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommand</name>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>

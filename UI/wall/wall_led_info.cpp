@@ -222,24 +222,29 @@ QColor WallLedInfo::PickColor()
     return dialog.currentColor();
 }
 
-void WallLedInfo::on_btnFontColor_clicked()
+namespace {
+
+// A chosen colour goes into the record (0xRRGGBB) and onto its button; a cancelled one changes nothing.
+void TakeColor(QPushButton* button, unsigned int& rgb)
 {
-    const QColor c = PickColor();
+    const QColor c = WallLedInfo::PickColor();
     if (!c.isValid())
         return;
-    m_led.fontColor = static_cast<unsigned int>(c.red() * 65536 + c.green() * 256 + c.blue());
-    ui->btnFontColor->setStyleSheet(QString::fromLatin1(kColorStyle)
-                                        .arg(QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
+    rgb = static_cast<unsigned int>(c.red() * 65536 + c.green() * 256 + c.blue());
+    button->setStyleSheet(QString::fromLatin1(kColorStyle)
+                              .arg(QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
+}
+
+} // namespace
+
+void WallLedInfo::on_btnFontColor_clicked()
+{
+    TakeColor(ui->btnFontColor, m_led.fontColor);
 }
 
 void WallLedInfo::on_btnBackColor_clicked()
 {
-    const QColor c = PickColor();
-    if (!c.isValid())
-        return;
-    m_led.backColor = static_cast<unsigned int>(c.red() * 65536 + c.green() * 256 + c.blue());
-    ui->btnBackColor->setStyleSheet(QString::fromLatin1(kColorStyle)
-                                        .arg(QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
+    TakeColor(ui->btnBackColor, m_led.backColor);
 }
 
 void WallLedInfo::setMovingSpeedValue(int value)

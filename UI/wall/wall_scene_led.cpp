@@ -24,6 +24,14 @@ QRect LedRect(const CVideoWallLEDBean& led)
     return PosRect(led.left, led.top, led.right, led.bottom);
 }
 
+void SetLedRect(CVideoWallLEDBean& led, const QRect& area)
+{
+    led.left = area.left();
+    led.top = area.top();
+    led.right = area.right();
+    led.bottom = area.bottom();
+}
+
 } // namespace
 
 bool WallScene::CheckLedArea(COMMON_ID ledId, QRect& area)
@@ -106,10 +114,7 @@ void WallScene::onLedPaneMoved(COMMON_ID ledId, QRect& area)
     // The scene copy follows the device's change event; a refusal keeps the stored area.
     if (CheckLedArea(ledId, area)) {
         CVideoWallLEDBean moved = *it;
-        moved.left = area.left();
-        moved.top = area.top();
-        moved.right = area.right();
-        moved.bottom = area.bottom();
+        SetLedRect(moved, area);
         if (moved.fontSize == LED_FONT_AUTO)
             OnCalcAutoSize(moved);
         const int rc = CServiceManager::GetInstance()->VideoWallEditLED(m_wall.id, moved);
@@ -187,10 +192,7 @@ void WallScene::OnAddLed(QRect& area)
     // The list's add button hands no area (a null rectangle or all zeros).
     if (area.isNull() || (area.left() == 0 && area.top() == 0 && area.right() == 0 && area.bottom() == 0))
         area = PosRect(0, 0, m_coords.MaxX(), m_coords.MaxY() / 2);
-    led.left = area.left();
-    led.top = area.top();
-    led.right = area.right();
-    led.bottom = area.bottom();
+    SetLedRect(led, area);
     RunLedDialog(led);
 }
 
@@ -240,9 +242,6 @@ void WallScene::createLedPaneSlot(CVideoWallLEDBean& led)
     QRect area = LedRect(led);
     ApplyMinSize(area);
     CVideoWallLEDBean sized = led;
-    sized.left = area.left();
-    sized.top = area.top();
-    sized.right = area.right();
-    sized.bottom = area.bottom();
+    SetLedRect(sized, area);
     CreateLedPane(sized);
 }

@@ -268,6 +268,18 @@ private slots:
         return true;
     }
 
+    // The bound, online screens of a wall, in the canvas's order.
+    QList<QRect> BoundScreens(WallScene* scene)
+    {
+        QList<QRect> out;
+        for (const ScreenCell& cell : scene->GetScreenCells()) {
+            CChannelBean chn;
+            if (cell.chnId > 0 && Svc()->GetChnInfo(cell.chnId, chn) == 0 && IsOnlineStatus(chn.status))
+                out << cell.rect;
+        }
+        return out;
+    }
+
     // A bound, online screen of the controller's wall, and an unbound one.
     QRect ScreenWhere(WallScene* scene, bool bound)
     {
@@ -313,6 +325,30 @@ private slots:
         QVERIFY(DropMime(dc, CanvasRect(dc, dcScreen).center(), tour.get()));
         QTRY_COMPARE(dc->GetScreens().size(), 1);
         QCOMPARE(DeviceWindow(DcWall(), dc->GetScreens().first()->GetWndId()).seqId, tours.front().id);
+    }
+
+    // The controller's panes all in use: a drop on a free bound screen is refused with the limit's text.
+    void dropOnAFreeScreenPastTheLimit()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QList<QRect> bound = BoundScreens(qv);
+        QVERIFY(bound.size() >= 2);
+        const int limit = qv->GetCapability().windowLimit;
+        QVERIFY(limit >= 4 && limit % 4 == 0);
+        const QRect first = bound.at(0);
+        for (int n = 1; n <= limit / 4; ++n)
+            PutWindow(QvWall(), PosRect(first.left() / U, first.top() / U, first.right() / U, first.bottom() / U),
+                VIDEO_LAYOUT_4, n);
+        QTRY_COMPARE(qv->GetScreens().size(), limit / 4);
+        PopupLog popups;
+        auto mime = TreeDrag(m_pPage->GetChannelPanel()->GetTreeView(), Chn("NVR Lobby", 1), TREE_NODE_VIDEO);
+        QVERIFY(mime);
+        QVERIFY(DropMime(qv, CanvasRect(qv, bound.at(1)).center(), mime.get()));
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("No more windows allowed.")));
+        QCOMPARE(qv->GetScreens().size(), limit / 4);
+        CVideoWallScene held;
+        QCOMPARE(Svc()->VideoWallGetCurScene(QvWall(), VIDEO_WALL_TYPE_QV, held), 0);
+        QCOMPARE(int(held.windows.size()), limit / 4);
     }
 
     void checkedCamerasFillAWindow()
@@ -370,6 +406,75 @@ private slots:
         QTest::mouseDClick(pane, Qt::LeftButton);
         QTRY_VERIFY(!window->IsMaximized());
         QCOMPARE(window->geometry(), before);
+    }
+
+    // On a QV wall a split window maximises its selected sub-window: a click picks it, a double click
+    // maximises, another restores.
+    void maximiseAndRestoreASubWindow()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QRect bound = ScreenWhere(qv, true);
+        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
+            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
+        QTRY_VERIFY(qv->FindScreen(id));
+        WallScreen* window = qv->FindScreen(id);
+        WallPane* pane = window->GetPanes().at(2);
+        QTest::mouseClick(pane, Qt::LeftButton);
+        QCOMPARE(window->GetCurPane(), pane);
+        QTest::mouseDClick(pane, Qt::LeftButton);
+        QTRY_VERIFY(window->IsMaximized());
+        QCOMPARE(DeviceWindow(QvWall(), id).maximized, 1);
+        QTest::mouseDClick(window->GetPanes().at(2), Qt::LeftButton);
+        QTRY_VERIFY(!window->IsMaximized());
+        QCOMPARE(DeviceWindow(QvWall(), id).maximized, 0);
+    }
+
+    // A tour's window: "Window Info" offers each of its sub-windows and shows the chosen one's.
+    void windowInfoOfATourWindow()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QRect bound = ScreenWhere(qv, true);
+        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
+            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
+        QTRY_VERIFY(qv->FindScreen(id));
+        std::list<CPatrolBean> tours;
+        QCOMPARE(Svc()->PatrolQueryElement(tours, 1), 0);
+        QVERIFY(!tours.empty());
+        WallPane* pane = qv->FindScreen(id)->GetPanes().at(0);
+        DropNode(pane, TREE_NODE_SEQUENCE, tours.front().id);
+        QTRY_COMPARE(DeviceWindow(QvWall(), id).seqId, tours.front().id);
+        QTRY_VERIFY(qv->FindScreen(id) && qv->FindScreen(id)->Record().seqId == tours.front().id);
+        // The tour's cameras as the device plays them: the first and third sub-windows.
+        for (const int index : { 0, 2 }) {
+            CVideoWallLiveParam live;
+            live.wallId = QvWall();
+            live.wndId = id;
+            live.subWndIndex = index;
+            live.chnId = Chn("NVR Lobby", index + 1);
+            QCOMPARE(Svc()->VideoWallRealPlay(live), 0);
+        }
+        pane = qv->FindScreen(id)->GetPanes().at(0);
+        QTRY_VERIFY(pane->GetSubWndInfo().chnId > 0);
+        ModalScript script;
+        QStringList items;
+        QStringList splitIds;
+        script.Then([&](QWidget* w) {
+            auto* dialog = qobject_cast<WallWndInfo*>(w);
+            QVERIFY(dialog);
+            QComboBox* combo = dialog->GetSubWndCombo();
+            QVERIFY(!combo->isHidden());
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            for (int i : { 2, 1 }) {
+                combo->setCurrentIndex(i);
+                splitIds << dialog->Value("labSplitId")->text() + QLatin1Char(' ') + dialog->Value("labStatus")->text();
+            }
+            dialog->reject();
+        });
+        QVERIFY(TriggerPaneMenu(pane, QStringLiteral("Window Info")));
+        QCOMPARE(script.Pending(), 0);
+        QCOMPARE(items, (QStringList { "1", "2", "3", "4" }));
+        QCOMPARE(splitIds, (QStringList { "3 Established", "2 No Stream" }));
     }
 
     void previewAndWindowInfoFromThePane()
