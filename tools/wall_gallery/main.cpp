@@ -24,7 +24,6 @@
 
 #include "common/txt_err_code.h"
 #include "host_support/tool_app.h"
-#include "host_support/tool_frame.h"
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
 #include "kit/pop_info.h"
