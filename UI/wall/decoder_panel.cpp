@@ -31,6 +31,8 @@ DecoderPanel::DecoderPanel(QWidget* parent)
     , ui(new Ui::DecoderPanel)
 {
     ui->setupUi(this);
+    qRegisterMetaType<DEV_ID>("DEV_ID");
+    qRegisterMetaType<CHN_ID>("CHN_ID");
     ui->cbxDevType->setView(new QListView(ui->cbxDevType));
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DecoderPanel::on_Filter);
     connect(ui->cbxDevType, QOverload<int>::of(&QComboBox::activated), this, &DecoderPanel::OnAduChanged);

@@ -14,6 +14,8 @@ WallAddWallBtn::WallAddWallBtn(const CVideoWallInfo& wall, bool editable, QWidge
     , m_wall(wall)
 {
     ui->setupUi(this);
+    qRegisterMetaType<CVideoWallInfo>("CVideoWallInfo");
+    qRegisterMetaType<WALL_ID>("WALL_ID");
     UpdateText();
     ui->frame->setObjectName(QStringLiteral("FrameWallAddWallBtn"));
     ui->btnText->setObjectName(QStringLiteral("btnWallOperategrond2"));

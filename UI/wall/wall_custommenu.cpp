@@ -23,6 +23,7 @@ WallCustomMenu::WallCustomMenu(QWidget* parent)
     , ui(new Ui::WallCustomMenu)
 {
     ui->setupUi(this);
+    qRegisterMetaType<CVideoWallInfo>("CVideoWallInfo");
     ui->frameWalloperate->setObjectName(QStringLiteral("frameWallOperateground"));
     ui->btnAddWall->setObjectName(QStringLiteral("btnAddWallgroud"));
     ui->btnHideMenu->setObjectName(QStringLiteral("btnWallHideMenuGround"));
@@ -38,6 +39,9 @@ WallCustomMenu::WallCustomMenu(QWidget* parent)
     connect(m_pGroup, &QActionGroup::triggered, this, &WallCustomMenu::OnTriggeredAction);
     connect(ui->btnAddWall, &QPushButton::clicked, this, &WallCustomMenu::add_wall_qv);
     ui->btnHideMenu->hide();
+    // The strip fits its buttons to its width, not its width to its buttons.
+    ui->verticalLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumWidth(1);
     m_nWidth = width();
 }
 

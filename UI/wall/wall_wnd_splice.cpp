@@ -127,8 +127,13 @@ void WallWnd::RestoreSplicedScreen(WallCfgPane* pScreen)
     if (!held)
         return;
     m_pGrid->removeWidget(pScreen);
-    for (int r = pScreen->m_nRow; r < pScreen->m_nRow + pScreen->m_nRowSpan; ++r) {
-        for (int c = pScreen->m_nColumn; c < pScreen->m_nColumn + pScreen->m_nColSpan; ++c) {
+    // The spans are reset on the way: take the rectangle first.
+    const int row = pScreen->m_nRow;
+    const int column = pScreen->m_nColumn;
+    const int rowEnd = row + pScreen->m_nRowSpan;
+    const int columnEnd = column + pScreen->m_nColSpan;
+    for (int r = row; r < rowEnd; ++r) {
+        for (int c = column; c < columnEnd; ++c) {
             WallCfgPane* cell = m_cells[r][c];
             m_pGrid->addWidget(cell, r, c);
             cell->show();

@@ -262,7 +262,7 @@ private slots:
     {
         PopupLog log;
         const WALL_ID wall = DcWall();
-        PutWindow(wall, Screens(0, 0, 2, 1));
+        PutWindow(wall, PosRect(0, 0, 2, 1));
         WallConfigDlg dlg(VIDEO_WALL_TYPE_DC, nullptr, wall);
         Ui::WallConfigDlg* ui = dlg.Form();
         QVERIFY(!ui->btnEdit->isHidden());
@@ -293,7 +293,7 @@ private slots:
     {
         PopupLog log;
         const WALL_ID wall = QvWall();
-        PutWindow(wall, Screens(0, 0, 2, 2));
+        PutWindow(wall, PosRect(0, 0, 2, 2));
         CVideoWallLEDBean led;
         led.right = U;
         led.bottom = U;

@@ -289,7 +289,7 @@ private slots:
     void layeredWallKeepsWindows()
     {
         const WALL_ID wall = BoundWall(2, 1, 1);
-        PutWindow(wall, Screens(0, 0, 2, 1));
+        PutWindow(wall, PosRect(0, 0, 2, 1));
         WallWnd grid;
         grid.SetWallInfo(Wall(wall));
         grid.ShowSpliceWnd();
@@ -424,8 +424,8 @@ private slots:
     {
         PopupLog log;
         const WALL_ID wall = BoundWall(2, 2);
-        PutWindow(wall, Screens(0, 0, 1, 1));
-        PutWindow(wall, Screens(1, 0, 2, 1), 0, 2);
+        PutWindow(wall, PosRect(0, 0, 1, 1));
+        PutWindow(wall, PosRect(1, 0, 2, 1), 0, 2);
         WallSplitDlg dlg(SceneOf(wall), 1);
         dlg.show();
         WallWnd* grid = dlg.Grid();
