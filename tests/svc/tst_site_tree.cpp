@@ -344,7 +344,7 @@ void TestSiteTree::channelFlags()
     QCOMPARE(chn.outputFormat, 20);
     QVERIFY(FindChannel(QStringLiteral("Wall Output 01"), chn));
     QCOMPARE(chn.formats, (std::list<int> { 18, 20 }));
-    QCOMPARE(chn.outputFormat, 27);
+    QCOMPARE(chn.outputFormat, 18);
 }
 
 void TestSiteTree::listFilters_data()
