@@ -1,6 +1,6 @@
 // "Screen Control" through the real main window: the administrator's tab with
-// the QV walls only, kept current by wall events; the screen power commands
-// reaching the stand-in; the operator without the tab.
+// the QV walls only, kept current by wall events, and the screen power
+// commands reaching the stand-in (the operator's page is a case of tst_wall).
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -49,13 +49,6 @@ private slots:
         simctl::ClearFaults();
         simctl::SetCurTime(0);
         e2e::StopClient(m_pFrame);
-    }
-
-    void operatorHasNoTab()
-    {
-        WallForm* page = OpenPage(e2e::kOperator, e2e::kOperatorPwd);
-        QVERIFY(page);
-        QCOMPARE(page->GetTabWidget()->count(), 1);
     }
 
     void administratorDrivesScreens()

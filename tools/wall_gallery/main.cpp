@@ -31,6 +31,7 @@
 #include "sim_control.h"
 #include "ui_wall_contral.h"
 #include "wall/wall_addwallbtn.h"
+#include "wall/wall_cfgpane.h"
 #include "wall/wall_configdlg.h"
 #include "wall/wall_configform.h"
 #include "wall/wall_contral.h"
@@ -253,7 +254,8 @@ int main(int argc, char* argv[])
     gallery.show();
     PopInfo::GetInstance()->SetMainFrame(&gallery, 1600);
     if (shots > 0 && shots + 1 < args.size()) {
-        QTest::qWaitForWindowExposed(&gallery);
+        if (!QTest::qWaitForWindowExposed(&gallery))
+            std::fprintf(stderr, "gallery not shown\n");
         TakeShots(gallery, args.at(shots + 1));
         return 0;
     }
