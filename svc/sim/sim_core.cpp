@@ -75,6 +75,10 @@ SimCore::SimCore()
           })
     , m_devMgmt(m_site, m_sessions, m_events)
     , m_emap(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_face(m_site,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          })
     , m_activity(m_site)
 {
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
@@ -149,6 +153,7 @@ void SimCore::StopWorkers()
     m_recplanCopies.Stop();
     m_devMgmt.Stop();
     m_emap.Stop();
+    m_face.Stop();
     m_events.Stop();
     m_video.Reset();
     m_ptzRoutes.Reset();
@@ -201,6 +206,7 @@ int SimCore::Reset()
     m_recplanCopies.Reset();
     m_devMgmt.Reset();
     m_emap.Reset();
+    m_face.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;

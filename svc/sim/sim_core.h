@@ -14,6 +14,7 @@
 #include "sim_devmgmt.h"
 #include "sim_downloads.h"
 #include "sim_emap_runtime.h"
+#include "sim_face_runtime.h"
 #include "sim_oplog.h"
 #include "sim_ptzroute.h"
 #include "sim_records.h"
@@ -47,6 +48,7 @@ public:
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
     SimEmap& Emap() { return m_emap; }
+    SimFace& Face() { return m_face; }
 
     int Startup();
     int Cleanup();
@@ -86,6 +88,7 @@ private:
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
     SimEmap m_emap;
+    SimFace m_face;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;
