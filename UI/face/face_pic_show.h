@@ -1,0 +1,45 @@
+#pragma once
+// The comparison card of a realtime alarm: the snapshot's face beside the
+// library photo and the similarity (blacklist), or beside the whole snapshot
+// (whitelist).
+
+#include <QWidget>
+
+#include "records_face.h"
+
+class QLabel;
+
+namespace Ui {
+class FacePicShow;
+}
+
+class FacePicShow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FacePicShow(QWidget* parent = nullptr);
+    ~FacePicShow() override;
+
+    void SetAlarmInfo(const CFaceAlarmLogInfo& alarm);
+    const CFaceAlarmLogInfo& GetAlarmInfo() const { return m_alarm; }
+    QLabel* SimilarLabel() const { return m_pSimilar; }
+
+    // The face of a snapshot: its cut-out, else the face box of its scene, else null.
+    static QPixmap FacePixmap(const QByteArray& face, const QByteArray& scene, int left, int top, int right,
+        int bottom);
+
+signals:
+    void show_pre();
+    void show_next();
+    void refreshDetail();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void PlaceSimilarity();
+
+    Ui::FacePicShow* ui;
+    QLabel* m_pSimilar = nullptr;
+    CFaceAlarmLogInfo m_alarm;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// Shared pieces of the face suites: a fresh site without libraries, logins,
+// photo files and CSV files, and the rows of a table.
+
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <ctime>
+
+#include "../svc/face_test_pictures.h"
+#include "service_manager.h"
+#include "sim_control.h"
+
+namespace facetest {
+
+inline CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Demo site without face libraries or tasks, nobody logged in, nothing pending.
+inline void FreshSite()
+{
+    Svc()->SessionLogout();
+    simctl::ResetSite();
+    simctl::ClearFace();
+    simctl::WaitEventsDelivered();
+}
+
+inline bool LoginAdmin()
+{
+    return Svc()->SessionLogin("admin", "Orvane#2026", 0) == 0;
+}
+
+inline bool LoginOperatorWith(const std::vector<int>& permissions)
+{
+    return simctl::SetUserPermissions("operator", permissions) == 0
+        && Svc()->SessionLogin("operator", "Operator#2026", 0) == 0;
+}
+
+inline long long Camera(const char* device)
+{
+    return CChannelBean::MakeId(simctl::DeviceIdByName(device), 1);
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A task in force now on the cameras.
+inline CFaceTaskInfo Task(long long libId, int libType, std::list<long long> channels, const std::string& name = "Gate")
+{
+    CFaceTaskInfo t;
+    t.libId = libId;
+    t.libType = libType;
+    t.name = name;
+    t.threshold = 80;
+    t.channels = std::move(channels);
+    const unsigned int now = static_cast<unsigned int>(std::time(nullptr));
+    t.startTime = now - 3600;
+    t.endTime = now + 3600;
+    return t;
+}
+
+inline QStringList Column(QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+} // namespace facetest
