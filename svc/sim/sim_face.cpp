@@ -209,6 +209,23 @@ void SeedDemoFace(FaceData& data)
     data.libs.push_back(white);
 }
 
+void SeedDemoFaceTask(SiteData& site, long long cameraId)
+{
+    if (site.face.libs.empty())
+        return;
+    CFaceTaskInfo task;
+    task.id = site.face.nextTaskId++;
+    task.libId = site.face.libs.front().info.id;
+    task.libType = site.face.libs.front().info.type;
+    task.name = "Entrance watch";
+    task.remarks = "Demo";
+    task.threshold = 80;
+    task.channels = { cameraId };
+    task.startTime = 1767225600; // 2026-01-01
+    task.endTime = 1924991999; // 2030-12-31
+    site.face.tasks.push_back(task);
+}
+
 QJsonObject FaceToJson(const FaceData& data)
 {
     QJsonArray props;

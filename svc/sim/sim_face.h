@@ -67,6 +67,8 @@ int FaceCheckTask(const SiteData& site, const CFaceTaskInfo& task, long long sel
 
 // The demo: the five attributes, a blacklist and a whitelist with a few members.
 void SeedDemoFace(FaceData& data);
+// The demo's task: the blacklist watching one camera.
+void SeedDemoFaceTask(SiteData& site, long long cameraId);
 
 QJsonObject FaceToJson(const FaceData& data);
 // A missing key (a site file from before face libraries) reads as the demo;

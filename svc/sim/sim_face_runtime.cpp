@@ -91,13 +91,24 @@ SnapContext ContextOf(SimSite& site, long long chnId, long long wantLib)
     return ctx;
 }
 
+// Snapshots a minute per subscribed face camera: ORVANE_SIM_FACE_RATE, else a
+// few while the site's activity runs (none in tests).
+int DefaultRate()
+{
+    bool ok = false;
+    const int rate = qEnvironmentVariableIntValue("ORVANE_SIM_FACE_RATE", &ok);
+    if (ok && rate >= 0)
+        return rate;
+    return ActivityGenerator::EnabledByEnvironment() ? 12 : 0;
+}
+
 } // namespace
 
 SimFace::SimFace(SimSite& site, EventPoster post)
     : m_site(site)
     , m_post(std::move(post))
     , m_nextId(kFirstFaceId)
-    , m_perMinute(ActivityGenerator::EnabledByEnvironment() ? 12 : 0)
+    , m_perMinute(DefaultRate())
 {
 }
 
@@ -326,7 +337,7 @@ void SimFace::Reset()
     m_scenes.clear();
     m_made = 0;
     m_matchShare = 30;
-    m_perMinute = ActivityGenerator::EnabledByEnvironment() ? 12 : 0;
+    m_perMinute = DefaultRate();
 }
 
 void SimFace::EnsureThread()

@@ -358,6 +358,7 @@ SiteData MakeDemoSite()
         Channels(site, id, CHANNEL_TYPE_VIDEO, cam.name, 1);
     }
     SeedDemoFace(site.face);
+    SeedDemoFaceTask(site, CChannelBean::MakeId(face, 1));
 
     // Logical groups: a few cameras placed, the rest in the default group.
     for (long long devId : { dome, face, counter })
