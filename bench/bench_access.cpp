@@ -24,6 +24,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_site.h"
 #include "access/accessctrl_rcdform.h"
 #include "access/acs_rcd_query.h"
 #include "service_manager.h"
@@ -222,16 +223,11 @@ public:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
     QTemporaryDir dataDir;
-    qputenv("ORVANE_DATA_DIR", dataDir.path().toUtf8() + "/");
+    benchsite::PrepareEnvironment(dataDir);
     QApplication app(argc, argv);
-    if (Svc()->StartupService() != 0 || Svc()->SessionLogin("admin", "Orvane#2026", 0) != 0
-        || simctl::SetAcsLogsPerDoorDay(kPerDoorDay) != 0) {
-        std::fprintf(stderr, "the service did not start\n");
+    if (!benchsite::StartAndLogin() || simctl::SetAcsLogsPerDoorDay(kPerDoorDay) != 0)
         return 1;
-    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

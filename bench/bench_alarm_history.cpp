@@ -30,6 +30,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench_site.h"
 #include "alarmrecord/alarm_record_latest.h"
 #include "common/pinyin_manager.h"
 #include "kit/kit_resources.h"
@@ -260,20 +261,15 @@ double Ratio(double a, double b)
 int main(int argc, char** argv)
 {
     QTemporaryDir data;
-    qputenv("ORVANE_DATA_DIR", QDir(data.path()).absolutePath().toUtf8() + "/");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsite::PrepareEnvironment(data);
     QApplication app(argc, argv);
     InitKitResources();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "cannot start the service or log in\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
+    CServiceManager* svc = CServiceManager::GetInstance();
     simctl::SetGeneratedAlarmDays(0);
     // The reading table the table sorts by, loaded at start as the main window does.
     PinyinManager::GetInstance();

@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_site.h"
 #include "service_manager.h"
 #include "kit/kit_resources.h"
 #include "shell/frame.h"
@@ -135,10 +136,7 @@ BENCHMARK(BM_AlarmStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     QTemporaryDir data;
-    qputenv("ORVANE_DATA_DIR", QDir(data.path()).absolutePath().toUtf8() + "/");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsite::PrepareEnvironment(data);
     QApplication app(argc, argv);
     InitKitResources();
     // The client's own look: styling is part of what the thread does.
@@ -149,11 +147,9 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "cannot start the service or log in\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
+    CServiceManager* svc = CServiceManager::GetInstance();
     g_frame = new Frame;
     g_frame->InitShow();
     g_frame->show();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_site.h"
 #include "audio/audio_form.h"
 #include "audio/broadcast_form.h"
 #include "service_manager.h"
@@ -183,15 +184,11 @@ public:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
     QTemporaryDir dataDir;
-    qputenv("ORVANE_DATA_DIR", dataDir.path().toUtf8() + "/");
+    benchsite::PrepareEnvironment(dataDir);
     QApplication app(argc, argv);
-    if (Svc()->StartupService() != 0 || Svc()->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "the service did not start\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
     g_fixture = std::make_unique<Fixture>();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -157,7 +157,7 @@ BENCHMARK(BM_KeyboardCameraProxy)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QTemporaryDir data;
-    userbench::PrepareEnvironment(data);
+    benchsite::PrepareEnvironment(data);
     QApplication app(argc, argv);
     if (Svc()->StartupService() != 0)
         return 1;

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "bench_ratio.h"
+#include "bench_site.h"
 #include "download/task_window.h"
 #include "kit/kit_resources.h"
 #include "kit/pop_info.h"
@@ -299,10 +300,7 @@ BENCHMARK(BM_StallPlainTable)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     QTemporaryDir data;
-    qputenv("ORVANE_DATA_DIR", QDir(data.path()).absolutePath().toUtf8() + "/");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsite::PrepareEnvironment(data);
     QApplication app(argc, argv);
     InitKitResources();
     QFile styleSheet(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
@@ -312,11 +310,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "cannot start the service or log in\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
+    CServiceManager* svc = CServiceManager::GetInstance();
     // The notification pop-up needs a main window to show at.
     QWidget frame;
     frame.resize(1600, 900);

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "bench_ratio.h"
+#include "bench_site.h"
 #include "common/txt_rc.h"
 #include "emap/map_form.h"
 #include "emap/map_graphics_item.h"
@@ -333,10 +334,7 @@ double Ratio(double a, double b)
 int main(int argc, char** argv)
 {
     QTemporaryDir data;
-    qputenv("ORVANE_DATA_DIR", QDir(data.path()).absolutePath().toUtf8() + "/");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsite::PrepareEnvironment(data);
     QApplication app(argc, argv);
     InitKitResources();
     benchmark::Initialize(&argc, argv);

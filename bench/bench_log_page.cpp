@@ -175,7 +175,7 @@ BENCHMARK(BM_ProxyExport)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QTemporaryDir dir;
-    userbench::PrepareEnvironment(dir);
+    benchsite::PrepareEnvironment(dir);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_exportPath = dir.filePath(QStringLiteral("export.csv"));

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_ratio.h"
+#include "bench_site.h"
 
 #include <QApplication>
 #include <QImage>
@@ -233,15 +234,11 @@ BENCHMARK(BM_LogicDevicePanel_Rebuild)->Unit(benchmark::kMillisecond)->Repetitio
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
     QTemporaryDir dataDir;
-    qputenv("ORVANE_DATA_DIR", dataDir.path().toUtf8() + "/");
+    benchsite::PrepareEnvironment(dataDir);
     QApplication app(argc, argv);
-    if (Svc()->StartupService() != 0 || Svc()->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "the service did not start\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

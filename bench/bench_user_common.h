@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_site.h"
 #include "service_manager.h"
 #include "sim_control.h"
 
@@ -43,14 +44,5 @@ public:
     }
     std::map<std::string, double> times;
 };
-
-// A fresh data folder for the run, the platform offscreen unless chosen.
-inline void PrepareEnvironment(QTemporaryDir& dir)
-{
-    qputenv("ORVANE_DATA_DIR", dir.path().toLocal8Bit());
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 } // namespace userbench

@@ -101,7 +101,7 @@ BENCHMARK(BM_PanelReadChecks)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QTemporaryDir dir;
-    userbench::PrepareEnvironment(dir);
+    benchsite::PrepareEnvironment(dir);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     WriteLargeSite();

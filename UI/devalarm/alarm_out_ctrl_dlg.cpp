@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "common/txt_err_code.h"
+#include "devalarm/cell_widget_row.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_alarm_out_ctrl_dlg.h"
@@ -51,10 +52,6 @@ void AlarmOutCtrlDlg::LoadChannels()
     const int rc = CServiceManager::GetInstance()->GetRelatedChnList(m_nChnId, CHANNEL_TYPE_ALARM_OUT, outputs);
     if (rc != SVC_OK)
         ORVANE_LOG(4, "GetRelatedChnList of channel %lld failed: %d", m_nChnId, rc);
-    if (outputs.empty()) {
-        m_pUi->btnTriggerAll->setEnabled(false);
-        m_pUi->btnClearAll->setEnabled(false);
-    }
     QTableWidget* table = m_pUi->tableWidget;
     table->clearContents();
     table->setRowCount(0);
@@ -102,6 +99,9 @@ void AlarmOutCtrlDlg::LoadChannels()
         table->setItem(row, COL_STATUS, status);
         ++row;
     }
+    // Nothing to send without an online output: an empty batch would report success.
+    m_pUi->btnTriggerAll->setEnabled(!m_chnIdList.empty());
+    m_pUi->btnClearAll->setEnabled(!m_chnIdList.empty());
 }
 
 void AlarmOutCtrlDlg::OnTrigger()
@@ -119,8 +119,7 @@ void AlarmOutCtrlDlg::ActOnRow(tagAlarmOutAction action)
     auto* button = qobject_cast<QPushButton*>(sender());
     if (!button || !button->parentWidget())
         return;
-    const QModelIndex index = m_pUi->tableWidget->indexAt(button->parentWidget()->frameGeometry().topLeft());
-    const int row = index.row();
+    const int row = CellWidgetRow(m_pUi->tableWidget, COL_OPERATION, button->parentWidget());
     if (row < 0) {
         ORVANE_LOG(4, "Invalid row [%d]", row);
         return;

@@ -7,6 +7,7 @@
 // control), whose sub-type ids the library lists with AlarmGetSubTypeList.
 
 #include <list>
+#include <map>
 #include <string>
 
 enum tagAlarmGroupType {
@@ -182,4 +183,70 @@ public:
 class CAlarmSnapshotPic {
 public:
     std::string url;
+};
+
+// ---- Device alarm linkage ----
+// The alarm types a device-side linkage can be set for, in the library's order.
+extern const int ALARM_CAPABILITY_SET[];
+extern const int ALARM_CAPABILITY_COUNT;
+
+// What one alarm does on one linked device. Equal to a default record: no action.
+class CAlarmLinkActBean {
+public:
+    CAlarmLinkActBean() = default;
+    CAlarmLinkActBean(const CAlarmLinkActBean&) = default;
+    CAlarmLinkActBean& operator=(const CAlarmLinkActBean&) = default;
+    virtual ~CAlarmLinkActBean() = default;
+
+    long long devId = -1; // the linked device; its key in CAlarmLinkActCfg::linkMap
+    int qvWall = 0; // 1: the device's video goes to the QV video wall
+    int presetNo = -1; // preset to call; -1 none
+    int liveTime = -1; // seconds of live view; -1 none
+    int switchNo = -1; // alarm output to trigger (DevGetSwitchOutList number); -1 none
+    std::string devCode; // the linked device's code (CDeviceBean::deviceCode)
+    std::string presetName; // UTF-8
+    std::string switchName; // UTF-8
+
+    bool operator==(const CAlarmLinkActBean& o) const
+    {
+        return devId == o.devId && qvWall == o.qvWall && presetNo == o.presetNo && liveTime == o.liveTime
+            && switchNo == o.switchNo && devCode == o.devCode && presetName == o.presetName
+            && switchName == o.switchName;
+    }
+    bool operator!=(const CAlarmLinkActBean& o) const { return !(*this == o); }
+};
+
+// The linkage of one alarm source for one alarm type.
+class CAlarmLinkActCfg {
+public:
+    int sendMail = 0; // 1: an alarm mail goes out when the alarm occurs
+    std::map<long long, CAlarmLinkActBean> linkMap; // by linked device id
+
+    void Clear()
+    {
+        sendMail = 0;
+        linkMap.clear();
+    }
+    bool operator==(const CAlarmLinkActCfg& o) const { return sendMail == o.sendMail && linkMap == o.linkMap; }
+    bool operator!=(const CAlarmLinkActCfg& o) const { return !(*this == o); }
+};
+
+// One alarm input of a device (DevGetAlarmInputConfig, DevSetAlarmInputConfig).
+struct tagAlarmInputParam {
+    int enable = 0; // non-zero: the input raises alarms
+    int extra = 0; // the device's own word for the input; sent back as read
+    int status = 0; // contact: 1 normally open, 2 normally closed
+    std::string alarmName; // UTF-8, 1-20 letters, digits, "_-+." and spaces
+    std::string alarmIdText; // UTF-8, at most 20 characters
+    long long inputIndex = 0; // the input's number (DevGetSwitchInList)
+};
+
+// Commands of AlarmPointSetCommand: arming and disarming partitions, bypassing
+// and unbypassing zones. The resulting states (CChannelBean::pointState) carry
+// the same numbers: 0 armed, 1 disarmed, 2 bypassed, 3 unbypassed.
+enum tagAlarmPointAction {
+    ALARM_POINT_ARM = 0,
+    ALARM_POINT_DISARM = 1,
+    ALARM_POINT_BYPASS = 2,
+    ALARM_POINT_UNBYPASS = 3
 };

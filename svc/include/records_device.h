@@ -94,6 +94,9 @@ public:
     long long talkChnId = 0;
     int attribute = 0; // tagChannelAttribute bits
     int outputState = 1; // alarm output: 0 triggered, 1 cleared (tagAlarmOutAction)
+    // Alarm point: 0 armed, 1 disarmed (partitions), 2 bypassed, 3 unbypassed
+    // (zones); other values are states the page cannot name.
+    int pointState = 1;
     // Video channel: non-zero when the recorder offers the smart (motion area)
     // search, and when recorded play may step frame by frame.
     int smartSearch = 1;

@@ -9,6 +9,8 @@
 //   EVENT_DEVICE_DATA_CHANGED    lParam[0] device id (0: many), lParam[1] channel id or 0;
 //                                also after a channel joined or left a favourites folder
 //   EVENT_FAVOURITES_CHANGED     lParam[0] the favourites folder added, renamed or removed
+//   EVENT_ALARM_LINK_CHANGED     lParam[0] the device whose alarm linkage was written
+//                                (AlarmSetLink, CopyAlarmCfg)
 //
 // EVENT_GROUP_VIEW: EVENT_VIEWS_CHANGED, EVENT_GROUP_SEQUENCE: EVENT_SEQUENCES_CHANGED;
 //                                lParam[0] the id when one record changed, else 0

@@ -83,6 +83,7 @@ public:
     int DevGetChannelList(long long devId, tagChannelType type, int flag, std::list<CChannelBean>& chns);
     int DevGetLogicChannelList(long long groupId, tagChannelType type, int flag, std::list<CChannelBean>& chns);
     int DevGetElement(long long devId, CDeviceBean& dev);
+    // A device id answers the presets of the device's first PTZ camera.
     int PtzGetPresetList(long long chnId, std::list<CResourceBean>& presets);
     // For a device id (channel number 0): the device's name, status and own rights word.
     int GetChnInfo(long long chnId, CChannelBean& chn);
@@ -354,8 +355,45 @@ public:
     int AlarmTriggerEmergency(CHN_ID chnId);
     // Channels related to a channel: its device's channels of the kind.
     int GetRelatedChnList(long long chnId, tagChannelType type, std::list<CChannelBean>& chns);
-    // Triggers or clears alarm outputs; each item's result in its record.
+    // Triggers or clears alarm outputs; each item's result in its record
+    // (SVC_ERR_NOT_FOUND unknown or no output, SVC_ERR_CHANNEL_OFFLINE).
+    // Changed outputs raise EVENT_DEVICE_DATA_CHANGED.
     int AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& items);
+
+    // ---- Device alarm linkage (records_alarm.h) ----
+    // A linkage is kept per source key: the source's id (a device id, or the
+    // altId of a device of type 36866 or 36870), a code (empty, or a cloud
+    // device's code), the alarm type and the alarm input's text (empty unless
+    // the type is an alarm input's). An id that is neither gives
+    // SVC_ERR_NOT_FOUND; a key without a linkage reads empty. A written
+    // linkage raises EVENT_ALARM_LINK_CHANGED (group 0) with the device; an
+    // empty one removes the key. Entries keyed other than by their devId, or
+    // with values out of range, give SVC_ERR_INVALID_ARG.
+    int AlarmGetLink(long long id, std::string code, int alarmType, std::string input, CAlarmLinkActCfg& out);
+    int AlarmSetLink(long long id, std::string code, int alarmType, std::string input, CAlarmLinkActCfg& cfg);
+    // Writes the linkage for each device (or camera: its device) under the key
+    // its own alarms of the type carry. All or nothing: an unknown target gives
+    // SVC_ERR_NOT_FOUND, an empty list SVC_ERR_INVALID_ARG.
+    int CopyAlarmCfg(std::list<long long>& targets, int alarmType, std::string input, CAlarmLinkActCfg& cfg);
+    // A device's alarm inputs and outputs as numbered resources, in channel
+    // order: inputs by the numbers the device gives them (0, 1, 2 ... unless
+    // it numbers them otherwise), outputs 0, 1, 2 ... SVC_ERR_NOT_FOUND for
+    // an unknown device.
+    int DevGetSwitchInList(long long devId, std::list<CResourceBean>& inputs);
+    int DevGetSwitchOutList(long long devId, std::list<CResourceBean>& outputs);
+    // The settings of every alarm input (inputIndex: its number). An offline
+    // device answers its status code. Writing one input: SVC_ERR_NOT_FOUND for
+    // an input the device lacks, SVC_ERR_INVALID_ARG for a status other than
+    // 1 or 2 or a name or id the device refuses.
+    int DevGetAlarmInputConfig(long long devId, std::list<tagAlarmInputParam>& inputs);
+    int DevSetAlarmInputConfig(long long devId, tagAlarmInputParam& input);
+    // Arms, disarms, bypasses or unbypasses alarm points, each entry answered
+    // in its result: SVC_ERR_NOT_FOUND (unknown), SVC_ERR_INVALID_ARG (not an
+    // alarm point, or a zone armed / a partition bypassed), the offline status
+    // code, SVC_ERR_NO_PERMISSION (no point-control right). Changed points
+    // raise EVENT_DEVICE_DATA_CHANGED. An unknown action or an empty list:
+    // SVC_ERR_INVALID_ARG.
+    int AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& points);
 
     // Camera groups, saved views and sequence resources (records_group.h,
     // records_view.h, records_patrol.h). Groups come depth first in tree order,

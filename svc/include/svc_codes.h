@@ -115,6 +115,7 @@ constexpr int EVENT_FAVOURITES_CHANGED = 36; // favourites folders added, rename
 constexpr int EVENT_CLOUD_DEVICES_CHANGED = 2; // the cloud account's devices or sharings changed
 constexpr int EVENT_GROUP_LIST_CHANGED = 36; // camera groups added, renamed away or deleted
 constexpr int EVENT_DEVICE_CHANNELS_FULL = 94; // no more channels can be bound
+constexpr int EVENT_ALARM_LINK_CHANGED = 38; // a device's alarm linkage was written
 // EVENT_GROUP_ALARM_SOUND
 constexpr int EVENT_ALARM_SOUND_TEXTS = 43;
 // EVENT_GROUP_ALARM_LINKAGE

@@ -1,6 +1,8 @@
 // CServiceManager: organisations, logical groups, devices and channels.
 #include "service_manager.h"
 
+#include <algorithm>
+
 #include "sim_core.h"
 #include "sim_live_marks.h"
 #include "sim_oprules.h"
@@ -12,6 +14,20 @@ namespace {
 sim::SimSite& Site()
 {
     return SimCore::Instance().Site();
+}
+
+// The element of an id with the device's key for its alarms filled in.
+int Element(long long devId, CDeviceBean& dev)
+{
+    const int rc = Site().Device(devId, dev);
+    if (rc != SVC_OK)
+        return rc;
+    CDeviceBean owner = dev;
+    if (CChannelBean::NumberOf(devId) > 0 && Site().Device(CChannelBean::DevIdOf(devId), owner) == SVC_OK
+        && owner.channelCount <= 1)
+        dev.type = owner.type;
+    dev.altId = sim::LinkAltIdOf(owner);
+    return rc;
 }
 
 // Favourites folders answer the logical-group questions for their owner only.
@@ -93,28 +109,51 @@ int CServiceManager::DevGetLogicChannelList(
 
 // A camera's channel id answers the camera's element; the camera of a
 // single-camera device carries that device's type. Either way altId is the
-// device's key for the alarms it reports, -1 until it has connected.
+// device's key for the alarms it reports: its id, -1 until it has connected,
+// and a key of the cloud's own for shared cloud recorders (36866, 36870).
 int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
 {
     SIM_ENTER();
-    const int rc = Site().Device(devId, dev);
-    if (rc != SVC_OK)
-        return rc;
-    CDeviceBean owner = dev;
-    if (CChannelBean::NumberOf(devId) > 0 && Site().Device(CChannelBean::DevIdOf(devId), owner) == SVC_OK
-        && owner.channelCount <= 1)
-        dev.type = owner.type;
-    const bool placeholder = owner.type == DEVICE_TYPE_NEW_ENCODER || owner.type == DEVICE_TYPE_NEW_DECODER
-        || owner.type == DEVICE_TYPE_CLOUD_NEW;
-    dev.altId = placeholder ? -1 : owner.id;
-    return rc;
+    return Element(devId, dev);
 }
 
-// A camera without presets (or not a PTZ camera) gives an empty list.
+// By register code (serial) or by the device's code (CDeviceBean::deviceCode).
+int CServiceManager::DevGetElement(const std::string& code, CDeviceBean& dev)
+{
+    SIM_ENTER();
+    const int bySerial = Site().DeviceBySerial(code, dev);
+    if (bySerial != SVC_ERR_NOT_FOUND)
+        return bySerial == SVC_OK ? Element(dev.id, dev) : bySerial;
+    const bool digits = !code.empty() && code.size() < 19
+        && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return SVC_ERR_NOT_FOUND;
+    const long long id = std::stoll(code);
+    CDeviceBean found;
+    if (Element(id, found) != SVC_OK || found.deviceCode != code)
+        return SVC_ERR_NOT_FOUND;
+    dev = found;
+    return SVC_OK;
+}
+
+// A camera without presets (or not a PTZ camera) gives an empty list; a
+// device id the presets of the device's first PTZ camera.
 int CServiceManager::PtzGetPresetList(long long chnId, std::list<CResourceBean>& presets)
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    if (chnId > 0 && CChannelBean::NumberOf(chnId) == 0) {
+        presets.clear();
+        std::list<CChannelBean> video;
+        const int rc = Site().Channels(chnId, CHANNEL_TYPE_VIDEO, video);
+        if (rc != SVC_OK)
+            return rc;
+        for (const CChannelBean& chn : video) {
+            if (chn.ptz)
+                return Site().Presets(chn.id, presets);
+        }
+        return 0;
+    }
     return Site().Presets(chnId, presets);
 }
 

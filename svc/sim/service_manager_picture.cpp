@@ -173,5 +173,16 @@ int CServiceManager::GetRelatedChnList(long long chnId, tagChannelType type, std
 int CServiceManager::AlarmOutTrigger(tagAlarmOutAction action, std::list<CBatchTaskResult>& items)
 {
     SIM_ENTER();
-    return Video().TriggerAlarmOutputs(action, items);
+    const int rc = Video().TriggerAlarmOutputs(action, items);
+    // The trees and tables that show the outputs read them again.
+    for (const CBatchTaskResult& item : items) {
+        if (rc != SVC_OK || item.result != SVC_OK)
+            continue;
+        CEventBean changed;
+        changed.type = EVENT_DEVICE_DATA_CHANGED;
+        changed.lParam[0] = CChannelBean::DevIdOf(item.id);
+        changed.lParam[1] = item.id;
+        SimCore::Instance().PostServiceEvent(EVENT_GROUP_DEVICE, changed);
+    }
+    return rc;
 }

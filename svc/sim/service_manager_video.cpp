@@ -345,8 +345,3 @@ int CServiceManager::PatrolGetElement(long long id, CPatrolBean& patrol)
     return Site().Patrol(id, patrol);
 }
 
-int CServiceManager::DevGetElement(const std::string& code, CDeviceBean& dev)
-{
-    SIM_ENTER();
-    return Site().DeviceBySerial(code, dev);
-}

@@ -111,6 +111,11 @@ void SimAlarms::Complete(CAlarmBean& alarm)
 
 long long SimAlarms::Raise(CAlarmBean alarm)
 {
+    return RaiseWith(std::move(alarm), true, nullptr);
+}
+
+long long SimAlarms::RaiseWith(CAlarmBean alarm, bool runLinkage, const std::list<CLinkLiveBean>* fallbackLive)
+{
     Complete(alarm);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -128,14 +133,21 @@ long long SimAlarms::Raise(CAlarmBean alarm)
         CAlarmBean copy = alarm; // each observer its own copy for the call
         static_cast<IObserver<CAlarmBean>*>(observer)->OnAlarmEvent(&copy);
     });
-    PostFollowUps(alarm);
+    PostFollowUps(alarm, runLinkage, fallbackLive);
     if (m_raised)
         m_raised(alarm);
     return alarm.alarmId;
 }
 
-void SimAlarms::PostFollowUps(const CAlarmBean& alarm)
+void SimAlarms::PostFollowUps(
+    const CAlarmBean& alarm, bool runLinkage, const std::list<CLinkLiveBean>* fallbackLive)
 {
+    std::list<CLinkLiveBean> live;
+    bool sendMail = false;
+    const bool linked = runLinkage && m_linkRunner && m_linkRunner(alarm, live, sendMail);
+    if (!linked && fallbackLive)
+        live = *fallbackLive;
+
     const std::list<std::string> texts = SoundTexts();
     m_post(EVENT_GROUP_ALARM_SOUND, Event(EVENT_ALARM_SOUND_TEXTS), [alarm, texts](CEventBean& e) {
         auto payload = std::make_shared<std::pair<CAlarmBean, std::list<std::string>>>(alarm, texts);
@@ -144,7 +156,7 @@ void SimAlarms::PostFollowUps(const CAlarmBean& alarm)
         return std::shared_ptr<void>(payload);
     });
 
-    if (alarm.alarmLevel <= 1) {
+    if (alarm.alarmLevel <= 1 || sendMail) {
         CAlarmTrapBean trap;
         trap.devId = alarm.devId;
         trap.alarmType = alarm.alarmType;
@@ -160,8 +172,10 @@ void SimAlarms::PostFollowUps(const CAlarmBean& alarm)
             return std::shared_ptr<void>(payload);
         });
     }
-    if (alarm.alarmType == ALARM_TYPE_ALARM_INPUT_START || alarm.alarmType == ALARM_TYPE_ALARM_PANEL)
+    if (!linked && (alarm.alarmType == ALARM_TYPE_ALARM_INPUT_START || alarm.alarmType == ALARM_TYPE_ALARM_PANEL))
         Linkage(alarm);
+    if (!live.empty())
+        PostLiveView(alarm, live);
 }
 
 void SimAlarms::Linkage(const CAlarmBean& alarm)
@@ -192,14 +206,19 @@ void SimAlarms::Linkage(const CAlarmBean& alarm)
 long long SimAlarms::RaiseLinked(CAlarmBean alarm, const std::list<CLinkLiveBean>& actions)
 {
     Complete(alarm);
-    alarm.alarmId = Raise(alarm);
+    alarm.alarmId = RaiseWith(alarm, false, nullptr);
+    PostLiveView(alarm, actions);
+    return alarm.alarmId;
+}
+
+void SimAlarms::PostLiveView(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions)
+{
     m_post(EVENT_GROUP_ALARM_LIVE, Event(EVENT_ALARM_LIVE_VIEW), [alarm, actions](CEventBean& e) {
         auto payload = std::make_shared<std::pair<CAlarmBean, std::list<CLinkLiveBean>>>(alarm, actions);
         e.lParam[0] = PointerWord(&payload->first);
         e.lParam[1] = PointerWord(&payload->second);
         return std::shared_ptr<void>(payload);
     });
-    return alarm.alarmId;
 }
 
 long long SimAlarms::Store(CAlarmBean alarm)
@@ -278,10 +297,9 @@ bool SimAlarms::RaiseRandom(std::mt19937& rng)
             act.duration = 30;
             actions.push_back(act);
         }
-        if (!actions.empty()) {
-            RaiseLinked(alarm, actions);
-            return true;
-        }
+        // A saved linkage of the input takes the place of these.
+        RaiseWith(alarm, true, &actions);
+        return true;
     }
     Raise(alarm);
     return true;

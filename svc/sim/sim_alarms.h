@@ -7,10 +7,13 @@
 // A raised alarm
 // - goes to every IObserver<CAlarmBean>,
 // - comes with its sound texts (EVENT_ALARM_SOUND_TEXTS),
-// - of level 0 or 1, asks for an alarm mail: EVENT_ALARM_TRAP (CAlarmTrapBean),
-// - of an alarm input or alarm panel, moves the PTZ cameras of its organisation
-//   to their first preset and triggers the alarm outputs there; a target device
-//   that is offline gives EVENT_ALARM_PRESET_FAILED or EVENT_ALARM_OUTPUT_FAILED.
+// - of level 0 or 1, or whose linkage asks for one, asks for an alarm mail:
+//   EVENT_ALARM_TRAP (CAlarmTrapBean),
+// - carries out the linkage saved for its source (sim_alarm_link.h);
+// - without one, of an alarm input or alarm panel, moves the PTZ cameras of its
+//   organisation to their first preset and triggers the alarm outputs there; a
+//   target device that is offline gives EVENT_ALARM_PRESET_FAILED or
+//   EVENT_ALARM_OUTPUT_FAILED.
 
 #include <deque>
 #include <functional>
@@ -74,12 +77,20 @@ public:
     void Reset();
     // Every raised alarm is handed here too (the alarm history).
     void SetHistorySink(std::function<void(const CAlarmBean&)> sink) { m_history = std::move(sink); }
+    // Carries out the linkage saved for an alarm's source: true when there is
+    // one, with its live-view entries and whether it asks for a mail.
+    using LinkRunner = std::function<bool(const CAlarmBean&, std::list<CLinkLiveBean>&, bool& sendMail)>;
+    void SetLinkRunner(LinkRunner runner) { m_linkRunner = std::move(runner); }
     // Every reported alarm, after its observers were posted (not those only stored).
     void SetRaisedSink(std::function<void(const CAlarmBean&)> sink) { m_raised = std::move(sink); }
 
 private:
     void Complete(CAlarmBean& alarm);
-    void PostFollowUps(const CAlarmBean& alarm);
+    // Raises the alarm; without a saved linkage of its source, `fallbackLive`
+    // (may be null) gives its live view.
+    long long RaiseWith(CAlarmBean alarm, bool runLinkage, const std::list<CLinkLiveBean>* fallbackLive);
+    void PostFollowUps(const CAlarmBean& alarm, bool runLinkage, const std::list<CLinkLiveBean>* fallbackLive);
+    void PostLiveView(const CAlarmBean& alarm, const std::list<CLinkLiveBean>& actions);
     void Linkage(const CAlarmBean& alarm);
 
     SimSite& m_site;
@@ -89,6 +100,7 @@ private:
     std::deque<CAlarmBean> m_latest;
     long long m_nextId;
     std::function<void(const CAlarmBean&)> m_history;
+    LinkRunner m_linkRunner;
     std::function<void(const CAlarmBean&)> m_raised;
     std::vector<long long> m_panelSubTypes;
     std::vector<long long> m_doorSubTypes;

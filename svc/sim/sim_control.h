@@ -155,6 +155,30 @@ SIMCTL_EXPORT int SetAcsNextIds(long long personId, long long cardId);
 // the change (ACS_CHANGE_...), as the library raises them.
 SIMCTL_EXPORT void RaiseAcsEvent(int type, const std::list<long long>& personIds, int change);
 
+// Device alarm linkage (sim_control_alarmlink.cpp).
+// The keys that hold a linkage, in key order.
+struct AlarmLinkKey {
+    long long id = 0;
+    std::string code;
+    int type = 0;
+    std::string input;
+    bool operator==(const AlarmLinkKey& o) const
+    {
+        return id == o.id && code == o.code && type == o.type && input == o.input;
+    }
+};
+SIMCTL_EXPORT std::vector<AlarmLinkKey> AlarmLinkKeys();
+// The numbers a device gives its alarm inputs (DevGetSwitchInList), in
+// channel order; one per alarm input channel, distinct, not negative.
+SIMCTL_EXPORT int SetAlarmInputNumbers(long long devId, const std::vector<long long>& numbers);
+// An alarm point's kind (non-zero: a partition) and state (any value).
+SIMCTL_EXPORT int SetAlarmPoint(long long chnId, int partitionFlag, int state);
+// EVENT_ALARM_LINK_CHANGED (group 0) for the device, as another client's change raises it.
+SIMCTL_EXPORT void RaiseAlarmLinkChanged(long long devId);
+// One rights word for every channel of a kind of the devices, saved once
+// (large fixtures); SVC_ERR_NOT_FOUND when a device is unknown (nothing changes).
+SIMCTL_EXPORT int SetChannelRightsOfDevices(const std::vector<long long>& devIds, int type, int rights);
+
 // Where SendMail puts its messages.
 SIMCTL_EXPORT std::string OutboxDir();
 

@@ -74,6 +74,7 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_devMgmt(m_site, m_sessions, m_events)
+    , m_alarmLink(m_site)
     , m_emap(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_face(m_site,
           [this](int group, const CEventBean& event, PayloadAttach attach) {
@@ -84,6 +85,9 @@ SimCore::SimCore()
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
         m_alarmHist.Add(alarm);
         AddAlarmRecording(m_site, m_records, alarm);
+    });
+    m_alarms.SetLinkRunner([this](const CAlarmBean& alarm, std::list<CLinkLiveBean>& live, bool& sendMail) {
+        return m_alarmLink.CarryOut(alarm, live, sendMail);
     });
     m_alarms.SetRaisedSink([this](const CAlarmBean& alarm) { m_emap.OnAlarmRaised(alarm); });
     // Each tick also raises an alarm and now and then changes the simulated network.

@@ -9,6 +9,7 @@
 #include "event_dispatcher.h"
 #include "fault_table.h"
 #include "records_event.h"
+#include "sim_alarm_link.h"
 #include "sim_alarmhist.h"
 #include "sim_alarms.h"
 #include "sim_devmgmt.h"
@@ -47,6 +48,7 @@ public:
     SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
+    SimAlarmLink& AlarmLink() { return m_alarmLink; }
     SimEmap& Emap() { return m_emap; }
     SimFace& Face() { return m_face; }
 
@@ -87,6 +89,7 @@ private:
     SimPtzRoutes m_ptzRoutes;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
+    SimAlarmLink m_alarmLink;
     SimEmap m_emap;
     SimFace m_face;
     ActivityGenerator m_activity;

@@ -91,6 +91,10 @@ const std::vector<OpRule>& OpRules()
         { "AvStopManualRec", kAnySelector, kIfLoggedIn, kNoPermission, kChannel, LOG_TYPE_OPERATION, LOG_MODULE_VIDEO, 56 },
         // Alarm history.
         { "AlarmCheck", kAnySelector, kSession, PERMISSION_ID_ALARM_ACK, kNone, kNotLogged, 0, 0 },
+        // Device alarm linkage and alarm inputs.
+        { "AlarmSetLink", kAnySelector, kIfLoggedIn, PERMISSION_ID_ALARM_CONFIG, kNone, kNotLogged, 0, 0 },
+        { "CopyAlarmCfg", kAnySelector, kIfLoggedIn, PERMISSION_ID_ALARM_CONFIG, kNone, kNotLogged, 0, 0 },
+        { "DevSetAlarmInputConfig", kAnySelector, kIfLoggedIn, PERMISSION_ID_ALARM_CONFIG, kNone, kNotLogged, 0, 0 },
         // Device management: registration, changes, restarts, discovery's address changes.
         { "DevAddElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 3 },
         { "DevModifyElement", kAnySelector, kIfLoggedIn, kDevices, kNone, LOG_TYPE_CONFIG, LOG_MODULE_DEVICE, 4 },

@@ -78,7 +78,7 @@ QJsonObject ChannelToJson(const SimChannel& chn)
         { "formats", formats }, { "outputFormat", b.outputFormat },
         { "logicOrgId", static_cast<double>(b.logicOrgId) }, { "presets", presets },
         { "streamCount", b.streamCount }, { "talkChnId", static_cast<double>(b.talkChnId) },
-        { "attribute", b.attribute } };
+        { "attribute", b.attribute }, { "pointState", b.pointState } };
     if (!b.layouts.empty()) {
         QJsonArray layouts;
         for (int l : b.layouts)
@@ -163,6 +163,7 @@ bool ChannelFromJson(const QJsonValue& v, const SiteData& site, long long devId,
     cb.linkChnId = fields.Number(c, "linkChnId", 0, 0, kJsonIdLimit); // checked once every device is read
     cb.nPassengerFlow = fields.Int(c, "passengerFlow", 0);
     cb.partitionFlag = fields.Int(c, "partitionFlag", 0);
+    cb.pointState = fields.Int(c, "pointState", cb.pointState);
     cb.doorState = fields.Int(c, "doorState", DOOR_STATE_CLOSED);
     cb.bellType = fields.Int(c, "bellType", 0);
     cb.interfaceType = fields.Int(c, "interfaceType", 0);
@@ -375,6 +376,7 @@ QByteArray SiteToJson(const SiteData& site)
     GroupCloudToJson(site, root);
     if (!site.camcfg.channels.empty())
         root.insert(QStringLiteral("cameraSettings"), CamCfgToJson(site.camcfg));
+    root.insert(QStringLiteral("alarmLinkage"), AlarmLinkToJson(site.alarmLink));
     root.insert(QStringLiteral("videoWalls"), WallsToJson(site.walls));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -502,6 +504,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     GroupCloudFromJson(root, site, fields);
     if (root.contains(QLatin1String("cameraSettings")))
         CamCfgFromJson(fields.Object(root, "cameraSettings"), site.camcfg, fields);
+    site.alarmLink = AlarmLinkFromJson(root.value(QLatin1String("alarmLinkage")), fields);
     WallsFromJson(fields.Object(root, "videoWalls"), root.contains(QLatin1String("videoWalls")), site, fields);
     site.nextViewId
         = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);

@@ -18,7 +18,7 @@ CDeviceBean ClientCopy(const SimDevice& stored)
 {
     CDeviceBean copy = stored.bean;
     copy.password = stored.clearPassword;
-    copy.deviceCode = std::to_string(copy.id);
+    copy.deviceCode = DeviceCodeOf(copy);
     return copy;
 }
 

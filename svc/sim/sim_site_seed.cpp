@@ -301,12 +301,21 @@ SiteData MakeDemoSite()
     Channels(site, alarmHost, CHANNEL_TYPE_ALARM_POINT, "Zone", 8);
     for (int n : { 1, 2 })
         OfKind(site, alarmHost, CHANNEL_TYPE_ALARM_POINT)[n - 1]->bean.partitionFlag = 1;
+    // Partition 1 armed, 2 disarmed; zones bypassed or not, one in a state of its own.
+    const int hostStates[] = { 0, 1, 2, 3, 3, 2, 3, 7 };
+    int hostState = 0;
+    for (SimChannel* point : OfKind(site, alarmHost, CHANNEL_TYPE_ALARM_POINT))
+        point->bean.pointState = hostStates[hostState++];
     Channels(site, alarmHost, CHANNEL_TYPE_DOOR, "Host Door", 2);
     const long long panel = Device(site,
         { warehouse, "Alarm Panel", DEVICE_KIND_ALARM_PANEL, DEVICE_TYPE_ALARM_PANEL, 0, "192.168.1.81",
             "OAP-2000" });
     Channels(site, panel, CHANNEL_TYPE_ALARM_POINT, "Point", 4);
     OfKind(site, panel, CHANNEL_TYPE_ALARM_POINT).front()->bean.partitionFlag = 1;
+    const int panelStates[] = { 1, 3, 2, 3 };
+    int panelState = 0;
+    for (SimChannel* point : OfKind(site, panel, CHANNEL_TYPE_ALARM_POINT))
+        point->bean.pointState = panelStates[panelState++];
     const long long door = Device(site,
         { mainBuilding, "Door Controller", DEVICE_KIND_DOOR_CONTROL, DEVICE_TYPE_DOOR_CTRL, 0, "192.168.1.80",
             "ODA-4000" });
@@ -377,6 +386,7 @@ SiteData MakeDemoSite()
     site.network = MakeDemoNetwork(site);
     GiveOperatorDemoRights(site);
     SeedDemoAccess(site);
+    SeedDemoAlarmLinks(site);
     SeedDemoWalls(site);
     SeedDemoEmap(site);
     return site;

@@ -290,7 +290,15 @@ private slots:
         latest.Reset();
         latest.show();
         const long long chn = (1LL << 32) | simctl::DeviceIdByName(device.toStdString());
-        Report(latest, { SourcedAlarm(chn, QDateTime::currentDateTime().addSecs(-3600)) });
+        // A recording around the alarm, whatever gaps the generated day has at this hour.
+        const QDateTime when(QDate::currentDate().addDays(-1), QTime(12, 0, 0));
+        CRecordBean record;
+        record.chnId = chn;
+        record.recordSrc = RECORD_SRC_DEVICE;
+        record.beginTime = static_cast<N_TIME_T>(when.toSecsSinceEpoch() - 600);
+        record.endTime = static_cast<N_TIME_T>(when.toSecsSinceEpoch() + 600);
+        QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, when.toSecsSinceEpoch(), { record }), 0);
+        Report(latest, { SourcedAlarm(chn, when) });
         latest.OnRefreshAllDelay();
         latest.GetModel()->openPreviewSlot(0);
         QCOMPARE(latest.GetModel()->GetPreviews().size(), 1);

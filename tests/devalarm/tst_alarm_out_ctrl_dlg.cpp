@@ -79,6 +79,22 @@ private slots:
         QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnClearAll"))->isEnabled());
     }
 
+    // Outputs listed but none online: nothing to send, so "all" is off.
+    void noOnlineOutput()
+    {
+        PopupLog popups;
+        std::vector<CHN_ID> outputs;
+        const CHN_ID camera = CameraWithOutputs(outputs);
+        for (CHN_ID output : outputs)
+            QCOMPARE(simctl::SetChannelStatus(output, SVC_ERR_CHANNEL_OFFLINE), 0);
+        AlarmOutCtrlDlg dlg(camera);
+        QCOMPARE(Table(dlg)->rowCount(), 3);
+        QVERIFY(dlg.OnlineOutputs().empty());
+        QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnTriggerAll"))->isEnabled());
+        QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("btnClearAll"))->isEnabled());
+        QCOMPARE(popups.Count(), 0);
+    }
+
     // The list cannot be read: an empty table, nothing to switch, the failure logged.
     void listUnreadable()
     {
@@ -123,8 +139,19 @@ private slots:
         dlg.show();
         QTest::mouseClick(RowButton(dlg, 1, "Action_Trigger"), Qt::LeftButton);
         QCOMPARE(Status(dlg, 1), QStringLiteral("Triggered"));
+        QVERIFY(RowButton(dlg, 1, "Action_Trigger")->isHidden());
+        QVERIFY(!RowButton(dlg, 1, "Action_Clear")->isHidden());
         QCOMPARE(Status(dlg, 0), QStringLiteral("Cleared"));
         QCOMPARE(popups.First()->strMsg, QStringLiteral("Operation succeeded."));
+        auto state = [&](int n) {
+            std::list<CChannelBean> states;
+            Svc()->GetRelatedChnList(outputs[n], CHANNEL_TYPE_ALARM_OUT, states);
+            return std::next(states.begin(), n)->outputState;
+        };
+        QCOMPARE(state(1), int(ALARM_OUT_TRIGGER));
+        QTest::mouseClick(RowButton(dlg, 1, "Action_Clear"), Qt::LeftButton);
+        QCOMPARE(Status(dlg, 1), QStringLiteral("Cleared"));
+        QCOMPARE(state(1), int(ALARM_OUT_CLEAR));
     }
 
     // One output goes offline after the list was read: the batch names one failure.

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "kit/my_messag_box.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/custom_form.h"
 #include "shell/custom_tab_widget.h"
@@ -59,6 +60,25 @@ inline bool ClickModule(Frame* frame, int button)
         return false;
     QTest::mouseClick(target, Qt::LeftButton);
     return true;
+}
+
+// Starts the client and opens a module's page from the home page; every
+// notification from then on is added to `notes` (cleared first). The page
+// once shown, null otherwise; `frame` is the started window either way.
+template <class Page>
+Page* OpenModulePage(Frame*& frame, int button, int tab, QObject* context, QStringList& notes)
+{
+    frame = StartClient();
+    if (!frame || !ClickModule(frame, button))
+        return nullptr;
+    auto* page = dynamic_cast<Page*>(frame->GetPage(tab));
+    if (!page)
+        return nullptr;
+    notes.clear();
+    PopInfo::GetInstance()->SetStepInterval(1);
+    QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, context,
+        [&notes](PopMsg& msg) { notes << msg.strMsg; });
+    return QTest::qWaitFor([page] { return page->isVisible(); }) ? page : nullptr;
 }
 
 } // namespace e2e

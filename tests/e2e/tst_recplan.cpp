@@ -95,16 +95,8 @@ private:
     // The schedule page, opened from the home page; every notification is noted.
     bool OpenPage()
     {
-        m_pFrame = e2e::StartClient();
-        if (!m_pFrame || !e2e::ClickModule(m_pFrame, PAGE_BTN_RECPLAN))
-            return false;
-        m_pPage = dynamic_cast<RecPlanForm*>(m_pFrame->GetPage(TAB_PAGE_RECPLAN));
-        if (!m_pPage)
-            return false;
-        m_notes.clear();
-        PopInfo::GetInstance()->SetStepInterval(1);
-        connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, [this](PopMsg& msg) { m_notes << msg.strMsg; });
-        return QTest::qWaitFor([this] { return m_pPage->isVisible(); });
+        m_pPage = e2e::OpenModulePage<RecPlanForm>(m_pFrame, PAGE_BTN_RECPLAN, TAB_PAGE_RECPLAN, this, m_notes);
+        return m_pPage != nullptr;
     }
 
     // A click on the camera's node in the page's tree.

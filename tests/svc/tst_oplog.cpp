@@ -540,6 +540,22 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              std::list<long long> ids { 1 };
              return Svc()->AlarmCheck(ids, "");
          } },
+        // Device alarm linkage.
+        { "AlarmSetLink", [](const simctl::OpRuleInfo&) {
+             CAlarmLinkActCfg cfg;
+             return Svc()->AlarmSetLink(Device("NVR Lobby"), "", ALARM_TYPE_DEVICE_ONLINE, "", cfg);
+         } },
+        { "CopyAlarmCfg", [](const simctl::OpRuleInfo&) {
+             CAlarmLinkActCfg cfg;
+             std::list<long long> targets { Device("NVR Lobby") };
+             return Svc()->CopyAlarmCfg(targets, ALARM_TYPE_DEVICE_ONLINE, "", cfg);
+         } },
+        { "DevSetAlarmInputConfig", [](const simctl::OpRuleInfo&) {
+             tagAlarmInputParam input;
+             input.status = 1;
+             input.alarmName = "x";
+             return Svc()->DevSetAlarmInputConfig(Device("NVR Lobby"), input);
+         } },
         // Device management, groups, keyboards and cloud devices.
         { "DevAddElement", [](const simctl::OpRuleInfo&) {
              CDeviceBean dev;

@@ -1,0 +1,80 @@
+// CServiceManager: device alarm linkage, alarm inputs and alarm points.
+#include "service_manager.h"
+
+#include "sim_core.h"
+#include "sim_oprules.h"
+
+using sim::SimCore;
+
+namespace {
+
+sim::SimAlarmLink& Link()
+{
+    return SimCore::Instance().AlarmLink();
+}
+
+sim::AlarmLinkKey Key(long long id, std::string code, int alarmType, std::string input)
+{
+    sim::AlarmLinkKey key;
+    key.id = id;
+    key.code = std::move(code);
+    key.type = alarmType;
+    key.input = std::move(input);
+    return key;
+}
+
+} // namespace
+
+int CServiceManager::AlarmGetLink(long long id, std::string code, int alarmType, std::string input,
+    CAlarmLinkActCfg& out)
+{
+    SIM_ENTER();
+    return Link().GetLink(Key(id, std::move(code), alarmType, std::move(input)), out);
+}
+
+int CServiceManager::AlarmSetLink(long long id, std::string code, int alarmType, std::string input,
+    CAlarmLinkActCfg& cfg)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(id));
+    return simAudit_.Finish(Link().SetLink(Key(id, std::move(code), alarmType, std::move(input)), cfg));
+}
+
+int CServiceManager::CopyAlarmCfg(std::list<long long>& targets, int alarmType, std::string input,
+    CAlarmLinkActCfg& cfg)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Params(std::to_string(targets.size())));
+    return simAudit_.Finish(Link().CopyLink(targets, alarmType, input, cfg));
+}
+
+int CServiceManager::DevGetSwitchInList(long long devId, std::list<CResourceBean>& inputs)
+{
+    SIM_ENTER();
+    return Link().SwitchInputs(devId, inputs);
+}
+
+int CServiceManager::DevGetSwitchOutList(long long devId, std::list<CResourceBean>& outputs)
+{
+    SIM_ENTER();
+    return Link().SwitchOutputs(devId, outputs);
+}
+
+int CServiceManager::DevGetAlarmInputConfig(long long devId, std::list<tagAlarmInputParam>& inputs)
+{
+    SIM_ENTER();
+    return Link().InputSettings(devId, inputs);
+}
+
+int CServiceManager::DevSetAlarmInputConfig(long long devId, tagAlarmInputParam& input)
+{
+    SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::OnResource(devId));
+    return simAudit_.Finish(Link().SetInputSettings(devId, input));
+}
+
+int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& points)
+{
+    SIM_ENTER();
+    return Link().PointCommand(action, points);
+}
