@@ -29,7 +29,7 @@
 #include <functional>
 #include <thread>
 
-#include "../tests/svc/face_test_pictures.h"
+#include "../tests/support/face_fixtures.h"
 #include "bench_util.h"
 #include "face/face_import_dlg.h"
 #include "face/face_live_form.h"
@@ -45,6 +45,14 @@ struct Figures {
     double wall = 0;
     long peakKb = 0;
     qint64 stallMs = 0;
+    // Phases add up: times summed, peaks kept.
+    void Add(const Figures& f)
+    {
+        cpu += f.cpu;
+        wall += f.wall;
+        peakKb = qMax(peakKb, f.peakKb);
+        stallMs = qMax(stallMs, f.stallMs);
+    }
 };
 
 long RssKb()
@@ -172,10 +180,7 @@ void BM_Realtime(benchmark::State& state)
                     [&] { return finished.load(); });
                 feeder.join();
                 QCoreApplication::processEvents();
-                page.cpu += f.cpu;
-                page.wall += f.wall;
-                page.peakKb = qMax(page.peakKb, f.peakKb);
-                page.stallMs = qMax(page.stallMs, f.stallMs);
+                page.Add(f);
             }
             {
                 QListWidget list;
@@ -222,10 +227,7 @@ void BM_Realtime(benchmark::State& state)
                     [&] { return finished.load(); });
                 feeder.join();
                 QCoreApplication::processEvents();
-                base.cpu += f.cpu;
-                base.wall += f.wall;
-                base.peakKb = qMax(base.peakKb, f.peakKb);
-                base.stallMs = qMax(base.stallMs, f.stallMs);
+                base.Add(f);
             }
         }
         Print("realtime page, 1,000/min then 200/s of snapshots and matches", page, base);

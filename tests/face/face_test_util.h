@@ -10,7 +10,7 @@
 
 #include <ctime>
 
-#include "../svc/face_test_pictures.h"
+#include "face_fixtures.h"
 #include "service_manager.h"
 #include "sim_control.h"
 
@@ -55,16 +55,7 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 // A task in force now on the cameras.
 inline CFaceTaskInfo Task(long long libId, int libType, std::list<long long> channels, const std::string& name = "Gate")
 {
-    CFaceTaskInfo t;
-    t.libId = libId;
-    t.libType = libType;
-    t.name = name;
-    t.threshold = 80;
-    t.channels = std::move(channels);
-    const unsigned int now = static_cast<unsigned int>(std::time(nullptr));
-    t.startTime = now - 3600;
-    t.endTime = now + 3600;
-    return t;
+    return facepics::TaskInForce(libId, libType, std::move(channels), name);
 }
 
 inline QStringList Column(QTableWidget* table, int column)

@@ -41,6 +41,16 @@ QList<QPair<QString, QString>> Import(FaceImportDlg& dlg, const QString& csv)
     return failed;
 }
 
+// 400 members sharing one photo: an import that takes a while.
+bool WriteManyRows(const QTemporaryDir& dir)
+{
+    QStringList lines { QString::fromLatin1(kHeader) };
+    for (int n = 1; n <= 400; ++n)
+        lines << Row(QStringLiteral("M%1").arg(n), QStringLiteral("ID%1").arg(n), "p.jpg");
+    return facetest::WriteFile(dir.filePath("p.jpg"), facepics::Jpeg())
+        && facetest::WriteFile(dir.filePath("many.csv"), lines.join('\n').toUtf8());
+}
+
 } // namespace
 
 class TstFaceImport : public QObject {
@@ -228,11 +238,7 @@ private slots:
     {
         QFETCH(int, afterMs);
         QTemporaryDir dir;
-        QVERIFY(facetest::WriteFile(dir.filePath("p.jpg"), facepics::Jpeg()));
-        QStringList lines { QString::fromLatin1(kHeader) };
-        for (int n = 1; n <= 400; ++n)
-            lines << Row(QStringLiteral("M%1").arg(n), QStringLiteral("ID%1").arg(n), "p.jpg");
-        QVERIFY(facetest::WriteFile(dir.filePath("many.csv"), lines.join('\n').toUtf8()));
+        QVERIFY(WriteManyRows(dir));
         const long long lib = simctl::AddFaceLib(FACE_LIB_BLACK, "Many");
         QList<QPair<bool, bool>> refreshes;
         {
@@ -261,11 +267,7 @@ private slots:
     void destroyedWhileImporting()
     {
         QTemporaryDir dir;
-        QVERIFY(facetest::WriteFile(dir.filePath("p.jpg"), facepics::Jpeg()));
-        QStringList lines { QString::fromLatin1(kHeader) };
-        for (int n = 1; n <= 400; ++n)
-            lines << Row(QStringLiteral("M%1").arg(n), QStringLiteral("ID%1").arg(n), "p.jpg");
-        QVERIFY(facetest::WriteFile(dir.filePath("many.csv"), lines.join('\n').toUtf8()));
+        QVERIFY(WriteManyRows(dir));
         const long long lib = simctl::AddFaceLib(FACE_LIB_BLACK, "Gone");
         QList<QPair<bool, bool>> refreshes;
         {

@@ -6,7 +6,7 @@
 
 #include <ctime>
 
-#include "face_test_pictures.h"
+#include "face_fixtures.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
@@ -33,20 +33,6 @@ CFaceInfo Member(const std::string& name, const std::string& idNumber, const QBy
     info.photoData = photo;
     info.customValues[1] = "value one";
     return info;
-}
-
-CFaceTaskInfo Task(long long libId, int libType, std::list<long long> channels, const std::string& name = "Gate")
-{
-    CFaceTaskInfo t;
-    t.libId = libId;
-    t.libType = libType;
-    t.name = name;
-    t.threshold = 80;
-    t.channels = std::move(channels);
-    const unsigned int now = static_cast<unsigned int>(std::time(nullptr));
-    t.startTime = now - 3600;
-    t.endTime = now + 3600;
-    return t;
 }
 
 std::list<CFaceInfo> Page(long long libId, int pageSize, int start, int* total = nullptr)
@@ -290,7 +276,7 @@ private slots:
         const long long lib = simctl::AddFaceLib(FACE_LIB_BLACK, "Used");
         CFaceInfo info = Member("Kept", "ID-1", facepics::Jpeg());
         QCOMPARE(Svc()->FaceImport(lib, info), 0);
-        QVERIFY(simctl::AddFaceTask(Task(lib, FACE_LIB_BLACK, { Camera("Face Gate"), Camera("Face Lobby") })) > 0);
+        QVERIFY(simctl::AddFaceTask(facepics::TaskInForce(lib, FACE_LIB_BLACK, { Camera("Face Gate"), Camera("Face Lobby") })) > 0);
         QVERIFY(Svc()->isFaceLibMonitor(lib) != 0);
         QVERIFY(Svc()->isFaceChnMonitor(Camera("Face Lobby")) != 0);
         QCOMPARE(Svc()->isFaceChnMonitor(Camera("Face Corridor")), 0);
@@ -324,8 +310,8 @@ private slots:
         QFETCH(QString, change);
         QFETCH(int, code);
         const long long black = simctl::AddFaceLib(FACE_LIB_BLACK, "Black");
-        QVERIFY(simctl::AddFaceTask(Task(black, FACE_LIB_BLACK, { Camera("Face Gate") }, "First")) > 0);
-        CFaceTaskInfo t = Task(black, FACE_LIB_BLACK, { Camera("Face Lobby") });
+        QVERIFY(simctl::AddFaceTask(facepics::TaskInForce(black, FACE_LIB_BLACK, { Camera("Face Gate") }, "First")) > 0);
+        CFaceTaskInfo t = facepics::TaskInForce(black, FACE_LIB_BLACK, { Camera("Face Lobby") });
         if (change == "name")
             t.name.clear();
         else if (change == "threshold0")
@@ -356,7 +342,7 @@ private slots:
         std::list<tagEventGroup> groups { EVENT_GROUP_FACE_TASK };
         Svc()->AttachServiceEvent(&obs, groups);
         const long long white = simctl::AddFaceLib(FACE_LIB_WHITE, "White");
-        CFaceTaskInfo t = Task(white, FACE_LIB_WHITE, { Camera("Face Corridor") });
+        CFaceTaskInfo t = facepics::TaskInForce(white, FACE_LIB_WHITE, { Camera("Face Corridor") });
         QCOMPARE(Svc()->FaceAddTaskInfo(t), 0);
         QVERIFY(t.id > (1LL << 32));
         t.enabled = 0;
@@ -420,7 +406,7 @@ private slots:
         QCOMPARE(simctl::AddFaceMembers(lib, 3, "Person"), 3);
         const long long gate = Camera("Face Gate");
         QVERIFY(simctl::RaiseFaceSnapshot(gate) > 0); // no task: a snapshot only
-        QVERIFY(simctl::AddFaceTask(Task(lib, libType, { gate })) > 0);
+        QVERIFY(simctl::AddFaceTask(facepics::TaskInForce(lib, libType, { gate })) > 0);
         const long long alarmId = simctl::RaiseFaceSnapshot(gate, true);
         QVERIFY(alarmId > (1LL << 32));
         QCOMPARE(simctl::RaiseFaceSnapshot(Camera("Bullet Corridor")), -1LL); // no face camera
@@ -476,7 +462,7 @@ private slots:
         CFaceInfo info = Member("Kept", "ID-9", facepics::Png(33, 44));
         info.customValues[3] = "three";
         QCOMPARE(Svc()->FaceImport(lib, info), 0);
-        const long long task = simctl::AddFaceTask(Task(lib, FACE_LIB_WHITE, { Camera("Face Lobby") }));
+        const long long task = simctl::AddFaceTask(facepics::TaskInForce(lib, FACE_LIB_WHITE, { Camera("Face Lobby") }));
         QVERIFY(task > 0);
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);

@@ -1,15 +1,20 @@
 #pragma once
-// Photo files for the face tests: real JPEG and PNG pictures, and the broken
-// kinds an import meets (truncated, text, empty, a PNG that only declares a
-// huge size).
+// Fixtures of the face tests: real JPEG and PNG pictures, the broken kinds
+// an import meets (truncated, text, empty, a PNG that only declares a huge
+// size), and a monitoring task in force now.
 
 #include <algorithm>
+#include <ctime>
+#include <list>
+#include <string>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+
+#include "records_face.h"
 
 namespace facepics {
 
@@ -94,6 +99,22 @@ inline QByteArray JpegOfSize(int size)
     }
     padded.append(jpeg.mid(2));
     return padded;
+}
+
+// A task on the cameras, enabled, from an hour ago to an hour ahead, threshold 80.
+inline CFaceTaskInfo TaskInForce(
+    long long libId, int libType, std::list<long long> channels, const std::string& name = "Gate")
+{
+    CFaceTaskInfo t;
+    t.libId = libId;
+    t.libType = libType;
+    t.name = name;
+    t.threshold = 80;
+    t.channels = std::move(channels);
+    const unsigned int now = static_cast<unsigned int>(std::time(nullptr));
+    t.startTime = now - 3600;
+    t.endTime = now + 3600;
+    return t;
 }
 
 } // namespace facepics
