@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -29,7 +31,6 @@
 #include <functional>
 #include <thread>
 
-#include "../tests/support/face_fixtures.h"
 #include "bench_util.h"
 #include "face/face_import_dlg.h"
 #include "face/face_live_form.h"
@@ -39,6 +40,17 @@
 #include "video/live_video_manager.h"
 
 namespace {
+
+QByteArray Picture(int width, int height, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 90);
+    return bytes;
+}
 
 struct Figures {
     double cpu = 0;
@@ -114,15 +126,15 @@ struct Records {
     CFaceAlarmLogInfo alarm;
     Records()
     {
-        snap.facePicture = facepics::Jpeg(120, 150);
-        snap.snapPicture = facepics::Jpeg(640, 360);
+        snap.facePicture = Picture(120, 150, "JPG");
+        snap.snapPicture = Picture(640, 360, "JPG");
         snap.faceRight = snap.faceBottom = 10000;
         alarm.libType = FACE_LIB_BLACK;
         alarm.similarity = 91;
         alarm.facePicture = snap.facePicture;
         alarm.snapPicture = snap.snapPicture;
         alarm.member.name = "Member";
-        alarm.member.photoData = facepics::Png(120, 150);
+        alarm.member.photoData = Picture(120, 150, "PNG");
     }
 };
 
@@ -242,7 +254,7 @@ void BM_Import(benchmark::State& state)
     QTemporaryDir dir;
     QFile photo(dir.filePath(QStringLiteral("p.jpg")));
     photo.open(QIODevice::WriteOnly);
-    photo.write(facepics::Jpeg());
+    photo.write(Picture(120, 150, "JPG"));
     photo.close();
     QByteArray csv("Name,Gender (0-Male 1-Female),ID No.,Image Path\n");
     for (int n = 0; n < kRows; ++n)
