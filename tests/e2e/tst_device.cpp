@@ -154,7 +154,7 @@ private slots:
         tab->GetModel()->FilterRows(QStringLiteral("Lobby"));
         QMetaObject::invokeMethod(tab, "onEncTableViewHeaderClicked", Q_ARG(int, 0));
         ORVANE_RETURN_IF_FAILED();
-        QCOMPARE(tab->GetModel()->CheckedIds(), QList<qint64>({ DeviceAt("192.168.1.10") }));
+        QCOMPARE(tab->GetModel()->CheckedIds(), QList<qint64>({ DeviceAt("192.168.1.10"), DeviceAt("192.168.1.33") }));
         tab->GetModel()->FilterRows(QString());
         tab->GetModel()->sort(EncodeDevModelEx::ColName, Qt::DescendingOrder);
         QCOMPARE(tab->GetDevices().first().name, std::string("VMS Branch"));
