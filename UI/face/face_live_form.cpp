@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "face/face_black_alarm_record_model.h"
+#include "face/face_live_snap_detail.h"
 #include "face/face_pic_show.h"
 #include "face/face_popups.h"
 #include "face/face_white_alarm_record_model.h"
@@ -139,6 +140,10 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     connect(ui->oGroup, &LiveVideoChnPanel::play_stream, ui->oVideoPlay, &LiveVideoManager::OnPlayStream);
     connect(ui->oGroup, &LiveVideoChnPanel::play_group, ui->oVideoPlay, &LiveVideoManager::OnPlayGroup);
 
+    m_pSnapDetail = new FaceLiveSnapDetail(this);
+    connect(m_pSnapDetail, &FaceLiveSnapDetail::show_pre, this, &FaceLiveForm::OnSnapPreDetailShow);
+    connect(m_pSnapDetail, &FaceLiveSnapDetail::show_next, this, &FaceLiveForm::OnSnapNextDetailShow);
+
     ui->oVideoPlay->SetSelPane(0);
     Svc()->AttachServiceEvent(this, EVENT_GROUP_FACE_ALARM);
 }
@@ -153,6 +158,7 @@ FaceLiveForm::~FaceLiveForm()
     ui->tableViewWhite->setModel(nullptr);
     delete m_pBlackModel;
     delete m_pWhiteModel;
+    delete m_pSnapDetail;
     delete ui;
 }
 
@@ -388,8 +394,44 @@ void FaceLiveForm::OnAlarmNextDetailShow()
 
 void FaceLiveForm::onSnapPicClicked(QListWidgetItem* item)
 {
-    if (!dynamic_cast<CustomListWidgetItem*>(item))
+    auto* snap = dynamic_cast<CustomListWidgetItem*>(item);
+    if (!snap) {
         ORVANE_LOG(4, "pItem is null");
+        return;
+    }
+    // A new snapshot arriving while the dialog runs moves the current item: follow it.
+    const QMetaObject::Connection follow = connect(ui->listWidget, &QListWidget::currentItemChanged, this,
+        &FaceLiveForm::OnSnapItemChanged);
+    m_pSnapDetail->SetSnapInfo(snap->m_record);
+    m_pSnapDetail->exec();
+    disconnect(follow);
+}
+
+void FaceLiveForm::OnSnapItemChanged(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (auto* snap = dynamic_cast<CustomListWidgetItem*>(current))
+        m_pSnapDetail->SetSnapInfo(snap->m_record);
+}
+
+void FaceLiveForm::StepSnapshot(int step)
+{
+    const int n = ui->listWidget->count();
+    if (n == 0)
+        return;
+    const int r = ui->listWidget->currentRow();
+    ui->listWidget->setCurrentRow(((r + step) % n + n) % n);
+    if (auto* snap = dynamic_cast<CustomListWidgetItem*>(ui->listWidget->currentItem()))
+        m_pSnapDetail->SetSnapInfo(snap->m_record);
+}
+
+void FaceLiveForm::OnSnapPreDetailShow()
+{
+    StepSnapshot(1);
+}
+
+void FaceLiveForm::OnSnapNextDetailShow()
+{
+    StepSnapshot(-1);
 }
 
 void FaceLiveForm::on_btnLayout01_clicked()

@@ -22,6 +22,7 @@ class QButtonGroup;
 class QListWidgetItem;
 class PlayingChannelRegistry;
 class FaceBlackAlarmRecordModel;
+class FaceLiveSnapDetail;
 class FaceWhiteAlarmRecordModel;
 
 namespace Ui {
@@ -32,6 +33,8 @@ class FaceLiveForm : public QWidget, public IObserver<CEventBean> {
     Q_OBJECT
 
 public:
+    FaceLiveSnapDetail* SnapDetail() const { return m_pSnapDetail; }
+
     explicit FaceLiveForm(QWidget* parent = nullptr);
     ~FaceLiveForm() override;
 
@@ -76,8 +79,13 @@ private slots:
     void OnAlarmFilter();
     void OnAlarmPreDetailShow();
     void OnAlarmNextDetailShow();
+    void OnSnapItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+    void OnSnapPreDetailShow();
+    void OnSnapNextDetailShow();
 
 private:
+    void StepSnapshot(int step);
+
     void ApplyFilter();
     void SelectFirstOrHideCard(bool black);
 
@@ -89,6 +97,7 @@ private:
     QList<CFaceWhiteAlarmInfo> m_shownWhite;
     FaceBlackAlarmRecordModel* m_pBlackModel = nullptr;
     FaceWhiteAlarmRecordModel* m_pWhiteModel = nullptr;
+    FaceLiveSnapDetail* m_pSnapDetail = nullptr;
     int m_nAlarmTable = 0;
     int m_nAlarmFilter = 0;
     QList<CHN_ID> m_currentCameras;

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "face/face_live_snap_detail.h"
+#include "face/facelive_recorddetail.h"
+
 #include "ui_face_pic_show.h"
 
 namespace {
@@ -24,6 +27,12 @@ FacePicShow::FacePicShow(QWidget* parent)
     m_pSimilar->hide();
     ui->frame->setObjectName(QStringLiteral("PanelBackground8_1"));
     ui->btnAlarmDetail->setObjectName(QStringLiteral("ShowDetail"));
+    m_pSnapDetail = new FaceLiveSnapDetail(this);
+    m_pRecordDetail = new FaceLiveRecordDetail(this);
+    connect(m_pSnapDetail, &FaceLiveSnapDetail::show_pre, this, &FacePicShow::show_pre);
+    connect(m_pSnapDetail, &FaceLiveSnapDetail::show_next, this, &FacePicShow::show_next);
+    connect(m_pRecordDetail, &FaceLiveRecordDetail::show_pre, this, &FacePicShow::show_pre);
+    connect(m_pRecordDetail, &FaceLiveRecordDetail::show_next, this, &FacePicShow::show_next);
 }
 
 FacePicShow::~FacePicShow()
@@ -85,4 +94,44 @@ void FacePicShow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_pSimilar->isHidden())
         PlaceSimilarity();
+}
+
+CFaceSnapLogInfo FacePicShow::SnapOf(const CFaceAlarmLogInfo& alarm)
+{
+    CFaceSnapLogInfo snap;
+    snap.id = alarm.id;
+    snap.time = alarm.time;
+    snap.cameraName = alarm.cameraName;
+    snap.snapFileName = alarm.snapFileName;
+    snap.snapPicture = alarm.snapPicture;
+    snap.faceFileName = alarm.faceFileName;
+    snap.facePicture = alarm.facePicture;
+    snap.faceLeft = alarm.faceLeft;
+    snap.faceTop = alarm.faceTop;
+    snap.faceRight = alarm.faceRight;
+    snap.faceBottom = alarm.faceBottom;
+    return snap;
+}
+
+void FacePicShow::on_btnAlarmDetail_clicked()
+{
+    // Refilled from the page's stepping only while a dialog runs.
+    const QMetaObject::Connection refresh = connect(this, &FacePicShow::refreshDetail, this,
+        &FacePicShow::OnRefreshDetail);
+    if (m_alarm.libType == FACE_LIB_WHITE) {
+        m_pSnapDetail->SetSnapInfo(SnapOf(m_alarm));
+        m_pSnapDetail->exec();
+    } else if (m_alarm.libType == FACE_LIB_BLACK) {
+        m_pRecordDetail->SetAlarmInfo(m_alarm);
+        m_pRecordDetail->exec();
+    }
+    disconnect(refresh);
+}
+
+void FacePicShow::OnRefreshDetail()
+{
+    if (m_alarm.libType == FACE_LIB_WHITE)
+        m_pSnapDetail->SetSnapInfo(SnapOf(m_alarm));
+    else if (m_alarm.libType == FACE_LIB_BLACK)
+        m_pRecordDetail->SetAlarmInfo(m_alarm);
 }

@@ -7,6 +7,8 @@
 
 #include "records_face.h"
 
+class FaceLiveRecordDetail;
+class FaceLiveSnapDetail;
 class QLabel;
 
 namespace Ui {
@@ -23,6 +25,11 @@ public:
     void SetAlarmInfo(const CFaceAlarmLogInfo& alarm);
     const CFaceAlarmLogInfo& GetAlarmInfo() const { return m_alarm; }
     QLabel* SimilarLabel() const { return m_pSimilar; }
+    FaceLiveSnapDetail* SnapDetail() const { return m_pSnapDetail; }
+    FaceLiveRecordDetail* RecordDetail() const { return m_pRecordDetail; }
+
+    // The snapshot part of an alarm, for the snapshot dialog.
+    static CFaceSnapLogInfo SnapOf(const CFaceAlarmLogInfo& alarm);
 
     // The face of a snapshot: its cut-out, else the face box of its scene, else null.
     static QPixmap FacePixmap(const QByteArray& face, const QByteArray& scene, int left, int top, int right,
@@ -36,10 +43,16 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    void on_btnAlarmDetail_clicked();
+    void OnRefreshDetail();
+
 private:
     void PlaceSimilarity();
 
     Ui::FacePicShow* ui;
     QLabel* m_pSimilar = nullptr;
     CFaceAlarmLogInfo m_alarm;
+    FaceLiveSnapDetail* m_pSnapDetail = nullptr;
+    FaceLiveRecordDetail* m_pRecordDetail = nullptr;
 };
