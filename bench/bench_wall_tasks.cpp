@@ -21,6 +21,8 @@
 #include <map>
 
 #include "bench_ratio.h"
+#include "bench_site.h"
+#include "bench_wall_fixture.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "sim_control.h"
@@ -184,26 +186,13 @@ BENCHMARK(BM_PlainGridStartStopAll)->Unit(benchmark::kMillisecond)->Iterations(1
 int main(int argc, char** argv)
 {
     QTemporaryDir dataDir;
-    qputenv("ORVANE_DATA_DIR", dataDir.path().toUtf8() + "/");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsite::PrepareEnvironment(dataDir);
     QApplication app(argc, argv);
-    InitKitResources();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != SVC_OK || svc->SessionLogin("admin", "Orvane#2026", 0) != SVC_OK) {
-        std::fprintf(stderr, "service start or login failed\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
-    CADUCapability cap;
-    cap.windowLimit = 1024;
-    cap.openMode = 3;
-    cap.overlap = 1;
-    cap.freeWindow = 1;
-    cap.splitMode = 2;
-    g_wall = simctl::AddWallWithDecoder("Fixture", VIDEO_WALL_TYPE_QV, 8, 8, cap);
+    CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(g_wall, wall);
+    g_wall = benchwall::AddFixtureWall(8, 8, wall);
     const long long nvr = simctl::DeviceIdByName("NVR Lobby");
     std::vector<CVideoWallSceneWndBean> windows(kWindows);
     for (int i = 0; i < kWindows; ++i) {

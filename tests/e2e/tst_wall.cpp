@@ -444,7 +444,17 @@ private slots:
         DropNode(pane, TREE_NODE_SEQUENCE, tours.front().id);
         QTRY_COMPARE(DeviceWindow(QvWall(), id).seqId, tours.front().id);
         QTRY_VERIFY(qv->FindScreen(id) && qv->FindScreen(id)->Record().seqId == tours.front().id);
+        // The tour's cameras as the device plays them: the first and third sub-windows.
+        for (const int index : { 0, 2 }) {
+            CVideoWallLiveParam live;
+            live.wallId = QvWall();
+            live.wndId = id;
+            live.subWndIndex = index;
+            live.chnId = Chn("NVR Lobby", index + 1);
+            QCOMPARE(Svc()->VideoWallRealPlay(live), 0);
+        }
         pane = qv->FindScreen(id)->GetPanes().at(0);
+        QTRY_VERIFY(pane->GetSubWndInfo().chnId > 0);
         ModalScript script;
         QStringList items;
         QStringList splitIds;
@@ -455,16 +465,16 @@ private slots:
             QVERIFY(!combo->isHidden());
             for (int i = 0; i < combo->count(); ++i)
                 items << combo->itemText(i);
-            for (int i : { 3, 1 }) {
+            for (int i : { 2, 1 }) {
                 combo->setCurrentIndex(i);
-                splitIds << dialog->Value("labSplitId")->text();
+                splitIds << dialog->Value("labSplitId")->text() + QLatin1Char(' ') + dialog->Value("labStatus")->text();
             }
             dialog->reject();
         });
         QVERIFY(TriggerPaneMenu(pane, QStringLiteral("Window Info")));
         QCOMPARE(script.Pending(), 0);
         QCOMPARE(items, (QStringList { "1", "2", "3", "4" }));
-        QCOMPARE(splitIds, (QStringList { "4", "2" }));
+        QCOMPARE(splitIds, (QStringList { "3 Established", "2 No Stream" }));
     }
 
     void previewAndWindowInfoFromThePane()
