@@ -936,6 +936,61 @@ public:
     // the organisations below it, bit 2 names a logical group (whose ids are
     // numbered apart from the organisations').
     int GroupGetCameraList(long long orgId, std::list<CCameraBean>& cameras, int flag);
+    // ---- Face libraries and monitoring (records_face.h) ----
+    // Adds the attributes (ids 1 to FACE_CUSTOM_PROPERTY_COUNT) the site lacks;
+    // stored ones keep their names and flags.
+    int InitCustomProperty(std::list<CCustomProperty>& properties);
+    int GetAllCustomProperty(std::list<CCustomProperty>& properties); // by id
+    int FaceGetPropertyInfo(long long id, CCustomProperty& property);
+    // Name (1 to 20 characters) and flag; EVENT_FACE_PROPERTY_CHANGED.
+    int FaceEditProperty(const CCustomProperty& property);
+    // Libraries of a type in the order added. Names are unique per type
+    // (SVC_ERR_NAME_EXISTS); one a task uses cannot be deleted
+    // (SVC_ERR_FACE_LIB_IN_USE). Changes raise EVENT_FACE_LIB_CHANGED.
+    int FaceGetLib(int type, std::list<CFaceLibInfo>& libs);
+    int FaceGetLibInfo(long long id, CFaceLibInfo& lib);
+    int FaceAddLib(CFaceLibInfo& lib); // fills id
+    int FaceEditLib(const CFaceLibInfo& lib); // the name
+    int FaceDeleteLib(long long id); // with its members
+    // Non-zero when an enabled or disabled monitoring task uses the library / camera.
+    int isFaceLibMonitor(long long libId);
+    int isFaceChnMonitor(long long chnId);
+    // A page of a library's members in the order added, photos included, and
+    // their number. An unknown library (-1 included) gives an empty page.
+    int FaceQueryLib(long long libId, const CFaceMemberQueryCond& cond, int& total, std::list<CFaceInfo>& members);
+    // Members of a library a task uses are read-only (SVC_ERR_FACE_LIB_IN_USE).
+    // Edit keeps the stored photo; EVENT_FACE_MEMBER_CHANGED after each change.
+    int FaceEditInfo(long long libId, const CFaceInfo& info);
+    // Checks info.photoData before an import: a JPEG or PNG whose size, read
+    // before decoding, is within FACE_MAX_PHOTO_SIDE and whose bytes are within
+    // FACE_MAX_PHOTO_BYTES (SVC_ERR_IMAGE_TOO_LARGE), and that decodes
+    // (SVC_ERR_IMAGE_UNREADABLE).
+    int FaceProcessPic(CFaceInfo& info);
+    // Adds a member (name and ID number required, ID number unique in the
+    // library: SVC_ERR_FACE_ID_EMPTY, SVC_ERR_FACE_ID_EXISTS); fills info.id.
+    int FaceImport(long long libId, CFaceInfo& info);
+    // Each entry answered in its result.
+    int FaceDelete(long long libId, std::list<CBatchTaskResult>& members);
+    // Monitoring tasks of a library type in the order added; every change
+    // raises EVENT_FACE_TASK_CHANGED. Add and modify check the name (1 to 20
+    // characters), the threshold (1 to 100), the period (end after start), the
+    // library (of the task's type) and the cameras (at least one video
+    // channel, none in another task: SVC_ERR_FACE_CAMERA_IN_USE).
+    int FaceGetTaskList(int libType, std::list<CFaceTaskInfo>& tasks);
+    int FaceGetTaskInfo(long long id, CFaceTaskInfo& task);
+    int FaceAddTaskInfo(CFaceTaskInfo& task); // fills id
+    int FaceModifyTaskInfo(const CFaceTaskInfo& task);
+    int FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& tasks);
+    // Events of a channel for a pane: a subscribed face channel raises
+    // EVENT_FACE_SNAP and, under an enabled task in its period, EVENT_FACE_ALARM.
+    // Subscribe and unsubscribe answer non-zero when the subscribed channels
+    // changed (a channel gained or lost its last pane), 0 otherwise.
+    int SmartSubscribe(tagSmartSubscribeInfo kind, long long chnId, N_HWND hwnd);
+    int SmartUnsubscribe(tagSmartSubscribeInfo kind, N_HWND hwnd);
+    int SmartSubscribeGetList(tagSmartSubscribeInfo kind, std::list<long long>& chnIds); // ascending
+    int SmartSubscribeClear();
+    // A stored alarm record of the type, complete.
+    int FaceGetAlarmDetial(long long id, tagFaceLibType type, CFaceAlarmLogInfo& alarm);
     // One observer on several groups.
     int AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
     int DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);

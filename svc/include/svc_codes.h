@@ -226,3 +226,25 @@ constexpr int SVC_ERR_EMAP_NAME_EXISTS = 2028; // a sibling map has the name
 constexpr int SVC_ERR_IMAGE_TOO_LARGE = 2097; // a picture file or its dimensions beyond the bound
 constexpr int SVC_ERR_FILE_MISSING = 5009;
 constexpr int SVC_ERR_IMAGE_UNREADABLE = 5028; // a picture that does not decode
+// Face libraries (EVENT_GROUP_FACE_LIB), alarms (EVENT_GROUP_FACE_ALARM) and
+// monitoring tasks (EVENT_GROUP_FACE_TASK).
+// lParam[0] the library, lParam[1] FACE_CHANGE_...
+constexpr int EVENT_FACE_LIB_CHANGED = 79;
+constexpr int EVENT_FACE_PROPERTY_CHANGED = 80;
+// lParam[0] const std::list<long long>* (the libraries whose members changed), lParam[1] 1.
+constexpr int EVENT_FACE_MEMBER_CHANGED = 81;
+constexpr int EVENT_FACE_TASK_CHANGED = 82;
+// lParam[0] const CFaceSnapLogInfo* / const CFaceAlarmLogInfo*, valid during the call.
+constexpr int EVENT_FACE_SNAP = 83;
+constexpr int EVENT_FACE_ALARM = 84;
+constexpr int FACE_CHANGE_ADDED = 0;
+constexpr int FACE_CHANGE_REMOVED = 1;
+constexpr int FACE_CHANGE_MODIFIED = 2;
+constexpr int SVC_ERR_FACE_NO_MEMBER = 2099;
+constexpr int SVC_ERR_FACE_LIB_LIMIT = 2100;
+constexpr int SVC_ERR_FACE_TASK_LIMIT = 2101;
+constexpr int SVC_ERR_FACE_MEMBER_LIMIT = 2102;
+constexpr int SVC_ERR_FACE_ID_EMPTY = 2103;
+constexpr int SVC_ERR_FACE_ID_EXISTS = 2104;
+constexpr int SVC_ERR_FACE_LIB_IN_USE = 2106;
+constexpr int SVC_ERR_FACE_CAMERA_IN_USE = 2107;

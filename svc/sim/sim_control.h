@@ -15,6 +15,7 @@
 #include "records_alarm.h"
 #include "records_device.h"
 #include "records_emap.h"
+#include "records_face.h"
 #include "records_devmgmt.h"
 #include "records_download.h"
 #include "records_event.h"
@@ -447,5 +448,31 @@ SIMCTL_EXPORT int SetEmapNextIds(long long elementId, long long pictureId);
 // announced); each point's id is written back (-1 for one refused). The
 // number added.
 SIMCTL_EXPORT int AddEmapElements(std::vector<CEmapPointBean>& points);
+
+// Face libraries and monitoring (sim_control_face.cpp). Changes raise the
+// events the service's own operations raise.
+// No libraries, no tasks, the five default attributes.
+SIMCTL_EXPORT int ClearFace();
+// A library; its id or < 0 (a taken name).
+SIMCTL_EXPORT long long AddFaceLib(int type, const std::string& name);
+// `count` members named "<prefix> <n>" with ID numbers "<prefix>-<n>" and
+// drawn portraits, in one step; the number added.
+SIMCTL_EXPORT int AddFaceMembers(long long libId, int count, const std::string& prefix);
+SIMCTL_EXPORT int RemoveFaceLib(long long libId); // also one in use, with its tasks
+SIMCTL_EXPORT int RenameFaceLib(long long libId, const std::string& name);
+// A task as FaceAddTaskInfo checks it; its id or < 0.
+SIMCTL_EXPORT long long AddFaceTask(const CFaceTaskInfo& task);
+// Members of a library (ids in order).
+SIMCTL_EXPORT std::vector<long long> FaceMemberIds(long long libId);
+// Snapshots per subscribed face channel a minute (0 stops them; off in tests
+// until set) and the share matched, in percent, under a task in force.
+SIMCTL_EXPORT void SetFaceEventRate(int perMinute);
+SIMCTL_EXPORT void SetFaceMatchShare(int percent);
+// One snapshot now (see SimFace::RaiseSnapshot); its record id or < 0.
+SIMCTL_EXPORT long long RaiseFaceSnapshot(long long chnId, bool forceMatch = false);
+// An alarm of a member of the library with that similarity; its record id or < 0.
+SIMCTL_EXPORT long long RaiseFaceAlarm(long long chnId, long long libId, long long memberId, int similarity);
+SIMCTL_EXPORT int FaceSubscriptionCount(); // panes, every kind
+SIMCTL_EXPORT long long FaceSnapshotsMade();
 
 } // namespace simctl

@@ -78,6 +78,10 @@ SimCore::SimCore()
     , m_passenger(m_site)
     , m_alarmLink(m_site)
     , m_emap(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
+    , m_face(m_site,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          })
     , m_activity(m_site)
 {
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
@@ -155,6 +159,7 @@ void SimCore::StopWorkers()
     m_recplanCopies.Stop();
     m_devMgmt.Stop();
     m_emap.Stop();
+    m_face.Stop();
     m_events.Stop();
     m_video.Reset();
     m_ptzRoutes.Reset();
@@ -210,6 +215,7 @@ int SimCore::Reset()
     m_passenger.Reset();
     PinClock(0);
     m_emap.Reset();
+    m_face.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;

@@ -15,6 +15,7 @@
 #include "sim_devmgmt.h"
 #include "sim_downloads.h"
 #include "sim_emap_runtime.h"
+#include "sim_face_runtime.h"
 #include "sim_oplog.h"
 #include "sim_passenger.h"
 #include "sim_ptzroute.h"
@@ -51,6 +52,7 @@ public:
     SimPassengerSearches& Passenger() { return m_passenger; }
     SimAlarmLink& AlarmLink() { return m_alarmLink; }
     SimEmap& Emap() { return m_emap; }
+    SimFace& Face() { return m_face; }
 
     int Startup();
     int Cleanup();
@@ -92,6 +94,7 @@ private:
     SimPassengerSearches m_passenger;
     SimAlarmLink m_alarmLink;
     SimEmap m_emap;
+    SimFace m_face;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -369,6 +369,24 @@ SiteData MakeDemoSite()
     Channels(site, sharedCam, CHANNEL_TYPE_VIDEO, "Street", 1);
     Presets(Last(site, sharedCam), { "Crossing", "Shop Front" });
 
+    // Further face cameras, the last one for the realtime view only.
+    struct FaceCam {
+        long long org;
+        const char* name;
+        const char* ip;
+        int caps;
+    };
+    const FaceCam faceCams[] = { { lobby, "Face Lobby", "192.168.1.33", 4 | 8 },
+        { floor2, "Face Corridor", "192.168.1.34", 4 | 8 }, { parking, "Face Parking Exit", "192.168.1.35", 4 | 8 },
+        { floor2, "Face Reception", "192.168.1.36", 8 } };
+    for (const FaceCam& cam : faceCams) {
+        const long long id = Device(site, { cam.org, cam.name, encoding, DEVICE_TYPE_IPC, 0, cam.ip, "OIP-FR20" });
+        site.FindDevice(id)->bean.faceCaps = cam.caps;
+        Channels(site, id, CHANNEL_TYPE_VIDEO, cam.name, 1);
+    }
+    SeedDemoFace(site.face);
+    SeedDemoFaceTask(site, CChannelBean::MakeId(face, 1));
+
     // Logical groups: a few cameras placed, the rest in the default group.
     for (long long devId : { dome, face, counter })
         site.FindDevice(devId)->channels.front().bean.logicOrgId = entrances;

@@ -13,6 +13,7 @@
 #include "sim_alarm_link.h"
 #include "sim_camcfg.h"
 #include "sim_emap.h"
+#include "sim_face.h"
 #include "sim_cloud_devices.h"
 #include "sim_netkb.h"
 #include "sim_recplan.h"
@@ -124,6 +125,7 @@ struct SiteData {
     AlarmLinkData alarmLink; // device alarm linkages, alarm input settings
     WallsData walls; // defined video walls with their current scenes
     EmapData emap; // maps, hot zones, hot spots and map pictures
+    FaceData face; // face libraries, custom attributes, monitoring tasks
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

@@ -149,12 +149,12 @@ private slots:
         QCOMPARE(page->GetKindList()->count(), 4); // the branding offers cloud devices and keyboards
         DevEncode* tab = page->GetEncodeTab();
         QVERIFY(tab->isVisible());
-        QCOMPARE(tab->GetDevices().size(), 12);
+        QCOMPARE(tab->GetDevices().size(), 16);
         // Filter, sort, check all.
         tab->GetModel()->FilterRows(QStringLiteral("Lobby"));
         QMetaObject::invokeMethod(tab, "onEncTableViewHeaderClicked", Q_ARG(int, 0));
         ORVANE_RETURN_IF_FAILED();
-        QCOMPARE(tab->GetModel()->CheckedIds(), QList<qint64>({ DeviceAt("192.168.1.10") }));
+        QCOMPARE(tab->GetModel()->CheckedIds(), QList<qint64>({ DeviceAt("192.168.1.10"), DeviceAt("192.168.1.33") }));
         tab->GetModel()->FilterRows(QString());
         tab->GetModel()->sort(EncodeDevModelEx::ColName, Qt::DescendingOrder);
         QCOMPARE(tab->GetDevices().first().name, std::string("VMS Branch"));

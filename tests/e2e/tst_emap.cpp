@@ -237,7 +237,7 @@ private slots:
         }
         DropFromTree(page, floor2, TREE_NODE_ORG, QPointF(-200, 100));
         ORVANE_RETURN_IF_FAILED();
-        QTRY_COMPARE(canvas->Items().size(), 4);
+        QTRY_COMPARE(canvas->Items().size(), 6);
         CEmapBean map;
         QCOMPARE(Svc()->EmapGetElement(root, map), 0);
         // Floor 2's two cameras, 50 apart on the row of the drop.
@@ -247,7 +247,7 @@ private slots:
             if (p.y == row)
                 xs << p.x;
         }
-        QCOMPARE(xs.size(), 2);
+        QCOMPARE(xs.size(), 4);
         QCOMPARE(xs[1] - xs[0], 50);
         QVERIFY(qAbs(row - 100) <= 1);
 
@@ -255,7 +255,7 @@ private slots:
         modals.Then(MakeMap(QStringLiteral("Annex"), QStringLiteral("annex")));
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnAddArea")), Qt::LeftButton);
         ORVANE_RETURN_IF_FAILED();
-        QTRY_COMPARE(canvas->Items().size(), 5);
+        QTRY_COMPARE(canvas->Items().size(), 7);
 
         // Drag the camera, zoom, scroll.
         MapGraphicsItem* cam = nullptr;
@@ -300,7 +300,7 @@ private slots:
         QTRY_COMPARE(canvas->ZoomValue(), zoom);
         QCOMPARE(canvas->horizontalScrollBar()->value(), h);
         QCOMPARE(canvas->verticalScrollBar()->value(), v);
-        QCOMPARE(canvas->Items().size(), 5);
+        QCOMPARE(canvas->Items().size(), 7);
         for (MapGraphicsItem* item : canvas->Items()) {
             QCOMPARE(QPointF(item->point.x, item->point.y), positions.value(item->point.id));
             QCOMPARE(QPointF(static_cast<int>(item->pos().x()), static_cast<int>(item->pos().y())),

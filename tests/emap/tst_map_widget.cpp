@@ -224,7 +224,7 @@ private slots:
                 if (p.y == 100)
                     xs << p.x;
             }
-            QCOMPARE(xs.size(), group ? 3 : 2);
+            QCOMPARE(xs.size(), group ? 3 : 4); // Floor 2: two cameras and two face cameras
             QCOMPARE(xs.first(), static_cast<int>(x));
             for (int i = 1; i < xs.size(); ++i)
                 QCOMPARE(xs[i] - xs[i - 1], right ? -50 : 50);

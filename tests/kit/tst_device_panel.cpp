@@ -180,14 +180,14 @@ void TstDevicePanel::countsInNames_data()
                                              << "Wall Controller(16/16)";
     QTest::newRow("one offline door") << "Door Controller"
                                       << "Door Controller(7/8)";
-    QTest::newRow("organisation") << "Lobby" << "Lobby(24/27)";
+    QTest::newRow("organisation") << "Lobby" << "Lobby(25/28)";
     QTest::newRow("devices without node count") << "Floor 2"
-                                                << "Floor 2(3/5)";
+                                                << "Floor 2(5/7)";
     QTest::newRow("nested organisation") << "Main Building"
-                                         << "Main Building(82/89)";
+                                         << "Main Building(85/92)";
     QTest::newRow("cloud") << "Cloud" << "Cloud(9/10)";
     QTest::newRow("root") << "root"
-                          << "root(111/134)";
+                          << "root(115/138)";
 }
 
 void TstDevicePanel::countsInNames()
@@ -348,7 +348,7 @@ void TstDevicePanel::statusChangeRebuildsAfterDelay()
 
     QCOMPARE(Node(model, QStringLiteral("Lobby Cam 01"))->icon, QStringLiteral(":/pic/tree_node/chn_video_offline.png"));
     QCOMPARE(Node(model, QStringLiteral("NVR Lobby"))->bean.name, QStringLiteral("NVR Lobby(19/23)"));
-    QCOMPARE(Node(model, QStringLiteral("Lobby"))->bean.name, QStringLiteral("Lobby(23/27)"));
+    QCOMPARE(Node(model, QStringLiteral("Lobby"))->bean.name, QStringLiteral("Lobby(24/28)"));
     QCOMPARE(Node(model, QStringLiteral("VMS Branch"))->icon, QStringLiteral(":/pic/tree_node/dev_vms.png"));
 }
 
@@ -480,7 +480,7 @@ void TstDevicePanel::keywordKeepsAncestorsAndDescendants()
     QVERIFY(!Shown(panel, Node(model, QStringLiteral("Lobby"))));
 
     // The counts are part of the names.
-    ORVANE_CHECKED(TypeKeyword(panel, QStringLiteral("(24/27)")));
+    ORVANE_CHECKED(TypeKeyword(panel, QStringLiteral("(25/28)")));
     QVERIFY(Shown(panel, Node(model, QStringLiteral("Lobby"))));
     QVERIFY(!Shown(panel, Node(model, QStringLiteral("Floor 2"))));
 }

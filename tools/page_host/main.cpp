@@ -4,7 +4,11 @@
 // run them: InitPage after the login, OnPageShown when the window shows it.
 //
 //   page_host --page <key> [--user <name> --password <password>] [--tab <n>]
-//             [--size <w>x<h>] [--quit-after <ms>]
+//             [--size <w>x<h>] [--quit-after <ms>] [--add-tab <object>]... [--show <object>]...
+//
+// --add-tab puts a page's child that it offers as no tab (by object name)
+// into its tab widget and brings it to the front; --show shows a child the
+// page keeps hidden.
 //   page_host --list
 //
 // Without ORVANE_DATA_DIR the site lives in a temporary folder, so each run
@@ -14,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
@@ -44,7 +49,11 @@ int main(int argc, char* argv[])
         QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"), QStringLiteral("1600x900"));
     const QCommandLineOption quitAfter(
         QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
-    parser.addOptions({ page, list, user, password, tab, size, quitAfter });
+    const QCommandLineOption addTab(QStringLiteral("add-tab"),
+        QStringLiteral("Offer the page's child <object> as a tab and show it."), QStringLiteral("object"));
+    const QCommandLineOption showChild(
+        QStringLiteral("show"), QStringLiteral("Show the page's hidden child <object>."), QStringLiteral("object"));
+    parser.addOptions({ page, list, user, password, tab, size, quitAfter, addTab, showChild });
     parser.process(app);
 
     if (parser.isSet(list)) {
@@ -80,6 +89,23 @@ int main(int argc, char* argv[])
         host.resize(wh.value(0).toInt() > 0 ? wh.value(0).toInt() : 1600, wh.value(1).toInt() > 0 ? wh.value(1).toInt() : 900);
         host.OnLogin();
         host.show();
+        for (const QString& name : parser.values(addTab)) {
+            auto* tabs = host.GetPage()->findChild<QTabWidget*>();
+            auto* child = host.GetPage()->findChild<QWidget*>(name);
+            if (!tabs || !child) {
+                std::fprintf(stderr, "no child \"%s\" to offer as a tab\n", qPrintable(name));
+                continue;
+            }
+            tabs->addTab(child, name);
+            child->show();
+            tabs->setCurrentWidget(child);
+        }
+        for (const QString& name : parser.values(showChild)) {
+            if (auto* child = host.GetPage()->findChild<QWidget*>(name))
+                child->show();
+            else
+                std::fprintf(stderr, "no child \"%s\" to show\n", qPrintable(name));
+        }
         if (parser.isSet(tab)) {
             if (auto* tabs = host.GetPage()->findChild<QTabWidget*>())
                 tabs->setCurrentIndex(parser.value(tab).toInt());

@@ -1,0 +1,16 @@
+#include "face/face_pic_view.h"
+
+#include "emap/map_scene.h"
+
+FacePicView::FacePicView(QWidget* parent)
+    : QGraphicsView(parent)
+    , m_pScene(new MapScene)
+{
+    setScene(m_pScene);
+}
+
+FacePicView::~FacePicView()
+{
+    setScene(nullptr);
+    delete m_pScene;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The realtime whitelist alarm table: single selection; the row that
+// becomes current is reported for the comparison card.
+
+#include "kit/table_view_ex.h"
+
+class FaceWhiteAlarmRecordEx : public TableViewEx {
+    Q_OBJECT
+
+public:
+    explicit FaceWhiteAlarmRecordEx(QWidget* parent = nullptr);
+
+signals:
+    void rowSelectChanged(int row);
+
+protected:
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+};
