@@ -2098,6 +2098,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation>统计时间</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
     <name>CShowPictureWidget</name>
     <message>
         <source>The picture cannot be read.</source>
@@ -2658,6 +2681,21 @@
     <message>
         <source>The Common area is full.</source>
         <translation>常用区域已满。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>People</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation>进入总人数：%1</translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation>离开总人数：%1</translation>
     </message>
 </context>
 <context>
@@ -6589,8 +6627,160 @@
 <context>
     <name>PassengerForm</name>
     <message>
-        <source>People Counting</source>
-        <translation>客流统计</translation>
+        <source>Realtime Statistics</source>
+        <translation>实时统计</translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation>报表统计</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Auto refresh frequency</source>
+        <translation>自动刷新频率</translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation>滞留人数</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation>统计类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation>切换为折线图</translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation>切换为柱状图</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation>按分钟</translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed to export people counting statistics.</source>
+        <translation>客流统计导出失败。</translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation>客流统计导出成功。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,7 @@ const std::vector<OpRule>& OpRules()
         { "AvSearchRecord", RECORD_SRC_LOCAL, kIfLoggedIn, PERMISSION_ID_LOCAL_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvSearchRecord", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvSmartRecordSearch", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvSearchPassengerFlow", kAnySelector, kIfLoggedIn, PERMISSION_ID_PEOPLE_COUNTING, kNone, kNotLogged, 0, 0 },
         { "AvRecordPlay", RECORD_SRC_LOCAL, kIfLoggedIn, PERMISSION_ID_LOCAL_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvRecordPlay", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvPlayTransByTime", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },

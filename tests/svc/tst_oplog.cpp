@@ -785,6 +785,16 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              std::list<CBatchTaskResult> pics { CBatchTaskResult(1, 0) };
              return Svc()->PicDelElements(pics);
          } },
+        { "AvSearchPassengerFlow", [](const simctl::OpRuleInfo&) {
+             CTrafficStatisticsCond cond;
+             cond.oChnList.push_back(LobbyCamera(1));
+             cond.nStatType = 2;
+             cond.nTimeUnit = TRAFFIC_UNIT_HOUR;
+             cond.nBeginTime = 1775772000; // two hours
+             cond.nEndTime = cond.nBeginTime + 7200;
+             long long handle = 0;
+             return Svc()->AvSearchPassengerFlow(cond, handle);
+         } },
     };
     (void)scratch;
     // The caller holds nothing the table asks for; a window shows a camera

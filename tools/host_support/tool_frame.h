@@ -16,12 +16,21 @@
 
 namespace toolapp {
 
-// The main window shown after logging in as the demo's administrator.
-inline Frame* StartLoggedIn()
+// The service started and the demo's administrator logged in; false, said on
+// stderr, when either failed.
+inline bool StartAndLogin()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->StartupService();
-    svc->SessionLogin("admin", "Orvane#2026", 0);
+    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
+        std::fprintf(stderr, "the service did not start or the login failed\n");
+        return false;
+    }
+    return true;
+}
+
+// The main window of the session logged in, shown and settled.
+inline Frame* ShowMainWindow()
+{
     auto* frame = new Frame;
     frame->InitShow();
     frame->show();
@@ -29,6 +38,13 @@ inline Frame* StartLoggedIn()
         std::fprintf(stderr, "main window not shown\n");
     QTest::qWait(500);
     return frame;
+}
+
+// The main window shown after logging in as the demo's administrator.
+inline Frame* StartLoggedIn()
+{
+    StartAndLogin();
+    return ShowMainWindow();
 }
 
 // The main window gone, the session closed and the service stopped.
