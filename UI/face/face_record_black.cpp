@@ -106,10 +106,12 @@ void FaceRecordBlack::ShowRecords()
 {
     FillGrid(kColumns, [this](const CFaceAlarmLogInfo& record) {
         auto* tile = new FaceShowPictrueWdt(record.id, false, ui->tableWidget);
+        tile->SetPictureSize(kPicWidth, kPicHeight);
         const QPixmap face = facerecpic::FaceOf(record).scaled(
             kPicWidth, kPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         tile->SetContent({ face, CaptionedPhoto(record) },
             { Utf8(record.member.idNumber), Utf8(CCommonUtil::GetLocalTimeString(record.time)) });
+        FitTile(tile);
         return tile;
     });
     ui->tableWidget->resizeRowsToContents();

@@ -7,6 +7,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListView>
 #include <QPushButton>
 
@@ -138,6 +139,14 @@ const CFaceAlarmLogInfo* FaceRecordPage::FindRecord(qint64 id) const
             return &record;
     }
     return nullptr;
+}
+
+void FaceRecordPage::FitTile(FaceShowPictrueWdt* tile)
+{
+    // The tile's own fixed size holds one picture and no text.
+    tile->setMinimumSize(0, 0);
+    tile->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    tile->setFixedSize(tile->sizeHint());
 }
 
 void FaceRecordPage::FillGrid(

@@ -138,6 +138,8 @@ protected:
     // The first record of the page with the id.
     const CFaceAlarmLogInfo* FindRecord(qint64 id) const;
 
+    // Fixes a tile at the size its pictures and texts take.
+    static void FitTile(FaceShowPictrueWdt* tile);
     // Rebuilds the table from the records, `columns` tiles a row.
     void FillGrid(int columns, const std::function<FaceShowPictrueWdt*(const CFaceAlarmLogInfo&)>& makeTile);
 

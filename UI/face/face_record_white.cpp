@@ -8,6 +8,13 @@
 #include "service_manager.h"
 #include "ui_face_record_white.h"
 
+namespace {
+
+constexpr int kPicWidth = 154;
+constexpr int kPicHeight = 186;
+
+} // namespace
+
 FaceRecordWhite::FaceRecordWhite(QWidget* parent)
     : FaceRecordPage(FACE_RECORD_ALARM, parent)
     , ui(new Ui::FaceRecordWhite)
@@ -59,8 +66,10 @@ void FaceRecordWhite::ShowRecords()
 {
     FillGrid(kColumns, [this](const CFaceAlarmLogInfo& record) {
         auto* tile = new FaceShowPictrueWdt(record.id, false, ui->tableWidget);
-        tile->SetContent({ facerecpic::FaceOf(record).scaled(154, 186, Qt::IgnoreAspectRatio, Qt::FastTransformation) },
+        tile->SetPictureSize(kPicWidth, kPicHeight);
+        tile->SetContent({ facerecpic::FaceOf(record).scaled(kPicWidth, kPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation) },
             { QString::fromUtf8(CCommonUtil::GetLocalTimeString(record.time).c_str()) });
+        FitTile(tile);
         return tile;
     });
     ui->tableWidget->resizeRowsToContents();

@@ -1,6 +1,7 @@
 #include "face/face_recordpassingdetial.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QThread>
 
 #include "face/face_pic_full_screen.h"
@@ -65,6 +66,8 @@ void FaceRecordPassingDetial::on_btnShowOrgPic_clicked()
     if (m_whole.isNull())
         return;
     m_pViewer->SetPixmap(m_whole);
+    // The screen's size also where no window manager carries out full screen.
+    m_pViewer->setGeometry(screen()->geometry());
     m_pViewer->show();
     m_pViewer->showFullScreen();
 }

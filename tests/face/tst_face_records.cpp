@@ -352,6 +352,7 @@ private slots:
             pictures += l->pixmap(Qt::ReturnByValue).isNull() ? 0 : 1;
         }
         QCOMPARE(pictures, 2);
+        QVERIFY(tile->width() >= 2 * 154); // both pictures fit
         QVERIFY(texts.contains(QStringLiteral("ID-1")));
         ClickTile(blackPage, blackId);
         QVERIFY(Find<QFrame>(blackPage, "frameDetail")->isVisible());
