@@ -12,6 +12,7 @@
 
 #include "bench_ratio.h"
 #include "bench_site.h"
+#include "bench_storm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +29,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <list>
 #include <map>
@@ -51,7 +51,6 @@
 
 namespace {
 
-constexpr int kFrameMs = 16;
 constexpr int kReportChannels = 64;
 constexpr int kUnits = 60;
 constexpr int kPanes = 64;
@@ -64,12 +63,7 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-double ThreadCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
+using benchstorm::ThreadCpuSeconds;
 
 int RunSeconds()
 {
@@ -254,24 +248,20 @@ struct LoadResult {
 // UI thread's time and the longest lateness of a 16 ms timer.
 LoadResult RunLoad(const std::function<void()>& tick, const std::function<int()>& rebuilds)
 {
-    QElapsedTimer sinceFrame;
-    sinceFrame.start();
-    qint64 longest = 0;
-    QTimer frame;
-    QObject::connect(&frame, &QTimer::timeout, [&] { longest = qMax(longest, sinceFrame.restart() - kFrameMs); });
+    benchstorm::FrameWatch frame;
     QTimer status;
     QObject::connect(&status, &QTimer::timeout, tick);
     const double cpu = ThreadCpuSeconds();
-    frame.start(kFrameMs);
+    frame.Start();
     status.start(kStatusMs);
     QEventLoop loop;
     QTimer::singleShot(RunSeconds() * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     status.stop();
-    frame.stop();
+    frame.Stop();
     LoadResult result;
     result.cpuSeconds = ThreadCpuSeconds() - cpu;
-    result.stallMs = double(longest);
+    result.stallMs = frame.StallMs();
     result.rebuilds = rebuilds();
     return result;
 }

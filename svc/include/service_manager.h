@@ -596,6 +596,21 @@ public:
     int VideoWallPauseSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
     int VideoWallResumeSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
     int VideoWallStopSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
+    // The scene goes into (1) or out of (0) whole-wall sequence mode; a whole-wall
+    // sequence starts only in it. Scene changes raise EVENT_WALL_SEQUENCE_CHANGED.
+    int VideoWallSetGroupPatrolStatus(WALL_ID wallId, COMMON_ID sceneId, int on);
+    // Adds the windows in one step, all or none; fills their ids.
+    int VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds);
+    // LED areas, at most the capability's LED limit per wall; each change raises
+    // EVENT_WALL_LEDS_CHANGED (lParam[0] a list of CVideoWallObjChange, lParam[1] the kind).
+    // SVC_ERR_DECODE_LIMIT beyond the limit, SVC_ERR_INVALID_ARG for an area off the wall.
+    int VideoWallAddLED(WALL_ID wallId, CVideoWallLEDBean& led);
+    int VideoWallEditLED(WALL_ID wallId, CVideoWallLEDBean& led);
+    // Each entry answered in its result; 0 when the call was taken.
+    int VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds);
+    int VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, int enable);
+    // How the decoder decodes the sub-window now.
+    int VideoWallGetWndDeCodeInfo(WALL_ID wallId, int wndId, int subWnd, CVideoWallWndDeCodeInfo& info);
 
     // ---- Cloud devices (records_cloud.h) ----
     // The cloud account this client works with (SVC_ERR_WRONG_CREDENTIALS);

@@ -393,6 +393,11 @@ SIMCTL_EXPORT int EndWallAlarmLinks(long long wallId);
 // A decoding device and its outputs go offline (SVC_ERR_DECODER_OFFLINE) or
 // come back: the site's device events and EVENT_DECODER_STATUS_CHANGED.
 SIMCTL_EXPORT int SetDecoderOnline(long long devId, bool online);
+// The packet loss (percent) the wall's decoder reports for what its sub-windows play.
+SIMCTL_EXPORT int SetWallPacketLoss(long long wallId, float percent);
+SIMCTL_EXPORT int SetWallSceneId(long long wallId, long long sceneId);
+// Whole-wall sequence mode and pause of the wall's scene.
+SIMCTL_EXPORT int GetWallSequenceState(long long wallId, int& groupPatrol, int& paused);
 
 // People counting (sim_control_passenger.cpp).
 // Pins the library's clock (CCommonUtil::GetCurTime, the end of today's

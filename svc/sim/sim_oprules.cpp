@@ -157,6 +157,12 @@ const std::vector<OpRule>& OpRules()
         { "VideoWallPauseSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
         { "VideoWallResumeSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
         { "VideoWallStopSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetGroupPatrolStatus", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallAddSceneWnds", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallAddLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallEditLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallDelLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallLEDSetEnable", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
     };
     return rules;
 }

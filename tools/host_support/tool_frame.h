@@ -10,30 +10,18 @@
 
 #include <cstdio>
 
+#include "host_support/tool_app.h"
+#include "host_support/tool_main_window.h"
 #include "service_manager.h"
 #include "shell/custom_form.h"
 #include "shell/frame.h"
 
 namespace toolapp {
 
-// The service started and the demo's administrator logged in; false, said on
-// stderr, when either failed.
-inline bool StartAndLogin()
-{
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "the service did not start or the login failed\n");
-        return false;
-    }
-    return true;
-}
-
 // The main window of the session logged in, shown and settled.
 inline Frame* ShowMainWindow()
 {
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
+    Frame* frame = OpenMainWindow();
     if (!QTest::qWaitForWindowExposed(frame))
         std::fprintf(stderr, "main window not shown\n");
     QTest::qWait(500);
