@@ -1,5 +1,6 @@
 #include "face/face_record_black.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "alarmrecord/alarm_query_cond.h"
@@ -34,10 +35,18 @@ QPixmap CaptionedPhoto(const CFaceAlarmLogInfo& record)
     painter.fillRect(band, QColor(0, 0, 0, 150));
     band.setBottom(band.bottom() - 10);
     painter.setPen(Qt::white);
+    const QString caption = QStringLiteral("%1 (%2) %3%")
+                                .arg(Utf8(record.member.name), FaceLibForm::GetGenderText(record.member.gender != 0))
+                                .arg(record.similarity);
+    // The band is narrow: a smaller font for long names, cut at the end when even that is too wide.
+    QFont font = painter.font();
+    int pixels = 12;
+    font.setPixelSize(pixels);
+    while (pixels > 9 && QFontMetrics(font).horizontalAdvance(caption) > band.width() - 4)
+        font.setPixelSize(--pixels);
+    painter.setFont(font);
     painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine,
-        QStringLiteral("%1 (%2) %3%")
-            .arg(Utf8(record.member.name), FaceLibForm::GetGenderText(record.member.gender != 0))
-            .arg(record.similarity));
+        QFontMetrics(font).elidedText(caption, Qt::ElideRight, band.width() - 4));
     return photo;
 }
 
