@@ -142,6 +142,16 @@ private slots:
     // The demo: the controller's limits, the card's wall, what carries which wall.
     void capabilitiesAndCounts()
     {
+        // The demo's card wall goes first, so that the add below fills in its device.
+        QCOMPARE(Svc()->GetCardVideoWallCount(), 1);
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(Svc()->VideoWallGetList(walls), 0);
+        std::list<CBatchTaskResult> demoCard;
+        for (const CVideoWallInfo& wall : walls) {
+            if (wall.wallType == VIDEO_WALL_TYPE_CARD)
+                demoCard.emplace_back(wall.id, 0);
+        }
+        QCOMPARE(Svc()->VideoWallDelWall(demoCard), 0);
         QCOMPARE(Svc()->GetCardVideoWallCount(), 0);
         const WALL_ID card = AddCardWall();
         QVERIFY(card > 0);
@@ -210,7 +220,7 @@ private slots:
         QCOMPARE(wall.id, -1LL);
         std::list<CVideoWallInfo> walls;
         Svc()->VideoWallGetList(walls);
-        QCOMPARE(walls.size(), size_t(2));
+        QCOMPARE(walls.size(), size_t(3));
         QVERIFY(m_events.Take().empty());
     }
 

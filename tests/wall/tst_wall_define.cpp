@@ -188,7 +188,7 @@ private slots:
     // channels of the resolution; QV walls one chosen controller.
     void decoderTree()
     {
-        QVERIFY(AddCardWall() > 0);
+        QVERIFY(CardWall() > 0);
         DecoderPanel dc;
         dc.InitPanel(VIDEO_WALL_TYPE_DC, true);
         QStringList names = TreeNames(dc.Model());
@@ -339,7 +339,7 @@ private slots:
     void addDcAndCardWalls()
     {
         PopupLog log;
-        QVERIFY(AddCardWall() > 0);
+        QVERIFY(CardWall() > 0);
         WallConfigDlg dc(VIDEO_WALL_TYPE_DC, nullptr, -1);
         Ui::WallConfigDlg* ui = dc.Form();
         QCOMPARE(ComboTexts(ui->cbxResolution),

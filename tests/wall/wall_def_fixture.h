@@ -32,17 +32,16 @@ inline WALL_ID BoundWall(int columns, int rows, int layered = 0)
     return simctl::AddWallWithDecoder("Bound Wall", VIDEO_WALL_TYPE_QV, columns, rows, cap, 20);
 }
 
-// A card wall of 2 x 1 screens on the demo's decoding card; its id.
-inline WALL_ID AddCardWall()
+// The demo's card wall (2 x 1 screens on the decoding card); its id, -1 when gone.
+inline WALL_ID CardWall()
 {
-    CVideoWallInfo wall;
-    wall.wallType = VIDEO_WALL_TYPE_CARD;
-    wall.name = "Card Wall";
-    wall.columns = 2;
-    wall.rows = 1;
-    wall.screenFormat = 18;
-    wall.bindings = { { 1, Chn("Decoding Card", 1) }, { 2, Chn("Decoding Card", 2) } };
-    return Svc()->VideoWallAddWall(wall) == 0 ? wall.id : -1;
+    std::list<CVideoWallInfo> walls;
+    Svc()->VideoWallGetList(walls);
+    for (const CVideoWallInfo& wall : walls) {
+        if (wall.wallType == VIDEO_WALL_TYPE_CARD)
+            return wall.id;
+    }
+    return -1;
 }
 
 inline std::unique_ptr<WallWnd> MakeGrid(WALL_ID wall, bool configMode)
