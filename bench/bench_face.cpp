@@ -31,6 +31,7 @@
 #include <functional>
 #include <thread>
 
+#include "bench_figures.h"
 #include "bench_util.h"
 #include "face/face_import_dlg.h"
 #include "face/face_live_form.h"
@@ -52,62 +53,12 @@ QByteArray Picture(int width, int height, const char* format)
     return bytes;
 }
 
-struct Figures {
-    double cpu = 0;
-    double wall = 0;
-    long peakKb = 0;
-    qint64 stallMs = 0;
-    // Phases add up: times summed, peaks kept.
-    void Add(const Figures& f)
-    {
-        cpu += f.cpu;
-        wall += f.wall;
-        peakKb = qMax(peakKb, f.peakKb);
-        stallMs = qMax(stallMs, f.stallMs);
-    }
-};
+using benchfig::Figures;
 
-long RssKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
-
-// Runs `work` under the event loop until `done`; samples stalls and memory.
+// `start` runs once from the event loop, which then runs until `done`.
 Figures Measure(const std::function<void()>& start, const std::function<bool()>& done)
 {
-    Figures f;
-    const long baseKb = RssKb();
-    QElapsedTimer wall;
-    QElapsedTimer tick;
-    QTimer probe;
-    probe.setInterval(16);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        f.stallMs = qMax(f.stallMs, tick.restart() - 16);
-        f.peakKb = qMax(f.peakKb, RssKb() - baseKb);
-    });
-    const double cpu0 = benchutil::CpuSeconds();
-    wall.start();
-    tick.start();
-    probe.start();
-    start();
-    // The loop sleeps between events; the check runs at least once after the
-    // start, so a start that blocked is seen as a stall.
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(20);
-    loop.exec();
-    probe.stop();
-    f.cpu = benchutil::CpuSeconds() - cpu0;
-    f.wall = wall.elapsed() / 1000.0;
-    return f;
+    return benchfig::Measure({ start }, done);
 }
 
 void Print(const char* what, const Figures& page, const Figures& base)

@@ -25,6 +25,7 @@
 #include <functional>
 #include <list>
 
+#include "bench_figures.h"
 #include "bench_site.h"
 #include "bench_util.h"
 #include "common/csv_writer.h"
@@ -38,58 +39,9 @@ namespace {
 
 constexpr int kRecords = 10000;
 
-struct Figures {
-    double wall = 0;
-    double cpu = 0;
-    long peakKb = 0;
-    qint64 stallMs = 0;
-};
+using benchfig::Figures;
+using benchfig::Measure;
 
-long RssKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
-
-// Runs the steps one after the other from the event loop (each a stall of its
-// own when it blocks) until `done`; samples memory and the loop's stalls.
-Figures Measure(const QList<std::function<void()>>& steps, const std::function<bool()>& done = [] { return true; })
-{
-    Figures f;
-    const long baseKb = RssKb();
-    QElapsedTimer wall;
-    QElapsedTimer tick;
-    QTimer probe;
-    probe.setInterval(16);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        f.stallMs = qMax(f.stallMs, tick.restart() - 16);
-        f.peakKb = qMax(f.peakKb, RssKb() - baseKb);
-    });
-    const double cpu0 = benchutil::CpuSeconds();
-    wall.start();
-    tick.start();
-    probe.start();
-    QEventLoop loop;
-    int next = 0;
-    QTimer runner;
-    QObject::connect(&runner, &QTimer::timeout, [&] {
-        if (next < steps.size()) {
-            steps.at(next++)();
-            f.stallMs = qMax(f.stallMs, tick.restart() - 16);
-        } else if (done()) {
-            loop.quit();
-        }
-    });
-    runner.start(20);
-    loop.exec();
-    f.peakKb = qMax(f.peakKb, RssKb() - baseKb);
-    f.cpu = benchutil::CpuSeconds() - cpu0;
-    f.wall = wall.elapsed() / 1000.0;
-    return f;
-}
 
 void Print(const char* what, const Figures& page, const Figures& base, benchmark::State& state)
 {
