@@ -4,11 +4,10 @@
 // keeping it all with the site.
 #include <QtTest>
 
-#include <mutex>
-
 #include "service_manager.h"
 #include "sim_control.h"
 #include "svc_test_util.h"
+#include "wall_test_util.h"
 #include "test_registry.h"
 
 namespace {
@@ -17,44 +16,6 @@ CServiceManager* Svc()
 {
     return CServiceManager::GetInstance();
 }
-
-// Window change events with their lists, copied on the dispatcher thread.
-class WallEvents : public IObserver<CEventBean> {
-public:
-    struct Seen {
-        int type = 0;
-        int kind = 0;
-        std::list<CVideoWallObjChange> entries;
-        long long l0 = 0;
-        long long l1 = 0;
-    };
-    void OnServiceEvent(CEventBean* event) override
-    {
-        Seen seen;
-        seen.type = event->type;
-        seen.l0 = event->lParam[0];
-        seen.l1 = event->lParam[1];
-        if (event->type == EVENT_WALL_WINDOWS_CHANGED || event->type == EVENT_WALL_LEDS_CHANGED
-            || event->type == EVENT_WALL_SEQUENCE_CHANGED) {
-            seen.kind = static_cast<int>(event->lParam[1]);
-            seen.entries = *reinterpret_cast<const std::list<CVideoWallObjChange>*>(event->lParam[0]);
-        }
-        std::lock_guard<std::mutex> lock(mutex);
-        events.push_back(seen);
-    }
-    std::vector<Seen> Take()
-    {
-        simctl::WaitEventsDelivered();
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<Seen> out;
-        out.swap(events);
-        return out;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<Seen> events;
-};
 
 WALL_ID QvWall()
 {
