@@ -81,7 +81,9 @@ int CServiceManager::VideoWallGetSceneList(WALL_ID wallId, std::list<CVideoWallS
 {
     SIM_ENTER();
     scenes.clear();
-    return ReadWall(wallId, [&](const sim::SiteData&, const sim::SimWall& wall) {
+    return ReadWall(wallId, [&](const sim::SiteData& site, const sim::SimWall& wall) {
+        if (const int refusal = sim::DeviceRefusal(site, wall.info.devId))
+            return refusal;
         for (const CVideoWallScene& scene : wall.scenes)
             scenes.push_back(InfoOf(scene, wallId));
         return SVC_OK;
@@ -91,7 +93,9 @@ int CServiceManager::VideoWallGetSceneList(WALL_ID wallId, std::list<CVideoWallS
 int CServiceManager::VideoWallGetCurSceneInfo(WALL_ID wallId, CVideoWallSceneInfo& info)
 {
     SIM_ENTER();
-    return ReadWall(wallId, [&](const sim::SiteData&, const sim::SimWall& wall) {
+    return ReadWall(wallId, [&](const sim::SiteData& site, const sim::SimWall& wall) {
+        if (const int refusal = sim::DeviceRefusal(site, wall.info.devId))
+            return refusal;
         info = CVideoWallSceneInfo();
         info.wallId = wallId;
         // Only a stored scene counts as current: the windows otherwise have no name.
@@ -151,7 +155,9 @@ int CServiceManager::VideoWallSaveScene(WALL_ID wallId, COMMON_ID sceneId)
 int CServiceManager::VideoWallGetSceneInfo(WALL_ID wallId, COMMON_ID sceneId, CVideoWallSceneInfo& info)
 {
     SIM_ENTER();
-    return ReadWall(wallId, [&](const sim::SiteData&, const sim::SimWall& wall) {
+    return ReadWall(wallId, [&](const sim::SiteData& site, const sim::SimWall& wall) {
+        if (const int refusal = sim::DeviceRefusal(site, wall.info.devId))
+            return refusal;
         const CVideoWallScene* stored = sim::FindStoredScene(wall, sceneId);
         if (!stored)
             return SVC_ERR_NOT_FOUND;

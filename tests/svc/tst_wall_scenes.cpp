@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 #include "service_manager.h"
 #include "sim_control.h"
@@ -248,6 +249,9 @@ private slots:
         QTest::newRow("decoder offline on recall") << 12 << int(SVC_ERR_DECODER_OFFLINE);
         QTest::newRow("add fails on demand") << 13 << int(SVC_ERR_SERVER_BUSY);
         QTest::newRow("rename fails on demand") << 14 << int(SVC_ERR_SERVER_BUSY);
+        QTest::newRow("decoder refuses the list") << 15 << 5123;
+        QTest::newRow("decoder refuses the current scene") << 16 << 5123;
+        QTest::newRow("decoder refuses a delete") << 17 << 5123;
     }
     void refusalsChangeNothing()
     {
@@ -319,6 +323,25 @@ private slots:
             info.id = dayId;
             rc = Svc()->VideoWallEditSceneName(wall, info);
             break;
+        case 15: {
+            QCOMPARE(simctl::SetDecoderRefusal(dev, code), 0);
+            std::list<CVideoWallSceneInfo> scenes { info };
+            rc = Svc()->VideoWallGetSceneList(wall, scenes);
+            QVERIFY(scenes.empty());
+            break;
+        }
+        case 16:
+            QCOMPARE(simctl::SetDecoderRefusal(dev, code), 0);
+            info.id = 42;
+            rc = Svc()->VideoWallGetCurSceneInfo(wall, info);
+            QCOMPARE(info.id, 42LL); // untouched
+            break;
+        case 17: {
+            QCOMPARE(simctl::SetDecoderRefusal(dev, code), 0);
+            std::list<CBatchTaskResult> del { CBatchTaskResult(dayId, -1) };
+            rc = Svc()->VideoWallDelScene(wall, del);
+            break;
+        }
         default:
             QFAIL("no such step");
         }
@@ -446,6 +469,34 @@ private slots:
         // The wall's own decoder offline: the recall is refused as a whole.
         QCOMPARE(simctl::SetDecoderOnline(first, false), 0);
         QCOMPARE(Svc()->VideoWallEnableScene(wall, scene), SVC_ERR_DECODER_OFFLINE);
+    }
+
+    // The second decoder goes offline while a recall waits on the device:
+    // the recall ends with the scene, its screens idle.
+    void decoderLostMidRecall()
+    {
+        long long first = 0;
+        long long second = 0;
+        const WALL_ID wall = TwoDecoderWall(first, second);
+        const CVideoWallInfo info = Wall(wall);
+        CVideoWallSceneWndInfo left = Window(0, U, info.bindings.at(1), VIDEO_LAYOUT_1);
+        CVideoWallSceneWndInfo right = Window(U, 2 * U, info.bindings.at(2), VIDEO_LAYOUT_1);
+        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, left), 0);
+        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, right), 0);
+        QCOMPARE(PlayLive(wall, left.wndId, 0, Camera(1)), 0);
+        QCOMPARE(PlayLive(wall, right.wndId, 0, Camera(2)), 0);
+        const COMMON_ID scene = SaveAs(wall, "Both");
+        simctl::SetLatency("VideoWallEnableScene", 400);
+        int rc = -1;
+        std::thread recall([&] { rc = Svc()->VideoWallEnableScene(wall, scene); });
+        QTest::qWait(100);
+        QCOMPARE(simctl::SetDecoderOnline(second, false), 0);
+        recall.join();
+        QCOMPARE(rc, 0);
+        for (const CVideoWallSceneWndBean& wnd : Current(wall).windows) {
+            const bool onFirst = wnd.wndId == left.wndId;
+            QCOMPARE(wnd.subWnds.at(0).playStatus, onFirst ? int(WALL_PLAY_LIVE) : int(WALL_PLAY_IDLE));
+        }
     }
 
     // Scenes are kept with the site and numbered on after a restart.
