@@ -61,8 +61,10 @@ void WallAddWallBtn::SetSelected(bool selected)
 void WallAddWallBtn::UpdateText()
 {
     const QString name = QString::fromUtf8(m_wall.name.c_str());
+    // Before the strip lays it out the button has Qt's default width, far below a wall name's.
+    constexpr int kNameWidth = 160;
     const QFontMetrics metrics { QFont() };
-    ui->btnText->setText(metrics.elidedText(name, Qt::ElideRight, ui->btnText->width()));
+    ui->btnText->setText(metrics.elidedText(name, Qt::ElideRight, qMax(ui->btnText->width(), kNameWidth)));
     ui->btnText->setToolTip(name);
 }
 

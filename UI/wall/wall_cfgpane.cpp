@@ -155,7 +155,8 @@ void WallCfgPane::mousePressEvent(QMouseEvent* event)
 
 void WallCfgPane::enterEvent(QEvent* event)
 {
-    if (m_bBound)
+    // Outside configuration the close button is hidden and the overlay would show an empty square.
+    if (m_bBound && !m_pStatus->GetCloseButton()->isHidden())
         m_pStatus->show();
     QWidget::enterEvent(event);
 }

@@ -177,6 +177,10 @@ private slots:
         QCOMPARE(btn.Menu()->actions().size(), 2);
         QVERIFY(!btn.Menu()->actions().at(0)->isVisible());
         QVERIFY(btn.Menu()->actions().at(1)->isVisible());
+        // A usual name shows whole even before the strip lays the button out.
+        WallAddWallBtn usual(NamedWall(8, QStringLiteral("Gallery Wall 12")), true);
+        QCOMPARE(usual.findChild<QPushButton*>(QStringLiteral("btnWallOperategrond2"))->text(),
+            QStringLiteral("Gallery Wall 12"));
         btn.OnEditWallInfo(NamedWall(7, QStringLiteral("Short")));
         QSignalSpy selected(&btn, &WallAddWallBtn::sig_SelWall);
         text->click();
