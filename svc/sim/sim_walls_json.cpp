@@ -221,18 +221,30 @@ bool LedFrom(const QJsonValue& v, CVideoWallLEDBean& l, JsonFields& fields)
     return true;
 }
 
+// A scene's windows and LED areas.
+QJsonArray WindowsToJson(const CVideoWallScene& scene)
+{
+    QJsonArray windows;
+    for (const CVideoWallSceneWndBean& wnd : scene.windows)
+        windows.append(WindowToJson(wnd));
+    return windows;
+}
+
+QJsonArray LedsToJson(const CVideoWallScene& scene)
+{
+    QJsonArray leds;
+    for (const CVideoWallLEDBean& led : scene.leds)
+        leds.append(LedToJson(led));
+    return leds;
+}
+
 QJsonArray ScenesToJson(const std::vector<CVideoWallScene>& scenes)
 {
     QJsonArray out;
     for (const CVideoWallScene& s : scenes) {
-        QJsonArray windows;
-        for (const CVideoWallSceneWndBean& wnd : s.windows)
-            windows.append(WindowToJson(wnd));
-        QJsonArray leds;
-        for (const CVideoWallLEDBean& led : s.leds)
-            leds.append(LedToJson(led));
         out.append(QJsonObject { { "id", Id(s.sceneId) }, { "name", QString::fromStdString(s.name) },
-            { "remark", QString::fromStdString(s.remark) }, { "windows", windows }, { "leds", leds } });
+            { "remark", QString::fromStdString(s.remark) }, { "windows", WindowsToJson(s) },
+            { "leds", LedsToJson(s) } });
     }
     return out;
 }
@@ -265,12 +277,6 @@ QJsonObject WallsToJson(const WallsData& data)
     for (const auto& item : data.walls) {
         const SimWall& w = item.second;
         const CVideoWallInfo& i = w.info;
-        QJsonArray windows;
-        for (const CVideoWallSceneWndBean& wnd : w.scene.windows)
-            windows.append(WindowToJson(wnd));
-        QJsonArray leds;
-        for (const CVideoWallLEDBean& led : w.scene.leds)
-            leds.append(LedToJson(led));
         walls.append(QJsonObject { { "id", Id(i.id) }, { "type", i.wallType }, { "device", Id(i.devId) },
             { "name", QString::fromStdString(i.name) }, { "columns", i.columns }, { "rows", i.rows },
             { "format", i.screenFormat }, { "bindings", MapToJson(i.bindings) },
@@ -279,8 +285,8 @@ QJsonObject WallsToJson(const WallsData& data)
             { "sizes", QJsonArray { i.screenWidth, i.screenHeight, i.lastColumnWidth, i.lastRowHeight } },
             { "capability", CapToJson(w.cap) }, { "scene", Id(w.scene.sceneId) },
             { "sceneName", QString::fromStdString(w.scene.name) }, { "sceneSequence", Id(w.scene.seqId) },
-            { "sceneSequenceKind", w.scene.seqKind }, { "windows", windows },
-            { "nextWindow", Id(w.nextWndId) }, { "nextTask", w.nextTaskNo }, { "leds", leds },
+            { "sceneSequenceKind", w.scene.seqKind }, { "windows", WindowsToJson(w.scene) },
+            { "nextWindow", Id(w.nextWndId) }, { "nextTask", w.nextTaskNo }, { "leds", LedsToJson(w.scene) },
             { "nextLed", Id(w.nextLedId) }, { "groupPatrol", w.groupPatrol }, { "scenePaused", w.scenePaused },
             { "power", PowerToJson(w) }, { "scenes", ScenesToJson(w.scenes) }, { "nextScene", Id(w.nextSceneNo) },
             { "patrolWalked", Id(w.patrolWalked) }, { "patrolAnchor", Id(w.patrolAnchor) } });

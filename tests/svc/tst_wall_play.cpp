@@ -95,12 +95,7 @@ class TestWallPlay : public QObject {
 private slots:
     void init()
     {
-        simctl::SetActivity(false);
-        simctl::ClearFaults();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
+        QVERIFY(StartWallCase(&m_events));
         CVideoWallSceneWndInfo wnd;
         wnd.right = U;
         wnd.bottom = U;
@@ -108,7 +103,6 @@ private slots:
         wnd.layout = VIDEO_LAYOUT_4;
         QCOMPARE(Svc()->VideoWallAddSceneWnd(QvWall(), wnd), 0);
         m_wnd = wnd.wndId;
-        QCOMPARE(Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES), 0);
         m_events.Take();
     }
     void cleanup()

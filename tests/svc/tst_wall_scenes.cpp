@@ -40,19 +40,6 @@ CHN_ID Camera(int n)
     return CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), n);
 }
 
-CVideoWallSceneWndInfo Window(int left, int right, long long res, int layout)
-{
-    CVideoWallSceneWndInfo wnd;
-    wnd.left = left;
-    wnd.top = 0;
-    wnd.right = right;
-    wnd.bottom = U;
-    wnd.resId = res;
-    wnd.layout = layout;
-    wnd.wndNo = 1;
-    return wnd;
-}
-
 int PlayLive(WALL_ID wall, long long wndId, int sub, CHN_ID chn)
 {
     CVideoWallLiveParam live;
@@ -134,6 +121,43 @@ WALL_ID TwoDecoderWall(long long& first, long long& second)
     return simctl::AddWall(info, cap);
 }
 
+// The two-decoder wall with a window per screen, each playing a camera, saved as "Both".
+struct TwoDecoderScene {
+    WALL_ID wall = -1;
+    long long first = 0;
+    long long second = 0;
+    long long left = 0; // the window on the first decoder
+    COMMON_ID scene = -1;
+};
+
+TwoDecoderScene PlayingOnTwoDecoders()
+{
+    TwoDecoderScene two;
+    two.wall = TwoDecoderWall(two.first, two.second);
+    const CVideoWallInfo info = Wall(two.wall);
+    CVideoWallSceneWndInfo left = Window(0, 0, U, U, info.bindings.at(1), VIDEO_LAYOUT_1);
+    CVideoWallSceneWndInfo right = Window(U, 0, 2 * U, U, info.bindings.at(2), VIDEO_LAYOUT_1);
+    if (Svc()->VideoWallAddSceneWnd(two.wall, left) != 0 || Svc()->VideoWallAddSceneWnd(two.wall, right) != 0
+        || PlayLive(two.wall, left.wndId, 0, Camera(1)) != 0 || PlayLive(two.wall, right.wndId, 0, Camera(2)) != 0)
+        return two;
+    two.left = left.wndId;
+    two.scene = SaveAs(two.wall, "Both");
+    return two;
+}
+
+// Live on the first decoder's window, the second's idle with its camera kept.
+void ExpectFirstDecoderOnly(const TwoDecoderScene& two)
+{
+    const CVideoWallScene now = Current(two.wall);
+    QCOMPARE(now.windows.size(), size_t(2));
+    for (const CVideoWallSceneWndBean& wnd : now.windows) {
+        const CVideoWallSceneSubWndInfo& sub = wnd.subWnds.at(0);
+        const bool onFirst = wnd.wndId == two.left;
+        QCOMPARE(sub.chnId, onFirst ? Camera(1) : Camera(2));
+        QCOMPARE(sub.playStatus, onFirst ? int(WALL_PLAY_LIVE) : int(WALL_PLAY_IDLE));
+    }
+}
+
 } // namespace
 
 class TestWallScenes : public QObject {
@@ -142,13 +166,7 @@ class TestWallScenes : public QObject {
 private slots:
     void init()
     {
-        simctl::SetActivity(false);
-        simctl::ClearFaults();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCOMPARE(Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES), 0);
+        QVERIFY(StartWallCase(&m_events));
         m_events.Take();
     }
     void cleanup()
@@ -169,7 +187,7 @@ private slots:
         QVERIFY(none.id < 1); // windows nobody saved have no scene
         QVERIFY(SceneNames(wall).isEmpty());
 
-        CVideoWallSceneWndInfo day = Window(0, U, dev, VIDEO_LAYOUT_4);
+        CVideoWallSceneWndInfo day = Window(0, 0, U, U, dev, VIDEO_LAYOUT_4);
         QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, day), 0);
         QCOMPARE(PlayLive(wall, day.wndId, 2, Camera(3)), 0);
         CVideoWallLEDBean led;
@@ -193,7 +211,7 @@ private slots:
         QCOMPARE(Svc()->VideoWallDelSceneWnd(wall, gone), 0);
         std::list<CBatchTaskResult> leds { CBatchTaskResult(led.ledId, 0) };
         QCOMPARE(Svc()->VideoWallDelLED(wall, leds), 0);
-        CVideoWallSceneWndInfo night = Window(U, 2 * U, dev, VIDEO_LAYOUT_1);
+        CVideoWallSceneWndInfo night = Window(U, 0, 2 * U, U, dev, VIDEO_LAYOUT_1);
         QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, night), 0);
         QCOMPARE(PlayLive(wall, night.wndId, 0, Camera(5)), 0);
         const COMMON_ID nightId = SaveAs(wall, "Night");
@@ -259,7 +277,7 @@ private slots:
         QFETCH(int, code);
         const WALL_ID wall = QvWall();
         const long long dev = Wall(wall).devId;
-        CVideoWallSceneWndInfo wnd = Window(0, U, dev, VIDEO_LAYOUT_1);
+        CVideoWallSceneWndInfo wnd = Window(0, 0, U, U, dev, VIDEO_LAYOUT_1);
         QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, wnd), 0);
         const COMMON_ID dayId = SaveAs(wall, "Day");
         QCOMPARE(PlayLive(wall, wnd.wndId, 0, Camera(1)), 0);
@@ -393,7 +411,7 @@ private slots:
     void deleteEachEntry()
     {
         const WALL_ID wall = QvWall();
-        CVideoWallSceneWndInfo wnd = Window(0, U, Wall(wall).devId, VIDEO_LAYOUT_1);
+        CVideoWallSceneWndInfo wnd = Window(0, 0, U, U, Wall(wall).devId, VIDEO_LAYOUT_1);
         QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, wnd), 0);
         const COMMON_ID night = SaveAs(wall, "Night");
         const COMMON_ID day = SaveAs(wall, "Day"); // current
@@ -442,68 +460,40 @@ private slots:
     // the others keep their channels, idle.
     void recallOnTwoDecoders()
     {
-        long long first = 0;
-        long long second = 0;
-        const WALL_ID wall = TwoDecoderWall(first, second);
-        QVERIFY(wall > 0);
-        const CVideoWallInfo info = Wall(wall);
-        CVideoWallSceneWndInfo left = Window(0, U, info.bindings.at(1), VIDEO_LAYOUT_1);
-        CVideoWallSceneWndInfo right = Window(U, 2 * U, info.bindings.at(2), VIDEO_LAYOUT_1);
-        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, left), 0);
-        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, right), 0);
-        QCOMPARE(PlayLive(wall, left.wndId, 0, Camera(1)), 0);
-        QCOMPARE(PlayLive(wall, right.wndId, 0, Camera(2)), 0);
-        const COMMON_ID scene = SaveAs(wall, "Both");
-        QCOMPARE(Svc()->VideoWallStopPlay(wall, left.wndId, 0), 0);
-        QCOMPARE(Svc()->VideoWallStopPlay(wall, right.wndId, 0), 0);
-        QCOMPARE(simctl::SetDecoderOnline(second, false), 0);
-        QCOMPARE(Svc()->VideoWallEnableScene(wall, scene), 0);
-        const CVideoWallScene now = Current(wall);
-        QCOMPARE(now.windows.size(), size_t(2));
-        for (const CVideoWallSceneWndBean& wnd : now.windows) {
-            const CVideoWallSceneSubWndInfo& sub = wnd.subWnds.at(0);
-            const bool onFirst = wnd.wndId == left.wndId;
-            QCOMPARE(sub.chnId, onFirst ? Camera(1) : Camera(2));
-            QCOMPARE(sub.playStatus, onFirst ? int(WALL_PLAY_LIVE) : int(WALL_PLAY_IDLE));
-        }
+        const TwoDecoderScene two = PlayingOnTwoDecoders();
+        QVERIFY(two.scene > 0);
+        for (const CVideoWallSceneWndBean& wnd : Current(two.wall).windows)
+            QCOMPARE(Svc()->VideoWallStopPlay(two.wall, wnd.wndId, 0), 0);
+        QCOMPARE(simctl::SetDecoderOnline(two.second, false), 0);
+        QCOMPARE(Svc()->VideoWallEnableScene(two.wall, two.scene), 0);
+        ExpectFirstDecoderOnly(two);
         // The wall's own decoder offline: the recall is refused as a whole.
-        QCOMPARE(simctl::SetDecoderOnline(first, false), 0);
-        QCOMPARE(Svc()->VideoWallEnableScene(wall, scene), SVC_ERR_DECODER_OFFLINE);
+        QCOMPARE(simctl::SetDecoderOnline(two.first, false), 0);
+        QCOMPARE(Svc()->VideoWallEnableScene(two.wall, two.scene), SVC_ERR_DECODER_OFFLINE);
     }
 
     // The second decoder goes offline while a recall waits on the device:
     // the recall ends with the scene, its screens idle.
     void decoderLostMidRecall()
     {
-        long long first = 0;
-        long long second = 0;
-        const WALL_ID wall = TwoDecoderWall(first, second);
-        const CVideoWallInfo info = Wall(wall);
-        CVideoWallSceneWndInfo left = Window(0, U, info.bindings.at(1), VIDEO_LAYOUT_1);
-        CVideoWallSceneWndInfo right = Window(U, 2 * U, info.bindings.at(2), VIDEO_LAYOUT_1);
-        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, left), 0);
-        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, right), 0);
-        QCOMPARE(PlayLive(wall, left.wndId, 0, Camera(1)), 0);
-        QCOMPARE(PlayLive(wall, right.wndId, 0, Camera(2)), 0);
-        const COMMON_ID scene = SaveAs(wall, "Both");
+        const TwoDecoderScene two = PlayingOnTwoDecoders();
+        QVERIFY(two.scene > 0);
         simctl::SetLatency("VideoWallEnableScene", 400);
         int rc = -1;
-        std::thread recall([&] { rc = Svc()->VideoWallEnableScene(wall, scene); });
+        std::thread recall([&] { rc = Svc()->VideoWallEnableScene(two.wall, two.scene); });
         QTest::qWait(100);
-        QCOMPARE(simctl::SetDecoderOnline(second, false), 0);
-        recall.join();
+        const int lost = simctl::SetDecoderOnline(two.second, false);
+        recall.join(); // before any check can leave the case
+        QCOMPARE(lost, 0);
         QCOMPARE(rc, 0);
-        for (const CVideoWallSceneWndBean& wnd : Current(wall).windows) {
-            const bool onFirst = wnd.wndId == left.wndId;
-            QCOMPARE(wnd.subWnds.at(0).playStatus, onFirst ? int(WALL_PLAY_LIVE) : int(WALL_PLAY_IDLE));
-        }
+        ExpectFirstDecoderOnly(two);
     }
 
     // Scenes are kept with the site and numbered on after a restart.
     void keptWithTheSite()
     {
         const WALL_ID wall = QvWall();
-        CVideoWallSceneWndInfo wnd = Window(0, U, Wall(wall).devId, VIDEO_LAYOUT_4);
+        CVideoWallSceneWndInfo wnd = Window(0, 0, U, U, Wall(wall).devId, VIDEO_LAYOUT_4);
         QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, wnd), 0);
         QCOMPARE(PlayLive(wall, wnd.wndId, 1, Camera(2)), 0);
         const COMMON_ID day = SaveAs(wall, "Day");
@@ -542,7 +532,7 @@ private slots:
         QFETCH(bool, anotherClient);
         const WALL_ID wall = QvWall();
         simctl::SetCurTime(kTime);
-        CVideoWallSceneWndInfo wnd = Window(0, U, Wall(wall).devId, VIDEO_LAYOUT_4);
+        CVideoWallSceneWndInfo wnd = Window(0, 0, U, U, Wall(wall).devId, VIDEO_LAYOUT_4);
         QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, wnd), 0);
         const COMMON_ID scene = Current(wall).sceneId;
         CPatrolBean tour;
@@ -635,7 +625,7 @@ private slots:
     {
         QFETCH(bool, deleted);
         const WALL_ID wall = QvWall();
-        CVideoWallSceneWndInfo wnd = Window(0, U, Wall(wall).devId, VIDEO_LAYOUT_4);
+        CVideoWallSceneWndInfo wnd = Window(0, 0, U, U, Wall(wall).devId, VIDEO_LAYOUT_4);
         QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, wnd), 0);
         std::list<CPatrolBean> tours;
         QCOMPARE(Svc()->PatrolQueryElement(tours, 1), 0);

@@ -27,19 +27,6 @@ WALL_ID DcWall()
     return simctl::WallIdByName("Lobby Decoder Wall");
 }
 
-CVideoWallSceneWndInfo Window(int left, int top, int right, int bottom, long long res, int layout = 0)
-{
-    CVideoWallSceneWndInfo wnd;
-    wnd.left = left;
-    wnd.top = top;
-    wnd.right = right;
-    wnd.bottom = bottom;
-    wnd.resId = res;
-    wnd.layout = layout;
-    wnd.wndNo = 1;
-    return wnd;
-}
-
 long long WallDevice(WALL_ID wall)
 {
     CVideoWallInfo info;
@@ -65,13 +52,7 @@ class TestWalls : public QObject {
 private slots:
     void init()
     {
-        simctl::SetActivity(false);
-        simctl::ClearFaults();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCOMPARE(Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES), 0);
+        QVERIFY(StartWallCase(&m_events));
         QCOMPARE(Svc()->AttachServiceEvent(&m_decoder, EVENT_GROUP_DECODER), 0);
         m_events.Take(); // what earlier cases left queued
     }

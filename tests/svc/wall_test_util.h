@@ -9,6 +9,7 @@
 #include "observer.h"
 #include "records_event.h"
 #include "records_wall.h"
+#include "service_manager.h"
 #include "sim_control.h"
 #include "svc_codes.h"
 
@@ -48,3 +49,29 @@ private:
     std::mutex mutex;
     std::vector<Seen> events;
 };
+
+// A window record of the rectangle (position units) on the resource.
+inline CVideoWallSceneWndInfo Window(int left, int top, int right, int bottom, long long res, int layout = 0)
+{
+    CVideoWallSceneWndInfo wnd;
+    wnd.left = left;
+    wnd.top = top;
+    wnd.right = right;
+    wnd.bottom = bottom;
+    wnd.resId = res;
+    wnd.layout = layout;
+    wnd.wndNo = 1;
+    return wnd;
+}
+
+// A case's start: the demo site afresh, the admin logged in, and `events`
+// observing the wall resource group.
+inline bool StartWallCase(IObserver<CEventBean>* events)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    simctl::SetActivity(false);
+    simctl::ClearFaults();
+    return svc->StartupService() == 0 && simctl::ResetSite() == 0
+        && svc->SessionLogin("admin", "Orvane#2026", 0) == 0 && simctl::WaitEventsDelivered()
+        && svc->AttachServiceEvent(events, EVENT_GROUP_WALL_RES) == 0;
+}
