@@ -472,6 +472,22 @@ private slots:
         QCOMPARE(Svc()->VideoWallEnableScene(two.wall, two.scene), SVC_ERR_DECODER_OFFLINE);
     }
 
+    // A decoder wall's windows may sit on any decoder's output bound to its
+    // screens, not on an output it does not bind.
+    void windowsOnBoundOutputsOnly()
+    {
+        long long first = 0;
+        long long second = 0;
+        const WALL_ID wall = TwoDecoderWall(first, second);
+        const CVideoWallInfo info = Wall(wall);
+        CVideoWallSceneWndInfo stray
+            = Window(U, 0, 2 * U, U, CChannelBean::MakeId(simctl::DeviceIdByName("Decoder Mini"), 1), VIDEO_LAYOUT_1);
+        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, stray), SVC_ERR_INVALID_ARG);
+        CVideoWallSceneWndInfo bound = Window(U, 0, 2 * U, U, info.bindings.at(2), VIDEO_LAYOUT_1);
+        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, bound), 0);
+        QVERIFY(bound.wndId > 0);
+    }
+
     // The second decoder goes offline while a recall waits on the device:
     // the recall ends with the scene, its screens idle.
     void decoderLostMidRecall()
