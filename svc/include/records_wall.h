@@ -94,6 +94,7 @@ public:
     int ledSupport = 0;
     // Non-zero: windows are layered by the device and not written per screen.
     int layered = 0;
+    int maxScenes = 0; // stored scenes per wall
 };
 
 // One serial port of a wall controller (VideoWallGetComInfoList).
@@ -279,6 +280,19 @@ public:
     std::list<CVideoWallLEDBean> leds;
     std::list<CVideoWallSceneWndBean> windows;
 };
+
+// A stored scene of a wall as the scene list names it; its content is what
+// VideoWallSaveScene stored and VideoWallEnableScene brings back.
+class CVideoWallSceneInfo {
+public:
+    COMMON_ID id = 0; // written by VideoWallAddScene
+    WALL_ID wallId = 0;
+    std::string name; // UTF-8
+    std::string remark;
+};
+
+// The state of a whole-wall sequence (GetPatrolStatus).
+enum tagPatrolStatus { PATROL_STATUS_STOPPED = 0, PATROL_STATUS_PLAYING = 1, PATROL_STATUS_PAUSED = 2 };
 
 // A live request for one sub-window.
 class CVideoWallLiveParam {

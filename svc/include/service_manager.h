@@ -599,6 +599,32 @@ public:
     // The scene goes into (1) or out of (0) whole-wall sequence mode; a whole-wall
     // sequence starts only in it. Scene changes raise EVENT_WALL_SEQUENCE_CHANGED.
     int VideoWallSetGroupPatrolStatus(WALL_ID wallId, COMMON_ID sceneId, int on);
+    // The state of the whole-wall sequence: running 1 while one runs over the
+    // current scene, status PLAYING or PAUSED then (STOPPED otherwise).
+    int GetPatrolStatus(WALL_ID wallId, int& running, tagPatrolStatus& status);
+    // Stored scenes, at most the capability's maxScenes per wall. Changes of the
+    // list raise EVENT_WALL_SCENES_CHANGED (EVENT_GROUP_WALL_RES, lParam[0] the wall).
+    // Refusals: SVC_ERR_NOT_FOUND for an unknown wall or scene, SVC_ERR_INVALID_ARG
+    // for an empty name, SVC_ERR_NAME_EXISTS for another scene's name,
+    // SVC_ERR_DECODE_LIMIT beyond the limit; the decoding device's own refusals.
+    int VideoWallGetSceneList(WALL_ID wallId, std::list<CVideoWallSceneInfo>& scenes); // replaces the list
+    // The current scene when it is a stored one; id 0 otherwise.
+    int VideoWallGetCurSceneInfo(WALL_ID wallId, CVideoWallSceneInfo& info);
+    // A new empty scene named info.name; fills info.id.
+    int VideoWallAddScene(WALL_ID wallId, CVideoWallSceneInfo& info);
+    // Stores the wall's windows, what they play and its LED areas under the
+    // scene, which becomes the current one.
+    int VideoWallSaveScene(WALL_ID wallId, COMMON_ID sceneId);
+    int VideoWallGetSceneInfo(WALL_ID wallId, COMMON_ID sceneId, CVideoWallSceneInfo& info);
+    int VideoWallEditSceneName(WALL_ID wallId, CVideoWallSceneInfo& info);
+    // Each entry answered in its result; deleting the current scene leaves the
+    // windows with no current scene. 0 when the call was taken.
+    int VideoWallDelScene(WALL_ID wallId, std::list<CBatchTaskResult>& scenes);
+    // The stored scene becomes current (EVENT_WALL_WINDOWS_CHANGED and
+    // EVENT_WALL_LEDS_CHANGED for what it replaced); plays resume on windows
+    // whose decoding device is online, the others stay idle. A whole-wall
+    // sequence stops (EVENT_WALL_SEQUENCE_CHANGED).
+    int VideoWallEnableScene(WALL_ID wallId, COMMON_ID sceneId);
     // Adds the windows in one step, all or none; fills their ids.
     int VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds);
     // LED areas, at most the capability's LED limit per wall; each change raises

@@ -203,6 +203,9 @@ constexpr int EVENT_DECODER_STATUS_CHANGED = 41; // a decoding device went offli
 // A wall added, deleted or edited: lParam[0] the wall id, lParam[1] WALL_DEF_...
 constexpr int EVENT_WALL_DEFINITION_CHANGED = 44;
 enum tagWallDefinitionChange { WALL_DEF_ADDED = 0, WALL_DEF_DELETED = 1, WALL_DEF_EDITED = 2 };
+// An alarm linked to the walls fired: lParam[0] the low 32 bits of its channel, lParam[1] the high 32 bits.
+constexpr int EVENT_WALL_ALARM_LINKED = 24;
+constexpr int EVENT_WALL_SCENES_CHANGED = 45; // a wall's scene list changed: lParam[0] the wall id
 constexpr int EVENT_WALL_SEQUENCE_CHANGED = 46; // a whole-wall sequence started, paused, resumed or stopped
 constexpr int EVENT_WALL_WINDOWS_CHANGED = 47; // windows of a wall added, deleted or changed
 constexpr int EVENT_WALL_LEDS_CHANGED = 48; // LED areas of a wall added, deleted or changed

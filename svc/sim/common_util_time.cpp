@@ -49,6 +49,7 @@ int CCommonUtil::IsPlayForward(int speed)
     case PLAYBACK_SPEED_BACK_1X:
     case PLAYBACK_SPEED_BACK_2X:
     case PLAYBACK_SPEED_BACK_4X:
+    case PLAYBACK_SPEED_BACK_4X_FAST:
     case PLAYBACK_SPEED_BACK_8X:
     case PLAYBACK_SPEED_BACK_16X:
         return 0;

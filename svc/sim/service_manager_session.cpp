@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sys_config.h"
 #include "sim_oprules.h"
 
 using sim::SimCore;
@@ -140,15 +141,11 @@ int CServiceManager::GetUiCapability(int capability)
     return Sessions().HasCapability(capability) ? 1 : 0;
 }
 
-// The server's own version; the stand-in is not a customised server.
+// The server's own version; the stand-in is not a customised server unless a test says so.
 int CServiceManager::GetDevVersion(CDeviceVerInfo& info)
 {
     SIM_ENTER();
-    info = CDeviceVerInfo();
-    info.customized = 0;
-    info.version = "V2.3.0 build 260101";
-    info.model = "OVMS-100";
-    info.buildDate = "2026-01-01";
+    info = sim::ServerVersion();
     return 0;
 }
 

@@ -136,10 +136,10 @@ int CServiceManager::AduGetLayoutItems(long long devId, std::list<int>& layouts)
 int CServiceManager::VideoWallGetCurScene(WALL_ID wallId, int wallType, CVideoWallScene& scene)
 {
     SIM_ENTER();
-    return ReadWall(wallId, [&](const sim::SiteData&, const sim::SimWall& wall) {
+    return ReadWall(wallId, [&](const sim::SiteData& site, const sim::SimWall& wall) {
         if (wall.info.wallType != wallType)
             return SVC_ERR_INVALID_ARG;
-        scene = wall.scene;
+        scene = sim::SceneNow(site, wall);
         return SVC_OK;
     });
 }
@@ -193,8 +193,8 @@ int CServiceManager::VideoWallDelSceneWnd(WALL_ID wallId, std::list<CBatchTaskRe
 int CServiceManager::VideoWallGetSceneWnd(WALL_ID wallId, long long wndId, CVideoWallSceneWndBean& wnd)
 {
     SIM_ENTER();
-    return ReadWall(wallId, [&](const sim::SiteData&, const sim::SimWall& wall) {
-        for (const CVideoWallSceneWndBean& held : wall.scene.windows) {
+    return ReadWall(wallId, [&](const sim::SiteData& site, const sim::SimWall& wall) {
+        for (const CVideoWallSceneWndBean& held : sim::SceneNow(site, wall).windows) {
             if (held.wndId == wndId) {
                 wnd = held;
                 return SVC_OK;

@@ -86,13 +86,7 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
         if (const int checked = sim::CheckDefinition(site, info, held))
             return checked;
         // A whole-wall sequence would run over windows about to be rewritten.
-        if (held->groupPatrol || held->scene.seqId > 0) {
-            held->groupPatrol = 0;
-            held->scene.seqId = 0;
-            held->scene.seqKind = 0;
-            held->scenePaused = 0;
-            stopped = true;
-        }
+        stopped = sim::StopPatrol(*held);
         info.splices = held->info.splices;
         held->info = info;
         DropWindowsOffWall(*held, changes);
@@ -115,6 +109,7 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
     if (walls.empty())
         return simAudit_.Finish(SVC_ERR_INVALID_ARG);
     std::vector<WALL_ID> deleted;
+    std::vector<WALL_ID> patrolled; // walls whose whole-wall sequence went with them
     bool keyboard = false;
     SimCore::Instance().Site().Change([&](sim::SiteData& site, std::vector<CEventBean>&) {
         for (CBatchTaskResult& item : walls) {
@@ -130,6 +125,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
                 item.result = refusal;
                 continue;
             }
+            if (sim::PatrolRunning(*held))
+                patrolled.push_back(item.id);
             site.walls.walls.erase(item.id);
             auto& entries = site.netkb.walls;
             const auto before = entries.size();
@@ -143,6 +140,8 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
     });
     if (keyboard)
         sim::SimNetKB(SimCore::Instance().Site(), SimCore::Instance().Events()).Announce(NETKB_UPDATE_WALLS);
+    for (WALL_ID id : patrolled)
+        simwall::AnnounceSequence(id);
     for (WALL_ID id : deleted)
         PostDefinition(id, WALL_DEF_DELETED);
     return simAudit_.Finish(SVC_OK);
@@ -216,7 +215,7 @@ int CServiceManager::VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWa
     return simwall::ReadWall(wallId, [&](const sim::SiteData& site, const sim::SimWall& wall) {
         if (const int refusal = sim::DeviceRefusal(site, wall.info.devId))
             return refusal;
-        wnds = wall.scene.windows;
+        wnds = sim::SceneNow(site, wall).windows;
         return SVC_OK;
     });
 }

@@ -87,12 +87,10 @@ int CServiceManager::VideoWallSetGroupPatrolStatus(WALL_ID wallId, COMMON_ID sce
             return SVC_ERR_NOT_FOUND;
         if (const int gate = sim::DecoderGate(site, wall))
             return gate;
-        wall.groupPatrol = on != 0 ? 1 : 0;
-        if (!wall.groupPatrol) {
-            wall.scene.seqId = 0;
-            wall.scene.seqKind = 0;
-            wall.scenePaused = 0;
-        }
+        if (on != 0)
+            wall.groupPatrol = 1;
+        else
+            sim::StopPatrol(wall);
         return SVC_OK;
     });
     if (rc == SVC_OK)

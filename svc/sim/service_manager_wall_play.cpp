@@ -99,8 +99,11 @@ int SequenceChange(WALL_ID wallId, COMMON_ID id, int resType,
             return gate;
         if (starting && (!wall.groupPatrol || wall.scene.windows.empty()))
             return SVC_ERR_NOT_SUPPORTED;
+        const long long seqBefore = wall.scene.seqId;
+        const int pausedBefore = wall.scenePaused;
         const int changed = change(wall.scene.seqId, wall.scenePaused);
         wall.scene.seqKind = wall.scene.seqId > 0 ? 1 : 0;
+        sim::TrackPatrol(wall, seqBefore, pausedBefore);
         return changed;
     });
     if (rc == SVC_OK)

@@ -27,6 +27,8 @@ int ChangeWall(WALL_ID wallId, const WallChange& change);
 // One window of the wall, with the decoder online; a change that answers 0
 // reports the window modified.
 int ChangeWindow(WALL_ID wallId, long long wndId, const WindowChange& change);
+// EVENT_WALL_ALARM_LINKED for the channel, its halves in lParam[0] and lParam[1].
+void PostWallAlarm(CHN_ID chnId);
 // EVENT_WALL_SEQUENCE_CHANGED for the wall.
 void AnnounceSequence(WALL_ID wallId);
 int ReadWall(WALL_ID wallId, const std::function<int(const sim::SiteData&, const sim::SimWall&)>& read);

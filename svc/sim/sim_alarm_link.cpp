@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "service_manager.h"
+#include "service_manager_wall_util.h"
 #include "sim_core.h"
 #include "sim_site.h"
 #include "site_data.h"
@@ -246,6 +247,13 @@ bool SimAlarmLink::CarryOut(const CAlarmBean& alarm, std::list<CLinkLiveBean>& l
                 entry.duration = act.liveTime;
                 entry.sourceId = alarm.sourceId;
                 live.push_back(entry);
+            }
+        }
+        if (act.qvWall == 1 && online) {
+            // The walls' alarm window plays the linked device's cameras.
+            for (const CChannelBean& chn : video) {
+                if (IsOnlineStatus(chn.status))
+                    simwall::PostWallAlarm(chn.id);
             }
         }
         if (act.presetNo > 0) {

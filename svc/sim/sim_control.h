@@ -408,6 +408,17 @@ SIMCTL_EXPORT int SetWallPacketLoss(long long wallId, float percent);
 SIMCTL_EXPORT int SetWallSceneId(long long wallId, long long sceneId);
 // Whole-wall sequence mode and pause of the wall's scene.
 SIMCTL_EXPORT int GetWallSequenceState(long long wallId, int& groupPatrol, int& paused);
+// Another client runs the sequence resource over the wall's current scene
+// (sequence mode on), pauses or resumes it, or stops it (mode off): each
+// raises EVENT_WALL_SEQUENCE_CHANGED. SVC_ERR_NOT_FOUND for an unknown wall
+// or sequence.
+SIMCTL_EXPORT int StartWallPatrol(long long wallId, long long seqId);
+SIMCTL_EXPORT int PauseWallPatrol(long long wallId, bool pause);
+SIMCTL_EXPORT int StopWallPatrol(long long wallId);
+// An alarm linked to the walls fires for the channel: EVENT_WALL_ALARM_LINKED.
+SIMCTL_EXPORT void RaiseWallAlarm(long long chnId);
+// The server's version record GetDevVersion answers (ResetSite restores the stand-in's).
+SIMCTL_EXPORT void SetServerVersion(const CDeviceVerInfo& info);
 
 // People counting (sim_control_passenger.cpp).
 // Pins the library's clock (CCommonUtil::GetCurTime, the end of today's

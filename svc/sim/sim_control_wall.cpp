@@ -4,6 +4,8 @@
 #include "service_manager_wall_util.h"
 #include "sim_core.h"
 #include "sim_walls.h"
+#include "site_data.h"
+#include "sys_config.h"
 
 namespace simctl {
 namespace {
@@ -58,8 +60,8 @@ long long WallIdByName(const std::string& name)
 
 int GetWallScene(long long wallId, CVideoWallScene& scene)
 {
-    return simwall::ReadWall(wallId, [&](const sim::SiteData&, const sim::SimWall& wall) {
-        scene = wall.scene;
+    return simwall::ReadWall(wallId, [&](const sim::SiteData& site, const sim::SimWall& wall) {
+        scene = sim::SceneNow(site, wall);
         return SVC_OK;
     });
 }
@@ -186,6 +188,70 @@ int GetWallPower(long long wallId, WallPowerState& state)
         state.offDueAt = wall.offDueAt;
         return SVC_OK;
     });
+}
+
+} // namespace simctl
+
+namespace simctl {
+namespace {
+
+// A change of the wall's whole-wall sequence as another client makes it; 46 when it answers 0.
+int ChangePatrol(long long wallId, const std::function<int(sim::SiteData&, sim::SimWall&)>& change)
+{
+    const int rc = simwall::ChangeWall(wallId, [&](sim::SiteData& site, sim::SimWall& wall, sim::WallChanges&) {
+        const long long seqBefore = wall.scene.seqId;
+        const int pausedBefore = wall.scenePaused;
+        const int changed = change(site, wall);
+        if (changed == SVC_OK)
+            sim::TrackPatrol(wall, seqBefore, pausedBefore);
+        return changed;
+    });
+    if (rc == SVC_OK)
+        simwall::AnnounceSequence(wallId);
+    return rc;
+}
+
+} // namespace
+
+int StartWallPatrol(long long wallId, long long seqId)
+{
+    return ChangePatrol(wallId, [&](sim::SiteData& site, sim::SimWall& wall) {
+        if (site.patrols.count(seqId) == 0)
+            return SVC_ERR_NOT_FOUND;
+        wall.groupPatrol = 1;
+        wall.scene.seqId = seqId;
+        wall.scene.seqKind = 1;
+        wall.scenePaused = 0;
+        return SVC_OK;
+    });
+}
+
+int PauseWallPatrol(long long wallId, bool pause)
+{
+    return ChangePatrol(wallId, [&](sim::SiteData&, sim::SimWall& wall) {
+        if (!sim::PatrolRunning(wall))
+            return SVC_ERR_NOT_FOUND;
+        wall.scenePaused = pause ? 1 : 0;
+        return SVC_OK;
+    });
+}
+
+int StopWallPatrol(long long wallId)
+{
+    return ChangePatrol(wallId, [&](sim::SiteData&, sim::SimWall& wall) {
+        sim::StopPatrol(wall);
+        return SVC_OK;
+    });
+}
+
+void RaiseWallAlarm(long long chnId)
+{
+    simwall::PostWallAlarm(chnId);
+}
+
+void SetServerVersion(const CDeviceVerInfo& info)
+{
+    sim::SetServerVersion(&info);
 }
 
 } // namespace simctl

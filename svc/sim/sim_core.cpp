@@ -6,6 +6,7 @@
 #include "service_manager.h"
 #include "sim_clientcfg.h"
 #include "sim_clock.h"
+#include "sys_config.h"
 
 namespace sim {
 namespace {
@@ -215,6 +216,7 @@ int SimCore::Reset()
     m_devMgmt.Reset();
     m_passenger.Reset();
     PinClock(0);
+    SetServerVersion(nullptr);
     m_emap.Reset();
     m_face.Reset();
     const int rc = m_site.Replace(MakeDemoSite());

@@ -296,8 +296,11 @@ SiteData MakeDemoSite()
         out->bean.formats = { 7, 18, 20, 25 }; // 720p60, 1080p50, 1080p60, 2160p30
         out->bean.outputFormat = 20;
     }
-    Channels(site, wallCtrl, CHANNEL_TYPE_INPUT_PORT, "Controller Input", 4, 4);
-    const int ports[] = { PORT_INTERFACE_BNC, PORT_INTERFACE_VGA, PORT_INTERFACE_HDMI, PORT_INTERFACE_DVI_D };
+    // Inputs of every interface and one of a kind the client draws no picture
+    // for; the last (SDI) has no signal.
+    Channels(site, wallCtrl, CHANNEL_TYPE_INPUT_PORT, "Controller Input", 8, 8);
+    const int ports[] = { PORT_INTERFACE_BNC, PORT_INTERFACE_VGA, PORT_INTERFACE_HDMI, PORT_INTERFACE_DVI_D,
+        PORT_INTERFACE_DVI_I, PORT_INTERFACE_DP, 9, PORT_INTERFACE_SDI };
     int port = 0;
     for (SimChannel* in : OfKind(site, wallCtrl, CHANNEL_TYPE_INPUT_PORT))
         in->bean.interfaceType = ports[port++];

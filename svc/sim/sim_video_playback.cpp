@@ -107,14 +107,16 @@ double SimVideo::Rate(int speed)
     case PLAYBACK_SPEED_HALF: return 0.5;
     case PLAYBACK_SPEED_NORMAL: return 1;
     case PLAYBACK_SPEED_2X: return 2;
-    case PLAYBACK_SPEED_4X: return 4;
+    case PLAYBACK_SPEED_4X:
+    case PLAYBACK_SPEED_4X_FAST: return 4;
     case PLAYBACK_SPEED_8X_FILE:
     case PLAYBACK_SPEED_8X: return 8;
     case PLAYBACK_SPEED_16X_FILE:
     case PLAYBACK_SPEED_16X: return 16;
     case PLAYBACK_SPEED_BACK_1X: return -1;
     case PLAYBACK_SPEED_BACK_2X: return -2;
-    case PLAYBACK_SPEED_BACK_4X: return -4;
+    case PLAYBACK_SPEED_BACK_4X:
+    case PLAYBACK_SPEED_BACK_4X_FAST: return -4;
     case PLAYBACK_SPEED_BACK_8X: return -8;
     case PLAYBACK_SPEED_BACK_16X: return -16;
     default: return 0;

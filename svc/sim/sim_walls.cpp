@@ -64,10 +64,18 @@ int CheckOverlap(const SimWall& wall, const CVideoWallSceneWndInfo& wnd, long lo
     return SVC_OK;
 }
 
+// An output of the wall's device, or on a decoder wall one bound to its screens
+// (such a wall may gather outputs of several decoders).
 bool IsOwnOutput(const SiteData& site, const SimWall& wall, long long resId)
 {
     const SimChannel* chn = site.FindChannel(resId);
-    return chn && chn->bean.type == CHANNEL_TYPE_DECODE && chn->bean.devId == wall.info.devId;
+    if (!chn || chn->bean.type != CHANNEL_TYPE_DECODE)
+        return false;
+    if (chn->bean.devId == wall.info.devId)
+        return true;
+    return wall.info.wallType == VIDEO_WALL_TYPE_DC
+        && std::any_of(wall.info.bindings.begin(), wall.info.bindings.end(),
+            [resId](const std::pair<const long long, long long>& b) { return b.second == resId; });
 }
 
 void FitSubWindows(CVideoWallSceneWndBean& wnd)

@@ -39,7 +39,17 @@ struct SimWall {
     CVideoWallTimingSwitchInfo timing;
     int screensOn = 1;
     long long offDueAt = 0;
+    // Stored scenes in the order added (sceneId, name, windows, LEDs).
+    std::vector<CVideoWallScene> scenes;
+    long long nextSceneNo = 1;
+    // The whole-wall sequence's walk: seconds walked before the anchor, and
+    // the clock (seconds) when it last started or resumed.
+    long long patrolWalked = 0;
+    long long patrolAnchor = 0;
 };
+
+// Stored scenes per wall unless the device says otherwise.
+constexpr int kScenesPerWall = 16;
 
 // What a change did to the LED areas, for their change events.
 struct LedChanges {
@@ -116,6 +126,24 @@ int CheckDefinition(const SiteData& site, CVideoWallInfo& info, const SimWall* h
 std::vector<unsigned int> SerialPorts(const SiteData& site, long long devId);
 // Turns the screens off when a delayed turn-off fell due on the library's clock.
 void SettlePower(SimWall& wall);
+
+// Stored scenes and the whole-wall sequence (sim_walls_scenes.cpp).
+CVideoWallScene* FindStoredScene(SimWall& wall, long long sceneId);
+const CVideoWallScene* FindStoredScene(const SimWall& wall, long long sceneId);
+// Non-zero while a whole-wall sequence runs over the current scene.
+bool PatrolRunning(const SimWall& wall);
+// Ends the whole-wall sequence and sequence mode; true when one ran.
+bool StopPatrol(SimWall& wall);
+// Keeps the walk's clock across a start, pause or resume of the sequence.
+void TrackPatrol(SimWall& wall, long long seqBefore, int pausedBefore);
+// The current scene as the decoder shows it now: a running whole-wall
+// sequence puts its channels on the sub-windows by the clock.
+CVideoWallScene SceneNow(const SiteData& site, const SimWall& wall);
+// The stored scene becomes current: its windows and LEDs replace the wall's;
+// what its sub-windows played resumes where the window's decoder is online.
+// True when a whole-wall sequence stopped for it.
+bool EnableStoredScene(const SiteData& site, SimWall& wall, const CVideoWallScene& stored, WallChanges& changes,
+    LedChanges& leds);
 
 QJsonObject WallsToJson(const WallsData& data);
 void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonFields& fields);

@@ -51,6 +51,7 @@ CADUCapability DefinitionCap(const SiteData& site, int wallType, long long devId
     std::sort(formats.begin(), formats.end());
     formats.erase(std::unique(formats.begin(), formats.end()), formats.end());
     cap.formats.assign(formats.begin(), formats.end());
+    cap.maxScenes = kScenesPerWall;
     if (wallType == VIDEO_WALL_TYPE_QV) {
         cap.maxWalls = kControllerWalls;
         cap.ledSupport = 1;
@@ -71,6 +72,8 @@ CADUCapability DefinitionCap(const SiteData& site, int wallType, long long devId
 
 void FillDefinitionLimits(const SiteData& site, SimWall& wall)
 {
+    if (wall.cap.maxScenes <= 0)
+        wall.cap.maxScenes = kScenesPerWall;
     if (wall.cap.maxRows > 0)
         return;
     const CADUCapability limits = DefinitionCap(site, wall.info.wallType, wall.info.devId);

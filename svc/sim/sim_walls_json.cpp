@@ -67,7 +67,7 @@ QJsonObject CapToJson(const CADUCapability& c)
         { "freeWindow", c.freeWindow }, { "openMode", c.openMode }, { "formats", Ints(c.formats) },
         { "ledFonts", Ints(c.ledFonts) }, { "ledFlags", c.ledFlags }, { "maxWalls", c.maxWalls },
         { "maxRows", c.maxRows }, { "maxColumns", c.maxColumns }, { "ledSupport", c.ledSupport },
-        { "layered", c.layered } };
+        { "layered", c.layered }, { "maxScenes", c.maxScenes } };
 }
 
 CADUCapability CapFrom(const QJsonObject& o, JsonFields& fields)
@@ -91,6 +91,7 @@ CADUCapability CapFrom(const QJsonObject& o, JsonFields& fields)
     c.maxColumns = fields.Int(o, "maxColumns", 0, 0, 36);
     c.ledSupport = fields.Int(o, "ledSupport", 0);
     c.layered = fields.Int(o, "layered", 0);
+    c.maxScenes = fields.Int(o, "maxScenes", 0, 0);
     return c;
 }
 
@@ -220,6 +221,54 @@ bool LedFrom(const QJsonValue& v, CVideoWallLEDBean& l, JsonFields& fields)
     return true;
 }
 
+// A scene's windows and LED areas.
+QJsonArray WindowsToJson(const CVideoWallScene& scene)
+{
+    QJsonArray windows;
+    for (const CVideoWallSceneWndBean& wnd : scene.windows)
+        windows.append(WindowToJson(wnd));
+    return windows;
+}
+
+QJsonArray LedsToJson(const CVideoWallScene& scene)
+{
+    QJsonArray leds;
+    for (const CVideoWallLEDBean& led : scene.leds)
+        leds.append(LedToJson(led));
+    return leds;
+}
+
+QJsonArray ScenesToJson(const std::vector<CVideoWallScene>& scenes)
+{
+    QJsonArray out;
+    for (const CVideoWallScene& s : scenes) {
+        out.append(QJsonObject { { "id", Id(s.sceneId) }, { "name", QString::fromStdString(s.name) },
+            { "remark", QString::fromStdString(s.remark) }, { "windows", WindowsToJson(s) },
+            { "leds", LedsToJson(s) } });
+    }
+    return out;
+}
+
+bool SceneFrom(const QJsonValue& v, CVideoWallScene& scene, JsonFields& fields)
+{
+    const QJsonObject o = v.toObject();
+    if (!JsonWholeNumber(o.value(QLatin1String("id")), 1, kJsonIdLimit, scene.sceneId))
+        return false;
+    scene.name = fields.Str(o, "name");
+    scene.remark = fields.Str(o, "remark");
+    for (const QJsonValue& wv : fields.Array(o, "windows")) {
+        CVideoWallSceneWndBean wnd;
+        if (WindowFrom(wv, wnd, fields))
+            scene.windows.push_back(wnd);
+    }
+    for (const QJsonValue& lv : fields.Array(o, "leds")) {
+        CVideoWallLEDBean led;
+        if (LedFrom(lv, led, fields))
+            scene.leds.push_back(led);
+    }
+    return true;
+}
+
 } // namespace
 
 QJsonObject WallsToJson(const WallsData& data)
@@ -228,12 +277,6 @@ QJsonObject WallsToJson(const WallsData& data)
     for (const auto& item : data.walls) {
         const SimWall& w = item.second;
         const CVideoWallInfo& i = w.info;
-        QJsonArray windows;
-        for (const CVideoWallSceneWndBean& wnd : w.scene.windows)
-            windows.append(WindowToJson(wnd));
-        QJsonArray leds;
-        for (const CVideoWallLEDBean& led : w.scene.leds)
-            leds.append(LedToJson(led));
         walls.append(QJsonObject { { "id", Id(i.id) }, { "type", i.wallType }, { "device", Id(i.devId) },
             { "name", QString::fromStdString(i.name) }, { "columns", i.columns }, { "rows", i.rows },
             { "format", i.screenFormat }, { "bindings", MapToJson(i.bindings) },
@@ -242,10 +285,11 @@ QJsonObject WallsToJson(const WallsData& data)
             { "sizes", QJsonArray { i.screenWidth, i.screenHeight, i.lastColumnWidth, i.lastRowHeight } },
             { "capability", CapToJson(w.cap) }, { "scene", Id(w.scene.sceneId) },
             { "sceneName", QString::fromStdString(w.scene.name) }, { "sceneSequence", Id(w.scene.seqId) },
-            { "sceneSequenceKind", w.scene.seqKind }, { "windows", windows },
-            { "nextWindow", Id(w.nextWndId) }, { "nextTask", w.nextTaskNo }, { "leds", leds },
+            { "sceneSequenceKind", w.scene.seqKind }, { "windows", WindowsToJson(w.scene) },
+            { "nextWindow", Id(w.nextWndId) }, { "nextTask", w.nextTaskNo }, { "leds", LedsToJson(w.scene) },
             { "nextLed", Id(w.nextLedId) }, { "groupPatrol", w.groupPatrol }, { "scenePaused", w.scenePaused },
-            { "power", PowerToJson(w) } });
+            { "power", PowerToJson(w) }, { "scenes", ScenesToJson(w.scenes) }, { "nextScene", Id(w.nextSceneNo) },
+            { "patrolWalked", Id(w.patrolWalked) }, { "patrolAnchor", Id(w.patrolAnchor) } });
     }
     return QJsonObject { { "walls", walls } };
 }
@@ -319,6 +363,20 @@ void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonField
         w.groupPatrol = fields.Int(wo, "groupPatrol", 0, 0, 1);
         w.scenePaused = fields.Int(wo, "scenePaused", 0, 0, 1);
         PowerFrom(fields.Object(wo, "power"), w, fields);
+        long long highestScene = 0;
+        for (const QJsonValue& sv : fields.Array(wo, "scenes")) {
+            CVideoWallScene scene;
+            if (!SceneFrom(sv, scene, fields)) {
+                fields.Note(QStringLiteral("a stored scene without an id dropped"));
+                continue;
+            }
+            scene.wallId = i.id;
+            highestScene = std::max(highestScene, scene.sceneId % 1000000);
+            w.scenes.push_back(scene);
+        }
+        w.nextSceneNo = std::max(fields.Number(wo, "nextScene", 1, 1, kJsonIdLimit), highestScene + 1);
+        w.patrolWalked = fields.Number(wo, "patrolWalked", 0, 0, kJsonIdLimit);
+        w.patrolAnchor = fields.Number(wo, "patrolAnchor", 0, 0, kJsonIdLimit);
         site.walls.walls[i.id] = w;
         FillDefinitionLimits(site, site.walls.walls[i.id]);
     }

@@ -1,5 +1,7 @@
 #include "sys_config.h"
 
+#include <mutex>
+
 #include "common_util.h"
 #include "json_fields.h"
 #include "sim_clientcfg.h"
@@ -85,6 +87,33 @@ SysConfigData DefaultSysConfig()
     c.log = DefaultLogParam();
     c.service = DefaultServiceParam();
     return c;
+}
+
+namespace {
+
+std::mutex g_versionMutex;
+bool g_versionSet = false;
+CDeviceVerInfo g_version;
+
+} // namespace
+
+CDeviceVerInfo ServerVersion()
+{
+    std::lock_guard<std::mutex> lock(g_versionMutex);
+    if (g_versionSet)
+        return g_version;
+    CDeviceVerInfo info; // not a customised server
+    info.version = "V2.3.0 build 260101";
+    info.model = "OVMS-100";
+    info.buildDate = "2026-01-01";
+    return info;
+}
+
+void SetServerVersion(const CDeviceVerInfo* version)
+{
+    std::lock_guard<std::mutex> lock(g_versionMutex);
+    g_versionSet = version != nullptr;
+    g_version = version ? *version : CDeviceVerInfo();
 }
 
 CCustomizedInfo Branding()

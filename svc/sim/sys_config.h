@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "records_session.h"
 #include "records_sysconfig.h"
 
 namespace sim {
@@ -35,6 +36,10 @@ SysConfigData DefaultSysConfig();
 
 // The branding of this installation (configuration 900).
 CCustomizedInfo Branding();
+// The server's version (GetDevVersion); a test may give another (null: the
+// stand-in's own again). Read and set from any thread.
+CDeviceVerInfo ServerVersion();
+void SetServerVersion(const CDeviceVerInfo* version);
 
 QJsonObject SysConfigToJson(const SysConfigData& config);
 // Missing fields keep their defaults; so do mistyped or out-of-range ones,

@@ -205,6 +205,8 @@ void TestCommonUtil::playDirection_data()
     QTest::newRow("back") << int(PLAYBACK_SPEED_BACK_1X) << 0;
     QTest::newRow("back 4 times") << int(PLAYBACK_SPEED_BACK_4X) << 0;
     QTest::newRow("back 16 times") << int(PLAYBACK_SPEED_BACK_16X) << 0;
+    QTest::newRow("4 times, the wall dialog's code") << int(PLAYBACK_SPEED_4X_FAST) << 1;
+    QTest::newRow("back 4 times, the wall dialog's code") << int(PLAYBACK_SPEED_BACK_4X_FAST) << 0;
 }
 
 void TestCommonUtil::playDirection()

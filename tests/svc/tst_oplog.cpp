@@ -781,6 +781,23 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "VideoWallLEDSetEnable", [](const simctl::OpRuleInfo&) {
              return Svc()->VideoWallLEDSetEnable(OpWall(), 1, 1);
          } },
+        { "VideoWallAddScene", [](const simctl::OpRuleInfo&) {
+             CVideoWallSceneInfo scene;
+             scene.name = "Rules";
+             return Svc()->VideoWallAddScene(OpWall(), scene);
+         } },
+        { "VideoWallSaveScene", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallSaveScene(OpWall(), 1); } },
+        { "VideoWallEditSceneName", [](const simctl::OpRuleInfo&) {
+             CVideoWallSceneInfo scene;
+             scene.id = 1;
+             scene.name = "Rules";
+             return Svc()->VideoWallEditSceneName(OpWall(), scene);
+         } },
+        { "VideoWallDelScene", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> scenes { CBatchTaskResult(1, 0) };
+             return Svc()->VideoWallDelScene(OpWall(), scenes);
+         } },
+        { "VideoWallEnableScene", [](const simctl::OpRuleInfo&) { return Svc()->VideoWallEnableScene(OpWall(), 1); } },
         // Wall definitions and screen power.
         { "VideoWallAddWall", [](const simctl::OpRuleInfo&) {
              CVideoWallInfo wall;

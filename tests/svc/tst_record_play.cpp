@@ -210,6 +210,9 @@ void TestRecordPlay::speeds_data()
     QTest::newRow("16 times") << int(PLAYBACK_SPEED_16X) << 1000 << 16;
     QTest::newRow("backward") << int(PLAYBACK_SPEED_BACK_1X) << 2000 << -2;
     QTest::newRow("backward 8 times") << int(PLAYBACK_SPEED_BACK_8X) << 1000 << -8;
+    // The codes the wall's record dialog sends for 4 times either way.
+    QTest::newRow("4 times, wall code") << int(PLAYBACK_SPEED_4X_FAST) << 1000 << 4;
+    QTest::newRow("backward 4 times, wall code") << int(PLAYBACK_SPEED_BACK_4X_FAST) << 1000 << -4;
 }
 
 void TestRecordPlay::speeds()

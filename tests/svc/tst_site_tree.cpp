@@ -162,7 +162,7 @@ void TestSiteTree::demoDevicesFollowTheCodes_data()
     QTest::newRow("Audio Unit Mini") << 0 << 16 << 0 << "4:1";
     QTest::newRow("Decoder Wall") << 1 << 4 << 0 << "1:4 2:1 8:1";
     QTest::newRow("Decoder Mini") << 1 << 8 << 5095 << "1:2";
-    QTest::newRow("Wall Controller") << 1 << 128 << 0 << "1:16 8:4:1";
+    QTest::newRow("Wall Controller") << 1 << 128 << 0 << "1:16 8:8:1";
     QTest::newRow("Decoding Card") << 1 << 512 << 0 << "1:4";
     QTest::newRow("Alarm Host") << 3 << 64 << 0 << "2:8:1 3:4 6:8 7:2";
     QTest::newRow("Alarm Panel") << 6 << 4096 << 0 << "6:4";
@@ -331,12 +331,16 @@ void TestSiteTree::channelFlags()
     QCOMPARE(chn.bellType, 1);
 
     QList<int> ports;
+    QList<bool> online;
     for (const QString& name :
-        QStringList { "Decoder HDMI In" } + Numbered(QStringLiteral("Controller Input"), 1, 4)) {
+        QStringList { "Decoder HDMI In" } + Numbered(QStringLiteral("Controller Input"), 1, 8)) {
         QVERIFY(FindChannel(name, chn));
         ports << chn.interfaceType;
+        online << IsOnlineStatus(chn.status);
     }
-    QCOMPARE(ports, (QList<int> { 2, 0, 1, 2, 3 }));
+    // Every interface the signal panel draws, one it does not, and one input without a signal.
+    QCOMPARE(ports, (QList<int> { 2, 0, 1, 2, 3, 4, 5, 9, 6 }));
+    QCOMPARE(online, (QList<bool> { true, true, true, true, true, true, true, true, false }));
 
     // Decoding outputs list the formats they drive.
     QVERIFY(FindChannel(QStringLiteral("Controller Output 16"), chn));
@@ -376,7 +380,7 @@ void TestSiteTree::listFilters_data()
     QTest::newRow("decoding") << "Decoder Wall" << 1 << 0 << Numbered(QStringLiteral("Wall Output"), 1, 4);
     QTest::newRow("decoding by right") << "Decoder Wall" << 1 << -1 << QStringList();
     QTest::newRow("input ports") << "Wall Controller" << 8 << 0
-                                 << Numbered(QStringLiteral("Controller Input"), 1, 4);
+                                 << Numbered(QStringLiteral("Controller Input"), 1, 8);
     QTest::newRow("group, every video") << "Entrances" << 0 << 0
                                         << QStringList { "Lobby Cam 01", "Lobby Cam 02", "PTZ Dome Entrance",
                                                "Face Gate", "People Counter Entrance" };

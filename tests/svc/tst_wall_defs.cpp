@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "sim_control.h"
 #include "test_registry.h"
+#include "wall_test_util.h"
 
 namespace {
 
@@ -99,13 +100,7 @@ class TestWallDefs : public QObject {
 private slots:
     void init()
     {
-        simctl::SetActivity(false);
-        simctl::ClearFaults();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCOMPARE(Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES), 0);
+        QVERIFY(StartWallCase(&m_events));
     }
     void cleanup()
     {

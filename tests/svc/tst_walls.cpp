@@ -5,11 +5,10 @@
 // keeping it all with the site.
 #include <QtTest>
 
-#include <mutex>
-
 #include "service_manager.h"
 #include "sim_control.h"
 #include "svc_test_util.h"
+#include "wall_test_util.h"
 #include "test_registry.h"
 
 namespace {
@@ -19,44 +18,6 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-// Window change events with their lists, copied on the dispatcher thread.
-class WallEvents : public IObserver<CEventBean> {
-public:
-    struct Seen {
-        int type = 0;
-        int kind = 0;
-        std::list<CVideoWallObjChange> entries;
-        long long l0 = 0;
-        long long l1 = 0;
-    };
-    void OnServiceEvent(CEventBean* event) override
-    {
-        Seen seen;
-        seen.type = event->type;
-        seen.l0 = event->lParam[0];
-        seen.l1 = event->lParam[1];
-        if (event->type == EVENT_WALL_WINDOWS_CHANGED || event->type == EVENT_WALL_LEDS_CHANGED
-            || event->type == EVENT_WALL_SEQUENCE_CHANGED) {
-            seen.kind = static_cast<int>(event->lParam[1]);
-            seen.entries = *reinterpret_cast<const std::list<CVideoWallObjChange>*>(event->lParam[0]);
-        }
-        std::lock_guard<std::mutex> lock(mutex);
-        events.push_back(seen);
-    }
-    std::vector<Seen> Take()
-    {
-        simctl::WaitEventsDelivered();
-        std::lock_guard<std::mutex> lock(mutex);
-        std::vector<Seen> out;
-        out.swap(events);
-        return out;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<Seen> events;
-};
-
 WALL_ID QvWall()
 {
     return simctl::WallIdByName("Control Room Wall");
@@ -65,19 +26,6 @@ WALL_ID QvWall()
 WALL_ID DcWall()
 {
     return simctl::WallIdByName("Lobby Decoder Wall");
-}
-
-CVideoWallSceneWndInfo Window(int left, int top, int right, int bottom, long long res, int layout = 0)
-{
-    CVideoWallSceneWndInfo wnd;
-    wnd.left = left;
-    wnd.top = top;
-    wnd.right = right;
-    wnd.bottom = bottom;
-    wnd.resId = res;
-    wnd.layout = layout;
-    wnd.wndNo = 1;
-    return wnd;
 }
 
 long long WallDevice(WALL_ID wall)
@@ -105,13 +53,7 @@ class TestWalls : public QObject {
 private slots:
     void init()
     {
-        simctl::SetActivity(false);
-        simctl::ClearFaults();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCOMPARE(Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES), 0);
+        QVERIFY(StartWallCase(&m_events));
         QCOMPARE(Svc()->AttachServiceEvent(&m_decoder, EVENT_GROUP_DECODER), 0);
         m_events.Take(); // what earlier cases left queued
     }
