@@ -13,25 +13,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <functional>
 #include <memory>
-#include <thread>
 
-#include "bench_site.h"
 #include "alarmrecord/alarm_record_latest.h"
+#include "bench_site.h"
+#include "bench_storm.h"
 #include "common/pinyin_manager.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
@@ -41,21 +36,7 @@ namespace {
 
 constexpr int kAlarmsPerSecond = 1000;
 constexpr int kRows = 300;
-constexpr int kFrameMs = 16;
-
-int StormSeconds()
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue("ORVANE_BENCH_STORM_S", &ok);
-    return ok && value > 0 ? value : 60;
-}
-
-double ThreadCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
+using benchstorm::kFrameMs;
 
 long ProcStatusKb(const char* key)
 {
@@ -77,105 +58,24 @@ void ResetPeak()
         f.write("5");
 }
 
-struct StormResult {
-    double cpu = 0;
+struct StormFigures : benchstorm::StormResult {
     double peakMb = 0;
-    double stallMs = 0;
-    double busyMs = 0; // the most CPU the thread used between two ticks, beyond a frame
-    long long alarms = 0;
 };
-
-// A 16 ms timer on the user-interface thread: the longest wait past a frame
-// (wall) and the most work between two ticks past a frame (thread CPU).
-class FrameWatch {
-public:
-    FrameWatch()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
-    }
-    void Start()
-    {
-        m_wall.start();
-        m_cpu = ThreadCpuSeconds();
-        m_timer.start(kFrameMs);
-    }
-    void Stop() { m_timer.stop(); }
-    double StallMs() const { return double(m_stall); }
-    double BusyMs() const { return m_busy; }
-
-private:
-    void Tick()
-    {
-        m_stall = qMax(m_stall, m_wall.restart() - kFrameMs);
-        const double cpu = ThreadCpuSeconds();
-        m_busy = qMax(m_busy, (cpu - m_cpu) * 1000.0 - kFrameMs);
-        m_cpu = cpu;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_wall;
-    double m_cpu = 0;
-    qint64 m_stall = 0;
-    double m_busy = 0;
-};
-
-// What the machine itself does to a 16 ms timer with nothing else to run.
-double IdleStallMs(int seconds)
-{
-    FrameWatch watch;
-    watch.Start();
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    watch.Stop();
-    return watch.StallMs();
-}
 
 // Raises the storm from a thread while the UI thread runs its loop.
-StormResult RunStorm(QWidget* shown)
+StormFigures RunStorm(QWidget* shown)
 {
-    const int total = StormSeconds() * kAlarmsPerSecond;
     const long long source = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1);
     shown->resize(1200, 800);
     shown->show();
     QCoreApplication::processEvents();
     ResetPeak();
     const long rssBefore = ProcStatusKb("VmRSS:");
-    StormResult result;
-    std::atomic<bool> done { false };
-    std::atomic<long long> raised { 0 };
-    FrameWatch frame;
-    frame.Start();
-    const double cpuBefore = ThreadCpuSeconds();
-    std::thread driver([&] {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < total; ++i) {
-            std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000LL / kAlarmsPerSecond));
-            if (simctl::RaiseAlarmOn(source, i % 2 ? ALARM_TYPE_MOTION_START : ALARM_TYPE_INTRUSION, i % 5) > 0)
-                ++raised;
-        }
-        simctl::WaitEventsDelivered(60000);
-        done = true;
+    const benchstorm::StormResult storm = benchstorm::RunStorm(kAlarmsPerSecond, [source](int i) {
+        return simctl::RaiseAlarmOn(source, i % 2 ? ALARM_TYPE_MOTION_START : ALARM_TYPE_INTRUSION, i % 5)
+            > 0;
     });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done)
-            loop.quit();
-    });
-    poll.start(50);
-    loop.exec();
-    driver.join();
-    // What the call-backs queued, and the last coalesced refresh.
-    QEventLoop settle;
-    QTimer::singleShot(1200, &settle, &QEventLoop::quit);
-    settle.exec();
-    frame.Stop();
-    result.cpu = ThreadCpuSeconds() - cpuBefore;
-    result.peakMb = double(ProcStatusKb("VmHWM:") - rssBefore) / 1024.0;
-    result.stallMs = frame.StallMs();
-    result.busyMs = qMax(0.0, frame.BusyMs());
-    result.alarms = raised;
+    const StormFigures result { storm, double(ProcStatusKb("VmHWM:") - rssBefore) / 1024.0 };
     shown->hide();
     return result;
 }
@@ -216,11 +116,12 @@ private:
     QStandardItemModel m_model;
 };
 
-StormResult g_latest;
-StormResult g_plain;
+StormFigures g_latest;
+StormFigures g_plain;
 
 // One storm into the widget `make` builds; its figures as counters and into `result`.
-void StormInto(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& make, StormResult& result)
+void StormInto(
+    benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& make, StormFigures& result)
 {
     for (auto _ : state) {
         const std::unique_ptr<QWidget> widget = make();
@@ -273,7 +174,7 @@ int main(int argc, char** argv)
     simctl::SetGeneratedAlarmDays(0);
     // The reading table the table sorts by, loaded at start as the main window does.
     PinyinManager::GetInstance();
-    const double idleStall = IdleStallMs(10);
+    const double idleStall = benchstorm::IdleStallMs(10);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

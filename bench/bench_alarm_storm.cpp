@@ -15,19 +15,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <iterator>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_site.h"
-#include "service_manager.h"
+#include "bench_storm.h"
 #include "kit/kit_resources.h"
+#include "service_manager.h"
 #include "shell/frame.h"
 #include "sim_control.h"
 
@@ -37,19 +34,8 @@ constexpr int kAlarmsPerSecond = 1000;
 // Alarm types the stand-in knows, raised in turn (levels from the types).
 constexpr long long kAlarmTypes[] = { 1, 2, 19, 3 };
 
-int Seconds(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
-double ThreadCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
+using benchstorm::EnvSeconds;
+using benchstorm::ThreadCpuSeconds;
 
 // Runs the event loop for the time; the loop's CPU time in seconds.
 double RunLoopCpu(int ms)
@@ -67,7 +53,7 @@ Frame* g_frame = nullptr;
 
 void BM_IdleLoggedIn(benchmark::State& state)
 {
-    const int seconds = Seconds("ORVANE_BENCH_IDLE_S", 5);
+    const int seconds = EnvSeconds("ORVANE_BENCH_IDLE_S", 5);
     for (auto _ : state) {
         // Let the start-up settle first.
         RunLoopCpu(1000);
@@ -83,39 +69,21 @@ void BM_IdleLoggedIn(benchmark::State& state)
 
 void BM_AlarmStorm(benchmark::State& state)
 {
-    const int seconds = Seconds("ORVANE_BENCH_STORM_S", 30);
+    const int seconds = benchstorm::StormSeconds(30);
     std::vector<long long> sources = simctl::DeviceIds();
     if (sources.empty()) {
         state.SkipWithError("the site has no device");
         return;
     }
     for (auto _ : state) {
-        std::atomic<bool> done { false };
-        std::atomic<long long> raised { 0 };
-        const int total = seconds * kAlarmsPerSecond;
         QElapsedTimer wall;
         wall.start();
         const double cpuBefore = ThreadCpuSeconds();
-        std::thread driver([&] {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < total; ++i) {
-                std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000LL / kAlarmsPerSecond));
-                const long long type = kAlarmTypes[size_t(i) % std::size(kAlarmTypes)];
-                if (simctl::RaiseAlarmOn(sources[size_t(i) % sources.size()], type) > 0)
-                    ++raised;
-            }
-            simctl::WaitEventsDelivered(60000);
-            done = true;
-        });
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (done)
-                loop.quit();
-        });
-        poll.start(50);
-        loop.exec();
-        driver.join();
+        const long long raised
+            = benchstorm::RaiseAtPace(seconds * kAlarmsPerSecond, kAlarmsPerSecond, [&sources](int i) {
+                  const long long type = kAlarmTypes[size_t(i) % std::size(kAlarmTypes)];
+                  return simctl::RaiseAlarmOn(sources[size_t(i) % sources.size()], type) > 0;
+              });
         // What the callbacks queued for this thread is part of the storm.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 60000);
         const double cpu = ThreadCpuSeconds() - cpuBefore;

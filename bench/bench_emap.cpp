@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -25,19 +23,16 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "bench_ratio.h"
 #include "bench_site.h"
+#include "bench_storm.h"
 #include "common/txt_rc.h"
 #include "emap/map_form.h"
 #include "emap/map_graphics_item.h"
@@ -51,28 +46,10 @@ namespace {
 
 constexpr int kHotSpots = 1000;
 constexpr int kAlarmsPerSecond = 100;
-constexpr int kFrameMs = 16;
 constexpr int kBlinkMs = 600;
 
-int StormSeconds()
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue("ORVANE_BENCH_STORM_S", &ok);
-    return ok && value > 0 ? value : 60;
-}
-
-double ThreadCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-struct StormResult {
-    double cpu = 0;
-    double stallMs = 0;
-    long long alarms = 0;
-};
+using benchstorm::StormResult;
+using benchstorm::StormSeconds;
 
 // The site: 1,000 cameras on one 4000 x 2500 map, in a grid 100 px apart.
 struct Site {
@@ -187,46 +164,11 @@ PlainScene* g_plain = nullptr;
 
 StormResult RunStorm()
 {
-    const int total = StormSeconds() * kAlarmsPerSecond;
-    StormResult result;
-    std::atomic<bool> done { false };
-    std::atomic<long long> raised { 0 };
-    QElapsedTimer sinceTick;
-    sinceTick.start();
-    qint64 longest = 0;
-    QTimer frame;
-    QObject::connect(&frame, &QTimer::timeout, [&] { longest = qMax(longest, sinceTick.restart() - kFrameMs); });
-    frame.start(kFrameMs);
-    const double cpuBefore = ThreadCpuSeconds();
-    std::thread driver([&] {
-        std::mt19937 rng(7);
-        std::uniform_int_distribution<size_t> pick(0, g_site->channels.size() - 1);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < total; ++i) {
-            std::this_thread::sleep_until(start + std::chrono::microseconds(i * 1000000LL / kAlarmsPerSecond));
-            if (simctl::RaiseAlarmOn(g_site->channels[pick(rng)], ALARM_TYPE_MOTION_START, 2) > 0)
-                ++raised;
-        }
-        simctl::WaitEventsDelivered(60000);
-        done = true;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<size_t> pick(0, g_site->channels.size() - 1);
+    return benchstorm::RunStorm(kAlarmsPerSecond, [&rng, &pick](int) {
+        return simctl::RaiseAlarmOn(g_site->channels[pick(rng)], ALARM_TYPE_MOTION_START, 2) > 0;
     });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done)
-            loop.quit();
-    });
-    poll.start(50);
-    loop.exec();
-    driver.join();
-    QEventLoop settle;
-    QTimer::singleShot(1200, &settle, &QEventLoop::quit);
-    settle.exec();
-    frame.stop();
-    result.cpu = ThreadCpuSeconds() - cpuBefore;
-    result.stallMs = double(longest);
-    result.alarms = raised;
-    return result;
 }
 
 void Storm(benchmark::State& state, QWidget* shown, StormResult& result)

@@ -7,9 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
-#include "service_manager.h"
+#include "host_support/tool_app.h"
 
 namespace benchsite {
 
@@ -22,15 +20,8 @@ inline void PrepareEnvironment(const QTemporaryDir& dir)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// False, said on stderr, when the service does not start or the login fails.
-inline bool StartAndLogin()
-{
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        std::fprintf(stderr, "cannot start the service or log in\n");
-        return false;
-    }
-    return true;
-}
+// The service started with the demo's administrator logged in, as the tools
+// do it; false, said on stderr, when either failed.
+using toolapp::StartAndLogin;
 
 } // namespace benchsite

@@ -20,6 +20,8 @@
 #include <memory>
 
 #include "bench_ratio.h"
+#include "bench_site.h"
+#include "bench_wall_fixture.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "sim_control.h"
@@ -152,27 +154,14 @@ BENCHMARK(BM_PlainSceneDrag)->Unit(benchmark::kMillisecond)->Iterations(5)->Repe
 int main(int argc, char** argv)
 {
     QTemporaryDir dataDir;
-    qputenv("ORVANE_DATA_DIR", dataDir.path().toUtf8() + "/");
-    qputenv("ORVANE_SIM_ACTIVITY", "0");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsite::PrepareEnvironment(dataDir);
     QApplication app(argc, argv);
-    InitKitResources();
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != SVC_OK || svc->SessionLogin("admin", "Orvane#2026", 0) != SVC_OK) {
-        std::fprintf(stderr, "service start or login failed\n");
+    if (!benchsite::StartAndLogin())
         return 1;
-    }
-    CADUCapability cap;
-    cap.windowLimit = 1024;
-    cap.openMode = 3;
-    cap.overlap = 1;
-    cap.freeWindow = 1;
-    cap.splitMode = 2;
-    g_wall = simctl::AddWallWithDecoder("Fixture", VIDEO_WALL_TYPE_QV, kColumns, kRows, cap);
-    std::vector<CVideoWallSceneWndBean> windows(kWindows);
+    CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
-    svc->VideoWallGetWall(g_wall, wall);
+    g_wall = benchwall::AddFixtureWall(kColumns, kRows, wall);
+    std::vector<CVideoWallSceneWndBean> windows(kWindows);
     constexpr int half = WALL_POS_UNITS_PER_SCREEN / 2;
     for (int i = 0; i < kWindows; ++i) {
         windows[i].left = (i % 16) * half;

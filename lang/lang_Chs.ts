@@ -218,10 +218,6 @@
         <source>Closed</source>
         <translation>关</translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
 </context>
 <context>
     <name>AccessCtrlForm</name>
@@ -1024,10 +1020,6 @@
         <source>Offline</source>
         <translation>离线</translation>
     </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
 </context>
 <context>
     <name>AlarmRecordConfirmDlg</name>
@@ -1649,6 +1641,13 @@
     </message>
 </context>
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastForm</name>
     <message>
         <source>Audio Channel</source>
@@ -2095,6 +2094,29 @@
     <message>
         <source>Panoramic + 8PTZ</source>
         <translation>全景+8PTZ</translation>
+    </message>
+</context>
+<context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation>统计时间</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2680,48 @@
     <message>
         <source>The Common area is full.</source>
         <translation>常用区域已满。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>People</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation>进入总人数：%1</translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation>离开总人数：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
     </message>
 </context>
 <context>
@@ -6589,8 +6653,160 @@
 <context>
     <name>PassengerForm</name>
     <message>
-        <source>People Counting</source>
-        <translation>客流统计</translation>
+        <source>Realtime Statistics</source>
+        <translation>实时统计</translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation>报表统计</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Auto refresh frequency</source>
+        <translation>自动刷新频率</translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation>滞留人数</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一个设备。</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation>统计类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation>切换为折线图</translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation>切换为柱状图</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation>按分钟</translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed to export people counting statistics.</source>
+        <translation>客流统计导出失败。</translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation>客流统计导出成功。</translation>
     </message>
 </context>
 <context>
@@ -10945,6 +11161,137 @@
     </message>
 </context>
 <context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation>LED配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation>对齐方式</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Moving Speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Moving Mode</source>
+        <translation>移动模式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶部对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底部对齐</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation>从上到下</translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完善设置。</translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation>内容不能为空。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
     <name>WallPane</name>
     <message>
         <source>Preview</source>
@@ -10972,10 +11319,68 @@
     </message>
 </context>
 <context>
+    <name>WallPaneLedStatus</name>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>WallPaneStatus</name>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation>录像查询</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No recordings found.</source>
+        <translation>未找到录像。</translation>
+    </message>
+    <message>
+        <source>Please select a recording.</source>
+        <translation>请选择一段录像。</translation>
     </message>
 </context>
 <context>
@@ -11007,6 +11412,26 @@
     <message>
         <source>Right-click and drag to open a window.</source>
         <translation>按住右键拖动即可开窗。</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation>窗口数量超过上限。</translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation>不能在未绑定解码通道的区域创建LED。</translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation>LED不能重叠。</translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation>LED数量已达上限。</translation>
     </message>
 </context>
 <context>
@@ -11103,6 +11528,101 @@
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
         <translation>请选择已绑定解码通道的窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>窗口ID</translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation>分屏ID</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>任务ID</translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation>码流状态</translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation>码流来源</translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation>源端口</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation>编码通道</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation>摄像机丢包率</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation>无码流</translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation>已建立</translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation>建立中</translation>
+    </message>
+    <message>
+        <source>ReEstablishing</source>
+        <translation>重新建立中</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
+        <translation>解码能力不足</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <QSet>
 
-#include "common/txt_err_code.h"
+#include "kit/batch_command.h"
 #include "kit/custom_center_check.h"
-#include "kit/pop_info.h"
+#include "kit/table_status_button.h"
 #include "kit/tree_item_bean.h"
 #include "service_manager.h"
 #include "ui_accessctrl_chnform.h"
@@ -14,16 +14,6 @@
 namespace {
 
 enum Column { COL_CHECK, COL_NAME, COL_DEVICE, COL_STATUS, COL_DOOR_STATE, COL_OPERATION, COL_COUNT };
-
-QPushButton* StatusButton(const QString& text, const QString& icon)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(QStringLiteral("StatusInTable"));
-    if (!icon.isEmpty())
-        button->setIcon(QIcon(icon));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 } // namespace
 
@@ -109,17 +99,17 @@ void AccessCtrlChnForm::AddDoorRow(int row, const CDeviceBean& dev, const CChann
     table->setItem(row, COL_DEVICE, new QTableWidgetItem(QString::fromStdString(dev.name)));
     const bool online = IsOnlineStatus(door.status);
     table->setCellWidget(row, COL_STATUS,
-        online ? StatusButton(tr("Online"), QStringLiteral(":/pic/status/status_online.png"))
-               : StatusButton(tr("Offline"), QStringLiteral(":/pic/status/status_offline.png")));
+        online ? TableStatusButton(tr("Online"), QStringLiteral(":/pic/status/status_online.png"))
+               : TableStatusButton(tr("Offline"), QStringLiteral(":/pic/status/status_offline.png")));
     if (!online)
         return;
     QPushButton* state = nullptr;
     if (door.doorState == DOOR_STATE_OPEN)
-        state = StatusButton(tr("Open"), QStringLiteral(":/pic/status/status_open.png"));
+        state = TableStatusButton(tr("Open"), QStringLiteral(":/pic/status/status_open.png"));
     else if (door.doorState == DOOR_STATE_CLOSED)
-        state = StatusButton(tr("Closed"), QStringLiteral(":/pic/status/status_close.png"));
+        state = TableStatusButton(tr("Closed"), QStringLiteral(":/pic/status/status_close.png"));
     else
-        state = StatusButton(QStringLiteral("--"), QString());
+        state = TableStatusButton(QStringLiteral("--"), QString());
     table->setCellWidget(row, COL_DOOR_STATE, state);
 
     auto* operation = new QWidget;
@@ -176,25 +166,18 @@ void AccessCtrlChnForm::SendForRowOf(tagDoorAction action)
 
 void AccessCtrlChnForm::SendDoorCommand(tagDoorAction action, const QList<CHN_ID>& doors)
 {
-    if (doors.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("Please select at least one item.")));
-        return;
-    }
-    std::list<CBatchTaskResult> results;
-    for (CHN_ID id : doors)
-        results.emplace_back(id, SVC_OK);
-    const int rc = CServiceManager::GetInstance()->DoorSetCommand(action, results);
-    if (rc != SVC_OK)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
-    else
-        PopInfo::GetInstance()->ShowBatchResult(results, false);
-    // The doors moved (or some did): show their states as they are now, once
-    // the clicked button (a row's own) is out of its signal.
+    // The doors moved (or some did): their states as they are now.
     const DEV_ID dev = m_shownDev;
-    QMetaObject::invokeMethod(this, [this, dev] {
-        if (m_shownDev == dev)
-            LoadDoors(dev, true);
-    }, Qt::QueuedConnection);
+    BatchCommand::Run(
+        this, doors,
+        [action](std::list<CBatchTaskResult>& results) {
+            return CServiceManager::GetInstance()->DoorSetCommand(action, results);
+        },
+        false,
+        [this, dev] {
+            if (m_shownDev == dev)
+                LoadDoors(dev, true);
+        });
 }
 
 void AccessCtrlChnForm::OnClickOpen()

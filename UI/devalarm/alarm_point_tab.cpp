@@ -7,27 +7,13 @@
 #include <QSplitter>
 #include <QTableWidget>
 
-#include "common/txt_err_code.h"
-#include "devalarm/cell_widget_row.h"
 #include "devalarm/alarm_host_ctrl_panel.h"
+#include "devalarm/cell_widget_row.h"
+#include "kit/batch_command.h"
 #include "kit/custom_center_check.h"
-#include "kit/pop_info.h"
+#include "kit/table_status_button.h"
 #include "kit/tree_item_bean.h"
 #include "service_manager.h"
-
-namespace {
-
-QPushButton* StatusButton(const QString& text, const QString& icon)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(QStringLiteral("StatusInTable"));
-    if (!icon.isEmpty())
-        button->setIcon(QIcon(icon));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
 
 AlarmPointTab::AlarmPointTab(const Kind& kind, QWidget* parent)
     : QWidget(parent)
@@ -111,13 +97,13 @@ void AlarmPointTab::AddPointRow(int row, const CDeviceBean& host, const CChannel
     m_pTable->setItem(row, COL_DEVICE, new QTableWidgetItem(QString::fromStdString(host.name)));
     const bool online = IsOnlineStatus(point.status);
     m_pTable->setCellWidget(row, COL_STATUS,
-        online ? StatusButton(tr("Online"), QStringLiteral(":/pic/status/status_online.png"))
-               : StatusButton(tr("Offline"), QStringLiteral(":/pic/status/status_offline.png")));
+        online ? TableStatusButton(tr("Online"), QStringLiteral(":/pic/status/status_online.png"))
+               : TableStatusButton(tr("Offline"), QStringLiteral(":/pic/status/status_offline.png")));
     if (!online)
         return;
     QString icon;
     const QString text = StateText(point.pointState, icon);
-    m_pTable->setCellWidget(row, COL_STATE, StatusButton(text, icon));
+    m_pTable->setCellWidget(row, COL_STATE, TableStatusButton(text, icon));
 
     auto* operation = new QWidget;
     operation->setObjectName(QStringLiteral("PointActions"));
@@ -188,25 +174,15 @@ void AlarmPointTab::TickAll(int column)
 
 void AlarmPointTab::SendPointCommand(tagAlarmPointAction action, const QList<CHN_ID>& ids)
 {
-    if (ids.isEmpty()) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("Please select at least one item.")));
-        return;
-    }
-    std::list<CBatchTaskResult> results;
-    for (CHN_ID id : ids)
-        results.emplace_back(id, SVC_OK);
-    const int rc = CServiceManager::GetInstance()->AlarmPointSetCommand(action, results);
-    if (rc != SVC_OK)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
-    else
-        PopInfo::GetInstance()->ShowBatchResult(results, true);
-    // The points as they are now, once the clicked row button is out of its signal.
     const DEV_ID host = m_host;
-    QMetaObject::invokeMethod(
-        this,
+    BatchCommand::Run(
+        this, ids,
+        [action](std::list<CBatchTaskResult>& results) {
+            return CServiceManager::GetInstance()->AlarmPointSetCommand(action, results);
+        },
+        true,
         [this, host] {
             if (m_host == host)
                 LoadPoints(host, true);
-        },
-        Qt::QueuedConnection);
+        });
 }

@@ -59,6 +59,8 @@ public:
     // Identity and state.
     N_HWND GetHwnd() const { return m_hWnd; }
     bool IsLive() const { return m_bLive; }
+    // An embedder reusing the pane for live video again (the wall's preview).
+    void SetLive(bool live) { m_bLive = live; }
     int GetPaneIndex() const { return m_nPaneIndex; }
     int GetScreenId() const { return m_nScreenId; }
     int GetStyle() const { return m_nStyle; }

@@ -21,7 +21,7 @@ constexpr int kLastPageEvent = 48;
 // A copy of a window change event owns its list.
 void DeleteCopy(CEventBean* event)
 {
-    if (event->type == EVENT_WALL_WINDOWS_CHANGED)
+    if (event->type == EVENT_WALL_WINDOWS_CHANGED || event->type == EVENT_WALL_LEDS_CHANGED)
         delete reinterpret_cast<ChangeList*>(event->lParam[0]);
     delete event;
 }
@@ -98,7 +98,8 @@ void WallForm::OnServiceEvent(CEventBean* event)
         return;
     CEventBean* copy = nullptr;
     switch (event->type) {
-    case EVENT_WALL_WINDOWS_CHANGED: {
+    case EVENT_WALL_WINDOWS_CHANGED:
+    case EVENT_WALL_LEDS_CHANGED: {
         const auto* list = reinterpret_cast<const ChangeList*>(event->lParam[0]);
         copy = new CEventBean(*event);
         copy->lParam[0] = reinterpret_cast<long long>(list ? new ChangeList(*list) : new ChangeList);
@@ -122,6 +123,9 @@ void WallForm::OnReportEvent(CEventBean* event)
     switch (event->type) {
     case EVENT_WALL_WINDOWS_CHANGED:
         m_pArea->OnWndListChanged(*reinterpret_cast<ChangeList*>(event->lParam[0]), static_cast<int>(event->lParam[1]));
+        break;
+    case EVENT_WALL_LEDS_CHANGED:
+        m_pArea->OnLedListChanged(*reinterpret_cast<ChangeList*>(event->lParam[0]), static_cast<int>(event->lParam[1]));
         break;
     case EVENT_DECODER_STATUS_CHANGED:
         m_pArea->RefreshScreens();

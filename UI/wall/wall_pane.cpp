@@ -69,6 +69,8 @@ WallPane::WallPane(WALL_ID wall, qint64 windowId, int sceneMode, WallScreen* win
 
 WallPane::~WallPane()
 {
+    // Also while it runs: its exec() then returns at once.
+    delete m_pQueryRecord.data();
     delete m_pPreviewPlay;
     delete m_pPreview;
     delete m_pPtz;
@@ -349,6 +351,12 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
         if (m_pScreen->IsAlarmLinkPlaying())
             menu->addAction(m_pRecover);
     }
+    // What the bound sub-window plays can be watched here and examined.
+    if (m_nSceneMode == SCENE_MODE_OPERATE && m_subWnd.chnId > 0) {
+        menu->addAction(m_pPreview);
+        menu->addAction(m_pPtz);
+        menu->addAction(m_pWndInfo);
+    }
     if (!menu->isEmpty())
         menu->addSeparator();
     emit screen_contextmenuevent(*menu);
@@ -357,12 +365,6 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     menu->popup(event->globalPos());
-}
-
-void WallPane::OnWndInfo()
-{
-    // The window's decoding status dialog comes with the decoding status records.
-    ORVANE_LOG(4, "Window info is not available yet");
 }
 
 void WallPane::OnSetAlarmWnd()

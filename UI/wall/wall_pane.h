@@ -15,6 +15,7 @@
 #include "records_video.h"
 #include "records_view.h"
 #include "records_wall.h"
+#include "wall/wall_query_record.h"
 
 class QAction;
 class QLabel;
@@ -74,6 +75,20 @@ public:
     void PlayTransFromWnd(N_HWND hWnd);
     // The same for a sub-window known by its ids; a refusal is shown.
     static void PlayTransTo(N_HWND hWnd, WALL_ID wall, qint64 wnd, int index);
+    // ---- playback on the wall and the local preview
+    void SearchRecord(CHN_ID channel);
+    void PlaybackFromQuery(WallQueryRecord* dialog);
+    void SetPlaySpeed(int speed);
+    int GetPlaySpeed() const;
+    bool GetPlayStatus() const;
+    void PlayRecord(N_TIME_T time, RECORD_SRC_E src);
+    void GetPlayTime();
+    void CreatePreview(bool live);
+    bool IsPreviewOn() const;
+    N_HWND GetPreviewWinId() const;
+    VideoPlay* GetPreview() const { return m_pPreviewPlay; }
+    WallQueryRecord* GetQueryRecord() const { return m_pQueryRecord; }
+    QDate GetPlayDay() const { return m_playDay; }
     WALL_ID GetWallId() const { return m_wallId; }
     qint64 GetWndId() const { return m_wndId; }
 
@@ -126,6 +141,8 @@ private:
     bool SequenceRuns() const;
     // A task already running on the pane: the operator is told to wait.
     bool RefuseWhileBusy();
+    // Runs the record query for the channel; the pane may go while it runs.
+    void RunRecordQuery(CHN_ID channel);
 
     WallPaneStatus* m_pStatus = nullptr;
     WallPaneStatus* m_pClose = nullptr;
@@ -150,6 +167,7 @@ private:
     RECORD_SRC_E m_nRecordSrc = static_cast<RECORD_SRC_E>(0);
     QDate m_playDay;
     VideoPlay* m_pPreviewPlay = nullptr;
+    QPointer<WallQueryRecord> m_pQueryRecord; // parentless, the pane's
     bool m_bRightDrag = false;
     int m_nWallType = 0;
     bool m_bSignalSource = false;

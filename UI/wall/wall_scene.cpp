@@ -10,6 +10,7 @@
 #include "ui_wall_scene.h"
 #include "wall/wall_custom_screen.h"
 #include "wall/wall_pane.h"
+#include "wall/wall_led_pane.h"
 #include "wall/wall_screen.h"
 
 WallScene::WallScene(bool loadCurrentScene, QWidget* parent)
@@ -22,6 +23,7 @@ WallScene::WallScene(bool loadCurrentScene, QWidget* parent)
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(0x1b, 0x27, 0x38)));
     setPalette(pal);
     setAutoFillBackground(true);
+    setAcceptDrops(true);
     m_pOverlay = new WallCustomScreen(this);
     m_pOverlay->hide();
     m_coords.SetWidgetSize(width(), height());
@@ -74,6 +76,8 @@ void WallScene::ClearCanvas()
     for (WallScreen* screen : m_screens)
         delete screen;
     m_screens.clear();
+    qDeleteAll(m_ledPanes);
+    m_ledPanes.clear();
     m_pCurScreen = nullptr;
     m_nNextLayer = 1024;
 }
@@ -155,6 +159,11 @@ void WallScene::SetShowType(int type)
 {
     if (type != SHOW_KEEP)
         m_nShowType = type;
+    for (WallLedPane* pane : m_ledPanes) {
+        pane->setVisible(m_nShowType == SHOW_LEDS);
+        if (m_nShowType == SHOW_LEDS)
+            pane->raise();
+    }
     if (m_nShowType == SHOW_WINDOWS) {
         for (WallScreen* screen : m_screens)
             screen->show();
@@ -203,6 +212,8 @@ void WallScene::resizeEvent(QResizeEvent* event)
         screen->RefreshGeometry();
         SetMinSize(screen);
     }
+    for (WallLedPane* pane : m_ledPanes)
+        pane->RefreshGeometry();
     WaitTaskWidget::resizeEvent(event);
 }
 
@@ -272,20 +283,56 @@ void WallScene::ReadCaptions()
     m_bBackgroundDirty = true;
 }
 
-// ---- LED areas: the scene copy keeps the records
+// ---- LED areas: one pane per record of the scene copy
 
-void WallScene::CreateLedPane(const CVideoWallLEDBean&)
+void WallScene::ApplyLed(WallLedPane* pane, const CVideoWallLEDBean& led)
 {
-    // The areas are drawn once their panes exist; the records stay in the scene copy.
+    pane->SetLedInfo(led);
+    pane->SetTransparency(led);
+    pane->SetTextAlignment(led);
+    pane->SetPosRect(PosRect(led.left, led.top, led.right, led.bottom));
+    pane->SetLedEnabled(led.enabled != 0);
+}
+
+void WallScene::CreateLedPane(const CVideoWallLEDBean& led)
+{
+    auto* pane = new WallLedPane(const_cast<int*>(m_coords.MaxXPtr()), const_cast<int*>(m_coords.MaxYPtr()), this);
+    connect(pane, &WallLedPane::led_moved, this, &WallScene::onLedPaneMoved);
+    connect(pane, &WallPaneBase::convert_screen_2_pos_x, this, &WallScene::OnScreen2PosX);
+    connect(pane, &WallPaneBase::convert_screen_2_pos_y, this, &WallScene::OnScreen2PosY);
+    connect(pane, &WallPaneBase::convert_pos_2_screen, this, &WallScene::OnPos2Screen);
+    connect(pane, &WallPaneBase::convert_pos_2_pixel, this, &WallScene::OnPos2Pixel);
+    connect(pane, &WallLedPane::cal_RealPointSize, this, &WallScene::OnCalRealPointSize);
+    connect(pane, &WallLedPane::led_closed, this, &WallScene::OnDellLed);
+    connect(pane, &WallLedPane::led_enabled, this, &WallScene::OnEnablelLed);
+    connect(this, &WallScene::show_led_coord, pane, &WallLedPane::OnShowCoord);
+    m_ledPanes.append(pane);
+    ApplyLed(pane, led);
+    pane->m_ledId = led.ledId;
+    pane->setVisible(m_nShowType == SHOW_LEDS);
+}
+
+WallLedPane* WallScene::FindLedPane(COMMON_ID ledId) const
+{
+    for (WallLedPane* pane : m_ledPanes) {
+        if (pane->m_ledId == ledId)
+            return pane;
+    }
+    return nullptr;
 }
 
 void WallScene::UpdateLedPane(const CVideoWallLEDBean& led)
 {
-    for (CVideoWallLEDBean& held : m_scene.leds) {
-        if (held.ledId == led.ledId) {
-            held = led;
-            return;
+    if (WallLedPane* pane = FindLedPane(led.ledId)) {
+        ApplyLed(pane, led);
+        for (CVideoWallLEDBean& held : m_scene.leds) {
+            if (held.ledId == led.ledId) {
+                held = led;
+                return;
+            }
         }
+        m_scene.leds.push_back(led);
+        return;
     }
     CreateLedPane(led);
     m_scene.leds.push_back(led);
@@ -293,11 +340,18 @@ void WallScene::UpdateLedPane(const CVideoWallLEDBean& led)
 
 bool WallScene::RemoveLedPane(COMMON_ID ledId)
 {
+    bool found = false;
+    if (WallLedPane* pane = FindLedPane(ledId)) {
+        m_ledPanes.removeAll(pane);
+        pane->deleteLater(); // it may be inside its own close button
+        pane->hide();
+        found = true;
+    }
     for (auto it = m_scene.leds.begin(); it != m_scene.leds.end(); ++it) {
         if (it->ledId == ledId) {
             m_scene.leds.erase(it);
             return true;
         }
     }
-    return false;
+    return found;
 }

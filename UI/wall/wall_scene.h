@@ -21,6 +21,7 @@
 #include "wall/wall_types.h"
 
 class WallCustomScreen;
+class WallLedPane;
 class WallScreen;
 namespace Ui {
 class WallScene;
@@ -91,12 +92,51 @@ public:
     // ---- layers and closing
     void SetLayer(WallScreen* screen, int layer);
     void SortScreensByLayer();
-    void CloseAllWnd();
+    // True when no window is left (local scenes always).
+    bool CloseAllWnd();
+
+    // ---- splitting the wall (VIDEO_LAYOUT_E 0-20, 21 a custom grid)
+    void SplitScene(int layout);
+    QRect CellRect(int rows, int columns, int row, int column, int height, int width) const;
+    void AddWindows(const QList<QRect>& rects, const DEV_ID& resource);
+    // The custom grid's limits from the device's minimum window size; false
+    // when the device has none.
+    bool CustomGridLimits(int& maxRows, int& maxColumns) const;
+
+    // ---- play tasks (one task of the canvas at a time)
+    void StartAllPlay();
+    void StopAllPlay();
+    bool SetGroupPatrolStatus(bool on);
+    bool StartWallPatrol(COMMON_ID patrol);
+    void PauseWallPatrol(bool pause);
+    bool StopWallPatrol();
+
+    // ---- numbering, locking, maximising
+    void SortByPos();
+    void LockAllWnd();
+    void UnlockAllWnd();
+    void MaximizeWnd(WallScreen* screen);
+    bool CanSetLayout(WallScreen* screen, int layout);
+
+    // ---- resources dropped on a free screen: a window opens there and plays
+    // (node kinds of the trees: a camera, a tour or a decoder input).
+    static bool IsDroppableNode(int dragType, int nodeType);
+    void DropResource(const QPoint& at, int nodeType, qint64 id);
 
     // ---- LED areas: the scene copy's records (their panes come later)
     void CreateLedPane(const CVideoWallLEDBean& led);
+    WallLedPane* FindLedPane(COMMON_ID ledId) const;
+    const QList<WallLedPane*>& GetLedPanes() const { return m_ledPanes; }
     void UpdateLedPane(const CVideoWallLEDBean& led);
     bool RemoveLedPane(COMMON_ID ledId);
+    // Refused with its message when it touches an unbound screen or overlaps
+    // another area (touching is allowed).
+    bool CheckLedArea(COMMON_ID ledId, QRect& area);
+    // An area in wall pixels grown downwards by `amount` without running into
+    // other areas (flags with the value 2).
+    QRect GrowLedArea(COMMON_ID ledId, QRect pixels, int flags, int amount);
+    void DelAllLed();
+    void SetAllLedEnable(bool enable);
 
     // ---- coordinates
     int Pos2ScreenX(int x) const { return m_coords.Pos2ScreenX(x); }
@@ -149,6 +189,17 @@ public slots:
     void OnMaxWnd(WallScreen* screen);
     void OnWndAreaChanged(QRect& area);
     void OnEditScreen(CVideoWallSceneWndInfo& record);
+    void onLedPaneMoved(COMMON_ID ledId, QRect& area);
+    void OnCalcAutoSize(CVideoWallLEDBean& led);
+    void OnCheckLedArea(COMMON_ID ledId, QRect& area, bool& ok);
+    void OnDellLed(COMMON_ID ledId);
+    void OnEnablelLed(COMMON_ID ledId, bool enable);
+    void OnCalRealPointSize(int sizeCode, double& size);
+    // A new LED area; an empty area stands for the wall's top half.
+    void OnAddLed(QRect& area);
+    void OnEditlLed(COMMON_ID ledId);
+    // A pane for the record, its area first held to the least window size.
+    void createLedPaneSlot(CVideoWallLEDBean& led);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -156,20 +207,29 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void OnTaskDone(int result, TaskThread* thread) override;
 
 private:
     void ClearCanvas();
+    void ApplyLed(WallLedPane* pane, const CVideoWallLEDBean& led);
     void CreateSceneItems();
     WallScreen* CreateScreen(CVideoWallSceneWndBean& record);
     void SetMinSize(WallScreen* screen) const;
     void ReadCaptions();
     void ApplyWndRect(CVideoWallSceneWndInfo& record, bool noSnap);
     void OpenFromDrag(const QRect& canvasRect);
+    void AddLedFromDrag(const QRect& canvasRect);
+    // Runs the LED dialog over the record with the coordinate overlay shown.
+    void RunLedDialog(CVideoWallLEDBean& led);
     void RunEditScreen(qint64 wndId);
     // Runs the window position dialog (preset to a position, when given)
     // with the overlay over the typed area; the accepted area in position units.
     bool RunCoordDialog(const QRect* preset, QRect& area);
+    // A task of the canvas started; false (the operator told) while another runs.
+    bool StartCanvasTask(TaskThread* thread);
+    void StartBatchPlay(const QList<CVideoWallLiveParam>& requests);
     // The maximised rectangle of a window: from the screen under one unit inside
     // its top-left corner to the screen under one unit inside its bottom-right.
     QRect MaximizedRect(const QRect& pos) const;
@@ -197,6 +257,7 @@ private:
     QStringList m_captions; // per cell
     QList<bool> m_cellOnline; // per cell: a bound, online channel
     QList<WallScreen*> m_screens;
+    QList<WallLedPane*> m_ledPanes;
     WallScreen* m_pCurScreen = nullptr;
     int m_nShowType = SHOW_WINDOWS;
     bool m_bRightDrag = false;

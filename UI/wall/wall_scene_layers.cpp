@@ -116,17 +116,17 @@ void WallScene::OnScreenClosed(WallScreen* screen)
     emit select_changed();
 }
 
-void WallScene::CloseAllWnd()
+bool WallScene::CloseAllWnd()
 {
     std::list<CBatchTaskResult> items;
     for (WallScreen* screen : m_screens)
         items.emplace_back(screen->GetWndId(), 0);
     if (m_nSceneMode != SCENE_MODE_LOCAL) {
         if (items.empty())
-            return;
+            return true;
         if (const int rc = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_wall.id, items)) {
             Fail(rc);
-            return;
+            return false;
         }
     }
     // Windows whose deletion the device refused stay, with their failure shown.
@@ -148,6 +148,7 @@ void WallScene::CloseAllWnd()
         m_nNextLayer = kFirstLayer;
     SyncSceneWindows();
     emit select_changed();
+    return m_screens.isEmpty();
 }
 
 void WallScene::DiscardScreen(WallScreen* screen)

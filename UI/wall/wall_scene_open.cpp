@@ -83,7 +83,8 @@ void WallScene::mouseReleaseEvent(QMouseEvent* event)
             std::max(press.y(), band.y()));
         if (m_nShowType == SHOW_WINDOWS)
             OpenFromDrag(r);
-        // LED areas are drawn the same way once their panes exist.
+        else if (m_nShowType == SHOW_LEDS)
+            AddLedFromDrag(r);
     }
     update();
     m_bDragAccepted = false;
@@ -101,6 +102,9 @@ void WallScene::SetRightDrag(bool on)
 
 bool WallScene::CanStartDrag()
 {
+    if (m_nShowType == SHOW_LEDS)
+        return m_pressPoint.x() >= 0 && m_pressPoint.y() >= 0 && m_pressPoint.x() <= CanvasWidth() - 1
+            && m_pressPoint.y() <= CanvasHeight() - 1;
     if (m_cap.openMode == 0) {
         Fail(tr("Window opening is not supported."));
         return false;

@@ -198,37 +198,3 @@ void WallScene::OnShowPtz(WallScreen* screen, bool show)
     if (screen && screen == m_pCurScreen)
         emit show_ptz(screen, show);
 }
-
-// Batch play, renumbering and maximising come with the play tasks; the
-// windows' requests are connected here already.
-void WallScene::OnBatchPlay(WallScreen*, COMMON_ID, QList<CHN_ID>&, int, bool)
-{
-    ORVANE_LOG(4, "Batch play is not available yet");
-}
-
-void WallScene::OnPaneDoubleClicked(WallScreen*)
-{
-    ORVANE_LOG(4, "Maximising is not available yet");
-}
-
-void WallScene::OnMaxWnd(WallScreen*)
-{
-    ORVANE_LOG(4, "Maximising is not available yet");
-}
-
-void WallScene::OnOperateFinished(CVideoWallSceneWndInfo* record)
-{
-    delete record;
-}
-
-void WallScene::OnOperateFinished(CVideoWallSceneSubWndInfo* record, int, int)
-{
-    delete record;
-}
-
-void WallScene::OnStopPlayFinished(int, int) {}
-
-void WallScene::OnTaskDone(int, TaskThread*)
-{
-    SyncSceneWindows();
-}

@@ -30,6 +30,8 @@ public:
     static std::string SysTime2AscLocalTime(const char* sysTime);
     // Seconds since 1970 as local "yyyy-MM-dd hh:mm:ss".
     static std::string GetLocalTimeString(int seconds);
+    // The library's clock: now, in seconds since 1970; always 0.
+    static int GetCurTime(int& now);
 
     // Recording-schedule times: "hh:mm:ss" as seconds since midnight, "24:00:00"
     // giving 86400; text that is no such time gives 0. The reverse clamps the

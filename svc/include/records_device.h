@@ -57,6 +57,9 @@ public:
     std::string devText;
     std::string owner;
     int validUntil = 0;
+    // The device the element belongs to: a device's own id, a camera's
+    // (a channel element's) device.
+    long long lDevId = 0;
 
     // The same registered device.
     bool operator==(const CDeviceBean& o) const { return id == o.id; }

@@ -155,18 +155,64 @@ public:
     bool operator!=(const CVideoWallSceneWndBean& o) const { return !(*this == o); }
 };
 
-// A virtual LED text area of a scene; the canvas keeps the records only.
+// A virtual LED text area of a scene: text the decoding device draws over the wall.
+// Sizes are LED_FONT_SIZE_E codes; colours 0xRRGGBB.
 class CVideoWallLEDBean {
 public:
-    COMMON_ID ledId = 0;
+    COMMON_ID ledId = -1; // -1 until the service has added it
     int enabled = 1;
+    int third = 0; // written 1 by the configuration dialog
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
+    unsigned int backColor = 0x000000;
+    int transparency = 0; // percent, 0 opaque
+    int font = 0; // 0-3
     int fontSize = 2; // 0-6; 7 automatic
-    int autoSize = 0;
+    int autoSize = 0; // the code in use when fontSize is 7
+    unsigned int fontColor = 0xFF0000;
+    int fontSpacing = 1; // 1-5
+    int alignH = 1; // 0 left, 1 centre, 2 right
+    int alignV = 1; // 0 top, 1 centre, 2 bottom
+    int moveMode = 0;
+    int moveSpeed = 1; // 1-10
     std::string content; // UTF-8, lines separated by carriage returns
+};
+
+// LED_FONT_SIZE_E
+enum LED_FONT_SIZE_E {
+    LED_FONT_1X = 0,
+    LED_FONT_2X,
+    LED_FONT_3X,
+    LED_FONT_4X,
+    LED_FONT_5X,
+    LED_FONT_6X,
+    LED_FONT_7X,
+    LED_FONT_AUTO
+};
+
+// How the decoding device decodes one sub-window (VideoWallGetWndDeCodeInfo);
+// -1 in a number: the device gave no value.
+class CVideoWallWndDeCodeInfo {
+public:
+    long long reserved = 0;
+    int nWndId = -1;
+    int nSplitId = -1;
+    int nTaskId = -1;
+    int nSrcPort = -1;
+    std::string strEncDev;
+    std::string strStreamSrc;
+    std::string strEncChn;
+    std::string strDecDev;
+    std::string strAudio;
+    std::string strVideo;
+    std::string strStream;
+    int nFrameRate = -1;
+    int nWidth = -1;
+    int nHeight = -1;
+    int nStreamStatus = -1; // 0 no stream, 1 established, 2 establishing, 3 re-establishing, 4 failed, 5 no capacity
+    float fPacketLossRate = -1.0f; // percent
 };
 
 // The arrangement of one wall.

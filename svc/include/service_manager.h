@@ -36,6 +36,7 @@
 #include "records_patrol.h"
 #include "records_picture.h"
 #include "records_playback.h"
+#include "records_passenger.h"
 #include "records_ptz.h"
 #include "records_session.h"
 #include "records_user.h"
@@ -595,6 +596,21 @@ public:
     int VideoWallPauseSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
     int VideoWallResumeSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
     int VideoWallStopSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType);
+    // The scene goes into (1) or out of (0) whole-wall sequence mode; a whole-wall
+    // sequence starts only in it. Scene changes raise EVENT_WALL_SEQUENCE_CHANGED.
+    int VideoWallSetGroupPatrolStatus(WALL_ID wallId, COMMON_ID sceneId, int on);
+    // Adds the windows in one step, all or none; fills their ids.
+    int VideoWallAddSceneWnds(WALL_ID wallId, std::list<CVideoWallSceneWndInfo>& wnds);
+    // LED areas, at most the capability's LED limit per wall; each change raises
+    // EVENT_WALL_LEDS_CHANGED (lParam[0] a list of CVideoWallObjChange, lParam[1] the kind).
+    // SVC_ERR_DECODE_LIMIT beyond the limit, SVC_ERR_INVALID_ARG for an area off the wall.
+    int VideoWallAddLED(WALL_ID wallId, CVideoWallLEDBean& led);
+    int VideoWallEditLED(WALL_ID wallId, CVideoWallLEDBean& led);
+    // Each entry answered in its result; 0 when the call was taken.
+    int VideoWallDelLED(WALL_ID wallId, std::list<CBatchTaskResult>& leds);
+    int VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, int enable);
+    // How the decoder decodes the sub-window now.
+    int VideoWallGetWndDeCodeInfo(WALL_ID wallId, int wndId, int subWnd, CVideoWallWndDeCodeInfo& info);
 
     // ---- Cloud devices (records_cloud.h) ----
     // The cloud account this client works with (SVC_ERR_WRONG_CREDENTIALS);
@@ -821,6 +837,18 @@ public:
     // the window, draws each shown area with text and sizes its rectangle.
     int AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS]);
 
+    // ---- People counting (records_passenger.h) ----
+    // Starts counting the condition's channels over its range in the library;
+    // the handle identifies the search until AvStopTrafficSearch. Known video
+    // channels, a unit of tagTrafficTimeUnit, begin before end and at most
+    // TRAFFIC_MAX_UNITS units, else SVC_ERR_INVALID_ARG and no search.
+    int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& handle);
+    // The share of the channels counted so far, 0 to 100.
+    int AvGetTreafficSearchPro(long long handle, unsigned int& percent);
+    // One record per channel counted so far, in the condition's order.
+    int AvGetTrafficData(long long handle, std::list<CTrafficStatisticsData>& data);
+    // Ends the search; its handle is unknown afterwards (SVC_ERR_NOT_FOUND).
+    int AvStopTrafficSearch(long long handle);
     // ---- E-maps (records_emap.h) ----
     // Maps, hot zones and hot spots, kept with the site; ids above 2^32. A real
     // change raises EVENT_EMAP_CHANGED (EVENT_GROUP_EMAP) with the map that holds
@@ -865,9 +893,9 @@ public:
     // Each entry answered in its result; a deleted picture takes its file and
     // every map drawn on it (with everything below) along.
     int PicDelElements(std::list<CBatchTaskResult>& pics);
-    // What a device drop places: a device's video channels as sub-devices
-    // (id = channel id); a device without video gives its alarm inputs,
-    // alarm points and doors.
+    // A device's sub-devices: its video channels (id = channel id, lDevId and
+    // parentDevId the device); a device without video gives its alarm inputs,
+    // alarm points and doors. SVC_ERR_NOT_FOUND for an unknown device.
     int GetSubDevList(long long devId, std::list<CDeviceBean>& subDevices);
     // The cameras (video channels) of an organisation; flag bit 1 also those of
     // the organisations below it, bit 2 names a logical group (whose ids are

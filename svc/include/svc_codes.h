@@ -199,12 +199,17 @@ constexpr int SVC_ERR_WINDOW_OVERLAP = 2094; // windows may not overlap on this 
 // EVENT_GROUP_DECODER
 constexpr int EVENT_DECODER_STATUS_CHANGED = 41; // a decoding device went offline or came back
 // EVENT_GROUP_WALL_RES
+constexpr int EVENT_WALL_SEQUENCE_CHANGED = 46; // a whole-wall sequence started, paused, resumed or stopped
 constexpr int EVENT_WALL_WINDOWS_CHANGED = 47; // windows of a wall added, deleted or changed
+constexpr int EVENT_WALL_LEDS_CHANGED = 48; // LED areas of a wall added, deleted or changed
 constexpr int EVENT_WALL_ALARM_LINK_ENDED = 50; // an alarm-linked live on a wall ended
 // EVENT_WALL_WINDOWS_CHANGED's kind (lParam[1]).
 constexpr int WALL_CHANGE_ADDED = 0;
 constexpr int WALL_CHANGE_DELETED = 1;
 constexpr int WALL_CHANGE_MODIFIED = 2;
+// EVENT_WALL_SEQUENCE_CHANGED: lParam[0] a list of CVideoWallObjChange (id: the wall),
+// lParam[1] this code.
+constexpr int WALL_SEQUENCE_STATE_CHANGED = 2;
 // E-maps (EVENT_GROUP_EMAP).
 // lParam[0] the map whose content changed (0: the root maps), lParam[1] 1 when
 // a map's picture changed or pictures were deleted, else 0.

@@ -103,6 +103,7 @@ CDeviceBean SubDevice(const CDeviceBean& dev, const CChannelBean& chn)
     CDeviceBean sub = dev;
     sub.id = chn.id;
     sub.parentDevId = dev.id;
+    sub.lDevId = dev.id;
     sub.name = chn.name;
     sub.status = chn.status;
     sub.channelCount = chn.type == CHANNEL_TYPE_VIDEO ? 1 : 0;

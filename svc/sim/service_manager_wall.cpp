@@ -12,26 +12,31 @@ using sim::SimCore;
 
 namespace simwall {
 
+void PostChangeList(int type, WALL_ID wallId, const std::vector<long long>& ids, int kind)
+{
+    if (ids.empty())
+        return;
+    std::list<CVideoWallObjChange> list;
+    for (long long id : ids) {
+        CVideoWallObjChange change;
+        change.id = id;
+        change.wallId = wallId;
+        list.push_back(change);
+    }
+    CEventBean event;
+    event.type = type;
+    event.lParam[1] = kind;
+    SimCore::Instance().PostServiceEvent(EVENT_GROUP_WALL_RES, event, [list](CEventBean& copy) {
+        auto owned = std::make_shared<std::list<CVideoWallObjChange>>(list);
+        copy.lParam[0] = reinterpret_cast<long long>(owned.get());
+        return std::shared_ptr<void>(owned);
+    });
+}
+
 void Announce(WALL_ID wallId, const sim::WallChanges& changes)
 {
     const auto post = [wallId](const std::vector<long long>& ids, int kind) {
-        if (ids.empty())
-            return;
-        std::list<CVideoWallObjChange> list;
-        for (long long id : ids) {
-            CVideoWallObjChange change;
-            change.id = id;
-            change.wallId = wallId;
-            list.push_back(change);
-        }
-        CEventBean event;
-        event.type = EVENT_WALL_WINDOWS_CHANGED;
-        event.lParam[1] = kind;
-        SimCore::Instance().PostServiceEvent(EVENT_GROUP_WALL_RES, event, [list](CEventBean& copy) {
-            auto owned = std::make_shared<std::list<CVideoWallObjChange>>(list);
-            copy.lParam[0] = reinterpret_cast<long long>(owned.get());
-            return std::shared_ptr<void>(owned);
-        });
+        PostChangeList(EVENT_WALL_WINDOWS_CHANGED, wallId, ids, kind);
     };
     post(changes.added, WALL_CHANGE_ADDED);
     post(changes.deleted, WALL_CHANGE_DELETED);

@@ -2,10 +2,12 @@
 #include "service_manager.h"
 
 #include <algorithm>
+#include <list>
 
 #include "service_manager_wall_util.h"
 #include "sim_core.h"
 #include "sim_oprules.h"
+#include "sim_records.h"
 
 using sim::SimCore;
 using simwall::ChangeWall;
@@ -80,7 +82,7 @@ int StopOn(WALL_ID wallId, long long wndId, int index, int status, int taskNo)
 }
 
 int SequenceChange(WALL_ID wallId, COMMON_ID id, int resType,
-    const std::function<int(COMMON_ID& seqId, int& paused)>& change)
+    const std::function<int(COMMON_ID& seqId, int& paused)>& change, bool starting = false)
 {
     if (resType == RESOURCE_TYPE_WINDOW) {
         return ChangeWindow(wallId, id, [&](sim::SiteData&, sim::SimWall&, CVideoWallSceneWndBean& wnd) {
@@ -89,16 +91,21 @@ int SequenceChange(WALL_ID wallId, COMMON_ID id, int resType,
     }
     if (resType != RESOURCE_TYPE_SCENE)
         return SVC_ERR_INVALID_ARG;
-    return ChangeWall(wallId, [&](sim::SiteData& site, sim::SimWall& wall, sim::WallChanges&) {
+    // A whole-wall sequence runs over the scene's windows, in sequence mode only.
+    const int rc = ChangeWall(wallId, [&](sim::SiteData& site, sim::SimWall& wall, sim::WallChanges&) {
         if (wall.scene.sceneId != id)
             return SVC_ERR_NOT_FOUND;
-        if (const int rc = sim::DecoderGate(site, wall))
-            return rc;
-        int paused = 0;
-        const int rc = change(wall.scene.seqId, paused);
+        if (const int gate = sim::DecoderGate(site, wall))
+            return gate;
+        if (starting && (!wall.groupPatrol || wall.scene.windows.empty()))
+            return SVC_ERR_NOT_SUPPORTED;
+        const int changed = change(wall.scene.seqId, wall.scenePaused);
         wall.scene.seqKind = wall.scene.seqId > 0 ? 1 : 0;
-        return rc;
+        return changed;
     });
+    if (rc == SVC_OK)
+        simwall::AnnounceSequence(wallId);
+    return rc;
 }
 
 // A running sequence paused or resumed.
@@ -151,6 +158,13 @@ int CServiceManager::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
         return simAudit_.Finish(rc);
     if (param.end <= param.begin)
         return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    // The decoder plays only what the site recorded in the span.
+    std::list<CRecordBean> recorded;
+    if (const int rc = SimCore::Instance().Records().Search(
+            param.chnId, param.recordSrc, param.recordType, param.begin, param.end, recorded))
+        return simAudit_.Finish(rc);
+    if (recorded.empty())
+        return simAudit_.Finish(SVC_ERR_NOT_FOUND);
     int taskNo = 0;
     const int rc = ChangeWindow(param.wallId, param.wndId,
         [&](sim::SiteData&, sim::SimWall& wall, CVideoWallSceneWndBean& wnd) {
@@ -225,11 +239,14 @@ int CServiceManager::VideoWallStartSeqDisplay(WALL_ID wallId, COMMON_ID id, COMM
     CPatrolBean patrol;
     if (seqId <= 0 || SimCore::Instance().Site().Patrol(seqId, patrol) != SVC_OK)
         return simAudit_.Finish(SVC_ERR_NOT_FOUND);
-    return simAudit_.Finish(SequenceChange(wallId, id, resType, [seqId](COMMON_ID& held, int& paused) {
-        held = seqId;
-        paused = 0;
-        return SVC_OK;
-    }));
+    return simAudit_.Finish(SequenceChange(
+        wallId, id, resType,
+        [seqId](COMMON_ID& held, int& paused) {
+            held = seqId;
+            paused = 0;
+            return SVC_OK;
+        },
+        true));
 }
 
 int CServiceManager::VideoWallPauseSeqDisplay(WALL_ID wallId, COMMON_ID id, int resType)

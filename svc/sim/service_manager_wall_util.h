@@ -4,6 +4,7 @@
 // and reads of one wall.
 
 #include <functional>
+#include <vector>
 
 #include "records_wall.h"
 #include "sim_walls.h"
@@ -17,6 +18,8 @@ namespace simwall {
 using WallChange = std::function<int(sim::SiteData&, sim::SimWall&, sim::WallChanges&)>;
 using WindowChange = std::function<int(sim::SiteData&, sim::SimWall&, CVideoWallSceneWndBean&)>;
 
+// One event of the type with a list of {id, wall} entries (lParam[0]) and the kind (lParam[1]).
+void PostChangeList(int type, WALL_ID wallId, const std::vector<long long>& ids, int kind);
 // Posts the events of what a change did.
 void Announce(WALL_ID wallId, const sim::WallChanges& changes);
 // SVC_ERR_NOT_FOUND for an unknown wall; the change's code otherwise.
@@ -24,6 +27,8 @@ int ChangeWall(WALL_ID wallId, const WallChange& change);
 // One window of the wall, with the decoder online; a change that answers 0
 // reports the window modified.
 int ChangeWindow(WALL_ID wallId, long long wndId, const WindowChange& change);
+// EVENT_WALL_SEQUENCE_CHANGED for the wall.
+void AnnounceSequence(WALL_ID wallId);
 int ReadWall(WALL_ID wallId, const std::function<int(const sim::SiteData&, const sim::SimWall&)>& read);
 
 } // namespace simwall

@@ -394,7 +394,41 @@ SIMCTL_EXPORT int EndWallAlarmLinks(long long wallId);
 // A decoding device and its outputs go offline (SVC_ERR_DECODER_OFFLINE) or
 // come back: the site's device events and EVENT_DECODER_STATUS_CHANGED.
 SIMCTL_EXPORT int SetDecoderOnline(long long devId, bool online);
+// The packet loss (percent) the wall's decoder reports for what its sub-windows play.
+SIMCTL_EXPORT int SetWallPacketLoss(long long wallId, float percent);
+SIMCTL_EXPORT int SetWallSceneId(long long wallId, long long sceneId);
+// Whole-wall sequence mode and pause of the wall's scene.
+SIMCTL_EXPORT int GetWallSequenceState(long long wallId, int& groupPatrol, int& paused);
 
+// People counting (sim_control_passenger.cpp).
+// Pins the library's clock (CCommonUtil::GetCurTime, the end of today's
+// counts) at `time`, seconds since 1970; 0 follows the system clock again.
+// ResetSite releases it.
+SIMCTL_EXPORT void SetCurTime(long long time);
+// Marks video channels as counting people (flow non-zero) or not, saved
+// once; raises nothing.
+SIMCTL_EXPORT int SetPassengerFlow(const std::vector<long long>& chnIds, int flow);
+// Time a search spends on each channel (150 ms by default, 0 at once).
+SIMCTL_EXPORT void SetTrafficSearchPace(int ms);
+// Every search started since the last reset, in start order, with the
+// number of AvStopTrafficSearch calls its handle got.
+struct TrafficSearchInfo {
+    long long handle = 0;
+    std::vector<long long> channels;
+    int timeUnit = 0;
+    int begin = 0;
+    int end = 0;
+    int units = 0;
+    int stops = 0;
+    bool finished = false;
+};
+SIMCTL_EXPORT std::vector<TrafficSearchInfo> TrafficSearches();
+// The handles of searches never stopped.
+SIMCTL_EXPORT std::vector<long long> OpenTrafficSearches();
+// What a channel counts over [begin, end) for minutes that ended by `now`
+// (seconds since 1970), as a search finds it.
+SIMCTL_EXPORT void TrafficCounts(long long chnId, long long begin, long long end, long long now,
+                                 unsigned& enter, unsigned& leave);
 // E-maps (sim_control_emap.cpp).
 // No maps and no pictures (their files go too); nothing is announced.
 SIMCTL_EXPORT int ClearEmaps();

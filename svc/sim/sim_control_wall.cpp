@@ -124,3 +124,32 @@ int SetDecoderOnline(long long devId, bool online)
 }
 
 } // namespace simctl
+
+namespace simctl {
+
+int SetWallPacketLoss(long long wallId, float percent)
+{
+    return simwall::ChangeWall(wallId, [&](sim::SiteData&, sim::SimWall& wall, sim::WallChanges&) {
+        wall.packetLoss = percent;
+        return SVC_OK;
+    });
+}
+
+int SetWallSceneId(long long wallId, long long sceneId)
+{
+    return simwall::ChangeWall(wallId, [&](sim::SiteData&, sim::SimWall& wall, sim::WallChanges&) {
+        wall.scene.sceneId = sceneId;
+        return SVC_OK;
+    });
+}
+
+int GetWallSequenceState(long long wallId, int& groupPatrol, int& paused)
+{
+    return simwall::ReadWall(wallId, [&](const sim::SiteData&, const sim::SimWall& wall) {
+        groupPatrol = wall.groupPatrol;
+        paused = wall.scenePaused;
+        return SVC_OK;
+    });
+}
+
+} // namespace simctl

@@ -5,6 +5,7 @@
 #include "observer.h"
 #include "service_manager.h"
 #include "sim_clientcfg.h"
+#include "sim_clock.h"
 
 namespace sim {
 namespace {
@@ -74,6 +75,7 @@ SimCore::SimCore()
               PostServiceEvent(group, event, std::move(attach));
           })
     , m_devMgmt(m_site, m_sessions, m_events)
+    , m_passenger(m_site)
     , m_alarmLink(m_site)
     , m_emap(m_site, [this](int group, const CEventBean& event) { PostServiceEvent(group, event); })
     , m_face(m_site,
@@ -169,6 +171,7 @@ void SimCore::StopWorkers()
     m_video.Reset();
     m_ptzRoutes.Reset();
     m_downloads.Stop();
+    m_passenger.StopAll();
 }
 
 bool SimCore::IsStarted() const
@@ -216,6 +219,8 @@ int SimCore::Reset()
     ResetGpuAbility();
     m_recplanCopies.Reset();
     m_devMgmt.Reset();
+    m_passenger.Reset();
+    PinClock(0);
     m_emap.Reset();
     m_face.Reset();
     m_vehicle.Reset();

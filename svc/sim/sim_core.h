@@ -17,6 +17,7 @@
 #include "sim_emap_runtime.h"
 #include "sim_face_runtime.h"
 #include "sim_oplog.h"
+#include "sim_passenger.h"
 #include "sim_ptzroute.h"
 #include "sim_records.h"
 #include "sim_recplan_copy.h"
@@ -49,6 +50,7 @@ public:
     SimDownloads& Downloads() { return m_downloads; }
     SimRecPlanCopies& RecPlanCopies() { return m_recplanCopies; }
     SimDevMgmt& DevMgmt() { return m_devMgmt; }
+    SimPassengerSearches& Passenger() { return m_passenger; }
     SimAlarmLink& AlarmLink() { return m_alarmLink; }
     SimEmap& Emap() { return m_emap; }
     SimFace& Face() { return m_face; }
@@ -91,6 +93,7 @@ private:
     SimPtzRoutes m_ptzRoutes;
     SimRecPlanCopies m_recplanCopies;
     SimDevMgmt m_devMgmt;
+    SimPassengerSearches m_passenger;
     SimAlarmLink m_alarmLink;
     SimEmap m_emap;
     SimFace m_face;

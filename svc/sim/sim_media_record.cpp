@@ -133,6 +133,10 @@ int VideoFileWriter::Create(const QString& path, const QString& partPath, int wi
     m.codec->framerate = AVRational { kFps, 1 };
     m.codec->gop_size = kFps;
     m.codec->max_b_frames = 0;
+    // Without reordering each packet decodes when it shows: otherwise the
+    // encoder dates the first one back by the gap to the second, and a file of
+    // sparse pictures (a download) would start and end one gap late.
+    m.codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
     m.codec->bit_rate = bitsPerFrame > 0 ? bitsPerFrame * kFps
                                          : static_cast<int64_t>(m.codec->width) * m.codec->height * 4;
     if (m.format->oformat->flags & AVFMT_GLOBALHEADER)

@@ -75,6 +75,7 @@ const std::vector<OpRule>& OpRules()
         { "AvSearchRecord", RECORD_SRC_LOCAL, kIfLoggedIn, PERMISSION_ID_LOCAL_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvSearchRecord", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvSmartRecordSearch", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
+        { "AvSearchPassengerFlow", kAnySelector, kIfLoggedIn, PERMISSION_ID_PEOPLE_COUNTING, kNone, kNotLogged, 0, 0 },
         { "AvRecordPlay", RECORD_SRC_LOCAL, kIfLoggedIn, PERMISSION_ID_LOCAL_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvRecordPlay", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
         { "AvPlayTransByTime", kAnySelector, kIfLoggedIn, PERMISSION_ID_PLAYBACK, kChannel, kNotLogged, 0, 0 },
@@ -156,6 +157,12 @@ const std::vector<OpRule>& OpRules()
         { "VideoWallPauseSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
         { "VideoWallResumeSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
         { "VideoWallStopSeqDisplay", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetGroupPatrolStatus", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallAddSceneWnds", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallAddLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallEditLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallDelLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallLEDSetEnable", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
     };
     return rules;
 }

@@ -19,6 +19,7 @@ CDeviceBean ClientCopy(const SimDevice& stored)
     CDeviceBean copy = stored.bean;
     copy.password = stored.clearPassword;
     copy.deviceCode = DeviceCodeOf(copy);
+    copy.lDevId = copy.id;
     return copy;
 }
 
@@ -41,6 +42,7 @@ CDeviceBean CameraElement(const SimDevice& dev, const SimChannel& chn)
     camera.model = dev.bean.model;
     camera.channelCount = 1;
     camera.deviceCode = std::to_string(chn.bean.id);
+    camera.lDevId = dev.bean.id;
     return camera;
 }
 

@@ -1,4 +1,5 @@
 // The empty site and the demonstration site.
+#include <initializer_list>
 #include <mutex>
 
 #include <QString>
@@ -212,11 +213,16 @@ SiteData MakeDemoSite()
     Channels(site, nvrLobby, CHANNEL_TYPE_AUDIO, "Lobby Audio", 1);
     Last(site, nvrLobby).bean.linkChnId = CChannelBean::MakeId(nvrLobby, 1);
     Nth(site, nvrLobby, 1).bean.talkChnId = Last(site, nvrLobby).bean.id;
+    // People counting at the lobby's doors; camera 14 is one of the offline ones.
+    for (int n : { 1, 2, 3, 14 })
+        Nth(site, nvrLobby, n).bean.nPassengerFlow = 1;
 
     const long long nvrParking = Device(
         site, { parking, "NVR Parking", encoding, DEVICE_TYPE_NVR, DEVICE_STATUS_ONLINE_SERVER_MODE, "192.168.1.11", "ONV-3216" }, 1);
     Channels(site, nvrParking, CHANNEL_TYPE_VIDEO, "Parking", 16, 13);
     Presets(Nth(site, nvrParking, 1), { "Barrier", "Ramp", "Exit" });
+    Nth(site, nvrParking, 1).bean.nPassengerFlow = 1;
+    Nth(site, nvrParking, 2).bean.nPassengerFlow = 1;
 
     // IP cameras; face, plate and counting cameras are cameras too.
     const long long dome = Device(

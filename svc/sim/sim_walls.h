@@ -27,6 +27,19 @@ struct SimWall {
     CVideoWallScene scene;
     long long nextWndId = 1;
     int nextTaskNo = 1;
+    // The scene in whole-wall sequence mode, and its sequence paused.
+    int groupPatrol = 0;
+    int scenePaused = 0;
+    long long nextLedId = 1;
+    // What the decoder reports as the cameras' packet loss (percent); not kept.
+    float packetLoss = 0.0f;
+};
+
+// What a change did to the LED areas, for their change events.
+struct LedChanges {
+    std::vector<long long> added;
+    std::vector<long long> deleted;
+    std::vector<long long> modified;
 };
 
 struct WallsData {

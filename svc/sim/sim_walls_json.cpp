@@ -144,6 +144,45 @@ bool WindowFrom(const QJsonValue& v, CVideoWallSceneWndBean& w, JsonFields& fiel
     return true;
 }
 
+QJsonObject LedToJson(const CVideoWallLEDBean& l)
+{
+    return QJsonObject { { "id", Id(l.ledId) }, { "enabled", l.enabled }, { "third", l.third },
+        { "rect", QJsonArray { l.left, l.top, l.right, l.bottom } }, { "backColor", static_cast<double>(l.backColor) },
+        { "transparency", l.transparency }, { "font", l.font }, { "fontSize", l.fontSize },
+        { "autoSize", l.autoSize }, { "fontColor", static_cast<double>(l.fontColor) },
+        { "spacing", l.fontSpacing }, { "alignH", l.alignH }, { "alignV", l.alignV }, { "moveMode", l.moveMode },
+        { "moveSpeed", l.moveSpeed }, { "content", QString::fromStdString(l.content) } };
+}
+
+bool LedFrom(const QJsonValue& v, CVideoWallLEDBean& l, JsonFields& fields)
+{
+    const QJsonObject o = v.toObject();
+    if (!JsonWholeNumber(o.value(QLatin1String("id")), 1, kJsonIdLimit, l.ledId))
+        return false;
+    l.enabled = fields.Int(o, "enabled", 1, 0, 1);
+    l.third = fields.Int(o, "third", 0);
+    const QJsonArray rect = fields.Array(o, "rect");
+    int* edges[] = { &l.left, &l.top, &l.right, &l.bottom };
+    for (int i = 0; i < 4; ++i) {
+        long long n = 0;
+        if (i < rect.size() && JsonWholeNumber(rect.at(i), 0, INT_MAX, n))
+            *edges[i] = static_cast<int>(n);
+    }
+    l.backColor = static_cast<unsigned int>(fields.Number(o, "backColor", 0, 0, 0xFFFFFF));
+    l.transparency = fields.Int(o, "transparency", 0, 0, 100);
+    l.font = fields.Int(o, "font", 0);
+    l.fontSize = fields.Int(o, "fontSize", LED_FONT_3X);
+    l.autoSize = fields.Int(o, "autoSize", 0);
+    l.fontColor = static_cast<unsigned int>(fields.Number(o, "fontColor", 0xFF0000, 0, 0xFFFFFF));
+    l.fontSpacing = fields.Int(o, "spacing", 1, 1, 5);
+    l.alignH = fields.Int(o, "alignH", 1);
+    l.alignV = fields.Int(o, "alignV", 1);
+    l.moveMode = fields.Int(o, "moveMode", 0);
+    l.moveSpeed = fields.Int(o, "moveSpeed", 1, 1, 10);
+    l.content = fields.Str(o, "content");
+    return true;
+}
+
 } // namespace
 
 QJsonObject WallsToJson(const WallsData& data)
@@ -155,6 +194,9 @@ QJsonObject WallsToJson(const WallsData& data)
         QJsonArray windows;
         for (const CVideoWallSceneWndBean& wnd : w.scene.windows)
             windows.append(WindowToJson(wnd));
+        QJsonArray leds;
+        for (const CVideoWallLEDBean& led : w.scene.leds)
+            leds.append(LedToJson(led));
         walls.append(QJsonObject { { "id", Id(i.id) }, { "type", i.wallType }, { "device", Id(i.devId) },
             { "name", QString::fromStdString(i.name) }, { "columns", i.columns }, { "rows", i.rows },
             { "format", i.screenFormat }, { "bindings", MapToJson(i.bindings) },
@@ -163,7 +205,8 @@ QJsonObject WallsToJson(const WallsData& data)
             { "capability", CapToJson(w.cap) }, { "scene", Id(w.scene.sceneId) },
             { "sceneName", QString::fromStdString(w.scene.name) }, { "sceneSequence", Id(w.scene.seqId) },
             { "sceneSequenceKind", w.scene.seqKind }, { "windows", windows },
-            { "nextWindow", Id(w.nextWndId) }, { "nextTask", w.nextTaskNo } });
+            { "nextWindow", Id(w.nextWndId) }, { "nextTask", w.nextTaskNo }, { "leds", leds },
+            { "nextLed", Id(w.nextLedId) }, { "groupPatrol", w.groupPatrol }, { "scenePaused", w.scenePaused } });
     }
     return QJsonObject { { "walls", walls } };
 }
@@ -219,6 +262,19 @@ void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonField
         }
         w.nextWndId = std::max(fields.Number(wo, "nextWindow", 1, 1, kJsonIdLimit), highest + 1);
         w.nextTaskNo = fields.Int(wo, "nextTask", 1, 1);
+        long long highestLed = 0;
+        for (const QJsonValue& lv : fields.Array(wo, "leds")) {
+            CVideoWallLEDBean led;
+            if (!LedFrom(lv, led, fields)) {
+                fields.Note(QStringLiteral("an LED area without an id dropped"));
+                continue;
+            }
+            highestLed = std::max(highestLed, led.ledId);
+            w.scene.leds.push_back(led);
+        }
+        w.nextLedId = std::max(fields.Number(wo, "nextLed", 1, 1, kJsonIdLimit), highestLed + 1);
+        w.groupPatrol = fields.Int(wo, "groupPatrol", 0, 0, 1);
+        w.scenePaused = fields.Int(wo, "scenePaused", 0, 0, 1);
         site.walls.walls[i.id] = w;
     }
 }

@@ -4,8 +4,11 @@
 
 #include <QtTest>
 
+#include "kit/device_panel.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
+#include "kit/treemodel.h"
+#include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "shell/custom_form.h"
 #include "shell/custom_tab_widget.h"
@@ -59,6 +62,19 @@ inline bool ClickModule(Frame* frame, int button)
     if (!target || !target->isVisible())
         return false;
     QTest::mouseClick(target, Qt::LeftButton);
+    return true;
+}
+
+// Double-clicks a tree's node, expanded and scrolled into view; false when it has none.
+inline bool DoubleClickNode(DevicePanel* panel, qint64 id, int nodeType)
+{
+    TreeViewEx* view = panel->GetTreeView();
+    const QModelIndex index = panel->GetTreeModel()->FindIndexById(id, nodeType);
+    if (!index.isValid())
+        return false;
+    view->expandAll();
+    view->scrollTo(index);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
     return true;
 }
 

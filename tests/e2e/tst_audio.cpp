@@ -51,18 +51,6 @@ CVoiceStateInfo Voice()
     return state;
 }
 
-bool DoubleClick(DevicePanel* panel, CHN_ID chn, int nodeType)
-{
-    TreeViewEx* view = panel->GetTreeView();
-    const QModelIndex index = panel->GetTreeModel()->FindIndexById(chn, nodeType);
-    if (!index.isValid())
-        return false;
-    view->expandAll();
-    view->scrollTo(index);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
-    return true;
-}
-
 QString Label(QWidget* form, const char* name)
 {
     auto* label = form->findChild<QLabel*>(QLatin1String(name));
@@ -125,7 +113,7 @@ void TestAudioE2E::talkThroughTheMainWindow()
     const CHN_ID domeAudio = Chn("PTZ Dome Entrance", 2);
     const CHN_ID domeVideo = Chn("PTZ Dome Entrance", 1);
     QSignalSpy plays(pane, &VideoPlay::play_live);
-    QVERIFY(DoubleClick(form->GetPanel(), domeAudio, TREE_NODE_CAM_AUDIO));
+    QVERIFY(e2e::DoubleClickNode(form->GetPanel(), domeAudio, TREE_NODE_CAM_AUDIO));
     QTRY_COMPARE(Voice().lTalkChnId, domeAudio);
     QTRY_COMPARE(pane->GetPlayStatus().chnId, domeVideo);
     CPlayStatusBean status;
@@ -177,7 +165,7 @@ void TestAudioE2E::talkThroughTheMainWindow()
     QVERIFY(!bar->findChild<QPushButton*>(QStringLiteral("MicOn"))->isEnabled());
 
     // A talking device goes offline: the talk ends, the pane stops from the library's thread.
-    QVERIFY(DoubleClick(form->GetPanel(), domeAudio, TREE_NODE_CAM_AUDIO));
+    QVERIFY(e2e::DoubleClickNode(form->GetPanel(), domeAudio, TREE_NODE_CAM_AUDIO));
     QTRY_COMPARE(pane->GetPlayStatus().chnId, domeVideo);
     QCOMPARE(simctl::SetDeviceStatus(simctl::DeviceIdByName("PTZ Dome Entrance"), SVC_ERR_DEVICE_OFFLINE), 0);
     QTRY_VERIFY(!Voice().TalkRuns());
@@ -196,7 +184,7 @@ void TestAudioE2E::closingAndDraggingTheTab()
     CCustomTabWidget* tabs = m_pFrame->GetTabWidget();
     IntercomForm* form = page->GetIntercomForm();
     const CHN_ID lobby = Chn("NVR Lobby", 23);
-    QVERIFY(DoubleClick(form->GetPanel(), lobby, TREE_NODE_AUDIO));
+    QVERIFY(e2e::DoubleClickNode(form->GetPanel(), lobby, TREE_NODE_AUDIO));
     QTRY_VERIFY(form->GetVoiceState().TalkRuns());
 
     simctl::SetKeepTalk(true);
@@ -219,7 +207,7 @@ void TestAudioE2E::closingAndDraggingTheTab()
 
     // Dragged out into a window of its own: the talk goes on.
     QVERIFY(e2e::ClickModule(m_pFrame, PAGE_BTN_AUDIO));
-    QVERIFY(DoubleClick(form->GetPanel(), lobby, TREE_NODE_AUDIO));
+    QVERIFY(e2e::DoubleClickNode(form->GetPanel(), lobby, TREE_NODE_AUDIO));
     QTRY_VERIFY(form->GetVoiceState().TalkRuns());
     tabs->CloseTab(TAB_PAGE_AUDIO, false);
     emit tabs->dragTab_out(TAB_PAGE_AUDIO);
@@ -233,7 +221,7 @@ void TestAudioE2E::reloginStopsTheTalk()
     AudioForm* page = OpenPage();
     QVERIFY(page);
     IntercomForm* form = page->GetIntercomForm();
-    QVERIFY(DoubleClick(form->GetPanel(), Chn("Audio Unit Mini", 1), TREE_NODE_AUDIO));
+    QVERIFY(e2e::DoubleClickNode(form->GetPanel(), Chn("Audio Unit Mini", 1), TREE_NODE_AUDIO));
     QTRY_VERIFY(form->GetVoiceState().TalkRuns());
     const long long added = simctl::AddChannel(simctl::DeviceIdByName("Audio Unit Mini"), CHANNEL_TYPE_AUDIO, "Door Phone");
     QVERIFY(added > 0);

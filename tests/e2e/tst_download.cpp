@@ -237,16 +237,16 @@ private slots:
         QVERIFY(finished.ok);
         QCOMPARE(finished.format, QStringLiteral("mpegts"));
         QVERIFY(finished.hasVideo);
-        QVERIFY2(qAbs(finished.seconds - double(last - first)) < 2.0,
-            qPrintable(QStringLiteral("%1 s for %2 s").arg(finished.seconds).arg(last - first)));
+        QVERIFY2(qAbs(finished.span - double(last - first)) < 2.0,
+            qPrintable(QStringLiteral("%1 s for %2 s").arg(finished.span).arg(last - first)));
 
         // The stopped one is a valid file of what it holds.
         const ffprobe::Info stopped = ffprobe::Probe(PathOf(Row(tasks, LobbyCam(1))));
         QVERIFY(stopped.ok);
         QCOMPARE(stopped.format, QStringLiteral("mpegts"));
         QVERIFY(stopped.hasVideo);
-        QVERIFY(stopped.seconds > 0);
-        QVERIFY(stopped.seconds < finished.seconds);
+        QVERIFY(stopped.span > 0);
+        QVERIFY(stopped.span < finished.span);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);
     }
 

@@ -338,11 +338,13 @@ private slots:
             if (item->IsHotZone())
                 zone = item;
         }
-        QVERIFY(zone && zone->isAlarming);
-        QVERIFY(!cam->isDotShown);
+        QVERIFY(zone);
+        QTRY_VERIFY(zone->isAlarming); // the second alarm may come a little later
+        // The blink may already have ticked: a toggle, then the timer's own tick back.
+        const bool dotShown = cam->isDotShown;
         cam->ShowHideDot();
-        QVERIFY(cam->isDotShown);
-        QTRY_VERIFY(!cam->isDotShown); // the blink timer's own tick
+        QCOMPARE(cam->isDotShown, !dotShown);
+        QTRY_COMPARE(cam->isDotShown, dotShown);
 
         // Show Alarm Info lists it; Clear Alarm clears it in the service.
         cam->ReviewMenu()->actions().at(2)->trigger();

@@ -24,6 +24,13 @@
 #include "wall/wall_screen_info.h"
 #include "wall/wall_screen_status.h"
 #include "wall/wall_video_wall.h"
+#include "wall/wall_wnd_info.h"
+#include "kit/logic_device_panel.h"
+#include "kit/treemodel.h"
+#include "views/patrol_panel.h"
+#include "video/video_play.h"
+#include <QComboBox>
+#include <QLabel>
 
 using namespace walle2e;
 
@@ -235,6 +242,267 @@ private slots:
         QTRY_COMPARE(window->geometry(), CanvasRect(qv, Screens(0, 1, 1, 2)));
         QCOMPARE(simctl::RemoveWallWindow(QvWall(), id), 0);
         QTRY_VERIFY(qv->GetScreens().isEmpty());
+    }
+
+    // ---- Video wall canvas II through the page's trees and the pane menus
+
+    // Drag data as the page's tree makes it for its current node (or its checked cameras).
+    std::unique_ptr<QMimeData> TreeDrag(TreeViewEx* view, qint64 id, int kind)
+    {
+        auto* model = qobject_cast<TreeModel*>(view->model());
+        if (!model)
+            return nullptr;
+        if (id != 0)
+            view->setCurrentIndex(model->FindIndexById(id, kind));
+        return std::unique_ptr<QMimeData>(view->CreateDragData());
+    }
+
+    bool DropMime(QWidget* target, const QPoint& at, QMimeData* mime)
+    {
+        QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return true;
+    }
+
+    // The bound, online screens of a wall, in the canvas's order.
+    QList<QRect> BoundScreens(WallScene* scene)
+    {
+        QList<QRect> out;
+        for (const ScreenCell& cell : scene->GetScreenCells()) {
+            CChannelBean chn;
+            if (cell.chnId > 0 && Svc()->GetChnInfo(cell.chnId, chn) == 0 && IsOnlineStatus(chn.status))
+                out << cell.rect;
+        }
+        return out;
+    }
+
+    // A bound, online screen of the controller's wall, and an unbound one.
+    QRect ScreenWhere(WallScene* scene, bool bound)
+    {
+        for (const ScreenCell& cell : scene->GetScreenCells()) {
+            CChannelBean out;
+            const bool ok = cell.chnId > 0 && Svc()->GetChnInfo(cell.chnId, out) == 0 && IsOnlineStatus(out.status);
+            if (bound ? ok : cell.chnId < 1)
+                return cell.rect;
+        }
+        return QRect();
+    }
+
+    void dropsFromTheTreesOnFreeScreens()
+    {
+        WallScene* qv = Canvas(QvWall());
+        TreeViewEx* cameras = m_pPage->GetChannelPanel()->GetTreeView();
+        const CHN_ID camera = Chn("NVR Lobby", 1);
+        auto mime = TreeDrag(cameras, camera, TREE_NODE_VIDEO);
+        QVERIFY(mime);
+        QCOMPARE(mime->property("id").toLongLong(), camera);
+        const QRect bound = ScreenWhere(qv, true);
+        QVERIFY(DropMime(qv, CanvasRect(qv, bound).center(), mime.get()));
+        QTRY_COMPARE(qv->GetScreens().size(), 1);
+        WallScreen* window = qv->GetScreens().first();
+        QCOMPARE(WindowPos(window->Record()), bound);
+        QTRY_COMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(0).playStatus, int(WALL_PLAY_LIVE));
+        QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(0).chnId, camera);
+        // An unbound screen is refused with its text.
+        PopupLog popups;
+        QVERIFY(DropMime(qv, CanvasRect(qv, ScreenWhere(qv, false)).center(), mime.get()));
+        QCOMPARE(popups.Last(),
+            PopupLog::AsShown(QStringLiteral("Window opening is not allowed on areas that are not bound to any decoding channel.")));
+        QCOMPARE(qv->GetScreens().size(), 1);
+        // A tour from the tour tree on the decoder wall's free screen.
+        m_pPage->GetWallArea()->SetCurWall(DcWall());
+        WallScene* dc = Canvas(DcWall());
+        std::list<CPatrolBean> tours;
+        Svc()->PatrolQueryElement(tours, 1);
+        auto tour = TreeDrag(m_pPage->GetPatrolPanel()->GetTreeView(), tours.front().id, TREE_NODE_SEQUENCE);
+        QVERIFY(tour);
+        QCOMPARE(tour->property("lNodeType").toInt(), int(TREE_NODE_SEQUENCE));
+        const QRect dcScreen = ScreenWhere(dc, true);
+        QVERIFY(DropMime(dc, CanvasRect(dc, dcScreen).center(), tour.get()));
+        QTRY_COMPARE(dc->GetScreens().size(), 1);
+        QCOMPARE(DeviceWindow(DcWall(), dc->GetScreens().first()->GetWndId()).seqId, tours.front().id);
+    }
+
+    // The controller's panes all in use: a drop on a free bound screen is refused with the limit's text.
+    void dropOnAFreeScreenPastTheLimit()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QList<QRect> bound = BoundScreens(qv);
+        QVERIFY(bound.size() >= 2);
+        const int limit = qv->GetCapability().windowLimit;
+        QVERIFY(limit >= 4 && limit % 4 == 0);
+        const QRect first = bound.at(0);
+        for (int n = 1; n <= limit / 4; ++n)
+            PutWindow(QvWall(), PosRect(first.left() / U, first.top() / U, first.right() / U, first.bottom() / U),
+                VIDEO_LAYOUT_4, n);
+        QTRY_COMPARE(qv->GetScreens().size(), limit / 4);
+        PopupLog popups;
+        auto mime = TreeDrag(m_pPage->GetChannelPanel()->GetTreeView(), Chn("NVR Lobby", 1), TREE_NODE_VIDEO);
+        QVERIFY(mime);
+        QVERIFY(DropMime(qv, CanvasRect(qv, bound.at(1)).center(), mime.get()));
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("No more windows allowed.")));
+        QCOMPARE(qv->GetScreens().size(), limit / 4);
+        CVideoWallScene held;
+        QCOMPARE(Svc()->VideoWallGetCurScene(QvWall(), VIDEO_WALL_TYPE_QV, held), 0);
+        QCOMPARE(int(held.windows.size()), limit / 4);
+    }
+
+    void checkedCamerasFillAWindow()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QRect bound = ScreenWhere(qv, true);
+        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
+            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
+        QTRY_VERIFY(qv->FindScreen(id));
+        WallScreen* window = qv->FindScreen(id);
+        TreeViewEx* cameras = m_pPage->GetChannelPanel()->GetTreeView();
+        auto* model = qobject_cast<TreeModel*>(cameras->model());
+        QList<CHN_ID> ticked { Chn("NVR Lobby", 3), Chn("NVR Lobby", 4) };
+        for (CHN_ID chn : ticked)
+            QVERIFY(model->setData(model->FindIndexById(chn, TREE_NODE_VIDEO), Qt::Checked, Qt::CheckStateRole));
+        auto mime = TreeDrag(cameras, 0, 0);
+        QVERIFY(mime);
+        QCOMPARE(mime->property("type").toInt(), int(TREE_DRAG_CHECKED_CHANNELS));
+        WallPane* pane = window->GetPanes().at(1);
+        QVERIFY(DropMime(pane, QPoint(pane->width() / 2, pane->height() / 2), mime.get()));
+        QTRY_VERIFY(!qv->IsBusy());
+        QTRY_COMPARE(DeviceWindow(QvWall(), id).subWnds.at(2).playStatus, int(WALL_PLAY_LIVE));
+        const CVideoWallSceneWndBean held = DeviceWindow(QvWall(), id);
+        QCOMPARE(held.subWnds.at(0).playStatus, int(WALL_PLAY_IDLE));
+        QCOMPARE(held.subWnds.at(1).playStatus, int(WALL_PLAY_LIVE));
+        QVERIFY((held.subWnds.at(1).chnId == ticked.at(0) && held.subWnds.at(2).chnId == ticked.at(1))
+            || (held.subWnds.at(1).chnId == ticked.at(1) && held.subWnds.at(2).chnId == ticked.at(0)));
+    }
+
+    void maximiseAndRestore()
+    {
+        WallScene* qv = Canvas(QvWall());
+        CVideoWallSceneWndBean wnd;
+        const QRect bound = ScreenWhere(qv, true);
+        wnd.left = bound.left() + 500;
+        wnd.top = bound.top() + 500;
+        wnd.right = bound.right() - 500;
+        wnd.bottom = bound.bottom() - 500;
+        wnd.wndNo = 1;
+        wnd.layer = 1100;
+        CVideoWallInfo info;
+        Svc()->VideoWallGetWall(QvWall(), info);
+        wnd.resId = info.devId;
+        const qint64 id = simctl::PutWallWindows(QvWall(), { wnd }).front();
+        QTRY_VERIFY(qv->FindScreen(id));
+        WallScreen* window = qv->FindScreen(id);
+        const QRect before = window->geometry();
+        // "Full" from the window's menu.
+        window->GetFullAction()->trigger();
+        QVERIFY(window->IsMaximized());
+        QCOMPARE(DeviceWindow(QvWall(), id).maximized, 1);
+        QCOMPARE(window->geometry(), CanvasRect(qv, bound));
+        // A double click restores.
+        WallPane* pane = window->GetPanes().first();
+        QTest::mouseDClick(pane, Qt::LeftButton);
+        QTRY_VERIFY(!window->IsMaximized());
+        QCOMPARE(window->geometry(), before);
+    }
+
+    // On a QV wall a split window maximises its selected sub-window: a click picks it, a double click
+    // maximises, another restores.
+    void maximiseAndRestoreASubWindow()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QRect bound = ScreenWhere(qv, true);
+        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
+            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
+        QTRY_VERIFY(qv->FindScreen(id));
+        WallScreen* window = qv->FindScreen(id);
+        WallPane* pane = window->GetPanes().at(2);
+        QTest::mouseClick(pane, Qt::LeftButton);
+        QCOMPARE(window->GetCurPane(), pane);
+        QTest::mouseDClick(pane, Qt::LeftButton);
+        QTRY_VERIFY(window->IsMaximized());
+        QCOMPARE(DeviceWindow(QvWall(), id).maximized, 1);
+        QTest::mouseDClick(window->GetPanes().at(2), Qt::LeftButton);
+        QTRY_VERIFY(!window->IsMaximized());
+        QCOMPARE(DeviceWindow(QvWall(), id).maximized, 0);
+    }
+
+    // A tour's window: "Window Info" offers each of its sub-windows and shows the chosen one's.
+    void windowInfoOfATourWindow()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QRect bound = ScreenWhere(qv, true);
+        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
+            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
+        QTRY_VERIFY(qv->FindScreen(id));
+        std::list<CPatrolBean> tours;
+        QCOMPARE(Svc()->PatrolQueryElement(tours, 1), 0);
+        QVERIFY(!tours.empty());
+        WallPane* pane = qv->FindScreen(id)->GetPanes().at(0);
+        DropNode(pane, TREE_NODE_SEQUENCE, tours.front().id);
+        QTRY_COMPARE(DeviceWindow(QvWall(), id).seqId, tours.front().id);
+        QTRY_VERIFY(qv->FindScreen(id) && qv->FindScreen(id)->Record().seqId == tours.front().id);
+        // The tour's cameras as the device plays them: the first and third sub-windows.
+        for (const int index : { 0, 2 }) {
+            CVideoWallLiveParam live;
+            live.wallId = QvWall();
+            live.wndId = id;
+            live.subWndIndex = index;
+            live.chnId = Chn("NVR Lobby", index + 1);
+            QCOMPARE(Svc()->VideoWallRealPlay(live), 0);
+        }
+        pane = qv->FindScreen(id)->GetPanes().at(0);
+        QTRY_VERIFY(pane->GetSubWndInfo().chnId > 0);
+        ModalScript script;
+        QStringList items;
+        QStringList splitIds;
+        script.Then([&](QWidget* w) {
+            auto* dialog = qobject_cast<WallWndInfo*>(w);
+            QVERIFY(dialog);
+            QComboBox* combo = dialog->GetSubWndCombo();
+            QVERIFY(!combo->isHidden());
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            for (int i : { 2, 1 }) {
+                combo->setCurrentIndex(i);
+                splitIds << dialog->Value("labSplitId")->text() + QLatin1Char(' ') + dialog->Value("labStatus")->text();
+            }
+            dialog->reject();
+        });
+        QVERIFY(TriggerPaneMenu(pane, QStringLiteral("Window Info")));
+        QCOMPARE(script.Pending(), 0);
+        QCOMPARE(items, (QStringList { "1", "2", "3", "4" }));
+        QCOMPARE(splitIds, (QStringList { "3 Established", "2 No Stream" }));
+    }
+
+    void previewAndWindowInfoFromThePane()
+    {
+        WallScene* qv = Canvas(QvWall());
+        const QRect bound = ScreenWhere(qv, true);
+        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
+            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
+        QTRY_VERIFY(qv->FindScreen(id));
+        WallPane* pane = qv->FindScreen(id)->GetPanes().at(0);
+        DropNode(pane, TREE_NODE_VIDEO, Chn("NVR Lobby", 5));
+        QTRY_COMPARE(pane->GetSubWndInfo().playStatus, int(WALL_PLAY_LIVE));
+        QVERIFY(TriggerPaneMenu(pane, QStringLiteral("Preview")));
+        QVERIFY(pane->GetPreview() && pane->GetPreview()->isVisible());
+        QTRY_COMPARE(pane->GetPreview()->GetPlayStatus().chnId, Chn("NVR Lobby", 5));
+        ModalScript script;
+        QString status;
+        script.Then([&](QWidget* w) {
+            auto* dialog = qobject_cast<WallWndInfo*>(w);
+            QVERIFY(dialog);
+            status = dialog->Value("labStatus")->text();
+            QTest::mouseClick(dialog->GetRefreshButton(), Qt::LeftButton);
+            QCOMPARE(dialog->Value("labStatus")->text(), status);
+            dialog->reject();
+        });
+        QVERIFY(TriggerPaneMenu(pane, QStringLiteral("Window Info")));
+        QCOMPARE(script.Pending(), 0);
+        QCOMPARE(status, QStringLiteral("Established"));
     }
 
     void alarmWindowFromAPane()

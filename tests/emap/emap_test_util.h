@@ -1,19 +1,25 @@
 #pragma once
-// Shared pieces of the e-map suites: the site and its cameras by name,
-// picture files of any size or kind, an observer of the e-map events, and a
-// small map fixture built through the service.
+// Shared pieces of the e-map suites: the suites' start and per-case reset,
+// the site and its cameras by name, picture files of any size or kind, an
+// observer of the e-map events, a small map fixture built through the service,
+// a chain of nested maps and a cloud device's hot spot with the account the
+// client remembers.
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMutex>
+#include <QObject>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <string>
 #include <vector>
 
+#include "common_util.h"
 #include "observer.h"
 #include "service_manager.h"
 #include "sim_control.h"
@@ -34,6 +40,17 @@ inline void FreshSite()
     simctl::ClearEmaps();
     simctl::WaitEventsDelivered();
 }
+
+// The start every e-map suite shares: the service up once, and a fresh site
+// (nobody logged in) before each case.
+class EmapSuite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
+    void init() { FreshSite(); }
+    void cleanupTestCase() { Svc()->CleanupService(); }
+};
 
 inline long long Camera(const char* device, int number)
 {
@@ -230,6 +247,52 @@ struct MapFixture {
                 zone, cam1, cam2, alarmIn);
         return ok;
     }
+};
+
+// Maps nested `depth` layers below a root map "L0", all on one picture "p".
+struct MapChain {
+    long long pic = -1;
+    long long deepest = -1; // -1 when any of them was refused
+};
+
+inline MapChain AddMapChain(const QTemporaryDir& dir, int depth)
+{
+    MapChain chain;
+    chain.pic = AddPicture(dir, QStringLiteral("p"));
+    chain.deepest = Add(Element(0, EMAP_KIND_MAP, "L0", chain.pic));
+    for (int layer = 1; layer <= depth; ++layer)
+        chain.deepest = Add(Element(chain.deepest, EMAP_KIND_MAP, "L" + std::to_string(layer), chain.pic));
+    return chain;
+}
+
+// A hot spot of the first channel of a cloud device, placed under the demo's
+// cloud account; its id, or -1.
+inline long long AddCloudHotSpot(
+    long long map, const std::string& device, const std::string& name, int x = 0, int y = 0)
+{
+    CDeviceBean dev;
+    if (Svc()->DevGetElement(simctl::DeviceIdByName(device), dev) != SVC_OK)
+        return -1;
+    CEmapPointBean p = Element(map, EMAP_KIND_POINT, name, CChannelBean::MakeId(dev.id, 1), x, y);
+    p.deviceKey = dev.serial;
+    p.cloudUser = "demo@orvane.example";
+    return Add(p);
+}
+
+// The cloud account the client remembers, for as long as this lives.
+class RememberedCloudUser {
+public:
+    explicit RememberedCloudUser(const QString& user)
+        : m_config(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini"),
+            QSettings::IniFormat)
+    {
+        m_config.setValue(QStringLiteral("DevCloudUser/User"), user);
+        m_config.sync();
+    }
+    ~RememberedCloudUser() { m_config.remove(QStringLiteral("DevCloudUser")); }
+
+private:
+    QSettings m_config;
 };
 
 } // namespace emaptest

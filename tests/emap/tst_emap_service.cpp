@@ -18,14 +18,10 @@ bool SiteFileHas(const char* text)
 }
 } // namespace
 
-class TestEmapService : public QObject {
+class TestEmapService : public EmapSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init() { FreshSite(); }
-    void cleanupTestCase() { Svc()->CleanupService(); }
-
     void idsPassThirtyTwoBits()
     {
         // Two elements whose ids share their low 32 bits stay apart.
@@ -61,10 +57,9 @@ private slots:
         QFETCH(int, case_);
         QFETCH(int, expected);
         QTemporaryDir dir;
-        const long long pic = AddPicture(dir, QStringLiteral("p"));
-        long long parent = Add(Element(0, EMAP_KIND_MAP, "L0", pic));
-        for (int layer = 1; layer <= EMAP_MAX_LAYER; ++layer)
-            parent = Add(Element(parent, EMAP_KIND_MAP, "L" + std::to_string(layer), pic));
+        const MapChain chain = AddMapChain(dir, EMAP_MAX_LAYER);
+        const long long pic = chain.pic;
+        const long long parent = chain.deepest;
         QVERIFY(parent > 0);
         CEmapBean deepest;
         QCOMPARE(Svc()->EmapGetElement(parent, deepest), 0);

@@ -46,14 +46,10 @@ bool ChoosePicture(MapPicManage* list, long long picId)
 
 } // namespace
 
-class TestMapDialogs : public QObject {
+class TestMapDialogs : public EmapSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init() { FreshSite(); }
-    void cleanupTestCase() { Svc()->CleanupService(); }
-
     void alarmTexts_data()
     {
         QTest::addColumn<int>("alarms");

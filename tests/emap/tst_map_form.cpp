@@ -63,7 +63,7 @@ int PointsOn(long long mapId)
 
 } // namespace
 
-class TestMapForm : public QObject {
+class TestMapForm : public EmapSuite {
     Q_OBJECT
 
 private:
@@ -75,7 +75,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
+    // A fresh site with the operator logged in.
     void init()
     {
         FreshSite();
@@ -84,7 +84,6 @@ private slots:
         QCOMPARE(simctl::SetUserPermissions("operator", OperatorWith(true, true)), 0);
     }
     void cleanup() { Svc()->SessionLogout(); }
-    void cleanupTestCase() { Svc()->CleanupService(); }
 
     void modeByRights_data()
     {

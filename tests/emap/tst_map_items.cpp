@@ -44,14 +44,10 @@ QStringList MenuTexts(QMenu* menu)
 
 } // namespace
 
-class TestMapItems : public QObject {
+class TestMapItems : public EmapSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init() { FreshSite(); }
-    void cleanupTestCase() { Svc()->CleanupService(); }
-
     // Beyond an edge the item stops with its icon inside the picture: flush
     // at the right and bottom, on the edge at the left and top.
     void dragStopsAtTheEdges_data()

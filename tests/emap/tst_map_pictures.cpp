@@ -58,6 +58,14 @@ QStringList RowNames(MapPicManage* list)
     return names;
 }
 
+// The library shown with nothing chosen, only the add tile after the pictures.
+void ShowEmpty(MapPicManage& list)
+{
+    list.resize(800, 400);
+    list.show();
+    list.LoadPicList(-1);
+}
+
 // A click on the add tile, as the operator gives it.
 void ClickAddTile(MapPicManage* list)
 {
@@ -68,14 +76,10 @@ void ClickAddTile(MapPicManage* list)
 
 } // namespace
 
-class TestMapPictures : public QObject {
+class TestMapPictures : public EmapSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init() { FreshSite(); }
-    void cleanupTestCase() { Svc()->CleanupService(); }
-
     void addingChecksEachFile_data()
     {
         QTest::addColumn<QString>("file");
@@ -114,9 +118,7 @@ private slots:
         }
         PopupLog popups;
         MapPicManage list;
-        list.resize(800, 400);
-        list.show();
-        list.LoadPicList(-1);
+        ShowEmpty(list);
         ModalSteps modals;
         modals.Then(ChooseFiles(dir.path(), { file }, file == QLatin1String("vanished.png")));
         ClickAddTile(&list);
@@ -151,9 +153,7 @@ private slots:
         WriteImage(dir.filePath(QStringLiteral("c.png")), 100, 80, "PNG");
         PopupLog popups;
         MapPicManage list;
-        list.resize(800, 400);
-        list.show();
-        list.LoadPicList(-1);
+        ShowEmpty(list);
         ModalSteps modals;
         modals.Then(ChooseFiles(dir.path(), { QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png") }));
         ClickAddTile(&list);
@@ -174,9 +174,7 @@ private slots:
         WriteImage(dir.filePath(QStringLiteral("a.png")), 100, 80, "PNG");
         PopupLog popups;
         MapPicManage list;
-        list.resize(800, 400);
-        list.show();
-        list.LoadPicList(-1);
+        ShowEmpty(list);
         simctl::FailNext("PicAddElement", 1, SVC_ERR_FILE_WRITE);
         ModalSteps modals;
         modals.Then(ChooseFiles(dir.path(), { QStringLiteral("a.png") }));

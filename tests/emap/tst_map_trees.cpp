@@ -5,7 +5,6 @@
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -65,14 +64,10 @@ bool TreeHasChannel(MapChnPanel* panel, long long id, int nodeType)
 
 } // namespace
 
-class TestMapTrees : public QObject {
+class TestMapTrees : public EmapSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init() { FreshSite(); }
-    void cleanupTestCase() { Svc()->CleanupService(); }
-
     void placingTreeOffersVideo()
     {
         MapTreeWdt panel;
@@ -308,20 +303,12 @@ private slots:
         QFETCH(bool, listed);
         MapFixture f;
         QVERIFY(f.Ok());
-        CDeviceBean street;
-        QCOMPARE(Svc()->DevGetElement(simctl::DeviceIdByName("Shared Cam Street"), street), 0);
-        CEmapPointBean p = Element(f.root, EMAP_KIND_POINT, "Street", CChannelBean::MakeId(street.id, 1));
-        p.deviceKey = street.serial;
-        p.cloudUser = "demo@orvane.example";
-        const long long id = Add(p);
-        QSettings config(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini"),
-            QSettings::IniFormat);
-        config.setValue(QStringLiteral("DevCloudUser/User"), remembered);
-        config.sync();
+        const long long id = AddCloudHotSpot(f.root, "Shared Cam Street", "Street");
+        QVERIFY(id > 0);
+        const RememberedCloudUser account(remembered);
         MapRelation tree;
         tree.InitModel();
         QCOMPARE(Find(tree.Model(), id, EMAP_NODE_POINT).isValid(), listed);
-        config.remove(QStringLiteral("DevCloudUser"));
     }
 };
 

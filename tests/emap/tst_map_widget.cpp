@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -47,14 +46,10 @@ int PointsOn(long long mapId)
 
 } // namespace
 
-class TestMapWidget : public QObject {
+class TestMapWidget : public EmapSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init() { FreshSite(); }
-    void cleanupTestCase() { Svc()->CleanupService(); }
-
     void fitValues_data()
     {
         QTest::addColumn<QSize>("picture");
@@ -258,10 +253,7 @@ private slots:
         QFETCH(int, depth);
         QFETCH(bool, opens);
         QTemporaryDir dir;
-        const long long pic = AddPicture(dir, QStringLiteral("p"));
-        long long map = Add(Element(0, EMAP_KIND_MAP, "L0", pic));
-        for (int layer = 1; layer <= depth; ++layer)
-            map = Add(Element(map, EMAP_KIND_MAP, "L" + std::to_string(layer), pic));
+        const long long map = AddMapChain(dir, depth).deepest;
         CanvasHost host;
         host->goToSelfMap(map);
         QCOMPARE(host->CurrentMap().layer, depth);
@@ -482,23 +474,14 @@ private slots:
         QFETCH(bool, shown);
         MapFixture f;
         QVERIFY(f.Ok());
-        CDeviceBean shop;
-        QCOMPARE(Svc()->DevGetElement(simctl::DeviceIdByName("Shared NVR Shop"), shop), 0);
-        CEmapPointBean p = Element(f.root, EMAP_KIND_POINT, "Shop 1", CChannelBean::MakeId(shop.id, 1), 50, 50);
-        p.deviceKey = shop.serial;
-        p.cloudUser = "demo@orvane.example";
-        const long long id = Add(p);
+        const long long id = AddCloudHotSpot(f.root, "Shared NVR Shop", "Shop 1", 50, 50);
         QVERIFY(id > 0);
-        QSettings config(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("config.ini"),
-            QSettings::IniFormat);
-        config.setValue(QStringLiteral("DevCloudUser/User"), remembered);
-        config.sync();
+        const RememberedCloudUser account(remembered);
         CanvasHost host;
         QVERIFY(host->LoadRootMap());
         QCOMPARE(host.Item(id) != nullptr, shown);
         if (shown)
             QCOMPARE(host.Item(id)->chnType, static_cast<int>(CHANNEL_TYPE_VIDEO));
-        config.remove(QStringLiteral("DevCloudUser"));
     }
 };
 

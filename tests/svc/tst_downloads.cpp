@@ -174,7 +174,9 @@ private slots:
         QCOMPARE(info.format, QStringLiteral("mpegts"));
         QVERIFY(info.hasVideo);
         // From the first recorded second to the last: 3600 + 600 + 300 seconds.
-        QVERIFY2(qAbs(info.seconds - 3900.0) < 2.0, qPrintable(QString::number(info.seconds)));
+        QVERIFY2(qAbs(info.span - 3900.0) < 2.0, qPrintable(QString::number(info.span)));
+        // The first picture shows at once, not a picture's gap later.
+        QCOMPARE(info.start, 0.0);
         const CDownloadTaskBean done = Task(id);
         QCOMPARE(done.state, int(DOWNLOAD_STATE_FINISHED));
         QCOMPARE(done.totalSeconds, 900);
@@ -301,7 +303,7 @@ private slots:
         const ffprobe::Info info = ffprobe::Probe(PathOf(stopped));
         QVERIFY(info.ok && info.hasVideo);
         QCOMPARE(info.format, QStringLiteral("mpegts"));
-        QVERIFY(qAbs(info.seconds - double(heldEnd - (m_day + 3600))) < 2.0);
+        QVERIFY(qAbs(info.span - double(heldEnd - (m_day + 3600))) < 2.0);
         QCOMPARE(Svc()->BatchTaskStop(id), 0); // no longer running: nothing to do
         QCOMPARE(Svc()->BatchTaskStop(id + 100), int(SVC_ERR_NOT_FOUND));
     }

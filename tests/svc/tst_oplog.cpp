@@ -758,6 +758,29 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "VideoWallStopSeqDisplay", [](const simctl::OpRuleInfo&) {
              return Svc()->VideoWallStopSeqDisplay(OpWall(), 1, 0);
          } },
+        { "VideoWallSetGroupPatrolStatus", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallSetGroupPatrolStatus(OpWall(), 1, 1);
+         } },
+        { "VideoWallAddSceneWnds", [](const simctl::OpRuleInfo&) {
+             std::list<CVideoWallSceneWndInfo> wnds(1);
+             return Svc()->VideoWallAddSceneWnds(OpWall(), wnds);
+         } },
+        { "VideoWallAddLED", [](const simctl::OpRuleInfo&) {
+             CVideoWallLEDBean led;
+             return Svc()->VideoWallAddLED(OpWall(), led);
+         } },
+        { "VideoWallEditLED", [](const simctl::OpRuleInfo&) {
+             CVideoWallLEDBean led;
+             led.ledId = 1;
+             return Svc()->VideoWallEditLED(OpWall(), led);
+         } },
+        { "VideoWallDelLED", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> leds { CBatchTaskResult(1, 0) };
+             return Svc()->VideoWallDelLED(OpWall(), leds);
+         } },
+        { "VideoWallLEDSetEnable", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallLEDSetEnable(OpWall(), 1, 1);
+         } },
         // E-map elements: the selector names a root map (0), a hot zone (1) or a hot spot (2).
         { "EmapAddElement", [](const simctl::OpRuleInfo& r) {
              CEmapPointBean point = EmapElementOf(r.selector);
@@ -784,6 +807,16 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "PicDelElements", [](const simctl::OpRuleInfo&) {
              std::list<CBatchTaskResult> pics { CBatchTaskResult(1, 0) };
              return Svc()->PicDelElements(pics);
+         } },
+        { "AvSearchPassengerFlow", [](const simctl::OpRuleInfo&) {
+             CTrafficStatisticsCond cond;
+             cond.oChnList.push_back(LobbyCamera(1));
+             cond.nStatType = 2;
+             cond.nTimeUnit = TRAFFIC_UNIT_HOUR;
+             cond.nBeginTime = 1775772000; // two hours
+             cond.nEndTime = cond.nBeginTime + 7200;
+             long long handle = 0;
+             return Svc()->AvSearchPassengerFlow(cond, handle);
          } },
     };
     (void)scratch;

@@ -34,7 +34,8 @@ public:
         seen.type = event->type;
         seen.l0 = event->lParam[0];
         seen.l1 = event->lParam[1];
-        if (event->type == EVENT_WALL_WINDOWS_CHANGED) {
+        if (event->type == EVENT_WALL_WINDOWS_CHANGED || event->type == EVENT_WALL_LEDS_CHANGED
+            || event->type == EVENT_WALL_SEQUENCE_CHANGED) {
             seen.kind = static_cast<int>(event->lParam[1]);
             seen.entries = *reinterpret_cast<const std::list<CVideoWallObjChange>*>(event->lParam[0]);
         }
@@ -467,6 +468,192 @@ private slots:
         QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
         Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
         Svc()->AttachServiceEvent(&m_decoder, EVENT_GROUP_DECODER);
+    }
+
+    // Whole-wall sequences run only in sequence mode, over a scene with windows,
+    // and each change of the scene's sequence is announced for the wall.
+    void wholeWallTours()
+    {
+        const WALL_ID wall = QvWall();
+        const long long sceneId = (7LL << 32) + 5; // the scene id needs all 64 bits
+        QCOMPARE(simctl::SetWallSceneId(wall, sceneId), 0);
+        std::list<CPatrolBean> tours;
+        QCOMPARE(Svc()->PatrolQueryElement(tours, 1), 0);
+        const COMMON_ID tour = tours.front().id;
+        // Truncated to 32 bits the scene is not this wall's.
+        QCOMPARE(Svc()->VideoWallSetGroupPatrolStatus(wall, static_cast<qint32>(sceneId), 1), SVC_ERR_NOT_FOUND);
+        QCOMPARE(Svc()->VideoWallSetGroupPatrolStatus(wall, sceneId, 1), 0);
+        // No windows: nothing to run over.
+        QCOMPARE(Svc()->VideoWallStartSeqDisplay(wall, sceneId, tour, RESOURCE_TYPE_SCENE), SVC_ERR_NOT_SUPPORTED);
+        CVideoWallSceneWndInfo wnd = Window(0, 0, U, U, WallDevice(wall), VIDEO_LAYOUT_4);
+        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, wnd), 0);
+        m_events.Take();
+        QCOMPARE(Svc()->VideoWallStartSeqDisplay(wall, sceneId, tour, RESOURCE_TYPE_SCENE), 0);
+        QCOMPARE(Svc()->VideoWallPauseSeqDisplay(wall, sceneId, RESOURCE_TYPE_SCENE), 0);
+        int mode = -1;
+        int paused = -1;
+        QCOMPARE(simctl::GetWallSequenceState(wall, mode, paused), 0);
+        QCOMPARE(mode, 1);
+        QCOMPARE(paused, 1);
+        QCOMPARE(Svc()->VideoWallResumeSeqDisplay(wall, sceneId, RESOURCE_TYPE_SCENE), 0);
+        QCOMPARE(simctl::GetWallSequenceState(wall, mode, paused), 0);
+        QCOMPARE(paused, 0);
+        CVideoWallScene scene;
+        QCOMPARE(simctl::GetWallScene(wall, scene), 0);
+        QCOMPARE(scene.seqId, tour);
+        QCOMPARE(scene.seqKind, 1);
+        QCOMPARE(Svc()->VideoWallStopSeqDisplay(wall, sceneId, RESOURCE_TYPE_SCENE), 0);
+        QCOMPARE(Svc()->VideoWallSetGroupPatrolStatus(wall, sceneId, 0), 0);
+        QCOMPARE(simctl::GetWallScene(wall, scene), 0);
+        QCOMPARE(scene.seqId, 0LL);
+        QCOMPARE(simctl::GetWallSequenceState(wall, mode, paused), 0);
+        QCOMPARE(mode, 0);
+        // Out of sequence mode a start is refused.
+        QCOMPARE(Svc()->VideoWallStartSeqDisplay(wall, sceneId, tour, RESOURCE_TYPE_SCENE), SVC_ERR_NOT_SUPPORTED);
+        const auto seen = m_events.Take();
+        int announced = 0;
+        for (const auto& e : seen) {
+            if (e.type != EVENT_WALL_SEQUENCE_CHANGED)
+                continue;
+            ++announced;
+            QCOMPARE(e.kind, WALL_SEQUENCE_STATE_CHANGED);
+            QCOMPARE(e.entries.size(), size_t(1));
+            QCOMPARE(e.entries.front().id, wall);
+        }
+        QCOMPARE(announced, 5); // start, pause, resume, stop, mode off
+    }
+
+    // A split's windows go in all together, or none does.
+    void windowsAddedTogether()
+    {
+        const WALL_ID wall = QvWall();
+        std::list<CVideoWallSceneWndInfo> wnds { Window(0, 0, U, U, WallDevice(wall)),
+            Window(U, 0, 2 * U, U, WallDevice(wall)) };
+        QCOMPARE(Svc()->VideoWallAddSceneWnds(wall, wnds), 0);
+        QVERIFY(wnds.front().wndId > 0 && wnds.back().wndId > wnds.front().wndId);
+        const auto added = m_events.Take();
+        QCOMPARE(added.size(), size_t(1));
+        QCOMPARE(added.front().entries.size(), size_t(2));
+        // The second lies over an unbound screen (3, 0): the first is not kept either.
+        std::list<CVideoWallSceneWndInfo> refused { Window(0, U, U, 2 * U, WallDevice(wall)),
+            Window(2 * U, 0, 3 * U, U, WallDevice(wall)) };
+        QCOMPARE(Svc()->VideoWallAddSceneWnds(wall, refused), SVC_ERR_INVALID_ARG);
+        CVideoWallScene scene;
+        QCOMPARE(simctl::GetWallScene(wall, scene), 0);
+        QCOMPARE(scene.windows.size(), size_t(2));
+        QVERIFY(m_events.Take().empty());
+    }
+
+    void ledAreas()
+    {
+        const WALL_ID wall = QvWall();
+        CVideoWallLEDBean led;
+        led.left = 0;
+        led.top = 0;
+        led.right = U;
+        led.bottom = U / 2;
+        led.content = "Exit\rGate";
+        QCOMPARE(Svc()->VideoWallAddLED(wall, led), 0);
+        QVERIFY(led.ledId > 0xFFFFFFFFLL);
+        auto seen = m_events.Take();
+        QCOMPARE(seen.size(), size_t(1));
+        QCOMPARE(seen.front().type, EVENT_WALL_LEDS_CHANGED);
+        QCOMPARE(seen.front().kind, WALL_CHANGE_ADDED);
+        QCOMPARE(seen.front().entries.front().id, led.ledId);
+        led.top = U / 4;
+        QCOMPARE(Svc()->VideoWallEditLED(wall, led), 0);
+        QCOMPARE(Svc()->VideoWallLEDSetEnable(wall, led.ledId, 0), 0);
+        seen = m_events.Take();
+        QCOMPARE(seen.size(), size_t(2));
+        QCOMPARE(seen.back().kind, WALL_CHANGE_MODIFIED);
+        std::list<CVideoWallLEDBean> leds;
+        QCOMPARE(Svc()->VideoWallGetLEDList(wall, leds), 0);
+        QCOMPARE(leds.size(), size_t(1));
+        QCOMPARE(leds.front().top, U / 4);
+        QCOMPARE(leds.front().enabled, 0);
+        QCOMPARE(leds.front().content, std::string("Exit\rGate"));
+        // Off the wall, an unknown id.
+        CVideoWallLEDBean off = led;
+        off.right = 4 * U;
+        QCOMPARE(Svc()->VideoWallEditLED(wall, off), SVC_ERR_INVALID_ARG);
+        QCOMPARE(Svc()->VideoWallLEDSetEnable(wall, led.ledId + 1, 1), SVC_ERR_NOT_FOUND);
+        // Per entry: one deleted, one unknown.
+        std::list<CBatchTaskResult> del { CBatchTaskResult(led.ledId, 0), CBatchTaskResult(led.ledId + 1, 0) };
+        QCOMPARE(Svc()->VideoWallDelLED(wall, del), 0);
+        QCOMPARE(del.front().result, 0);
+        QCOMPARE(del.back().result, SVC_ERR_NOT_FOUND);
+        QCOMPARE(Svc()->VideoWallGetLEDList(wall, leds), 0);
+        QVERIFY(leds.empty());
+    }
+
+    void ledLimitAndKeeping()
+    {
+        const WALL_ID wall = QvWall();
+        CVideoWallInfo info;
+        QCOMPARE(Svc()->VideoWallGetWall(wall, info), 0);
+        CADUCapability cap;
+        QCOMPARE(Svc()->VideoWallGetCap(info, cap), 0);
+        for (int i = 0; i < cap.ledLimit; ++i) {
+            CVideoWallLEDBean led;
+            led.top = i * 100;
+            led.right = U;
+            led.bottom = i * 100 + 100;
+            led.fontSize = LED_FONT_AUTO;
+            led.autoSize = LED_FONT_2X;
+            QCOMPARE(Svc()->VideoWallAddLED(wall, led), 0);
+        }
+        CVideoWallLEDBean extra;
+        extra.right = U;
+        extra.bottom = U;
+        QCOMPARE(Svc()->VideoWallAddLED(wall, extra), SVC_ERR_DECODE_LIMIT);
+        Svc()->SessionLogout();
+        CServiceManager::DelInstance();
+        QCOMPARE(Svc()->StartupService(), 0);
+        std::list<CVideoWallLEDBean> leds;
+        QCOMPARE(Svc()->VideoWallGetLEDList(wall, leds), 0);
+        QCOMPARE(int(leds.size()), cap.ledLimit);
+        QCOMPARE(leds.back().fontSize, int(LED_FONT_AUTO));
+        QCOMPARE(leds.back().autoSize, int(LED_FONT_2X));
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
+        Svc()->AttachServiceEvent(&m_decoder, EVENT_GROUP_DECODER);
+    }
+
+    // The decoding state follows what the sub-window plays.
+    void decodingState()
+    {
+        const WALL_ID wall = QvWall();
+        CVideoWallSceneWndInfo wnd = Window(0, 0, U, U, WallDevice(wall), VIDEO_LAYOUT_4);
+        QCOMPARE(Svc()->VideoWallAddSceneWnd(wall, wnd), 0);
+        CVideoWallWndDeCodeInfo info;
+        QCOMPARE(Svc()->VideoWallGetWndDeCodeInfo(wall, int(wnd.wndId), 1, info), 0);
+        QCOMPARE(info.nStreamStatus, 0);
+        QCOMPARE(info.nSplitId, 2);
+        QCOMPARE(info.nWidth, -1);
+        QCOMPARE(info.nFrameRate, -1);
+        QCOMPARE(int(info.fPacketLossRate), -1);
+        CVideoWallLiveParam live;
+        live.wallId = wall;
+        live.wndId = wnd.wndId;
+        live.subWndIndex = 1;
+        live.chnId = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1);
+        QCOMPARE(Svc()->VideoWallRealPlay(live), 0);
+        QCOMPARE(simctl::SetWallPacketLoss(wall, 0.5f), 0);
+        QCOMPARE(Svc()->VideoWallGetWndDeCodeInfo(wall, int(wnd.wndId), 1, info), 0);
+        QCOMPARE(info.nStreamStatus, 1);
+        QCOMPARE(info.nWndId, int(wnd.wndId));
+        QCOMPARE(info.nWidth, 1920);
+        QCOMPARE(info.nHeight, 1080);
+        QCOMPARE(info.nFrameRate, 25);
+        QCOMPARE(info.fPacketLossRate, 0.5f);
+        QVERIFY(!info.strEncChn.empty() && !info.strDecDev.empty());
+        // The decoder offline: the stream failed.
+        QCOMPARE(simctl::SetDecoderOnline(WallDevice(wall), false), 0);
+        QCOMPARE(Svc()->VideoWallGetWndDeCodeInfo(wall, int(wnd.wndId), 1, info), 0);
+        QCOMPARE(info.nStreamStatus, 4);
+        QCOMPARE(simctl::SetDecoderOnline(WallDevice(wall), true), 0);
+        QCOMPARE(Svc()->VideoWallGetWndDeCodeInfo(wall, int(wnd.wndId), 9, info), SVC_ERR_INVALID_ARG);
+        QCOMPARE(Svc()->VideoWallGetWndDeCodeInfo(wall, 999, 0, info), SVC_ERR_NOT_FOUND);
     }
 
     void failuresChangeNothing()

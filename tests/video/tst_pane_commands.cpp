@@ -76,8 +76,9 @@ private slots:
         const CHN_ID chn = Channel("NVR Lobby", 1);
         QVERIFY(PlayingPane(chn));
         const long long now = QDateTime::currentSecsSinceEpoch();
-        QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, now, {}), 0);
-        QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, now - 330, {}), 0);
+        // The day before too: its last recording can run on past midnight.
+        for (const long long day : { now, now - 330, now - 86400, now - 330 - 86400 })
+            QCOMPARE(simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, day, {}), 0);
         m_pane->OnClickPlayback();
         QCOMPARE(popups.Count(), 1);
         QCOMPARE(popups.First()->nType, int(PopMsg::TYPE_INFO));

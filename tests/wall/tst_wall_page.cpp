@@ -76,6 +76,23 @@ private slots:
         QTRY_VERIFY(CanvasOf(area, DcWall())->GetScreens().isEmpty());
     }
 
+    // LED changes reach the canvas of their wall: added, changed, deleted.
+    void ledChangesReachTheirCanvas()
+    {
+        auto page = MakePage();
+        WallScene* canvas = CanvasOf(page->GetWallArea(), QvWall());
+        CVideoWallLEDBean led;
+        led.right = U;
+        led.bottom = U / 2;
+        led.content = "Exit";
+        QCOMPARE(Svc()->VideoWallAddLED(QvWall(), led), 0);
+        QTRY_COMPARE(canvas->GetSceneInfo()->leds.size(), size_t(1));
+        QCOMPARE(Svc()->VideoWallLEDSetEnable(QvWall(), led.ledId, 0), 0);
+        QTRY_COMPARE(canvas->GetSceneInfo()->leds.front().enabled, 0);
+        canvas->OnDellLed(led.ledId);
+        QTRY_VERIFY(canvas->GetSceneInfo()->leds.empty());
+    }
+
     void decoderChangesRefreshTheScreens()
     {
         auto page = MakePage();

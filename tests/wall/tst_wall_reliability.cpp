@@ -143,6 +143,81 @@ private slots:
         QCOMPARE(scene.windows.size(), size_t(256));
     }
 
+    // 64 four-pane windows, every sub-window bound and idle; the decoder goes
+    // offline while start all runs over them.
+    void decoderGoesOfflineDuringStartAll()
+    {
+        CADUCapability cap;
+        cap.windowLimit = 256;
+        cap.openMode = 3;
+        cap.overlap = 1;
+        cap.freeWindow = 1;
+        cap.splitMode = 2;
+        const WALL_ID wall = simctl::AddWallWithDecoder("Start All Wall", VIDEO_WALL_TYPE_QV, 8, 8, cap);
+        std::vector<CVideoWallSceneWndBean> wnds(64);
+        for (int i = 0; i < 64; ++i) {
+            wnds[i].left = (i % 8) * U;
+            wnds[i].top = (i / 8) * U;
+            wnds[i].right = wnds[i].left + U;
+            wnds[i].bottom = wnds[i].top + U;
+            wnds[i].wndNo = i + 1;
+            wnds[i].layer = 100 + i;
+            wnds[i].layout = VIDEO_LAYOUT_4;
+            wnds[i].resId = Wall(wall).devId;
+            for (int k = 0; k < 4; ++k) {
+                CVideoWallSceneSubWndInfo& sub = wnds[i].subWnds[k];
+                sub.index = k;
+                sub.chnId = Chn("NVR Lobby", 1 + (i * 4 + k) % 12);
+            }
+        }
+        QCOMPARE(simctl::PutWallWindows(wall, wnds).size(), size_t(64));
+        auto scene = MakeCanvas(wall);
+        simctl::SetLatency("VideoWallRealPlay", 2);
+        PopupLog popups;
+        scene->StartAllPlay();
+        QVERIFY(scene->IsBusy());
+        QTest::qWait(60);
+        QCOMPARE(simctl::SetDecoderOnline(Wall(wall).devId, false), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), 20000);
+        QCoreApplication::processEvents();
+        // Those played before stay live, the rest show the decoder's reason.
+        int live = 0;
+        int refused = 0;
+        for (WallScreen* window : scene->GetScreens()) {
+            for (WallPane* pane : window->GetPanes()) {
+                if (pane->GetSubWndInfo().playStatus == WALL_PLAY_LIVE) {
+                    ++live;
+                } else {
+                    ++refused;
+                    QCOMPARE(pane->GetLastResult(), SVC_ERR_DECODER_OFFLINE);
+                }
+            }
+        }
+        QVERIFY(live > 0 && refused > 0);
+        QCOMPARE(live + refused, 256);
+        QCOMPARE(popups.Count(), 0);
+        // The scene copy agrees with the device.
+        const CVideoWallScene held = Scene(wall);
+        const CVideoWallScene* copy = scene->GetSceneInfo();
+        QCOMPARE(copy->windows.size(), held.windows.size());
+        for (const CVideoWallSceneWndBean& w : held.windows) {
+            const auto mine = std::find_if(copy->windows.begin(), copy->windows.end(),
+                [&](const CVideoWallSceneWndBean& c) { return c.wndId == w.wndId; });
+            QVERIFY(mine != copy->windows.end());
+            for (const auto& item : w.subWnds)
+                QCOMPARE(mine->subWnds.at(item.first).playStatus, item.second.playStatus);
+        }
+        // Online again: start all plays the rest.
+        QCOMPARE(simctl::SetDecoderOnline(Wall(wall).devId, true), 0);
+        simctl::SetLatency("VideoWallRealPlay", 0);
+        scene->StartAllPlay();
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), 20000);
+        for (const CVideoWallSceneWndBean& w : Scene(wall).windows) {
+            for (const auto& item : w.subWnds)
+                QCOMPARE(item.second.playStatus, int(WALL_PLAY_LIVE));
+        }
+    }
+
     // ---- each failure of the stand-in once
 
     void serviceFailures_data()

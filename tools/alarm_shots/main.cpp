@@ -26,6 +26,7 @@
 #include "alarmrecord/alarm_sub_type.h"
 #include "alarmrecord/alarm_view_widget.h"
 #include "host_support/tool_app.h"
+#include "host_support/tool_frame.h"
 #include "kit/mulit_line_edit.h"
 #include "service_manager.h"
 #include "shell/frame.h"
@@ -71,14 +72,7 @@ int main(int argc, char* argv[])
     toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->StartupService();
-    svc->SessionLogin("admin", "Orvane#2026", 0);
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
-    if (!QTest::qWaitForWindowExposed(frame))
-        std::fprintf(stderr, "main window not shown\n");
-    QTest::qWait(500);
+    Frame* frame = toolapp::StartLoggedIn();
 
     frame->resetAlarmRecordTab();
     auto* page = dynamic_cast<AlarmRecordForm*>(frame->GetPage(TAB_PAGE_ALARM_RECORD));

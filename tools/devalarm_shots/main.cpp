@@ -31,6 +31,7 @@
 #include "devalarm/alarm_out_ctrl_dlg.h"
 #include "devalarm/velk_alarm_config_form.h"
 #include "host_support/tool_app.h"
+#include "host_support/tool_frame.h"
 #include "kit/page_host_window.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
@@ -99,8 +100,7 @@ int main(int argc, char* argv[])
     toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->StartupService();
-    svc->SessionLogin("admin", "Orvane#2026", 0);
+    toolapp::StartAndLogin();
     const long long lobby = simctl::DeviceIdByName("NVR Lobby");
     const long long dome = simctl::DeviceIdByName("PTZ Dome Entrance");
     // The dome's motion linkage: the lobby recorder's siren, the hall live.

@@ -12,7 +12,6 @@
 //
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,6 +27,7 @@
 #include "download/record_download.h"
 #include "download/task_window.h"
 #include "host_support/tool_app.h"
+#include "host_support/tool_main_window.h"
 #include "kit/custom_date_time_edit.h"
 #include "kit/custom_table_wdt.h"
 #include "kit/tree_item_bean.h"
@@ -93,27 +93,14 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
 
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("tasks, batch, search, dialog or clip."),
-        QStringLiteral("name"), QStringLiteral("tasks"));
-    QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
-    parser.addOption(scene);
-    parser.addOption(quitAfter);
-    parser.process(app);
-
+    const toolapp::TourOptions options = toolapp::ParseTourOptions(
+        app, QStringLiteral("tasks, batch, search, dialog or clip."), QStringLiteral("tasks"));
     toolapp::ApplyLook(app);
-
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        qWarning("the service did not start or the login failed");
+    if (!toolapp::StartAndLogin())
         return 1;
-    }
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
+    Frame* frame = toolapp::OpenMainWindow();
     FrameStatue* status = frame->GetStatus();
-    const QString name = parser.value(scene);
+    const QString name = options.scene;
     std::unique_ptr<QDialog> dialog;
     Later(800, [&dialog, status, name, frame] {
         if (name == QLatin1String("tasks") || name == QLatin1String("batch")) {
@@ -173,11 +160,9 @@ int main(int argc, char* argv[])
             dialog->show();
         }
     });
-    if (parser.isSet(quitAfter))
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
-    app.exec();
+    toolapp::RunTour(app, options);
     dialog.reset();
     delete frame;
-    svc->CleanupService();
+    CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

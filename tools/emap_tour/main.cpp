@@ -13,7 +13,6 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QAction>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 #include "emap/map_graphics_item.h"
 #include "emap/mapwidget.h"
 #include "host_support/tool_app.h"
+#include "host_support/tool_main_window.h"
 #include "service_manager.h"
 #include "shell/custom_form.h"
 #include "shell/frame.h"
@@ -73,33 +73,16 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
 
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("review, edit, pictures, editor or playback."),
-        QStringLiteral("name"), QStringLiteral("review"));
-    QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
-    parser.addOption(scene);
-    parser.addOption(quitAfter);
-    parser.process(app);
-
+    const toolapp::TourOptions options = toolapp::ParseTourOptions(
+        app, QStringLiteral("review, edit, pictures, editor or playback."), QStringLiteral("review"));
     toolapp::ApplyLook(app);
-
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        qWarning("the service did not start or the login failed");
+    if (!toolapp::StartAndLogin())
         return 1;
-    }
-
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->showMaximized();
-    frame->GetHomePage()->Tile(PAGE_BTN_EMAP)->click();
-    auto* page = dynamic_cast<MapForm*>(frame->GetPage(TAB_PAGE_EMAP));
-    if (!page) {
-        qWarning("no e-map page");
+    Frame* frame = toolapp::OpenMainWindow(true);
+    auto* page = toolapp::OpenModulePage<MapForm>(frame, PAGE_BTN_EMAP, TAB_PAGE_EMAP, "e-map");
+    if (!page)
         return 1;
-    }
-    const QString name = parser.value(scene);
+    const QString name = options.scene;
     QTimer::singleShot(1200, [page, name] {
         MapWidget* canvas = page->Canvas();
         MapGraphicsItem* cam1 = ItemOf(canvas, Camera("NVR Lobby", 1));
@@ -133,10 +116,8 @@ int main(int argc, char* argv[])
             QTimer::singleShot(0, [cam1] { cam1->ReviewMenu()->actions().at(1)->trigger(); });
         }
     });
-    if (parser.isSet(quitAfter))
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
-    app.exec();
+    toolapp::RunTour(app, options);
     delete frame;
-    svc->CleanupService();
+    CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

@@ -1,13 +1,17 @@
 #pragma once
-// What the developer tools share: a data folder of their own and the client's
-// look.
+// What the developer tools share: a data folder of their own, the client's
+// look, the demo's administrator logged in and a tour's command line.
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFont>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "kit/kit_resources.h"
 #include "service_manager.h"
@@ -42,6 +46,50 @@ inline void ApplyLook(QApplication& app)
         app.setStyleSheet(QString::fromUtf8(qss.readAll()));
     else
         qWarning("style sheet not found: %s", qPrintable(qss.fileName()));
+}
+
+// The service started and the demo's administrator logged in; false, said on
+// stderr, when either failed.
+inline bool StartAndLogin()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
+        std::fprintf(stderr, "the service did not start or the login failed\n");
+        return false;
+    }
+    return true;
+}
+
+// What a tour is asked for: the scene to bring up, and when to quit if at all.
+struct TourOptions {
+    QString scene;
+    std::optional<int> quitAfterMs;
+};
+
+// --scene <name> (`scenes` its help, `first` when it is not given) and
+// --quit-after <ms> read from the command line.
+inline TourOptions ParseTourOptions(QApplication& app, const QString& scenes, const QString& first)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption scene(QStringLiteral("scene"), scenes, QStringLiteral("name"), first);
+    const QCommandLineOption quitAfter(
+        QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
+    parser.addOptions({ scene, quitAfter });
+    parser.process(app);
+    TourOptions options;
+    options.scene = parser.value(scene);
+    if (parser.isSet(quitAfter))
+        options.quitAfterMs = parser.value(quitAfter).toInt();
+    return options;
+}
+
+// The event loop, left after --quit-after's milliseconds when they were given.
+inline int RunTour(QApplication& app, const TourOptions& options)
+{
+    if (options.quitAfterMs)
+        QTimer::singleShot(*options.quitAfterMs, &app, &QCoreApplication::quit);
+    return app.exec();
 }
 
 } // namespace toolapp

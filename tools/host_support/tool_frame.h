@@ -10,25 +10,29 @@
 
 #include <cstdio>
 
+#include "host_support/tool_app.h"
+#include "host_support/tool_main_window.h"
 #include "service_manager.h"
 #include "shell/custom_form.h"
 #include "shell/frame.h"
 
 namespace toolapp {
 
-// The main window shown after logging in as the demo's administrator.
-inline Frame* StartLoggedIn()
+// The main window of the session logged in, shown and settled.
+inline Frame* ShowMainWindow()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->StartupService();
-    svc->SessionLogin("admin", "Orvane#2026", 0);
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
+    Frame* frame = OpenMainWindow();
     if (!QTest::qWaitForWindowExposed(frame))
         std::fprintf(stderr, "main window not shown\n");
     QTest::qWait(500);
     return frame;
+}
+
+// The main window shown after logging in as the demo's administrator.
+inline Frame* StartLoggedIn()
+{
+    StartAndLogin();
+    return ShowMainWindow();
 }
 
 // The main window gone, the session closed and the service stopped.

@@ -10,7 +10,6 @@
 //
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +21,7 @@
 #include <memory>
 
 #include "host_support/tool_app.h"
+#include "host_support/tool_main_window.h"
 #include "kit/custom_calendar.h"
 #include "kit/custom_date_time_edit.h"
 #include "playback/play_back_form.h"
@@ -69,32 +69,17 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
 
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("sync, smart or pictures."),
-        QStringLiteral("name"), QStringLiteral("sync"));
-    QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
-    parser.addOption(scene);
-    parser.addOption(quitAfter);
-    parser.process(app);
-
+    const toolapp::TourOptions options
+        = toolapp::ParseTourOptions(app, QStringLiteral("sync, smart or pictures."), QStringLiteral("sync"));
     toolapp::ApplyLook(app);
-
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        qWarning("the service did not start or the login failed");
+    if (!toolapp::StartAndLogin())
         return 1;
-    }
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
-    frame->GetHomePage()->Tile(PAGE_BTN_PLAYBACK)->click();
-    auto* page = dynamic_cast<PlayBackForm*>(frame->GetPage(TAB_PAGE_PLAYBACK));
-    if (!page) {
-        qWarning("no playback page");
+    Frame* frame = toolapp::OpenMainWindow();
+    auto* page
+        = toolapp::OpenModulePage<PlayBackForm>(frame, PAGE_BTN_PLAYBACK, TAB_PAGE_PLAYBACK, "playback");
+    if (!page)
         return 1;
-    }
-    const QString name = parser.value(scene);
+    const QString name = options.scene;
     Later(800, [page, name] {
         if (name == QLatin1String("smart")) {
             auto* types = page->findChild<RcdTypeComboBox*>(QStringLiteral("oRcdType"));
@@ -154,10 +139,8 @@ int main(int argc, char* argv[])
             });
         }
     });
-    if (parser.isSet(quitAfter))
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
-    app.exec();
+    toolapp::RunTour(app, options);
     delete frame;
-    svc->CleanupService();
+    CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

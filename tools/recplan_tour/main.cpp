@@ -12,7 +12,6 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QAction>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,8 +19,9 @@
 
 #include <memory>
 
-#include "host_support/tool_app.h"
 #include "download/task_window.h"
+#include "host_support/tool_app.h"
+#include "host_support/tool_main_window.h"
 #include "kit/kit_resources.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
@@ -105,34 +105,19 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QTemporaryDir> dataDir = toolapp::PrepareEnvironment();
 
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("page, template, copy or tasks."),
-        QStringLiteral("name"), QStringLiteral("page"));
-    QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after <ms>."), QStringLiteral("ms"));
-    parser.addOption(scene);
-    parser.addOption(quitAfter);
-    parser.process(app);
-
+    const toolapp::TourOptions options = toolapp::ParseTourOptions(
+        app, QStringLiteral("page, template, copy or tasks."), QStringLiteral("page"));
     toolapp::ApplyLook(app);
-
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
-        qWarning("the service did not start or the login failed");
+    if (!toolapp::StartAndLogin())
         return 1;
-    }
     const long long cam = PrepareCamera();
 
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
-    frame->GetHomePage()->Tile(PAGE_BTN_RECPLAN)->click();
-    auto* page = dynamic_cast<RecPlanForm*>(frame->GetPage(TAB_PAGE_RECPLAN));
-    if (!page) {
-        qWarning("no recording schedule page");
+    Frame* frame = toolapp::OpenMainWindow();
+    auto* page = toolapp::OpenModulePage<RecPlanForm>(
+        frame, PAGE_BTN_RECPLAN, TAB_PAGE_RECPLAN, "recording schedule");
+    if (!page)
         return 1;
-    }
-    const QString name = parser.value(scene);
+    const QString name = options.scene;
     QTimer::singleShot(800, [page, cam, name, frame] {
         page->ChannelPanel()->GetTreeModel()->SetCurrentById(QVariant::fromValue<qlonglong>(cam), 8);
         page->SelectChannel(cam);
@@ -173,10 +158,8 @@ int main(int argc, char* argv[])
             tasks->raise();
         }
     });
-    if (parser.isSet(quitAfter))
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &app, &QCoreApplication::quit);
-    app.exec();
+    toolapp::RunTour(app, options);
     delete frame;
-    svc->CleanupService();
+    CServiceManager::GetInstance()->CleanupService();
     return 0;
 }

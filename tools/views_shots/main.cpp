@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "host_support/tool_app.h"
+#include "host_support/tool_frame.h"
 #include "kit/custom_edit.h"
 #include "service_manager.h"
 #include "shell/custom_form.h"
@@ -97,15 +98,9 @@ int main(int argc, char* argv[])
     toolapp::ApplyLook(app);
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->StartupService();
-    svc->SessionLogin("admin", "Orvane#2026", 0);
+    toolapp::StartAndLogin();
     SeedFavourites();
-    auto* frame = new Frame;
-    frame->InitShow();
-    frame->show();
-    if (!QTest::qWaitForWindowExposed(frame))
-        std::fprintf(stderr, "main window not shown\n");
-    QTest::qWait(500);
+    Frame* frame = toolapp::ShowMainWindow();
 
     Click(frame, PAGE_BTN_VIEW);
     Shot(QStringLiteral("view_page"));

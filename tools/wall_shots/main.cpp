@@ -9,6 +9,7 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +29,9 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
 #include "wall/wall_video_wall.h"
+#include "wall/custom_wall.h"
+#include "wall/wall_query_record.h"
+#include "wall/wall_wnd_info.h"
 
 namespace {
 
@@ -163,6 +167,114 @@ int main(int argc, char* argv[])
     }
     Open(dc, 1, 1, 1, 1);
     Shot(QStringLiteral("wall_decoder"));
+
+    // A fixture wall of 3 x 2 bound screens on a canvas of its own: split, then
+    // one window maximised over its screens; a playback, a preview and the dialogs.
+    CADUCapability cap;
+    cap.windowLimit = 64;
+    cap.openMode = 3;
+    cap.overlap = 1;
+    cap.freeWindow = 1;
+    cap.splitMode = 2;
+    cap.minWindowWidth = 480;
+    cap.minWindowHeight = 270;
+    cap.ledLimit = 4;
+    cap.ledLines = 4;
+    cap.ledBytes = 384;
+    const WALL_ID fixture = simctl::AddWallWithDecoder("Split Wall", VIDEO_WALL_TYPE_QV, 3, 2, cap);
+    CVideoWallInfo info;
+    svc->VideoWallGetWall(fixture, info);
+    svc->VideoWallGetCap(info, cap);
+    WallScene canvas(true);
+    canvas.setWindowTitle(QStringLiteral("Split Wall"));
+    canvas.SetWallInfo(info, cap);
+    canvas.RefreshCurScene();
+    canvas.setGeometry(100, 100, 1400, 700);
+    canvas.show();
+    QTest::qWait(300);
+    canvas.SplitScene(8);
+    canvas.UnlockAllWnd();
+    QTest::qWait(200);
+    WallScreen* big = canvas.GetScreens().isEmpty() ? nullptr : canvas.GetScreens().first();
+    WallScreen* small = canvas.GetScreens().size() > 1 ? canvas.GetScreens().at(1) : nullptr;
+    if (small)
+        canvas.MaximizeWnd(small);
+    QTest::qWait(300);
+    Shot(QStringLiteral("wall_split_max"));
+
+    if (big) {
+        big->SetLayout(VIDEO_LAYOUT_4);
+        Play(big->GetPanes().at(0), Chn("NVR Lobby", 1));
+        Play(big->GetPanes().at(1), Chn("NVR Lobby", 2));
+        WallQueryRecord query;
+        query.SetChannel(Chn("NVR Lobby", 3));
+        const QDate day = QDate::currentDate().addDays(-1);
+        query.m_selDate = day;
+        query.m_nBeginTime = QDateTime(day, QTime(8, 0)).toSecsSinceEpoch();
+        query.m_nRecordSrc = RECORD_SRC_CENTER;
+        big->GetPanes().at(2)->SearchRecord(-1); // logged and ignored
+        CVideoWallSceneSubWndInfo sub = big->GetPanes().at(2)->GetSubWndInfo();
+        sub.chnId = Chn("NVR Lobby", 3);
+        big->GetPanes().at(2)->SetSubWndInfo(sub);
+        big->GetPanes().at(2)->PlaybackFromQuery(&query);
+        QTest::qWait(300);
+        Shot(QStringLiteral("wall_playback"));
+        big->GetPanes().at(0)->OnPreview();
+        QTest::qWait(1200);
+        Shot(QStringLiteral("wall_preview"));
+
+        CVideoWallWndDeCodeInfo decode;
+        simctl::SetWallPacketLoss(fixture, 0.5f);
+        svc->VideoWallGetWndDeCodeInfo(fixture, static_cast<int>(big->GetWndId()), 1, decode);
+        auto* wndInfo = new WallWndInfo(big->GetPanes().at(1)->GetSubWndInfo(), decode, big->GetPanes().at(1));
+        wndInfo->setAttribute(Qt::WA_DeleteOnClose);
+        wndInfo->show();
+        QTest::qWait(300);
+        Shot(QStringLiteral("wall_wndinfo"));
+        wndInfo->close();
+    }
+    // LED areas: one enabled, one disabled, then with their coordinates.
+    {
+        CVideoWallLEDBean exit;
+        exit.right = 2 * U;
+        exit.bottom = U / 3;
+        exit.content = "Exit\rGate 2";
+        exit.fontColor = 0xFF3030;
+        exit.backColor = 0x101820;
+        exit.transparency = 20;
+        svc->VideoWallAddLED(fixture, exit);
+        CVideoWallLEDBean notice;
+        notice.left = U;
+        notice.top = U + U / 2;
+        notice.right = 3 * U;
+        notice.bottom = 2 * U;
+        notice.content = "Maintenance";
+        notice.enabled = 0;
+        svc->VideoWallAddLED(fixture, notice);
+        canvas.RefreshCurScene();
+        canvas.SetShowType(SHOW_LEDS);
+        QTest::qWait(300);
+        Shot(QStringLiteral("wall_leds"));
+        emit canvas.show_led_coord(true);
+        QTest::qWait(200);
+        Shot(QStringLiteral("wall_leds_coord"));
+        emit canvas.show_led_coord(false);
+        // The configuration dialog over an area, the canvas showing coordinates meanwhile.
+        QTimer::singleShot(400, [] {
+            Shot(QStringLiteral("wall_led_info"));
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        canvas.OnEditlLed(exit.ledId);
+        canvas.SetShowType(SHOW_WINDOWS);
+    }
+    auto* custom = new CustomWall(2, 3, 4, 6, &canvas);
+    custom->setAttribute(Qt::WA_DeleteOnClose);
+    custom->show();
+    QTest::qWait(300);
+    Shot(QStringLiteral("wall_custom"));
+    custom->close();
+    canvas.close();
 
     toolapp::StopLoggedIn(frame);
     return 0;
