@@ -1,0 +1,11 @@
+#include "vehicle/vehicle_record_alarm.h"
+
+VehicleRecordAlarm::VehicleRecordAlarm(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void VehicleRecordAlarm::ResetQuery()
+{
+    ++m_nResets;
+}
