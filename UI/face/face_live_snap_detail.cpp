@@ -68,11 +68,8 @@ QImage FaceLiveSnapDetail::SceneImage(const CFaceSnapLogInfo& info)
             Qt::FastTransformation);
     } else {
         const int d = HeightAt(scene, kSceneWidth);
-        const auto at = [](int edge, int size) {
-            return static_cast<int>(static_cast<quint32>(edge) * static_cast<quint32>(size) / 10000u);
-        };
-        const QRect box(QPoint(at(info.faceLeft, kSceneWidth), at(info.faceTop, d)),
-            QPoint(at(info.faceRight, kSceneWidth), at(info.faceBottom, d)));
+        const QRect box
+            = FacePicShow::FaceBox(info.faceLeft, info.faceTop, info.faceRight, info.faceBottom, kSceneWidth, d);
         scene = scene.scaled(kSceneWidth, d, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&scene);

@@ -49,12 +49,16 @@ QPixmap FacePicShow::FacePixmap(
     QPixmap whole;
     if (scene.isEmpty() || !whole.loadFromData(scene))
         return QPixmap();
+    return whole.copy(FaceBox(left, top, right, bottom, whole.width(), whole.height()).normalized());
+}
+
+QRect FacePicShow::FaceBox(int left, int top, int right, int bottom, int width, int height)
+{
+    // Truncated unsigned 32-bit arithmetic, the same box in every view of a snapshot.
     const auto at = [](int edge, int size) {
         return static_cast<int>(static_cast<quint32>(edge) * static_cast<quint32>(size) / 10000u);
     };
-    const QRect box(QPoint(at(left, whole.width()), at(top, whole.height())),
-        QPoint(at(right, whole.width()), at(bottom, whole.height())));
-    return whole.copy(box.normalized());
+    return QRect(QPoint(at(left, width), at(top, height)), QPoint(at(right, width), at(bottom, height)));
 }
 
 void FacePicShow::SetAlarmInfo(const CFaceAlarmLogInfo& alarm)

@@ -3,6 +3,7 @@
 // library photo and the similarity (blacklist), or beside the whole snapshot
 // (whitelist).
 
+#include <QRect>
 #include <QWidget>
 
 #include "records_face.h"
@@ -31,6 +32,8 @@ public:
     // The snapshot part of an alarm, for the snapshot dialog.
     static CFaceSnapLogInfo SnapOf(const CFaceAlarmLogInfo& alarm);
 
+    // The face box in pixels of a width x height picture, from edges in ten-thousandths.
+    static QRect FaceBox(int left, int top, int right, int bottom, int width, int height);
     // The face of a snapshot: its cut-out, else the face box of its scene, else null.
     static QPixmap FacePixmap(const QByteArray& face, const QByteArray& scene, int left, int top, int right,
         int bottom);

@@ -9,6 +9,7 @@
 
 #include "face/face_lib_form.h"
 #include "face/face_pic_full_screen.h"
+#include "face/face_pic_show.h"
 #include "service_manager.h"
 #include "ui_facelive_recorddetail.h"
 
@@ -70,11 +71,8 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceAlarmLogInfo& info)
     m_snapshot.loadFromData(info.snapPicture);
     ui->btnShowOrgPic->hide();
     if (!m_snapshot.isNull()) {
-        const auto at = [](int edge, int size) {
-            return static_cast<int>(static_cast<quint32>(edge) * static_cast<quint32>(size) / 10000u);
-        };
-        const QRect box(QPoint(at(info.faceLeft, m_snapshot.width()), at(info.faceTop, m_snapshot.height())),
-            QPoint(at(info.faceRight, m_snapshot.width()), at(info.faceBottom, m_snapshot.height())));
+        const QRect box = FacePicShow::FaceBox(info.faceLeft, info.faceTop, info.faceRight, info.faceBottom,
+            m_snapshot.width(), m_snapshot.height());
         if (face.isNull())
             face = m_snapshot.copy(box.normalized());
         QPainter painter(&m_snapshot);

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QUrl>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "device/dev_add_encode_info.h"
@@ -107,12 +108,23 @@ private:
         }
         return *m_panel;
     }
-    // Waits until the probe's answers are in and no more come.
+    // Waits until the probe's answers are in and no more come: the table holds
+    // still for a while (a loaded machine delivers them late).
     void Settle()
     {
         QTest::qWait(150);
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCoreApplication::processEvents();
+        QElapsedTimer waited;
+        waited.start();
+        int rows = -1;
+        while (waited.elapsed() < 5000) {
+            QVERIFY(simctl::WaitEventsDelivered());
+            QCoreApplication::processEvents();
+            const int now = m_panel ? int(m_panel->GetDisplayed().size()) : 0;
+            if (now == rows && (now > 0 || waited.elapsed() > 1000))
+                break;
+            rows = now;
+            QTest::qWait(100);
+        }
     }
 
 private slots:
