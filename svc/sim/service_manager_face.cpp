@@ -24,6 +24,17 @@ sim::SimSite& Site()
     return SimCore::Instance().Site();
 }
 
+// A copy of the record with this id from a list of the site's face data.
+template <typename List, typename Record>
+int CopyById(const List& list, long long id, Record& out)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [id](const Record& r) { return r.id == id; });
+    if (it == list.end())
+        return SVC_ERR_NOT_FOUND;
+    out = *it;
+    return SVC_OK;
+}
+
 void Post(int group, int type, long long l0 = 0, long long l1 = 0)
 {
     CEventBean e;
@@ -117,15 +128,7 @@ int CServiceManager::GetAllCustomProperty(std::list<CCustomProperty>& properties
 int CServiceManager::FaceGetPropertyInfo(long long id, CCustomProperty& property)
 {
     SIM_ENTER();
-    return Site().ReadData([&](const SiteData& site) {
-        for (const CCustomProperty& p : site.face.properties) {
-            if (p.id == id) {
-                property = p;
-                return SVC_OK;
-            }
-        }
-        return SVC_ERR_NOT_FOUND;
-    });
+    return Site().ReadData([&](const SiteData& site) { return CopyById(site.face.properties, id, property); });
 }
 
 int CServiceManager::FaceEditProperty(const CCustomProperty& property)
@@ -400,15 +403,7 @@ int CServiceManager::FaceGetTaskList(int libType, std::list<CFaceTaskInfo>& task
 int CServiceManager::FaceGetTaskInfo(long long id, CFaceTaskInfo& task)
 {
     SIM_ENTER();
-    return Site().ReadData([&](const SiteData& site) {
-        for (const CFaceTaskInfo& t : site.face.tasks) {
-            if (t.id == id) {
-                task = t;
-                return SVC_OK;
-            }
-        }
-        return SVC_ERR_NOT_FOUND;
-    });
+    return Site().ReadData([&](const SiteData& site) { return CopyById(site.face.tasks, id, task); });
 }
 
 int CServiceManager::FaceAddTaskInfo(CFaceTaskInfo& task)

@@ -268,6 +268,20 @@ private slots:
         return true;
     }
 
+    // Whole-screen edges of a rectangle in position units, as PutWindow takes them.
+    static QRect ScreensOf(const QRect& pos)
+    {
+        return PosRect(pos.left() / U, pos.top() / U, pos.right() / U, pos.bottom() / U);
+    }
+
+    // A four-pane window written over the controller wall's first bound screen,
+    // once the canvas shows it; its id (0 if it never showed).
+    qint64 FourPaneWindowOnABoundScreen(WallScene* qv)
+    {
+        const qint64 id = PutWindow(QvWall(), ScreensOf(ScreenWhere(qv, true)), VIDEO_LAYOUT_4, 1);
+        return QTest::qWaitFor([&] { return qv->FindScreen(id) != nullptr; }, 5000) ? id : 0;
+    }
+
     // The bound, online screens of a wall, in the canvas's order.
     QList<QRect> BoundScreens(WallScene* scene)
     {
@@ -337,8 +351,7 @@ private slots:
         QVERIFY(limit >= 4 && limit % 4 == 0);
         const QRect first = bound.at(0);
         for (int n = 1; n <= limit / 4; ++n)
-            PutWindow(QvWall(), PosRect(first.left() / U, first.top() / U, first.right() / U, first.bottom() / U),
-                VIDEO_LAYOUT_4, n);
+            PutWindow(QvWall(), ScreensOf(first), VIDEO_LAYOUT_4, n);
         QTRY_COMPARE(qv->GetScreens().size(), limit / 4);
         PopupLog popups;
         auto mime = TreeDrag(m_pPage->GetChannelPanel()->GetTreeView(), Chn("NVR Lobby", 1), TREE_NODE_VIDEO);
@@ -354,10 +367,8 @@ private slots:
     void checkedCamerasFillAWindow()
     {
         WallScene* qv = Canvas(QvWall());
-        const QRect bound = ScreenWhere(qv, true);
-        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
-            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
-        QTRY_VERIFY(qv->FindScreen(id));
+        const qint64 id = FourPaneWindowOnABoundScreen(qv);
+        QVERIFY(id);
         WallScreen* window = qv->FindScreen(id);
         TreeViewEx* cameras = m_pPage->GetChannelPanel()->GetTreeView();
         auto* model = qobject_cast<TreeModel*>(cameras->model());
@@ -413,10 +424,8 @@ private slots:
     void maximiseAndRestoreASubWindow()
     {
         WallScene* qv = Canvas(QvWall());
-        const QRect bound = ScreenWhere(qv, true);
-        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
-            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
-        QTRY_VERIFY(qv->FindScreen(id));
+        const qint64 id = FourPaneWindowOnABoundScreen(qv);
+        QVERIFY(id);
         WallScreen* window = qv->FindScreen(id);
         WallPane* pane = window->GetPanes().at(2);
         QTest::mouseClick(pane, Qt::LeftButton);
@@ -433,10 +442,8 @@ private slots:
     void windowInfoOfATourWindow()
     {
         WallScene* qv = Canvas(QvWall());
-        const QRect bound = ScreenWhere(qv, true);
-        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
-            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
-        QTRY_VERIFY(qv->FindScreen(id));
+        const qint64 id = FourPaneWindowOnABoundScreen(qv);
+        QVERIFY(id);
         std::list<CPatrolBean> tours;
         QCOMPARE(Svc()->PatrolQueryElement(tours, 1), 0);
         QVERIFY(!tours.empty());
@@ -480,10 +487,8 @@ private slots:
     void previewAndWindowInfoFromThePane()
     {
         WallScene* qv = Canvas(QvWall());
-        const QRect bound = ScreenWhere(qv, true);
-        const qint64 id = PutWindow(QvWall(), PosRect(bound.left() / U, bound.top() / U, bound.right() / U,
-            bound.bottom() / U), VIDEO_LAYOUT_4, 1);
-        QTRY_VERIFY(qv->FindScreen(id));
+        const qint64 id = FourPaneWindowOnABoundScreen(qv);
+        QVERIFY(id);
         WallPane* pane = qv->FindScreen(id)->GetPanes().at(0);
         DropNode(pane, TREE_NODE_VIDEO, Chn("NVR Lobby", 5));
         QTRY_COMPARE(pane->GetSubWndInfo().playStatus, int(WALL_PLAY_LIVE));

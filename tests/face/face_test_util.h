@@ -66,4 +66,17 @@ inline QStringList Column(QTableWidget* table, int column)
     return texts;
 }
 
+// A suite whose cases each start on a fresh site with the administrator logged in.
+class AdminSuite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
+    void init()
+    {
+        FreshSite();
+        QVERIFY(LoginAdmin());
+    }
+};
+
 } // namespace facetest

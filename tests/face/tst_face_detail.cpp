@@ -97,16 +97,10 @@ CCustomProperty Property(long long id, bool enabled, const char* name)
 
 } // namespace
 
-class TstFaceDetail : public QObject {
+class TstFaceDetail : public facetest::AdminSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(facetest::Svc()->StartupService(), 0); }
-    void init()
-    {
-        facetest::FreshSite();
-        QVERIFY(facetest::LoginAdmin());
-    }
 
     // Which pictures decode decides the face side, the photo side and the
     // whole-snapshot button; a cut-out face never carries the red frame.

@@ -53,16 +53,10 @@ bool WriteManyRows(const QTemporaryDir& dir)
 
 } // namespace
 
-class TstFaceImport : public QObject {
+class TstFaceImport : public facetest::AdminSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(facetest::Svc()->StartupService(), 0); }
-    void init()
-    {
-        facetest::FreshSite();
-        QVERIFY(facetest::LoginAdmin());
-    }
 
     // 24 rows, photos beside the file by relative paths, four failing:
     // 20 members, the four listed with their reasons, page 1 of 2.

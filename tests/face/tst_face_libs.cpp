@@ -53,16 +53,10 @@ ModalScript::Step NameAndOk(const QString& name)
 
 } // namespace
 
-class TstFaceLibs : public QObject {
+class TstFaceLibs : public facetest::AdminSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(facetest::Svc()->StartupService(), 0); }
-    void init()
-    {
-        facetest::FreshSite();
-        QVERIFY(facetest::LoginAdmin());
-    }
 
     void listsByType()
     {

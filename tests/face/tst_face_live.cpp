@@ -57,16 +57,10 @@ bool HasNode(DevicePanel* panel, long long chnId, bool* playing = nullptr)
 
 } // namespace
 
-class TstFaceLive : public QObject {
+class TstFaceLive : public facetest::AdminSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(facetest::Svc()->StartupService(), 0); }
-    void init()
-    {
-        facetest::FreshSite();
-        QVERIFY(facetest::LoginAdmin());
-    }
     void cleanup()
     {
         simctl::SetFaceEventRate(0);

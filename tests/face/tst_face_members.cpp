@@ -51,16 +51,10 @@ struct Page {
 
 } // namespace
 
-class TstFaceMembers : public QObject {
+class TstFaceMembers : public facetest::AdminSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(facetest::Svc()->StartupService(), 0); }
-    void init()
-    {
-        facetest::FreshSite();
-        QVERIFY(facetest::LoginAdmin());
-    }
 
     void paging_data()
     {

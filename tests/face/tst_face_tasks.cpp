@@ -44,16 +44,10 @@ QPushButton* RowButton(QTableWidget* table, int row, const char* name)
 
 } // namespace
 
-class TstFaceTasks : public QObject {
+class TstFaceTasks : public facetest::AdminSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(facetest::Svc()->StartupService(), 0); }
-    void init()
-    {
-        facetest::FreshSite();
-        QVERIFY(facetest::LoginAdmin());
-    }
 
     void checksInOrder_data()
     {
