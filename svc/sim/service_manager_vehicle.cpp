@@ -127,8 +127,18 @@ int CServiceManager::VehicleAddTaskInfo(CVehicleTaskInfo& task)
 int CServiceManager::VehicleModifyTaskInfo(CVehicleTaskInfo& task)
 {
     SIM_ENTER();
+    VehicleTask stored;
+    const bool found = Site().ReadData([&](const SiteData& site) {
+        for (const VehicleTask& t : site.vehicle.tasks) {
+            if (t.info.nTaskId == task.nTaskId) {
+                stored = t;
+                return 1;
+            }
+        }
+        return 0;
+    }) != 0;
     QByteArray format;
-    if (const int bad = sim::VehicleCheckTask(task, &format))
+    if (const int bad = sim::VehicleCheckTask(task, &format, found ? &stored : nullptr))
         return bad;
     std::string written;
     std::string replaced;

@@ -68,18 +68,20 @@ QByteArray VehiclePhotoOf(const VehicleTask& task)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-int VehicleCheckTask(const CVehicleTaskInfo& task, QByteArray* format)
+int VehicleCheckTask(const CVehicleTaskInfo& task, QByteArray* format, const VehicleTask* stored)
 {
+    const bool samePlate = stored && stored->info.strPlateNum == task.strPlateNum;
+    const bool samePhoto = stored && !task.baPicData.isEmpty() && VehiclePhotoOf(*stored) == task.baPicData;
     const int nameChars = Str(task.strTaskName).trimmed().size();
     if (nameChars < 1 || Str(task.strTaskName).size() > VEHICLE_MAX_TASK_NAME)
         return SVC_ERR_VEHICLE_TASK_NAME;
-    if (!PlateFits(task.strPlateNum))
+    if (!samePlate && !PlateFits(task.strPlateNum))
         return SVC_ERR_VEHICLE_PLATE;
     if (task.enCause < 0 || task.enCause >= VEHICLE_CAUSE_COUNT)
         return SVC_ERR_VEHICLE_CAUSE;
     if (task.nStartTime >= task.nEndTime)
         return SVC_ERR_VEHICLE_PERIOD;
-    if (task.baPicData.isEmpty())
+    if (task.baPicData.isEmpty() || samePhoto)
         return SVC_OK;
     if (task.baPicData.size() > VEHICLE_MAX_PHOTO_BYTES)
         return SVC_ERR_IMAGE_TOO_LARGE;

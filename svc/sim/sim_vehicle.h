@@ -41,7 +41,9 @@ QByteArray VehiclePhotoOf(const VehicleTask& task); // empty when it has none or
 
 // A task to store: 0 or the code of the first rule it breaks (name, plate,
 // cause, period, photo size, photo decodes). `format` gets the photo's format.
-int VehicleCheckTask(const CVehicleTaskInfo& task, QByteArray* format = nullptr);
+// A change of `stored` keeps its plate and photo unchecked when they stay as
+// they were: what the site already holds is never refused on save.
+int VehicleCheckTask(const CVehicleTaskInfo& task, QByteArray* format = nullptr, const VehicleTask* stored = nullptr);
 VehicleTask* FindVehicleTask(VehicleData& data, long long id);
 // Enabled and in its period at `time`.
 bool VehicleTaskInForce(const CVehicleTaskInfo& task, int time);

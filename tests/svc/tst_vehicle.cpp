@@ -183,6 +183,28 @@ private slots:
         QCOMPARE(Svc()->VehicleModifyTaskInfo(task), SVC_ERR_NOT_FOUND);
     }
 
+    // What the site already holds (a photo that does not decode, a plate of
+    // a prefix it does not list) is kept on a change that leaves it alone; a
+    // change to either is checked.
+    void modifyKeepsWhatItHolds()
+    {
+        CVehicleTaskInfo task = TaskInForce("XQ123", "Old");
+        task.baPicData = "broken photo";
+        task.nTaskId = simctl::AddVehicleTask(task);
+        task.strTaskName = "Renamed";
+        QCOMPARE(Svc()->VehicleModifyTaskInfo(task), 0);
+        CVehicleTaskInfo read;
+        QCOMPARE(Svc()->VehicleGetTaskInfo(task.nTaskId, read), 0);
+        QCOMPARE(read.strTaskName, std::string("Renamed"));
+        QCOMPARE(read.baPicData, QByteArray("broken photo"));
+        CVehicleTaskInfo plate = task;
+        plate.strPlateNum = "XQ124";
+        QCOMPARE(Svc()->VehicleModifyTaskInfo(plate), SVC_ERR_VEHICLE_PLATE);
+        CVehicleTaskInfo photo = task;
+        photo.baPicData = "another broken photo";
+        QCOMPARE(Svc()->VehicleModifyTaskInfo(photo), SVC_ERR_IMAGE_UNREADABLE);
+    }
+
     // Each entry answered; one missing entry does not stop the others.
     void batchDelete()
     {

@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(LabelText(tab.form.AlarmDetail(), "labelPlateNum"), QString("OLD"));
         // The snapshot of a record the service does not know: the placeholder.
         auto* picture = tab.Child<QLabel>("widgetPic");
-        QCOMPARE(picture->pixmap()->toImage(), QImage(":/pic/status/load_pic_fail_2.png").convertToFormat(picture->pixmap()->toImage().format()));
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage(), QImage(":/pic/status/load_pic_fail_2.png").convertToFormat(picture->pixmap(Qt::ReturnByValue).toImage().format()));
     }
 
     // Previous goes to the older row, Next to the newer, both wrapping; View
@@ -272,15 +272,15 @@ private slots:
         QCOMPARE(LabelText(dialog, "labelCause"), QString("Emergency Control"));
         QCOMPARE(LabelText(dialog, "labelPlateNum"), QString::fromStdString(plate));
         QCOMPARE(LabelText(dialog, "labelSpeed").endsWith("km/h"), true);
-        QCOMPARE(dialog->findChild<QLabel*>("label_largePic")->pixmap()->width(), 400);
-        QCOMPARE(dialog->findChild<QLabel*>("label_littlePic")->pixmap()->width(), 200);
+        QCOMPARE(dialog->findChild<QLabel*>("label_largePic")->pixmap(Qt::ReturnByValue).width(), 400);
+        QCOMPARE(dialog->findChild<QLabel*>("label_littlePic")->pixmap(Qt::ReturnByValue).width(), 200);
         QVERIFY(dialog->findChild<QFrame*>("frameconPic")->isVisible());
         QCOMPARE(dialog->findChild<QLabel*>("label_lConPic")->isVisible(), photoDecodes);
         if (photoDecodes)
-            QCOMPARE(dialog->findChild<QLabel*>("label_lConPic")->pixmap()->size(), QSize(200, 100));
+            QCOMPARE(dialog->findChild<QLabel*>("label_lConPic")->pixmap(Qt::ReturnByValue).size(), QSize(200, 100));
         dialog->hide();
         // The alarm's snapshot beside the table, 196 high.
-        QCOMPARE(tab.Child<QLabel>("widgetPic")->pixmap()->height(), 196);
+        QCOMPARE(tab.Child<QLabel>("widgetPic")->pixmap(Qt::ReturnByValue).height(), 196);
     }
 
     void modelColumns()
@@ -338,7 +338,8 @@ private slots:
         std::thread feeder([&stop] {
             long long n = 0;
             while (!stop.load()) {
-                simctl::KeepVehicleRecord(Record(++n, 3, "F" + std::to_string(n % 1000)), true);
+                ++n;
+                simctl::KeepVehicleRecord(Record(n, 3, "F" + std::to_string(n % 1000)), true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });

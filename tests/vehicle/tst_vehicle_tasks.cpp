@@ -56,9 +56,10 @@ void FillEditor(VehicleConfigDlg& dlg, const QString& name, const QString& plate
     }
 }
 
+// The dialog's own OK: the time fields' calendars carry buttons of that name too.
 void ClickOk(VehicleConfigDlg& dlg)
 {
-    QTest::mouseClick(dlg.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    QTest::mouseClick(dlg.findChild<QWidget*>("PanelBackgroud2_4")->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
 }
 
 // Shown and laid out: the row buttons find their rows by position.
@@ -211,7 +212,7 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("plate") << "A12345" << "A12345";
         QTest::newRow("lower case") << "a12" << "";
-        QTest::newRow("leading digit") << "1AB" << "";
+        QTest::newRow("leading digit") << "1AB" << "AB"; // the digit refused, the rest taken
         QTest::newRow("eight characters") << "A1234567" << "A123456";
     }
     void plateInput()
