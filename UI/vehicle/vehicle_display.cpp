@@ -48,4 +48,20 @@ QImage Framed(const QImage& image, int width, const QColor& outline)
     return scaled;
 }
 
+bool StoreDecoded(const QByteArray& bytes, QPixmap& stored)
+{
+    stored = QPixmap();
+    if (!bytes.isEmpty())
+        stored.loadFromData(bytes);
+    if (!stored.isNull() && stored.width() > 0)
+        return true;
+    stored.load(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+    return false;
+}
+
+void ShowFramed(QLabel* label, const QPixmap& picture, int width)
+{
+    label->setPixmap(QPixmap::fromImage(Framed(picture.toImage(), width, DetailOutline())));
+}
+
 } // namespace vehicledisplay

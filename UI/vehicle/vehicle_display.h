@@ -64,4 +64,23 @@ void FillDetailForm(Form* ui, const CVehicleRecordLogInfo& r)
     ui->labelVehicleType->setText(VehicleForm::VehicleTypeText(r.nVehicleType));
 }
 
+// The record views' pictures: the decoded bytes into `stored`, or the
+// load-failure picture (false then); shown in the label framed at a width.
+bool StoreDecoded(const QByteArray& bytes, QPixmap& stored);
+void ShowFramed(QLabel* label, const QPixmap& picture, int width);
+
+// The values both record views show, in their order.
+template <class Form>
+void FillRecordValues(Form* ui, const CVehicleRecordLogInfo& r)
+{
+    ui->oName->setText(Utf8(r.strChnName));
+    ui->oNum->setText(Utf8(r.strPlateNum));
+    ui->oPlateCor->setText(VehicleForm::PlateColorText(r.nPlateColor));
+    ui->oPlateType->setText(VehicleForm::PlateTypeText(r.nPlateType));
+    ui->oSpeed->setText(SpeedText(r));
+    ui->oVehicleCor->setText(VehicleForm::VehicleColorText(r.nVehicleColor));
+    ui->oTime->setText(TimeText(r));
+    ui->oVheicleType->setText(VehicleForm::VehicleTypeText(r.nVehicleType));
+}
+
 } // namespace vehicledisplay

@@ -1,17 +1,32 @@
 #pragma once
-// The vehicle page's tab of the passing records.
+// The vehicle page's tab of the passing records: conditions, paging, the
+// detail panel, the export.
 
-#include <QWidget>
+#include "vehicle/vehicle_record_page.h"
 
-class VehicleRecordPassing : public QWidget {
+class VehicleRecordPassingDetail;
+
+namespace Ui {
+class VehicleRecordPassing;
+}
+
+class VehicleRecordPassing : public VehicleRecordPage {
     Q_OBJECT
 
 public:
     explicit VehicleRecordPassing(QWidget* parent = nullptr);
+    ~VehicleRecordPassing() override;
 
-    void ResetQuery();
-    int ResetCount() const { return m_nResets; }
+    VehicleRecordPassingDetail* GetDetailForm() const;
+
+protected:
+    QStringList Headers() const override;
+    ExportTexts GetExportTexts() const override;
+    VehicleRecordExportThread* MakeExportThread(
+        const QString& path, const VehicleRecordQuery& query, int total) const override;
+    void ShowDetail(CVehicleRecordLogInfo& record) override;
+    void ClearDetail() override;
 
 private:
-    int m_nResets = 0;
+    Ui::VehicleRecordPassing* ui;
 };

@@ -1,5 +1,7 @@
 // The vehicle module page: built by its key, tabs by permissions 24 to 27,
 // InitPage again, and ResetPage ending subscriptions and panes.
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -84,8 +86,13 @@ private slots:
         QCOMPARE(Tabs(page.get())->currentIndex(), tabs.isEmpty() ? -1 : 0);
         const QList<QWidget*> pages { page->GetLiveForm(), page->GetPassingForm(), page->GetConfigForm(),
             page->GetAlarmForm() };
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(pages[i]->isHidden(), !permissions.contains(24 + i));
+        // Tab pages behind the current one are hidden by the tab widget itself.
+        for (int i = 0; i < 4; ++i) {
+            const bool granted = permissions.contains(24 + i);
+            QCOMPARE(Tabs(page.get())->indexOf(pages[i]) >= 0, granted);
+            if (!granted)
+                QVERIFY(pages[i]->isHidden());
+        }
     }
 
     // Again: the same tabs once each, the realtime lists emptied, the record pages reset.
@@ -96,12 +103,20 @@ private slots:
         page->InitPage();
         page->GetLiveForm()->AddAlarmRecord(vehicletest::Record(5, 3, "A1"));
         QCOMPARE(page->GetLiveForm()->AllAlarms().size(), 1);
+        const QList<QWidget*> recordPages { page->GetPassingForm(), page->GetAlarmForm() };
+        for (QWidget* records : recordPages) {
+            records->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->setText(QStringLiteral("Gate"));
+            records->findChild<QPushButton*>(QStringLiteral("btnHideVertical"))->click();
+        }
         page->InitPage();
         QCOMPARE(TabTexts(Tabs(page.get())),
             (QStringList { "Realtime Monitoring", "Pass-Thru Records", "Vehicle Monitoring", "Alarm Records" }));
         QVERIFY(page->GetLiveForm()->AllAlarms().isEmpty());
-        QCOMPARE(page->GetPassingForm()->ResetCount(), 2);
-        QCOMPARE(page->GetAlarmForm()->ResetCount(), 2);
+        for (QWidget* records : recordPages) {
+            QVERIFY(records->findChild<QLineEdit*>(QStringLiteral("oNameEdit"))->text().isEmpty());
+            QVERIFY(!records->findChild<QPushButton*>(QStringLiteral("btnHideVertical"))->isChecked());
+            QVERIFY(records->findChild<QWidget*>(QStringLiteral("oDetailForm"))->parentWidget()->isHidden());
+        }
     }
 
     // Closing the page ends the vehicle subscriptions and stops the panes,
