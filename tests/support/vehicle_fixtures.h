@@ -13,7 +13,6 @@
 #include "records_alarm.h"
 #include "records_vehicle.h"
 #include "service_manager.h"
-#include "sim_control.h"
 
 namespace vehiclefix {
 
@@ -41,9 +40,19 @@ inline CVehicleTaskInfo TaskInForce(const std::string& plate, const std::string&
     return t;
 }
 
+// The first video channel of the encoding device of that name, through the
+// service as a client finds it; -1 when there is none.
 inline long long Camera(const char* device)
 {
-    return CChannelBean::MakeId(simctl::DeviceIdByName(device), 1);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    svc->DevGetDeviceList(DEVICE_LIST_ENCODING, ids);
+    for (long long id : ids) {
+        CDeviceBean dev;
+        if (svc->DevGetElement(id, dev) == 0 && dev.name == device)
+            return CChannelBean::MakeId(id, 1);
+    }
+    return -1;
 }
 
 // A query of [from, to] as the record pages build it, with further items.
