@@ -1,5 +1,8 @@
 #include "vehicle/vehicle_record_alarm_detail.h"
 
+#include <QLayout>
+#include <QScrollBar>
+
 #include "face/face_pic_full_screen.h"
 #include "service_manager.h"
 #include "ui_vehicle_record_alarm_detail.h"
@@ -54,6 +57,10 @@ void VehicleRecordAlarmDetail::SetRecordInfo(CVehicleRecordLogInfo& record)
     }
     vehicledisplay::FillRecordValues(ui, record);
     ui->oReason->setText(VehicleForm::CauseText(record.nConReason));
+    // The sheet never scrolls sideways: the view grows to the longest value.
+    ui->scrollAreaWidgetContents->layout()->activate();
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->minimumSizeHint().width()
+        + ui->scrollArea->verticalScrollBar()->sizeHint().width() + 2 * ui->scrollArea->frameWidth());
 }
 
 void VehicleRecordAlarmDetail::ClearInfo()
