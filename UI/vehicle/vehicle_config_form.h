@@ -26,7 +26,8 @@ public:
     ~VehicleConfigForm() override;
 
     void OnServiceEvent(CEventBean* event) override;
-    void ResetForm() {}
+    // When the tab is offered: the tasks as they stand (no change event may come for long).
+    void ResetForm() { RefreshTaskList(); }
     QTableWidget* GetTable() const;
 
 signals:

@@ -396,6 +396,8 @@ private slots:
         first.nConReason = 2;
         first.strChnName = "North Lane";
         CVehicleRecordLogInfo second = Record("A2", 3);
+        first.nSnapTime = Today(100);
+        second.nSnapTime = Today(200);
         second.strConPicName = "missing.jpg"; // its photo cannot be fetched
         second.baBigPic = QByteArray("not a picture");
         Store(second);

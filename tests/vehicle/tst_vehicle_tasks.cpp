@@ -228,6 +228,18 @@ private slots:
         QCOMPARE(name->text().size(), 20);
     }
 
+    // Offered, the page lists the tasks already stored without waiting for a change.
+    void listedWhenOffered()
+    {
+        simctl::AddVehicleTask(TaskInForce(Prefix() + "K1", "Stored"));
+        QVERIFY(simctl::WaitEventsDelivered());
+        VehicleConfigForm page;
+        QCOMPARE(page.GetTable()->rowCount(), 0);
+        page.ResetForm();
+        QCOMPARE(page.GetTable()->rowCount(), 1);
+        QCOMPARE(page.GetTable()->item(0, 1)->text(), QString("Stored"));
+    }
+
     // Enable and disable; a status other than 0 or 1 becomes enabled.
     void toggleStatus_data()
     {

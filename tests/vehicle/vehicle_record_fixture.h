@@ -26,12 +26,11 @@ inline void FreshRecords()
     simctl::SetVehiclesPerDay(0);
 }
 
-// Today, `back` seconds before now (never before midnight).
+// Today, `back` seconds before noon: apart whatever the hour (stored records
+// may lie ahead of now; the pages search today by default).
 inline int Today(int back)
 {
-    const int now = static_cast<int>(QDateTime::currentSecsSinceEpoch());
-    const int midnight = static_cast<int>(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-    return qMax(midnight, now - back);
+    return static_cast<int>(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch()) - back;
 }
 
 // A record of today; `flag` 1 passing, 3 a watch-list alarm.
