@@ -1,7 +1,34 @@
 #include "face/face_record_form.h"
 
+#include "face/face_record_black.h"
+#include "face/face_record_white.h"
+#include "ui_face_record_form.h"
+
 FaceRecordForm::FaceRecordForm(QWidget* parent)
-    : WaitTaskWidget(parent, true, false)
+    : QWidget(parent)
+    , ui(new Ui::FaceRecordForm)
 {
-    setObjectName(QStringLiteral("FaceRecordForm"));
+    ui->setupUi(this);
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+FaceRecordForm::~FaceRecordForm()
+{
+    delete ui;
+}
+
+void FaceRecordForm::ResetQuery()
+{
+    ui->oBlackRecForm->ResetQuery();
+    ui->oWhiteRecForm->ResetQuery();
+}
+
+FaceRecordBlack* FaceRecordForm::BlackPage() const
+{
+    return ui->oBlackRecForm;
+}
+
+FaceRecordWhite* FaceRecordForm::WhitePage() const
+{
+    return ui->oWhiteRecForm;
 }

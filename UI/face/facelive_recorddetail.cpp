@@ -8,6 +8,7 @@
 #include <list>
 
 #include "face/face_lib_form.h"
+#include "face/face_member_rows.h"
 #include "face/face_pic_full_screen.h"
 #include "face/face_pic_show.h"
 #include "service_manager.h"
@@ -60,7 +61,7 @@ FaceLiveRecordDetail::~FaceLiveRecordDetail()
 
 QString FaceLiveRecordDetail::NativePlace(const CFaceInfo& member)
 {
-    return QStringLiteral("%1 %2 %3").arg(Utf8(member.country), Utf8(member.province), Utf8(member.city));
+    return facemember::NativePlace(member);
 }
 
 void FaceLiveRecordDetail::SetAlarmInfo(const CFaceAlarmLogInfo& info)
@@ -88,11 +89,13 @@ void FaceLiveRecordDetail::SetAlarmInfo(const CFaceAlarmLogInfo& info)
 
     ui->cameraName->setText(Utf8(info.cameraName));
     ui->snapTime->setText(QString::fromStdString(CCommonUtil::GetLocalTimeString(info.time)));
-    ui->oName->setText(Utf8(info.member.name));
-    ui->oGender->setText(FaceLibForm::GetGenderText(info.member.gender != 0));
-    ui->oBirth->setText(Utf8(info.member.birthDate));
-    ui->oRegion->setText(NativePlace(info.member));
-    ui->oIdNo->setText(Utf8(info.member.idNumber));
+    facemember::PersonalRows rows;
+    rows.name = ui->oName;
+    rows.gender = ui->oGender;
+    rows.birth = ui->oBirth;
+    rows.place = ui->oRegion;
+    rows.idNumber = ui->oIdNo;
+    facemember::FillPersonal(rows, info.member);
     m_pSimilar->setText(QStringLiteral("%1%").arg(info.similarity));
     PlaceSimilarity();
     FillProperties(info.member);
@@ -103,23 +106,7 @@ void FaceLiveRecordDetail::FillProperties(const CFaceInfo& member)
     QLabel* const names[] = { ui->labelProperty1, ui->labelProperty2, ui->labelProperty3, ui->labelProperty4,
         ui->labelProperty5 };
     QLabel* const values[] = { ui->oProperty1, ui->oProperty2, ui->oProperty3, ui->oProperty4, ui->oProperty5 };
-    std::list<CCustomProperty> properties;
-    CServiceManager::GetInstance()->GetAllCustomProperty(properties);
-    for (const CCustomProperty& property : properties) {
-        if (property.id < 1 || property.id > 5) {
-            ORVANE_LOG(3, "Invalid face custom attribute [%lld]", property.id);
-            continue;
-        }
-        const int row = static_cast<int>(property.id - 1);
-        const auto value = member.customValues.find(property.id);
-        const bool shown = property.enabled != 0 && value != member.customValues.end();
-        if (shown) {
-            names[row]->setText(Utf8(property.name));
-            values[row]->setText(Utf8(value->second));
-        }
-        names[row]->setVisible(shown);
-        values[row]->setVisible(shown);
-    }
+    facemember::FillAttributes(names, values, member);
 }
 
 void FaceLiveRecordDetail::PlaceSimilarity()

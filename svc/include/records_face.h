@@ -13,6 +13,15 @@ enum tagFaceLibType { FACE_LIB_BLACK = 0, FACE_LIB_WHITE = 1 };
 enum tagFaceRecordType { FACE_RECORD_PASSING = 0, FACE_RECORD_ALARM = 1 };
 enum tagSmartSubscribeInfo { SMART_SUBSCRIBE_FACE = 0, SMART_SUBSCRIBE_VEHICLE = 1 };
 
+// Fields of a face record query besides those of alarm records
+// (ALARM_FIELD_TIME, _TYPE, _SOURCE): the matched member's data.
+enum tagFaceRecordField {
+    FACE_FIELD_MEMBER_NAME = 11,
+    FACE_FIELD_MEMBER_ID_NUMBER = 12,
+    FACE_FIELD_MEMBER_GENDER = 13, // "1" male, "0" female
+    FACE_FIELD_MEMBER_BIRTH = 14 // "yyyy/M/d"
+};
+
 // Alarm types of face records: ALARM_TYPE_FACE_BLACKLIST, _WHITELIST (records_alarm.h).
 // Bounds of a member's photo.
 constexpr int FACE_MAX_PHOTO_BYTES = 524288;

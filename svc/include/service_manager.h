@@ -956,6 +956,18 @@ public:
     int SmartSubscribeClear();
     // A stored alarm record of the type, complete.
     int FaceGetAlarmDetial(long long id, tagFaceLibType type, CFaceAlarmLogInfo& alarm);
+    // Stored records of a type (tagFaceRecordType): counts those the condition
+    // matches (items ALARM_FIELD_TIME with QUERY_OP_TIME_FROM/_TO/_END,
+    // ALARM_FIELD_TYPE equal, ALARM_FIELD_SOURCE and the member's name 11, ID
+    // number 12, date of birth 14 by QUERY_OP_TEXT_MATCH, gender 13 equal;
+    // anything else SVC_ERR_INVALID_ARG) and keeps the result, newest first,
+    // for this session and type until the next count of that type.
+    int FaceAlarmQueryElement(const CAlarmQueryCond& cond, const tagFaceRecordType& type, int& total);
+    // Replaces the list with the slice of the kept result, pictures included;
+    // past its end or before any count: an empty list and 0.
+    int FaceAlarmGetElement(int start, int count, const tagFaceRecordType& type, std::list<CFaceAlarmLogInfo>& list);
+    // Fills the record's whole snapshot (found by its id).
+    int FaceGetBigPicSingle(CFaceAlarmLogInfo& record);
     // ---- Vehicle watch lists and records (records_vehicle.h) ----
     // Watch-list tasks in the order added; every change raises
     // EVENT_VEHICLE_TASK_CHANGED. Add and modify check the name, the plate

@@ -502,3 +502,24 @@ int CServiceManager::FaceGetAlarmDetial(long long id, tagFaceLibType type, CFace
     SIM_ENTER();
     return SimCore::Instance().Face().AlarmDetail(id, type, alarm);
 }
+
+int CServiceManager::FaceAlarmQueryElement(const CAlarmQueryCond& cond, const tagFaceRecordType& type, int& total)
+{
+    SIM_ENTER();
+    total = 0;
+    return SimCore::Instance().Face().Records().Count(cond, type, SimCore::Instance().Sessions().Serial(), total);
+}
+
+int CServiceManager::FaceAlarmGetElement(
+    int start, int count, const tagFaceRecordType& type, std::list<CFaceAlarmLogInfo>& list)
+{
+    SIM_ENTER();
+    return SimCore::Instance().Face().Records().Get(
+        SimCore::Instance().Sessions().Serial(), start, count, type, list);
+}
+
+int CServiceManager::FaceGetBigPicSingle(CFaceAlarmLogInfo& record)
+{
+    SIM_ENTER();
+    return SimCore::Instance().Face().Records().BigPicture(record);
+}

@@ -14,6 +14,7 @@
 #include "common_util.h"
 #include "service_manager.h"
 #include "sim_alarms.h"
+#include "sim_jsonl.h"
 #include "sim_records.h"
 #include "sim_site.h"
 
@@ -402,16 +403,10 @@ void SimAlarmHistory::FlushLocked()
 {
     if (m_pending.empty() || m_path.isEmpty())
         return;
-    std::string text;
-    for (const std::string& line : m_pending)
-        text += line;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
-        || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !file.flush()) {
+    QString error;
+    if (!AppendJsonLines(m_path, m_pending, error)) {
         // Kept for the next write; the alarms stay in memory meanwhile.
-        ORVANE_LOG(4, "Alarm history not written to %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        ORVANE_LOG(4, "Alarm history not written to %s: %s", qPrintable(m_path), qPrintable(error));
         return;
     }
     m_pending.clear();
@@ -419,19 +414,14 @@ void SimAlarmHistory::FlushLocked()
 
 void SimAlarmHistory::RewriteLocked()
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ORVANE_LOG(4, "Alarm history not rewritten: %s", qPrintable(file.errorString()));
-        return;
-    }
     std::string text;
     for (const auto& entry : m_stored)
         text += AlarmLine(entry.second.bean);
     for (const auto& entry : m_genChecks)
         text += CheckLine(entry.first, entry.second.user, entry.second.time, entry.second.remark);
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    if (!file.commit()) {
-        ORVANE_LOG(4, "Alarm history not rewritten: %s", qPrintable(file.errorString()));
+    QString error;
+    if (!RewriteJsonLines(m_path, text, error)) {
+        ORVANE_LOG(4, "Alarm history not rewritten: %s", qPrintable(error));
         return;
     }
     m_pending.clear();

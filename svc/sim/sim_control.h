@@ -463,6 +463,15 @@ SIMCTL_EXPORT void SetFaceMatchShare(int percent);
 SIMCTL_EXPORT long long RaiseFaceSnapshot(long long chnId, bool forceMatch = false);
 // An alarm of a member of the library with that similarity; its record id or < 0.
 SIMCTL_EXPORT long long RaiseFaceAlarm(long long chnId, long long libId, long long memberId, int similarity);
+// Stored face records (type tagFaceRecordType). A face camera's day holds
+// `count` generated records (a negative count: the generated number again).
+SIMCTL_EXPORT int SetFaceRecordCount(long long chnId, long long julianDay, int count);
+// Days of generated records, today included (0: only stored ones).
+SIMCTL_EXPORT void SetFaceRecordDays(int days);
+// Keeps the record as given (pictures, file names, time); its id (a new one
+// above every stored id when record.id <= 0).
+SIMCTL_EXPORT long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int type);
+SIMCTL_EXPORT long long FaceRecordsStored();
 SIMCTL_EXPORT int FaceSubscriptionCount(); // panes, every kind
 SIMCTL_EXPORT long long FaceSnapshotsMade();
 

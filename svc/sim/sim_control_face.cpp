@@ -182,4 +182,27 @@ long long FaceSnapshotsMade()
     return Core().Face().SnapshotsMade();
 }
 
+int SetFaceRecordCount(long long chnId, long long julianDay, int count)
+{
+    sim::SimCore::Instance().Face().Records().SetDayCount(chnId, julianDay, count);
+    return 0;
+}
+
+void SetFaceRecordDays(int days)
+{
+    sim::SimCore::Instance().Face().Records().SetGeneratedDays(days);
+}
+
+long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int type)
+{
+    if (type != FACE_RECORD_PASSING && type != FACE_RECORD_ALARM)
+        return -1;
+    return sim::SimCore::Instance().Face().Records().Store(record, type);
+}
+
+long long FaceRecordsStored()
+{
+    return static_cast<long long>(sim::SimCore::Instance().Face().Records().StoredCount());
+}
+
 } // namespace simctl

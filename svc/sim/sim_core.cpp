@@ -152,6 +152,7 @@ int SimCore::Cleanup()
     m_site.Unload();
     m_opLog.Unload();
     m_alarmHist.Unload();
+    m_face.Records().Unload();
     m_sessions.Reset(); // the service is gone, and its sessions with it
     if (m_started)
         ORVANE_LOG(2, "service stopped");

@@ -82,7 +82,10 @@ FaceScene DrawFaceScene(int variant, const QByteArray& memberPhoto)
     const int left = 3000 + static_cast<int>((seed * 31) % 3000);
     const int top = 1500 + static_cast<int>((seed * 17) % 2000);
     const QRect box(left * kWidth / 10000, top * kHeight / 10000, kWidth * 16 / 100, kHeight * 36 / 100);
-    const QRect person = box.adjusted(-box.width() / 2, -box.height() / 6, box.width() / 2, box.height() * 2);
+    // The person drawn so that the head fills the face box.
+    const int personWidth = box.width() * 100 / 46;
+    const int personHeight = box.height() * 2;
+    const QRect person(box.left() - personWidth * 27 / 100, box.top() - personHeight / 6, personWidth, personHeight);
     DrawPerson(p, person, seed);
     QImage photo;
     if (!memberPhoto.isEmpty() && photo.loadFromData(memberPhoto))

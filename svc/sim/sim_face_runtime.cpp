@@ -107,6 +107,7 @@ int DefaultRate()
 SimFace::SimFace(SimSite& site, EventPoster post)
     : m_site(site)
     , m_post(std::move(post))
+    , m_records(site)
     , m_nextId(kFirstFaceId)
     , m_perMinute(DefaultRate())
 {
@@ -222,8 +223,12 @@ long long SimFace::Emit(long long chnId, bool forceMatch, long long libId, long 
     bool match = false;
     int share = 0;
     long long snapId = 0;
+    const long long firstFree = m_idsSeeded ? 0 : m_records.NextFreeId();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Ids go on after the records kept from earlier runs.
+        m_nextId = std::max(m_nextId, firstFree);
+        m_idsSeeded = true;
         variant = static_cast<int>(m_rng() % kVariants);
         share = m_matchShare;
         match = ctx.task && !ctx.members.empty()
@@ -299,6 +304,20 @@ long long SimFace::Emit(long long chnId, bool forceMatch, long long libId, long 
             Keep(m_alarms, alarm);
         }
     }
+    CFaceAlarmLogInfo passing;
+    passing.id = snap.id;
+    passing.time = snap.time;
+    passing.channelId = chnId;
+    passing.cameraName = snap.cameraName;
+    passing.snapFileName = snap.snapFileName;
+    passing.faceFileName = snap.faceFileName;
+    passing.faceLeft = snap.faceLeft;
+    passing.faceTop = snap.faceTop;
+    passing.faceRight = snap.faceRight;
+    passing.faceBottom = snap.faceBottom;
+    m_records.AddLive(passing, FACE_RECORD_PASSING, variant);
+    if (member)
+        m_records.AddLive(alarm, FACE_RECORD_ALARM, variant);
     PostRecord(m_post, EVENT_FACE_SNAP, snap);
     if (member) {
         PostRecord(m_post, EVENT_FACE_ALARM, alarm);
@@ -338,6 +357,9 @@ void SimFace::Reset()
     m_made = 0;
     m_matchShare = 30;
     m_perMinute = DefaultRate();
+    m_nextId = kFirstFaceId;
+    m_idsSeeded = false;
+    m_records.Clear();
 }
 
 void SimFace::EnsureThread()

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "records_face.h"
+#include "sim_face_records.h"
 #include "sim_alarms.h"
 #include "svc_types.h"
 
@@ -61,6 +62,8 @@ public:
 
     int AlarmDetail(long long id, int libType, CFaceAlarmLogInfo& alarm) const;
     long long SnapshotsMade() const;
+    // Stored pass-through and alarm records, the live ones included.
+    SimFaceRecords& Records() { return m_records; }
 
     void Reset();
     void Stop();
@@ -77,6 +80,8 @@ private:
 
     SimSite& m_site;
     EventPoster m_post;
+    SimFaceRecords m_records;
+    bool m_idsSeeded = false;
     mutable std::mutex m_mutex;
     std::map<std::pair<int, N_HWND>, long long> m_subs; // (kind, pane) -> channel
     std::map<long long, std::chrono::steady_clock::time_point> m_due; // channel -> next snapshot

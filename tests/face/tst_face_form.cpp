@@ -1,5 +1,6 @@
 // The face module page: built by its key, tabs by permissions 21 and 23,
 // InitPage again, and ResetPage ending subscriptions and panes.
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -100,13 +101,18 @@ private slots:
         std::list<CCustomProperty> none;
         QCOMPARE(facetest::Svc()->GetAllCustomProperty(none), 0);
         page->InitPage();
+        auto* source = page->GetPassingForm()->findChild<QLineEdit*>(QStringLiteral("oAlarmSrcEdit"));
+        QVERIFY(source);
+        source->setText(QStringLiteral("Gate"));
         page->InitPage();
         QCOMPARE(TabTexts(page->findChild<QTabWidget*>(QStringLiteral("tabWidget"))),
             (QStringList { "Realtime Monitoring", "Pass-Thru Records" }));
         std::list<CCustomProperty> all;
         facetest::Svc()->GetAllCustomProperty(all);
         QCOMPARE(static_cast<int>(all.size()), 5);
-        QCOMPARE(page->GetPassingForm()->ResetCount(), 3);
+        // Each set-up starts the pass-through query afresh: no source, no panel.
+        QVERIFY(source->text().isEmpty());
+        QVERIFY(page->GetPassingForm()->findChild<QFrame*>(QStringLiteral("frameDetail"))->isHidden());
     }
 
     // Closing the module's tab ends the face subscriptions and stops the panes.

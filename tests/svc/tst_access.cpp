@@ -487,7 +487,10 @@ private slots:
         QCOMPARE(Svc()->GetACSPersonCardList(p.lPersonId, cards), 0);
         QCOMPARE(cards.front().lCardId, 0x300000000LL);
         QCOMPARE(DoorState(Door("Door Controller", 2)), int(DOOR_STATE_OPEN));
-        QCOMPARE(FindAll(Between(now - 5, now + 5)).size(), size_t(1));
+        // The site's generated records can fall in the same seconds: only the command's door.
+        auto conds = Between(now - 5, now + 5);
+        conds.push_back(Cond(ACS_LOG_FIELD_DOOR_NAME, ACS_LOG_CMP_CONTAINS, "door 02"));
+        QCOMPARE(FindAll(conds).size(), size_t(1));
         CAcsPerson next;
         next.strName = "Next";
         QCOMPARE(Svc()->ACSPersonCtrl(ACS_PERSON_ADD, next), 0);

@@ -1,0 +1,341 @@
+#include "face/face_record_page.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QFrame>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLayout>
+#include <QListView>
+#include <QPushButton>
+
+#include <list>
+
+#include "alarmrecord/alarm_query_cond.h"
+#include "face/face_popups.h"
+#include "face/face_record_export_thread.h"
+#include "kit/custom_icon_btn.h"
+#include "kit/face_show_pictrue_wdt.h"
+#include "kit/my_messag_box.h"
+#include "kit/pic_table_widget.h"
+#include "kit/pop_info.h"
+
+FaceRecordPage::FaceRecordPage(tagFaceRecordType type, QWidget* parent)
+    : WaitTaskWidget(parent, true, false)
+    , m_query(type)
+{
+}
+
+FaceRecordPage::~FaceRecordPage() = default;
+
+int FaceRecordPage::PageCountOf(int total, int perPage)
+{
+    if (perPage <= 0 || total <= 0)
+        return 1;
+    return static_cast<int>((static_cast<long long>(total) + perPage - 1) / perPage);
+}
+
+void FaceRecordPage::InitControls(const Controls& controls)
+{
+    m_c = controls;
+    m_c.query->setObjectName(QStringLiteral("btnFirst"));
+    m_c.reset->setObjectName(QStringLiteral("btnFour"));
+    m_c.home->setObjectName(QStringLiteral("FirstPage"));
+    m_c.prev->setObjectName(QStringLiteral("PrevPage"));
+    m_c.next->setObjectName(QStringLiteral("NextPage"));
+    m_c.last->setObjectName(QStringLiteral("LastPage"));
+    m_c.bar->setObjectName(m_c.barName);
+    for (QPushButton* quick : m_c.quick)
+        quick->setObjectName(m_c.quickName);
+    m_c.exportBtn->SetIcons(QStringLiteral(":/pic/button/export.png"), QString(), QString());
+    for (QDateTimeEdit* edit : { m_c.start, m_c.end })
+        edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const QDate today = QDate::currentDate();
+    m_c.start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    m_c.end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    m_c.perPage->setView(new QListView(m_c.perPage));
+    m_c.perPage->clear();
+    m_c.perPage->addItems({ QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32") });
+    m_c.perPage->setCurrentIndex(0);
+    m_c.pageEdit->setText(QStringLiteral("1"));
+    m_c.pageEdit->setValidator(new QIntValidator(this));
+    m_c.pageEdit->setMinimumWidth(40);
+    m_c.table->clear();
+    m_c.table->setRowCount(0);
+    m_c.table->setColumnCount(0);
+    UpdatePageControls();
+    connect(m_c.pageEdit, &QLineEdit::editingFinished, this, &FaceRecordPage::setCurrentPage);
+    connect(m_c.perPage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &FaceRecordPage::OnPerPageChanged);
+}
+
+int FaceRecordPage::PerPage() const
+{
+    return qMax(1, m_c.perPage->currentText().toInt());
+}
+
+int FaceRecordPage::PageBox() const
+{
+    return qMax(1, m_c.pageEdit->text().toInt());
+}
+
+void FaceRecordPage::SetPageBox(int page)
+{
+    m_c.pageEdit->setText(QString::number(page));
+}
+
+void FaceRecordPage::SetTodayRange()
+{
+    const QDate today = QDate::currentDate();
+    m_c.start->setDate(today);
+    m_c.end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
+void FaceRecordPage::SetQuickRange(int daysBack)
+{
+    const QDate today = QDate::currentDate();
+    m_c.start->setDate(today.addDays(-daysBack));
+    m_c.end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
+void FaceRecordPage::AddItem(CAlarmQueryCond& cond, int field, int oper, const std::string& value)
+{
+    CAlarmQueryCondItem item;
+    item.field = field;
+    item.oper = oper;
+    item.value = value;
+    cond.items.push_back(item);
+}
+
+void FaceRecordPage::AddTimeItems(CAlarmQueryCond& cond) const
+{
+    AddItem(cond, ALARM_FIELD_TIME, QUERY_OP_TIME_FROM,
+        NumberToStdString(static_cast<unsigned int>(m_c.start->dateTime().toSecsSinceEpoch())));
+    AddItem(cond, ALARM_FIELD_TIME, QUERY_OP_TIME_TO,
+        NumberToStdString(static_cast<unsigned int>(m_c.end->dateTime().toSecsSinceEpoch())));
+}
+
+void FaceRecordPage::CloseCond(CAlarmQueryCond& cond) const
+{
+    AddItem(cond, ALARM_FIELD_TIME, QUERY_OP_END, std::string());
+    cond.start = 0;
+    cond.count = PerPage();
+}
+
+bool FaceRecordPage::CheckRange() const
+{
+    if (m_c.start->dateTime() < m_c.end->dateTime())
+        return true;
+    facepop::Show(PopMsg::TYPE_FAILURE, tr("The start time should be earlier than the end time."));
+    return false;
+}
+
+const CFaceAlarmLogInfo* FaceRecordPage::FindRecord(qint64 id) const
+{
+    for (const CFaceAlarmLogInfo& record : m_records) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+void FaceRecordPage::FitTile(FaceShowPictrueWdt* tile)
+{
+    // The tile's own fixed size holds one picture and no text.
+    tile->setMinimumSize(0, 0);
+    tile->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    tile->setFixedSize(tile->sizeHint());
+}
+
+void FaceRecordPage::FillGrid(
+    int columns, const std::function<FaceShowPictrueWdt*(const CFaceAlarmLogInfo&)>& makeTile)
+{
+    PicTableWidget* table = m_c.table;
+    if (!table)
+        return;
+    table->clear();
+    table->setRowCount(0);
+    columns = qMax(1, columns);
+    table->setColumnCount(columns);
+    int index = 0;
+    for (const CFaceAlarmLogInfo& record : m_records) {
+        const int row = index / columns;
+        if (index % columns == 0)
+            table->insertRow(row);
+        table->setCellWidget(row, index % columns, makeTile(record));
+        ++index;
+    }
+    table->setRowCount((index + columns - 1) / columns);
+}
+
+bool FaceRecordPage::QueryRecords()
+{
+    if (!TimeRangeAccepted())
+        return false;
+    CAlarmQueryCond cond;
+    BuildQueryCond(cond);
+    int total = 0;
+    if (const int rc = m_query.Search(cond, total)) {
+        facepop::Failure(rc);
+        return false;
+    }
+    m_total = total;
+    SetPageBox(1);
+    return QueryPage();
+}
+
+bool FaceRecordPage::QueryPage()
+{
+    if (!m_query.HasSearched())
+        return false;
+    const int perPage = PerPage();
+    const int page = PageBox();
+    std::list<CFaceAlarmLogInfo> list;
+    int total = m_total;
+    if (const int rc = m_query.Fetch(perPage * (page - 1), perPage, list, &total)) {
+        facepop::Failure(rc);
+        return false;
+    }
+    m_total = total;
+    m_records = QList<CFaceAlarmLogInfo>(list.begin(), list.end());
+    SetPageBox(page);
+    UpdatePageControls();
+    OnPageShown();
+    return true;
+}
+
+void FaceRecordPage::UpdatePageControls()
+{
+    m_pageCount = PageCountOf(m_total, PerPage());
+    m_c.pageCount->setText(QStringLiteral("/%1").arg(m_pageCount));
+    m_currentPage = PageBox();
+    m_c.home->setEnabled(m_currentPage > 1);
+    m_c.prev->setEnabled(m_currentPage > 1);
+    m_c.next->setEnabled(m_currentPage < m_pageCount);
+    m_c.last->setEnabled(m_currentPage < m_pageCount);
+}
+
+void FaceRecordPage::on_homeBtn_clicked()
+{
+    SetPageBox(1);
+    QueryPage();
+}
+
+void FaceRecordPage::on_prevBtn_clicked()
+{
+    const int page = PageBox();
+    if (page < 2)
+        return;
+    SetPageBox(page - 1);
+    QueryPage();
+}
+
+void FaceRecordPage::on_nextBtn_clicked()
+{
+    const int page = PageBox();
+    if (page >= m_pageCount)
+        return;
+    SetPageBox(page + 1);
+    QueryPage();
+}
+
+void FaceRecordPage::on_lastBtn_clicked()
+{
+    SetPageBox(m_pageCount);
+    QueryPage();
+}
+
+void FaceRecordPage::OnPerPageChanged(int)
+{
+    SetPageBox(1);
+    if (m_query.HasSearched())
+        QueryPage();
+    else
+        UpdatePageControls();
+}
+
+void FaceRecordPage::setCurrentPage()
+{
+    const int typed = m_c.pageEdit->text().toInt();
+    if (typed <= 0)
+        SetPageBox(1);
+    else if (typed > m_pageCount)
+        SetPageBox(m_pageCount);
+    if (PageBox() != m_currentPage)
+        QueryPage();
+}
+
+void FaceRecordPage::EnableTimeControls(bool on)
+{
+    m_c.start->setEnabled(on);
+    m_c.end->setEnabled(on);
+    for (QPushButton* quick : m_c.quick)
+        quick->setEnabled(on);
+}
+
+void FaceRecordPage::ResetQuery()
+{
+    ResetFilters();
+    m_records.clear();
+    m_c.table->clear();
+    m_c.detail->hide();
+}
+
+void FaceRecordPage::on_resetBtn_clicked()
+{
+    ResetFilters();
+    QueryRecords();
+}
+
+void FaceRecordPage::on_queryBtn_clicked()
+{
+    QueryRecords();
+}
+
+void FaceRecordPage::on_exportBtn_clicked()
+{
+    const ExportTexts texts = GetExportTexts();
+    const QString path = QFileDialog::getSaveFileName(this, texts.caption, texts.fileName, texts.filter);
+    if (path.isEmpty())
+        return;
+    CAlarmQueryCond cond;
+    BuildQueryCond(cond);
+    cond.count = 1;
+    cond.start = 0;
+    FaceRecordQuery query(m_query.Type());
+    int total = 0;
+    if (const int rc = query.Search(cond, total)) {
+        facepop::Failure(rc);
+        return;
+    }
+    if (!StartTask(MakeExportThread(path, query, total)))
+        facepop::Show(PopMsg::TYPE_FAILURE, tr("An export is running. Please wait until it has finished."));
+}
+
+void FaceRecordPage::OnTaskDone(int result, TaskThread* thread)
+{
+    auto* exportThread = qobject_cast<FaceRecordExportThread*>(thread);
+    if (!exportThread)
+        return;
+    switch (result) {
+    case FaceRecordExportThread::EXPORT_OK:
+        if (exportThread->Skipped() > 0 || exportThread->PictureFailures() > 0)
+            MyMessagBox::ShowMsg(MyMessagBox::MSG_OK,
+                tr("Export finished. %1 records could not be read and %2 pictures could not be written.")
+                    .arg(exportThread->Skipped())
+                    .arg(exportThread->PictureFailures()));
+        else
+            MyMessagBox::ShowMsg(MyMessagBox::MSG_OK, tr("Export finished."));
+        break;
+    case FaceRecordExportThread::EXPORT_OPEN_FAILED:
+        facepop::Show(PopMsg::TYPE_FAILURE, tr("Export failed: the file could not be opened."));
+        break;
+    case FaceRecordExportThread::EXPORT_WRITE_FAILED:
+        facepop::Show(PopMsg::TYPE_FAILURE, tr("Export failed: the file could not be written completely."));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Pictures of stored face records as the record pages and panels show them:
+// decoded bytes, the face box in a picture, the face cut out of the scene,
+// and the load-failure picture where nothing decodes.
+
+#include <QPixmap>
+#include <QRect>
+
+#include "records_face.h"
+
+namespace facerecpic {
+
+// The picture of the bytes, or a null one.
+QPixmap Decode(const QByteArray& bytes);
+// The picture shown where none decodes.
+QPixmap LoadFailed();
+// The face box of the record in a picture of that size (edges in
+// ten-thousandths, unsigned 32-bit arithmetic as the library writes them).
+QRect FaceBox(const CFaceAlarmLogInfo& record, int width, int height);
+// The face: its own picture, else cut out of the scene, else the load-failure picture.
+QPixmap FaceOf(const CFaceAlarmLogInfo& record);
+// The scene stretched to the size with the face box in red, or the
+// load-failure picture at its own size when the scene does not decode.
+QPixmap FramedScene(const CFaceAlarmLogInfo& record, int width, int height);
+// Draws a box outline with the red pen of face boxes.
+void DrawFaceBox(QPixmap& picture, const QRect& box);
+// The grey 2-pixel border of record pictures around (0, 0, width, height).
+void DrawBorder(QPixmap& picture, int width, int height);
+
+} // namespace facerecpic

@@ -1,0 +1,61 @@
+#include "sim_jsonl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace sim {
+
+bool AppendJsonLines(const QString& path, const std::vector<std::string>& lines, QString& error)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
+        || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
+        || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool RewriteJsonLines(const QString& path, const std::string& text, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size()))
+            != static_cast<qint64>(text.size())
+        || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+int ReadJsonLines(const QString& path, const std::function<bool(const QJsonObject&)>& take, QString& error)
+{
+    QFile file(path);
+    if (!file.exists())
+        return 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return -1;
+    }
+    int bad = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (!line.endsWith('\n')) {
+            ++bad; // a write cut short
+            break;
+        }
+        if (!take(QJsonDocument::fromJson(line).object()))
+            ++bad;
+    }
+    return bad;
+}
+
+} // namespace sim

@@ -1,0 +1,25 @@
+#pragma once
+// Append-only files of JSON lines that the stand-in keeps its histories in:
+// lines appended in one write, the whole file replaced atomically, and a read
+// that drops a last line a write cut short.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QJsonObject>
+#include <QString>
+
+namespace sim {
+
+// Appends the lines (each ending in "\n") in one write; false, with the
+// reason, when nothing may be taken as written.
+bool AppendJsonLines(const QString& path, const std::vector<std::string>& lines, QString& error);
+// Replaces the file with the text; false with the reason.
+bool RewriteJsonLines(const QString& path, const std::string& text, QString& error);
+// Hands each object of the file to `take` (false: a line it cannot use) and
+// returns the number of unusable lines; a missing file gives 0, an unreadable
+// one -1.
+int ReadJsonLines(const QString& path, const std::function<bool(const QJsonObject&)>& take, QString& error);
+
+} // namespace sim
