@@ -25,8 +25,8 @@
 #include <functional>
 #include <list>
 
+#include "bench_figures.h"
 #include "bench_site.h"
-#include "bench_util.h"
 #include "common/csv_writer.h"
 #include "face/export_record_passing_thread.h"
 #include "face/face_record_passing.h"
@@ -38,21 +38,8 @@ namespace {
 
 constexpr int kRecords = 10000;
 
-struct Figures {
-    double wall = 0;
-    double cpu = 0;
-    long peakKb = 0;
-    qint64 stallMs = 0;
-};
-
-long RssKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
+using benchfig::Figures;
+using benchfig::RssKb;
 
 // Runs the steps one after the other from the event loop (each a stall of its
 // own when it blocks) until `done`; samples memory and the loop's stalls.

@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+#include "service_manager.h"
+
 namespace {
 
 std::atomic<int> s_failAt { 0 };
@@ -73,12 +75,14 @@ QString ExportPictureFolder::Write(const QByteArray& bytes, const std::string& l
     const QString path = m_folder + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
+        ORVANE_LOG(4, "Open file [%s] failed", qPrintable(path));
         m_lastError = file.errorString();
         ++m_failures;
         return QString();
     }
     m_written << path;
     if (!WriteAll(file, bytes) || !file.flush()) {
+        ORVANE_LOG(4, "Write file [%s] failed: %s", qPrintable(path), qPrintable(file.errorString()));
         m_lastError = file.errorString();
         failed = true;
         return QString();

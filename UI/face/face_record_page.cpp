@@ -304,7 +304,7 @@ void FaceRecordPage::on_exportBtn_clicked()
     BuildQueryCond(cond);
     cond.count = 1;
     cond.start = 0;
-    FaceRecordQuery query(m_query.Type());
+    FaceRecordQuery query(m_query.GetType());
     int total = 0;
     if (const int rc = query.Search(cond, total)) {
         facepop::Failure(rc);

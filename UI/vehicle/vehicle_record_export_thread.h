@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include "kit/record_export.h"
 #include "kit/waitingdlg.h"
 #include "records_vehicle.h"
 #include "vehicle/vehicle_record_query.h"
@@ -16,10 +17,10 @@ class VehicleRecordExportThread : public TaskThread {
 
 public:
     enum Result {
-        EXPORT_OK = 0,
-        EXPORT_OPEN_FAILED = 1, // the CSV file could not be opened
-        EXPORT_WRITE_FAILED = 2, // a write failed (full disk): nothing kept
-        EXPORT_STOPPED = 3, // the page went away
+        EXPORT_OK = recordexport::EXPORT_OK,
+        EXPORT_OPEN_FAILED = recordexport::EXPORT_OPEN_FAILED,
+        EXPORT_WRITE_FAILED = recordexport::EXPORT_WRITE_FAILED,
+        EXPORT_STOPPED = recordexport::EXPORT_STOPPED,
     };
 
     // `query` has counted the records (`total` of them).
@@ -28,10 +29,10 @@ public:
     QString FilePath() const { return m_filePath; }
     int Total() const { return m_total; }
     // After the run: records written, and those counted but not read.
-    int Written() const { return m_written; }
-    int Skipped() const { return m_skipped; }
+    int Written() const { return m_counts.written; }
+    int Skipped() const { return m_counts.skipped; }
     // Pictures that could not be written (their cells stay empty).
-    int PictureFailures() const { return m_pictureFailures; }
+    int PictureFailures() const { return m_counts.pictureFailures; }
 
     // The cells of a record after its picture's cell.
     static QStringList Cells(const CVehicleRecordLogInfo& record);
@@ -44,7 +45,5 @@ private:
     QString m_filePath;
     VehicleRecordQuery m_query;
     int m_total;
-    int m_written = 0;
-    int m_skipped = 0;
-    int m_pictureFailures = 0;
+    recordexport::Counts m_counts;
 };

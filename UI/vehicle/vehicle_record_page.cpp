@@ -10,9 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QTableWidget>
+
+#include <iterator>
 
 #include "alarmrecord/alarm_query_cond.h"
 #include "face/face_popups.h"
@@ -466,7 +469,7 @@ void VehicleRecordPage::on_exportBtn_clicked()
     cond.count = 1;
     cond.start = 0;
     // Its own query: the page's keeps its condition for paging.
-    VehicleRecordQuery query(m_query.Type());
+    VehicleRecordQuery query(m_query.GetType());
     int total = 0;
     if (const int rc = query.Search(cond, total)) {
         facepop::Failure(rc);

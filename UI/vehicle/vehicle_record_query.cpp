@@ -1,72 +1,13 @@
 #include "vehicle/vehicle_record_query.h"
 
-#include <mutex>
-
 #include "service_manager.h"
 
-namespace {
-
-struct TypeState {
-    std::mutex mutex;
-    unsigned long long generation = 0; // counts of the type so far
-};
-
-TypeState& StateOf(tagVehicleRecordType type)
+int VehicleRecordService::Count(const CAlarmQueryCond& cond, Type type, int& total)
 {
-    static TypeState states[2];
-    return states[type == VEHICLE_RECORD_ALARM ? 1 : 0];
+    return CServiceManager::GetInstance()->VehicleRecordQueryElement(cond, type, total);
 }
 
-} // namespace
-
-VehicleRecordQuery::VehicleRecordQuery(tagVehicleRecordType type)
-    : m_type(type)
+int VehicleRecordService::Fetch(int start, int count, Type type, std::list<Record>& list)
 {
-}
-
-int VehicleRecordQuery::CountLocked(int& total)
-{
-    TypeState& state = StateOf(m_type);
-    int counted = 0;
-    const int rc = CServiceManager::GetInstance()->VehicleRecordQueryElement(m_cond, m_type, counted);
-    // Even a failed count may have replaced the service's result.
-    m_generation = ++state.generation;
-    if (rc == 0)
-        total = counted;
-    return rc;
-}
-
-int VehicleRecordQuery::Search(const CAlarmQueryCond& cond, int& total)
-{
-    std::lock_guard<std::mutex> lock(StateOf(m_type).mutex);
-    const CAlarmQueryCond kept = m_cond;
-    m_cond = cond;
-    const int rc = CountLocked(total);
-    if (rc != 0) {
-        m_cond = kept;
-        // The service no longer holds the kept condition's result.
-        m_generation = 0;
-        return rc;
-    }
-    m_searched = true;
-    return 0;
-}
-
-int VehicleRecordQuery::Fetch(int start, int count, std::list<CVehicleRecordLogInfo>& list, int* total)
-{
-    list.clear();
-    if (!m_searched)
-        return 0;
-    TypeState& state = StateOf(m_type);
-    std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.generation != m_generation) {
-        int counted = 0;
-        if (const int rc = CountLocked(counted)) {
-            m_generation = 0;
-            return rc;
-        }
-        if (total)
-            *total = counted;
-    }
-    return CServiceManager::GetInstance()->VehicleRecordGetElement(start, count, m_type, list);
+    return CServiceManager::GetInstance()->VehicleRecordGetElement(start, count, type, list);
 }

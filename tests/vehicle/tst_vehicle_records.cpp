@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QScrollArea>
 
+#include <iterator>
 #include <memory>
 
 #include "common/txt_err_code.h"
