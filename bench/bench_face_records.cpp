@@ -39,44 +39,7 @@ namespace {
 constexpr int kRecords = 10000;
 
 using benchfig::Figures;
-using benchfig::RssKb;
-
-// Runs the steps one after the other from the event loop (each a stall of its
-// own when it blocks) until `done`; samples memory and the loop's stalls.
-Figures Measure(const QList<std::function<void()>>& steps, const std::function<bool()>& done = [] { return true; })
-{
-    Figures f;
-    const long baseKb = RssKb();
-    QElapsedTimer wall;
-    QElapsedTimer tick;
-    QTimer probe;
-    probe.setInterval(16);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        f.stallMs = qMax(f.stallMs, tick.restart() - 16);
-        f.peakKb = qMax(f.peakKb, RssKb() - baseKb);
-    });
-    const double cpu0 = benchutil::CpuSeconds();
-    wall.start();
-    tick.start();
-    probe.start();
-    QEventLoop loop;
-    int next = 0;
-    QTimer runner;
-    QObject::connect(&runner, &QTimer::timeout, [&] {
-        if (next < steps.size()) {
-            steps.at(next++)();
-            f.stallMs = qMax(f.stallMs, tick.restart() - 16);
-        } else if (done()) {
-            loop.quit();
-        }
-    });
-    runner.start(20);
-    loop.exec();
-    f.peakKb = qMax(f.peakKb, RssKb() - baseKb);
-    f.cpu = benchutil::CpuSeconds() - cpu0;
-    f.wall = wall.elapsed() / 1000.0;
-    return f;
-}
+using benchfig::MeasureSteps;
 
 void Print(const char* what, const Figures& page, const Figures& base, benchmark::State& state)
 {
@@ -141,7 +104,7 @@ void BM_Paging(benchmark::State& state)
             box->setText(QString::number(n));
             QMetaObject::invokeMethod(box, "editingFinished");
         };
-        const Figures shown = Measure({
+        const Figures shown = MeasureSteps({
             [&] { page.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click(); },
             [&] { typePage(kRecords / 32 / 2); },
             [&] { page.findChild<QPushButton*>(QStringLiteral("LastPage"))->click(); },
@@ -156,7 +119,7 @@ void BM_Paging(benchmark::State& state)
         list.setIconSize(QSize(230, 270));
         list.resize(1400, 860);
         list.show();
-        const Figures base = Measure({
+        const Figures base = MeasureSteps({
             [&] {
                 int total = 0;
                 CServiceManager::GetInstance()->FaceAlarmQueryElement(DayCond(), FACE_RECORD_PASSING, total);
@@ -180,12 +143,12 @@ void BM_Export(benchmark::State& state)
         int total = 0;
         query.Search(DayCond(), total);
         ExportRecordPassingThread thread(pageDir.filePath(QStringLiteral("records.csv")), query, total);
-        const Figures exported = Measure({ [&] { thread.start(); } }, [&] { return thread.isFinished(); });
+        const Figures exported = MeasureSteps({ [&] { thread.start(); } }, [&] { return thread.isFinished(); });
         if (thread.GetResult() != 0 || thread.Written() != kRecords)
             state.SkipWithError("the export did not write every record");
 
         QTemporaryDir baseDir;
-        const Figures base = Measure({ [&] {
+        const Figures base = MeasureSteps({ [&] {
             int count = 0;
             CServiceManager::GetInstance()->FaceAlarmQueryElement(DayCond(), FACE_RECORD_PASSING, count);
             QDir().mkpath(baseDir.filePath(QStringLiteral("Image")));

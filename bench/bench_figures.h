@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QList>
 #include <QTimer>
 
 #include <cstdio>
@@ -39,8 +40,9 @@ inline long RssKb()
     return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
 }
 
-// Runs `start` under the event loop until `done`; samples stalls and memory.
-inline Figures Measure(const std::function<void()>& start, const std::function<bool()>& done)
+// Runs the steps one after the other from the event loop (each a stall of its
+// own when it blocks) until `done`; samples memory and the loop's stalls.
+inline Figures MeasureSteps(const QList<std::function<void()>>& steps, const std::function<bool()>& done = [] { return true; })
 {
     Figures f;
     const long baseKb = RssKb();
@@ -56,21 +58,30 @@ inline Figures Measure(const std::function<void()>& start, const std::function<b
     wall.start();
     tick.start();
     probe.start();
-    start();
-    // The loop sleeps between events; the check runs at least once after the
-    // start, so a start that blocked is seen as a stall.
     QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (done())
+    int next = 0;
+    QTimer runner;
+    QObject::connect(&runner, &QTimer::timeout, [&] {
+        if (next < steps.size()) {
+            steps.at(next++)();
+            f.stallMs = qMax(f.stallMs, tick.restart() - 16);
+        } else if (done()) {
             loop.quit();
+        }
     });
-    check.start(20);
+    runner.start(20);
     loop.exec();
     probe.stop();
+    f.peakKb = qMax(f.peakKb, RssKb() - baseKb);
     f.cpu = benchutil::CpuSeconds() - cpu0;
     f.wall = wall.elapsed() / 1000.0;
     return f;
+}
+
+// One piece of work started from the loop, then the loop runs until `done`.
+inline Figures Measure(const std::function<void()>& start, const std::function<bool()>& done)
+{
+    return MeasureSteps({ start }, done);
 }
 
 inline void Print(const char* what, const Figures& page, const Figures& base)
