@@ -32,6 +32,7 @@
 #include <thread>
 
 #include "bench_figures.h"
+#include "bench_util.h"
 #include "face/face_import_dlg.h"
 #include "face/face_live_form.h"
 #include "kit/kit_resources.h"
@@ -40,10 +41,6 @@
 #include "video/live_video_manager.h"
 
 namespace {
-
-using benchfig::Figures;
-using benchfig::Measure;
-using benchfig::Print;
 
 QByteArray Picture(int width, int height, const char* format)
 {
@@ -54,6 +51,25 @@ QByteArray Picture(int width, int height, const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, 90);
     return bytes;
+}
+
+using benchfig::Figures;
+
+// `start` runs once from the event loop, which then runs until `done`.
+Figures Measure(const std::function<void()>& start, const std::function<bool()>& done)
+{
+    return benchfig::Measure({ start }, done);
+}
+
+void Print(const char* what, const Figures& page, const Figures& base)
+{
+    std::printf("%s\n  page:     cpu %.2f s, wall %.1f s, peak +%ld KiB, longest stall %lld ms\n"
+                "  baseline: cpu %.2f s, wall %.1f s, peak +%ld KiB, longest stall %lld ms\n"
+                "  ratio page/baseline: cpu %.2f, peak memory %.2f\n",
+        what, page.cpu, page.wall, page.peakKb, static_cast<long long>(page.stallMs), base.cpu, base.wall,
+        base.peakKb, static_cast<long long>(base.stallMs), base.cpu > 0 ? page.cpu / base.cpu : 0.0,
+        base.peakKb > 0 ? double(page.peakKb) / double(base.peakKb) : 0.0);
+    std::fflush(stdout);
 }
 
 struct Records {

@@ -27,6 +27,7 @@
 
 #include "bench_figures.h"
 #include "bench_site.h"
+#include "bench_util.h"
 #include "common/csv_writer.h"
 #include "face/export_record_passing_thread.h"
 #include "face/face_record_passing.h"
@@ -39,7 +40,8 @@ namespace {
 constexpr int kRecords = 10000;
 
 using benchfig::Figures;
-using benchfig::MeasureSteps;
+using benchfig::Measure;
+
 
 void Print(const char* what, const Figures& page, const Figures& base, benchmark::State& state)
 {
@@ -104,7 +106,7 @@ void BM_Paging(benchmark::State& state)
             box->setText(QString::number(n));
             QMetaObject::invokeMethod(box, "editingFinished");
         };
-        const Figures shown = MeasureSteps({
+        const Figures shown = Measure({
             [&] { page.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click(); },
             [&] { typePage(kRecords / 32 / 2); },
             [&] { page.findChild<QPushButton*>(QStringLiteral("LastPage"))->click(); },
@@ -119,7 +121,7 @@ void BM_Paging(benchmark::State& state)
         list.setIconSize(QSize(230, 270));
         list.resize(1400, 860);
         list.show();
-        const Figures base = MeasureSteps({
+        const Figures base = Measure({
             [&] {
                 int total = 0;
                 CServiceManager::GetInstance()->FaceAlarmQueryElement(DayCond(), FACE_RECORD_PASSING, total);
@@ -143,12 +145,12 @@ void BM_Export(benchmark::State& state)
         int total = 0;
         query.Search(DayCond(), total);
         ExportRecordPassingThread thread(pageDir.filePath(QStringLiteral("records.csv")), query, total);
-        const Figures exported = MeasureSteps({ [&] { thread.start(); } }, [&] { return thread.isFinished(); });
+        const Figures exported = Measure({ [&] { thread.start(); } }, [&] { return thread.isFinished(); });
         if (thread.GetResult() != 0 || thread.Written() != kRecords)
             state.SkipWithError("the export did not write every record");
 
         QTemporaryDir baseDir;
-        const Figures base = MeasureSteps({ [&] {
+        const Figures base = Measure({ [&] {
             int count = 0;
             CServiceManager::GetInstance()->FaceAlarmQueryElement(DayCond(), FACE_RECORD_PASSING, count);
             QDir().mkpath(baseDir.filePath(QStringLiteral("Image")));

@@ -1,15 +1,15 @@
 #pragma once
-// What the page-against-baseline benchmarks print: CPU time, wall time, peak
-// memory over the start and the longest stall a 16 ms timer sees while the
-// event loop runs a piece of work, and the ratios of two such figures.
+// What the page benchmarks measure a run of user-interface work by: wall and
+// process CPU time, the peak memory above the start, and the longest stall a
+// 16 ms timer sees while the work runs from the event loop.
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QList>
 #include <QTimer>
+#include <QtGlobal>
 
-#include <cstdio>
 #include <functional>
 
 #include "bench_util.h"
@@ -17,8 +17,8 @@
 namespace benchfig {
 
 struct Figures {
-    double cpu = 0;
     double wall = 0;
+    double cpu = 0;
     long peakKb = 0;
     qint64 stallMs = 0;
     // Phases add up: times summed, peaks kept.
@@ -31,6 +31,7 @@ struct Figures {
     }
 };
 
+// The process's resident memory.
 inline long RssKb()
 {
     QFile f(QStringLiteral("/proc/self/statm"));
@@ -41,8 +42,8 @@ inline long RssKb()
 }
 
 // Runs the steps one after the other from the event loop (each a stall of its
-// own when it blocks) until `done`; samples memory and the loop's stalls.
-inline Figures MeasureSteps(const QList<std::function<void()>>& steps, const std::function<bool()>& done = [] { return true; })
+// own when it blocks), then waits until `done`; samples memory and stalls.
+inline Figures Measure(const QList<std::function<void()>>& steps, const std::function<bool()>& done = [] { return true; })
 {
     Figures f;
     const long baseKb = RssKb();
@@ -76,23 +77,6 @@ inline Figures MeasureSteps(const QList<std::function<void()>>& steps, const std
     f.cpu = benchutil::CpuSeconds() - cpu0;
     f.wall = wall.elapsed() / 1000.0;
     return f;
-}
-
-// One piece of work started from the loop, then the loop runs until `done`.
-inline Figures Measure(const std::function<void()>& start, const std::function<bool()>& done)
-{
-    return MeasureSteps({ start }, done);
-}
-
-inline void Print(const char* what, const Figures& page, const Figures& base)
-{
-    std::printf("%s\n  page:     cpu %.2f s, wall %.2f s, peak +%ld KiB, longest stall %lld ms\n"
-                "  baseline: cpu %.2f s, wall %.2f s, peak +%ld KiB, longest stall %lld ms\n"
-                "  ratio page/baseline: cpu %.2f, wall %.2f, peak memory %.2f\n",
-        what, page.cpu, page.wall, page.peakKb, static_cast<long long>(page.stallMs), base.cpu, base.wall,
-        base.peakKb, static_cast<long long>(base.stallMs), base.cpu > 0 ? page.cpu / base.cpu : 0.0,
-        base.wall > 0 ? page.wall / base.wall : 0.0, base.peakKb > 0 ? double(page.peakKb) / double(base.peakKb) : 0.0);
-    std::fflush(stdout);
 }
 
 } // namespace benchfig

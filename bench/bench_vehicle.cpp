@@ -32,6 +32,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <list>
 #include <thread>
@@ -50,8 +51,23 @@
 namespace {
 
 using benchfig::Figures;
-using benchfig::Measure;
-using benchfig::Print;
+
+// `start` runs once from the event loop, which then runs until `done`.
+Figures Measure(const std::function<void()>& start, const std::function<bool()>& done)
+{
+    return benchfig::Measure({ start }, done);
+}
+
+void Print(const char* what, const Figures& page, const Figures& base)
+{
+    std::printf("%s\n  page:     cpu %.2f s, wall %.2f s, peak +%ld KiB, longest stall %lld ms\n"
+                "  baseline: cpu %.2f s, wall %.2f s, peak +%ld KiB, longest stall %lld ms\n"
+                "  ratio page/baseline: cpu %.2f, wall %.2f, peak memory %.2f\n",
+        what, page.cpu, page.wall, page.peakKb, static_cast<long long>(page.stallMs), base.cpu, base.wall,
+        base.peakKb, static_cast<long long>(base.stallMs), base.cpu > 0 ? page.cpu / base.cpu : 0.0,
+        base.wall > 0 ? page.wall / base.wall : 0.0, base.peakKb > 0 ? double(page.peakKb) / double(base.peakKb) : 0.0);
+    std::fflush(stdout);
+}
 
 const char* const kPlateCameras[] = { "Plate Gate", "Plate Parking Exit", "Plate Lane 1", "Plate Lane 2" };
 
