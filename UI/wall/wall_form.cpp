@@ -9,6 +9,7 @@
 #include "ui_wall_form.h"
 #include "views/patrol_panel.h"
 #include "wall/wall_area.h"
+#include "wall/wall_configform.h"
 #include "wall/wall_types.h"
 
 namespace {
@@ -57,6 +58,8 @@ WallForm::WallForm(QWidget* parent)
     m_pOperate->setStretchFactor(1, 1);
     m_pOperate->setSizes({ 300, 900 });
     m_pOperate->hide();
+    m_pConfig = new WallConfigForm(ui->tabWidget);
+    m_pConfig->hide();
 
     m_groups = { EVENT_GROUP_WALL_RES, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE };
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -79,7 +82,19 @@ void WallForm::InitPage()
     ui->tabWidget->addTab(m_pOperate, tr("Operation"));
     m_pChannels->ReloadTree();
     LoadWalls();
+    if (CServiceManager::GetInstance()->SessionQueryUserPermission(7) != 0) {
+        m_pConfig->Refresh();
+        m_pConfig->show();
+        ui->tabWidget->addTab(m_pConfig, tr("Screen Control"));
+    } else {
+        m_pConfig->hide();
+    }
     ui->tabWidget->setCurrentIndex(0);
+}
+
+QTabWidget* WallForm::GetTabWidget() const
+{
+    return ui->tabWidget;
 }
 
 void WallForm::LoadWalls()
@@ -109,6 +124,9 @@ void WallForm::OnServiceEvent(CEventBean* event)
     case EVENT_DEVICE_DATA_CHANGED:
         copy = new CEventBean(*event);
         break;
+    case EVENT_WALL_DEFINITION_CHANGED:
+        copy = new CEventBean(*event);
+        break;
     default:
         return;
     }
@@ -130,6 +148,9 @@ void WallForm::OnReportEvent(CEventBean* event)
     case EVENT_DECODER_STATUS_CHANGED:
         m_pArea->RefreshScreens();
         break;
+    case EVENT_WALL_DEFINITION_CHANGED:
+        OnWallDefinition(event->lParam[0], static_cast<int>(event->lParam[1]));
+        break;
     case EVENT_DEVICE_DATA_CHANGED:
         if (m_nRefreshPending == 0) {
             m_nRefreshPending = 1;
@@ -140,6 +161,24 @@ void WallForm::OnReportEvent(CEventBean* event)
         break;
     }
     DeleteCopy(event);
+}
+
+void WallForm::OnWallDefinition(WALL_ID id, int kind)
+{
+    if (id <= 0) {
+        LoadWalls();
+        m_pConfig->LoadWalls();
+        return;
+    }
+    CVideoWallInfo wall;
+    if (kind == WALL_DEF_DELETED)
+        m_pArea->RemoveWall(id);
+    else if (CServiceManager::GetInstance()->VideoWallGetWall(id, wall) == 0 && kind == WALL_DEF_ADDED
+        && !m_pArea->GetWall(id))
+        m_pArea->AddWall(wall, true);
+    else if (kind == WALL_DEF_EDITED && wall.id == id)
+        m_pArea->UpdateWall(wall);
+    m_pConfig->OnWallChanged(id, kind);
 }
 
 void WallForm::OnRefreshChn()

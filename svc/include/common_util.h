@@ -87,6 +87,9 @@ public:
     // The pixel size of one screen in an output format (0-26); false, the sizes
     // untouched, for any other value.
     static bool GetRealPixel(int format, int& width, int& height);
+    // A rows x columns layout for that many screens: the squarest that holds
+    // them all, wider than high (0 screens: 1 x 1).
+    static void GetDefaultWallLayout(unsigned int count, int& rows, int& columns);
     // The stream to play for a stream choice in a window of the layout: 255
     // (automatic) becomes the one the layout's pane count suits, any other
     // choice stays. The wall variant is for a wall window's decoder.

@@ -56,6 +56,9 @@ public:
     // screens absent from the map are not bound.
     std::map<long long, long long> bindings;
     std::map<long long, long long> splices; // kept with the record
+    // Screen number -> output format of a bound screen whose format differs
+    // from the wall's (VIDEO_FORMAT_NONE: it follows the wall).
+    std::map<long long, int> screenFormats;
     // Non-zero: the four pixel sizes describe the screens instead of the format.
     int customSize = 0;
     int screenWidth = 0; // every column but the last
@@ -83,7 +86,49 @@ public:
     std::list<int> formats; // output formats the device drives
     std::list<int> ledFonts;
     int ledFlags = 0;
+    // Definition limits: walls per device, rows and columns of a wall, and
+    // whether a wall may be a small-pixel-pitch LED wall.
+    int maxWalls = 0;
+    int maxRows = 0;
+    int maxColumns = 0;
+    int ledSupport = 0;
+    // Non-zero: windows are layered by the device and not written per screen.
+    int layered = 0;
 };
+
+// One serial port of a wall controller (VideoWallGetComInfoList).
+class CVideoWallComCfgInfo {
+public:
+    int index = 0; // from 1
+    unsigned int port = 0; // the controller's value of the port
+    int baudRate = 9600;
+};
+
+// How a QV wall's screens are driven.
+class CVideoWallScreenCtrlInfo {
+public:
+    int protocol = 0; // 0 UA, 1 UA-A, 2 MODBUS
+    unsigned int comPort = 0; // CVideoWallComCfgInfo::port
+    int address = 1; // the screens' bus address
+};
+
+// Daily turn-on and turn-off of a QV wall's screens; times "hh:mm:ss".
+class CVideoWallTimingSwitchInfo {
+public:
+    int onEnabled = 0;
+    int offEnabled = 0;
+    std::string onTime;
+    std::string offTime;
+};
+
+// A delayed turn-off of a QV wall's screens.
+class CVideoWallDelaySwitchInfo {
+public:
+    int enabled = 0; // 1: schedule
+    int minutes = 0;
+};
+
+enum tagScreenSwitchType { SCREEN_SWITCH_ON = 0, SCREEN_SWITCH_OFF = 1 };
 
 // One sub-window of a window.
 class CVideoWallSceneSubWndInfo {

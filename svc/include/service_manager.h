@@ -611,6 +611,41 @@ public:
     int VideoWallLEDSetEnable(WALL_ID wallId, COMMON_ID ledId, int enable);
     // How the decoder decodes the sub-window now.
     int VideoWallGetWndDeCodeInfo(WALL_ID wallId, int wndId, int subWnd, CVideoWallWndDeCodeInfo& info);
+    // Wall definitions. Each change raises EVENT_WALL_DEFINITION_CHANGED
+    // (EVENT_GROUP_WALL_RES). Adding fills wall.id. Refusals: SVC_ERR_INVALID_ARG
+    // for an empty name or a size beyond the capability, SVC_ERR_NAME_EXISTS for
+    // a taken name, SVC_ERR_DEVICE_LIMIT beyond the controller's walls,
+    // SVC_ERR_OUTPUT_IN_USE for a channel bound on another wall; the device's
+    // own refusals (offline: SVC_ERR_DECODER_OFFLINE).
+    int VideoWallAddWall(CVideoWallInfo& wall);
+    // 0 while the wall is defined, SVC_ERR_NOT_FOUND once it is gone.
+    int VideoWallCheckWallExist(const CVideoWallInfo& wall);
+    // Keeps the wall's type and controller; a whole-wall sequence running on it stops first.
+    int VideoWallEditWall(CVideoWallInfo& wall);
+    // Each entry answered in its result (its scenes, windows, LED areas and keyboard
+    // entries go with it); 0 when the call was taken.
+    int VideoWallDelWall(std::list<CBatchTaskResult>& walls);
+    // The capability of a wall controller (device types 128, 129).
+    int QvDevGetCap(long long devId, CADUCapability& cap);
+    int GetCardVideoWallCount(); // decoding-card walls defined
+    int VideoWallGetDevWallNum(long long devId); // walls the device carries
+    // Non-zero when the device carries a wall of the type.
+    int CheckDecDevWallExist(long long devId, int wallType);
+    // status 1: the decoding channel is bound on a wall other than wallId, else 0.
+    int DevGetChannelStatus(CHN_ID chnId, WALL_ID wallId, int& status);
+    int VideoWallGetSceneWndList(WALL_ID wallId, std::list<CVideoWallSceneWndBean>& wnds);
+    // Screen power of a QV wall (others: SVC_ERR_NOT_SUPPORTED), kept with the site.
+    int VideoWallGetComInfoList(WALL_ID wallId, std::list<CVideoWallComCfgInfo>& ports);
+    int VideoWallGetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info);
+    // SVC_ERR_INVALID_ARG for a port the controller lacks or a protocol outside 0-2.
+    int VideoWallSetScreenCtrlInfo(WALL_ID wallId, CVideoWallScreenCtrlInfo& info);
+    int VideoWallGetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimingSwitchInfo& info);
+    // SVC_ERR_INVALID_ARG for an enabled side without a valid "hh:mm:ss".
+    int VideoWallSetTimingSwitchInfo(WALL_ID wallId, CVideoWallTimingSwitchInfo& info);
+    int VideoWallManualSwitchPower(WALL_ID wallId, int type); // tagScreenSwitchType
+    // Turns the screens off after info.minutes (1-720) on the library's clock.
+    int VideoWallDelaySwitchPower(WALL_ID wallId, CVideoWallDelaySwitchInfo& info);
+    int VideoWallDelDelaySwitchPower(WALL_ID wallId); // SVC_ERR_NOT_FOUND when none runs
 
     // ---- Cloud devices (records_cloud.h) ----
     // The cloud account this client works with (SVC_ERR_WRONG_CREDENTIALS);

@@ -197,8 +197,12 @@ constexpr int SVC_ERR_OUTPUT_IN_USE = 2043; // the decoding output already shows
 constexpr int SVC_ERR_DECODER_OFFLINE = 2059; // the decoding device is offline; also its status
 constexpr int SVC_ERR_WINDOW_OVERLAP = 2094; // windows may not overlap on this wall
 // EVENT_GROUP_DECODER
+constexpr int EVENT_DECODER_LIST_CHANGED = 40; // a decoding device or decoding channel added, removed or renamed
 constexpr int EVENT_DECODER_STATUS_CHANGED = 41; // a decoding device went offline or came back
 // EVENT_GROUP_WALL_RES
+// A wall added, deleted or edited: lParam[0] the wall id, lParam[1] WALL_DEF_...
+constexpr int EVENT_WALL_DEFINITION_CHANGED = 44;
+enum tagWallDefinitionChange { WALL_DEF_ADDED = 0, WALL_DEF_DELETED = 1, WALL_DEF_EDITED = 2 };
 constexpr int EVENT_WALL_SEQUENCE_CHANGED = 46; // a whole-wall sequence started, paused, resumed or stopped
 constexpr int EVENT_WALL_WINDOWS_CHANGED = 47; // windows of a wall added, deleted or changed
 constexpr int EVENT_WALL_LEDS_CHANGED = 48; // LED areas of a wall added, deleted or changed

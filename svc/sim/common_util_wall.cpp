@@ -49,3 +49,11 @@ int CCommonUtil::SwitchWallStreamId(int layout, int stream)
         return stream;
     return GetWndCountByViewLayout(layout) > 9 ? STREAM_TYPE_SUB : STREAM_TYPE_MAIN;
 }
+
+void CCommonUtil::GetDefaultWallLayout(unsigned int count, int& rows, int& columns)
+{
+    columns = 1;
+    while (static_cast<unsigned int>(columns) * static_cast<unsigned int>(columns) < count)
+        ++columns;
+    rows = count == 0 ? 1 : static_cast<int>((count + columns - 1) / columns);
+}

@@ -55,7 +55,11 @@ int ChangeWall(WALL_ID wallId, const WallChange& change)
     sim::WallChanges changes;
     const int rc = SimCore::Instance().Site().Change([&](sim::SiteData& site, std::vector<CEventBean>&) {
         sim::SimWall* wall = sim::FindWall(site, wallId);
-        return wall ? change(site, *wall, changes) : SVC_ERR_NOT_FOUND;
+        if (!wall)
+            return SVC_ERR_NOT_FOUND;
+        if (const int refusal = sim::DeviceRefusal(site, wall->info.devId))
+            return refusal;
+        return change(site, *wall, changes);
     });
     if (changes.Any())
         Announce(wallId, changes);

@@ -401,15 +401,7 @@ void SimAlarmHistory::EnsureLoadedLocked()
 
 void SimAlarmHistory::FlushLocked()
 {
-    if (m_pending.empty() || m_path.isEmpty())
-        return;
-    QString error;
-    if (!AppendJsonLines(m_path, m_pending, error)) {
-        // Kept for the next write; the alarms stay in memory meanwhile.
-        ORVANE_LOG(4, "Alarm history not written to %s: %s", qPrintable(m_path), qPrintable(error));
-        return;
-    }
-    m_pending.clear();
+    FlushJsonLines(m_path, m_pending, "Alarm history");
 }
 
 void SimAlarmHistory::RewriteLocked()

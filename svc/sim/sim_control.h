@@ -394,6 +394,16 @@ SIMCTL_EXPORT int EndWallAlarmLinks(long long wallId);
 // A decoding device and its outputs go offline (SVC_ERR_DECODER_OFFLINE) or
 // come back: the site's device events and EVENT_DECODER_STATUS_CHANGED.
 SIMCTL_EXPORT int SetDecoderOnline(long long devId, bool online);
+// The decoding device answers every call reaching it with the code (0: answers again).
+SIMCTL_EXPORT int SetDecoderRefusal(long long devId, int code);
+// A QV wall's screen power as the stand-in holds it (a due delayed turn-off applied).
+struct WallPowerState {
+    CVideoWallScreenCtrlInfo ctrl;
+    CVideoWallTimingSwitchInfo timing;
+    int screensOn = 1;
+    long long offDueAt = 0; // seconds since 1970; 0 none pending
+};
+SIMCTL_EXPORT int GetWallPower(long long wallId, WallPowerState& state);
 // The packet loss (percent) the wall's decoder reports for what its sub-windows play.
 SIMCTL_EXPORT int SetWallPacketLoss(long long wallId, float percent);
 SIMCTL_EXPORT int SetWallSceneId(long long wallId, long long sceneId);

@@ -153,3 +153,39 @@ int GetWallSequenceState(long long wallId, int& groupPatrol, int& paused)
 }
 
 } // namespace simctl
+
+namespace simctl {
+
+int SetDecoderRefusal(long long devId, int code)
+{
+    return Site().Change(
+        [&](sim::SiteData& site, std::vector<CEventBean>&) {
+            const sim::SimDevice* dev = site.FindDevice(devId);
+            if (!dev || dev->bean.category != DEVICE_KIND_DECODING)
+                return SVC_ERR_NOT_FOUND;
+            if (code == 0)
+                site.walls.refusals.erase(devId);
+            else
+                site.walls.refusals[devId] = code;
+            return SVC_OK;
+        },
+        false);
+}
+
+int GetWallPower(long long wallId, WallPowerState& state)
+{
+    return Site().Change([&](sim::SiteData& site, std::vector<CEventBean>&) {
+        sim::SimWall* found = sim::FindWall(site, wallId);
+        if (!found)
+            return SVC_ERR_NOT_FOUND;
+        sim::SimWall& wall = *found;
+        sim::SettlePower(wall);
+        state.ctrl = wall.screenCtrl;
+        state.timing = wall.timing;
+        state.screensOn = wall.screensOn;
+        state.offDueAt = wall.offDueAt;
+        return SVC_OK;
+    });
+}
+
+} // namespace simctl

@@ -346,15 +346,7 @@ void SimFaceRecords::EnsureLoadedLocked()
 
 void SimFaceRecords::FlushLocked()
 {
-    if (m_pending.empty() || m_path.isEmpty())
-        return;
-    QString error;
-    if (!AppendJsonLines(m_path, m_pending, error)) {
-        // Kept for the next write; the records stay in memory meanwhile.
-        ORVANE_LOG(4, "Face records not written to %s: %s", qPrintable(m_path), qPrintable(error));
-        return;
-    }
-    m_pending.clear();
+    FlushJsonLines(m_path, m_pending, "Face records");
 }
 
 void SimFaceRecords::RewriteLocked()

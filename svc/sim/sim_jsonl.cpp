@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include "service_manager.h"
+
 namespace sim {
 
 bool AppendJsonLines(const QString& path, const std::vector<std::string>& lines, QString& error)
@@ -22,6 +24,19 @@ bool AppendJsonLines(const QString& path, const std::vector<std::string>& lines,
         return false;
     }
     return true;
+}
+
+void FlushJsonLines(const QString& path, std::vector<std::string>& pending, const char* what)
+{
+    if (pending.empty() || path.isEmpty())
+        return;
+    QString error;
+    if (!AppendJsonLines(path, pending, error)) {
+        // Kept for the next write; the records stay in memory meanwhile.
+        ORVANE_LOG(4, "%s not written to %s: %s", what, qPrintable(path), qPrintable(error));
+        return;
+    }
+    pending.clear();
 }
 
 bool RewriteJsonLines(const QString& path, const std::string& text, QString& error)

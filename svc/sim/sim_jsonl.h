@@ -15,6 +15,9 @@ namespace sim {
 // Appends the lines (each ending in "\n") in one write; false, with the
 // reason, when nothing may be taken as written.
 bool AppendJsonLines(const QString& path, const std::vector<std::string>& lines, QString& error);
+// Appends the pending lines and empties the list; when the write fails they
+// are kept for the next flush (logged with `what`, e.g. "Face records").
+void FlushJsonLines(const QString& path, std::vector<std::string>& pending, const char* what);
 // Replaces the file with the text; false with the reason.
 bool RewriteJsonLines(const QString& path, const std::string& text, QString& error);
 // Hands each object of the file to `take` (false: a line it cannot use) and

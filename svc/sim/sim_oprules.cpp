@@ -163,6 +163,14 @@ const std::vector<OpRule>& OpRules()
         { "VideoWallEditLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
         { "VideoWallDelLED", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
         { "VideoWallLEDSetEnable", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallAddWall", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallEditWall", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallDelWall", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetScreenCtrlInfo", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallSetTimingSwitchInfo", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallManualSwitchPower", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallDelaySwitchPower", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
+        { "VideoWallDelDelaySwitchPower", kAnySelector, kIfLoggedIn, kWalls, kNone, kNotLogged, 0, 0 },
     };
     return rules;
 }

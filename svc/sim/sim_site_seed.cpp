@@ -275,12 +275,20 @@ SiteData MakeDemoSite()
     const long long decoder = Device(
         site, { mainBuilding, "Decoder Wall", decoding, DEVICE_TYPE_DECODER, 0, "192.168.1.40", "ODC-8004" });
     Channels(site, decoder, CHANNEL_TYPE_DECODE, "Wall Output", 4);
+    for (SimChannel* out : OfKind(site, decoder, CHANNEL_TYPE_DECODE)) {
+        out->bean.formats = { 18, 20 }; // 1080p50, 1080p60
+        out->bean.outputFormat = 18;
+    }
     Channels(site, decoder, CHANNEL_TYPE_ALARM_IN, "Decoder Alarm In", 1);
     Channels(site, decoder, CHANNEL_TYPE_INPUT_PORT, "Decoder HDMI In", 1);
     Last(site, decoder).bean.interfaceType = PORT_INTERFACE_HDMI;
     const long long decoderMini = Device(site,
         { mainBuilding, "Decoder Mini", decoding, DEVICE_TYPE_DECODER_8, DEVICE_STATUS_ONLINE_ALARM_BIND_FAILED, "192.168.1.41", "ODC-2002" });
     Channels(site, decoderMini, CHANNEL_TYPE_DECODE, "Mini Output", 2);
+    for (SimChannel* out : OfKind(site, decoderMini, CHANNEL_TYPE_DECODE)) {
+        out->bean.formats = { 13, 20 }; // 1080p24, 1080p60
+        out->bean.outputFormat = 20;
+    }
     const long long wallCtrl = Device(site,
         { mainBuilding, "Wall Controller", decoding, DEVICE_TYPE_WALL_ADU, 0, "192.168.1.42", "OWC-1600" });
     Channels(site, wallCtrl, CHANNEL_TYPE_DECODE, "Controller Output", 16);
@@ -297,6 +305,10 @@ SiteData MakeDemoSite()
         { mainBuilding, "Decoding Card", decoding, DEVICE_TYPE_DECODING_CARD, 0, "192.168.1.43",
             "ODK-0400" });
     Channels(site, card, CHANNEL_TYPE_DECODE, "Card Output", 4);
+    for (SimChannel* out : OfKind(site, card, CHANNEL_TYPE_DECODE)) {
+        out->bean.formats = { 14, 18, 20 }; // 1080p25, 1080p50, 1080p60
+        out->bean.outputFormat = 18;
+    }
 
     // Alarm and access control.
     const long long alarmHost = Device(site,

@@ -27,7 +27,9 @@ bool BoundChannel(const SiteData& site, const SimWall& wall, long long screen)
     if (it == wall.info.bindings.end() || it->second <= 0)
         return false;
     const SimChannel* chn = site.FindChannel(it->second);
-    return chn && chn->bean.type == CHANNEL_TYPE_DECODE && chn->bean.devId == wall.info.devId;
+    // A decoder wall may gather outputs of several decoders.
+    return chn && chn->bean.type == CHANNEL_TYPE_DECODE
+        && (wall.info.wallType == VIDEO_WALL_TYPE_DC || chn->bean.devId == wall.info.devId);
 }
 
 // The rectangle lies on the wall, is not empty and covers only bound screens.

@@ -33,6 +33,12 @@ struct SimWall {
     long long nextLedId = 1;
     // What the decoder reports as the cameras' packet loss (percent); not kept.
     float packetLoss = 0.0f;
+    // Screen power of a QV wall: how the screens are driven, the daily times,
+    // whether they are on, and when a delayed turn-off falls due (0: none).
+    CVideoWallScreenCtrlInfo screenCtrl;
+    CVideoWallTimingSwitchInfo timing;
+    int screensOn = 1;
+    long long offDueAt = 0;
 };
 
 // What a change did to the LED areas, for their change events.
@@ -44,6 +50,8 @@ struct LedChanges {
 
 struct WallsData {
     std::map<long long, SimWall> walls; // by id
+    // Decoding devices refusing every call that reaches them, with the code; not kept.
+    std::map<long long, int> refusals;
 };
 
 // What a change did to the windows, for the change events.
@@ -90,6 +98,24 @@ long long AddWallWithDecoder(SiteData& site, const std::string& name, int wallTy
     const CADUCapability& cap, int format);
 // A wall record as given (its device must be a decoding device); its id or < 0.
 long long AddWall(SiteData& site, CVideoWallInfo info, const CADUCapability& cap);
+
+// Wall definitions (sim_walls_def.cpp).
+// The capability a new wall of the type on the device gets; a wall controller's
+// also answers QvDevGetCap.
+CADUCapability DefinitionCap(const SiteData& site, int wallType, long long devId);
+// Sets the definition limits a record from before them lacks.
+void FillDefinitionLimits(const SiteData& site, SimWall& wall);
+// The device's refusal code, or 0.
+int DeviceRefusal(const SiteData& site, long long devId);
+// The wall other than `except` that binds the channel; 0 when none.
+long long WallBinding(const SiteData& site, long long chnId, WALL_ID except);
+int WallCountOf(const SiteData& site, long long devId, int wallType = -1);
+// Checks a record for adding (held null) or editing; fills its device for DC and card walls.
+int CheckDefinition(const SiteData& site, CVideoWallInfo& info, const SimWall* held);
+// The controller's serial port values.
+std::vector<unsigned int> SerialPorts(const SiteData& site, long long devId);
+// Turns the screens off when a delayed turn-off fell due on the library's clock.
+void SettlePower(SimWall& wall);
 
 QJsonObject WallsToJson(const WallsData& data);
 void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonFields& fields);

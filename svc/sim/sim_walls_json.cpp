@@ -65,7 +65,9 @@ QJsonObject CapToJson(const CADUCapability& c)
         { "minWindowHeight", c.minWindowHeight }, { "ledLimit", c.ledLimit }, { "ledLines", c.ledLines },
         { "ledBytes", c.ledBytes }, { "overlap", c.overlap }, { "splitMode", c.splitMode },
         { "freeWindow", c.freeWindow }, { "openMode", c.openMode }, { "formats", Ints(c.formats) },
-        { "ledFonts", Ints(c.ledFonts) }, { "ledFlags", c.ledFlags } };
+        { "ledFonts", Ints(c.ledFonts) }, { "ledFlags", c.ledFlags }, { "maxWalls", c.maxWalls },
+        { "maxRows", c.maxRows }, { "maxColumns", c.maxColumns }, { "ledSupport", c.ledSupport },
+        { "layered", c.layered } };
 }
 
 CADUCapability CapFrom(const QJsonObject& o, JsonFields& fields)
@@ -84,7 +86,42 @@ CADUCapability CapFrom(const QJsonObject& o, JsonFields& fields)
     c.formats = IntsFrom(o, "formats", fields);
     c.ledFonts = IntsFrom(o, "ledFonts", fields);
     c.ledFlags = fields.Int(o, "ledFlags", 0);
+    c.maxWalls = fields.Int(o, "maxWalls", 0, 0);
+    c.maxRows = fields.Int(o, "maxRows", 0, 0, 36);
+    c.maxColumns = fields.Int(o, "maxColumns", 0, 0, 36);
+    c.ledSupport = fields.Int(o, "ledSupport", 0);
+    c.layered = fields.Int(o, "layered", 0);
     return c;
+}
+
+QJsonArray FormatsToJson(const std::map<long long, int>& map)
+{
+    QJsonArray a;
+    for (const auto& item : map)
+        a.append(QJsonArray { Id(item.first), item.second });
+    return a;
+}
+
+QJsonObject PowerToJson(const SimWall& w)
+{
+    return QJsonObject { { "protocol", w.screenCtrl.protocol }, { "port", static_cast<double>(w.screenCtrl.comPort) },
+        { "address", w.screenCtrl.address }, { "onEnabled", w.timing.onEnabled },
+        { "offEnabled", w.timing.offEnabled }, { "onTime", QString::fromStdString(w.timing.onTime) },
+        { "offTime", QString::fromStdString(w.timing.offTime) }, { "screensOn", w.screensOn },
+        { "offDueAt", Id(w.offDueAt) } };
+}
+
+void PowerFrom(const QJsonObject& o, SimWall& w, JsonFields& fields)
+{
+    w.screenCtrl.protocol = fields.Int(o, "protocol", 0, 0, 2);
+    w.screenCtrl.comPort = static_cast<unsigned int>(fields.Number(o, "port", 0, 0, UINT_MAX));
+    w.screenCtrl.address = fields.Int(o, "address", 1, 0);
+    w.timing.onEnabled = fields.Int(o, "onEnabled", 0, 0, 1);
+    w.timing.offEnabled = fields.Int(o, "offEnabled", 0, 0, 1);
+    w.timing.onTime = fields.Str(o, "onTime");
+    w.timing.offTime = fields.Str(o, "offTime");
+    w.screensOn = fields.Int(o, "screensOn", 1, 0, 1);
+    w.offDueAt = fields.Number(o, "offDueAt", 0, 0, kJsonIdLimit);
 }
 
 QJsonObject SubToJson(const CVideoWallSceneSubWndInfo& s)
@@ -200,13 +237,15 @@ QJsonObject WallsToJson(const WallsData& data)
         walls.append(QJsonObject { { "id", Id(i.id) }, { "type", i.wallType }, { "device", Id(i.devId) },
             { "name", QString::fromStdString(i.name) }, { "columns", i.columns }, { "rows", i.rows },
             { "format", i.screenFormat }, { "bindings", MapToJson(i.bindings) },
-            { "splices", MapToJson(i.splices) }, { "customSize", i.customSize },
+            { "splices", MapToJson(i.splices) }, { "screenFormats", FormatsToJson(i.screenFormats) },
+            { "customSize", i.customSize },
             { "sizes", QJsonArray { i.screenWidth, i.screenHeight, i.lastColumnWidth, i.lastRowHeight } },
             { "capability", CapToJson(w.cap) }, { "scene", Id(w.scene.sceneId) },
             { "sceneName", QString::fromStdString(w.scene.name) }, { "sceneSequence", Id(w.scene.seqId) },
             { "sceneSequenceKind", w.scene.seqKind }, { "windows", windows },
             { "nextWindow", Id(w.nextWndId) }, { "nextTask", w.nextTaskNo }, { "leds", leds },
-            { "nextLed", Id(w.nextLedId) }, { "groupPatrol", w.groupPatrol }, { "scenePaused", w.scenePaused } });
+            { "nextLed", Id(w.nextLedId) }, { "groupPatrol", w.groupPatrol }, { "scenePaused", w.scenePaused },
+            { "power", PowerToJson(w) } });
     }
     return QJsonObject { { "walls", walls } };
 }
@@ -236,6 +275,10 @@ void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonField
         i.screenFormat = fields.Int(wo, "format", VIDEO_FORMAT_NONE, 0, VIDEO_FORMAT_NONE);
         i.bindings = MapFrom(wo, "bindings", fields);
         i.splices = MapFrom(wo, "splices", fields);
+        for (const auto& f : MapFrom(wo, "screenFormats", fields)) {
+            if (f.second >= 0 && f.second <= VIDEO_FORMAT_NONE)
+                i.screenFormats[f.first] = static_cast<int>(f.second);
+        }
         i.customSize = fields.Int(wo, "customSize", 0);
         const QJsonArray sizes = fields.Array(wo, "sizes");
         int* values[] = { &i.screenWidth, &i.screenHeight, &i.lastColumnWidth, &i.lastRowHeight };
@@ -275,7 +318,9 @@ void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonField
         w.nextLedId = std::max(fields.Number(wo, "nextLed", 1, 1, kJsonIdLimit), highestLed + 1);
         w.groupPatrol = fields.Int(wo, "groupPatrol", 0, 0, 1);
         w.scenePaused = fields.Int(wo, "scenePaused", 0, 0, 1);
+        PowerFrom(fields.Object(wo, "power"), w, fields);
         site.walls.walls[i.id] = w;
+        FillDefinitionLimits(site, site.walls.walls[i.id]);
     }
 }
 

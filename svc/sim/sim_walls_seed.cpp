@@ -65,6 +65,11 @@ long long AddWall(SiteData& site, CVideoWallInfo info, const CADUCapability& cap
     wall.scene.wallId = info.id;
     wall.scene.sceneId = 1;
     wall.scene.name = "Current Scene";
+    FillDefinitionLimits(site, wall);
+    if (info.wallType == VIDEO_WALL_TYPE_QV) {
+        const std::vector<unsigned int> ports = SerialPorts(site, info.devId);
+        wall.screenCtrl.comPort = ports.empty() ? 0 : ports.front();
+    }
     site.walls.walls[info.id] = wall;
     return info.id;
 }
@@ -150,6 +155,26 @@ void SeedDemoWalls(SiteData& site)
         AddWall(site, info, cap);
         SetOutputLayouts(site, decoder->bean.id, { VIDEO_LAYOUT_1, VIDEO_LAYOUT_4, VIDEO_LAYOUT_4_ALT3,
             VIDEO_LAYOUT_9, VIDEO_LAYOUT_16 });
+    }
+    if (const SimDevice* card = DeviceNamed(site, "Decoding Card")) {
+        // Two of the card's four outputs side by side; the other two stay free.
+        const std::vector<long long> outputs = Outputs(*card);
+        CVideoWallInfo info;
+        info.wallType = VIDEO_WALL_TYPE_CARD;
+        info.devId = card->bean.id;
+        info.name = "Card Wall";
+        info.columns = 2;
+        info.rows = 1;
+        info.screenFormat = 18; // 1920*1080/50Hz
+        for (size_t i = 0; i < 2 && i < outputs.size(); ++i)
+            info.bindings[static_cast<long long>(i) + 1] = outputs[i];
+        CADUCapability cap;
+        cap.windowLimit = 2;
+        cap.splitMode = 2;
+        cap.openMode = 1;
+        cap.formats = { 14, 18, 20 };
+        AddWall(site, info, cap);
+        SetOutputLayouts(site, card->bean.id, { VIDEO_LAYOUT_1, VIDEO_LAYOUT_4 });
     }
 }
 

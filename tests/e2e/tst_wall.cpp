@@ -77,12 +77,13 @@ private slots:
         m_pPage = nullptr;
     }
 
-    void bothWallsWithCaptions()
+    void demoWallsWithCaptions()
     {
         WallArea* area = m_pPage->GetWallArea();
-        QCOMPARE(area->GetWallCount(), 2);
+        QCOMPARE(area->GetWallCount(), 3);
         QCOMPARE(area->GetTabWidget()->tabText(0), QStringLiteral("Lobby Decoder Wall"));
         QCOMPARE(area->GetTabWidget()->tabText(1), QStringLiteral("Control Room Wall"));
+        QCOMPARE(area->GetTabWidget()->tabText(2), QStringLiteral("Card Wall"));
         QTRY_VERIFY(Canvas(QvWall())->isVisible());
         QCOMPARE(Canvas(QvWall())->GetScreenCaptions(),
             (QStringList { "Wall Controller:Controller Output 01", "Wall Controller:Controller Output 02",

@@ -781,6 +781,42 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
         { "VideoWallLEDSetEnable", [](const simctl::OpRuleInfo&) {
              return Svc()->VideoWallLEDSetEnable(OpWall(), 1, 1);
          } },
+        // Wall definitions and screen power.
+        { "VideoWallAddWall", [](const simctl::OpRuleInfo&) {
+             CVideoWallInfo wall;
+             Svc()->VideoWallGetWall(OpWall(), wall);
+             wall.name = "Another Wall";
+             return Svc()->VideoWallAddWall(wall);
+         } },
+        { "VideoWallEditWall", [](const simctl::OpRuleInfo&) {
+             CVideoWallInfo wall;
+             Svc()->VideoWallGetWall(OpWall(), wall);
+             return Svc()->VideoWallEditWall(wall);
+         } },
+        { "VideoWallDelWall", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> walls { CBatchTaskResult(OpWall(), 0) };
+             return Svc()->VideoWallDelWall(walls);
+         } },
+        { "VideoWallSetScreenCtrlInfo", [](const simctl::OpRuleInfo&) {
+             CVideoWallScreenCtrlInfo info;
+             return Svc()->VideoWallSetScreenCtrlInfo(OpWall(), info);
+         } },
+        { "VideoWallSetTimingSwitchInfo", [](const simctl::OpRuleInfo&) {
+             CVideoWallTimingSwitchInfo info;
+             return Svc()->VideoWallSetTimingSwitchInfo(OpWall(), info);
+         } },
+        { "VideoWallManualSwitchPower", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallManualSwitchPower(OpWall(), SCREEN_SWITCH_ON);
+         } },
+        { "VideoWallDelaySwitchPower", [](const simctl::OpRuleInfo&) {
+             CVideoWallDelaySwitchInfo info;
+             info.enabled = 1;
+             info.minutes = 5;
+             return Svc()->VideoWallDelaySwitchPower(OpWall(), info);
+         } },
+        { "VideoWallDelDelaySwitchPower", [](const simctl::OpRuleInfo&) {
+             return Svc()->VideoWallDelDelaySwitchPower(OpWall());
+         } },
         // E-map elements: the selector names a root map (0), a hot zone (1) or a hot spot (2).
         { "EmapAddElement", [](const simctl::OpRuleInfo& r) {
              CEmapPointBean point = EmapElementOf(r.selector);

@@ -338,13 +338,13 @@ void TestSiteTree::channelFlags()
     }
     QCOMPARE(ports, (QList<int> { 2, 0, 1, 2, 3 }));
 
-    // Wall controller outputs list their formats; other decoders have none.
+    // Decoding outputs list the formats they drive.
     QVERIFY(FindChannel(QStringLiteral("Controller Output 16"), chn));
     QCOMPARE(chn.formats, (std::list<int> { 7, 18, 20, 25 }));
     QCOMPARE(chn.outputFormat, 20);
     QVERIFY(FindChannel(QStringLiteral("Wall Output 01"), chn));
-    QVERIFY(chn.formats.empty());
-    QCOMPARE(chn.outputFormat, 27);
+    QCOMPARE(chn.formats, (std::list<int> { 18, 20 }));
+    QCOMPARE(chn.outputFormat, 18);
 }
 
 void TestSiteTree::listFilters_data()

@@ -1,3 +1,4 @@
+#include <algorithm>
 // The stand-in's video walls: the demo walls, windows of the current scene
 // with the device's refusals, what sub-windows play, tours, the change
 // events (also of another client), decoders going offline, fixture walls and
@@ -126,7 +127,14 @@ private slots:
     {
         std::list<CVideoWallInfo> walls;
         QCOMPARE(Svc()->VideoWallGetList(walls), 0);
-        QCOMPARE(walls.size(), size_t(2));
+        QCOMPARE(walls.size(), size_t(3));
+        // The card wall: two of the decoding card's outputs side by side.
+        const auto card = std::find_if(walls.begin(), walls.end(),
+            [](const CVideoWallInfo& w) { return w.wallType == VIDEO_WALL_TYPE_CARD; });
+        QVERIFY(card != walls.end());
+        QCOMPARE(card->devId, simctl::DeviceIdByName("Decoding Card"));
+        QCOMPARE(card->bindings.size(), size_t(2));
+        QCOMPARE(Svc()->GetCardVideoWallCount(), 1);
         CVideoWallInfo qv;
         QCOMPARE(Svc()->VideoWallGetWall(QvWall(), qv), 0);
         QCOMPARE(qv.wallType, int(VIDEO_WALL_TYPE_QV));

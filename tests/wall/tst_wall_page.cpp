@@ -43,7 +43,7 @@ private slots:
     {
         auto page = MakePage();
         WallArea* area = page->GetWallArea();
-        QCOMPARE(area->GetWallCount(), 2);
+        QCOMPARE(area->GetWallCount(), 3);
         QTabWidget* tabs = area->GetTabWidget();
         QCOMPARE(tabs->objectName(), QStringLiteral("WalltabWidget"));
         // In the service's order of walls.
@@ -54,14 +54,14 @@ private slots:
         // A scene the wall already shows is loaded with it.
         PutWindow(QvWall(), PosRect(0, 0, 1, 1));
         page->InitPage();
-        QCOMPARE(area->GetWallCount(), 2);
+        QCOMPARE(area->GetWallCount(), 3);
         QCOMPARE(CanvasOf(area, QvWall())->GetScreens().size(), 1);
         QCOMPARE(area->GetCurWall()->GetWallInfo().id, DcWall());
         area->SetCurWall(QvWall());
         QCOMPARE(area->GetCurWall()->GetWallInfo().id, QvWall());
         area->RemoveWall(DcWall());
         area->RemoveWall(DcWall());
-        QCOMPARE(area->GetWallCount(), 1);
+        QCOMPARE(area->GetWallCount(), 2);
         QVERIFY(!area->GetCurPane());
     }
 
@@ -198,7 +198,7 @@ private slots:
             auto* dialog = qobject_cast<WallSelectDlg*>(w);
             QVERIFY(dialog);
             auto* combo = dialog->findChild<QComboBox*>();
-            QCOMPARE(combo->count(), 2);
+            QCOMPARE(combo->count(), 3);
             QCOMPARE(combo->currentIndex(), -1);
             // Nothing chosen yet: OK explains and the dialog stays.
             dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
