@@ -20,7 +20,6 @@
 #include "alarmrecord/alarm_query_cond.h"
 #include "face/face_popups.h"
 #include "kit/custom_icon_btn.h"
-#include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "vehicle/vehicle_alarm_record_delegate.h"
@@ -481,26 +480,6 @@ void VehicleRecordPage::on_exportBtn_clicked()
 
 void VehicleRecordPage::OnTaskDone(int result, TaskThread* thread)
 {
-    auto* done = qobject_cast<VehicleRecordExportThread*>(thread);
-    if (!done)
-        return;
-    switch (result) {
-    case VehicleRecordExportThread::EXPORT_OK:
-        if (done->Skipped() > 0 || done->PictureFailures() > 0)
-            MyMessagBox::ShowMsg(MyMessagBox::MSG_OK,
-                tr("Export finished. %1 records could not be read and %2 pictures could not be written.")
-                    .arg(done->Skipped())
-                    .arg(done->PictureFailures()));
-        else
-            MyMessagBox::ShowMsg(MyMessagBox::MSG_OK, tr("Export finished."));
-        break;
-    case VehicleRecordExportThread::EXPORT_OPEN_FAILED:
-        facepop::Show(PopMsg::TYPE_FAILURE, tr("Export failed: the file could not be opened."));
-        break;
-    case VehicleRecordExportThread::EXPORT_WRITE_FAILED:
-        facepop::Show(PopMsg::TYPE_FAILURE, tr("Export failed: the file could not be written completely."));
-        break;
-    default:
-        break;
-    }
+    if (auto* done = qobject_cast<VehicleRecordExportThread*>(thread))
+        facepop::ExportDone(result, done->Skipped(), done->PictureFailures());
 }
