@@ -12,6 +12,7 @@
 #include "kit/my_messag_box.h"
 #include "kit/no_focus_delegate.h"
 #include "kit/pop_info.h"
+#include "kit/task_operation_cell.h"
 #include "service_manager.h"
 #include "ui_face_config_form.h"
 
@@ -27,15 +28,6 @@ QTableWidgetItem* Centred(const QString& text)
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
     return item;
-}
-
-QString StateButtonStyle(const char* normal, const char* hover)
-{
-    return QStringLiteral("QPushButton{min-width:24px;max-width:24px;min-height:24px;max-height:24px;border:none;"
-                          "background-image:url(%1);background-position:center;background-repeat:no-repeat;}"
-                          "QPushButton:hover{background-color:#5498e6;background-image:url(%2);}"
-                          "QPushButton:pressed{background-color:#3c7dc7;}")
-        .arg(QLatin1String(normal), QLatin1String(hover));
 }
 
 } // namespace
@@ -131,53 +123,22 @@ void FaceConfigForm::SetTaskRow(int row, const CFaceTaskInfo& task)
     status->setData(Qt::UserRole, task.enabled);
     table->setItem(row, ColStatus, status);
 
-    auto* cell = new QWidget(table);
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignCenter);
-    auto* edit = new QPushButton(cell);
-    edit->setObjectName(QStringLiteral("ScenebtnEdit"));
-    edit->setToolTip(tr("Edit"));
-    auto* del = new QPushButton(cell);
-    del->setObjectName(QStringLiteral("ScenebtnDel"));
-    del->setToolTip(tr("Delete"));
-    auto* state = new QPushButton(cell);
-    state->setObjectName(QStringLiteral("btnTaskState"));
-    if (task.enabled == 1) {
-        state->setStyleSheet(StateButtonStyle(":/pic/button/disable_normal.png", ":/pic/button/disable_active.png"));
-        state->setToolTip(tr("Disable"));
-    } else {
-        state->setStyleSheet(StateButtonStyle(":/pic/button/enable_normal.png", ":/pic/button/enable_active.png"));
-        state->setToolTip(tr("Enable"));
-    }
-    layout->addWidget(edit);
-    layout->addWidget(del);
-    layout->addWidget(state);
-    connect(edit, &QPushButton::clicked, this, &FaceConfigForm::OnClickEdit);
-    connect(del, &QPushButton::clicked, this, &FaceConfigForm::OnClickDelete);
-    connect(state, &QPushButton::clicked, this, &FaceConfigForm::OnClickEnable);
-    table->setCellWidget(row, ColOperation, cell);
+    const taskcell::Buttons buttons = taskcell::AddOperationCell(table, row, ColOperation, task.enabled == 1,
+        { tr("Edit"), tr("Delete"), tr("Enable"), tr("Disable") });
+    connect(buttons.edit, &QPushButton::clicked, this, &FaceConfigForm::OnClickEdit);
+    connect(buttons.del, &QPushButton::clicked, this, &FaceConfigForm::OnClickDelete);
+    connect(buttons.state, &QPushButton::clicked, this, &FaceConfigForm::OnClickEnable);
 }
 
 bool FaceConfigForm::IsAllChecked() const
 {
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        auto* box = qobject_cast<QCheckBox*>(ui->tableWidget->cellWidget(row, ColCheck));
-        if (!box || !box->isChecked())
-            return false;
-    }
-    return true;
+    return taskcell::AllChecked(ui->tableWidget, ColCheck);
 }
 
 void FaceConfigForm::checkAll(int col)
 {
-    if (col != ColCheck)
-        return;
-    const bool check = !IsAllChecked();
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        if (auto* box = qobject_cast<QCheckBox*>(ui->tableWidget->cellWidget(row, ColCheck)))
-            box->setChecked(check);
-    }
+    if (col == ColCheck)
+        taskcell::ToggleAll(ui->tableWidget, ColCheck);
 }
 
 void FaceConfigForm::OnCurrentChanged(int index)

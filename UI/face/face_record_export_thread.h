@@ -1,19 +1,14 @@
 #pragma once
 // Writes every record of a face record query to a CSV file (RFC 4180,
 // UTF-8, committed only when complete) with the records' pictures in the
-// folder "Image" beside it. Picture file names from the records are reduced
-// to a safe base name and kept apart: no two lines name one file, and no
-// earlier file is overwritten. A failed or stopped export leaves no CSV and
-// removes the pictures it wrote.
+// folder "Image" beside it, as every record export runs (kit/record_export.h).
 
 #include <QByteArray>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
-
 #include "face/face_record_query.h"
+#include "kit/record_export.h"
 #include "kit/waitingdlg.h"
 
 class FaceRecordExportThread : public TaskThread {
@@ -21,10 +16,10 @@ class FaceRecordExportThread : public TaskThread {
 
 public:
     enum Result {
-        EXPORT_OK = 0,
-        EXPORT_OPEN_FAILED = 1, // the CSV file could not be opened
-        EXPORT_WRITE_FAILED = 2, // a write failed (full disk): nothing kept
-        EXPORT_STOPPED = 3, // the page went away
+        EXPORT_OK = recordexport::EXPORT_OK,
+        EXPORT_OPEN_FAILED = recordexport::EXPORT_OPEN_FAILED,
+        EXPORT_WRITE_FAILED = recordexport::EXPORT_WRITE_FAILED,
+        EXPORT_STOPPED = recordexport::EXPORT_STOPPED,
         EXPORT_QUERY_FAILED = 4, // the service refused the records
     };
 
@@ -34,18 +29,10 @@ public:
     QString FilePath() const { return m_filePath; }
     int Total() const { return m_total; }
     // After the run: records written, and those counted but not read.
-    int Written() const { return m_written; }
-    int Skipped() const { return m_skipped; }
+    int Written() const { return m_counts.written; }
+    int Skipped() const { return m_counts.skipped; }
     // Pictures that could not be written (their cells stay empty).
-    int PictureFailures() const { return m_pictureFailures; }
-
-    // A file name from the record as a safe name of one file: no folders, no
-    // "..", no characters that file systems refuse; never empty.
-    static QString SafeFileName(const std::string& local8Bit);
-
-    // Test seam: the nth write from now on (CSV lines and pictures counted
-    // together, 1 the next) fails as on a full disk; 0 turns it off.
-    static void FailNthWriteForTests(int n);
+    int PictureFailures() const { return m_counts.pictureFailures; }
 
 protected:
     int Work() override;
@@ -62,20 +49,8 @@ protected:
     static QString Utf8(const std::string& text);
 
 private:
-    bool Write(class QIODevice& device, const QByteArray& bytes);
-    // The cell of one picture: its path, or empty when it has no data or name
-    // or could not be written.
-    QString WritePicture(const QString& folder, const QByteArray& bytes, const std::string& name, bool& failed);
-    void RemoveWritten();
-
     QString m_filePath;
     FaceRecordQuery m_query;
     int m_total;
-    int m_written = 0;
-    int m_skipped = 0;
-    int m_pictureFailures = 0;
-    QSet<QString> m_usedNames; // lower case
-    QStringList m_writtenFiles;
-
-    static std::atomic<int> s_failAt;
+    recordexport::Counts m_counts;
 };

@@ -18,7 +18,6 @@
 #include "face/face_record_export_thread.h"
 #include "kit/custom_icon_btn.h"
 #include "kit/face_show_pictrue_wdt.h"
-#include "kit/my_messag_box.h"
 #include "kit/pic_table_widget.h"
 #include "kit/pop_info.h"
 
@@ -304,7 +303,7 @@ void FaceRecordPage::on_exportBtn_clicked()
     BuildQueryCond(cond);
     cond.count = 1;
     cond.start = 0;
-    FaceRecordQuery query(m_query.Type());
+    FaceRecordQuery query(m_query.GetType());
     int total = 0;
     if (const int rc = query.Search(cond, total)) {
         facepop::Failure(rc);
@@ -316,26 +315,6 @@ void FaceRecordPage::on_exportBtn_clicked()
 
 void FaceRecordPage::OnTaskDone(int result, TaskThread* thread)
 {
-    auto* exportThread = qobject_cast<FaceRecordExportThread*>(thread);
-    if (!exportThread)
-        return;
-    switch (result) {
-    case FaceRecordExportThread::EXPORT_OK:
-        if (exportThread->Skipped() > 0 || exportThread->PictureFailures() > 0)
-            MyMessagBox::ShowMsg(MyMessagBox::MSG_OK,
-                tr("Export finished. %1 records could not be read and %2 pictures could not be written.")
-                    .arg(exportThread->Skipped())
-                    .arg(exportThread->PictureFailures()));
-        else
-            MyMessagBox::ShowMsg(MyMessagBox::MSG_OK, tr("Export finished."));
-        break;
-    case FaceRecordExportThread::EXPORT_OPEN_FAILED:
-        facepop::Show(PopMsg::TYPE_FAILURE, tr("Export failed: the file could not be opened."));
-        break;
-    case FaceRecordExportThread::EXPORT_WRITE_FAILED:
-        facepop::Show(PopMsg::TYPE_FAILURE, tr("Export failed: the file could not be written completely."));
-        break;
-    default:
-        break;
-    }
+    if (auto* done = qobject_cast<FaceRecordExportThread*>(thread))
+        facepop::ExportDone(result, done->Skipped(), done->PictureFailures());
 }

@@ -1,9 +1,36 @@
 #pragma once
-// Vehicle records: snapshots of the plate cameras.
+// Vehicle records: snapshots of the plate cameras, watch-list tasks and the
+// record queries.
 
 #include <string>
 
 #include <QByteArray>
+
+// Which stored records a query counts and pages through.
+enum tagVehicleRecordType { VEHICLE_RECORD_PASSING = 0, VEHICLE_RECORD_ALARM = 1 };
+
+// Fields of CAlarmQueryCondItem in a vehicle record query (operators of
+// tagQueryOperator): the camera name (text match), the time (from, to, end),
+// the plate (text match) and the codes (equal).
+enum tagVehicleQueryField {
+    VEHICLE_FIELD_CAMERA = 0,
+    VEHICLE_FIELD_TIME = 1,
+    VEHICLE_FIELD_PLATE = 15,
+    VEHICLE_FIELD_VEHICLE_TYPE = 16,
+    VEHICLE_FIELD_PLATE_COLOR = 17,
+    VEHICLE_FIELD_VEHICLE_COLOR = 18,
+    VEHICLE_FIELD_CAUSE = 19
+};
+
+// Watch-list causes 0 to 4; VEHICLE_CAUSE_ALL in a query matches every cause.
+constexpr int VEHICLE_CAUSE_COUNT = 5;
+constexpr int VEHICLE_CAUSE_ALL = 5;
+constexpr int VEHICLE_CAUSE_NONE = 0xffff;
+constexpr int VEHICLE_MAX_PHOTO_BYTES = 2097152;
+constexpr int VEHICLE_MAX_TASK_NAME = 20;
+// nReportFlag bits of a realtime report.
+constexpr int VEHICLE_REPORT_PASSING = 1;
+constexpr int VEHICLE_REPORT_ALARM = 2;
 
 // One vehicle snapshot (passing or watch-list alarm). Texts are UTF-8;
 // pictures are encoded image bytes, copied by reference count.
@@ -28,4 +55,20 @@ public:
     QByteArray baBigPic;
     std::string strConPicName;
     QByteArray baConPic;
+};
+
+// One watch-list task: a plate watched for over a period, with its cause and
+// an optional photo of the vehicle.
+class CVehicleTaskInfo {
+public:
+    long long nTaskId = -1;
+    int nStatus = 1; // 1 enabled, anything else disabled
+    std::string strTaskName;
+    int nStartTime = 0; // seconds since 1970
+    int nEndTime = 0;
+    int enCause = VEHICLE_CAUSE_NONE;
+    std::string strDescription;
+    std::string strExtra; // carried along, never shown
+    QByteArray baPicData; // JPEG, PNG or BMP, at most VEHICLE_MAX_PHOTO_BYTES
+    std::string strPlateNum; // prefix and plate without separator
 };

@@ -1029,6 +1029,25 @@ public:
     int FaceAlarmGetElement(int start, int count, const tagFaceRecordType& type, std::list<CFaceAlarmLogInfo>& list);
     // Fills the record's whole snapshot (found by its id).
     int FaceGetBigPicSingle(CFaceAlarmLogInfo& record);
+    // ---- Vehicle watch lists and records (records_vehicle.h) ----
+    // Watch-list tasks in the order added; every change raises
+    // EVENT_VEHICLE_TASK_CHANGED. Add and modify check the name, the plate
+    // (a prefix of VehicleGetPlateProvince first), the cause (0 to 4), the
+    // period and the photo (at most VEHICLE_MAX_PHOTO_BYTES, a JPEG, PNG or BMP
+    // that decodes); an empty photo on modify removes it.
+    int VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks);
+    int VehicleGetTaskInfo(long long id, CVehicleTaskInfo& task);
+    int VehicleAddTaskInfo(CVehicleTaskInfo& task); // fills nTaskId
+    int VehicleModifyTaskInfo(CVehicleTaskInfo& task);
+    int VehicleDeleteTaskInfoList(std::list<CBatchTaskResult>& tasks); // each entry answered
+    int VehicleGetPlateProvince(std::list<std::string>& prefixes); // UTF-8, display order
+    // Counts the records of the type matching the condition (tagVehicleQueryField)
+    // and keeps them, newest first, as the session's result of the type.
+    int VehicleRecordQueryElement(const CAlarmQueryCond& cond, tagVehicleRecordType type, int& total);
+    // Replaces `records` with a window of that result, plate pictures included.
+    int VehicleRecordGetElement(int start, int count, tagVehicleRecordType type, std::list<CVehicleRecordLogInfo>& records);
+    int VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record); // fills baBigPic
+    int VehicleGetConPicSingle(CVehicleRecordLogInfo& record); // fills baConPic: the task's photo
     // One observer on several groups.
     int AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
     int DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);

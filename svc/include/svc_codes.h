@@ -251,3 +251,13 @@ constexpr int SVC_ERR_FACE_ID_EMPTY = 2103;
 constexpr int SVC_ERR_FACE_ID_EXISTS = 2104;
 constexpr int SVC_ERR_FACE_LIB_IN_USE = 2106;
 constexpr int SVC_ERR_FACE_CAMERA_IN_USE = 2107;
+// Vehicles: realtime reports (EVENT_GROUP_VEHICLE; lParam[1] const
+// CVehicleRecordLogInfo*, valid during the call) and watch-list changes
+// (EVENT_GROUP_VEHICLE_TASK).
+constexpr int EVENT_VEHICLE_REPORT = 85;
+constexpr int EVENT_VEHICLE_TASK_CHANGED = 86;
+constexpr int SVC_ERR_VEHICLE_TASK_NAME = 2108; // 1 to 20 characters
+constexpr int SVC_ERR_VEHICLE_PLATE = 2109; // a known prefix, then a capital and up to six capitals or digits
+constexpr int SVC_ERR_VEHICLE_CAUSE = 2110; // 0 to 4
+constexpr int SVC_ERR_VEHICLE_PERIOD = 2111; // the start before the end
+constexpr int SVC_ERR_VEHICLE_TASK_LIMIT = SVC_ERR_FACE_TASK_LIMIT;

@@ -471,7 +471,10 @@ int CServiceManager::FaceDeleteTaskInfoList(std::list<CBatchTaskResult>& tasks)
 int CServiceManager::SmartSubscribe(tagSmartSubscribeInfo kind, long long chnId, N_HWND hwnd)
 {
     SIM_ENTER();
-    return SimCore::Instance().Face().Subscribe(kind, chnId, hwnd);
+    const int changed = SimCore::Instance().Face().Subscribe(kind, chnId, hwnd);
+    if (kind == SMART_SUBSCRIBE_VEHICLE)
+        SimCore::Instance().Vehicle().Wake();
+    return changed;
 }
 
 int CServiceManager::SmartUnsubscribe(tagSmartSubscribeInfo kind, N_HWND hwnd)

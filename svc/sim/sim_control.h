@@ -16,6 +16,7 @@
 #include "records_device.h"
 #include "records_emap.h"
 #include "records_face.h"
+#include "records_vehicle.h"
 #include "records_devmgmt.h"
 #include "records_download.h"
 #include "records_event.h"
@@ -494,5 +495,29 @@ SIMCTL_EXPORT long long StoreFaceRecord(const CFaceAlarmLogInfo& record, int typ
 SIMCTL_EXPORT long long FaceRecordsStored();
 SIMCTL_EXPORT int FaceSubscriptionCount(); // panes, every kind
 SIMCTL_EXPORT long long FaceSnapshotsMade();
+
+// Vehicle watch lists and records (sim_control_vehicle.cpp). Changes raise
+// the events the service's own operations raise.
+SIMCTL_EXPORT int ClearVehicleTasks();
+// A task stored as given, unchecked (fixtures the service would refuse), its
+// photo written when it has one; its id.
+SIMCTL_EXPORT long long AddVehicleTask(const CVehicleTaskInfo& task);
+// The task's photo file, empty when it has none.
+SIMCTL_EXPORT std::string VehicleTaskPhotoPath(long long taskId);
+SIMCTL_EXPORT void RaiseVehicleTasksChanged(); // EVENT_VEHICLE_TASK_CHANGED alone
+// Removes a task without a word, as another client's change not yet announced.
+SIMCTL_EXPORT int DropVehicleTask(long long taskId);
+// Realtime snapshots per subscribed plate camera a minute (0 stops them; off
+// in tests until set) and the share, in percent, that show a watched plate.
+SIMCTL_EXPORT void SetVehicleEventRate(int perMinute);
+SIMCTL_EXPORT void SetVehicleWatchShare(int percent);
+// Generated snapshots per plate camera and day (default 288); the one before.
+SIMCTL_EXPORT int SetVehiclesPerDay(int perDay);
+// One snapshot on the camera now (see SimVehicle::Raise); its id or < 0.
+SIMCTL_EXPORT long long RaiseVehicle(long long chnId, const std::string& plate = std::string(), bool watched = false);
+// A realtime record kept as given (hostile names, broken pictures), reported
+// when `post`; its id.
+SIMCTL_EXPORT long long KeepVehicleRecord(const CVehicleRecordLogInfo& record, bool post = false);
+SIMCTL_EXPORT long long VehicleReportsMade();
 
 } // namespace simctl

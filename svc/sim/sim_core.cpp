@@ -83,6 +83,12 @@ SimCore::SimCore()
           [this](int group, const CEventBean& event, PayloadAttach attach) {
               PostServiceEvent(group, event, std::move(attach));
           })
+    , m_vehicle(
+          m_site,
+          [this](int group, const CEventBean& event, PayloadAttach attach) {
+              PostServiceEvent(group, event, std::move(attach));
+          },
+          [this] { return m_face.Subscribed(SMART_SUBSCRIBE_VEHICLE); })
     , m_activity(m_site)
 {
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
@@ -162,6 +168,7 @@ void SimCore::StopWorkers()
     m_devMgmt.Stop();
     m_emap.Stop();
     m_face.Stop();
+    m_vehicle.Stop();
     m_events.Stop();
     m_video.Reset();
     m_ptzRoutes.Reset();
@@ -219,6 +226,7 @@ int SimCore::Reset()
     SetServerVersion(nullptr);
     m_emap.Reset();
     m_face.Reset();
+    m_vehicle.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;

@@ -24,6 +24,7 @@
 #include "sim_sessions.h"
 #include "sim_site.h"
 #include "sim_users.h"
+#include "sim_vehicle_runtime.h"
 #include "sim_video.h"
 
 namespace sim {
@@ -53,6 +54,7 @@ public:
     SimAlarmLink& AlarmLink() { return m_alarmLink; }
     SimEmap& Emap() { return m_emap; }
     SimFace& Face() { return m_face; }
+    SimVehicle& Vehicle() { return m_vehicle; }
 
     int Startup();
     int Cleanup();
@@ -95,6 +97,7 @@ private:
     SimAlarmLink m_alarmLink;
     SimEmap m_emap;
     SimFace m_face;
+    SimVehicle m_vehicle;
     ActivityGenerator m_activity;
     mutable std::mutex m_stateMutex;
     bool m_started = false;

@@ -63,8 +63,10 @@ QSize PngSize(const QByteArray& data)
     return QSize(static_cast<int>(std::min<quint32>(w, cap)), static_cast<int>(std::min<quint32>(h, cap)));
 }
 
+} // namespace
+
 // The end-of-image marker, perhaps followed by padding.
-bool EndsJpeg(const QByteArray& data)
+bool JpegHasEnd(const QByteArray& data)
 {
     int end = data.size();
     while (end > 2 && (data[end - 1] == '\0' || data[end - 1] == '\n' || data[end - 1] == '\r'))
@@ -72,8 +74,6 @@ bool EndsJpeg(const QByteArray& data)
     return end >= 4 && static_cast<unsigned char>(data[end - 2]) == 0xFF
         && static_cast<unsigned char>(data[end - 1]) == 0xD9;
 }
-
-} // namespace
 
 QString FacePhotoDir()
 {
@@ -147,7 +147,7 @@ int FaceCheckPicture(const QByteArray& bytes, QByteArray* format)
     if (size.width() > FACE_MAX_PHOTO_SIDE || size.height() > FACE_MAX_PHOTO_SIDE)
         return SVC_ERR_IMAGE_TOO_LARGE;
     // A JPEG cut short still decodes, grey below the cut: its end marker tells.
-    if (jpeg && !EndsJpeg(data))
+    if (jpeg && !JpegHasEnd(data))
         return SVC_ERR_IMAGE_UNREADABLE;
     QImage image;
     reader.setFormat(png ? "png" : "jpeg");

@@ -59,6 +59,8 @@ bool FaceChnInUse(const FaceData& data, long long chnId);
 // The names' length in characters, 1 to kMaxFaceNameChars.
 bool FaceNameFits(const std::string& utf8);
 
+// A JPEG that reaches its end-of-image marker (Qt shows a cut one as far as it goes).
+bool JpegHasEnd(const QByteArray& data);
 // A photo: JPEG or PNG, size read before decoding; 0, SVC_ERR_IMAGE_TOO_LARGE
 // or SVC_ERR_IMAGE_UNREADABLE. `format` gets "jpg" or "png".
 int FaceCheckPicture(const QByteArray& bytes, QByteArray* format = nullptr);

@@ -372,7 +372,8 @@ QByteArray SiteToJson(const SiteData& site)
         { "network", NetworkToJson(site.network) },
         { "recordings", RecordsToJson(site.records) },
         { "favourites", FavouritesToJson(site.favourites) }, { "ptz", PtzToJson(site.ptz) },
-        { "emap", EmapToJson(site.emap) }, { "face", FaceToJson(site.face) } };
+        { "emap", EmapToJson(site.emap) }, { "face", FaceToJson(site.face) },
+        { "vehicle", VehicleToJson(site.vehicle) } };
     GroupCloudToJson(site, root);
     if (!site.camcfg.channels.empty())
         root.insert(QStringLiteral("cameraSettings"), CamCfgToJson(site.camcfg));
@@ -490,6 +491,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     site.favourites = FavouritesFromJson(root.value(QLatin1String("favourites")), fields);
     site.emap = EmapFromJson(root.value(QLatin1String("emap")), fields);
     site.face = FaceFromJson(root.value(QLatin1String("face")), fields);
+    site.vehicle = VehicleFromJson(root.value(QLatin1String("vehicle")), fields);
 
     fields.SetPlace(QStringLiteral("next"));
     const QJsonObject next = fields.Object(root, "next");

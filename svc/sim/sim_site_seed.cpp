@@ -389,6 +389,15 @@ SiteData MakeDemoSite()
     }
     SeedDemoFace(site.face);
     SeedDemoFaceTask(site, CChannelBean::MakeId(face, 1));
+    // Further plate cameras: the gate is the car park's entry; its exit and two road lanes.
+    const char* plateCams[][2] = { { "Plate Parking Exit", "192.168.1.37" }, { "Plate Lane 1", "192.168.1.38" },
+        { "Plate Lane 2", "192.168.1.39" } };
+    for (const auto& cam : plateCams) {
+        const long long id
+            = Device(site, { parking, cam[0], DEVICE_KIND_PLATE_CAMERA, DEVICE_TYPE_IPC, 0, cam[1], "OIP-LPR30" });
+        Channels(site, id, CHANNEL_TYPE_VIDEO, cam[0], 1);
+    }
+    SeedDemoVehicle(site.vehicle);
 
     // Logical groups: a few cameras placed, the rest in the default group.
     for (long long devId : { dome, face, counter })

@@ -14,6 +14,7 @@
 #include "sim_camcfg.h"
 #include "sim_emap.h"
 #include "sim_face.h"
+#include "sim_vehicle.h"
 #include "sim_cloud_devices.h"
 #include "sim_netkb.h"
 #include "sim_recplan.h"
@@ -126,6 +127,7 @@ struct SiteData {
     WallsData walls; // defined video walls with their current scenes
     EmapData emap; // maps, hot zones, hot spots and map pictures
     FaceData face; // face libraries, custom attributes, monitoring tasks
+    VehicleData vehicle; // vehicle watch-list tasks
     long long nextOrgId = 2;
     long long nextGroupId = 2;
     long long nextDevId = 1;

@@ -37,7 +37,7 @@ private slots:
         TxtErrCode::DelInstance();
     }
 
-    void tableHoldsEveryCode() { QCOMPARE(CountTexts(), 225); }
+    void tableHoldsEveryCode() { QCOMPARE(CountTexts(), 229); }
 
     void blocks_data()
     {
@@ -47,10 +47,10 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("1-19") << 1 << 19 << QList<int>() << 19;
         QTest::newRow("1000-1003") << 1000 << 1003 << QList<int>() << 4;
-        QTest::newRow("2000-2107") << 2000 << 2107
+        QTest::newRow("2000-2111") << 2000 << 2111
                                    << QList<int> { 2002, 2006, 2011, 2012, 2017, 2018, 2024, 2046, 2047, 2048,
                                           2058, 2066, 2067, 2072, 2098 }
-                                   << 93;
+                                   << 97;
         QList<int> absent5000 { 5017, 5033, 5036, 5039, 5046, 5047, 5048, 5050, 5052, 5059, 5073, 5094, 5095,
             5112 };
         for (int code = 5075; code <= 5091; ++code)
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(after->GetBatchResultText(
                      { CBatchTaskResult(1, 0), CBatchTaskResult(2, 9), CBatchTaskResult(3, 9) }),
             QStringLiteral("2 fehlgeschlagen, 1 erfolgreich."));
-        QCOMPARE(CountTexts(QStringLiteral("Unbekannt(%1).")), 225);
+        QCOMPARE(CountTexts(QStringLiteral("Unbekannt(%1).")), 229);
     }
 
 private:

@@ -108,8 +108,8 @@ private slots:
 
     void listsTheEncodingDevices()
     {
-        QCOMPARE(Tab().GetDevices().size(), 16);
-        QCOMPARE(Tab().findChild<QLabel*>(QStringLiteral("lblNum"))->text(), QStringLiteral("Managed Device(16)"));
+        QCOMPARE(Tab().GetDevices().size(), 19);
+        QCOMPARE(Tab().findChild<QLabel*>(QStringLiteral("lblNum"))->text(), QStringLiteral("Managed Device(19)"));
         QCOMPARE(StatusOf(Tab(), DeviceAt("192.168.1.11")), QStringLiteral("Online(server mode)"));
         QVERIFY(!Listed(Tab(), DeviceAt("192.168.1.40"))); // a decoder
     }
@@ -151,7 +151,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("63 registered") << 63 << 0 << "";
         QTest::newRow("64 registered") << 64 << 0 << "The number of encoding devices reached the upper limit.";
-        QTest::newRow("count fails") << 16 << SVC_ERR_SERVER_BUSY << "Server busy.";
+        QTest::newRow("count fails") << 19 << SVC_ERR_SERVER_BUSY << "Server busy.";
     }
     void addButtonKeepsTheLimit()
     {
@@ -181,7 +181,7 @@ private slots:
         QTest::newRow("room for three")
             << 61 << 0 << "Up to 64 devices are allowed and 3 more can be added. Please set the IP segment again." << 0;
         QTest::newRow("full") << 64 << 0 << "The number of encoding devices reached the upper limit." << 0;
-        QTest::newRow("count fails") << 16 << SVC_ERR_SERVER_BUSY << "Server busy." << 0;
+        QTest::newRow("count fails") << 19 << SVC_ERR_SERVER_BUSY << "Server busy." << 0;
     }
     void discoveredDevicesWithinTheRoom()
     {

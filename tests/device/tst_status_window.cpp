@@ -69,7 +69,7 @@ private slots:
             QVERIFY(row.nIsDevice);
             QVERIFY(CDevStatusBean::IsRecorder(row.devInfo.type) || CDevStatusBean::IsCamera(row.devInfo.type));
         }
-        QCOMPARE(window.GetShownRows().size(), 14);
+        QCOMPARE(window.GetShownRows().size(), 17);
         QVERIFY(ShownRowOf(window, "VMS Branch") < 0);
         // The VMS's cameras are polled all the same.
         const qint64 vms = DeviceAt("10.20.0.5");

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(page->GetKindList()->count(), 4); // the branding offers cloud devices and keyboards
         DevEncode* tab = page->GetEncodeTab();
         QVERIFY(tab->isVisible());
-        QCOMPARE(tab->GetDevices().size(), 16);
+        QCOMPARE(tab->GetDevices().size(), 19);
         // Filter, sort, check all.
         tab->GetModel()->FilterRows(QStringLiteral("Lobby"));
         QMetaObject::invokeMethod(tab, "onEncTableViewHeaderClicked", Q_ARG(int, 0));

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "common/export_picture_folder.h"
 #include "csv_reader.h"
 #include "face/export_b_record_thread.h"
 #include "face/export_record_passing_thread.h"
@@ -71,7 +72,7 @@ private slots:
     void init() { FreshRecords(); }
     void cleanup()
     {
-        FaceRecordExportThread::FailNthWriteForTests(0);
+        ExportPictureFolder::FailNthWriteForTests(0);
         simctl::ClearFaults();
     }
 
@@ -163,7 +164,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, safe);
-        QCOMPARE(FaceRecordExportThread::SafeFileName(name.toLocal8Bit().toStdString()), safe);
+        QCOMPARE(ExportPictureFolder::SafeFileName(name), safe);
     }
 
     // A full disk at any write: no CSV that looks complete, no pictures left.
@@ -180,7 +181,7 @@ private slots:
         StoreRun(4, "Face Gate", FACE_RECORD_PASSING);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("full.csv"));
-        FaceRecordExportThread::FailNthWriteForTests(nth);
+        ExportPictureFolder::FailNthWriteForTests(nth);
         auto thread = Export(0, path);
         QCOMPARE(thread->GetResult(), static_cast<int>(FaceRecordExportThread::EXPORT_WRITE_FAILED));
         QVERIFY(!QFile::exists(path));

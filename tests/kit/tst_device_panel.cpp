@@ -187,7 +187,7 @@ void TstDevicePanel::countsInNames_data()
                                          << "Main Building(85/92)";
     QTest::newRow("cloud") << "Cloud" << "Cloud(9/10)";
     QTest::newRow("root") << "root"
-                          << "root(115/138)";
+                          << "root(118/141)";
 }
 
 void TstDevicePanel::countsInNames()

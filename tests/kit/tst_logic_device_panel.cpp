@@ -127,7 +127,7 @@ void TstLogicDevicePanel::demoSiteGroups()
 
     // The physical tree follows as the second root, with its devices.
     TreeItem* root = Node(model, QStringLiteral("root"));
-    QCOMPARE(root->bean.name, QStringLiteral("root(115/138)"));
+    QCOMPARE(root->bean.name, QStringLiteral("root(118/141)"));
     QVERIFY(Node(model, QStringLiteral("NVR Lobby"), root));
 }
 

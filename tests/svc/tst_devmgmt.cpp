@@ -138,7 +138,7 @@ private slots:
             QVERIFY(dev.category == DEVICE_KIND_ENCODING || dev.category == DEVICE_KIND_PLATE_CAMERA);
             QVERIFY(dev.type < DEVICE_TYPE_CLOUD_NEW);
         }
-        QCOMPARE(int(encoding.size()), 16); // the demo's recorders, cameras (five face cameras), encoders, VMS and audio units
+        QCOMPARE(int(encoding.size()), 19); // the demo's recorders, cameras (five face and four plate cameras), encoders, VMS and audio units
         QCOMPARE(int(decoding.size()), 4);
         QVERIFY(std::is_sorted(encoding.begin(), encoding.end()));
         std::list<long long> none;

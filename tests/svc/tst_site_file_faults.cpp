@@ -243,7 +243,7 @@ void TestSiteFileFaults::replacedValuesAreLoggedAndKept_data()
                                     << QByteArray("\"locked\" was \"yes\", false used");
     QTest::newRow("mail port") << "sysConfig/mail/port" << QJsonValue(1e23) << QJsonValue(25)
                                << QByteArray("configuration mail: \"port\" was 1e+23, 25 used");
-    QTest::newRow("next id") << "next/device" << QJsonValue(-3) << QJsonValue(29)
+    QTest::newRow("next id") << "next/device" << QJsonValue(-3) << QJsonValue(32)
                              << QByteArray("next: \"device\" was -3, 0 used");
 }
 

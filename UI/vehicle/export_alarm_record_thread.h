@@ -1,0 +1,14 @@
+#pragma once
+// The alarm records' export.
+
+#include "vehicle/vehicle_record_export_thread.h"
+
+class ExportAlarmRecordThread : public VehicleRecordExportThread {
+    Q_OBJECT
+
+public:
+    using VehicleRecordExportThread::VehicleRecordExportThread;
+
+protected:
+    QStringList Header() const override;
+};
