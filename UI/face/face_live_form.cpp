@@ -9,6 +9,7 @@
 #include "face/face_live_snap_detail.h"
 #include "face/face_pic_show.h"
 #include "face/face_popups.h"
+#include "face/smart_subscription.h"
 #include "face/face_white_alarm_record_model.h"
 #include "kit/custom_list_widget_item.h"
 #include "service_manager.h"
@@ -184,19 +185,8 @@ void FaceLiveForm::ResetPage()
 
 void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID chn, N_HWND hWnd)
 {
-    int changed = 0;
-    if (type == VIDEO_PLAY_LIVE)
-        changed = Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, chn, hWnd);
-    else if (type == VIDEO_PLAY_IDLE)
-        changed = Svc()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, hWnd);
-    else
-        return;
-    if (changed == 0)
-        return;
-    std::list<long long> ids;
-    Svc()->SmartSubscribeGetList(SMART_SUBSCRIBE_FACE, ids);
-    m_currentCameras = QList<CHN_ID>(ids.begin(), ids.end());
-    ApplyFilter();
+    if (smartsub::FollowPlayChange(SMART_SUBSCRIBE_FACE, type, chn, hWnd, m_currentCameras))
+        ApplyFilter();
 }
 
 void FaceLiveForm::OnServiceEvent(CEventBean* event)

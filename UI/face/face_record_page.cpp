@@ -20,6 +20,7 @@
 #include "kit/face_show_pictrue_wdt.h"
 #include "kit/pic_table_widget.h"
 #include "kit/pop_info.h"
+#include "kit/record_paging.h"
 
 FaceRecordPage::FaceRecordPage(tagFaceRecordType type, QWidget* parent)
     : WaitTaskWidget(parent, true, false)
@@ -218,31 +219,29 @@ void FaceRecordPage::UpdatePageControls()
 
 void FaceRecordPage::on_homeBtn_clicked()
 {
-    SetPageBox(1);
-    QueryPage();
+    GoToPage(recordpaging::StepTo(recordpaging::FIRST, PageBox(), m_pageCount));
 }
 
 void FaceRecordPage::on_prevBtn_clicked()
 {
-    const int page = PageBox();
-    if (page < 2)
-        return;
-    SetPageBox(page - 1);
-    QueryPage();
+    GoToPage(recordpaging::StepTo(recordpaging::PREVIOUS, PageBox(), m_pageCount));
 }
 
 void FaceRecordPage::on_nextBtn_clicked()
 {
-    const int page = PageBox();
-    if (page >= m_pageCount)
-        return;
-    SetPageBox(page + 1);
-    QueryPage();
+    GoToPage(recordpaging::StepTo(recordpaging::NEXT, PageBox(), m_pageCount));
 }
 
 void FaceRecordPage::on_lastBtn_clicked()
 {
-    SetPageBox(m_pageCount);
+    GoToPage(recordpaging::StepTo(recordpaging::LAST, PageBox(), m_pageCount));
+}
+
+void FaceRecordPage::GoToPage(int page)
+{
+    if (page < 1)
+        return;
+    SetPageBox(page);
     QueryPage();
 }
 

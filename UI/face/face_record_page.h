@@ -155,6 +155,8 @@ protected:
     int m_currentPage = 1;
 
 private:
+    // The page box to `page` and that page fetched; nothing for 0.
+    void GoToPage(int page);
     Controls m_c;
     FaceRecordQuery m_query;
 };

@@ -5,6 +5,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "common/txt_err_code.h"
+#include "kit/my_messag_box.h"
+#include "kit/pop_info.h"
+
 namespace taskcell {
 
 namespace {
@@ -69,6 +73,31 @@ void ToggleAll(QTableWidget* table, int column)
         if (auto* box = qobject_cast<QCheckBox*>(table->cellWidget(row, column)))
             box->setChecked(check);
     }
+}
+
+void DeleteChecked(const QTableWidget* table, int checkColumn, int nameColumn,
+    const std::function<long long(int row)>& idOf, const std::function<int(std::list<CBatchTaskResult>&)>& remove,
+    const DeleteTexts& texts)
+{
+    if (table->rowCount() == 0)
+        return;
+    std::list<CBatchTaskResult> results;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        auto* box = qobject_cast<QCheckBox*>(table->cellWidget(row, checkColumn));
+        if (box && box->isChecked() && table->item(row, nameColumn))
+            results.emplace_back(idOf(row), 0);
+    }
+    if (results.empty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, texts.selectFirst));
+        return;
+    }
+    if (MyMessagBox::ShowMsg(1, texts.confirm) != 1)
+        return;
+    if (const int rc = remove(results)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    PopInfo::GetInstance()->ShowBatchResult(results, false);
 }
 
 } // namespace taskcell

@@ -6,6 +6,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <list>
+
+#include "records_device.h"
+
 class QPushButton;
 class QTableWidget;
 
@@ -32,5 +37,17 @@ Buttons AddOperationCell(QTableWidget* table, int row, int column, bool enabled,
 bool AllChecked(const QTableWidget* table, int column);
 // Checks every row's box, or clears them all when all were checked.
 void ToggleAll(QTableWidget* table, int column);
+
+struct DeleteTexts {
+    QString selectFirst; // nothing checked
+    QString confirm; // the question before deleting
+};
+
+// Deletes the tasks of the checked rows that hold a task (a name in
+// `nameColumn`) through `remove`, after asking; tells the service's failure
+// or each task's result.
+void DeleteChecked(const QTableWidget* table, int checkColumn, int nameColumn,
+    const std::function<long long(int row)>& idOf, const std::function<int(std::list<CBatchTaskResult>&)>& remove,
+    const DeleteTexts& texts);
 
 } // namespace taskcell

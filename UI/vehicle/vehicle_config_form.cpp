@@ -166,26 +166,10 @@ void VehicleConfigForm::OnClickEdit()
 
 void VehicleConfigForm::on_btnDel_clicked()
 {
-    QTableWidget* table = ui->tableWidget;
-    if (table->rowCount() == 0)
-        return;
-    std::list<CBatchTaskResult> results;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        auto* box = qobject_cast<QCheckBox*>(table->cellWidget(row, ColCheck));
-        if (box && box->isChecked() && table->item(row, ColName))
-            results.emplace_back(TaskIdOf(row), 0);
-    }
-    if (results.empty()) {
-        facepop::Show(PopMsg::TYPE_INFO, tr("Please select at least one monitoring task."));
-        return;
-    }
-    if (MyMessagBox::ShowMsg(1, tr("Do you want to delete it?")) != 1)
-        return;
-    if (const int rc = Svc()->VehicleDeleteTaskInfoList(results)) {
-        facepop::Failure(rc);
-        return;
-    }
-    PopInfo::GetInstance()->ShowBatchResult(results, false);
+    taskcell::DeleteChecked(
+        ui->tableWidget, ColCheck, ColName, [this](int row) { return TaskIdOf(row); },
+        [](std::list<CBatchTaskResult>& results) { return Svc()->VehicleDeleteTaskInfoList(results); },
+        { tr("Please select at least one monitoring task."), tr("Do you want to delete it?") });
 }
 
 void VehicleConfigForm::OnClickDelete()

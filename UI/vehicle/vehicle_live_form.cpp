@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "face/smart_subscription.h"
 #include "kit/custom_list_widget_item.h"
 #include "service_manager.h"
 #include "ui_vehicle_live_form.h"
@@ -355,19 +356,8 @@ void VehicleLiveForm::OnAlarmFilter()
 
 void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID chn, N_HWND hWnd)
 {
-    int changed = 0;
-    if (type == VIDEO_PLAY_LIVE)
-        changed = Svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, chn, hWnd);
-    else if (type == VIDEO_PLAY_IDLE)
-        changed = Svc()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, hWnd);
-    else
-        return;
-    if (changed == 0)
-        return;
-    std::list<long long> ids;
-    Svc()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, ids);
-    m_subscribed = QList<qint64>(ids.begin(), ids.end());
-    OnAlarmFilter();
+    if (smartsub::FollowPlayChange(SMART_SUBSCRIBE_VEHICLE, type, chn, hWnd, m_subscribed))
+        OnAlarmFilter();
 }
 
 void VehicleLiveForm::ResetForm()

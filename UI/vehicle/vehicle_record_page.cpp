@@ -21,6 +21,7 @@
 #include "face/face_popups.h"
 #include "kit/custom_icon_btn.h"
 #include "kit/pop_info.h"
+#include "kit/record_paging.h"
 #include "service_manager.h"
 #include "vehicle/vehicle_alarm_record_delegate.h"
 #include "vehicle/vehicle_display.h"
@@ -392,31 +393,29 @@ void VehicleRecordPage::OnPerPageChanged(int)
 
 void VehicleRecordPage::on_homeBtn_clicked()
 {
-    SetPageField(1);
-    QueryPage();
+    GoToPage(recordpaging::StepTo(recordpaging::FIRST, PageField(), m_lPageCount));
 }
 
 void VehicleRecordPage::on_prevBtn_clicked()
 {
-    const int page = PageField();
-    if (page < 2)
-        return;
-    SetPageField(page - 1);
-    QueryPage();
+    GoToPage(recordpaging::StepTo(recordpaging::PREVIOUS, PageField(), m_lPageCount));
 }
 
 void VehicleRecordPage::on_nextBtn_clicked()
 {
-    const int page = PageField();
-    if (page >= m_lPageCount)
-        return;
-    SetPageField(page + 1);
-    QueryPage();
+    GoToPage(recordpaging::StepTo(recordpaging::NEXT, PageField(), m_lPageCount));
 }
 
 void VehicleRecordPage::on_lastBtn_clicked()
 {
-    SetPageField(m_lPageCount);
+    GoToPage(recordpaging::StepTo(recordpaging::LAST, PageField(), m_lPageCount));
+}
+
+void VehicleRecordPage::GoToPage(int page)
+{
+    if (page < 1)
+        return;
+    SetPageField(page);
     QueryPage();
 }
 

@@ -148,6 +148,8 @@ protected:
     void OnTaskDone(int result, TaskThread* thread) override;
 
 private:
+    // The page box to `page` and that page fetched; nothing for 0.
+    void GoToPage(int page);
     void InitCondition();
     void InitPlateProvince();
     void InitTable();

@@ -9,6 +9,7 @@
 #include "activity_generator.h"
 #include "sim_site.h"
 #include "sim_vehicle.h"
+#include "sim_worker.h"
 #include "site_data.h"
 #include "svc_codes.h"
 
@@ -324,23 +325,12 @@ void SimVehicle::Reset()
 
 void SimVehicle::EnsureThread()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_thread.joinable() || m_stop)
-        return;
-    m_thread = std::thread([this] { Loop(); });
+    EnsureWorker(m_mutex, m_thread, m_stop, [this] { Loop(); });
 }
 
 void SimVehicle::Stop()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-        m_thread.join();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stop = false;
+    StopWorker(m_mutex, m_wake, m_thread, m_stop);
 }
 
 void SimVehicle::Loop()
