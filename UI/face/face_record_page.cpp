@@ -294,22 +294,10 @@ void FaceRecordPage::on_queryBtn_clicked()
 
 void FaceRecordPage::on_exportBtn_clicked()
 {
-    const ExportTexts texts = GetExportTexts();
-    const QString path = QFileDialog::getSaveFileName(this, texts.caption, texts.fileName, texts.filter);
-    if (path.isEmpty())
-        return;
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
-    cond.count = 1;
-    cond.start = 0;
-    FaceRecordQuery query(m_query.GetType());
-    int total = 0;
-    if (const int rc = query.Search(cond, total)) {
-        facepop::Failure(rc);
-        return;
-    }
-    if (!StartTask(MakeExportThread(path, query, total)))
-        facepop::Show(PopMsg::TYPE_FAILURE, tr("An export is running. Please wait until it has finished."));
+    recordexport::Start<FaceRecordQuery>(this, GetExportTexts(), cond, m_query.GetType(),
+        [this](const QString& path, const FaceRecordQuery& query, int total) { return MakeExportThread(path, query, total); });
 }
 
 void FaceRecordPage::OnTaskDone(int result, TaskThread* thread)

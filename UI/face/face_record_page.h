@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "face/face_record_query.h"
+#include "face/record_export_start.h"
 #include "kit/waitingdlg.h"
 #include "records_face.h"
 
@@ -80,11 +81,7 @@ protected:
         QString barName;
         CustomIconBtn* exportBtn = nullptr;
     };
-    struct ExportTexts {
-        QString caption;
-        QString fileName;
-        QString filter;
-    };
+    using ExportTexts = recordexport::FileTexts;
 
     // The controls every page's form names alike.
     template <class Form> static Controls ControlsOf(Form* ui)

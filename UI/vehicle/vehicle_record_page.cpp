@@ -458,23 +458,10 @@ void VehicleRecordPage::on_resetBtn_clicked()
 
 void VehicleRecordPage::on_exportBtn_clicked()
 {
-    const ExportTexts texts = GetExportTexts();
-    const QString path = QFileDialog::getSaveFileName(this, texts.caption, texts.fileName, texts.filter);
-    if (path.isEmpty())
-        return;
     CAlarmQueryCond cond;
     MakeQueryCond(cond);
-    cond.count = 1;
-    cond.start = 0;
-    // Its own query: the page's keeps its condition for paging.
-    VehicleRecordQuery query(m_query.GetType());
-    int total = 0;
-    if (const int rc = query.Search(cond, total)) {
-        facepop::Failure(rc);
-        return;
-    }
-    if (!StartTask(MakeExportThread(path, query, total)))
-        facepop::Show(PopMsg::TYPE_FAILURE, tr("An export is running. Please wait until it has finished."));
+    recordexport::Start<VehicleRecordQuery>(this, GetExportTexts(), cond, m_query.GetType(),
+        [this](const QString& path, const VehicleRecordQuery& query, int total) { return MakeExportThread(path, query, total); });
 }
 
 void VehicleRecordPage::OnTaskDone(int result, TaskThread* thread)

@@ -11,6 +11,7 @@
 
 #include <list>
 
+#include "face/record_export_start.h"
 #include "kit/waitingdlg.h"
 #include "records_alarm.h"
 #include "records_vehicle.h"
@@ -93,11 +94,7 @@ protected:
         QPushButton* show = nullptr;
         QFrame* detail = nullptr;
     };
-    struct ExportTexts {
-        QString caption;
-        QString fileName;
-        QString filter;
-    };
+    using ExportTexts = recordexport::FileTexts;
 
     // The controls both forms name alike.
     template <class Form> static Controls ControlsOf(Form* ui)
