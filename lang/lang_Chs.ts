@@ -12935,6 +12935,57 @@
     </message>
 </context>
 <context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation>请先打开窗口。</translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation>不能再添加电视墙。</translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation>不能再添加解码卡电视墙。</translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation>修改电视墙后，电视墙当前的所有设置都将丢失。点击“确定”继续，点击“取消”返回。</translation>
+    </message>
+</context>
+<context>
     <name>WallPane</name>
     <message>
         <source>Preview</source>

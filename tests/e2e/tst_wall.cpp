@@ -3,13 +3,18 @@
 // does not allow them; moved, resized, retyped, stacked, locked and closed; a
 // camera and a tour dropped on panes play; the pane's close stops and
 // unbinds; another client's changes show; the alarm window is marked from a
-// pane's menu.
+// pane's menu. The operation tab: switching walls from the strip, deleting a
+// wall, a sequence over a whole wall driven from its overlay, the operator's
+// rights, and a sequence or a scene switch meeting another client's change.
 #include <QPushButton>
+#include <QPointer>
+#include <QAction>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "e2e_util.h"
 #include "kit/custom_edit.h"
+#include "kit/panelctrl_btn.h"
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
@@ -25,6 +30,9 @@
 #include "wall/wall_screen_status.h"
 #include "wall/wall_video_wall.h"
 #include "wall/wall_wnd_info.h"
+#include "wall/wall_addwallbtn.h"
+#include "wall/wall_custommenu.h"
+#include "wall/wall_operate_form.h"
 #include "kit/logic_device_panel.h"
 #include "kit/treemodel.h"
 #include "views/patrol_panel.h"
@@ -53,6 +61,31 @@ private:
         CVideoWallSceneWndBean wnd;
         Svc()->VideoWallGetSceneWnd(wall, id, wnd);
         return wnd;
+    }
+
+    WallOperateForm* Tab() const { return m_pPage->GetOperateForm(); }
+
+    // Logs in again as the user and opens the wall page.
+    bool Reopen(const char* user, const char* password)
+    {
+        e2e::StopClient(m_pFrame);
+        m_pFrame = e2e::StartClient(user, password);
+        if (!m_pFrame || !e2e::ClickModule(m_pFrame, PAGE_BTN_WALL))
+            return false;
+        m_pPage = dynamic_cast<WallForm*>(m_pFrame->GetPage(TAB_PAGE_WALL));
+        return m_pPage && QTest::qWaitFor([this] { return m_pPage->isVisible(); });
+    }
+
+    // Starts the first tour over the QV wall from the sequence panel's button.
+    void StartWallSequence()
+    {
+        PutWindow(QvWall(), Screens(0, 0, 1, 1), 0, 1);
+        QTRY_COMPARE(Canvas(QvWall())->GetScreens().size(), 1);
+        std::list<CPatrolBean> tours;
+        Svc()->PatrolQueryElement(tours, 1);
+        PatrolPanel* patrols = m_pPage->GetPatrolPanel();
+        patrols->SetSelPatrol(tours.front().id);
+        QTest::mouseClick(patrols->findChild<QPushButton*>(QStringLiteral("btnPlayToWall")), Qt::LeftButton);
     }
 
 private slots:
@@ -523,6 +556,192 @@ private slots:
         QCOMPARE(DeviceWindow(QvWall(), window->GetWndId()).subWnds.at(0).playStatus, int(WALL_PLAY_ALARM_LINK));
         QCOMPARE(simctl::EndWallAlarmLinks(QvWall()), 0);
         QTRY_VERIFY(!window->IsAlarmLinkPlaying());
+    }
+
+    // Both tabs for the administrator; a wall button re-targets the scene
+    // panel, the toolbar and the signal sources; Delete asks first.
+    void switchingAndDeletingWallsFromTheStrip()
+    {
+        QTabWidget* tabs = m_pPage->GetTabWidget();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Operation"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Screen Control"));
+        WallOperateForm* tab = Tab();
+        WallAddWallBtn* dcButton = tab->GetWallBtn(DcWall());
+        QVERIFY(dcButton);
+        QTest::mouseClick(dcButton->findChild<QPushButton*>(QStringLiteral("btnWallOperategrond2")), Qt::LeftButton);
+        QCOMPARE(m_pPage->GetWallArea()->GetCurWall()->GetWallInfo().id, DcWall());
+        QCOMPARE(SceneWall(tab), DcWall());
+        QCOMPARE(BoundScene(tab), Canvas(DcWall()));
+        QCOMPARE(SourceWall(tab), DcWall());
+        QCOMPARE(dcButton->styleSheet(), WallAddWallBtn::SelectedLook());
+        QCOMPARE(tab->GetWallBtn(QvWall())->styleSheet(), WallAddWallBtn::NormalLook());
+
+        // Delete asks: No keeps the wall, Yes removes its tab and button.
+        const WALL_ID dc = DcWall();
+        QString question;
+        ModalScript script;
+        script.Answer(false, &question).Answer(true);
+        QAction* del = dcButton->Menu()->actions().last();
+        QCOMPARE(del->text(), QStringLiteral("Delete"));
+        del->trigger();
+        QVERIFY(!question.isEmpty());
+        QVERIFY(m_pPage->GetWallArea()->GetWall(dc));
+        QPointer<WallAddWallBtn> gone = dcButton;
+        del->trigger();
+        QCOMPARE(script.Pending(), 0);
+        QTRY_VERIFY(!m_pPage->GetWallArea()->GetWall(dc));
+        QVERIFY(!gone);
+        const WALL_ID now = m_pPage->GetWallArea()->GetCurWall()->GetWallInfo().id;
+        QCOMPARE(SceneWall(tab), now);
+        QCOMPARE(BoundScene(tab), Canvas(now));
+    }
+
+    // The sequence over a whole wall from its overlay: pause, resume, stop;
+    // started and stopped by another client too.
+    void wallSequenceFromItsOverlay()
+    {
+        StartWallSequence();
+        WallOperateForm* tab = Tab();
+        WallPatrolProgress* overlay = tab->GetPatrolProgress();
+        QTRY_VERIFY(overlay->isVisible());
+        QVERIFY(!tab->GetScenePanel()->isEnabled());
+        tab->OnPausePatrol(true);
+        QTRY_VERIFY(ShowsPaused(tab));
+        tab->OnPausePatrol(false);
+        QTRY_VERIFY(!ShowsPaused(tab));
+        tab->OnStopPatrol();
+        QVERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsWaitingForStop(), 5500);
+        QVERIFY(!tab->GetStopWaiting()->isVisible());
+        QVERIFY(tab->GetScenePanel()->isEnabled());
+        // Another client's sequence shows on its wall only.
+        std::list<CPatrolBean> tours;
+        Svc()->PatrolQueryElement(tours, 1);
+        QCOMPARE(simctl::StartWallPatrol(QvWall(), tours.front().id), 0);
+        QTRY_VERIFY(overlay->isVisible());
+        m_pPage->GetWallArea()->SetCurWall(DcWall());
+        QVERIFY(!overlay->isVisible());
+        m_pPage->GetWallArea()->SetCurWall(QvWall());
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(simctl::StopWallPatrol(QvWall()), 0);
+        QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    // The seeded operator (no 7) is not offered the page at all; given 7
+    // but not 8, 11 and 12: no toolbar, resource column or sequence buttons.
+    void operatorRights()
+    {
+        QVERIFY(!Reopen(e2e::kOperator, e2e::kOperatorPwd));
+        std::vector<int> rights;
+        for (int p = 0; p <= 64; ++p) {
+            if (p != 8 && p != 11 && p != 12)
+                rights.push_back(p);
+        }
+        QCOMPARE(simctl::SetUserPermissions(e2e::kOperator, rights), 0);
+        QVERIFY(Reopen(e2e::kOperator, e2e::kOperatorPwd));
+        WallOperateForm* tab = Tab();
+        QCOMPARE(m_pPage->GetTabWidget()->count(), 2);
+        QVERIFY(tab->GetWallBtn(QvWall())->Menu());
+        QVERIFY(tab->GetWallStrip()->isVisibleTo(tab));
+        QVERIFY(!tab->GetCtrlPanel()->isVisibleTo(tab));
+        QVERIFY(!tab->GetChnPanel()->isVisibleTo(tab));
+        QVERIFY(!tab->findChild<PanelCtrlBtn*>(QStringLiteral("btnPatrol1"))->isVisibleTo(tab));
+        QVERIFY(tab->GetPatrolPanel()->findChild<QWidget*>(QStringLiteral("ScenePanelFrame"))->isHidden());
+        // Without wall control the canvases do not read the walls' scenes.
+        PutWindow(QvWall(), Screens(0, 0, 1, 1), 0, 1);
+        m_pPage->InitPage();
+        QCOMPARE(Canvas(QvWall())->GetScreens().size(), 0);
+    }
+
+    // A sequence runs while another client edits, then deletes its wall:
+    // the overlay and the flags follow, the toolbar keeps no deleted canvas.
+    void sequenceWhileAnotherClientEditsThenDeletesTheWall()
+    {
+        StartWallSequence();
+        WallOperateForm* tab = Tab();
+        QTRY_VERIFY(tab->IsPatrolRunning());
+        const WALL_ID qv = QvWall();
+        CVideoWallInfo wall;
+        QCOMPARE(Svc()->VideoWallGetWall(qv, wall), 0);
+        wall.name = "Control Room Renamed";
+        QCOMPARE(Svc()->VideoWallEditWall(wall), 0);
+        QTRY_VERIFY(!tab->IsPatrolRunning());
+        QVERIFY(!tab->GetPatrolProgress()->isVisible());
+        QTRY_COMPARE(tab->GetWallBtn(qv)->GetWallInfo().name, std::string("Control Room Renamed"));
+        QCOMPARE(BoundScene(tab), Canvas(qv));
+        std::list<CBatchTaskResult> ids(1);
+        ids.front().id = qv;
+        QCOMPARE(Svc()->VideoWallDelWall(ids), 0);
+        QTRY_VERIFY(!m_pPage->GetWallArea()->GetWall(qv));
+        WallVideoWall* now = m_pPage->GetWallArea()->GetCurWall();
+        QVERIFY(now);
+        QCOMPARE(BoundScene(tab), now->GetScene());
+        QVERIFY(!BoundPane(tab));
+        QVERIFY(tab->GetScenePanel()->isEnabled());
+    }
+
+    // A scene recalled on a wall over two decoders while one goes offline
+    // mid-call: the switch ends with its code or the scene, that decoder's
+    // screens read "Channel Offline".
+    void sceneRecallWhileADecoderGoesOffline()
+    {
+        CADUCapability cap;
+        cap.windowLimit = 4;
+        cap.splitMode = 2;
+        cap.openMode = 1;
+        cap.maxScenes = 8;
+        cap.formats = { 18, 20 };
+        const WALL_ID spare = simctl::AddWallWithDecoder("Spare Decoder Wall", VIDEO_WALL_TYPE_DC, 1, 1, cap);
+        QVERIFY(spare > 0);
+        CVideoWallInfo a;
+        CVideoWallInfo b;
+        QCOMPARE(Svc()->VideoWallGetWall(DcWall(), a), 0);
+        QCOMPARE(Svc()->VideoWallGetWall(spare, b), 0);
+        // Their outputs freed, then bound to one wall.
+        std::list<CBatchTaskResult> freed(2);
+        freed.front().id = a.id;
+        freed.back().id = b.id;
+        QCOMPARE(Svc()->VideoWallDelWall(freed), 0);
+        QTRY_VERIFY(!m_pPage->GetWallArea()->GetWall(a.id) && !m_pPage->GetWallArea()->GetWall(b.id));
+        CVideoWallInfo both = a;
+        both.id = 0;
+        both.name = "Two Decoder Wall";
+        both.columns = 2;
+        both.rows = 1;
+        both.bindings = { { 1, a.bindings.at(1) }, { 2, b.bindings.at(1) } };
+        QCOMPARE(Svc()->VideoWallAddWall(both), 0);
+        const WALL_ID wall = both.id;
+        QVERIFY(wall > 0);
+        QTRY_VERIFY(m_pPage->GetWallArea()->GetWall(wall));
+        m_pPage->GetWallArea()->SetCurWall(wall);
+        PutWindow(wall, Screens(0, 0, 1, 1), 0, 1);
+        PutWindow(wall, Screens(1, 0, 2, 1), 0, 2);
+        CVideoWallSceneInfo day;
+        day.wallId = wall;
+        day.name = "Day";
+        QCOMPARE(Svc()->VideoWallAddScene(wall, day), 0);
+        QCOMPARE(Svc()->VideoWallSaveScene(wall, day.id), 0);
+        CVideoWallSceneInfo empty;
+        empty.wallId = wall;
+        empty.name = "Empty";
+        QCOMPARE(Svc()->VideoWallAddScene(wall, empty), 0);
+        QCOMPARE(Svc()->VideoWallEnableScene(wall, empty.id), 0);
+        QTRY_COMPARE(Canvas(wall)->GetScreens().size(), 0);
+
+        PopupLog popups;
+        simctl::SetLatency("VideoWallEnableScene", 400);
+        WallOperateForm* tab = Tab();
+        tab->OnSwitchscene(day.id);
+        QVERIFY(tab->IsBusy());
+        QCOMPARE(simctl::SetDecoderOnline(b.devId, false), 0);
+        QTRY_VERIFY(!tab->IsBusy());
+        QTRY_COMPARE(Canvas(wall)->GetScreenCaptions().at(1), QStringLiteral("Channel Offline"));
+        if (popups.Texts().isEmpty())
+            QCOMPARE(Scene(wall).sceneId, day.id);
+        else
+            QVERIFY(Canvas(wall)->GetScreens().size() <= 2);
+        QCOMPARE(BoundScene(tab), Canvas(wall));
     }
 };
 

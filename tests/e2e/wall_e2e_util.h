@@ -17,6 +17,11 @@
 #include "sim_control.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_local_chn.h"
+#include "wall/wall_patrol_progress.h"
+#include "wall/wall_scene_panel.h"
 
 namespace walle2e {
 
@@ -40,6 +45,40 @@ inline WALL_ID DcWall()
 inline CHN_ID Chn(const char* device, int number)
 {
     return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
+}
+
+// What the panels the operation tab drives were last told.
+inline WallScene* BoundScene(WallOperateForm* tab)
+{
+    return tab->GetCtrlPanel()->m_scene;
+}
+
+inline WallPane* BoundPane(WallOperateForm* tab)
+{
+    return tab->GetCtrlPanel()->m_pane;
+}
+
+inline WALL_ID SceneWall(WallOperateForm* tab)
+{
+    return tab->GetScenePanel()->m_id;
+}
+
+inline WALL_ID SourceWall(WallOperateForm* tab)
+{
+    return tab->GetLocalChn()->m_id;
+}
+
+inline bool ShowsPaused(WallOperateForm* tab)
+{
+    return tab->GetPatrolProgress()->m_paused;
+}
+
+// The wall's current scene as the stand-in keeps it.
+inline CVideoWallScene Scene(WALL_ID wall)
+{
+    CVideoWallScene scene;
+    simctl::GetWallScene(wall, scene);
+    return scene;
 }
 
 // Position units of whole screens, by column and row edges.

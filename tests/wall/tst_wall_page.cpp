@@ -1,7 +1,7 @@
-// The video wall page as far as it goes now: a tab per wall at each login,
-// the wall events routed to the canvases, the alarm window's mark moved
-// between walls, an alarm link played in it, and the hand-over of a local
-// live view through the wall selection dialog.
+// The video wall page: a tab per wall at each login, the wall events routed
+// to the canvases, the alarm window's mark moved between walls, an alarm link
+// played in it, and the hand-over of a local live view through the wall
+// selection dialog.
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -16,6 +16,7 @@
 #include "wall/alarm_qv_wall_ini.h"
 #include "wall/wall_area.h"
 #include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
 #include "wall/wall_select_dlg.h"
 #include "wall/wall_video_wall.h"
 #include "wall_test_util.h"
@@ -50,7 +51,8 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Lobby Decoder Wall"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Control Room Wall"));
         QVERIFY(page->GetChannelPanel()->isVisibleTo(page.get()));
-        QVERIFY(page->GetPatrolPanel()->isVisibleTo(page.get()));
+        // The sequences wait in the folded lower group.
+        QVERIFY(!page->GetPatrolPanel()->isVisibleTo(page.get()));
         // A scene the wall already shows is loaded with it.
         PutWindow(QvWall(), PosRect(0, 0, 1, 1));
         page->InitPage();
@@ -63,6 +65,22 @@ private slots:
         area->RemoveWall(DcWall());
         QCOMPARE(area->GetWallCount(), 2);
         QVERIFY(!area->GetCurPane());
+    }
+
+    // Until the first login set-up the page shows no tab; a definition
+    // event of no particular wall still fills both tabs' walls.
+    void beforeTheFirstLogin()
+    {
+        WallForm page;
+        QCOMPARE(page.GetTabWidget()->count(), 0);
+        QCOMPARE(page.GetWallArea()->GetWallCount(), 0);
+        CEventBean event;
+        event.type = EVENT_WALL_DEFINITION_CHANGED;
+        event.lParam[0] = 0;
+        page.OnServiceEvent(&event);
+        QTRY_COMPARE(page.GetWallArea()->GetWallCount(), 3);
+        QCOMPARE(page.GetOperateForm()->GetWallBtnCount(), 3);
+        QCOMPARE(page.GetTabWidget()->count(), 0);
     }
 
     void windowChangesReachTheirCanvas()

@@ -1,0 +1,661 @@
+// The operation tab: what it shows by walls and rights, the strip and the
+// tabs kept in step with the wall events, the limits on adding walls, scene
+// switching on its thread, playing checked channels, and a sequence over a
+// whole wall with its overlay, also when calls fail or the wall goes.
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "common/txt_err_code.h"
+#include "kit/abandoned_threads.h"
+#include "kit/logic_device_panel.h"
+#include "kit/panelctrl_btn.h"
+#include "modal_script.h"
+#include "popup_log.h"
+#include "test_registry.h"
+#include "views/patrol_panel.h"
+#include "wall/wall_addwallbtn.h"
+#include "wall/wall_area.h"
+#include "wall/wall_configdlg.h"
+#include "wall/wall_custommenu.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_video_wall.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_local_chn.h"
+#include "wall/wall_patrol_progress.h"
+#include "wall/wall_scene_panel.h"
+#include "wall/wall_chn_panel.h"
+#include "wall_test_util.h"
+
+using namespace walltest;
+
+namespace {
+
+constexpr int kEveryRight[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 };
+
+std::vector<int> RightsWithout(const QList<int>& refused)
+{
+    std::vector<int> rights;
+    for (int r : kEveryRight) {
+        if (!refused.contains(r))
+            rights.push_back(r);
+    }
+    return rights;
+}
+
+COMMON_ID FirstTour()
+{
+    std::list<CPatrolBean> tours;
+    Svc()->PatrolQueryElement(tours, 1);
+    return tours.empty() ? -1 : tours.front().id;
+}
+
+void DeleteEveryWall()
+{
+    std::list<CVideoWallInfo> walls;
+    Svc()->VideoWallGetList(walls);
+    std::list<CBatchTaskResult> ids;
+    for (const CVideoWallInfo& w : walls) {
+        CBatchTaskResult r;
+        r.id = w.id;
+        ids.push_back(r);
+    }
+    Svc()->VideoWallDelWall(ids);
+    simctl::WaitEventsDelivered();
+}
+
+// What the panels the tab drives were last told.
+WallScene* BoundScene(WallOperateForm* tab)
+{
+    return tab->GetCtrlPanel()->m_scene;
+}
+
+WallPane* BoundPane(WallOperateForm* tab)
+{
+    return tab->GetCtrlPanel()->m_pane;
+}
+
+WALL_ID SceneWall(WallOperateForm* tab)
+{
+    return tab->GetScenePanel()->m_id;
+}
+
+WALL_ID SourceWall(WallOperateForm* tab)
+{
+    return tab->GetLocalChn()->m_id;
+}
+
+bool SceneButtonsOn(WallOperateForm* tab)
+{
+    return !tab->GetScenePanel()->m_dis;
+}
+
+bool ShowsPaused(WallOperateForm* tab)
+{
+    return tab->GetPatrolProgress()->m_paused;
+}
+
+bool PauseDisabled(WallOperateForm* tab)
+{
+    return tab->GetPatrolProgress()->m_dis;
+}
+
+bool Shown(QWidget* w, QWidget* page)
+{
+    return w->isVisibleTo(page);
+}
+
+void ClickPane(WallPane* pane)
+{
+    Press(pane, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    Release(pane, QPoint(5, 5), Qt::LeftButton);
+}
+
+// The channel a sub-window of the window plays; 0 for none.
+CHN_ID ChnAt(WALL_ID wall, qint64 wnd, int index)
+{
+    CVideoWallSceneWndBean held;
+    if (Svc()->VideoWallGetSceneWnd(wall, wnd, held) != 0)
+        return 0;
+    const auto it = held.subWnds.find(index);
+    return it == held.subWnds.end() ? 0 : it->second.chnId;
+}
+
+int SequenceMode(WALL_ID wall)
+{
+    int groupPatrol = 0;
+    int paused = 0;
+    simctl::GetWallSequenceState(wall, groupPatrol, paused);
+    return groupPatrol;
+}
+
+} // namespace
+
+class TestWallOperate : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WallForm> m_page;
+    WallOperateForm* m_tab = nullptr;
+
+    void Open()
+    {
+        m_page = MakePage();
+        m_tab = m_page->GetOperateForm();
+    }
+
+    WallScene* Canvas(WALL_ID wall) const { return CanvasOf(m_page.get(), wall); }
+
+    // The QV wall current, one window over its first screen, the first tour selected.
+    void PrepareSequence()
+    {
+        PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        Open();
+        m_tab->GetWallArea()->SetCurWall(QvWall());
+        m_tab->GetPatrolPanel()->SetSelPatrol(FirstTour());
+    }
+
+    bool SceneControlsEnabled() const
+    {
+        return m_tab->GetScenePanel()->isEnabled() && m_tab->GetLocalChn()->isEnabled()
+            && SceneButtonsOn(m_tab);
+    }
+
+private slots:
+    void init() { QVERIFY(FreshSite()); }
+    void cleanup()
+    {
+        m_page.reset();
+        m_tab = nullptr;
+        EndSite();
+    }
+
+    // What the tab shows by the walls there are and the rights held.
+    void layoutByWallsAndRights_data()
+    {
+        QTest::addColumn<QList<int>>("refused");
+        QTest::addColumn<bool>("walls");
+        QTest::addColumn<bool>("toolbar");
+        QTest::addColumn<bool>("addWall");
+        QTest::addColumn<bool>("sequences");
+        QTest::addColumn<bool>("sequenceEdit");
+        QTest::addColumn<bool>("screenControl");
+        QTest::newRow("every right") << QList<int>() << true << true << false << true << true << true;
+        QTest::newRow("no walls: the add-wall panel") << QList<int>() << false << false << true << true << true << true;
+        QTest::newRow("no wall control") << QList<int> { 8 } << true << false << false << true << true << true;
+        QTest::newRow("no wall configuration") << QList<int> { 7 } << true << true << false << true << true << false;
+        QTest::newRow("no wall configuration, no walls") << QList<int> { 7 } << false << false << false << true << true
+                                                         << false;
+        QTest::newRow("no sequence editing") << QList<int> { 11 } << true << true << false << true << false << true;
+        QTest::newRow("no sequences") << QList<int> { 12 } << true << true << false << false << true << true;
+    }
+    void layoutByWallsAndRights()
+    {
+        QFETCH(QList<int>, refused);
+        QFETCH(bool, walls);
+        QFETCH(bool, toolbar);
+        QFETCH(bool, addWall);
+        QFETCH(bool, sequences);
+        QFETCH(bool, sequenceEdit);
+        QFETCH(bool, screenControl);
+        if (!walls)
+            DeleteEveryWall();
+        QCOMPARE(simctl::SetUserPermissions("operator", RightsWithout(refused)), 0);
+        Svc()->SessionLogout();
+        QCOMPARE(Svc()->SessionLogin("operator", "Operator#2026", 0), 0);
+        Open();
+        QWidget* page = m_page.get();
+        QTabWidget* tabs = m_page->GetTabWidget();
+        QCOMPARE(tabs->count(), screenControl ? 2 : 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Operation"));
+        if (screenControl)
+            QCOMPARE(tabs->tabText(1), QStringLiteral("Screen Control"));
+        QCOMPARE(Shown(m_tab->findChild<QWidget*>(QStringLiteral("AddWallPanel")), page), !walls);
+        QCOMPARE(Shown(m_tab->findChild<QWidget*>(QStringLiteral("btnAddWallADU")), page), addWall);
+        QCOMPARE(Shown(m_tab->GetWallStrip(), page), walls);
+        QCOMPARE(Shown(m_tab->findChild<QWidget*>(QStringLiteral("oVideoWallPanel")), page), walls);
+        QCOMPARE(Shown(m_tab->GetCtrlPanel(), page), toolbar);
+        // The resource column goes with the toolbar.
+        QCOMPARE(Shown(m_tab->GetChnPanel(), page), toolbar);
+        QList<PanelCtrlBtnGroup*> groups = m_tab->findChildren<PanelCtrlBtnGroup*>();
+        QCOMPARE(groups.size(), 2);
+        auto* patrolTitle = m_tab->findChild<PanelCtrlBtn*>(QStringLiteral("btnPatrol1"));
+        QCOMPARE(groups.at(1)->Buttons().contains(patrolTitle), sequences);
+        QVERIFY(groups.at(1)->Buttons().contains(m_tab->findChild<PanelCtrlBtn*>(QStringLiteral("btnScene"))));
+        QCOMPARE(m_tab->GetPatrolPanel()->findChild<QWidget*>(QStringLiteral("ScenePanelFrame"))->isHidden(),
+            !sequenceEdit);
+        if (!walls)
+            return;
+        // Wall buttons offer Edit and Delete with the configuration right only.
+        WallAddWallBtn* button = m_tab->GetWallBtn(QvWall());
+        QVERIFY(button);
+        QCOMPARE(button->Menu() != nullptr, !refused.contains(7));
+        // Without wall control a wall's page does not read the wall's scene.
+        PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        m_page->InitPage();
+        QCOMPARE(Canvas(QvWall())->GetScreens().size(), refused.contains(8) ? 0 : 1);
+    }
+
+    // Added here and then announced: one tab and one button. The current
+    // wall deleted elsewhere: the next wall becomes current and the strip,
+    // scene panel and toolbar follow; after the last one nothing keeps a canvas.
+    void wallEventsKeepStripAndTabsInStep()
+    {
+        Open();
+        WallArea* area = m_tab->GetWallArea();
+        const int before = area->GetWallCount();
+        CADUCapability cap = Cap(QvWall());
+        const WALL_ID added = simctl::AddWallWithDecoder("Annex Wall", VIDEO_WALL_TYPE_QV, 2, 2, cap);
+        QVERIFY(added > 0);
+        m_tab->OnWallAdded(Wall(added));
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTest::qWait(50);
+        QCOMPARE(area->GetWallCount(), before + 1);
+        QCOMPARE(m_tab->GetWallBtnCount(), before + 1);
+        QCOMPARE(area->GetCurWall()->GetWallInfo().id, added);
+        QCOMPARE(m_tab->GetCurWallId(), added);
+        QCOMPARE(SceneWall(m_tab), added);
+        QCOMPARE(BoundScene(m_tab), Canvas(added));
+        QCOMPARE(m_tab->GetWallStrip()->CurWallId(), added);
+        QCOMPARE(SourceWall(m_tab), added);
+        QCOMPARE(m_tab->GetWallBtn(added)->styleSheet(), WallAddWallBtn::SelectedLook());
+        QCOMPARE(m_tab->GetWallBtn(QvWall())->styleSheet(), WallAddWallBtn::NormalLook());
+
+        // Deleted by another client while current.
+        QPointer<WallAddWallBtn> button = m_tab->GetWallBtn(added);
+        std::list<CBatchTaskResult> ids(1);
+        ids.front().id = added;
+        QCOMPARE(Svc()->VideoWallDelWall(ids), 0);
+        QTRY_COMPARE(area->GetWallCount(), before);
+        QVERIFY(!button); // deleted, not just hidden
+        QVERIFY(area->GetCurWall());
+        const WALL_ID now = area->GetCurWall()->GetWallInfo().id;
+        QCOMPARE(m_tab->GetCurWallId(), now);
+        QCOMPARE(SceneWall(m_tab), now);
+        QCOMPARE(BoundScene(m_tab), Canvas(now));
+
+        // Every wall goes: the toolbar lets go of the last canvas.
+        DeleteEveryWall();
+        QTRY_COMPARE(area->GetWallCount(), 0);
+        QCOMPARE(m_tab->GetWallBtnCount(), 0);
+        QVERIFY(!BoundScene(m_tab));
+        QVERIFY(!BoundPane(m_tab));
+        QCOMPARE(SceneWall(m_tab), WALL_ID(-1));
+        QVERIFY(Shown(m_tab->findChild<QWidget*>(QStringLiteral("AddWallPanel")), m_page.get()));
+    }
+
+    // A wall renamed elsewhere: its tab and button follow; a reload starts from empty.
+    void wallEditedAndReloaded()
+    {
+        Open();
+        const WALL_ID dc = DcWall();
+        CVideoWallInfo wall = Wall(dc);
+        wall.name = "Lobby Renamed";
+        QCOMPARE(Svc()->VideoWallEditWall(wall), 0);
+        QTRY_COMPARE(m_tab->GetWallBtn(dc)->GetWallInfo().name, std::string("Lobby Renamed"));
+        WallArea* area = m_tab->GetWallArea();
+        QCOMPARE(area->GetTabWidget()->tabText(0), QStringLiteral("Lobby Renamed"));
+        const int count = area->GetWallCount();
+        m_tab->LoadWalls();
+        QCOMPARE(area->GetWallCount(), count);
+        QCOMPARE(m_tab->GetWallBtnCount(), count);
+        QCOMPARE(m_tab->GetWallStrip()->ShownButtons().size() + m_tab->GetWallStrip()->HiddenButtons().size(), count);
+    }
+
+    void addingWallsWithinTheLimits_data()
+    {
+        QTest::addColumn<int>("walls");
+        QTest::addColumn<int>("cardWalls");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("refusal");
+        const QString many = QStringLiteral("No more video walls allowed.");
+        const QString cards = QStringLiteral("No more decoding card video walls allowed.");
+        QTest::newRow("19 walls: a DC wall may come") << 19 << 0 << int(VIDEO_WALL_TYPE_DC) << QString();
+        QTest::newRow("19 walls: a card wall may come") << 19 << 1 << int(VIDEO_WALL_TYPE_CARD) << QString();
+        QTest::newRow("20 walls: no DC wall") << 20 << 0 << int(VIDEO_WALL_TYPE_DC) << many;
+        QTest::newRow("20 walls: no QV wall") << 20 << 0 << int(VIDEO_WALL_TYPE_QV) << many;
+        QTest::newRow("20 walls: no card wall") << 20 << 0 << int(VIDEO_WALL_TYPE_CARD) << many;
+        QTest::newRow("two card walls: no third") << 5 << 2 << int(VIDEO_WALL_TYPE_CARD) << cards;
+    }
+    void addingWallsWithinTheLimits()
+    {
+        QFETCH(int, walls);
+        QFETCH(int, cardWalls);
+        QFETCH(int, kind);
+        QFETCH(QString, refusal);
+        std::list<CVideoWallInfo> list;
+        Svc()->VideoWallGetList(list);
+        const int existingCards = Svc()->GetCardVideoWallCount();
+        int n = static_cast<int>(list.size());
+        for (int i = existingCards; i < cardWalls; ++i, ++n)
+            QVERIFY(simctl::AddWallWithDecoder("Card " + std::to_string(i), VIDEO_WALL_TYPE_CARD, 1, 1, Cap(DcWall()))
+                > 0);
+        for (; n < walls; ++n)
+            QVERIFY(simctl::AddWallWithDecoder("Wall " + std::to_string(n), VIDEO_WALL_TYPE_DC, 1, 1, Cap(DcWall())) > 0);
+        Open();
+        QCOMPARE(m_tab->GetWallArea()->GetWallCount(), walls);
+        PopupLog popups;
+        bool opened = false;
+        ModalScript script;
+        script.Then([&opened](QWidget* w) {
+            opened = qobject_cast<WallConfigDlg*>(w) != nullptr;
+            static_cast<QDialog*>(w)->reject();
+        });
+        const QList<void (WallOperateForm::*)()> adders { &WallOperateForm::OnAddWallDC, &WallOperateForm::OnAddWallQV,
+            &WallOperateForm::OnAddWallCard };
+        if (refusal.isEmpty()) {
+            (m_tab->*adders.at(kind))();
+            QVERIFY(opened);
+            QCOMPARE(popups.Count(), 0);
+        } else {
+            (m_tab->*adders.at(kind))();
+            QCOMPARE(script.Pending(), 1);
+            QCOMPARE(popups.Texts(), QStringList { PopupLog::AsShown(refusal) });
+            QCOMPARE(popups.First()->nType, int(PopMsg::TYPE_INFO));
+        }
+        // A rejected dialog changes nothing.
+        QCOMPARE(m_tab->GetWallArea()->GetWallCount(), walls);
+    }
+
+    // Editing asks first; Cancel opens no dialog.
+    void editAsksFirst()
+    {
+        Open();
+        QString question;
+        ModalScript script;
+        script.Answer(false, &question);
+        m_tab->OnEditWall(QvWall());
+        QCOMPARE(script.Pending(), 0);
+        QVERIFY(question.startsWith(QStringLiteral("When the video wall is modified")));
+        bool dialog = false;
+        script.Answer(true).Then([&dialog](QWidget* w) {
+            dialog = qobject_cast<WallConfigDlg*>(w) != nullptr;
+            static_cast<QDialog*>(w)->reject();
+        });
+        m_tab->OnEditWall(QvWall());
+        QVERIFY(dialog);
+        // A wall no tab holds: nothing asked.
+        script.Answer(true);
+        m_tab->OnEditWall(987654321);
+        QCOMPARE(script.Pending(), 1);
+    }
+
+    // The stored scene switched to on the worker thread, then the canvas
+    // reloaded; a refusal is shown and leaves the canvas; a second switch
+    // while one runs is refused.
+    void switchingScenes()
+    {
+        PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        Open();
+        m_tab->GetWallArea()->SetCurWall(QvWall());
+        CVideoWallSceneInfo day;
+        day.wallId = QvWall();
+        day.name = "Day";
+        QCOMPARE(Svc()->VideoWallAddScene(QvWall(), day), 0);
+        QCOMPARE(Svc()->VideoWallSaveScene(QvWall(), day.id), 0);
+        // Rearranged and kept as "Night".
+        PutWindow(QvWall(), Screens(1, 0, 3, 2), 0, 2);
+        CVideoWallSceneInfo night;
+        night.wallId = QvWall();
+        night.name = "Night";
+        QCOMPARE(Svc()->VideoWallAddScene(QvWall(), night), 0);
+        QCOMPARE(Svc()->VideoWallSaveScene(QvWall(), night.id), 0);
+        QTRY_COMPARE(Canvas(QvWall())->GetScreens().size(), 2);
+
+        PopupLog popups;
+        simctl::FailNext("VideoWallEnableScene", 1, SVC_ERR_TIMEOUT);
+        m_tab->OnSwitchscene(day.id);
+        QTRY_VERIFY(!m_tab->IsBusy());
+        QCOMPARE(popups.Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT) });
+        QCOMPARE(Canvas(QvWall())->GetScreens().size(), 2);
+
+        simctl::SetLatency("VideoWallEnableScene", 300);
+        m_tab->OnSwitchscene(day.id);
+        QVERIFY(m_tab->IsBusy());
+        m_tab->OnSwitchscene(night.id); // refused: one switch at a time
+        QTRY_VERIFY(!m_tab->IsBusy());
+        QCOMPARE(Scene(QvWall()).sceneId, day.id);
+        QCOMPARE(Canvas(QvWall())->GetScreens().size(), 1);
+        QCOMPARE(BoundScene(m_tab), Canvas(QvWall()));
+    }
+
+    // The page goes while a switch is inside the service: the thread is not
+    // deleted while it runs and nothing calls back into the page.
+    void pageDestroyedMidSwitch()
+    {
+        Open();
+        m_tab->GetWallArea()->SetCurWall(QvWall());
+        CVideoWallSceneInfo day;
+        day.wallId = QvWall();
+        day.name = "Day";
+        QCOMPARE(Svc()->VideoWallAddScene(QvWall(), day), 0);
+        simctl::SetLatency("VideoWallEnableScene", 400);
+        m_tab->SetStopWaitMs(50);
+        PopupLog popups;
+        m_tab->OnSwitchscene(day.id);
+        QVERIFY(m_tab->IsBusy());
+        QTest::qWait(50);
+        m_page.reset();
+        m_tab = nullptr;
+        QVERIFY(abandonedthreads::WaitAll(3000));
+        QTest::qWait(50);
+        QCOMPARE(popups.Count(), 0);
+        QCOMPARE(Scene(QvWall()).sceneId, day.id);
+    }
+
+    // Checked channels spread over the selected window or over the wall;
+    // afterwards none stays checked; without a selected window nothing plays.
+    void playingCheckedChannels_data()
+    {
+        QTest::addColumn<bool>("selectedOnly");
+        QTest::newRow("Play on Screen") << true;
+        QTest::newRow("Play on Wall") << false;
+    }
+    void playingCheckedChannels()
+    {
+        QFETCH(bool, selectedOnly);
+        const qint64 first = PutWindow(QvWall(), Screens(0, 0, 1, 1), VIDEO_LAYOUT_4, 1);
+        const qint64 second = PutWindow(QvWall(), Screens(1, 0, 2, 1), VIDEO_LAYOUT_1, 2);
+        Open();
+        m_tab->GetWallArea()->SetCurWall(QvWall());
+        LogicDevicePanel* tree = m_page->GetChannelPanel();
+        QList<CHN_ID> ids { Chn("NVR Lobby", 1), Chn("NVR Lobby", 2), Chn("NVR Lobby", 3) };
+        tree->SetCheckedChns(ids, TREE_NODE_VIDEO, false);
+        PopupLog popups;
+        selectedOnly ? m_tab->OnPlayToSelScreen() : m_tab->OnPlayToWall();
+        QCOMPARE(popups.Texts(), QStringList { PopupLog::AsShown(QStringLiteral("Please select a window.")) });
+
+        WallScreen* window = nullptr;
+        for (WallScreen* s : Canvas(QvWall())->GetScreens()) {
+            if (s->GetWndId() == first)
+                window = s;
+        }
+        QVERIFY(window);
+        // From the third sub-window on: two fit in the window, the third goes on only over the wall.
+        ClickPane(window->GetPanes().at(2));
+        QVERIFY(m_tab->GetWallArea()->GetCurPane());
+        ModalScript script;
+        script.Then([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        selectedOnly ? m_tab->OnPlayToSelScreen() : m_tab->OnPlayToWall();
+        QCOMPARE(script.Pending(), 0);
+        QList<CHN_ID> left;
+        QVERIFY(!tree->GetCheckedChns(left, false) || left.isEmpty());
+        QTRY_VERIFY(ids.contains(ChnAt(QvWall(), first, 2)) && ids.contains(ChnAt(QvWall(), first, 3)));
+        QCOMPARE(ChnAt(QvWall(), first, 0), CHN_ID(0));
+        if (selectedOnly) {
+            QTest::qWait(100);
+            QCOMPARE(ChnAt(QvWall(), second, 0), CHN_ID(0));
+        } else {
+            QTRY_VERIFY(ids.contains(ChnAt(QvWall(), second, 0)));
+        }
+    }
+
+    // A sequence over the whole wall: overlay, scene controls off, Edit
+    // hidden; pause and resume; stop waits for the state event.
+    void wallSequenceRunsUnderItsOverlay()
+    {
+        PrepareSequence();
+        WallPatrolProgress* overlay = m_tab->GetPatrolProgress();
+        m_tab->OnPatrolToWall();
+        QVERIFY(m_tab->IsPatrolRunning());
+        QVERIFY(overlay->isVisibleTo(m_page.get()));
+        QVERIFY(!ShowsPaused(m_tab));
+        QVERIFY(!PauseDisabled(m_tab));
+        QVERIFY(!SceneControlsEnabled());
+        QVERIFY(!m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
+        QCOMPARE(SequenceMode(QvWall()), 1);
+
+        m_tab->OnPausePatrol(true);
+        QTRY_VERIFY(ShowsPaused(m_tab));
+        m_tab->OnPausePatrol(false);
+        QTRY_VERIFY(!ShowsPaused(m_tab));
+
+        m_tab->OnStopPatrol();
+        QCOMPARE(SequenceMode(QvWall()), 0);
+        QVERIFY(!overlay->isVisibleTo(m_page.get()));
+        QVERIFY(SceneControlsEnabled());
+        QVERIFY(m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
+        QVERIFY(m_tab->IsWaitingForStop());
+        QVERIFY(m_tab->GetStopWaiting()->isVisible());
+        // The state event takes the waiting overlay away at once; the timer's call then does nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_tab->IsWaitingForStop(), 4000);
+        QVERIFY(!m_tab->GetStopWaiting()->isVisible());
+        m_tab->OnRefreshScreen();
+        QVERIFY(!m_tab->GetStopWaiting()->isVisible());
+    }
+
+    void wallSequenceRefused_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("failOp");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no window open") << false << QString() << QStringLiteral("Please open window(s) first.");
+        QTest::newRow("sequence mode refused") << true << QStringLiteral("VideoWallSetGroupPatrolStatus") << QString();
+        QTest::newRow("start refused") << true << QStringLiteral("VideoWallStartSeqDisplay") << QString();
+    }
+    // Refused before or at the start: no overlay, the scene controls and
+    // the Edit entry stay, and the wall is not left in sequence mode.
+    void wallSequenceRefused()
+    {
+        QFETCH(bool, window);
+        QFETCH(QString, failOp);
+        QFETCH(QString, text);
+        if (window)
+            PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        Open();
+        m_tab->GetWallArea()->SetCurWall(QvWall());
+        m_tab->GetPatrolPanel()->SetSelPatrol(FirstTour());
+        PopupLog popups;
+        if (!failOp.isEmpty())
+            simctl::FailNext(failOp.toStdString(), 1, SVC_ERR_TIMEOUT);
+        m_tab->OnPatrolToWall();
+        const QString shown = text.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)
+                                             : PopupLog::AsShown(text);
+        QCOMPARE(popups.Texts(), QStringList { shown });
+        QVERIFY(!m_tab->IsPatrolRunning());
+        QVERIFY(!m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
+        QVERIFY(!PauseDisabled(m_tab));
+        QVERIFY(SceneControlsEnabled());
+        QVERIFY(m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
+        QCOMPARE(SequenceMode(QvWall()), 0);
+    }
+
+    // Started, paused and stopped by another client; each wall shows its own state.
+    void sequenceOfAnotherClientPerWall()
+    {
+        Open();
+        WallArea* area = m_tab->GetWallArea();
+        area->SetCurWall(DcWall());
+        WallPatrolProgress* overlay = m_tab->GetPatrolProgress();
+        PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        QTRY_COMPARE(Canvas(QvWall())->GetScreens().size(), 1);
+        QSignalSpy refreshed(area, &WallArea::refreshctrlpanel);
+        QCOMPARE(simctl::StartWallPatrol(QvWall(), FirstTour()), 0);
+        // Another wall's event refreshes that wall but leaves the overlay.
+        QTRY_VERIFY(!refreshed.isEmpty());
+        QCOMPARE(refreshed.last().at(0).toLongLong(), QvWall());
+        QVERIFY(!overlay->isVisibleTo(m_page.get()));
+        area->SetCurWall(QvWall());
+        QVERIFY(overlay->isVisibleTo(m_page.get()));
+        QVERIFY(!ShowsPaused(m_tab));
+        QCOMPARE(simctl::PauseWallPatrol(QvWall(), true), 0);
+        QTRY_VERIFY(ShowsPaused(m_tab));
+        area->SetCurWall(DcWall());
+        QVERIFY(!overlay->isVisibleTo(m_page.get()));
+        QVERIFY(SceneControlsEnabled());
+        area->SetCurWall(QvWall());
+        QVERIFY(overlay->isVisibleTo(m_page.get()));
+        QCOMPARE(simctl::StopWallPatrol(QvWall()), 0);
+        QTRY_VERIFY(!overlay->isVisibleTo(m_page.get()));
+        QVERIFY(SceneControlsEnabled());
+    }
+
+    // A failed delete keeps the running sequence's overlay and controls; the
+    // wall's going later lifts them and deletes its button.
+    void failedDeleteKeepsTheSequence()
+    {
+        PrepareSequence();
+        m_tab->OnPatrolToWall();
+        QVERIFY(m_tab->IsPatrolRunning());
+        PopupLog popups;
+        simctl::FailNext("VideoWallDelWall", 1, SVC_ERR_TIMEOUT);
+        m_tab->OnDelWall(QvWall());
+        QCOMPARE(popups.Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT) });
+        QVERIFY(m_tab->GetWallArea()->GetWall(QvWall()));
+        QVERIFY(m_tab->IsPatrolRunning());
+        QVERIFY(m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
+        QVERIFY(!SceneControlsEnabled());
+
+        const WALL_ID qv = QvWall(); // its name is gone with it
+        QPointer<WallAddWallBtn> button = m_tab->GetWallBtn(qv);
+        m_tab->OnDelWall(qv);
+        QTRY_VERIFY(!m_tab->GetWallArea()->GetWall(qv));
+        QVERIFY(!button);
+        QVERIFY(!m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
+        QVERIFY(SceneControlsEnabled());
+        QCOMPARE(BoundScene(m_tab), m_tab->GetWallArea()->GetCurWall()->GetScene());
+    }
+
+    // Event 46 with two walls acts on both in list order; other codes do nothing.
+    void sequenceEventForTwoWalls()
+    {
+        Open();
+        QSignalSpy refreshed(m_tab->GetWallArea(), &WallArea::refreshctrlpanel);
+        std::list<CVideoWallObjChange> walls(2);
+        walls.front().id = QvWall();
+        walls.back().id = DcWall();
+        CEventBean event;
+        event.type = EVENT_WALL_SEQUENCE_CHANGED;
+        event.lParam[0] = reinterpret_cast<long long>(&walls);
+        event.lParam[1] = 1;
+        m_page->OnServiceEvent(&event);
+        QTest::qWait(20);
+        QVERIFY(refreshed.isEmpty());
+        event.lParam[1] = WALL_SEQUENCE_STATE_CHANGED;
+        m_page->OnServiceEvent(&event);
+        QTRY_COMPARE(refreshed.size(), 2);
+        QCOMPARE(refreshed.at(0).at(0).toLongLong(), QvWall());
+        QCOMPARE(refreshed.at(1).at(0).toLongLong(), DcWall());
+    }
+
+    // An alarm linked to the walls plays in the alarm window.
+    void alarmLinkReachesTheAlarmWindow()
+    {
+        const qint64 id = PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        Open();
+        m_tab->GetWallArea()->SetCurWall(QvWall());
+        WallScreen* window = Canvas(QvWall())->GetScreens().first();
+        ClickPane(window->GetPanes().first());
+        QVERIFY(TriggerPaneMenu(window->GetPanes().first(), QStringLiteral("Set Alarming Window")));
+        const CHN_ID chn = Chn("NVR Lobby", 3);
+        simctl::RaiseWallAlarm(chn);
+        QTRY_COMPARE(ChnAt(QvWall(), id, 0), chn);
+        QVERIFY(window->IsAlarmLinkPlaying());
+    }
+};
+
+ORVANE_TEST(TestWallOperate);
+#include "tst_wall_operate.moc"
