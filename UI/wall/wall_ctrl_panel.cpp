@@ -71,6 +71,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
         QOverload<VIDEO_LAYOUT_E>::of(&WallCtrlPanel::OnSplitScene));
 
     SetCurTab(TAB_WINDOW);
+    setEnabled(false); // until a wall is bound
 }
 
 WallCtrlPanel::~WallCtrlPanel()
@@ -78,6 +79,7 @@ WallCtrlPanel::~WallCtrlPanel()
     // The watched objects may outlive the toolbar.
     disconnect(m_sceneGone);
     disconnect(m_paneGone);
+    disconnect(m_paneChanged);
     disconnect(m_screenGone);
     delete m_pLayout;
     delete ui;
@@ -159,11 +161,15 @@ void WallCtrlPanel::SetLedList(const std::list<CVideoWallLEDBean>& leds)
 void WallCtrlPanel::SetCurPane(WallPane* pane)
 {
     disconnect(m_paneGone);
+    disconnect(m_paneChanged);
     disconnect(m_screenGone);
     m_pCurPane = pane;
     m_pCurScreen = pane ? pane->GetScreen() : nullptr;
-    if (pane)
+    if (pane) {
         m_paneGone = connect(pane, &QObject::destroyed, this, [this] { UnbindPane(); });
+        // A live play the toolbar asked for ends later: show how it ended.
+        m_paneChanged = connect(pane, &WallPane::play_changed, this, &WallCtrlPanel::OnFinishPlayback);
+    }
     if (m_pCurScreen)
         m_screenGone = connect(m_pCurScreen.data(), &QObject::destroyed, this, [this] { UnbindPane(); });
     ui->oWindow->SetCurPane(pane);
@@ -172,6 +178,7 @@ void WallCtrlPanel::SetCurPane(WallPane* pane)
 void WallCtrlPanel::UnbindPane()
 {
     disconnect(m_paneGone);
+    disconnect(m_paneChanged);
     disconnect(m_screenGone);
     m_pCurPane = nullptr;
     m_pCurScreen = nullptr;
@@ -311,8 +318,11 @@ void WallCtrlPanel::OnMaximize()
     WallScreen* screen = NeedScreen();
     if (!screen)
         return;
-    if (WallScene* scene = NeedScene("m_pCurScene is null"))
+    if (WallScene* scene = NeedScene("m_pCurScene is null")) {
         scene->MaximizeWnd(screen);
+        // The click has flipped the button; a refused request must not leave it so.
+        ui->oWindow->SetCurPane(m_pCurPane);
+    }
 }
 
 void WallCtrlPanel::OnCloseWnd()
@@ -332,8 +342,11 @@ void WallCtrlPanel::OnLiveView()
 void WallCtrlPanel::OnPlayback()
 {
     // The record query runs modally; the pane may go meanwhile, and the pane knows.
-    if (WallPane* pane = NeedPane())
+    if (WallPane* pane = NeedPane()) {
         pane->OnSearchRecord();
+        // A refused playback leaves the pane stopped: show what it does now.
+        ui->oWindow->SetCurPane(m_pCurPane);
+    }
 }
 
 void WallCtrlPanel::OnPausePlay(bool pause)
@@ -345,6 +358,9 @@ void WallCtrlPanel::OnPausePlay(bool pause)
         pane->OnPause();
     else
         pane->OnResume();
+    // A window's sequence answers at once: a refused pause or resume shows again as it runs.
+    if (m_pCurScreen && m_pCurScreen->IsSequenceRunning())
+        ui->oWindow->SetCurPane(m_pCurPane);
 }
 
 void WallCtrlPanel::OnStopPlay()

@@ -123,6 +123,7 @@ private:
     QPointer<WallScreen> m_pCurScreen;
     QMetaObject::Connection m_sceneGone;
     QMetaObject::Connection m_paneGone;
+    QMetaObject::Connection m_paneChanged;
     QMetaObject::Connection m_screenGone;
     CVideoWallInfo m_wall;
     CADUCapability m_cap;

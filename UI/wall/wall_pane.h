@@ -105,6 +105,8 @@ signals:
     void show_ptz(bool show);
     void recover_play();
     void screen_contextmenuevent(QMenu& menu);
+    // A live play started as a task has ended (the record holds its outcome).
+    void play_changed(WallPane* pane);
 
 public slots:
     void OnClose();
