@@ -97,8 +97,12 @@ void WallLedInfo::SetLedInfo(
     ui->ledTxt->SetLength(m_cap.ledBytes / 3, 1);
     ui->ledTxt->document()->setMaximumBlockCount(m_cap.ledLines);
 
+    // A version that cannot be read is said; the Chinese list stays offered.
     CDeviceVerInfo version;
-    CServiceManager::GetInstance()->GetDevVersion(version);
+    if (const int rc = CServiceManager::GetInstance()->GetDevVersion(version)) {
+        Refuse(TxtErrCode::GetInstance()->GetErrText(rc));
+        version = CDeviceVerInfo();
+    }
     ui->cbxShowMode->clear();
     if (version.customized != 0) {
         ui->cbxShowMode->addItem(QStringLiteral("Arial"), 3);
