@@ -9,6 +9,7 @@
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
 #include "modal_script.h"
+#include "wall/wall_custom_screen.h"
 #include "wall/wall_led_fit.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
@@ -546,6 +547,42 @@ private slots:
         scene->OnEditlLed(id + 1000);
         QTest::qWait(50);
         QCOMPARE(script.Handled(), 1);
+    }
+
+    // While the dialog is open the canvas's outline follows the four
+    // coordinate edits as they are typed; an incomplete set shows nothing.
+    void outlineFollowsTheCoordinates()
+    {
+        const WALL_ID wall = LedWall(true);
+        auto scene = MakeCanvas(wall);
+        scene->SetShowType(SHOW_LEDS);
+        auto* outline = scene->findChild<WallCustomScreen*>();
+        QVERIFY(outline);
+        QList<QRect> seen;
+        QRect expected;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            seen << outline->geometry();
+            SetCoords(w, { "1920", "270", "960", "540" });
+            seen << outline->geometry();
+            QVERIFY(outline->isVisible());
+            Field<CustomEdit>(w, "leWidth")->clear();
+            seen << outline->geometry();
+            static_cast<QDialog*>(w)->reject();
+        });
+        QRect none;
+        scene->OnAddLed(none);
+        QCOMPARE(script.Handled(), 1);
+        QRect pos;
+        scene->OnPixel2Pos(QRect(QPoint(1920, 270), QPoint(2880, 810)), pos);
+        expected = CanvasRect(scene.get(), pos);
+        const QRect typed = seen.value(1);
+        QVERIFY2(qAbs(typed.left() - expected.left()) <= 1 && qAbs(typed.top() - expected.top()) <= 1
+                && qAbs(typed.width() - expected.width()) <= 1 && qAbs(typed.height() - expected.height()) <= 1,
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(typed.x()).arg(typed.y()).arg(typed.width()).arg(typed.height())));
+        QCOMPARE(seen.value(2).topLeft(), QPoint(0, 0));
+        QVERIFY(seen.value(2).width() <= 1 && seen.value(2).height() <= 1);
+        QVERIFY(!outline->isVisible());
     }
 
     // Right-dragging with the LED areas shown opens the dialog over the
