@@ -9,6 +9,7 @@
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
 #include "modal_script.h"
+#include "wall/wall_custom_screen.h"
 #include "wall/wall_led_fit.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
@@ -548,6 +549,42 @@ private slots:
         QCOMPARE(script.Handled(), 1);
     }
 
+    // While the dialog is open the canvas's outline follows the four
+    // coordinate edits as they are typed; an incomplete set shows nothing.
+    void outlineFollowsTheCoordinates()
+    {
+        const WALL_ID wall = LedWall(true);
+        auto scene = MakeCanvas(wall);
+        scene->SetShowType(SHOW_LEDS);
+        auto* outline = scene->findChild<WallCustomScreen*>();
+        QVERIFY(outline);
+        QList<QRect> seen;
+        QRect expected;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            seen << outline->geometry();
+            SetCoords(w, { "1920", "270", "960", "540" });
+            seen << outline->geometry();
+            QVERIFY(outline->isVisible());
+            Field<CustomEdit>(w, "leWidth")->clear();
+            seen << outline->geometry();
+            static_cast<QDialog*>(w)->reject();
+        });
+        QRect none;
+        scene->OnAddLed(none);
+        QCOMPARE(script.Handled(), 1);
+        QRect pos;
+        scene->OnPixel2Pos(QRect(QPoint(1920, 270), QPoint(2880, 810)), pos);
+        expected = CanvasRect(scene.get(), pos);
+        const QRect typed = seen.value(1);
+        QVERIFY2(qAbs(typed.left() - expected.left()) <= 1 && qAbs(typed.top() - expected.top()) <= 1
+                && qAbs(typed.width() - expected.width()) <= 1 && qAbs(typed.height() - expected.height()) <= 1,
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(typed.x()).arg(typed.y()).arg(typed.width()).arg(typed.height())));
+        QCOMPARE(seen.value(2).topLeft(), QPoint(0, 0));
+        QVERIFY(seen.value(2).width() <= 1 && seen.value(2).height() <= 1);
+        QVERIFY(!outline->isVisible());
+    }
+
     // Right-dragging with the LED areas shown opens the dialog over the
     // dragged area; an empty area stands for the wall's top half; at the
     // device's limit nothing opens.
@@ -602,28 +639,61 @@ private slots:
         QCOMPARE(LedCount(wall), 0);
     }
 
-    // Which font is current: a new area keeps the list's first, an edited one its own.
+    // The fonts follow the server's version: a customised server offers Arial
+    // only. A new area keeps the list's first font, an edited one its own.
     void fontList_data()
     {
+        QTest::addColumn<int>("customized");
         QTest::addColumn<qint64>("ledId");
         QTest::addColumn<int>("font");
+        QTest::addColumn<QList<int>>("offered");
         QTest::addColumn<int>("current");
-        QTest::newRow("new area") << qint64(-1) << 2 << 0;
-        QTest::newRow("edited area") << qint64(7) << 2 << 2;
-        QTest::newRow("edited, font not listed") << qint64(7) << 3 << -1;
+        const QList<int> chinese { 0, 1, 2 };
+        QTest::newRow("new area") << 0 << qint64(-1) << 2 << chinese << 0;
+        QTest::newRow("edited area") << 0 << qint64(7) << 2 << chinese << 2;
+        QTest::newRow("edited, font not listed") << 0 << qint64(7) << 3 << chinese << -1;
+        QTest::newRow("customised server, new area") << 1 << qint64(-1) << 0 << QList<int> { 3 } << 3;
+        QTest::newRow("customised server, edited Arial") << 5 << qint64(7) << 3 << QList<int> { 3 } << 3;
+        QTest::newRow("customised server, edited 宋体") << 1 << qint64(7) << 0 << QList<int> { 3 } << -1;
     }
     void fontList()
     {
+        QFETCH(int, customized);
         QFETCH(qint64, ledId);
         QFETCH(int, font);
+        QFETCH(QList<int>, offered);
         QFETCH(int, current);
+        CDeviceVerInfo version;
+        Svc()->GetDevVersion(version);
+        version.customized = customized;
+        simctl::SetServerVersion(version);
         CVideoWallLEDBean led;
         led.ledId = ledId;
         led.font = font;
+        PopupLog popups;
         BareDialog bare(led);
         auto* box = Field<QComboBox>(&bare.dialog, "cbxShowMode");
-        QCOMPARE(box->count(), 3);
+        QList<int> codes;
+        for (int i = 0; i < box->count(); ++i)
+            codes << box->itemData(i).toInt();
+        QCOMPARE(codes, offered);
         QCOMPARE(box->currentIndex() < 0 ? -1 : box->currentData().toInt(), current);
+        QCOMPARE(popups.Count(), 0);
+    }
+
+    // A version the server will not give is said, and the dialog still works
+    // with the Chinese list.
+    void versionRefused()
+    {
+        CDeviceVerInfo version;
+        version.customized = 1;
+        simctl::SetServerVersion(version);
+        PopupLog popups;
+        simctl::FailNext("GetDevVersion", 1, SVC_ERR_TIMEOUT);
+        BareDialog bare;
+        QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)));
+        QCOMPARE(Field<QComboBox>(&bare.dialog, "cbxShowMode")->count(), 3);
+        QCOMPARE(Field<QComboBox>(&bare.dialog, "cbxFontSize")->currentData().toInt(), int(LED_FONT_3X));
     }
 
     // Finishing X (or Y) narrows the width (height) to what is left of the wall.
