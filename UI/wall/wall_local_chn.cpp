@@ -35,6 +35,11 @@ WallLocalChn::~WallLocalChn()
     delete ui;
 }
 
+TreeViewEx* WallLocalChn::GetTreeView() const
+{
+    return ui->treeView;
+}
+
 QString WallLocalChn::PortIcon(int interfaceType, bool online)
 {
     static const char* const kNames[] = { "BNC", "VGA", "HDMI", "DVI_D", "DVI_I", "DP", "SDI" };

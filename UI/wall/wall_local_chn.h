@@ -17,6 +17,7 @@
 #include "svc_types.h"
 
 class TreeModel;
+class TreeViewEx;
 namespace Ui {
 class WallLocalChn;
 }
@@ -32,6 +33,7 @@ public:
     void SetWall(WALL_ID wallId);
     WALL_ID GetWallId() const { return m_wallId.load(std::memory_order_relaxed); }
     TreeModel* GetTreeModel() const { return m_pModel; }
+    TreeViewEx* GetTreeView() const;
 
     // On the service's thread: only wakes the UI thread.
     void OnServiceEvent(CEventBean* event) override;
