@@ -85,7 +85,7 @@ private slots:
     void livePaneGoesToThePickedSubWindow()
     {
         QFETCH(bool, confirm);
-        const qint64 id = PutWindow(QvWall(), Screens(0, 0, 1, 1), VIDEO_LAYOUT_4);
+        const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4);
         const CHN_ID camera = Chn("NVR Lobby", 6);
         VideoPlay pane(true, 0, 0);
         pane.resize(400, 300);
@@ -115,7 +115,7 @@ private slots:
 
     void dialogShowsTheSceneReadOnly()
     {
-        const qint64 id = PutWindow(QvWall(), Screens(0, 0, 2, 1), VIDEO_LAYOUT_1);
+        const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 2, 1), VIDEO_LAYOUT_1);
         CVideoWallLEDBean led;
         led.right = U;
         led.bottom = U / 4;
@@ -159,7 +159,7 @@ private slots:
     void dialogLoadFailures()
     {
         QFETCH(QString, op);
-        PutWindow(QvWall(), Screens(0, 0, 1, 1), VIDEO_LAYOUT_4);
+        PutWindow(QvWall(), PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4);
         WallSelectDlg dialog;
         dialog.show();
         dialog.OnSelWall(WallIndex(dialog, QvWall()));
@@ -183,7 +183,7 @@ private slots:
 
     void alarmWindowGetsItsContentBackWhenTheLiveTimeEnds()
     {
-        const qint64 id = PutWindow(QvWall(), Screens(0, 0, 1, 1), VIDEO_LAYOUT_4);
+        const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4);
         PlayOn(QvWall(), id, 0, Chn("NVR Lobby", 2));
         PlayOn(QvWall(), id, 2, Chn("NVR Lobby", 5));
         auto canvas = MakeCanvas(QvWall());
