@@ -12586,6 +12586,17 @@
     </message>
 </context>
 <context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>全部上墙</translation>
+    </message>
+</context>
+<context>
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall  Info</source>
