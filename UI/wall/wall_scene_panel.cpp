@@ -25,6 +25,8 @@ WallScenePanel::WallScenePanel(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::WallScenePanel)
 {
+    // The page may join the requests queued.
+    qRegisterMetaType<COMMON_ID>("COMMON_ID");
     ui->setupUi(this);
     // The style sheet draws the strip and its buttons by these names; the
     // buttons' slots are already joined.
