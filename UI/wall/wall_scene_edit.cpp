@@ -10,6 +10,7 @@ WallSceneEdit::WallSceneEdit(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetMaxEnabled(false);
     // The style sheet draws the buttons by these names; the slots are already joined.
     ui->btnOK->setObjectName(QStringLiteral("btnOk"));
     ui->btnCancel->setObjectName(QStringLiteral("btnCancel"));
