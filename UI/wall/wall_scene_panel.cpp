@@ -69,13 +69,17 @@ void WallScenePanel::OnServiceEvent(CEventBean* event)
     const long long wallId = m_wallId.load();
     if (wallId == -1 || event->lParam[0] != wallId)
         return;
-    emit report_event(new CEventBean(*event));
+    auto* copy = new CEventBean(*event);
+    m_copies.Add(copy);
+    emit report_event(copy);
 }
 
 void WallScenePanel::OnEventReport(CEventBean* event)
 {
+    if (!m_copies.Take(event))
+        return;
     // A copy still queued for a wall the page has left since is dropped.
-    if (event && event->lParam[0] == m_wallId.load())
+    if (event->lParam[0] == m_wallId.load())
         RefreshSceneList();
     delete event;
 }

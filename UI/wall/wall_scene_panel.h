@@ -11,6 +11,7 @@
 #include <list>
 
 #include "service_manager.h"
+#include "wall/wall_event_copies.h"
 
 class QPushButton;
 class SearchEdit;
@@ -73,4 +74,6 @@ private:
     std::list<CVideoWallSceneInfo> m_scenes;
     long long m_listedWall = -1; // the wall m_scenes belongs to
     QString m_filter;
+    // Copies on their way to the UI thread; what never arrives goes with the panel.
+    WallEventCopies m_copies;
 };

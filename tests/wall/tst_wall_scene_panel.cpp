@@ -281,13 +281,16 @@ private slots:
         QVERIFY(Listed(panel.get()).isEmpty());
     }
 
-    // The panel stops listening when it goes: an event raised after it is
-    // destroyed reaches nothing.
+    // The panel stops listening when it goes: a copy still on its way is
+    // dropped with it, and an event raised afterwards reaches nothing.
     void destroyedPanelHearsNothing()
     {
         auto panel = MakePanel(QvWall());
-        panel.reset();
         AddScene(QvWall(), "Day");
+        QVERIFY(simctl::WaitEventsDelivered());
+        panel.reset();
+        QCoreApplication::processEvents();
+        AddScene(QvWall(), "Night");
         QVERIFY(simctl::WaitEventsDelivered());
         QCoreApplication::processEvents();
     }
