@@ -14,24 +14,18 @@
 #include "views/view_save_dlg.h"
 #include "wall/wall_scene_edit.h"
 #include "wall/wall_video_wall.h"
+#include "wall_scene_util.h"
 #include "wall_test_util.h"
 
 using namespace walltest;
 
 namespace {
 
-COMMON_ID AddScene(WALL_ID wall, const char* name)
-{
-    CVideoWallSceneInfo info;
-    info.wallId = wall;
-    info.name = name;
-    return Svc()->VideoWallAddScene(wall, info) == 0 ? info.id : -1;
-}
 
 // A scene of the name holding what the wall shows now.
 COMMON_ID SaveAs(WALL_ID wall, const char* name)
 {
-    const COMMON_ID id = AddScene(wall, name);
+    const COMMON_ID id = AddStoredScene(wall, name);
     return id > 0 && Svc()->VideoWallSaveScene(wall, id) == 0 ? id : -1;
 }
 
@@ -69,6 +63,15 @@ int WindowsIn(WALL_ID wall, COMMON_ID scene)
     if (Svc()->VideoWallEnableScene(wall, scene) != 0)
         return -1;
     return static_cast<int>(Scene(wall).windows.size());
+}
+
+// "Day" stored with one window, then a second window opened; Day's id.
+COMMON_ID DayThenMore(WALL_ID wall)
+{
+    PutWindow(wall, Screens(0, 0, 1, 1));
+    const COMMON_ID day = SaveAs(wall, "Day");
+    PutWindow(wall, Screens(1, 0, 2, 1), 0, 2);
+    return day;
 }
 
 std::unique_ptr<WallVideoWall> MakeTab(WALL_ID wall)
@@ -176,9 +179,7 @@ private slots:
     void saveIntoTheCurrentScene()
     {
         auto tab = MakeTab(QvWall());
-        PutWindow(QvWall(), Screens(0, 0, 1, 1));
-        const COMMON_ID day = SaveAs(QvWall(), "Day");
-        PutWindow(QvWall(), Screens(1, 0, 2, 1), 0, 2);
+        const COMMON_ID day = DayThenMore(QvWall());
         QString offered;
         ModalScript script;
         script.Then(SaveStep(&offered));
@@ -205,9 +206,7 @@ private slots:
         QFETCH(QStringList, scenes);
         QFETCH(int, windowsInDay);
         auto tab = MakeTab(QvWall());
-        PutWindow(QvWall(), Screens(0, 0, 1, 1));
-        const COMMON_ID day = SaveAs(QvWall(), "Day");
-        PutWindow(QvWall(), Screens(1, 0, 2, 1), 0, 2);
+        const COMMON_ID day = DayThenMore(QvWall());
         QString question;
         ModalScript script;
         script.Then(SaveAsStep(typed));
@@ -239,7 +238,7 @@ private slots:
         QFETCH(int, dialogs);
         QFETCH(QStringList, scenes);
         QFETCH(QString, tip);
-        AddScene(QvWall(), "Day");
+        AddStoredScene(QvWall(), "Day");
         auto tab = MakeTab(QvWall());
         PopupLog popups;
         ModalScript script;
@@ -264,7 +263,7 @@ private slots:
         QVERIFY(small > 0);
         auto tab = MakeTab(small);
         QCOMPARE(tab->GetCapability().maxScenes, 1);
-        AddScene(small, "Day");
+        AddStoredScene(small, "Day");
         PopupLog popups;
         ModalScript script;
         script.Then(NameStep(QStringLiteral("Dawn")));
@@ -284,7 +283,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, scenes);
-        const COMMON_ID day = AddScene(QvWall(), "Day");
+        const COMMON_ID day = AddStoredScene(QvWall(), "Day");
         auto tab = MakeTab(QvWall());
         QString shown;
         ModalScript script;
@@ -296,8 +295,8 @@ private slots:
 
     void deleteScene()
     {
-        const COMMON_ID day = AddScene(QvWall(), "Day");
-        AddScene(QvWall(), "Night");
+        const COMMON_ID day = AddStoredScene(QvWall(), "Day");
+        AddStoredScene(QvWall(), "Night");
         auto tab = MakeTab(QvWall());
         tab->DelScene(day);
         QCOMPARE(SceneNames(QvWall()), QStringList(QStringLiteral("Night")));
@@ -325,9 +324,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, op);
         QFETCH(int, dialogs);
-        PutWindow(QvWall(), Screens(0, 0, 1, 1));
-        const COMMON_ID day = SaveAs(QvWall(), "Day");
-        PutWindow(QvWall(), Screens(1, 0, 2, 1), 0, 2);
+        const COMMON_ID day = DayThenMore(QvWall());
         auto tab = MakeTab(QvWall());
         PopupLog popups;
         ModalScript script;

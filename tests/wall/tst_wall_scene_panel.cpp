@@ -17,20 +17,13 @@
 #include "test_registry.h"
 #include "wall/wall_scene_edit.h"
 #include "wall/wall_scene_panel.h"
+#include "wall_scene_util.h"
 #include "wall_test_util.h"
 
 using namespace walltest;
 
 namespace {
 
-// A scene stored as another client would store it; its id.
-COMMON_ID AddScene(WALL_ID wall, const char* name)
-{
-    CVideoWallSceneInfo info;
-    info.wallId = wall;
-    info.name = name;
-    return Svc()->VideoWallAddScene(wall, info) == 0 ? info.id : -1;
-}
 
 QStringList Listed(WallScenePanel* panel)
 {
@@ -94,9 +87,9 @@ private slots:
 
     void listsTheWallsScenes()
     {
-        const COMMON_ID night = AddScene(QvWall(), "Night");
-        const COMMON_ID day = AddScene(QvWall(), "Day");
-        AddScene(DcWall(), "Lobby");
+        const COMMON_ID night = AddStoredScene(QvWall(), "Night");
+        const COMMON_ID day = AddStoredScene(QvWall(), "Day");
+        AddStoredScene(DcWall(), "Lobby");
         auto panel = MakePanel(-1);
         // Without a wall: nothing listed, nothing to press.
         QVERIFY(Listed(panel.get()).isEmpty());
@@ -127,7 +120,7 @@ private slots:
     // A name stored as UTF-8 is shown as typed.
     void namesReadAsUtf8()
     {
-        AddScene(QvWall(), "Nacht \xE5\xA4\x9C\xE6\x99\x9A");
+        AddStoredScene(QvWall(), "Nacht \xE5\xA4\x9C\xE6\x99\x9A");
         auto panel = MakePanel(QvWall());
         QCOMPARE(Listed(panel.get()), QStringList(QStringLiteral("Nacht 夜晚")));
     }
@@ -137,12 +130,12 @@ private slots:
     {
         auto panel = MakePanel(QvWall());
         QSignalSpy resets(panel->GetTreeModel(), &QAbstractItemModel::modelReset);
-        AddScene(DcWall(), "Lobby");
+        AddStoredScene(DcWall(), "Lobby");
         QVERIFY(simctl::WaitEventsDelivered());
         QCoreApplication::processEvents();
         QCOMPARE(resets.count(), 0);
 
-        const COMMON_ID id = AddScene(QvWall(), "Day");
+        const COMMON_ID id = AddStoredScene(QvWall(), "Day");
         QTRY_COMPARE(Listed(panel.get()), QStringList(QStringLiteral("Day")));
         QCOMPARE(resets.count(), 1);
 
@@ -157,7 +150,7 @@ private slots:
         QTRY_VERIFY(Listed(panel.get()).isEmpty());
 
         // An event still queued when the page moves to another wall reloads nothing.
-        AddScene(QvWall(), "Late");
+        AddStoredScene(QvWall(), "Late");
         QVERIFY(simctl::WaitEventsDelivered());
         resets.clear();
         panel->SetWallId(DcWall());
@@ -169,8 +162,8 @@ private slots:
 
     void startButtonSwitchesAndReloads()
     {
-        const COMMON_ID day = AddScene(QvWall(), "Day");
-        AddScene(QvWall(), "Night");
+        const COMMON_ID day = AddStoredScene(QvWall(), "Day");
+        AddStoredScene(QvWall(), "Night");
         auto panel = MakePanel(QvWall());
         QSignalSpy switches(panel.get(), &WallScenePanel::switch_scene);
         QSignalSpy resets(panel->GetTreeModel(), &QAbstractItemModel::modelReset);
@@ -199,8 +192,8 @@ private slots:
     // Add carries every scene listed, also those the keyword hides.
     void addCountsHiddenScenes()
     {
-        AddScene(QvWall(), "Day");
-        AddScene(QvWall(), "Night");
+        AddStoredScene(QvWall(), "Day");
+        AddStoredScene(QvWall(), "Night");
         auto panel = MakePanel(QvWall());
         QSignalSpy adds(panel.get(), &WallScenePanel::add_scene);
         panel->OnFilter(QStringLiteral("zzz"));
@@ -209,7 +202,7 @@ private slots:
         QCOMPARE(adds.count(), 1);
         QCOMPARE(adds.first().first().value<COMMON_ID>(), COMMON_ID(2));
         // The keyword stays over a reload.
-        AddScene(QvWall(), "Dawn");
+        AddStoredScene(QvWall(), "Dawn");
         QTRY_COMPARE(panel->GetTreeModel()->rowCount(), 3);
         QVERIFY(panel->GetTreeView()->isRowHidden(0, QModelIndex()));
         panel->OnFilter(QStringLiteral("da"));
@@ -238,7 +231,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(QString, tip);
         QFETCH(bool, emitted);
-        const COMMON_ID day = AddScene(QvWall(), "Day");
+        const COMMON_ID day = AddStoredScene(QvWall(), "Day");
         auto panel = MakePanel(QvWall());
         PopupLog popups;
         QSignalSpy edits(panel.get(), &WallScenePanel::edit_scene);
@@ -267,7 +260,7 @@ private slots:
     // A failed reload says so; the wall keeps what it listed.
     void failedReload()
     {
-        AddScene(QvWall(), "Day");
+        AddStoredScene(QvWall(), "Day");
         auto panel = MakePanel(QvWall());
         PopupLog popups;
         simctl::FailNext("VideoWallGetSceneList", 1, SVC_ERR_TIMEOUT);
@@ -286,11 +279,11 @@ private slots:
     void destroyedPanelHearsNothing()
     {
         auto panel = MakePanel(QvWall());
-        AddScene(QvWall(), "Day");
+        AddStoredScene(QvWall(), "Day");
         QVERIFY(simctl::WaitEventsDelivered());
         panel.reset();
         QCoreApplication::processEvents();
-        AddScene(QvWall(), "Night");
+        AddStoredScene(QvWall(), "Night");
         QVERIFY(simctl::WaitEventsDelivered());
         QCoreApplication::processEvents();
     }

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "host_support/tool_app.h"
+#include "host_support/tool_shots.h"
 #include "kit/custom_edit.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
@@ -125,26 +126,8 @@ private:
     WallPatrolProgress* m_cover = nullptr;
 };
 
-void Shot(const QString& folder, const QString& name)
-{
-    QTest::qWait(500);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-// The dialog that opens next: `before` on it, a picture, then it closes.
-void ShootNextDialog(const QString& folder, const QString& name, const std::function<void(QWidget*)>& before = {})
-{
-    QTimer::singleShot(600, [folder, name, before] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        if (before)
-            before(w);
-        Shot(folder, name);
-        if (auto* dlg = qobject_cast<QDialog*>(w))
-            dlg->reject();
-    });
-}
+using toolapp::Shot;
+using toolapp::ShootNextDialog;
 
 // Windows playing cameras, stored as the scenes "Day" and "Night".
 void Furnish(WALL_ID wall)
