@@ -5,6 +5,7 @@
 PauseAndResumeBtn::PauseAndResumeBtn(QWidget* parent)
     : QPushButton(parent)
 {
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PauseAndResumeBtn::mousePressEvent(QMouseEvent* event)

@@ -17,4 +17,6 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Neither a key nor click() moves the state: the page alone does.
+    void nextCheckState() override {}
 };

@@ -79,6 +79,19 @@ private slots:
         QCOMPARE(clicked.count(), 0);
     }
 
+    // Keys leave the state alone too.
+    void keysOnPause()
+    {
+        Covered c;
+        c.cover->show();
+        QCOMPARE(c.cover->PauseButton()->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(c.cover->PauseButton(), Qt::Key_Space);
+        QVERIFY(!c.cover->PauseButton()->isChecked());
+        c.cover->SetPaused(true);
+        QTest::keyClick(c.cover->PauseButton(), Qt::Key_Space);
+        QVERIFY(c.cover->PauseButton()->isChecked());
+    }
+
     void pauseButtonState_data()
     {
         QTest::addColumn<bool>("paused");

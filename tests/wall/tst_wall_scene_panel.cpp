@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <limits>
+
 #include "common/txt_err_code.h"
 #include "kit/custom_edit.h"
 #include "kit/search_edit.h"
@@ -103,8 +105,9 @@ private slots:
         QCOMPARE(node->bean.nodeType, WallScenePanel::kSceneNodeType);
         QCOMPARE(node->buttons.size(), 1);
         QCOMPARE(node->buttons.first().second, QStringLiteral(":/pic/button/play_normal.png"));
+        // The ids travel whole: the service's pass 32 bits.
+        QVERIFY(night > std::numeric_limits<qint32>::max());
         QCOMPARE(NodeAt(panel.get(), 1)->bean.Id64(), night);
-        // The ids travel whole, past 32 bits where the service makes them so.
         QCOMPARE(panel->Scenes().size(), size_t(2));
 
         panel->SetButtonsDisabled(true);
