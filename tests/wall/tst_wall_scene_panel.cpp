@@ -199,7 +199,10 @@ private slots:
         AddStoredScene(QvWall(), "Night");
         auto panel = MakePanel(QvWall());
         QSignalSpy adds(panel.get(), &WallScenePanel::add_scene);
-        panel->OnFilter(QStringLiteral("zzz"));
+        auto* keyword = panel->findChild<SearchEdit*>(QStringLiteral("oSearchEdit"))->findChild<QLineEdit*>();
+        QVERIFY(keyword);
+        keyword->setFocus();
+        QTest::keyClicks(keyword, QStringLiteral("zzz"));
         QVERIFY(panel->GetTreeView()->isRowHidden(0, QModelIndex()));
         QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("ScenebtnAdd")), Qt::LeftButton);
         QCOMPARE(adds.count(), 1);
@@ -208,7 +211,8 @@ private slots:
         AddStoredScene(QvWall(), "Dawn");
         QTRY_COMPARE(panel->GetTreeModel()->rowCount(), 3);
         QVERIFY(panel->GetTreeView()->isRowHidden(0, QModelIndex()));
-        panel->OnFilter(QStringLiteral("da"));
+        keyword->clear();
+        QTest::keyClicks(keyword, QStringLiteral("da"));
         QCOMPARE(panel->GetTreeView()->isRowHidden(0, QModelIndex()), false); // Dawn
         QCOMPARE(panel->GetTreeView()->isRowHidden(2, QModelIndex()), true); // Night
     }
