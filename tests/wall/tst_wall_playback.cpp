@@ -1,14 +1,14 @@
 // A pane's recording played on the wall, its local preview, and the decoding
 // status dialog of a sub-window; dialogs whose pane goes while they run.
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include "common/txt_err_code.h"
+#include "kit/custom_calendar.h"
 #include "modal_script.h"
+#include "playback/play_back_timeline_form.h"
 #include "popup_log.h"
 #include "test_registry.h"
 #include "video/video_play.h"
@@ -48,18 +48,18 @@ CVideoWallSceneSubWndInfo Sub(WALL_ID wall, qint64 wndId, int index)
     return w.subWnds[index];
 }
 
-// The first recording of yesterday chosen in the query dialog.
+// Yesterday chosen in the query dialog, OK from its first recording.
 ModalScript::Step ChooseFirstRecording(QDate* day = nullptr)
 {
     return [day](QWidget* w) {
         auto* dialog = qobject_cast<WallQueryRecord*>(w);
         QVERIFY(dialog);
-        dialog->GetDateEdit()->setDate(QDate::currentDate().addDays(-1));
-        dialog->OnSearch();
-        QVERIFY(dialog->GetList()->topLevelItemCount() > 0);
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        dialog->GetCalendar()->SetDateTime(QDateTime(yesterday, QTime(0, 0)));
+        QTRY_VERIFY(!dialog->GetTimeline()->GetResults().isEmpty());
         if (day)
-            *day = dialog->GetDateEdit()->date();
-        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+            *day = dialog->m_selDate;
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
     };
 }
 
