@@ -6,7 +6,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 
-#include <initializer_list>
 #include <utility>
 
 #include "kit/login_session.h"
@@ -126,16 +125,9 @@ void WallOperateForm::ConnectPanels()
     connect(scenes, &WallScenePanel::edit_scene, this, &WallOperateForm::OnEditScene);
     connect(scenes, &WallScenePanel::del_scene, this, &WallOperateForm::OnDelScene);
     // The toolbar leaves these three buttons to its host.
-    const std::pair<const char*, void (WallOperateForm::*)()> hosted[] = {
-        { "btnSavePanel", &WallOperateForm::OnSaveScene },
-        { "btnSplitJointPanel", &WallOperateForm::OnSplitJoint },
-        { "btnSortByPosition", &WallOperateForm::OnSortByPos } };
-    for (const auto& entry : hosted) {
-        if (auto* button = toolbar->findChild<QPushButton*>(QString::fromLatin1(entry.first)))
-            connect(button, &QPushButton::clicked, this, entry.second);
-        else
-            ORVANE_LOG(3, "toolbar button %s missing", entry.first);
-    }
+    connect(toolbar->GetSaveButton(), &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
+    connect(toolbar->GetSplitJointButton(), &QPushButton::clicked, this, &WallOperateForm::OnSplitJoint);
+    connect(toolbar->GetSortByPosButton(), &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
     WallCustomMenu* strip = ui->oMenuPanel;
     connect(strip, &WallCustomMenu::add_wall_dc, this, &WallOperateForm::OnAddWallDC);
     connect(strip, &WallCustomMenu::add_wall_qv, this, &WallOperateForm::OnAddWallQV);
@@ -145,9 +137,8 @@ void WallOperateForm::ConnectPanels()
     LoginSession* login = LoginSession::GetInstance();
     connect(login, &LoginSession::hide_collect, this, &WallOperateForm::OnHideShowCollectPanel);
     connect(login, &LoginSession::hide_chn_col_btn, ui->oGroup, &WallChnPanel::hide_chn_col_btn);
-    WallChannelPanel* channels = ui->oGroup->GetChannelPanel();
-    connect(channels, &DevicePanel::del_collect_chn, ui->oCollect, &CollectPanel::OnDeleteOneChn);
-    connect(channels, &DevicePanel::open_collect_dialog, this, &WallOperateForm::OnOpenCollectDialog);
+    connect(ui->oGroup, &WallChnPanel::del_collect_chn, ui->oCollect, &CollectPanel::OnDeleteOneChn);
+    connect(ui->oGroup, &WallChnPanel::open_collect_dialog, this, &WallOperateForm::OnOpenCollectDialog);
     connect(ui->btnAddWall, &QPushButton::clicked, this, &WallOperateForm::OnAddWallQV);
 }
 

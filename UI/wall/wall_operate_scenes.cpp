@@ -15,6 +15,7 @@
 #include "wall/wall_operate_form.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
 #include "wall/wall_splitdlg.h"
 #include "wall/wall_video_wall.h"
 #include "wall/wall_channel_panel.h"

@@ -14,6 +14,7 @@
 #include "wall/wall_custommenu.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_screen.h"
 #include "wall/wall_video_wall.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_local_chn.h"

@@ -31,6 +31,7 @@
 #include "wall/wall_video_wall.h"
 #include "wall/wall_wnd_info.h"
 #include "wall/wall_addwallbtn.h"
+#include "wall/wall_chn_panel.h"
 #include "wall/wall_custommenu.h"
 #include "wall/wall_operate_form.h"
 #include "kit/logic_device_panel.h"

@@ -20,7 +20,9 @@
 #include "wall/wall_operate_form.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_local_chn.h"
+#include "wall/pause_and_resume_btn.h"
 #include "wall/wall_patrol_progress.h"
+#include "wall/wall_screen.h"
 #include "wall/wall_scene_panel.h"
 
 namespace walle2e {
@@ -50,27 +52,27 @@ inline CHN_ID Chn(const char* device, int number)
 // What the panels the operation tab drives were last told.
 inline WallScene* BoundScene(WallOperateForm* tab)
 {
-    return tab->GetCtrlPanel()->m_scene;
+    return tab->GetCtrlPanel()->GetWallScene();
 }
 
 inline WallPane* BoundPane(WallOperateForm* tab)
 {
-    return tab->GetCtrlPanel()->m_pane;
+    return tab->GetCtrlPanel()->GetCurPane();
 }
 
 inline WALL_ID SceneWall(WallOperateForm* tab)
 {
-    return tab->GetScenePanel()->m_id;
+    return tab->GetScenePanel()->GetWallId();
 }
 
 inline WALL_ID SourceWall(WallOperateForm* tab)
 {
-    return tab->GetLocalChn()->m_id;
+    return tab->GetLocalChn()->GetWallId();
 }
 
 inline bool ShowsPaused(WallOperateForm* tab)
 {
-    return tab->GetPatrolProgress()->m_paused;
+    return tab->GetPatrolProgress()->PauseButton()->isChecked();
 }
 
 // The wall's current scene as the stand-in keeps it.

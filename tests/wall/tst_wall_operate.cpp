@@ -18,17 +18,18 @@
 #include "popup_log.h"
 #include "test_registry.h"
 #include "views/patrol_panel.h"
+#include "wall/pause_and_resume_btn.h"
 #include "wall/wall_addwallbtn.h"
 #include "wall/wall_area.h"
+#include "wall/wall_chn_panel.h"
 #include "wall/wall_configdlg.h"
-#include "wall/wall_custommenu.h"
-#include "wall/wall_operate_form.h"
-#include "wall/wall_video_wall.h"
 #include "wall/wall_ctrl_panel.h"
+#include "wall/wall_custommenu.h"
 #include "wall/wall_local_chn.h"
+#include "wall/wall_operate_form.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene_panel.h"
-#include "wall/wall_chn_panel.h"
+#include "wall/wall_video_wall.h"
 #include "wall_test_util.h"
 
 using namespace walltest;
@@ -71,37 +72,42 @@ void DeleteEveryWall()
 // What the panels the tab drives were last told.
 WallScene* BoundScene(WallOperateForm* tab)
 {
-    return tab->GetCtrlPanel()->m_scene;
+    return tab->GetCtrlPanel()->GetWallScene();
 }
 
 WallPane* BoundPane(WallOperateForm* tab)
 {
-    return tab->GetCtrlPanel()->m_pane;
+    return tab->GetCtrlPanel()->GetCurPane();
 }
 
 WALL_ID SceneWall(WallOperateForm* tab)
 {
-    return tab->GetScenePanel()->m_id;
+    return tab->GetScenePanel()->GetWallId();
 }
 
 WALL_ID SourceWall(WallOperateForm* tab)
 {
-    return tab->GetLocalChn()->m_id;
+    return tab->GetLocalChn()->GetWallId();
 }
 
 bool SceneButtonsOn(WallOperateForm* tab)
 {
-    return !tab->GetScenePanel()->m_dis;
+    for (const char* name : { "ScenebtnAdd", "ScenebtnEdit", "ScenebtnDel" }) {
+        auto* button = tab->GetScenePanel()->findChild<QPushButton*>(QString::fromLatin1(name));
+        if (!button || !button->isEnabled())
+            return false;
+    }
+    return true;
 }
 
 bool ShowsPaused(WallOperateForm* tab)
 {
-    return tab->GetPatrolProgress()->m_paused;
+    return tab->GetPatrolProgress()->PauseButton()->isChecked();
 }
 
 bool PauseDisabled(WallOperateForm* tab)
 {
-    return tab->GetPatrolProgress()->m_dis;
+    return !tab->GetPatrolProgress()->PauseButton()->isEnabled();
 }
 
 bool Shown(QWidget* w, QWidget* page)
