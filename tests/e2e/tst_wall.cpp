@@ -7,6 +7,7 @@
 // wall, a sequence over a whole wall driven from its overlay, the operator's
 // rights, and a sequence or a scene switch meeting another client's change.
 #include <QPushButton>
+#include <QRadioButton>
 #include <QPointer>
 #include <QAction>
 #include <QTabWidget>
@@ -32,6 +33,9 @@
 #include "wall/wall_wnd_info.h"
 #include "wall/wall_addwallbtn.h"
 #include "wall/wall_chn_panel.h"
+#include "wall/wall_scene_edit.h"
+#include "wall/wall_scene_panel.h"
+#include "views/view_save_dlg.h"
 #include "wall/wall_custommenu.h"
 #include "wall/wall_operate_form.h"
 #include "kit/logic_device_panel.h"
@@ -743,6 +747,103 @@ private slots:
         else
             QVERIFY(Canvas(wall)->GetScreens().size() <= 2);
         QCOMPARE(BoundScene(tab), Canvas(wall));
+    }
+
+    // Scenes through the tab: Save As "Day", rearrange, Save As "Night",
+    // start "Day"; the overwrite question, rename, delete, the limit, and
+    // another client's new scene listed.
+    void scenesThroughTheTab()
+    {
+        WallOperateForm* tab = Tab();
+        WallScenePanel* panel = tab->GetScenePanel();
+        WallScene* qv = Canvas(QvWall());
+        const auto saveAs = [](const QString& name) {
+            return [name](QWidget* w) {
+                auto* dialog = qobject_cast<ViewSaveDlg*>(w);
+                QVERIFY2(dialog, w->metaObject()->className());
+                dialog->findChild<QRadioButton*>(QStringLiteral("btnSaveAs"))->click();
+                dialog->findChild<CustomEdit*>(QStringLiteral("oViewName"))->setText(name);
+                dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            };
+        };
+        const auto named = [](const QString& name) {
+            return [name](QWidget* w) {
+                auto* dialog = qobject_cast<WallSceneEdit*>(w);
+                QVERIFY2(dialog, w->metaObject()->className());
+                dialog->NameEdit()->setText(name);
+                dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            };
+        };
+        const auto listed = [panel] {
+            QStringList names;
+            for (const CVideoWallSceneInfo& scene : panel->Scenes())
+                names << QString::fromStdString(scene.name);
+            return names;
+        };
+        const auto idOf = [panel](const char* name) {
+            for (const CVideoWallSceneInfo& scene : panel->Scenes()) {
+                if (scene.name == name)
+                    return scene.id;
+            }
+            return COMMON_ID(-1);
+        };
+        QPushButton* save = tab->GetCtrlPanel()->GetSaveButton();
+
+        PutWindow(QvWall(), Screens(0, 0, 1, 1), 0, 1);
+        QTRY_COMPARE(qv->GetScreens().size(), 1);
+        ModalScript script;
+        script.Then(saveAs(QStringLiteral("Day")));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_COMPARE(listed(), QStringList { "Day" });
+        // Rearranged: a second window; kept as "Night".
+        PutWindow(QvWall(), Screens(1, 0, 2, 1), 0, 2);
+        QTRY_COMPARE(qv->GetScreens().size(), 2);
+        script.Then(saveAs(QStringLiteral("Night")));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_COMPARE(listed(), (QStringList { "Day", "Night" }));
+        // "Day" started from its start button: the canvas shows one window again.
+        const COMMON_ID day = idOf("Day");
+        QModelIndex node = panel->GetTreeModel()->FindIndexById(day, WallScenePanel::kSceneNodeType);
+        QVERIFY(node.isValid());
+        panel->On_pushTreeItemButton(0, node);
+        QTRY_VERIFY(!tab->IsBusy());
+        QTRY_COMPARE(qv->GetScreens().size(), 1);
+        QCOMPARE(Scene(QvWall()).sceneId, day);
+
+        // Save As an existing name asks before overwriting.
+        QString asked;
+        script.Then(saveAs(QStringLiteral("Night"))).Answer(true, &asked);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_COMPARE(script.Pending(), 0);
+        QCOMPARE(asked, QStringLiteral("This scene name is already in use. Overwrite the scene?"));
+        QCOMPARE(listed(), (QStringList { "Day", "Night" }));
+        // Renamed, then deleted after its question.
+        panel->GetTreeModel()->SetCurrentById(QVariant(static_cast<qlonglong>(day)), WallScenePanel::kSceneNodeType);
+        script.Then(named(QStringLiteral("Dawn")));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("ScenebtnEdit")), Qt::LeftButton);
+        QTRY_COMPARE(listed(), (QStringList { "Dawn", "Night" }));
+        panel->GetTreeModel()->SetCurrentById(QVariant(static_cast<qlonglong>(day)), WallScenePanel::kSceneNodeType);
+        script.Answer(true);
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("ScenebtnDel")), Qt::LeftButton);
+        QTRY_COMPARE(listed(), QStringList { "Night" });
+        // Another client's scene shows; at the wall's limit Add refuses.
+        CVideoWallSceneInfo other;
+        other.wallId = QvWall();
+        other.name = "Elsewhere";
+        QCOMPARE(Svc()->VideoWallAddScene(QvWall(), other), 0);
+        QTRY_COMPARE(listed(), (QStringList { "Night", "Elsewhere" }));
+        const int limit = Canvas(QvWall())->GetCapability().maxScenes;
+        for (int n = static_cast<int>(panel->Scenes().size()); n < limit; ++n) {
+            CVideoWallSceneInfo more;
+            more.wallId = QvWall();
+            more.name = "More " + std::to_string(n);
+            QCOMPARE(Svc()->VideoWallAddScene(QvWall(), more), 0);
+        }
+        QTRY_COMPARE(static_cast<int>(panel->Scenes().size()), limit);
+        PopupLog popups;
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("ScenebtnAdd")), Qt::LeftButton);
+        QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("No more scenes allowed.")));
+        QCOMPARE(script.Pending(), 0);
     }
 };
 
