@@ -37,17 +37,19 @@ void ShowInfo(const QString& text)
 void WallOperateForm::LoadWalls()
 {
     HidePtz();
+    // Asked first: a refused list keeps the walls shown rather than an empty page.
+    std::list<CVideoWallInfo> walls;
+    if (const int rc = CServiceManager::GetInstance()->VideoWallGetList(walls)) {
+        ShowFailure(rc);
+        return;
+    }
     // The toolbar must not keep a canvas the clear deletes.
     GetCtrlPanel()->SetCurPane(nullptr);
     GetCtrlPanel()->SetWallScene(nullptr);
     GetWallArea()->ClearWalls();
     OnClearWalls();
-    std::list<CVideoWallInfo> walls;
-    if (const int rc = CServiceManager::GetInstance()->VideoWallGetList(walls))
-        ShowFailure(rc);
-    else
-        for (const CVideoWallInfo& wall : walls)
-            AddWall(wall, true);
+    for (const CVideoWallInfo& wall : walls)
+        AddWall(wall, true);
     UpdateLayout();
 }
 

@@ -569,6 +569,55 @@ private slots:
         QCOMPARE(SequenceMode(QvWall()), 0);
     }
 
+    // A refused reload shows its text and keeps the walls on show.
+    void refusedWallListKeepsTheWalls()
+    {
+        Open();
+        const int count = m_tab->GetWallArea()->GetWallCount();
+        PopupLog popups;
+        simctl::FailNext("VideoWallGetList", 1, SVC_ERR_TIMEOUT);
+        m_tab->LoadWalls();
+        QCOMPARE(popups.Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT) });
+        QCOMPARE(m_tab->GetWallArea()->GetWallCount(), count);
+        QCOMPARE(m_tab->GetWallBtnCount(), count);
+        QCOMPARE(BoundScene(m_tab), m_tab->GetWallArea()->GetCurWall()->GetScene());
+        QVERIFY(!Shown(m_tab->findChild<QWidget*>(QStringLiteral("AddWallPanel")), m_page.get()));
+    }
+
+    void runningSequenceCallsRefused_data()
+    {
+        QTest::addColumn<QString>("failOp");
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("pause refused") << QStringLiteral("VideoWallPauseSeqDisplay") << false;
+        QTest::newRow("stop refused") << QStringLiteral("VideoWallStopSeqDisplay") << true;
+        QTest::newRow("leaving sequence mode refused") << QStringLiteral("VideoWallSetGroupPatrolStatus") << true;
+    }
+    // A refused pause or stop shows its text; the sequence stays under its
+    // overlay as it was and nothing waits for a stop.
+    void runningSequenceCallsRefused()
+    {
+        QFETCH(QString, failOp);
+        QFETCH(bool, stop);
+        PrepareSequence();
+        m_tab->OnPatrolToWall();
+        QVERIFY(m_tab->IsPatrolRunning());
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTest::qWait(20);
+        PopupLog popups;
+        simctl::FailNext(failOp.toStdString(), 1, SVC_ERR_TIMEOUT);
+        stop ? m_tab->OnStopPatrol() : m_tab->OnPausePatrol(true);
+        QCOMPARE(popups.Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT) });
+        QVERIFY(m_tab->IsPatrolRunning());
+        QVERIFY(m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
+        QVERIFY(!ShowsPaused(m_tab));
+        QVERIFY(!m_tab->IsWaitingForStop());
+        QVERIFY(!SceneControlsEnabled());
+        int groupPatrol = 0;
+        int paused = 0;
+        simctl::GetWallSequenceState(QvWall(), groupPatrol, paused);
+        QCOMPARE(paused, 0);
+    }
+
     // Started, paused and stopped by another client; each wall shows its own state.
     void sequenceOfAnotherClientPerWall()
     {
