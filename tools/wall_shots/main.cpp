@@ -9,6 +9,7 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -24,7 +25,10 @@
 #include "shell/module_btn.h"
 #include "sim_control.h"
 #include "wall/wall_area.h"
+#include "wall/wall_ctrl_panel.h"
 #include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
+#include "views/patrol_panel.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -275,6 +279,42 @@ int main(int argc, char* argv[])
     Shot(QStringLiteral("wall_custom"));
     custom->close();
     canvas.close();
+
+    // The page on the QV wall with its LED areas listed, then a sequence
+    // running over the whole wall under its overlay.
+    {
+        WallOperateForm* tab = page->GetOperateForm();
+        area->SetCurWall(qvId);
+        CVideoWallLEDBean led;
+        led.left = U;
+        led.right = 2 * U;
+        led.bottom = U / 3;
+        led.content = "Lobby open 8:00-20:00";
+        led.fontColor = 0x30FF60;
+        svc->VideoWallAddLED(qvId, led);
+        QTest::qWait(300);
+        const auto tabButton = [tab](const QString& text) {
+            for (QPushButton* b : tab->GetCtrlPanel()->findChildren<QPushButton*>(QStringLiteral("btnWindowPanel"))) {
+                if (b->text() == text)
+                    return b;
+            }
+            return static_cast<QPushButton*>(nullptr);
+        };
+        if (QPushButton* leds = tabButton(QStringLiteral("Virtual LED")))
+            leds->click();
+        Shot(QStringLiteral("wall_page_leds"));
+        if (QPushButton* windows = tabButton(QStringLiteral("Window")))
+            windows->click();
+        std::list<CPatrolBean> tours;
+        svc->PatrolQueryElement(tours, 1);
+        if (!tours.empty()) {
+            tab->GetPatrolPanel()->SetSelPatrol(tours.front().id);
+            tab->OnPatrolToWall();
+            QTest::qWait(300);
+            Shot(QStringLiteral("wall_page_sequence"));
+            tab->OnStopPatrol();
+        }
+    }
 
     toolapp::StopLoggedIn(frame);
     return 0;
