@@ -1,5 +1,4 @@
 // Scene commands the operation tab hands to the current wall's page.
-#include "service_manager.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_video_wall.h"
 

@@ -13,6 +13,7 @@
 #include "common/txt_err_code.h"
 #include "kit/abandoned_threads.h"
 #include "kit/logic_device_panel.h"
+#include "kit/login_session.h"
 #include "kit/panelctrl_btn.h"
 #include "modal_script.h"
 #include "popup_log.h"
@@ -29,6 +30,7 @@
 #include "wall/wall_operate_form.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene_panel.h"
+#include "live/video_ptz.h"
 #include "wall/wall_video_wall.h"
 #include "wall_test_util.h"
 
@@ -129,6 +131,20 @@ CHN_ID ChnAt(WALL_ID wall, qint64 wnd, int index)
         return 0;
     const auto it = held.subWnds.find(index);
     return it == held.subWnds.end() ? 0 : it->second.chnId;
+}
+
+// A video channel of the demo site by its name; 0 when none.
+CHN_ID ChannelNamed(const std::string& name)
+{
+    for (long long dev : simctl::DeviceIds()) {
+        std::list<CChannelBean> chns;
+        Svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chns);
+        for (const CChannelBean& chn : chns) {
+            if (chn.name == name)
+                return chn.id;
+        }
+    }
+    return 0;
 }
 
 int SequenceMode(WALL_ID wall)
@@ -497,6 +513,50 @@ private slots:
         } else {
             QTRY_VERIFY(ids.contains(ChnAt(QvWall(), second, 0)));
         }
+    }
+
+    // The PTZ panel follows the selection only while its flag is set: a
+    // pane without a preview hides it but keeps the flag; hiding the tab
+    // clears it. The favourites button follows the login's answer.
+    void ptzPanelAndFavourites()
+    {
+        const qint64 id = PutWindow(QvWall(), Screens(0, 0, 1, 1), VIDEO_LAYOUT_4, 1);
+        CVideoWallLiveParam live;
+        live.wallId = QvWall();
+        live.wndId = id;
+        live.chnId = ChannelNamed("PTZ Dome Entrance");
+        QVERIFY(live.chnId > 0);
+        QCOMPARE(Svc()->VideoWallRealPlay(live), 0);
+        Open();
+        m_tab->GetWallArea()->SetCurWall(QvWall());
+        WallScreen* window = Canvas(QvWall())->GetScreens().first();
+        WallPane* dome = window->GetPanes().first();
+        ClickPane(dome);
+        QVERIFY(TriggerPaneMenu(dome, QStringLiteral("Preview")));
+        QTRY_VERIFY(dome->IsPreviewOn());
+        QVERIFY(TriggerPaneMenu(dome, QStringLiteral("PTZ Control")));
+        QVERIFY(m_tab->IsPtzShown());
+        QVERIFY(m_tab->GetPtzPanel()->isVisible());
+        // Placed under the window's left edge.
+        const QPoint under = m_tab->GetWallArea()->mapTo(m_tab,
+            window->mapTo(m_tab->GetWallArea(), QPoint(0, window->height() - 1)));
+        QCOMPARE(m_tab->GetPtzPanel()->pos(), under);
+        ClickPane(window->GetPanes().at(1));
+        QVERIFY(!m_tab->GetPtzPanel()->isVisible());
+        QVERIFY(m_tab->IsPtzShown());
+        QCOMPARE(BoundPane(m_tab), window->GetPanes().at(1));
+        ClickPane(dome);
+        QVERIFY(m_tab->GetPtzPanel()->isVisible());
+        m_tab->hide();
+        QVERIFY(!m_tab->IsPtzShown());
+        QVERIFY(!m_tab->GetPtzPanel()->isVisibleTo(m_tab));
+        m_tab->show();
+
+        auto* favourites = m_tab->findChild<QWidget*>(QStringLiteral("btnCollect"));
+        emit LoginSession::GetInstance()->hide_collect(false);
+        QVERIFY(favourites->isHidden());
+        emit LoginSession::GetInstance()->hide_collect(true);
+        QVERIFY(!favourites->isHidden());
     }
 
     // A sequence over the whole wall: overlay, scene controls off, Edit
