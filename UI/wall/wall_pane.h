@@ -19,6 +19,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class VideoPlay;
 class WallGrid;
 class WallPaneStatus;
