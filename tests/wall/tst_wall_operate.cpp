@@ -593,6 +593,32 @@ private slots:
         QVERIFY(!m_tab->GetStopWaiting()->isVisible());
     }
 
+    // Without the page no state event reaches the tab: a stop then waits out
+    // its timer under the waiting overlay and reloads the scene after it.
+    void stopWithoutItsEventWaitsOutTheTimer()
+    {
+        PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        WallOperateForm tab;
+        tab.resize(1400, 700);
+        tab.ApplyRights();
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.GetWallArea()->SetCurWall(QvWall());
+        tab.GetPatrolPanel()->SetSelPatrol(FirstTour());
+        tab.OnPatrolToWall();
+        QVERIFY(tab.IsPatrolRunning());
+        tab.OnStopPatrol();
+        QVERIFY(tab.IsWaitingForStop());
+        QVERIFY(simctl::WaitEventsDelivered());
+        QCoreApplication::processEvents();
+        QVERIFY(tab.IsWaitingForStop());
+        QVERIFY(tab.GetStopWaiting()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsWaitingForStop(), 8000);
+        QVERIFY(!tab.GetStopWaiting()->isVisible());
+        QCOMPARE(BoundScene(&tab), tab.GetWallArea()->GetCurWall()->GetScene());
+        QCOMPARE(SequenceMode(QvWall()), 0);
+    }
+
     void wallSequenceRefused_data()
     {
         QTest::addColumn<bool>("window");
