@@ -225,6 +225,16 @@ void WallOperateForm::OnSeqStatusChanged(WALL_ID wallId, int code)
         return;
     GetWallArea()->RefreshWallScene(wallId);
     WallVideoWall* cur = GetWallArea()->GetCurWall();
-    if (cur && cur->GetWallInfo().id == wallId && cur->GetScene())
-        ReadPatrolState(wallId);
+    if (cur && cur->GetWallInfo().id == wallId) {
+        if (cur->GetScene())
+            ReadPatrolState(wallId);
+        return;
+    }
+    // Another wall's button offers Edit by that wall's own sequence state.
+    if (WallAddWallBtn* button = m_wallBtns.value(wallId)) {
+        int running = 0;
+        tagPatrolStatus status = static_cast<tagPatrolStatus>(255);
+        if (CServiceManager::GetInstance()->GetPatrolStatus(wallId, running, status) == 0)
+            button->SetEditVisible(running == 0);
+    }
 }

@@ -719,6 +719,9 @@ private slots:
         QTRY_VERIFY(!refreshed.isEmpty());
         QCOMPARE(refreshed.last().at(0).toLongLong(), QvWall());
         QVERIFY(!overlay->isVisibleTo(m_page.get()));
+        // Its button hides Edit all the same.
+        QVERIFY(!m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
+        QVERIFY(m_tab->GetWallBtn(DcWall())->Menu()->actions().first()->isVisible());
         area->SetCurWall(QvWall());
         QVERIFY(overlay->isVisibleTo(m_page.get()));
         QVERIFY(!ShowsPaused(m_tab));
@@ -729,8 +732,11 @@ private slots:
         QVERIFY(SceneControlsEnabled());
         area->SetCurWall(QvWall());
         QVERIFY(overlay->isVisibleTo(m_page.get()));
+        area->SetCurWall(DcWall());
         QCOMPARE(simctl::StopWallPatrol(QvWall()), 0);
-        QTRY_VERIFY(!overlay->isVisibleTo(m_page.get()));
+        QTRY_VERIFY(m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
+        area->SetCurWall(QvWall());
+        QVERIFY(!overlay->isVisibleTo(m_page.get()));
         QVERIFY(SceneControlsEnabled());
     }
 
