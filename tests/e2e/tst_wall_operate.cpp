@@ -24,6 +24,7 @@
 #include "wall/wall_area.h"
 #include "wall/wall_chn_panel.h"
 #include "wall/wall_configdlg.h"
+#include "wall/wall_local_chn.h"
 #include "wall/wall_custommenu.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operate_form.h"
@@ -421,6 +422,34 @@ private slots:
         QVERIFY(!big->isVisible());
         QCOMPARE(BoundScene(tab), Canvas(made));
         QCOMPARE(script.Pending(), 0);
+    }
+
+    // An input port dragged from the signal sources onto a free screen of
+    // the QV wall opens a window there that plays it.
+    void inputPortDroppedOnAFreeScreen()
+    {
+        WallScene* qv = Canvas(QvWall());
+        WallLocalChn* sources = Tab()->GetLocalChn();
+        QCOMPARE(SourceWall(Tab()), QvWall());
+        std::list<CChannelBean> ports;
+        Svc()->DevGetChannelList(simctl::DeviceIdByName("Wall Controller"), CHANNEL_TYPE_INPUT_PORT, 0, ports);
+        CHN_ID port = 0;
+        for (const CChannelBean& p : ports) {
+            if (IsOnlineStatus(p.status)) {
+                port = p.id;
+                break;
+            }
+        }
+        QVERIFY(port != 0);
+        QTRY_VERIFY(sources->GetTreeModel()->FindIndexById(port, TREE_NODE_SIGNAL_PORT).isValid());
+        auto mime = TreeDrag(sources->GetTreeView(), port, TREE_NODE_SIGNAL_PORT);
+        QVERIFY(mime);
+        QVERIFY(DropMime(qv, CanvasRect(qv, Screens(0, 0, 1, 1)).center(), mime.get()));
+        QTRY_COMPARE(qv->GetScreens().size(), 1);
+        const qint64 wnd = qv->GetScreens().first()->GetWndId();
+        CVideoWallSceneWndBean held;
+        QTRY_VERIFY(Svc()->VideoWallGetSceneWnd(QvWall(), wnd, held) == 0 && held.subWnds.count(0)
+            && held.subWnds.at(0).chnId == port);
     }
 };
 

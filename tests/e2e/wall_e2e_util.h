@@ -9,9 +9,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <memory>
 #include <vector>
 
 #include "kit/tree_item_bean.h"
+#include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "sim_control.h"
@@ -163,6 +165,29 @@ inline void DropNode(WallPane* pane, int nodeType, qint64 id)
         return;
     QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pane, &drop);
+}
+
+// The drag data a tree view gives for its node of the id and kind (0: as it stands).
+inline std::unique_ptr<QMimeData> TreeDrag(TreeViewEx* view, qint64 id, int kind)
+{
+    auto* model = qobject_cast<TreeModel*>(view->model());
+    if (!model)
+        return nullptr;
+    if (id != 0)
+        view->setCurrentIndex(model->FindIndexById(id, kind));
+    return std::unique_ptr<QMimeData>(view->CreateDragData());
+}
+
+// Drag data dropped on the target at the point; false when it is refused.
+inline bool DropMime(QWidget* target, const QPoint& at, QMimeData* mime)
+{
+    QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return true;
 }
 
 // Opens the pane's context menu, closes it and triggers its entry of the
