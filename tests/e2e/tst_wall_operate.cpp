@@ -22,6 +22,7 @@
 #include "wall/alarm_qv_wall_ini.h"
 #include "wall/wall_addwallbtn.h"
 #include "wall/wall_area.h"
+#include "wall/wall_channel_panel.h"
 #include "wall/wall_chn_panel.h"
 #include "wall/wall_configdlg.h"
 #include "wall/wall_local_chn.h"
@@ -450,6 +451,46 @@ private slots:
         CVideoWallSceneWndBean held;
         QTRY_VERIFY(Svc()->VideoWallGetSceneWnd(QvWall(), wnd, held) == 0 && held.subWnds.count(0)
             && held.subWnds.at(0).chnId == port);
+    }
+
+    // Ticked cameras from the channel panel's buttons: "Play on Screen"
+    // fills the selected window from its selected sub-window, "Play on Wall"
+    // goes on into the next window; no camera stays ticked.
+    void tickedCamerasOnScreenAndOnWall()
+    {
+        const qint64 first = PutWindow(QvWall(), Screens(0, 0, 1, 1), VIDEO_LAYOUT_4, 1);
+        const qint64 second = PutWindow(QvWall(), Screens(1, 0, 2, 1), 0, 2);
+        WallScene* qv = Canvas(QvWall());
+        QTRY_VERIFY(qv->FindScreen(first) && qv->FindScreen(second));
+        WallChnPanel* channels = Tab()->GetChnPanel();
+        const QList<CHN_ID> ticked { Chn("NVR Lobby", 3), Chn("NVR Lobby", 4), Chn("NVR Lobby", 5) };
+        const auto channelAt = [](qint64 wnd, int index) {
+            CVideoWallSceneWndBean held;
+            if (Svc()->VideoWallGetSceneWnd(QvWall(), wnd, held) != 0 || !held.subWnds.count(index))
+                return CHN_ID(0);
+            return held.subWnds.at(index).chnId;
+        };
+        ModalScript script;
+        for (const char* button : { "btnPlayToScreen", "btnPlayToWall" }) {
+            QList<CHN_ID> ids = ticked;
+            channels->GetChannelPanel()->SetCheckedChns(ids, TREE_NODE_VIDEO, false);
+            WallPane* pane = qv->FindScreen(first)->GetPanes().at(2);
+            Press(pane, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+            Release(pane, QPoint(5, 5), Qt::LeftButton);
+            script.Then([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+            QTest::mouseClick(channels->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+            QCOMPARE(script.Pending(), 0);
+            QList<CHN_ID> left;
+            QVERIFY(!channels->GetChannelPanel()->GetCheckedChns(left, false) || left.isEmpty());
+            QTRY_VERIFY(ticked.contains(channelAt(first, 2)) && ticked.contains(channelAt(first, 3)));
+            if (QLatin1String(button) == QLatin1String("btnPlayToScreen")) {
+                QTRY_VERIFY(!qv->IsBusy());
+                QCOMPARE(channelAt(second, 0), CHN_ID(0));
+            }
+        }
+        // Only the wall-wide play reached the second window.
+        QTRY_VERIFY(ticked.contains(channelAt(second, 0)));
+        QCOMPARE(channelAt(first, 0), CHN_ID(0));
     }
 };
 
