@@ -315,6 +315,16 @@ private slots:
         Open();
         const WALL_ID dc = DcWall();
         CVideoWallInfo wall = Wall(dc);
+        // The wall cannot be read back for the event: nothing changes, nothing is said.
+        PopupLog popups;
+        wall.name = "Lobby Unread";
+        QCOMPARE(Svc()->VideoWallEditWall(wall), 0);
+        simctl::FailAlways("VideoWallGetWall", SVC_ERR_TIMEOUT);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTest::qWait(50);
+        QCOMPARE(m_tab->GetWallBtn(dc)->GetWallInfo().name, std::string("Lobby Decoder Wall"));
+        QCOMPARE(popups.Count(), 0);
+        simctl::ClearFaults();
         wall.name = "Lobby Renamed";
         QCOMPARE(Svc()->VideoWallEditWall(wall), 0);
         QTRY_COMPARE(m_tab->GetWallBtn(dc)->GetWallInfo().name, std::string("Lobby Renamed"));
