@@ -69,7 +69,6 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     ui->OperPanel->setStretchFactor(1, 1);
 
     m_pPtz = new VideoPtz(nullptr);
-    m_pPtz->hide();
     m_pPtz->setParent(this);
     m_pPtz->hide();
 

@@ -1,197 +1,38 @@
 // The operation tab: what it shows by walls and rights, the strip and the
 // tabs kept in step with the wall events, the limits on adding walls, scene
-// switching on its thread, playing checked channels, and a sequence over a
-// whole wall with its overlay, also when calls fail or the wall goes.
-#include <QAction>
+// switching on its thread, playing checked channels, the PTZ panel, and the
+// routing of alarm links.
 #include <QMenu>
 #include <QPointer>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTabWidget>
-#include <QtTest>
 
 #include "common/txt_err_code.h"
 #include "kit/abandoned_threads.h"
 #include "kit/logic_device_panel.h"
 #include "kit/login_session.h"
 #include "kit/panelctrl_btn.h"
+#include "live/video_ptz.h"
 #include "modal_script.h"
 #include "popup_log.h"
 #include "test_registry.h"
-#include "views/patrol_panel.h"
-#include "wall/pause_and_resume_btn.h"
 #include "wall/wall_addwallbtn.h"
-#include "wall/wall_area.h"
 #include "wall/wall_chn_panel.h"
 #include "wall/wall_configdlg.h"
-#include "wall/wall_ctrl_panel.h"
 #include "wall/wall_custommenu.h"
-#include "wall/wall_local_chn.h"
-#include "wall/wall_operate_form.h"
-#include "wall/wall_patrol_progress.h"
-#include "wall/wall_scene_panel.h"
-#include "live/video_ptz.h"
 #include "wall/wall_video_wall.h"
-#include "wall_test_util.h"
+#include "wall_operate_util.h"
 
+using namespace operatetest;
 using namespace walltest;
 
-namespace {
-
-constexpr int kEveryRight[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 };
-
-std::vector<int> RightsWithout(const QList<int>& refused)
-{
-    std::vector<int> rights;
-    for (int r : kEveryRight) {
-        if (!refused.contains(r))
-            rights.push_back(r);
-    }
-    return rights;
-}
-
-COMMON_ID FirstTour()
-{
-    std::list<CPatrolBean> tours;
-    Svc()->PatrolQueryElement(tours, 1);
-    return tours.empty() ? -1 : tours.front().id;
-}
-
-void DeleteEveryWall()
-{
-    std::list<CVideoWallInfo> walls;
-    Svc()->VideoWallGetList(walls);
-    std::list<CBatchTaskResult> ids;
-    for (const CVideoWallInfo& w : walls) {
-        CBatchTaskResult r;
-        r.id = w.id;
-        ids.push_back(r);
-    }
-    Svc()->VideoWallDelWall(ids);
-    simctl::WaitEventsDelivered();
-}
-
-// What the panels the tab drives were last told.
-WallScene* BoundScene(WallOperateForm* tab)
-{
-    return tab->GetCtrlPanel()->GetWallScene();
-}
-
-WallPane* BoundPane(WallOperateForm* tab)
-{
-    return tab->GetCtrlPanel()->GetCurPane();
-}
-
-WALL_ID SceneWall(WallOperateForm* tab)
-{
-    return tab->GetScenePanel()->GetWallId();
-}
-
-WALL_ID SourceWall(WallOperateForm* tab)
-{
-    return tab->GetLocalChn()->GetWallId();
-}
-
-bool SceneButtonsOn(WallOperateForm* tab)
-{
-    for (const char* name : { "ScenebtnAdd", "ScenebtnEdit", "ScenebtnDel" }) {
-        auto* button = tab->GetScenePanel()->findChild<QPushButton*>(QString::fromLatin1(name));
-        if (!button || !button->isEnabled())
-            return false;
-    }
-    return true;
-}
-
-bool ShowsPaused(WallOperateForm* tab)
-{
-    return tab->GetPatrolProgress()->PauseButton()->isChecked();
-}
-
-bool PauseDisabled(WallOperateForm* tab)
-{
-    return !tab->GetPatrolProgress()->PauseButton()->isEnabled();
-}
-
-bool Shown(QWidget* w, QWidget* page)
-{
-    return w->isVisibleTo(page);
-}
-
-void ClickPane(WallPane* pane)
-{
-    Press(pane, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
-    Release(pane, QPoint(5, 5), Qt::LeftButton);
-}
-
-// The channel a sub-window of the window plays; 0 for none.
-CHN_ID ChnAt(WALL_ID wall, qint64 wnd, int index)
-{
-    CVideoWallSceneWndBean held;
-    if (Svc()->VideoWallGetSceneWnd(wall, wnd, held) != 0)
-        return 0;
-    const auto it = held.subWnds.find(index);
-    return it == held.subWnds.end() ? 0 : it->second.chnId;
-}
-
-// A video channel of the demo site by its name; 0 when none.
-CHN_ID ChannelNamed(const std::string& name)
-{
-    for (long long dev : simctl::DeviceIds()) {
-        std::list<CChannelBean> chns;
-        Svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chns);
-        for (const CChannelBean& chn : chns) {
-            if (chn.name == name)
-                return chn.id;
-        }
-    }
-    return 0;
-}
-
-int SequenceMode(WALL_ID wall)
-{
-    int groupPatrol = 0;
-    int paused = 0;
-    simctl::GetWallSequenceState(wall, groupPatrol, paused);
-    return groupPatrol;
-}
-
-} // namespace
-
-class TestWallOperate : public QObject {
+class TestWallOperate : public QObject, private OperateFixture {
     Q_OBJECT
-
-    std::unique_ptr<WallForm> m_page;
-    WallOperateForm* m_tab = nullptr;
-
-    void Open()
-    {
-        m_page = MakePage();
-        m_tab = m_page->GetOperateForm();
-    }
-
-    WallScene* Canvas(WALL_ID wall) const { return CanvasOf(m_page.get(), wall); }
-
-    // The QV wall current, one window over its first screen, the first tour selected.
-    void PrepareSequence()
-    {
-        PutWindow(QvWall(), Screens(0, 0, 1, 1));
-        Open();
-        m_tab->GetWallArea()->SetCurWall(QvWall());
-        m_tab->GetPatrolPanel()->SetSelPatrol(FirstTour());
-    }
-
-    bool SceneControlsEnabled() const
-    {
-        return m_tab->GetScenePanel()->isEnabled() && m_tab->GetLocalChn()->isEnabled()
-            && SceneButtonsOn(m_tab);
-    }
 
 private slots:
     void init() { QVERIFY(FreshSite()); }
     void cleanup()
     {
-        m_page.reset();
-        m_tab = nullptr;
+        Close();
         EndSite();
     }
 
@@ -214,6 +55,7 @@ private slots:
         QTest::newRow("no sequence editing") << QList<int> { 11 } << true << true << false << true << false << true;
         QTest::newRow("no sequences") << QList<int> { 12 } << true << true << false << false << true << true;
     }
+
     void layoutByWallsAndRights()
     {
         QFETCH(QList<int>, refused);
@@ -352,6 +194,7 @@ private slots:
         QTest::newRow("20 walls: no card wall") << 20 << 0 << int(VIDEO_WALL_TYPE_CARD) << many;
         QTest::newRow("two card walls: no third") << 5 << 2 << int(VIDEO_WALL_TYPE_CARD) << cards;
     }
+
     void addingWallsWithinTheLimits()
     {
         QFETCH(int, walls);
@@ -486,6 +329,7 @@ private slots:
         QTest::newRow("Play on Screen") << true;
         QTest::newRow("Play on Wall") << false;
     }
+
     void playingCheckedChannels()
     {
         QFETCH(bool, selectedOnly);
@@ -569,102 +413,6 @@ private slots:
         QVERIFY(!favourites->isHidden());
     }
 
-    // A sequence over the whole wall: overlay, scene controls off, Edit
-    // hidden; pause and resume; stop waits for the state event.
-    void wallSequenceRunsUnderItsOverlay()
-    {
-        PrepareSequence();
-        WallPatrolProgress* overlay = m_tab->GetPatrolProgress();
-        m_tab->OnPatrolToWall();
-        QVERIFY(m_tab->IsPatrolRunning());
-        QVERIFY(overlay->isVisibleTo(m_page.get()));
-        QVERIFY(!ShowsPaused(m_tab));
-        QVERIFY(!PauseDisabled(m_tab));
-        QVERIFY(!SceneControlsEnabled());
-        QVERIFY(!m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
-        QCOMPARE(SequenceMode(QvWall()), 1);
-
-        m_tab->OnPausePatrol(true);
-        QTRY_VERIFY(ShowsPaused(m_tab));
-        m_tab->OnPausePatrol(false);
-        QTRY_VERIFY(!ShowsPaused(m_tab));
-
-        m_tab->OnStopPatrol();
-        QCOMPARE(SequenceMode(QvWall()), 0);
-        QVERIFY(!overlay->isVisibleTo(m_page.get()));
-        QVERIFY(SceneControlsEnabled());
-        QVERIFY(m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
-        QVERIFY(m_tab->IsWaitingForStop());
-        QVERIFY(m_tab->GetStopWaiting()->isVisible());
-        // The state event takes the waiting overlay away at once; the timer's call then does nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_tab->IsWaitingForStop(), 4000);
-        QVERIFY(!m_tab->GetStopWaiting()->isVisible());
-        m_tab->OnRefreshScreen();
-        QVERIFY(!m_tab->GetStopWaiting()->isVisible());
-    }
-
-    // Without the page no state event reaches the tab: a stop then waits out
-    // its timer under the waiting overlay and reloads the scene after it.
-    void stopWithoutItsEventWaitsOutTheTimer()
-    {
-        PutWindow(QvWall(), Screens(0, 0, 1, 1));
-        WallOperateForm tab;
-        tab.resize(1400, 700);
-        tab.ApplyRights();
-        tab.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.GetWallArea()->SetCurWall(QvWall());
-        tab.GetPatrolPanel()->SetSelPatrol(FirstTour());
-        tab.OnPatrolToWall();
-        QVERIFY(tab.IsPatrolRunning());
-        tab.OnStopPatrol();
-        QVERIFY(tab.IsWaitingForStop());
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCoreApplication::processEvents();
-        QVERIFY(tab.IsWaitingForStop());
-        QVERIFY(tab.GetStopWaiting()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsWaitingForStop(), 8000);
-        QVERIFY(!tab.GetStopWaiting()->isVisible());
-        QCOMPARE(BoundScene(&tab), tab.GetWallArea()->GetCurWall()->GetScene());
-        QCOMPARE(SequenceMode(QvWall()), 0);
-    }
-
-    void wallSequenceRefused_data()
-    {
-        QTest::addColumn<bool>("window");
-        QTest::addColumn<QString>("failOp");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("no window open") << false << QString() << QStringLiteral("Please open window(s) first.");
-        QTest::newRow("sequence mode refused") << true << QStringLiteral("VideoWallSetGroupPatrolStatus") << QString();
-        QTest::newRow("start refused") << true << QStringLiteral("VideoWallStartSeqDisplay") << QString();
-    }
-    // Refused before or at the start: no overlay, the scene controls and
-    // the Edit entry stay, and the wall is not left in sequence mode.
-    void wallSequenceRefused()
-    {
-        QFETCH(bool, window);
-        QFETCH(QString, failOp);
-        QFETCH(QString, text);
-        if (window)
-            PutWindow(QvWall(), Screens(0, 0, 1, 1));
-        Open();
-        m_tab->GetWallArea()->SetCurWall(QvWall());
-        m_tab->GetPatrolPanel()->SetSelPatrol(FirstTour());
-        PopupLog popups;
-        if (!failOp.isEmpty())
-            simctl::FailNext(failOp.toStdString(), 1, SVC_ERR_TIMEOUT);
-        m_tab->OnPatrolToWall();
-        const QString shown = text.isEmpty() ? TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)
-                                             : PopupLog::AsShown(text);
-        QCOMPARE(popups.Texts(), QStringList { shown });
-        QVERIFY(!m_tab->IsPatrolRunning());
-        QVERIFY(!m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
-        QVERIFY(!PauseDisabled(m_tab));
-        QVERIFY(SceneControlsEnabled());
-        QVERIFY(m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
-        QCOMPARE(SequenceMode(QvWall()), 0);
-    }
-
     // A refused reload shows its text and keeps the walls on show.
     void refusedWallListKeepsTheWalls()
     {
@@ -678,124 +426,6 @@ private slots:
         QCOMPARE(m_tab->GetWallBtnCount(), count);
         QCOMPARE(BoundScene(m_tab), m_tab->GetWallArea()->GetCurWall()->GetScene());
         QVERIFY(!Shown(m_tab->findChild<QWidget*>(QStringLiteral("AddWallPanel")), m_page.get()));
-    }
-
-    void runningSequenceCallsRefused_data()
-    {
-        QTest::addColumn<QString>("failOp");
-        QTest::addColumn<bool>("stop");
-        QTest::newRow("pause refused") << QStringLiteral("VideoWallPauseSeqDisplay") << false;
-        QTest::newRow("stop refused") << QStringLiteral("VideoWallStopSeqDisplay") << true;
-        QTest::newRow("leaving sequence mode refused") << QStringLiteral("VideoWallSetGroupPatrolStatus") << true;
-    }
-    // A refused pause or stop shows its text; the sequence stays under its
-    // overlay as it was and nothing waits for a stop.
-    void runningSequenceCallsRefused()
-    {
-        QFETCH(QString, failOp);
-        QFETCH(bool, stop);
-        PrepareSequence();
-        m_tab->OnPatrolToWall();
-        QVERIFY(m_tab->IsPatrolRunning());
-        QVERIFY(simctl::WaitEventsDelivered());
-        QTest::qWait(20);
-        PopupLog popups;
-        simctl::FailNext(failOp.toStdString(), 1, SVC_ERR_TIMEOUT);
-        stop ? m_tab->OnStopPatrol() : m_tab->OnPausePatrol(true);
-        QCOMPARE(popups.Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT) });
-        QVERIFY(m_tab->IsPatrolRunning());
-        QVERIFY(m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
-        QVERIFY(!ShowsPaused(m_tab));
-        QVERIFY(!m_tab->IsWaitingForStop());
-        QVERIFY(!SceneControlsEnabled());
-        int groupPatrol = 0;
-        int paused = 0;
-        simctl::GetWallSequenceState(QvWall(), groupPatrol, paused);
-        QCOMPARE(paused, 0);
-    }
-
-    // Started, paused and stopped by another client; each wall shows its own state.
-    void sequenceOfAnotherClientPerWall()
-    {
-        Open();
-        WallArea* area = m_tab->GetWallArea();
-        area->SetCurWall(DcWall());
-        WallPatrolProgress* overlay = m_tab->GetPatrolProgress();
-        PutWindow(QvWall(), Screens(0, 0, 1, 1));
-        QTRY_COMPARE(Canvas(QvWall())->GetScreens().size(), 1);
-        QSignalSpy refreshed(area, &WallArea::refreshctrlpanel);
-        QCOMPARE(simctl::StartWallPatrol(QvWall(), FirstTour()), 0);
-        // Another wall's event refreshes that wall but leaves the overlay.
-        QTRY_VERIFY(!refreshed.isEmpty());
-        QCOMPARE(refreshed.last().at(0).toLongLong(), QvWall());
-        QVERIFY(!overlay->isVisibleTo(m_page.get()));
-        // Its button hides Edit all the same.
-        QVERIFY(!m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
-        QVERIFY(m_tab->GetWallBtn(DcWall())->Menu()->actions().first()->isVisible());
-        area->SetCurWall(QvWall());
-        QVERIFY(overlay->isVisibleTo(m_page.get()));
-        QVERIFY(!ShowsPaused(m_tab));
-        QCOMPARE(simctl::PauseWallPatrol(QvWall(), true), 0);
-        QTRY_VERIFY(ShowsPaused(m_tab));
-        area->SetCurWall(DcWall());
-        QVERIFY(!overlay->isVisibleTo(m_page.get()));
-        QVERIFY(SceneControlsEnabled());
-        area->SetCurWall(QvWall());
-        QVERIFY(overlay->isVisibleTo(m_page.get()));
-        area->SetCurWall(DcWall());
-        QCOMPARE(simctl::StopWallPatrol(QvWall()), 0);
-        QTRY_VERIFY(m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
-        area->SetCurWall(QvWall());
-        QVERIFY(!overlay->isVisibleTo(m_page.get()));
-        QVERIFY(SceneControlsEnabled());
-    }
-
-    // A failed delete keeps the running sequence's overlay and controls; the
-    // wall's going later lifts them and deletes its button.
-    void failedDeleteKeepsTheSequence()
-    {
-        PrepareSequence();
-        m_tab->OnPatrolToWall();
-        QVERIFY(m_tab->IsPatrolRunning());
-        PopupLog popups;
-        simctl::FailNext("VideoWallDelWall", 1, SVC_ERR_TIMEOUT);
-        m_tab->OnDelWall(QvWall());
-        QCOMPARE(popups.Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT) });
-        QVERIFY(m_tab->GetWallArea()->GetWall(QvWall()));
-        QVERIFY(m_tab->IsPatrolRunning());
-        QVERIFY(m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
-        QVERIFY(!SceneControlsEnabled());
-
-        const WALL_ID qv = QvWall(); // its name is gone with it
-        QPointer<WallAddWallBtn> button = m_tab->GetWallBtn(qv);
-        m_tab->OnDelWall(qv);
-        QTRY_VERIFY(!m_tab->GetWallArea()->GetWall(qv));
-        QVERIFY(!button);
-        QVERIFY(!m_tab->GetPatrolProgress()->isVisibleTo(m_page.get()));
-        QVERIFY(SceneControlsEnabled());
-        QCOMPARE(BoundScene(m_tab), m_tab->GetWallArea()->GetCurWall()->GetScene());
-    }
-
-    // Event 46 with two walls acts on both in list order; other codes do nothing.
-    void sequenceEventForTwoWalls()
-    {
-        Open();
-        QSignalSpy refreshed(m_tab->GetWallArea(), &WallArea::refreshctrlpanel);
-        std::list<CVideoWallObjChange> walls(2);
-        walls.front().id = QvWall();
-        walls.back().id = DcWall();
-        CEventBean event;
-        event.type = EVENT_WALL_SEQUENCE_CHANGED;
-        event.lParam[0] = reinterpret_cast<long long>(&walls);
-        event.lParam[1] = 1;
-        m_page->OnServiceEvent(&event);
-        QTest::qWait(20);
-        QVERIFY(refreshed.isEmpty());
-        event.lParam[1] = WALL_SEQUENCE_STATE_CHANGED;
-        m_page->OnServiceEvent(&event);
-        QTRY_COMPARE(refreshed.size(), 2);
-        QCOMPARE(refreshed.at(0).at(0).toLongLong(), QvWall());
-        QCOMPARE(refreshed.at(1).at(0).toLongLong(), DcWall());
     }
 
     // An alarm linked to the walls plays in the alarm window.
