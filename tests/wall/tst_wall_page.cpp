@@ -4,6 +4,7 @@
 // selection dialog.
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -81,6 +82,39 @@ private slots:
         QTRY_COMPARE(page.GetWallArea()->GetWallCount(), 3);
         QCOMPARE(page.GetOperateForm()->GetWallBtnCount(), 3);
         QCOMPARE(page.GetTabWidget()->count(), 0);
+    }
+
+    // Ids no tab holds change nothing: lookups, switching, removing,
+    // window changes no canvas takes, an alarm link for a wall not shown.
+    void unknownWallsChangeNothing()
+    {
+        const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 1, 1));
+        auto page = MakePage();
+        WallArea* area = page->GetWallArea();
+        const int count = area->GetWallCount();
+        WallVideoWall* current = area->GetCurWall();
+        QSignalSpy switched(area, &WallArea::switch_wall);
+        QSignalSpy refreshed(area, &WallArea::refreshctrlpanel);
+        QVERIFY(!area->GetWall(987654321));
+        area->SetCurWall(987654321);
+        area->RemoveWall(987654321);
+        std::list<CVideoWallObjChange> changes(1);
+        changes.front().id = 123456;
+        changes.front().wallId = 987654321;
+        area->OnWndListChanged(changes, 2);
+        QCOMPARE(area->GetWallCount(), count);
+        QCOMPARE(area->GetCurWall(), current);
+        QVERIFY(switched.isEmpty());
+        QVERIFY(refreshed.isEmpty());
+        // The stored alarm window's wall has no tab: the link plays nowhere.
+        CAlarmQVWallIni* store = CAlarmQVWallIni::GetInstance();
+        store->m_wndInfo.wallId = 987654321;
+        store->m_wndInfo.wndId = id;
+        store->Save(CAlarmQVWallIni::GROUP_WALL_INFO);
+        area->PlayAlarmLink(Chn("NVR Lobby", 1));
+        CVideoWallSceneWndBean held;
+        Svc()->VideoWallGetSceneWnd(QvWall(), id, held);
+        QCOMPARE(held.subWnds.at(0).playStatus, int(WALL_PLAY_IDLE));
     }
 
     void windowChangesReachTheirCanvas()
