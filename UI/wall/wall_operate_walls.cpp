@@ -72,7 +72,6 @@ void WallOperateForm::AddWall(const CVideoWallInfo& wall, bool querySequence)
     }
     GetWallArea()->AddWall(wall, m_bControlRight);
     auto* button = new WallAddWallBtn(wall, m_bConfigRight, this);
-    button->SetSelected(true);
     connect(button, &WallAddWallBtn::sig_EditWall, this, &WallOperateForm::OnEditWall);
     connect(button, &WallAddWallBtn::sig_DelWall, this, &WallOperateForm::OnDelWall);
     connect(button, &WallAddWallBtn::sig_SelWall, this, qOverload<const CVideoWallInfo&>(&WallOperateForm::OnSwitchWall));
@@ -83,9 +82,8 @@ void WallOperateForm::AddWall(const CVideoWallInfo& wall, bool querySequence)
         if (cur && cur->GetScene())
             ReadPatrolState(cur->GetWallInfo().id);
     }
-    // The strip shows the current wall's look on its button only.
-    if (button && m_curWallId != wall.id)
-        button->SetSelected(false);
+    // The first wall became current while its tab was added, before its button existed.
+    button->SetSelected(m_curWallId == wall.id);
 }
 
 void WallOperateForm::AddWallOfKind(int kind)
