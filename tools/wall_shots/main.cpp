@@ -314,6 +314,17 @@ int main(int argc, char* argv[])
             Shot(QStringLiteral("wall_page_sequence"));
             tab->OnStopPatrol();
         }
+        // No wall left: the add-wall panel alone.
+        std::list<CVideoWallInfo> walls;
+        svc->VideoWallGetList(walls);
+        std::list<CBatchTaskResult> ids;
+        for (const CVideoWallInfo& w : walls) {
+            ids.emplace_back();
+            ids.back().id = w.id;
+        }
+        svc->VideoWallDelWall(ids);
+        QTest::qWait(6000);
+        Shot(QStringLiteral("wall_page_no_walls"));
     }
 
     toolapp::StopLoggedIn(frame);
