@@ -4911,22 +4911,6 @@
         <source>An export is running. Please wait until it has finished.</source>
         <translation>正在导出，请等待导出完成。</translation>
     </message>
-    <message>
-        <source>Export finished. %1 records could not be read and %2 pictures could not be written.</source>
-        <translation>导出完成。%1 条记录无法读取，%2 张图片无法写入。</translation>
-    </message>
-    <message>
-        <source>Export finished.</source>
-        <translation>导出完成。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be opened.</source>
-        <translation>导出失败：无法打开文件。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be written completely.</source>
-        <translation>导出失败：文件未能完整写入。</translation>
-    </message>
 </context>
 <context>
     <name>FaceRecordPassing</name>
@@ -11753,26 +11737,6 @@
         <source>%1 - %2 Total %3</source>
         <translation>%1 - %2 共 %3 条</translation>
     </message>
-    <message>
-        <source>An export is running. Please wait until it has finished.</source>
-        <translation>正在导出，请等待导出完成。</translation>
-    </message>
-    <message>
-        <source>Export finished. %1 records could not be read and %2 pictures could not be written.</source>
-        <translation>导出完成。%1 条记录无法读取，%2 张图片无法写入。</translation>
-    </message>
-    <message>
-        <source>Export finished.</source>
-        <translation>导出完成。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be opened.</source>
-        <translation>导出失败：无法打开文件。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be written completely.</source>
-        <translation>导出失败：文件未能完整写入。</translation>
-    </message>
 </context>
 <context>
     <name>VehicleRecordPassing</name>
@@ -12701,6 +12665,132 @@
     <message>
         <source>Please set a timer to turn off the screen.</source>
         <translation>请设置延时关屏时间。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation>开窗</translation>
+    </message>
+    <message>
+        <source>Open Window by Coordinates</source>
+        <translation>按坐标开窗</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>屏幕拼接</translation>
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation>启用所有LED</translation>
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation>禁用所有LED</translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation>锁定所有窗口</translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation>解锁所有窗口</translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation>全部开始解码</translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation>全部停止解码</translation>
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation>窗口重新编号</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation>底图</translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation>删除所有LED</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation>更多布局</translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation>停止解码</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation>开始解码</translation>
     </message>
 </context>
 <context>
