@@ -1,5 +1,7 @@
 #include "wall/wall_ctrl_window.h"
 
+#include <QHideEvent>
+
 #include <list>
 
 #include "common/common_def.h"
@@ -190,6 +192,13 @@ void WallCtrlWindow::on_btnLayout_clicked()
     m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
     m_pLayout->show();
     m_pLayout->raise();
+}
+
+void WallCtrlWindow::hideEvent(QHideEvent* event)
+{
+    // The picker is a window of its own: it goes with the page.
+    m_pLayout->hide();
+    QWidget::hideEvent(event);
 }
 
 void WallCtrlWindow::on_btnBottom_clicked()

@@ -80,6 +80,9 @@ private slots:
     void OnChangePreset(void* pane, CHN_ID chn, int preset);
     void OnDeleteAll(void* pane);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void ShowSequenceState(WallScreen* screen);
     void ShowPlaybackState(WallPane* pane);

@@ -234,8 +234,12 @@ private slots:
         const QPoint button = more->mapToGlobal(QPoint(0, 0));
         QCOMPARE(picker->geometry().left(), button.x());
         QCOMPARE(picker->geometry().bottom(), button.y() - 6);
-        // A second click closes it.
+        // A second click closes it; so does hiding the page.
         QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(picker->isHidden());
+        QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(picker->isVisible());
+        page.hide();
         QVERIFY(picker->isHidden());
     }
 
