@@ -477,15 +477,7 @@ void WallCtrlPanel::on_btnClose_clicked()
 
 void WallCtrlPanel::OnSplitScene()
 {
-    if (!m_pLayout->isHidden()) {
-        m_pLayout->hide();
-        return;
-    }
-    m_pLayout->adjustSize();
-    const QPoint at = ui->btnSplit->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
-    m_pLayout->show();
-    m_pLayout->raise();
+    WallCtrlWindow::TogglePicker(m_pLayout, ui->btnSplit);
 }
 
 bool WallCtrlPanel::CheckCanSplit()

@@ -180,18 +180,23 @@ void WallCtrlWindow::on_btn16_clicked()
     emit set_layout(VIDEO_LAYOUT_16);
 }
 
-void WallCtrlWindow::on_btnLayout_clicked()
+void WallCtrlWindow::TogglePicker(PlayCtrlLayout* picker, QWidget* button)
 {
-    if (!m_pLayout->isHidden()) {
-        m_pLayout->hide();
+    if (!picker->isHidden()) {
+        picker->hide();
         return;
     }
     // Fitted first, so that its bottom edge lands just above the button.
-    m_pLayout->adjustSize();
-    const QPoint at = ui->btnLayout->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
-    m_pLayout->show();
-    m_pLayout->raise();
+    picker->adjustSize();
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    picker->move(at.x(), at.y() - picker->height() - 5);
+    picker->show();
+    picker->raise();
+}
+
+void WallCtrlWindow::on_btnLayout_clicked()
+{
+    TogglePicker(m_pLayout, ui->btnLayout);
 }
 
 void WallCtrlWindow::hideEvent(QHideEvent* event)

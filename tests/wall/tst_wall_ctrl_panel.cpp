@@ -295,9 +295,7 @@ private slots:
     {
         QFETCH(QString, button);
         const CHN_ID chn = Chn("NVR Lobby", 1);
-        Toolbar::Options o;
-        o.live = chn;
-        Toolbar t(o);
+        Toolbar t(LiveOn(chn));
         const COMMON_ID led = AddLed(t.wall);
         if (button == QLatin1String("btnUnlockPanel"))
             QCOMPARE(Svc()->VideoWallSetLocked(t.wall, t.wnd, 1), 0);
@@ -336,9 +334,7 @@ private slots:
     void letsGoOfWhatGoes()
     {
         QFETCH(QString, gone);
-        Toolbar::Options o;
-        o.live = Chn("NVR Lobby", 1);
-        Toolbar t(o);
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
         t.Select(t.Pane(1));
         QCOMPARE(t.panel->GetCurPane(), t.Pane(1));
         if (gone == QLatin1String("canvas")) {
@@ -386,9 +382,7 @@ private slots:
     // toolbar drops its window and pane.
     void letsGoOfAWindowAnotherClientRemoves()
     {
-        Toolbar::Options o;
-        o.live = Chn("NVR Lobby", 1);
-        Toolbar t(o);
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
         t.panel.reset();
         t.scene.reset();
         std::unique_ptr<WallForm> page = MakePage();
@@ -433,9 +427,7 @@ private slots:
         QFETCH(QString, op);
         QFETCH(QString, button);
         const CHN_ID chn = Chn("NVR Lobby", 1);
-        Toolbar::Options o;
-        o.live = chn;
-        Toolbar t(o);
+        Toolbar t(LiveOn(chn));
         // Something over the window, so that it can be sent to the bottom.
         PutWindow(t.wall, PosRect(0, 0, 2, 1), 0, 2);
         AddLed(t.wall);
