@@ -193,6 +193,23 @@ private slots:
         QVERIFY(!t.WndBtn("WallBtnStop")->isEnabled());
     }
 
+    // Another wall's canvas bound: the selection of the first does not stay.
+    void anotherCanvasDropsTheSelection()
+    {
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
+        t.Select(t.Pane(0));
+        std::unique_ptr<WallScene> other = MakeCanvas(DcWall());
+        t.panel->SetWallScene(other.get());
+        QVERIFY(!t.panel->GetCurPane());
+        QVERIFY(!t.WndBtn("WallBtnStop")->isEnabled());
+        QCOMPARE(t.panel->GetWallInfo().id, DcWall());
+        // Its own canvas again, with its selection: kept.
+        t.panel->SetWallScene(t.scene.get());
+        t.Select(t.Pane(0));
+        t.panel->SetWallScene(t.scene.get());
+        QCOMPARE(t.panel->GetCurPane(), t.Pane(0));
+    }
+
     // A wall without an id disables the whole toolbar, both pages with it.
     void wallWithoutIdDisablesTheToolbar()
     {
