@@ -4911,22 +4911,6 @@
         <source>An export is running. Please wait until it has finished.</source>
         <translation>正在导出，请等待导出完成。</translation>
     </message>
-    <message>
-        <source>Export finished. %1 records could not be read and %2 pictures could not be written.</source>
-        <translation>导出完成。%1 条记录无法读取，%2 张图片无法写入。</translation>
-    </message>
-    <message>
-        <source>Export finished.</source>
-        <translation>导出完成。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be opened.</source>
-        <translation>导出失败：无法打开文件。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be written completely.</source>
-        <translation>导出失败：文件未能完整写入。</translation>
-    </message>
 </context>
 <context>
     <name>FaceRecordPassing</name>
@@ -11753,26 +11737,6 @@
         <source>%1 - %2 Total %3</source>
         <translation>%1 - %2 共 %3 条</translation>
     </message>
-    <message>
-        <source>An export is running. Please wait until it has finished.</source>
-        <translation>正在导出，请等待导出完成。</translation>
-    </message>
-    <message>
-        <source>Export finished. %1 records could not be read and %2 pictures could not be written.</source>
-        <translation>导出完成。%1 条记录无法读取，%2 张图片无法写入。</translation>
-    </message>
-    <message>
-        <source>Export finished.</source>
-        <translation>导出完成。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be opened.</source>
-        <translation>导出失败：无法打开文件。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be written completely.</source>
-        <translation>导出失败：文件未能完整写入。</translation>
-    </message>
 </context>
 <context>
     <name>VehicleRecordPassing</name>
@@ -12701,6 +12665,29 @@
     <message>
         <source>Please set a timer to turn off the screen.</source>
         <translation>请设置延时关屏时间。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
