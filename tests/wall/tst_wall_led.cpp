@@ -9,6 +9,7 @@
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
 #include "modal_script.h"
+#include "wall/wall_area.h"
 #include "wall/wall_custom_screen.h"
 #include "wall/wall_led_fit.h"
 #include "wall/wall_led_info.h"
@@ -637,6 +638,54 @@ private slots:
         QCOMPARE(script.Handled(), 1);
         QCOMPARE(shown, PixelCoords(scene.get(), expectPos));
         QCOMPARE(LedCount(wall), 0);
+    }
+
+    // On the wall page: an area drawn with the right button is saved from the
+    // dialog and comes back as a pane with the LED event; dragging the pane
+    // moves the LED on the device and the pane stays where it was dropped.
+    void drawnThenDraggedOnThePage()
+    {
+        const WALL_ID wall = LedWall(true);
+        auto page = MakePage();
+        page->GetWallArea()->SetCurWall(wall);
+        WallScene* scene = CanvasOf(page.get(), wall);
+        QVERIFY(scene);
+        QTRY_VERIFY(scene->isVisible());
+        scene->SetShowType(SHOW_LEDS);
+        QStringList typed;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            typed = Coords(w);
+            Field<MulitLineEdit>(w, "ledTxt")->setPlainText(QStringLiteral("Drawn"));
+            ClickOk(w);
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->reject();
+        });
+        const QRect canvas = CanvasRect(scene, PosRect(0, 0, U, H));
+        RightDrag(scene, canvas.topLeft(), canvas.bottomRight());
+        QTRY_COMPARE(script.Handled(), 1);
+        QTRY_COMPARE(scene->GetLedPanes().size(), 1);
+        WallLedPane* pane = scene->GetLedPanes().first();
+        const CVideoWallLEDBean drawn = Held(wall, pane->m_ledId);
+        QCOMPARE(QString::fromStdString(drawn.content), QStringLiteral("Drawn"));
+        // Pixels to units and back truncate: a pixel may go.
+        const QStringList held = PixelCoords(scene, PosRect(drawn.left, drawn.top, drawn.right, drawn.bottom));
+        QCOMPARE(typed.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(qAbs(held.value(i).toInt() - typed.value(i).toInt()) <= 1, qPrintable(held.join(',') + " / " + typed.join(',')));
+        QVERIFY(pane->isVisible());
+
+        const QPoint start(pane->width() / 2, pane->height() / 2);
+        const int shift = canvas.width() / 2;
+        Move(pane, start, Qt::NoButton);
+        Press(pane, start, Qt::LeftButton, Qt::LeftButton);
+        Move(pane, start + QPoint(shift, 0), Qt::LeftButton);
+        Release(pane, start + QPoint(shift, 0), Qt::LeftButton);
+        const CVideoWallLEDBean moved = Held(wall, pane->m_ledId);
+        QVERIFY2(qAbs(moved.left - (drawn.left + U / 2)) < U / 50, qPrintable(QString::number(moved.left)));
+        QCOMPARE(moved.right - moved.left, drawn.right - drawn.left);
+        QTRY_COMPARE(scene->GetSceneInfo()->leds.front().left, moved.left);
+        QCOMPARE(pane->GetPosRect().left(), moved.left);
     }
 
     // The fonts follow the server's version: a customised server offers Arial
