@@ -159,6 +159,7 @@ private slots:
             QTest::addRow("%dx", i + 1) << i << pixels[i];
         QTest::newRow("automatic is no size") << 7 << 96;
         QTest::newRow("negative") << -1 << 96;
+        QTest::newRow("past the last") << 8 << 96;
     }
     void fontPixels()
     {
