@@ -1,6 +1,7 @@
 #include "wall/wall_ctrl_led.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
