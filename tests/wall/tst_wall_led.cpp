@@ -746,6 +746,53 @@ private slots:
         QCOMPARE(Field<QComboBox>(&bare.dialog, "cbxFontSize")->currentData().toInt(), int(LED_FONT_3X));
     }
 
+    // The choices the dialog offers, in order, with the code each stores;
+    // the record's value is the current one, a value no choice has leaves none.
+    void choiceLists_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("current");
+        QTest::newRow("font size") << "cbxFontSize"
+                                   << QStringList { "1x=0", "2x=1", "3x=2", "4x=3", "5x=4", "6x=5", "7x=6", "Auto=7" }
+                                   << 7 << 7;
+        QTest::newRow("font size unknown") << "cbxFontSize" << QStringList() << 9 << -1;
+        QTest::newRow("spacing") << "cbxFontCap" << QStringList { "1x=1", "2x=2", "3x=3", "4x=4", "5x=5" } << 3 << 2;
+        QTest::newRow("spacing 0 is none") << "cbxFontCap" << QStringList() << 0 << -1;
+        QTest::newRow("horizontal") << "cbxLeftRight"
+                                    << QStringList { "Align Left=0", "Align Center=1", "Align Right=2" } << 2 << 2;
+        QTest::newRow("vertical") << "cbxUpDown" << QStringList { "Align Top=0", "Align Center=1", "Align Bottom=2" }
+                                  << 0 << 0;
+        QTest::newRow("moving") << "cbxMoveMode"
+                                << QStringList { "Static=0", "From Left to Right=2", "From Right to Left=1",
+                                       "From Top to Bottom=4", "From Bottom to Top=3" }
+                                << 1 << 2;
+    }
+    void choiceLists()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, choices);
+        QFETCH(int, value);
+        QFETCH(int, current);
+        CVideoWallLEDBean led;
+        led.ledId = 5;
+        led.fontSize = value;
+        led.fontSpacing = value;
+        led.alignH = value;
+        led.alignV = value;
+        led.moveMode = value;
+        BareDialog bare(led);
+        auto* combo = Field<QComboBox>(&bare.dialog, box.toLatin1().constData());
+        QVERIFY(combo);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << QStringLiteral("%1=%2").arg(combo->itemText(i)).arg(combo->itemData(i).toInt());
+        if (!choices.isEmpty())
+            QCOMPARE(shown, choices);
+        QCOMPARE(combo->currentIndex(), current);
+    }
+
     // Finishing X (or Y) narrows the width (height) to what is left of the wall.
     void startNarrowsTheSize_data()
     {

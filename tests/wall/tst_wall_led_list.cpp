@@ -344,6 +344,10 @@ private slots:
         QApplication::processEvents();
 
         script.Then([&](QWidget* w) {
+            // Another client's change refreshes the list while the dialog
+            // opened from one of its rows is still running.
+            follow();
+            QApplication::processEvents();
             QCOMPARE(Field<MulitLineEdit>(w, "ledTxt")->toPlainText(), QStringLiteral("Gate\nExit"));
             Field<MulitLineEdit>(w, "ledTxt")->setPlainText(QStringLiteral("Stairs"));
             Field<QPushButton>(w, "btnOk")->click();
