@@ -2,6 +2,7 @@
 // tabs, the wall-wide commands, opening windows by layout, letting go of a
 // canvas, window or pane that goes, and the service's refusals.
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "common/txt_err_code.h"
@@ -11,6 +12,7 @@
 #include "tst_wall_ctrl_fixture.h"
 #include "video/grid_item_widget.h"
 #include "video/play_ctrl_layout.h"
+#include "wall/wall_ctrl_led.h"
 #include "wall/wall_query_record.h"
 
 using namespace ctrltest;
@@ -148,6 +150,55 @@ private slots:
         t.panel->SetWallScene(t.scene.get());
         QCOMPARE(t.panel->GetCurTab(), int(WallCtrlPanel::TAB_LED));
         QCOMPARE(t.panel->GetLedList().size(), size_t(1));
+    }
+
+    // The LED page lists the canvas's LEDs; its requests reach the canvas.
+    void ledPageRequestsReachTheCanvas_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("add") << "add";
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("disable") << "disable";
+    }
+    void ledPageRequestsReachTheCanvas()
+    {
+        QFETCH(QString, request);
+        Toolbar t;
+        const COMMON_ID led = AddLed(t.wall);
+        t.Build(SCENE_MODE_OPERATE);
+        WallCtrlLed* page = t.panel->GetLedPage();
+        QCOMPARE(page->Table()->rowCount(), 1);
+        QString dialogClass;
+        ModalScript script;
+        script.Then([&dialogClass](QWidget* w) {
+            dialogClass = QString::fromLatin1(w->metaObject()->className());
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        });
+        if (request == QLatin1String("add"))
+            emit page->sig_AddLed();
+        else if (request == QLatin1String("edit"))
+            emit page->sig_EditLed(led);
+        else if (request == QLatin1String("delete"))
+            emit page->sig_DelLed(led);
+        else
+            emit page->sig_EnableLed(led, false);
+        if (request == QLatin1String("add") || request == QLatin1String("edit")) {
+            // The canvas asks for the LED's settings; cancelled, nothing changes.
+            QCOMPARE(script.Pending(), 0);
+            QCOMPARE(dialogClass, QStringLiteral("WallLedInfo"));
+            QCOMPARE(int(Leds(t.wall).size()), 1);
+        } else if (request == QLatin1String("delete")) {
+            QVERIFY(Leds(t.wall).empty());
+        } else {
+            QCOMPARE(Leds(t.wall).front().enabled, 0);
+        }
+        // Without a canvas the requests act on nothing.
+        t.panel->SetWallScene(nullptr);
+        QCOMPARE(page->Table()->rowCount(), 0);
+        emit page->sig_DelLed(led);
+        emit page->sig_AddLed();
     }
 
     // The same button closes every window, or on the LED tab deletes every LED.
