@@ -1,5 +1,6 @@
 #include "wall/edit_delegate.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
 
 EditDelegate::EditDelegate(QObject* parent)

@@ -1,5 +1,7 @@
 #include "wall/wall_ctrl_led.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -18,6 +20,10 @@ const char* const kSwitchStyle
       "QPushButton:hover {background-color: #5498e6;background-image:url(:/pic/button/%1_active.png);}"
       "QPushButton:pressed {background-color: #3c7dc7;}";
 
+const int kTextWidth = 400;
+const int kButtonsWidth = 150;
+const int kLeastRowHeight = 36;
+
 } // namespace
 
 WallCtrlLed::WallCtrlLed(QWidget* parent)
@@ -32,11 +38,14 @@ WallCtrlLed::WallCtrlLed(QWidget* parent)
 
     QTableWidget* table = ui->tableWidget;
     table->setColumnCount(2);
-    table->setColumnWidth(0, 400);
-    table->setColumnWidth(1, 150);
+    table->setColumnWidth(0, kTextWidth);
+    table->setColumnWidth(1, kButtonsWidth);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->hide();
+    // Row numbers mean nothing to the operator.
+    table->verticalHeader()->hide();
+    table->viewport()->installEventFilter(this);
     table->setShowGrid(false);
     table->setMouseTracking(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -49,6 +58,20 @@ WallCtrlLed::WallCtrlLed(QWidget* parent)
 WallCtrlLed::~WallCtrlLed()
 {
     delete ui;
+}
+
+bool WallCtrlLed::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->tableWidget->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WallCtrlLed::FitColumns()
+{
+    // On a narrow toolbar the text gives way, so that the buttons stay in sight.
+    const int room = ui->tableWidget->viewport()->width() - kButtonsWidth;
+    ui->tableWidget->setColumnWidth(0, qBound(1, room, kTextWidth));
 }
 
 QTableWidget* WallCtrlLed::Table() const
@@ -77,8 +100,12 @@ void WallCtrlLed::FillRow(int row, const CVideoWallLEDBean& led)
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     item->setToolTip(text);
     ui->tableWidget->setItem(row, 0, item);
+    // Every line of the text shows, and the buttons never less than their own height.
+    const int lines = text.count(QLatin1Char('\n')) + 1;
+    ui->tableWidget->setRowHeight(row, qMax(kLeastRowHeight, lines * fontMetrics().lineSpacing() + 12));
 
     auto* cell = new QWidget;
+    cell->setObjectName(QStringLiteral("LedRowButtons"));
     auto* box = new QHBoxLayout(cell);
     box->setContentsMargins(0, 0, 0, 0);
     box->setAlignment(Qt::AlignCenter);

@@ -28,6 +28,8 @@ public:
     const std::list<CVideoWallLEDBean>& LedList() const { return m_leds; }
     QTableWidget* Table() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void sig_AddLed();
     void sig_EditLed(COMMON_ID ledId);
@@ -41,6 +43,7 @@ public slots:
     void OnClickEnable();
 
 private:
+    void FitColumns();
     // The LED of the row whose button sent the click; -1 when none.
     COMMON_ID GetClickedLedId() const;
 

@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "ui_wall_ctrl_panel.h"
 #include "video/play_ctrl_layout.h"
+#include "wall/wall_ctrl_led.h"
 #include "wall/wall_ctrl_window.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
@@ -62,10 +63,11 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     connect(window, &WallCtrlWindow::speed_play, this, &WallCtrlPanel::OnSpeedPlay);
     connect(window, &WallCtrlWindow::play_record, this, &WallCtrlPanel::play_record);
     connect(window, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::get_play_time);
-    // TODO(lead): the LED list page joins here: its sig_AddLed, sig_EditLed,
-    // sig_DelLed and sig_EnableLed go to OnAddLed, OnEditlLed, OnDellLed and
-    // OnEnablelLed, and SetLedList hands it the list. Until then "oLED" is a
-    // plain page.
+    WallCtrlLed* leds = ui->oLED;
+    connect(leds, &WallCtrlLed::sig_AddLed, this, &WallCtrlPanel::OnAddLed);
+    connect(leds, &WallCtrlLed::sig_EditLed, this, &WallCtrlPanel::OnEditlLed);
+    connect(leds, &WallCtrlLed::sig_DelLed, this, &WallCtrlPanel::OnDellLed);
+    connect(leds, &WallCtrlLed::sig_EnableLed, this, &WallCtrlPanel::OnEnablelLed);
     connect(ui->btnSplit, &QPushButton::clicked, this, QOverload<>::of(&WallCtrlPanel::OnSplitScene));
     connect(m_pLayout, &PlayCtrlLayout::OnClickLayout, this,
         QOverload<VIDEO_LAYOUT_E>::of(&WallCtrlPanel::OnSplitScene));
@@ -99,7 +101,7 @@ WallCtrlWindow* WallCtrlPanel::GetCtrlWindow() const
     return ui->oWindow;
 }
 
-QWidget* WallCtrlPanel::GetLedPage() const
+WallCtrlLed* WallCtrlPanel::GetLedPage() const
 {
     return ui->oLED;
 }
@@ -155,7 +157,12 @@ void WallCtrlPanel::SetWallScene(WallScene* scene)
 
 void WallCtrlPanel::SetLedList(const std::list<CVideoWallLEDBean>& leds)
 {
-    m_leds = leds;
+    ui->oLED->SetLedList(leds);
+}
+
+const std::list<CVideoWallLEDBean>& WallCtrlPanel::GetLedList() const
+{
+    return ui->oLED->LedList();
 }
 
 void WallCtrlPanel::SetCurPane(WallPane* pane)
@@ -477,15 +484,7 @@ void WallCtrlPanel::on_btnClose_clicked()
 
 void WallCtrlPanel::OnSplitScene()
 {
-    if (!m_pLayout->isHidden()) {
-        m_pLayout->hide();
-        return;
-    }
-    m_pLayout->adjustSize();
-    const QPoint at = ui->btnSplit->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
-    m_pLayout->show();
-    m_pLayout->raise();
+    WallCtrlWindow::TogglePicker(m_pLayout, ui->btnSplit);
 }
 
 bool WallCtrlPanel::CheckCanSplit()

@@ -22,6 +22,7 @@
 class PlayCtrlLayout;
 class QButtonGroup;
 class QPushButton;
+class WallCtrlLed;
 class WallCtrlWindow;
 class WallPane;
 class WallScene;
@@ -55,9 +56,9 @@ public:
     int GetCurTab() const { return m_nCurTab; }
     int GetMode() const { return m_nMode; }
     const CVideoWallInfo& GetWallInfo() const { return m_wall; }
-    const std::list<CVideoWallLEDBean>& GetLedList() const { return m_leds; }
+    const std::list<CVideoWallLEDBean>& GetLedList() const;
     WallCtrlWindow* GetCtrlWindow() const;
-    QWidget* GetLedPage() const;
+    WallCtrlLed* GetLedPage() const;
     PlayCtrlLayout* GetLayoutPicker() const { return m_pLayout; }
     // The hosts connect these three to their own slots.
     QPushButton* GetSaveButton() const;
@@ -129,7 +130,6 @@ private:
     CADUCapability m_cap;
     int m_nMode = SCENE_MODE_OPERATE;
     int m_nCurTab = TAB_WINDOW;
-    std::list<CVideoWallLEDBean> m_leds;
     PlayCtrlLayout* m_pLayout = nullptr;
     QButtonGroup* m_pTabs = nullptr;
 };

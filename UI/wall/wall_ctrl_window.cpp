@@ -1,5 +1,7 @@
 #include "wall/wall_ctrl_window.h"
 
+#include <QHideEvent>
+
 #include <list>
 
 #include "common/common_def.h"
@@ -178,18 +180,30 @@ void WallCtrlWindow::on_btn16_clicked()
     emit set_layout(VIDEO_LAYOUT_16);
 }
 
-void WallCtrlWindow::on_btnLayout_clicked()
+void WallCtrlWindow::TogglePicker(PlayCtrlLayout* picker, QWidget* button)
 {
-    if (!m_pLayout->isHidden()) {
-        m_pLayout->hide();
+    if (!picker->isHidden()) {
+        picker->hide();
         return;
     }
     // Fitted first, so that its bottom edge lands just above the button.
-    m_pLayout->adjustSize();
-    const QPoint at = ui->btnLayout->mapToGlobal(QPoint(0, 0));
-    m_pLayout->move(at.x(), at.y() - m_pLayout->height() - 5);
-    m_pLayout->show();
-    m_pLayout->raise();
+    picker->adjustSize();
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    picker->move(at.x(), at.y() - picker->height() - 5);
+    picker->show();
+    picker->raise();
+}
+
+void WallCtrlWindow::on_btnLayout_clicked()
+{
+    TogglePicker(m_pLayout, ui->btnLayout);
+}
+
+void WallCtrlWindow::hideEvent(QHideEvent* event)
+{
+    // The picker is a window of its own: it goes with the page.
+    m_pLayout->hide();
+    QWidget::hideEvent(event);
 }
 
 void WallCtrlWindow::on_btnBottom_clicked()

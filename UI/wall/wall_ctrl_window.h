@@ -42,6 +42,9 @@ public:
     int GetPlayKind() const { return m_nPlayKind; }
     PlayCtrlLayout* GetLayoutPicker() const { return m_pLayout; }
 
+    // Hides a shown layout picker, or opens it with its bottom edge just above the button.
+    static void TogglePicker(PlayCtrlLayout* picker, QWidget* button);
+
     // The speed table: slider positions 0 to 11 and their codes.
     static constexpr int kSpeedCount = 12;
     static int SpeedCode(int position);
@@ -79,6 +82,9 @@ private slots:
     void OnChangeStream(void* pane, int stream);
     void OnChangePreset(void* pane, CHN_ID chn, int preset);
     void OnDeleteAll(void* pane);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowSequenceState(WallScreen* screen);

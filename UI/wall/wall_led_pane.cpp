@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ui_wall_led_pane.h"
 #include "wall/wall_led_fit.h"
@@ -77,8 +78,12 @@ void WallLedPane::RefreshFont()
         font.setPixelSize(static_cast<int>(size));
     font.setLetterSpacing(QFont::AbsoluteSpacing, (m_font.fontSpacing - 1) * size * 0.5);
     ui->label->setFont(font);
-    ui->label->setStyleSheet(
-        ui->label->styleSheet() + QStringLiteral("QLabel{font-size: %1px;}").arg(static_cast<int>(size)));
+    // The size rule goes last so that it wins; the one before it is dropped, or
+    // every resize of the canvas would lengthen the sheet.
+    static const QRegularExpression kSizeRule(QStringLiteral("QLabel\\{font-size: -?\\d+px;\\}$"));
+    QString sheet = ui->label->styleSheet();
+    sheet.remove(kSizeRule);
+    ui->label->setStyleSheet(sheet + QStringLiteral("QLabel{font-size: %1px;}").arg(static_cast<int>(size)));
 }
 
 void WallLedPane::SetTransparency(const CVideoWallLEDBean& led)

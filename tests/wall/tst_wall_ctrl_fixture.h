@@ -84,6 +84,14 @@ struct ToolbarOptions {
     CHN_ID live = 0; // played on pane 0 before the canvas is made
 };
 
+// The usual wall with the channel playing live on pane 0.
+inline ToolbarOptions LiveOn(CHN_ID chn)
+{
+    ToolbarOptions o;
+    o.live = chn;
+    return o;
+}
+
 struct Toolbar {
     using Options = ToolbarOptions;
 

@@ -2,6 +2,7 @@
 // tabs, the wall-wide commands, opening windows by layout, letting go of a
 // canvas, window or pane that goes, and the service's refusals.
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "common/txt_err_code.h"
@@ -11,6 +12,7 @@
 #include "tst_wall_ctrl_fixture.h"
 #include "video/grid_item_widget.h"
 #include "video/play_ctrl_layout.h"
+#include "wall/wall_ctrl_led.h"
 #include "wall/wall_query_record.h"
 
 using namespace ctrltest;
@@ -150,6 +152,55 @@ private slots:
         QCOMPARE(t.panel->GetLedList().size(), size_t(1));
     }
 
+    // The LED page lists the canvas's LEDs; its requests reach the canvas.
+    void ledPageRequestsReachTheCanvas_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("add") << "add";
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("disable") << "disable";
+    }
+    void ledPageRequestsReachTheCanvas()
+    {
+        QFETCH(QString, request);
+        Toolbar t;
+        const COMMON_ID led = AddLed(t.wall);
+        t.Build(SCENE_MODE_OPERATE);
+        WallCtrlLed* page = t.panel->GetLedPage();
+        QCOMPARE(page->Table()->rowCount(), 1);
+        QString dialogClass;
+        ModalScript script;
+        script.Then([&dialogClass](QWidget* w) {
+            dialogClass = QString::fromLatin1(w->metaObject()->className());
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        });
+        if (request == QLatin1String("add"))
+            emit page->sig_AddLed();
+        else if (request == QLatin1String("edit"))
+            emit page->sig_EditLed(led);
+        else if (request == QLatin1String("delete"))
+            emit page->sig_DelLed(led);
+        else
+            emit page->sig_EnableLed(led, false);
+        if (request == QLatin1String("add") || request == QLatin1String("edit")) {
+            // The canvas asks for the LED's settings; cancelled, nothing changes.
+            QCOMPARE(script.Pending(), 0);
+            QCOMPARE(dialogClass, QStringLiteral("WallLedInfo"));
+            QCOMPARE(int(Leds(t.wall).size()), 1);
+        } else if (request == QLatin1String("delete")) {
+            QVERIFY(Leds(t.wall).empty());
+        } else {
+            QCOMPARE(Leds(t.wall).front().enabled, 0);
+        }
+        // Without a canvas the requests act on nothing.
+        t.panel->SetWallScene(nullptr);
+        QCOMPARE(page->Table()->rowCount(), 0);
+        emit page->sig_DelLed(led);
+        emit page->sig_AddLed();
+    }
+
     // The same button closes every window, or on the LED tab deletes every LED.
     void closeFollowsTheTab_data()
     {
@@ -191,6 +242,23 @@ private slots:
         QVERIFY(t.panel->isEnabled());
         QVERIFY(Shown(t.WallBtn("btnSplitPanel")));
         QVERIFY(!t.WndBtn("WallBtnStop")->isEnabled());
+    }
+
+    // Another wall's canvas bound: the selection of the first does not stay.
+    void anotherCanvasDropsTheSelection()
+    {
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
+        t.Select(t.Pane(0));
+        std::unique_ptr<WallScene> other = MakeCanvas(DcWall());
+        t.panel->SetWallScene(other.get());
+        QVERIFY(!t.panel->GetCurPane());
+        QVERIFY(!t.WndBtn("WallBtnStop")->isEnabled());
+        QCOMPARE(t.panel->GetWallInfo().id, DcWall());
+        // Its own canvas again, with its selection: kept.
+        t.panel->SetWallScene(t.scene.get());
+        t.Select(t.Pane(0));
+        t.panel->SetWallScene(t.scene.get());
+        QCOMPARE(t.panel->GetCurPane(), t.Pane(0));
     }
 
     // A wall without an id disables the whole toolbar, both pages with it.
@@ -295,9 +363,7 @@ private slots:
     {
         QFETCH(QString, button);
         const CHN_ID chn = Chn("NVR Lobby", 1);
-        Toolbar::Options o;
-        o.live = chn;
-        Toolbar t(o);
+        Toolbar t(LiveOn(chn));
         const COMMON_ID led = AddLed(t.wall);
         if (button == QLatin1String("btnUnlockPanel"))
             QCOMPARE(Svc()->VideoWallSetLocked(t.wall, t.wnd, 1), 0);
@@ -336,9 +402,7 @@ private slots:
     void letsGoOfWhatGoes()
     {
         QFETCH(QString, gone);
-        Toolbar::Options o;
-        o.live = Chn("NVR Lobby", 1);
-        Toolbar t(o);
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
         t.Select(t.Pane(1));
         QCOMPARE(t.panel->GetCurPane(), t.Pane(1));
         if (gone == QLatin1String("canvas")) {
@@ -386,9 +450,7 @@ private slots:
     // toolbar drops its window and pane.
     void letsGoOfAWindowAnotherClientRemoves()
     {
-        Toolbar::Options o;
-        o.live = Chn("NVR Lobby", 1);
-        Toolbar t(o);
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
         t.panel.reset();
         t.scene.reset();
         std::unique_ptr<WallForm> page = MakePage();
@@ -433,9 +495,7 @@ private slots:
         QFETCH(QString, op);
         QFETCH(QString, button);
         const CHN_ID chn = Chn("NVR Lobby", 1);
-        Toolbar::Options o;
-        o.live = chn;
-        Toolbar t(o);
+        Toolbar t(LiveOn(chn));
         // Something over the window, so that it can be sent to the bottom.
         PutWindow(t.wall, PosRect(0, 0, 2, 1), 0, 2);
         AddLed(t.wall);

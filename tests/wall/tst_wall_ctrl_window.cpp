@@ -234,8 +234,12 @@ private slots:
         const QPoint button = more->mapToGlobal(QPoint(0, 0));
         QCOMPARE(picker->geometry().left(), button.x());
         QCOMPARE(picker->geometry().bottom(), button.y() - 6);
-        // A second click closes it.
+        // A second click closes it; so does hiding the page.
         QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(picker->isHidden());
+        QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(picker->isVisible());
+        page.hide();
         QVERIFY(picker->isHidden());
     }
 
@@ -539,9 +543,7 @@ private slots:
     void playbackAsksSearchRecording()
     {
         const CHN_ID chn = Chn("NVR Lobby", 1);
-        Toolbar::Options o;
-        o.live = chn;
-        Toolbar t(o);
+        Toolbar t(LiveOn(chn));
         RecordDay(chn);
         t.Select(t.Pane(0));
         CHN_ID asked = 0;
@@ -567,9 +569,7 @@ private slots:
     // A successful stop leaves the controls idle.
     void stopLeavesThePaneIdle()
     {
-        Toolbar::Options o;
-        o.live = Chn("NVR Lobby", 1);
-        Toolbar t(o);
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
         t.Select(t.Pane(0));
         QTest::mouseClick(t.WndBtn("WallBtnStop"), Qt::LeftButton);
         QCOMPARE(DeviceSub(t.wall, t.wnd, 0).playStatus, int(WALL_PLAY_IDLE));
@@ -618,9 +618,7 @@ private slots:
     {
         QFETCH(QString, request);
         const CHN_ID dome = Chn("PTZ Dome Entrance", 1);
-        Toolbar::Options o;
-        o.live = dome;
-        Toolbar t(o);
+        Toolbar t(LiveOn(dome));
         t.Select(t.Pane(0));
         PatrolList* list = ResourceList(t.Page());
         QCOMPARE(list->GetRowCount(), 1);
@@ -646,9 +644,7 @@ private slots:
     // A request for a pane the list no longer shows, or one that is gone, does nothing.
     void resourceListIgnoresOtherPanes()
     {
-        Toolbar::Options o;
-        o.live = Chn("NVR Lobby", 1);
-        Toolbar t(o);
+        Toolbar t(LiveOn(Chn("NVR Lobby", 1)));
         PlayLive(t.wall, t.wnd, 1, Chn("NVR Lobby", 2));
         t.Select(t.Pane(0));
         PatrolList* list = ResourceList(t.Page());

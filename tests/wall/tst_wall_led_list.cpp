@@ -152,6 +152,8 @@ private slots:
         QCOMPARE(buttons.onOff->toolTip(), switchTip);
         QVERIFY(buttons.onOff->styleSheet().contains(switchPicture));
         QCOMPARE(panel->Table()->item(0, 0)->text(), QStringLiteral("First"));
+        // Every line has room.
+        QCOMPARE(panel->Table()->rowHeight(1) > panel->Table()->rowHeight(0), shown.contains(QLatin1Char('\n')));
     }
 
     // Each button asks for its own row's LED; the switch asks for the
@@ -244,6 +246,31 @@ private slots:
         QVERIFY(panel->LedList().empty());
     }
 
+    // However narrow the toolbar, the text gives way and the buttons stay in sight.
+    void buttonsStayInSight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("textWidth");
+        QTest::newRow("wide") << 900 << 400;
+        QTest::newRow("the form's own width") << 491 << -1;
+        QTest::newRow("narrow") << 260 << -1;
+    }
+    void buttonsStayInSight()
+    {
+        QFETCH(int, width);
+        QFETCH(int, textWidth);
+        ShownPanel shown({ Record(10, 1, "A") });
+        shown.panel.resize(width, 233);
+        QApplication::processEvents();
+        QTableWidget* table = shown.panel.Table();
+        if (textWidth > 0)
+            QCOMPARE(table->columnWidth(0), textWidth);
+        QWidget* onOff = Buttons(&shown.panel, 0).onOff;
+        const QRect inViewport(onOff->mapTo(table->viewport(), QPoint(0, 0)), onOff->size());
+        QVERIFY2(table->viewport()->rect().contains(inViewport),
+            qPrintable(QStringLiteral("%1 in %2").arg(inViewport.right()).arg(table->viewport()->width())));
+    }
+
     void addButton()
     {
         WallCtrlLed panel;
@@ -317,6 +344,10 @@ private slots:
         QApplication::processEvents();
 
         script.Then([&](QWidget* w) {
+            // Another client's change refreshes the list while the dialog
+            // opened from one of its rows is still running.
+            follow();
+            QApplication::processEvents();
             QCOMPARE(Field<MulitLineEdit>(w, "ledTxt")->toPlainText(), QStringLiteral("Gate\nExit"));
             Field<MulitLineEdit>(w, "ledTxt")->setPlainText(QStringLiteral("Stairs"));
             Field<QPushButton>(w, "btnOk")->click();

@@ -173,11 +173,16 @@ private slots:
         QVERIFY(qAbs(f.letterSpacing() - letterSpacing) < 0.1);
         QVERIFY(host.pane.TextLabel()->styleSheet().endsWith(
             QStringLiteral("QLabel{font-size: %1px;}").arg(static_cast<int>(answer))));
-        // Refitting to a new canvas size asks again and keeps the text's look.
-        host.pointSize = 48.0;
-        host.pane.RefreshGeometry();
+        // Refitting to a new canvas size asks again and keeps the text's look;
+        // the size rule is replaced, not piled up.
+        const QString colours = host.pane.TextLabel()->styleSheet().section(QStringLiteral("QLabel{font-size"), 0, 0);
+        for (double next : { 48.0, 50.0, 52.0, 48.0 }) {
+            host.pointSize = next;
+            host.pane.RefreshGeometry();
+        }
         QCOMPARE(host.asked.last(), asked);
         QCOMPARE(host.pane.TextLabel()->font().pixelSize(), 48);
+        QCOMPARE(host.pane.TextLabel()->styleSheet(), colours + QStringLiteral("QLabel{font-size: 48px;}"));
     }
 
     // A font code outside the list keeps the default family; a canvas with
