@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "kit/favourite_star.h"
 #include "kit/tree_item.h"
 #include "kit/treemodel.h"
 #include "service_manager.h"
@@ -82,10 +83,7 @@ bool PlaybackVideoChnPanel::GetChannelButtons(
 {
     if (!m_bShowCollect)
         return true;
-    // A favourite's star removes it, any other channel's adds it.
-    static const QPair<int, QString> add(TREE_BTN_ADD_FAVORITE, QStringLiteral(":/pic/button/star_white.png"));
-    static const QPair<int, QString> del(TREE_BTN_DEL_FAVORITE, QStringLiteral(":/pic/button/star_orange.png"));
-    const QPair<int, QString>& star = chn.favorite == 1 ? del : add;
+    const QPair<int, QString>& star = FavouriteStarButton(chn.favorite == 1);
     buttons.append(star);
     hoverIcons.append(star.second);
     return true;
