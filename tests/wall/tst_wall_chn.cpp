@@ -156,10 +156,17 @@ private slots:
         QCOMPARE(tree.GetCurrentId(TREE_NODE_VIDEO), cam);
     }
 
+    void failedListingIsShown_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("device channels") << "DevGetChannelList";
+        QTest::newRow("group channels") << "DevGetLogicChannelList";
+    }
     void failedListingIsShown()
     {
+        QFETCH(QString, op);
         PopupLog popups;
-        simctl::FailNext("DevGetChannelList", 1, SVC_ERR_REQUEST_TIMEOUT);
+        simctl::FailNext(op.toStdString(), 1, SVC_ERR_REQUEST_TIMEOUT);
         WallChannelPanel tree;
         QCOMPARE(popups.Texts(), QStringList(PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_REQUEST_TIMEOUT))));
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
