@@ -81,11 +81,8 @@ bool PlaybackVideoChnPanel::IsChannelShown(const CChannelBean& chn, QStringList&
 bool PlaybackVideoChnPanel::GetChannelButtons(
     const CChannelBean& chn, QList<QPair<int, QString>>& buttons, QStringList& hoverIcons)
 {
-    if (!m_bShowCollect)
-        return true;
-    const QPair<int, QString>& star = FavouriteStarButton(chn.favorite == 1);
-    buttons.append(star);
-    hoverIcons.append(star.second);
+    if (m_bShowCollect)
+        AddFavouriteStar(chn, buttons, hoverIcons);
     return true;
 }
 

@@ -82,10 +82,7 @@ bool WallChannelPanel::IsChannelShown(const CChannelBean& chn, QStringList& over
 bool WallChannelPanel::GetChannelButtons(
     const CChannelBean& chn, QList<QPair<int, QString>>& buttons, QStringList& hoverIcons)
 {
-    if (!m_bShowCollect)
-        return true;
-    const QPair<int, QString>& star = FavouriteStarButton(chn.favorite == 1);
-    buttons.append(star);
-    hoverIcons.append(star.second);
+    if (m_bShowCollect)
+        AddFavouriteStar(chn, buttons, hoverIcons);
     return true;
 }
