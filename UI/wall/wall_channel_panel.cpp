@@ -1,5 +1,6 @@
 #include "wall/wall_channel_panel.h"
 
+#include "kit/favourite_star.h"
 #include "kit/tree_item_bean.h"
 #include "kit/treemodel.h"
 #include "service_manager.h"
@@ -81,13 +82,7 @@ bool WallChannelPanel::IsChannelShown(const CChannelBean& chn, QStringList& over
 bool WallChannelPanel::GetChannelButtons(
     const CChannelBean& chn, QList<QPair<int, QString>>& buttons, QStringList& hoverIcons)
 {
-    if (!m_bShowCollect)
-        return true;
-    // A favourite's star removes it, any other channel's adds it.
-    static const QPair<int, QString> add(TREE_BTN_ADD_FAVORITE, QStringLiteral(":/pic/button/star_white.png"));
-    static const QPair<int, QString> del(TREE_BTN_DEL_FAVORITE, QStringLiteral(":/pic/button/star_orange.png"));
-    const QPair<int, QString>& star = chn.favorite == 1 ? del : add;
-    buttons.append(star);
-    hoverIcons.append(star.second);
+    if (m_bShowCollect)
+        AddFavouriteStar(chn, buttons, hoverIcons);
     return true;
 }

@@ -2,6 +2,7 @@
 // one thread that sleeps until the next end is due.
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -28,6 +29,9 @@ public:
     void Add(CHN_ID chnId, int seconds)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A later alarm of the channel gives its live the full time again.
+        for (auto it = m_due.begin(); it != m_due.end();)
+            it = it->second == chnId ? m_due.erase(it) : std::next(it);
         m_due.emplace(Clock::now() + std::chrono::seconds(seconds), chnId);
         if (!m_thread.joinable())
             m_thread = std::thread([this] { Run(); });
@@ -39,8 +43,10 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         m_due.clear();
         // An end being applied finishes before the site goes or is replaced.
+        // Bounded: at exit the core's workers stop under the lock that the
+        // end's own call of the core waits for.
         if (std::this_thread::get_id() != m_thread.get_id())
-            m_idle.wait(lock, [this] { return !m_busy; });
+            m_idle.wait_for(lock, std::chrono::seconds(2), [this] { return !m_busy; });
     }
 
 private:

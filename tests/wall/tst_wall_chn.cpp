@@ -4,10 +4,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 #include "common/txt_err_code.h"
 #include "popup_log.h"
 #include "test_registry.h"
 #include "tree_clicks.h"
+#include "kit/treeviewex.h"
 #include "wall/wall_channel_panel.h"
 #include "wall/wall_chn_panel.h"
 #include "wall_test_util.h"
@@ -91,6 +95,44 @@ private slots:
         QVERIFY(!NodeById(&tree, street, TREE_NODE_VIDEO));
     }
 
+    void dragsCamerasOntoTheWall_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<int>("dragType"); // 0: no drag
+        QTest::newRow("ticked cameras") << "NVR Lobby 1" << true << int(TREE_DRAG_CHECKED_CHANNELS);
+        QTest::newRow("current camera") << "NVR Lobby 2" << false << int(TREE_DRAG_NODE);
+        QTest::newRow("offline camera") << "NVR Lobby 15" << false << int(TREE_DRAG_NODE);
+        QTest::newRow("device") << "NVR Lobby" << false << 0;
+    }
+    void dragsCamerasOntoTheWall()
+    {
+        QFETCH(QString, current);
+        QFETCH(bool, tick);
+        QFETCH(int, dragType);
+        WallChannelPanel tree;
+        const long long nvr = Dev("NVR Lobby");
+        const QStringList parts = current.split(QLatin1Char(' '));
+        const bool device = parts.size() == 2;
+        const qint64 id = device ? nvr : CChannelBean::MakeId(nvr, parts.last().toInt());
+        const int type = device ? TREE_NODE_DEVICE : TREE_NODE_VIDEO;
+        if (tick) {
+            QVERIFY(treetest::Tick(&tree, CChannelBean::MakeId(nvr, 1), TREE_NODE_VIDEO));
+            QVERIFY(treetest::Tick(&tree, CChannelBean::MakeId(nvr, 3), TREE_NODE_VIDEO));
+        }
+        tree.GetTreeView()->setCurrentIndex(tree.GetTreeModel()->FindIndex(NodeById(&tree, id, type)));
+        std::unique_ptr<QMimeData> mime(tree.GetTreeView()->CreateDragData());
+        QCOMPARE(mime ? mime->property("type").toInt() : 0, dragType);
+        if (dragType == TREE_DRAG_CHECKED_CHANNELS) {
+            // The order is the tree's; the wall spreads them in it.
+            QList<qlonglong> ids = *reinterpret_cast<const QList<qlonglong>*>(mime->property("id").toLongLong());
+            std::sort(ids.begin(), ids.end());
+            QCOMPARE(ids, (QList<qlonglong>{ CChannelBean::MakeId(nvr, 1), CChannelBean::MakeId(nvr, 3) }));
+        } else if (dragType == TREE_DRAG_NODE) {
+            QCOMPARE(mime->property("id").toLongLong(), id);
+        }
+    }
+
     void starsFollowFavourites()
     {
         const CHN_ID fav = CChannelBean::MakeId(Dev("NVR Lobby"), 2);
@@ -156,10 +198,17 @@ private slots:
         QCOMPARE(tree.GetCurrentId(TREE_NODE_VIDEO), cam);
     }
 
+    void failedListingIsShown_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("device channels") << "DevGetChannelList";
+        QTest::newRow("group channels") << "DevGetLogicChannelList";
+    }
     void failedListingIsShown()
     {
+        QFETCH(QString, op);
         PopupLog popups;
-        simctl::FailNext("DevGetChannelList", 1, SVC_ERR_REQUEST_TIMEOUT);
+        simctl::FailNext(op.toStdString(), 1, SVC_ERR_REQUEST_TIMEOUT);
         WallChannelPanel tree;
         QCOMPARE(popups.Texts(), QStringList(PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_REQUEST_TIMEOUT))));
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));

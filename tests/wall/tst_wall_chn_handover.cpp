@@ -150,6 +150,21 @@ private slots:
         QVERIFY(!dialog.GetSelPane());
     }
 
+    void unreadableWallListIsSaid()
+    {
+        PopupLog popups;
+        simctl::FailNext("VideoWallGetList", 1, SVC_ERR_REQUEST_TIMEOUT);
+        WallSelectDlg dialog;
+        QCOMPARE(dialog.findChild<QComboBox*>()->count(), 0);
+        QCOMPARE(popups.Texts(),
+            QStringList(PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_REQUEST_TIMEOUT))));
+        QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
+        // OK still explains that no window is chosen.
+        Ok(&dialog)->click();
+        QCOMPARE(popups.LastType(), int(PopMsg::TYPE_INFO));
+        QVERIFY(!dialog.GetSelPane());
+    }
+
     void dialogLoadFailures_data()
     {
         QTest::addColumn<QString>("op");

@@ -260,6 +260,20 @@ private slots:
         QCOMPARE(resets.count(), perRebuild);
     }
 
+    void goneBeforeItsRebuild()
+    {
+        auto panel = std::make_unique<WallLocalChn>();
+        panel->SetWall(QvWall());
+        for (int i = 0; i < 20; ++i)
+            simctl::InjectEvent(EVENT_GROUP_DECODER, Event(EVENT_DECODER_STATUS_CHANGED));
+        QVERIFY(simctl::WaitEventsDelivered());
+        // The rebuild it asked for is still queued when it goes.
+        panel.reset();
+        QCoreApplication::sendPostedEvents();
+        // Events after it went reach nobody.
+        Deliver({ Event(EVENT_DECODER_LIST_CHANGED), Event(EVENT_WALL_DEFINITION_CHANGED, QvWall()) });
+    }
+
     void keywordSurvivesRebuilds()
     {
         QCOMPARE(simctl::RenameChannel(ControllerPort(3), "Stage HDMI"), 0);
