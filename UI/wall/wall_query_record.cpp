@@ -219,6 +219,8 @@ void WallQueryRecord::OnRefreshRecord(QDate& day, SOURCE_RECORD_MAP* records, in
     if (!clearing && (day != m_selDate || Mgr()->GetChannel() != m_chn))
         return;
     ui->oSearchResult->SetRecordResult(m_chn, m_selDate, records, kAllTypes, -1);
+    // Every source gets its row: a day may be recorded on the centre alone.
+    ui->oSearchResult->ShowSrcRows(true, true, true);
 }
 
 bool WallQueryRecord::CheckStartTime(RECORD_SRC_E src, N_TIME_T time)
