@@ -636,6 +636,33 @@ private slots:
         QCOMPARE(dialog.m_nBeginTime, At(day, QTime(8, 30)));
     }
 
+    // A refused pause leaves the preview playing, and the controls say so.
+    void pauseRefused()
+    {
+        const QDate day = Day();
+        RecordOnlyOn(Lobby(1), day, RECORD_SRC_CENTER, { "08:00-09:30" });
+        WallQueryRecord dialog;
+        dialog.show();
+        Open(dialog, Lobby(1), day);
+        dialog.OnPlayRecord(At(day, QTime(8, 30)), RECORD_SRC_CENTER);
+        QTRY_VERIFY(PlaysRecording(dialog));
+        QTRY_VERIFY(!Named<QPushButton>(dialog, "Pause")->isHidden());
+        simctl::FailNext("AvPausePlay", 1, SVC_ERR_TIMEOUT);
+        QTest::mouseClick(Named<QPushButton>(dialog, "Pause"), Qt::LeftButton);
+        // The worker answers in order: the play time comes after the pause was tried.
+        int answered = 0;
+        connect(dialog.GetVideoPlay()->GetPlaybackMgr(), &VideoPlaybackMgr::refresh_play_time, this,
+            [&answered](N_TIME_T, int) { ++answered; });
+        dialog.OnGetPlayTime();
+        QTRY_VERIFY(answered > 0);
+        simctl::WindowState state;
+        QVERIFY(simctl::GetWindowState(dialog.GetVideoPlay()->GetHwnd(), state));
+        QVERIFY(!state.paused);
+        QVERIFY(PlaysRecording(dialog));
+        QVERIFY(!Named<QPushButton>(dialog, "Pause")->isHidden());
+        QVERIFY(Named<QPushButton>(dialog, "Resume")->isHidden());
+    }
+
     // Through the pane: a day recorded on the centre alone, never previewed,
     // plays on the wall window.
     void centreOnlyDayPlaysOnTheWall()
