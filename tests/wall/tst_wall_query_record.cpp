@@ -156,15 +156,14 @@ SOURCE_RECORD_MAP SourceMap(CHN_ID chn, int src, QDate day, const QStringList& s
     return map;
 }
 
-WALL_ID OneScreenWall()
+// The dialog shown on Lobby 1's day, previewing its 08:00-09:30 centre recording from 08:30.
+void StartPreview(WallQueryRecord& dialog, QDate day)
 {
-    CADUCapability cap;
-    cap.windowLimit = 64;
-    cap.openMode = 3;
-    cap.overlap = 1;
-    cap.freeWindow = 1;
-    cap.splitMode = 2;
-    return simctl::AddWallWithDecoder("Search Wall", VIDEO_WALL_TYPE_QV, 1, 1, cap);
+    RecordOnlyOn(Lobby(1), day, RECORD_SRC_CENTER, { "08:00-09:30" });
+    dialog.show();
+    Open(dialog, Lobby(1), day);
+    dialog.OnPlayRecord(At(day, QTime(8, 30)), RECORD_SRC_CENTER);
+    QTRY_VERIFY(PlaysRecording(dialog));
 }
 
 } // namespace
@@ -567,12 +566,8 @@ private slots:
     void hidingClosesThePreview()
     {
         const QDate day = Day();
-        RecordOnlyOn(Lobby(1), day, RECORD_SRC_CENTER, { "08:00-09:30" });
         WallQueryRecord dialog;
-        dialog.show();
-        Open(dialog, Lobby(1), day);
-        dialog.OnPlayRecord(At(day, QTime(8, 30)), RECORD_SRC_CENTER);
-        QTRY_VERIFY(PlaysRecording(dialog));
+        StartPreview(dialog, day);
         QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -640,12 +635,8 @@ private slots:
     void pauseRefused()
     {
         const QDate day = Day();
-        RecordOnlyOn(Lobby(1), day, RECORD_SRC_CENTER, { "08:00-09:30" });
         WallQueryRecord dialog;
-        dialog.show();
-        Open(dialog, Lobby(1), day);
-        dialog.OnPlayRecord(At(day, QTime(8, 30)), RECORD_SRC_CENTER);
-        QTRY_VERIFY(PlaysRecording(dialog));
+        StartPreview(dialog, day);
         QTRY_VERIFY(!Named<QPushButton>(dialog, "Pause")->isHidden());
         simctl::FailNext("AvPausePlay", 1, SVC_ERR_TIMEOUT);
         QTest::mouseClick(Named<QPushButton>(dialog, "Pause"), Qt::LeftButton);
@@ -667,7 +658,7 @@ private slots:
     // plays on the wall window.
     void centreOnlyDayPlaysOnTheWall()
     {
-        const WALL_ID wall = OneScreenWall();
+        const WALL_ID wall = OneScreenWall("Search Wall");
         const qint64 wnd = PutWindow(wall, PosRect(0, 0, 1, 1), 0, 1);
         CVideoWallLiveParam live;
         live.wallId = wall;
