@@ -89,6 +89,7 @@ void ShootSearchRecording(CHN_ID chn, QDate day)
     search.move(294, 103);
     search.show();
     QTest::qWait(1000);
+    Shot(QStringLiteral("wall_search_recording_idle"));
     const SOURCE_RECORD_MAP& shown = search.GetTimeline()->GetResults();
     for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
         if (it.value().empty())
