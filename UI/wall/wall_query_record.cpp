@@ -166,6 +166,8 @@ void WallQueryRecord::SetChannel(CHN_ID channel)
 void WallQueryRecord::RefreshCalendarMarks()
 {
     if (m_chn <= 0) {
+        // The marks shown belong to the channel before.
+        ui->oCalendar->ClearRecMonthResult();
         ORVANE_LOG(3, "Invalid chn [%lld]", static_cast<long long>(m_chn));
         return;
     }

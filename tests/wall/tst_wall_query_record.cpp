@@ -406,7 +406,8 @@ private slots:
     }
 
     // Opening marks the shown month's recording days of the channel; another
-    // month asks for that month; a channel below 1 asks for no marks but its day.
+    // month asks for that month; a channel below 1 asks for no marks, shows
+    // none, and still has its day searched.
     void monthMarks()
     {
         const QDate today = QDate::currentDate();
@@ -454,8 +455,12 @@ private slots:
         dialog.OnRefreshDailyRecResult(late);
         QCOMPARE(MonthGrid(dialog)->MarkColor(recorded), unmarked);
 
+        // The month before is marked for the channel; a refused channel drops the marks.
+        const QDate recordedBefore(before.year(), before.month(), 15);
+        QTRY_VERIFY(MonthGrid(dialog)->MarkColor(recordedBefore) != unmarked);
         days.clear();
         dialog.SetChannel(0);
+        QCOMPARE(MonthGrid(dialog)->MarkColor(recordedBefore), unmarked);
         QCOMPARE(months.size(), 2);
         QCOMPARE(days.size(), 1);
         QCOMPARE(days.at(0).first, CHN_ID(0));
