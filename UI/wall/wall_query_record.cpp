@@ -166,6 +166,8 @@ void WallQueryRecord::SetChannel(CHN_ID channel)
 void WallQueryRecord::RefreshCalendarMarks()
 {
     if (m_chn <= 0) {
+        // The marks shown belong to the channel before.
+        ui->oCalendar->ClearRecMonthResult();
         ORVANE_LOG(3, "Invalid chn [%lld]", static_cast<long long>(m_chn));
         return;
     }
@@ -219,6 +221,8 @@ void WallQueryRecord::OnRefreshRecord(QDate& day, SOURCE_RECORD_MAP* records, in
     if (!clearing && (day != m_selDate || Mgr()->GetChannel() != m_chn))
         return;
     ui->oSearchResult->SetRecordResult(m_chn, m_selDate, records, kAllTypes, -1);
+    // Every source gets its row: a day may be recorded on the centre alone.
+    ui->oSearchResult->ShowSrcRows(true, true, true);
 }
 
 bool WallQueryRecord::CheckStartTime(RECORD_SRC_E src, N_TIME_T time)

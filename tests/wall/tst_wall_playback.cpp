@@ -20,17 +20,6 @@ using namespace walltest;
 
 namespace {
 
-WALL_ID OneScreenWall()
-{
-    CADUCapability cap;
-    cap.windowLimit = 64;
-    cap.openMode = 3;
-    cap.overlap = 1;
-    cap.freeWindow = 1;
-    cap.splitMode = 2;
-    return simctl::AddWallWithDecoder("Playback Wall", VIDEO_WALL_TYPE_QV, 1, 1, cap);
-}
-
 void Play(WALL_ID wall, qint64 wnd, int index, CHN_ID chn)
 {
     CVideoWallLiveParam live;
@@ -73,7 +62,7 @@ struct Fixture {
 Fixture LivePane(int layout = 0)
 {
     Fixture f;
-    f.wall = OneScreenWall();
+    f.wall = OneScreenWall("Playback Wall");
     f.wnd = PutWindow(f.wall, PosRect(0, 0, 1, 1), layout, 1);
     Play(f.wall, f.wnd, 0, Chn("NVR Lobby", 1));
     f.scene = MakeCanvas(f.wall);
@@ -405,7 +394,7 @@ private slots:
     {
         QFETCH(int, layout);
         QFETCH(int, items);
-        const WALL_ID wall = OneScreenWall();
+        const WALL_ID wall = OneScreenWall("Playback Wall");
         const qint64 wnd = PutWindow(wall, PosRect(0, 0, 1, 1), layout, 1);
         std::list<CPatrolBean> tours;
         QCOMPARE(Svc()->PatrolQueryElement(tours, 1), 0);
@@ -440,7 +429,7 @@ private slots:
     {
         QFETCH(bool, query);
         Fixture f;
-        f.wall = OneScreenWall();
+        f.wall = OneScreenWall("Playback Wall");
         f.wnd = PutWindow(f.wall, PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4, 1);
         Play(f.wall, f.wnd, 0, Chn("NVR Lobby", 1));
         Play(f.wall, f.wnd, 3, Chn("NVR Lobby", 2));

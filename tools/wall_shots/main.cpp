@@ -20,6 +20,8 @@
 
 #include "host_support/tool_app.h"
 #include "host_support/tool_frame.h"
+#include "kit/custom_calendar.h"
+#include "playback/play_back_timeline_form.h"
 #include "service_manager.h"
 #include "shell/frame.h"
 #include "shell/module_btn.h"
@@ -80,6 +82,28 @@ void Play(WallPane* pane, CHN_ID chn)
 {
     pane->PlayStream(chn, STREAM_TYPE_AUTO, 0);
     QTest::qWait(200);
+}
+
+// "Search Recording" on a recorded day, previewing its first recording.
+void ShootSearchRecording(CHN_ID chn, QDate day)
+{
+    WallQueryRecord search;
+    search.GetCalendar()->SetDateTime(QDateTime(day, QTime(0, 0)));
+    search.SetChannel(chn);
+    search.move(294, 103);
+    search.show();
+    QTest::qWait(1000);
+    Shot(QStringLiteral("wall_search_recording_idle"));
+    const SOURCE_RECORD_MAP& shown = search.GetTimeline()->GetResults();
+    for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
+        if (it.value().empty())
+            continue;
+        search.OnPlayRecord(it.value().front().beginTime + 600, it.key());
+        break;
+    }
+    QTest::qWait(1500);
+    Shot(QStringLiteral("wall_search_recording"));
+    search.reject();
 }
 
 } // namespace
@@ -226,6 +250,7 @@ int main(int argc, char* argv[])
         big->GetPanes().at(0)->OnPreview();
         QTest::qWait(1200);
         Shot(QStringLiteral("wall_preview"));
+        ShootSearchRecording(Chn("NVR Lobby", 1), day);
 
         CVideoWallWndDeCodeInfo decode;
         simctl::SetWallPacketLoss(fixture, 0.5f);
