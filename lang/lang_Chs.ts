@@ -4911,22 +4911,6 @@
         <source>An export is running. Please wait until it has finished.</source>
         <translation>正在导出，请等待导出完成。</translation>
     </message>
-    <message>
-        <source>Export finished. %1 records could not be read and %2 pictures could not be written.</source>
-        <translation>导出完成。%1 条记录无法读取，%2 张图片无法写入。</translation>
-    </message>
-    <message>
-        <source>Export finished.</source>
-        <translation>导出完成。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be opened.</source>
-        <translation>导出失败：无法打开文件。</translation>
-    </message>
-    <message>
-        <source>Export failed: the file could not be written completely.</source>
-        <translation>导出失败：文件未能完整写入。</translation>
-    </message>
 </context>
 <context>
     <name>FaceRecordPassing</name>
@@ -12566,6 +12550,17 @@
     </message>
 </context>
 <context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Play on Screen</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>全部上墙</translation>
+    </message>
+</context>
+<context>
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall  Info</source>
@@ -12681,6 +12676,155 @@
     <message>
         <source>Please set a timer to turn off the screen.</source>
         <translation>请设置延时关屏时间。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation>开窗</translation>
+    </message>
+    <message>
+        <source>Open Window by Coordinates</source>
+        <translation>按坐标开窗</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>屏幕拼接</translation>
+    </message>
+    <message>
+        <source>Enable All LEDs</source>
+        <translation>启用所有LED</translation>
+    </message>
+    <message>
+        <source>Disable All LEDs</source>
+        <translation>禁用所有LED</translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation>锁定所有窗口</translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation>解锁所有窗口</translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation>全部开始解码</translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation>全部停止解码</translation>
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation>窗口重新编号</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation>底图</translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation>删除所有LED</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation>更多布局</translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation>停止解码</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation>开始解码</translation>
     </message>
 </context>
 <context>
@@ -12915,6 +13059,57 @@
     </message>
 </context>
 <context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation>请先打开窗口。</translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation>不能再添加电视墙。</translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation>不能再添加解码卡电视墙。</translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation>修改电视墙后，电视墙当前的所有设置都将丢失。点击“确定”继续，点击“取消”返回。</translation>
+    </message>
+</context>
+<context>
     <name>WallPane</name>
     <message>
         <source>Preview</source>
@@ -12964,30 +13159,25 @@
     </message>
 </context>
 <context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
     <name>WallQueryRecord</name>
     <message>
         <source>Search Recording</source>
         <translation>录像查询</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>中心</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>查询</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>End Time</source>
-        <translation>结束时间</translation>
     </message>
     <message>
         <source>Play</source>
@@ -12998,12 +13188,28 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>No recordings found.</source>
-        <translation>未找到录像。</translation>
+        <source>Pause</source>
+        <translation>暂停</translation>
     </message>
     <message>
-        <source>Please select a recording.</source>
-        <translation>请选择一段录像。</translation>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation>回放开始时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间内无录像。</translation>
     </message>
 </context>
 <context>
@@ -13055,6 +13261,56 @@
     <message>
         <source>No more LEDs allowed.</source>
         <translation>LED数量已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation>场景信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation>场景名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation>请选择一个场景。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -13170,6 +13426,21 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation>该场景名称已被使用，是否覆盖该场景？</translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation>场景数已达上限。</translation>
     </message>
 </context>
 <context>

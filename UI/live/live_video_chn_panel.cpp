@@ -6,6 +6,7 @@
 #include "common/txt_err_code.h"
 #include "group/group_info.h"
 #include "kit/custom_edit.h"
+#include "kit/favourite_star.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "live/live_form.h"
@@ -21,12 +22,6 @@ const QString& PlayingSign()
 {
     static const QString path = QStringLiteral(":/pic/status/playing_sign.png");
     return path;
-}
-const QPair<int, QString>& StarButton(bool favourite)
-{
-    static const QPair<int, QString> add(TREE_BTN_ADD_FAVORITE, QStringLiteral(":/pic/button/star_white.png"));
-    static const QPair<int, QString> del(TREE_BTN_DEL_FAVORITE, QStringLiteral(":/pic/button/star_orange.png"));
-    return favourite ? del : add;
 }
 const QPair<int, QString>& RefreshButton(bool refreshing)
 {
@@ -129,7 +124,7 @@ bool LiveVideoChnPanel::GetChannelButtons(
     Q_UNUSED(hoverIcons);
     if (!m_bShowCollect)
         return false;
-    buttons.append(StarButton(chn.favorite == 1));
+    buttons.append(FavouriteStarButton(chn.favorite == 1));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "kit/favourite_star.h"
 #include "kit/tree_item.h"
 #include "kit/treemodel.h"
 #include "service_manager.h"
@@ -80,14 +81,8 @@ bool PlaybackVideoChnPanel::IsChannelShown(const CChannelBean& chn, QStringList&
 bool PlaybackVideoChnPanel::GetChannelButtons(
     const CChannelBean& chn, QList<QPair<int, QString>>& buttons, QStringList& hoverIcons)
 {
-    if (!m_bShowCollect)
-        return true;
-    // A favourite's star removes it, any other channel's adds it.
-    static const QPair<int, QString> add(TREE_BTN_ADD_FAVORITE, QStringLiteral(":/pic/button/star_white.png"));
-    static const QPair<int, QString> del(TREE_BTN_DEL_FAVORITE, QStringLiteral(":/pic/button/star_orange.png"));
-    const QPair<int, QString>& star = chn.favorite == 1 ? del : add;
-    buttons.append(star);
-    hoverIcons.append(star.second);
+    if (m_bShowCollect)
+        AddFavouriteStar(chn, buttons, hoverIcons);
     return true;
 }
 

@@ -20,13 +20,10 @@ WallArea::WallArea(QWidget* parent)
 
 WallArea::~WallArea()
 {
+    // Nobody listens to a switch while the area goes.
+    ui->tabWidget->blockSignals(true);
     ClearWalls();
     delete ui;
-}
-
-void WallArea::SetTabBarVisible(bool visible)
-{
-    ui->tabWidget->tabBar()->setVisible(visible);
 }
 
 QTabWidget* WallArea::GetTabWidget() const

@@ -26,8 +26,6 @@ public:
 
     // The scene mode of the pages made from now on.
     void SetSceneMode(int mode) { m_nSceneMode = mode; }
-    // Walls are switched from elsewhere; the tab bar is hidden unless shown here.
-    void SetTabBarVisible(bool visible);
 
     void AddWall(const CVideoWallInfo& wall, bool loadCurrentScene);
     void RemoveWall(WALL_ID wallId);

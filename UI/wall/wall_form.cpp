@@ -1,8 +1,7 @@
 #include "wall/wall_form.h"
 
-#include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "kit/logic_device_panel.h"
 #include "service_manager.h"
@@ -10,7 +9,10 @@
 #include "views/patrol_panel.h"
 #include "wall/wall_area.h"
 #include "wall/wall_configform.h"
+#include "wall/wall_operate_form.h"
 #include "wall/wall_types.h"
+#include "wall/wall_channel_panel.h"
+#include "wall/wall_chn_panel.h"
 
 namespace {
 
@@ -19,10 +21,16 @@ using ChangeList = std::list<CVideoWallObjChange>;
 // Types above this one are none of the page's.
 constexpr int kLastPageEvent = 48;
 
-// A copy of a window change event owns its list.
+bool CarriesList(int type)
+{
+    return type == EVENT_WALL_WINDOWS_CHANGED || type == EVENT_WALL_LEDS_CHANGED
+        || type == EVENT_WALL_SEQUENCE_CHANGED;
+}
+
+// A copy of a list-carrying event owns its list.
 void DeleteCopy(CEventBean* event)
 {
-    if (event->type == EVENT_WALL_WINDOWS_CHANGED || event->type == EVENT_WALL_LEDS_CHANGED)
+    if (CarriesList(event->type))
         delete reinterpret_cast<ChangeList*>(event->lParam[0]);
     delete event;
 }
@@ -37,26 +45,7 @@ WallForm::WallForm(QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("WallForm"));
     connect(this, &WallForm::report_event, this, &WallForm::OnReportEvent, Qt::QueuedConnection);
-
-    // The operation tab: resources on the left, the walls on the right.
-    m_pOperate = new QSplitter(Qt::Horizontal, ui->tabWidget);
-    m_pOperate->setObjectName(QStringLiteral("OperPanel"));
-    m_pOperate->setHandleWidth(3);
-    auto* left = new QSplitter(Qt::Vertical, m_pOperate);
-    left->setObjectName(QStringLiteral("PanelBackgroud"));
-    m_pChannels = new LogicDevicePanel(left);
-    m_pChannels->SetTreeMode(true, true, false, false);
-    m_pPatrols = new PatrolPanel(left);
-    m_pPatrols->SetBtnFrameVisible(false);
-    left->setStretchFactor(0, 3);
-    left->setStretchFactor(1, 1);
-    m_pArea = new WallArea(m_pOperate);
-    m_pArea->SetSceneMode(SCENE_MODE_OPERATE);
-    // Until the wall strip comes the tabs switch the walls.
-    m_pArea->SetTabBarVisible(true);
-    m_pOperate->setStretchFactor(0, 0);
-    m_pOperate->setStretchFactor(1, 1);
-    m_pOperate->setSizes({ 300, 900 });
+    m_pOperate = new WallOperateForm(ui->tabWidget);
     m_pOperate->hide();
     m_pConfig = new WallConfigForm(ui->tabWidget);
     m_pConfig->hide();
@@ -69,10 +58,13 @@ WallForm::WallForm(QWidget* parent)
 
 WallForm::~WallForm()
 {
+    // Detached first: no event reaches a deleted tab.
     CServiceManager* svc = CServiceManager::GetInstance();
     for (tagEventGroup group : m_groups)
         svc->DetachServiceEvent(this, group);
     m_events.Clear();
+    delete m_pOperate;
+    delete m_pConfig;
     delete ui;
 }
 
@@ -80,8 +72,7 @@ void WallForm::InitPage()
 {
     ui->tabWidget->clear();
     ui->tabWidget->addTab(m_pOperate, tr("Operation"));
-    m_pChannels->ReloadTree();
-    LoadWalls();
+    m_pOperate->ApplyRights();
     if (CServiceManager::GetInstance()->SessionQueryUserPermission(7) != 0) {
         m_pConfig->Refresh();
         m_pConfig->show();
@@ -97,14 +88,19 @@ QTabWidget* WallForm::GetTabWidget() const
     return ui->tabWidget;
 }
 
-void WallForm::LoadWalls()
+WallArea* WallForm::GetWallArea() const
 {
-    m_pArea->ClearWalls();
-    std::list<CVideoWallInfo> walls;
-    if (const int rc = CServiceManager::GetInstance()->VideoWallGetList(walls))
-        ORVANE_LOG(3, "VideoWallGetList failed: %d", rc);
-    for (const CVideoWallInfo& wall : walls)
-        m_pArea->AddWall(wall, true);
+    return m_pOperate->GetWallArea();
+}
+
+LogicDevicePanel* WallForm::GetChannelPanel() const
+{
+    return m_pOperate->GetChnPanel()->GetChannelPanel();
+}
+
+PatrolPanel* WallForm::GetPatrolPanel() const
+{
+    return m_pOperate->GetPatrolPanel();
 }
 
 void WallForm::OnServiceEvent(CEventBean* event)
@@ -114,17 +110,17 @@ void WallForm::OnServiceEvent(CEventBean* event)
     CEventBean* copy = nullptr;
     switch (event->type) {
     case EVENT_WALL_WINDOWS_CHANGED:
-    case EVENT_WALL_LEDS_CHANGED: {
+    case EVENT_WALL_LEDS_CHANGED:
+    case EVENT_WALL_SEQUENCE_CHANGED: {
         const auto* list = reinterpret_cast<const ChangeList*>(event->lParam[0]);
         copy = new CEventBean(*event);
         copy->lParam[0] = reinterpret_cast<long long>(list ? new ChangeList(*list) : new ChangeList);
         break;
     }
+    case EVENT_WALL_ALARM_LINKED:
     case EVENT_DECODER_STATUS_CHANGED:
-    case EVENT_DEVICE_DATA_CHANGED:
-        copy = new CEventBean(*event);
-        break;
     case EVENT_WALL_DEFINITION_CHANGED:
+    case EVENT_DEVICE_DATA_CHANGED:
         copy = new CEventBean(*event);
         break;
     default:
@@ -138,15 +134,27 @@ void WallForm::OnReportEvent(CEventBean* event)
 {
     if (!m_events.Take(event))
         return;
+    WallArea* area = GetWallArea();
     switch (event->type) {
+    case EVENT_WALL_ALARM_LINKED: {
+        // The channel id comes in halves: low word first.
+        const quint64 low = static_cast<quint32>(event->lParam[0]);
+        const quint64 high = static_cast<quint32>(event->lParam[1]);
+        area->PlayAlarmLink(static_cast<CHN_ID>((high << 32) | low));
+        break;
+    }
     case EVENT_WALL_WINDOWS_CHANGED:
-        m_pArea->OnWndListChanged(*reinterpret_cast<ChangeList*>(event->lParam[0]), static_cast<int>(event->lParam[1]));
+        area->OnWndListChanged(*reinterpret_cast<ChangeList*>(event->lParam[0]), static_cast<int>(event->lParam[1]));
         break;
     case EVENT_WALL_LEDS_CHANGED:
-        m_pArea->OnLedListChanged(*reinterpret_cast<ChangeList*>(event->lParam[0]), static_cast<int>(event->lParam[1]));
+        area->OnLedListChanged(*reinterpret_cast<ChangeList*>(event->lParam[0]), static_cast<int>(event->lParam[1]));
+        break;
+    case EVENT_WALL_SEQUENCE_CHANGED:
+        for (const CVideoWallObjChange& entry : *reinterpret_cast<ChangeList*>(event->lParam[0]))
+            m_pOperate->OnSeqStatusChanged(entry.id, static_cast<int>(event->lParam[1]));
         break;
     case EVENT_DECODER_STATUS_CHANGED:
-        m_pArea->RefreshScreens();
+        area->RefreshScreens();
         break;
     case EVENT_WALL_DEFINITION_CHANGED:
         OnWallDefinition(event->lParam[0], static_cast<int>(event->lParam[1]));
@@ -166,23 +174,16 @@ void WallForm::OnReportEvent(CEventBean* event)
 void WallForm::OnWallDefinition(WALL_ID id, int kind)
 {
     if (id <= 0) {
-        LoadWalls();
+        m_pOperate->LoadWalls();
         m_pConfig->LoadWalls();
         return;
     }
-    CVideoWallInfo wall;
-    if (kind == WALL_DEF_DELETED)
-        m_pArea->RemoveWall(id);
-    else if (CServiceManager::GetInstance()->VideoWallGetWall(id, wall) == 0 && kind == WALL_DEF_ADDED
-        && !m_pArea->GetWall(id))
-        m_pArea->AddWall(wall, true);
-    else if (kind == WALL_DEF_EDITED && wall.id == id)
-        m_pArea->UpdateWall(wall);
+    m_pOperate->OnWallChanged(id, kind);
     m_pConfig->OnWallChanged(id, kind);
 }
 
 void WallForm::OnRefreshChn()
 {
-    m_pArea->RefreshPanes();
+    GetWallArea()->RefreshPanes();
     m_nRefreshPending = 0;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The video wall page (module page 7): the operation tab with the tabs of
-// walls, a channel tree and the sequence resources to drag onto the walls'
-// panes. It observes the wall events and hands them on: window changes to the
-// canvases, decoder changes to the screens, device data changes (at most once
-// a second) to the panes, wall definition changes to the wall tabs and the
-// Screen Control tab (shown to users holding permission 7).
+// The video wall page (module page 7): the "Operation" tab and, for users
+// holding permission 7, the "Screen Control" tab. It observes the wall events
+// and hands them on: window and LED changes to the canvases, decoder changes
+// to the screens, device data changes (at most once a second) to the panes,
+// wall definition and sequence changes to the operation tab and the Screen
+// Control tab, alarm links to the alarm window.
 
 #include <list>
 
@@ -17,10 +17,10 @@
 
 class LogicDevicePanel;
 class PatrolPanel;
-class QSplitter;
 class QTabWidget;
 class WallArea;
 class WallConfigForm;
+class WallOperateForm;
 namespace Ui {
 class WallForm;
 }
@@ -32,13 +32,14 @@ public:
     explicit WallForm(QWidget* parent = nullptr);
     ~WallForm() override;
 
-    // Per login: one wall tab per wall the service lists.
+    // Per login: the tabs, the rights and the walls.
     void InitPage() override;
     void OnServiceEvent(CEventBean* event) override;
 
-    WallArea* GetWallArea() const { return m_pArea; }
-    LogicDevicePanel* GetChannelPanel() const { return m_pChannels; }
-    PatrolPanel* GetPatrolPanel() const { return m_pPatrols; }
+    WallOperateForm* GetOperateForm() const { return m_pOperate; }
+    WallArea* GetWallArea() const;
+    LogicDevicePanel* GetChannelPanel() const;
+    PatrolPanel* GetPatrolPanel() const;
     WallConfigForm* GetConfigForm() const { return m_pConfig; }
     QTabWidget* GetTabWidget() const;
 
@@ -53,14 +54,10 @@ private slots:
     void OnRefreshChn();
 
 private:
-    void LoadWalls();
     void OnWallDefinition(WALL_ID id, int kind);
 
     Ui::WallForm* ui;
-    QSplitter* m_pOperate = nullptr;
-    LogicDevicePanel* m_pChannels = nullptr;
-    PatrolPanel* m_pPatrols = nullptr;
-    WallArea* m_pArea = nullptr;
+    WallOperateForm* m_pOperate = nullptr;
     WallConfigForm* m_pConfig = nullptr;
     std::list<tagEventGroup> m_groups;
     int m_nRefreshPending = 0;

@@ -36,3 +36,13 @@ LedFontFit CalcAutoFontSize(int length, int count, int margin, int spacing)
     fit.overflow = -fit.leftover;
     return fit;
 }
+
+QString LedHexColor(unsigned int rgb)
+{
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+QString LedDisplayText(const std::string& content)
+{
+    return QString::fromStdString(content).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}

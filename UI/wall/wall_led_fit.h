@@ -1,6 +1,11 @@
 #pragma once
 // Sizes of LED text: the pixel height the decoder draws for a size code, and
-// the largest size at which a number of lines fits a length.
+// the largest size at which a number of lines fits a length; colours and text
+// as the LED widgets show them.
+
+#include <QString>
+
+#include <string>
 
 #include "records_wall.h"
 
@@ -15,3 +20,9 @@ struct LedFontFit {
 
 // Lines of text in `length` pixels with `margin` at both ends and `spacing` between lines.
 LedFontFit CalcAutoFontSize(int length, int count, int margin, int spacing);
+
+// A 0xRRGGBB colour as a style sheet writes it: "#" and six lower-case digits.
+QString LedHexColor(unsigned int rgb);
+
+// The stored text (lines ended by carriage returns) as it is shown.
+QString LedDisplayText(const std::string& content);

@@ -13,6 +13,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_wall_led_info.h"
+#include "wall/wall_led_fit.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ void SelectData(QComboBox* box, int value)
 int CurrentData(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
-QString HexColor(unsigned int rgb)
-{
-    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
 quint64 NonNegative(qint64 v)
@@ -101,8 +97,12 @@ void WallLedInfo::SetLedInfo(
     ui->ledTxt->SetLength(m_cap.ledBytes / 3, 1);
     ui->ledTxt->document()->setMaximumBlockCount(m_cap.ledLines);
 
+    // A version that cannot be read is said; the Chinese list stays offered.
     CDeviceVerInfo version;
-    CServiceManager::GetInstance()->GetDevVersion(version);
+    if (const int rc = CServiceManager::GetInstance()->GetDevVersion(version)) {
+        Refuse(TxtErrCode::GetInstance()->GetErrText(rc));
+        version = CDeviceVerInfo();
+    }
     ui->cbxShowMode->clear();
     if (version.customized != 0) {
         ui->cbxShowMode->addItem(QStringLiteral("Arial"), 3);
@@ -150,10 +150,10 @@ void WallLedInfo::SetLedInfo(
     ui->hsMovingSpeed->setValue(m_led.moveSpeed);
     setMovingSpeedValue(ui->hsMovingSpeed->value());
 
-    ui->ledTxt->setPlainText(QString::fromStdString(m_led.content).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->ledTxt->setPlainText(LedDisplayText(m_led.content));
 
-    ui->btnFontColor->setStyleSheet(QString::fromLatin1(kColorStyle).arg(HexColor(m_led.fontColor)));
-    ui->btnBackColor->setStyleSheet(QString::fromLatin1(kColorStyle).arg(HexColor(m_led.backColor)));
+    ui->btnFontColor->setStyleSheet(QString::fromLatin1(kColorStyle).arg(LedHexColor(m_led.fontColor)));
+    ui->btnBackColor->setStyleSheet(QString::fromLatin1(kColorStyle).arg(LedHexColor(m_led.backColor)));
 
     QRect pixels;
     emit convert_pos_2_pixel(QRect(QPoint(m_led.left, m_led.top), QPoint(m_led.right, m_led.bottom)), pixels);

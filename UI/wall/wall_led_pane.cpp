@@ -2,16 +2,13 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ui_wall_led_pane.h"
+#include "wall/wall_led_fit.h"
 #include "wall/wall_pane_led_status.h"
 
 namespace {
-
-QString Hex(unsigned int colour)
-{
-    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
 
 QString Family(int font)
 {
@@ -58,10 +55,10 @@ QLabel* WallLedPane::TextLabel() const
 
 void WallLedPane::SetLedInfo(CVideoWallLEDBean led)
 {
-    m_font = led;
-    ui->label->setText(QString::fromStdString(led.content).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    m_font = CVideoWallFontInfo(led);
+    ui->label->setText(LedDisplayText(led.content));
     ui->label->setStyleSheet(QStringLiteral("QLabel{color: %1;background-color: rgba(%2, %3, %4, %5);}")
-                                 .arg(Hex(led.fontColor))
+                                 .arg(LedHexColor(led.fontColor))
                                  .arg((led.backColor >> 16) & 0xFF)
                                  .arg((led.backColor >> 8) & 0xFF)
                                  .arg(led.backColor & 0xFF)
@@ -76,13 +73,17 @@ void WallLedPane::RefreshFont()
     if (!family.isEmpty())
         font.setFamily(family);
     double size = 0.0;
-    emit cal_RealPointSize(m_font.fontSize == LED_FONT_AUTO ? m_font.autoSize : m_font.fontSize, size);
+    emit cal_RealPointSize(m_font.DrawnSizeCode(), size);
     if (size > 0)
         font.setPixelSize(static_cast<int>(size));
     font.setLetterSpacing(QFont::AbsoluteSpacing, (m_font.fontSpacing - 1) * size * 0.5);
     ui->label->setFont(font);
-    ui->label->setStyleSheet(
-        ui->label->styleSheet() + QStringLiteral("QLabel{font-size: %1px;}").arg(static_cast<int>(size)));
+    // The size rule goes last so that it wins; the one before it is dropped, or
+    // every resize of the canvas would lengthen the sheet.
+    static const QRegularExpression kSizeRule(QStringLiteral("QLabel\\{font-size: -?\\d+px;\\}$"));
+    QString sheet = ui->label->styleSheet();
+    sheet.remove(kSizeRule);
+    ui->label->setStyleSheet(sheet + QStringLiteral("QLabel{font-size: %1px;}").arg(static_cast<int>(size)));
 }
 
 void WallLedPane::SetTransparency(const CVideoWallLEDBean& led)

@@ -6,6 +6,7 @@
 // everything it changes.
 
 #include "records_wall.h"
+#include "wall/wall_led_font_info.h"
 #include "wall/wall_pane_base.h"
 
 class QLabel;
@@ -61,7 +62,7 @@ protected:
 private:
     Ui::WallLedPane* ui;
     WallPaneLedStatus* m_pStatus = nullptr;
-    CVideoWallLEDBean m_font; // the font fields of the record
+    CVideoWallFontInfo m_font;
     bool m_bEnabled = true;
     bool m_bShowCoord = false;
     bool m_bHover = false;

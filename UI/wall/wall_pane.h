@@ -19,6 +19,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class VideoPlay;
 class WallGrid;
 class WallPaneStatus;
@@ -89,6 +90,8 @@ public:
     VideoPlay* GetPreview() const { return m_pPreviewPlay; }
     WallQueryRecord* GetQueryRecord() const { return m_pQueryRecord; }
     QDate GetPlayDay() const { return m_playDay; }
+    const QMap<RECORD_SRC_E, RECORD_LIST>& GetRecords() const { return m_records; }
+    RECORD_SRC_E GetRecordSrc() const { return m_nRecordSrc; }
     WALL_ID GetWallId() const { return m_wallId; }
     qint64 GetWndId() const { return m_wndId; }
 
@@ -103,6 +106,8 @@ signals:
     void show_ptz(bool show);
     void recover_play();
     void screen_contextmenuevent(QMenu& menu);
+    // A live play started as a task has ended (the record holds its outcome).
+    void play_changed(WallPane* pane);
 
 public slots:
     void OnClose();

@@ -7,6 +7,12 @@ WallPaneLedStatus::WallPaneLedStatus(QWidget* parent)
     , ui(new Ui::WallPaneLedStatus)
 {
     ui->setupUi(this);
+    ui->btnDisable->setCheckable(true);
+    // The style sheet draws the buttons by these names.
+    ui->labelArea->setObjectName(QStringLiteral("labelWndNo"));
+    ui->btnDisable->setObjectName(QStringLiteral("DisableIcon"));
+    ui->btnEdit->setObjectName(QStringLiteral("EditIcon"));
+    ui->btnClose->setObjectName(QStringLiteral("CloseBtn3"));
 }
 
 WallPaneLedStatus::~WallPaneLedStatus()
@@ -16,20 +22,20 @@ WallPaneLedStatus::~WallPaneLedStatus()
 
 QLabel* WallPaneLedStatus::Label() const
 {
-    return ui->labelWndNo;
+    return ui->labelArea;
 }
 
 QPushButton* WallPaneLedStatus::DisableButton() const
 {
-    return ui->DisableIcon;
+    return ui->btnDisable;
 }
 
 QPushButton* WallPaneLedStatus::EditButton() const
 {
-    return ui->EditIcon;
+    return ui->btnEdit;
 }
 
 QPushButton* WallPaneLedStatus::CloseButton() const
 {
-    return ui->CloseBtn3;
+    return ui->btnClose;
 }

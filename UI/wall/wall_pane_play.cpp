@@ -159,6 +159,7 @@ void WallPane::OnTaskDone(int result, TaskThread* thread)
     m_subWnd = play->GetResult();
     ShowResult(result);
     RefreshStyle();
+    emit play_changed(this);
 }
 
 void WallPane::BatchPlay(QList<CHN_ID>& channels, int stream, bool wholeWindow)

@@ -24,7 +24,11 @@ WallSelectDlg::WallSelectDlg(QWidget* parent)
     m_pScene->m_nSceneMode = SCENE_MODE_SELECT;
     ui->comboBox->clear();
     std::list<CVideoWallInfo> walls;
-    CServiceManager::GetInstance()->VideoWallGetList(walls);
+    // An unreadable list is said as such, not shown as a site without walls.
+    if (const int rc = CServiceManager::GetInstance()->VideoWallGetList(walls)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
+        walls.clear();
+    }
     for (const CVideoWallInfo& wall : walls)
         ui->comboBox->addItem(QString::fromStdString(wall.name), QVariant::fromValue<qlonglong>(wall.id));
     ui->comboBox->setCurrentIndex(-1);

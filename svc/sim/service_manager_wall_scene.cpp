@@ -53,8 +53,10 @@ int ChangeScenes(WALL_ID wallId, const std::function<int(sim::SiteData&, sim::Si
 
 namespace simwall {
 
-void PostWallAlarm(CHN_ID chnId)
+void PostWallAlarm(CHN_ID chnId, int liveSeconds)
 {
+    if (liveSeconds > 0)
+        ScheduleAlarmLinkEnd(chnId, liveSeconds);
     CEventBean event;
     event.type = EVENT_WALL_ALARM_LINKED;
     const unsigned long long bits = static_cast<unsigned long long>(chnId);

@@ -28,7 +28,13 @@ int ChangeWall(WALL_ID wallId, const WallChange& change);
 // reports the window modified.
 int ChangeWindow(WALL_ID wallId, long long wndId, const WindowChange& change);
 // EVENT_WALL_ALARM_LINKED for the channel, its halves in lParam[0] and lParam[1].
-void PostWallAlarm(CHN_ID chnId);
+// With liveSeconds > 0 the channel's alarm-linked lives on every wall end that
+// many seconds later, each window's end announced (EVENT_WALL_ALARM_LINK_ENDED).
+void PostWallAlarm(CHN_ID chnId, int liveSeconds = 0);
+// The channel's alarm-linked lives end in `seconds` (sim_wall_alarm_ends.cpp).
+void ScheduleAlarmLinkEnd(CHN_ID chnId, int seconds);
+// Forgets the ends still due; a running one finishes first (reset, stop).
+void CancelAlarmLinkEnds();
 // EVENT_WALL_SEQUENCE_CHANGED for the wall.
 void AnnounceSequence(WALL_ID wallId);
 int ReadWall(WALL_ID wallId, const std::function<int(const sim::SiteData&, const sim::SimWall&)>& read);

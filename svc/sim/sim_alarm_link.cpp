@@ -253,7 +253,7 @@ bool SimAlarmLink::CarryOut(const CAlarmBean& alarm, std::list<CLinkLiveBean>& l
             // The walls' alarm window plays the linked device's cameras.
             for (const CChannelBean& chn : video) {
                 if (IsOnlineStatus(chn.status))
-                    simwall::PostWallAlarm(chn.id);
+                    simwall::PostWallAlarm(chn.id, act.liveTime);
             }
         }
         if (act.presetNo > 0) {

@@ -4,6 +4,7 @@
 
 #include "observer.h"
 #include "service_manager.h"
+#include "service_manager_wall_util.h"
 #include "sim_clientcfg.h"
 #include "sim_clock.h"
 #include "sys_config.h"
@@ -174,6 +175,7 @@ void SimCore::StopWorkers()
     m_ptzRoutes.Reset();
     m_downloads.Stop();
     m_passenger.StopAll();
+    simwall::CancelAlarmLinkEnds();
 }
 
 bool SimCore::IsStarted() const
@@ -209,6 +211,7 @@ void SimCore::OnSiteEvent(int group, const CEventBean& event)
 int SimCore::Reset()
 {
     m_faults.Clear();
+    simwall::CancelAlarmLinkEnds();
     m_sessions.Reset();
     m_alarms.Reset();
     m_users.Reset();

@@ -269,12 +269,12 @@ long long PutWindow(SimWall& wall, CVideoWallSceneWndBean wnd, WallChanges& chan
     return wnd.wndId;
 }
 
-void EndAlarmLinks(SimWall& wall, WallChanges& changes)
+void EndAlarmLinks(SimWall& wall, WallChanges& changes, long long onlyChn)
 {
     for (CVideoWallSceneWndBean& wnd : wall.scene.windows) {
         bool ended = false;
         for (auto& item : wnd.subWnds) {
-            if (item.second.playStatus != WALL_PLAY_ALARM_LINK)
+            if (item.second.playStatus != WALL_PLAY_ALARM_LINK || (onlyChn > 0 && item.second.chnId != onlyChn))
                 continue;
             item.second.playStatus = WALL_PLAY_IDLE;
             item.second.taskNo = 0;

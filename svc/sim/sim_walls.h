@@ -97,8 +97,9 @@ int SetWindowLayout(SiteData& site, SimWall& wall, long long wndId, int layout, 
 // A window as another client writes it: no checks; a new id when wndId <= 0.
 long long PutWindow(SimWall& wall, CVideoWallSceneWndBean wnd, WallChanges& changes);
 
-// Whole-scene changes of the control: every alarm-linked live of the wall ends.
-void EndAlarmLinks(SimWall& wall, WallChanges& changes);
+// Whole-scene changes of the control: every alarm-linked live of the wall ends
+// (onlyChn > 0: only those of that channel, when the alarm's live time is up).
+void EndAlarmLinks(SimWall& wall, WallChanges& changes, long long onlyChn = 0);
 
 // The demo's walls over its "Wall Controller" and "Decoder Wall", when present.
 void SeedDemoWalls(SiteData& site);

@@ -248,27 +248,6 @@ private slots:
     // ---- Video wall canvas II through the page's trees and the pane menus
 
     // Drag data as the page's tree makes it for its current node (or its checked cameras).
-    std::unique_ptr<QMimeData> TreeDrag(TreeViewEx* view, qint64 id, int kind)
-    {
-        auto* model = qobject_cast<TreeModel*>(view->model());
-        if (!model)
-            return nullptr;
-        if (id != 0)
-            view->setCurrentIndex(model->FindIndexById(id, kind));
-        return std::unique_ptr<QMimeData>(view->CreateDragData());
-    }
-
-    bool DropMime(QWidget* target, const QPoint& at, QMimeData* mime)
-    {
-        QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        return true;
-    }
-
     // Whole-screen edges of a rectangle in position units, as PutWindow takes them.
     static QRect ScreensOf(const QRect& pos)
     {

@@ -9,14 +9,23 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <memory>
 #include <vector>
 
 #include "kit/tree_item_bean.h"
+#include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_local_chn.h"
+#include "wall/pause_and_resume_btn.h"
+#include "wall/wall_patrol_progress.h"
+#include "wall/wall_screen.h"
+#include "wall/wall_scene_panel.h"
 
 namespace walle2e {
 
@@ -40,6 +49,40 @@ inline WALL_ID DcWall()
 inline CHN_ID Chn(const char* device, int number)
 {
     return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
+}
+
+// What the panels the operation tab drives were last told.
+inline WallScene* BoundScene(WallOperateForm* tab)
+{
+    return tab->GetCtrlPanel()->GetWallScene();
+}
+
+inline WallPane* BoundPane(WallOperateForm* tab)
+{
+    return tab->GetCtrlPanel()->GetCurPane();
+}
+
+inline WALL_ID SceneWall(WallOperateForm* tab)
+{
+    return tab->GetScenePanel()->GetWallId();
+}
+
+inline WALL_ID SourceWall(WallOperateForm* tab)
+{
+    return tab->GetLocalChn()->GetWallId();
+}
+
+inline bool ShowsPaused(WallOperateForm* tab)
+{
+    return tab->GetPatrolProgress()->PauseButton()->isChecked();
+}
+
+// The wall's current scene as the stand-in keeps it.
+inline CVideoWallScene Scene(WALL_ID wall)
+{
+    CVideoWallScene scene;
+    simctl::GetWallScene(wall, scene);
+    return scene;
 }
 
 // Position units of whole screens, by column and row edges.
@@ -122,6 +165,29 @@ inline void DropNode(WallPane* pane, int nodeType, qint64 id)
         return;
     QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pane, &drop);
+}
+
+// The drag data a tree view gives for its node of the id and kind (0: as it stands).
+inline std::unique_ptr<QMimeData> TreeDrag(TreeViewEx* view, qint64 id, int kind)
+{
+    auto* model = qobject_cast<TreeModel*>(view->model());
+    if (!model)
+        return nullptr;
+    if (id != 0)
+        view->setCurrentIndex(model->FindIndexById(id, kind));
+    return std::unique_ptr<QMimeData>(view->CreateDragData());
+}
+
+// Drag data dropped on the target at the point; false when it is refused.
+inline bool DropMime(QWidget* target, const QPoint& at, QMimeData* mime)
+{
+    QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return true;
 }
 
 // Opens the pane's context menu, closes it and triggers its entry of the

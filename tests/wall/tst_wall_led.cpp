@@ -9,6 +9,8 @@
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
 #include "modal_script.h"
+#include "wall/wall_area.h"
+#include "wall/wall_custom_screen.h"
 #include "wall/wall_led_fit.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
@@ -157,6 +159,7 @@ private slots:
             QTest::addRow("%dx", i + 1) << i << pixels[i];
         QTest::newRow("automatic is no size") << 7 << 96;
         QTest::newRow("negative") << -1 << 96;
+        QTest::newRow("past the last") << 8 << 96;
     }
     void fontPixels()
     {
@@ -548,6 +551,42 @@ private slots:
         QCOMPARE(script.Handled(), 1);
     }
 
+    // While the dialog is open the canvas's outline follows the four
+    // coordinate edits as they are typed; an incomplete set shows nothing.
+    void outlineFollowsTheCoordinates()
+    {
+        const WALL_ID wall = LedWall(true);
+        auto scene = MakeCanvas(wall);
+        scene->SetShowType(SHOW_LEDS);
+        auto* outline = scene->findChild<WallCustomScreen*>();
+        QVERIFY(outline);
+        QList<QRect> seen;
+        QRect expected;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            seen << outline->geometry();
+            SetCoords(w, { "1920", "270", "960", "540" });
+            seen << outline->geometry();
+            QVERIFY(outline->isVisible());
+            Field<CustomEdit>(w, "leWidth")->clear();
+            seen << outline->geometry();
+            static_cast<QDialog*>(w)->reject();
+        });
+        QRect none;
+        scene->OnAddLed(none);
+        QCOMPARE(script.Handled(), 1);
+        QRect pos;
+        scene->OnPixel2Pos(QRect(QPoint(1920, 270), QPoint(2880, 810)), pos);
+        expected = CanvasRect(scene.get(), pos);
+        const QRect typed = seen.value(1);
+        QVERIFY2(qAbs(typed.left() - expected.left()) <= 1 && qAbs(typed.top() - expected.top()) <= 1
+                && qAbs(typed.width() - expected.width()) <= 1 && qAbs(typed.height() - expected.height()) <= 1,
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(typed.x()).arg(typed.y()).arg(typed.width()).arg(typed.height())));
+        QCOMPARE(seen.value(2).topLeft(), QPoint(0, 0));
+        QVERIFY(seen.value(2).width() <= 1 && seen.value(2).height() <= 1);
+        QVERIFY(!outline->isVisible());
+    }
+
     // Right-dragging with the LED areas shown opens the dialog over the
     // dragged area; an empty area stands for the wall's top half; at the
     // device's limit nothing opens.
@@ -602,28 +641,156 @@ private slots:
         QCOMPARE(LedCount(wall), 0);
     }
 
-    // Which font is current: a new area keeps the list's first, an edited one its own.
+    // On the wall page: an area drawn with the right button is saved from the
+    // dialog and comes back as a pane with the LED event; dragging the pane
+    // moves the LED on the device and the pane stays where it was dropped.
+    void drawnThenDraggedOnThePage()
+    {
+        const WALL_ID wall = LedWall(true);
+        auto page = MakePage();
+        page->GetWallArea()->SetCurWall(wall);
+        WallScene* scene = CanvasOf(page.get(), wall);
+        QVERIFY(scene);
+        QTRY_VERIFY(scene->isVisible());
+        scene->SetShowType(SHOW_LEDS);
+        QStringList typed;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            typed = Coords(w);
+            Field<MulitLineEdit>(w, "ledTxt")->setPlainText(QStringLiteral("Drawn"));
+            ClickOk(w);
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->reject();
+        });
+        const QRect canvas = CanvasRect(scene, PosRect(0, 0, U, H));
+        RightDrag(scene, canvas.topLeft(), canvas.bottomRight());
+        QTRY_COMPARE(script.Handled(), 1);
+        QTRY_COMPARE(scene->GetLedPanes().size(), 1);
+        WallLedPane* pane = scene->GetLedPanes().first();
+        const CVideoWallLEDBean drawn = Held(wall, pane->m_ledId);
+        QCOMPARE(QString::fromStdString(drawn.content), QStringLiteral("Drawn"));
+        // Pixels to units and back truncate: a pixel may go.
+        const QStringList held = PixelCoords(scene, PosRect(drawn.left, drawn.top, drawn.right, drawn.bottom));
+        QCOMPARE(typed.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(qAbs(held.value(i).toInt() - typed.value(i).toInt()) <= 1, qPrintable(held.join(',') + " / " + typed.join(',')));
+        QVERIFY(pane->isVisible());
+
+        const QPoint start(pane->width() / 2, pane->height() / 2);
+        const int shift = canvas.width() / 2;
+        Move(pane, start, Qt::NoButton);
+        Press(pane, start, Qt::LeftButton, Qt::LeftButton);
+        Move(pane, start + QPoint(shift, 0), Qt::LeftButton);
+        Release(pane, start + QPoint(shift, 0), Qt::LeftButton);
+        const CVideoWallLEDBean moved = Held(wall, pane->m_ledId);
+        QVERIFY2(qAbs(moved.left - (drawn.left + U / 2)) < U / 50, qPrintable(QString::number(moved.left)));
+        QCOMPARE(moved.right - moved.left, drawn.right - drawn.left);
+        QTRY_COMPARE(scene->GetSceneInfo()->leds.front().left, moved.left);
+        QCOMPARE(pane->GetPosRect().left(), moved.left);
+    }
+
+    // The fonts follow the server's version: a customised server offers Arial
+    // only. A new area keeps the list's first font, an edited one its own.
     void fontList_data()
     {
+        QTest::addColumn<int>("customized");
         QTest::addColumn<qint64>("ledId");
         QTest::addColumn<int>("font");
+        QTest::addColumn<QList<int>>("offered");
         QTest::addColumn<int>("current");
-        QTest::newRow("new area") << qint64(-1) << 2 << 0;
-        QTest::newRow("edited area") << qint64(7) << 2 << 2;
-        QTest::newRow("edited, font not listed") << qint64(7) << 3 << -1;
+        const QList<int> chinese { 0, 1, 2 };
+        QTest::newRow("new area") << 0 << qint64(-1) << 2 << chinese << 0;
+        QTest::newRow("edited area") << 0 << qint64(7) << 2 << chinese << 2;
+        QTest::newRow("edited, font not listed") << 0 << qint64(7) << 3 << chinese << -1;
+        QTest::newRow("customised server, new area") << 1 << qint64(-1) << 0 << QList<int> { 3 } << 3;
+        QTest::newRow("customised server, edited Arial") << 5 << qint64(7) << 3 << QList<int> { 3 } << 3;
+        QTest::newRow("customised server, edited 宋体") << 1 << qint64(7) << 0 << QList<int> { 3 } << -1;
     }
     void fontList()
     {
+        QFETCH(int, customized);
         QFETCH(qint64, ledId);
         QFETCH(int, font);
+        QFETCH(QList<int>, offered);
         QFETCH(int, current);
+        CDeviceVerInfo version;
+        Svc()->GetDevVersion(version);
+        version.customized = customized;
+        simctl::SetServerVersion(version);
         CVideoWallLEDBean led;
         led.ledId = ledId;
         led.font = font;
+        PopupLog popups;
         BareDialog bare(led);
         auto* box = Field<QComboBox>(&bare.dialog, "cbxShowMode");
-        QCOMPARE(box->count(), 3);
+        QList<int> codes;
+        for (int i = 0; i < box->count(); ++i)
+            codes << box->itemData(i).toInt();
+        QCOMPARE(codes, offered);
         QCOMPARE(box->currentIndex() < 0 ? -1 : box->currentData().toInt(), current);
+        QCOMPARE(popups.Count(), 0);
+    }
+
+    // A version the server will not give is said, and the dialog still works
+    // with the Chinese list.
+    void versionRefused()
+    {
+        CDeviceVerInfo version;
+        version.customized = 1;
+        simctl::SetServerVersion(version);
+        PopupLog popups;
+        simctl::FailNext("GetDevVersion", 1, SVC_ERR_TIMEOUT);
+        BareDialog bare;
+        QCOMPARE(popups.Last(), PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT)));
+        QCOMPARE(Field<QComboBox>(&bare.dialog, "cbxShowMode")->count(), 3);
+        QCOMPARE(Field<QComboBox>(&bare.dialog, "cbxFontSize")->currentData().toInt(), int(LED_FONT_3X));
+    }
+
+    // The choices the dialog offers, in order, with the code each stores;
+    // the record's value is the current one, a value no choice has leaves none.
+    void choiceLists_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("current");
+        QTest::newRow("font size") << "cbxFontSize"
+                                   << QStringList { "1x=0", "2x=1", "3x=2", "4x=3", "5x=4", "6x=5", "7x=6", "Auto=7" }
+                                   << 7 << 7;
+        QTest::newRow("font size unknown") << "cbxFontSize" << QStringList() << 9 << -1;
+        QTest::newRow("spacing") << "cbxFontCap" << QStringList { "1x=1", "2x=2", "3x=3", "4x=4", "5x=5" } << 3 << 2;
+        QTest::newRow("spacing 0 is none") << "cbxFontCap" << QStringList() << 0 << -1;
+        QTest::newRow("horizontal") << "cbxLeftRight"
+                                    << QStringList { "Align Left=0", "Align Center=1", "Align Right=2" } << 2 << 2;
+        QTest::newRow("vertical") << "cbxUpDown" << QStringList { "Align Top=0", "Align Center=1", "Align Bottom=2" }
+                                  << 0 << 0;
+        QTest::newRow("moving") << "cbxMoveMode"
+                                << QStringList { "Static=0", "From Left to Right=2", "From Right to Left=1",
+                                       "From Top to Bottom=4", "From Bottom to Top=3" }
+                                << 1 << 2;
+    }
+    void choiceLists()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, choices);
+        QFETCH(int, value);
+        QFETCH(int, current);
+        CVideoWallLEDBean led;
+        led.ledId = 5;
+        led.fontSize = value;
+        led.fontSpacing = value;
+        led.alignH = value;
+        led.alignV = value;
+        led.moveMode = value;
+        BareDialog bare(led);
+        auto* combo = Field<QComboBox>(&bare.dialog, box.toLatin1().constData());
+        QVERIFY(combo);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << QStringLiteral("%1=%2").arg(combo->itemText(i)).arg(combo->itemData(i).toInt());
+        if (!choices.isEmpty())
+            QCOMPARE(shown, choices);
+        QCOMPARE(combo->currentIndex(), current);
     }
 
     // Finishing X (or Y) narrows the width (height) to what is left of the wall.

@@ -1,9 +1,10 @@
-// The video wall page as far as it goes now: a tab per wall at each login,
-// the wall events routed to the canvases, the alarm window's mark moved
-// between walls, an alarm link played in it, and the hand-over of a local
-// live view through the wall selection dialog.
+// The video wall page: a tab per wall at each login, the wall events routed
+// to the canvases, the alarm window's mark moved between walls, an alarm link
+// played in it, and the hand-over of a local live view through the wall
+// selection dialog.
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include "wall/alarm_qv_wall_ini.h"
 #include "wall/wall_area.h"
 #include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
 #include "wall/wall_select_dlg.h"
 #include "wall/wall_video_wall.h"
 #include "wall_test_util.h"
@@ -50,7 +52,8 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Lobby Decoder Wall"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Control Room Wall"));
         QVERIFY(page->GetChannelPanel()->isVisibleTo(page.get()));
-        QVERIFY(page->GetPatrolPanel()->isVisibleTo(page.get()));
+        // The sequences wait in the folded lower group.
+        QVERIFY(!page->GetPatrolPanel()->isVisibleTo(page.get()));
         // A scene the wall already shows is loaded with it.
         PutWindow(QvWall(), PosRect(0, 0, 1, 1));
         page->InitPage();
@@ -63,6 +66,55 @@ private slots:
         area->RemoveWall(DcWall());
         QCOMPARE(area->GetWallCount(), 2);
         QVERIFY(!area->GetCurPane());
+    }
+
+    // Until the first login set-up the page shows no tab; a definition
+    // event of no particular wall still fills both tabs' walls.
+    void beforeTheFirstLogin()
+    {
+        WallForm page;
+        QCOMPARE(page.GetTabWidget()->count(), 0);
+        QCOMPARE(page.GetWallArea()->GetWallCount(), 0);
+        CEventBean event;
+        event.type = EVENT_WALL_DEFINITION_CHANGED;
+        event.lParam[0] = 0;
+        page.OnServiceEvent(&event);
+        QTRY_COMPARE(page.GetWallArea()->GetWallCount(), 3);
+        QCOMPARE(page.GetOperateForm()->GetWallBtnCount(), 3);
+        QCOMPARE(page.GetTabWidget()->count(), 0);
+    }
+
+    // Ids no tab holds change nothing: lookups, switching, removing,
+    // window changes no canvas takes, an alarm link for a wall not shown.
+    void unknownWallsChangeNothing()
+    {
+        const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 1, 1));
+        auto page = MakePage();
+        WallArea* area = page->GetWallArea();
+        const int count = area->GetWallCount();
+        WallVideoWall* current = area->GetCurWall();
+        QSignalSpy switched(area, &WallArea::switch_wall);
+        QSignalSpy refreshed(area, &WallArea::refreshctrlpanel);
+        QVERIFY(!area->GetWall(987654321));
+        area->SetCurWall(987654321);
+        area->RemoveWall(987654321);
+        std::list<CVideoWallObjChange> changes(1);
+        changes.front().id = 123456;
+        changes.front().wallId = 987654321;
+        area->OnWndListChanged(changes, 2);
+        QCOMPARE(area->GetWallCount(), count);
+        QCOMPARE(area->GetCurWall(), current);
+        QVERIFY(switched.isEmpty());
+        QVERIFY(refreshed.isEmpty());
+        // The stored alarm window's wall has no tab: the link plays nowhere.
+        CAlarmQVWallIni* store = CAlarmQVWallIni::GetInstance();
+        store->m_wndInfo.wallId = 987654321;
+        store->m_wndInfo.wndId = id;
+        store->Save(CAlarmQVWallIni::GROUP_WALL_INFO);
+        area->PlayAlarmLink(Chn("NVR Lobby", 1));
+        CVideoWallSceneWndBean held;
+        Svc()->VideoWallGetSceneWnd(QvWall(), id, held);
+        QCOMPARE(held.subWnds.at(0).playStatus, int(WALL_PLAY_IDLE));
     }
 
     void windowChangesReachTheirCanvas()

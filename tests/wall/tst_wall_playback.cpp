@@ -1,14 +1,14 @@
 // A pane's recording played on the wall, its local preview, and the decoding
 // status dialog of a sub-window; dialogs whose pane goes while they run.
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include "common/txt_err_code.h"
+#include "kit/custom_calendar.h"
 #include "modal_script.h"
+#include "playback/play_back_timeline_form.h"
 #include "popup_log.h"
 #include "test_registry.h"
 #include "video/video_play.h"
@@ -19,17 +19,6 @@
 using namespace walltest;
 
 namespace {
-
-WALL_ID OneScreenWall()
-{
-    CADUCapability cap;
-    cap.windowLimit = 64;
-    cap.openMode = 3;
-    cap.overlap = 1;
-    cap.freeWindow = 1;
-    cap.splitMode = 2;
-    return simctl::AddWallWithDecoder("Playback Wall", VIDEO_WALL_TYPE_QV, 1, 1, cap);
-}
 
 void Play(WALL_ID wall, qint64 wnd, int index, CHN_ID chn)
 {
@@ -48,18 +37,18 @@ CVideoWallSceneSubWndInfo Sub(WALL_ID wall, qint64 wndId, int index)
     return w.subWnds[index];
 }
 
-// The first recording of yesterday chosen in the query dialog.
+// Yesterday chosen in the query dialog, OK from its first recording.
 ModalScript::Step ChooseFirstRecording(QDate* day = nullptr)
 {
     return [day](QWidget* w) {
         auto* dialog = qobject_cast<WallQueryRecord*>(w);
         QVERIFY(dialog);
-        dialog->GetDateEdit()->setDate(QDate::currentDate().addDays(-1));
-        dialog->OnSearch();
-        QVERIFY(dialog->GetList()->topLevelItemCount() > 0);
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        dialog->GetCalendar()->SetDateTime(QDateTime(yesterday, QTime(0, 0)));
+        QTRY_VERIFY(!dialog->GetTimeline()->GetResults().isEmpty());
         if (day)
-            *day = dialog->GetDateEdit()->date();
-        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+            *day = dialog->m_selDate;
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
     };
 }
 
@@ -73,7 +62,7 @@ struct Fixture {
 Fixture LivePane(int layout = 0)
 {
     Fixture f;
-    f.wall = OneScreenWall();
+    f.wall = OneScreenWall("Playback Wall");
     f.wnd = PutWindow(f.wall, PosRect(0, 0, 1, 1), layout, 1);
     Play(f.wall, f.wnd, 0, Chn("NVR Lobby", 1));
     f.scene = MakeCanvas(f.wall);
@@ -405,7 +394,7 @@ private slots:
     {
         QFETCH(int, layout);
         QFETCH(int, items);
-        const WALL_ID wall = OneScreenWall();
+        const WALL_ID wall = OneScreenWall("Playback Wall");
         const qint64 wnd = PutWindow(wall, PosRect(0, 0, 1, 1), layout, 1);
         std::list<CPatrolBean> tours;
         QCOMPARE(Svc()->PatrolQueryElement(tours, 1), 0);
@@ -440,7 +429,7 @@ private slots:
     {
         QFETCH(bool, query);
         Fixture f;
-        f.wall = OneScreenWall();
+        f.wall = OneScreenWall("Playback Wall");
         f.wnd = PutWindow(f.wall, PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4, 1);
         Play(f.wall, f.wnd, 0, Chn("NVR Lobby", 1));
         Play(f.wall, f.wnd, 3, Chn("NVR Lobby", 2));

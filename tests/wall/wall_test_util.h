@@ -81,6 +81,18 @@ WallScene* CanvasOf(WallForm* page, WALL_ID wall);
 // A window written to the wall as another client would; its id.
 qint64 PutWindow(WALL_ID wall, const QRect& screens, int layout = 0, int number = 1);
 
+// A QV wall of one screen on its own decoder, with free windows of any split.
+inline WALL_ID OneScreenWall(const char* name)
+{
+    CADUCapability cap;
+    cap.windowLimit = 64;
+    cap.openMode = 3;
+    cap.overlap = 1;
+    cap.freeWindow = 1;
+    cap.splitMode = 2;
+    return simctl::AddWallWithDecoder(name, VIDEO_WALL_TYPE_QV, 1, 1, cap);
+}
+
 // Mouse events in the widget's coordinates, sent at once.
 void Press(QWidget* w, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons,
     Qt::KeyboardModifiers mods = Qt::NoModifier);

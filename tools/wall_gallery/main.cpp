@@ -24,6 +24,7 @@
 
 #include "common/txt_err_code.h"
 #include "host_support/tool_app.h"
+#include "host_support/tool_shots.h"
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
 #include "kit/pop_info.h"
@@ -152,26 +153,8 @@ private:
     WALL_ID m_current = -1;
 };
 
-void Shot(const QString& folder, const QString& name)
-{
-    QTest::qWait(500);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-// Runs the dialog that opens next: a picture of it, then it closes.
-void ShootNextDialog(const QString& folder, const QString& name, const std::function<void(QWidget*)>& before = {})
-{
-    QTimer::singleShot(600, [folder, name, before] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        if (before)
-            before(w);
-        Shot(folder, name);
-        if (auto* dlg = qobject_cast<QDialog*>(w))
-            dlg->reject();
-    });
-}
+using toolapp::Shot;
+using toolapp::ShootNextDialog;
 
 void TakeShots(Gallery& gallery, const QString& folder)
 {

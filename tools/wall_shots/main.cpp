@@ -9,6 +9,7 @@
 // Without ORVANE_DATA_DIR the site lives in a temporary folder.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -19,12 +20,17 @@
 
 #include "host_support/tool_app.h"
 #include "host_support/tool_frame.h"
+#include "kit/custom_calendar.h"
+#include "playback/play_back_timeline_form.h"
 #include "service_manager.h"
 #include "shell/frame.h"
 #include "shell/module_btn.h"
 #include "sim_control.h"
 #include "wall/wall_area.h"
+#include "wall/wall_ctrl_panel.h"
 #include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
+#include "views/patrol_panel.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen.h"
@@ -76,6 +82,28 @@ void Play(WallPane* pane, CHN_ID chn)
 {
     pane->PlayStream(chn, STREAM_TYPE_AUTO, 0);
     QTest::qWait(200);
+}
+
+// "Search Recording" on a recorded day, previewing its first recording.
+void ShootSearchRecording(CHN_ID chn, QDate day)
+{
+    WallQueryRecord search;
+    search.GetCalendar()->SetDateTime(QDateTime(day, QTime(0, 0)));
+    search.SetChannel(chn);
+    search.move(294, 103);
+    search.show();
+    QTest::qWait(1000);
+    Shot(QStringLiteral("wall_search_recording_idle"));
+    const SOURCE_RECORD_MAP& shown = search.GetTimeline()->GetResults();
+    for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
+        if (it.value().empty())
+            continue;
+        search.OnPlayRecord(it.value().front().beginTime + 600, it.key());
+        break;
+    }
+    QTest::qWait(1500);
+    Shot(QStringLiteral("wall_search_recording"));
+    search.reject();
 }
 
 } // namespace
@@ -222,6 +250,7 @@ int main(int argc, char* argv[])
         big->GetPanes().at(0)->OnPreview();
         QTest::qWait(1200);
         Shot(QStringLiteral("wall_preview"));
+        ShootSearchRecording(Chn("NVR Lobby", 1), day);
 
         CVideoWallWndDeCodeInfo decode;
         simctl::SetWallPacketLoss(fixture, 0.5f);
@@ -275,6 +304,53 @@ int main(int argc, char* argv[])
     Shot(QStringLiteral("wall_custom"));
     custom->close();
     canvas.close();
+
+    // The page on the QV wall with its LED areas listed, then a sequence
+    // running over the whole wall under its overlay.
+    {
+        WallOperateForm* tab = page->GetOperateForm();
+        area->SetCurWall(qvId);
+        CVideoWallLEDBean led;
+        led.left = U;
+        led.right = 2 * U;
+        led.bottom = U / 3;
+        led.content = "Lobby open 8:00-20:00";
+        led.fontColor = 0x30FF60;
+        svc->VideoWallAddLED(qvId, led);
+        QTest::qWait(300);
+        const auto tabButton = [tab](const QString& text) {
+            for (QPushButton* b : tab->GetCtrlPanel()->findChildren<QPushButton*>(QStringLiteral("btnWindowPanel"))) {
+                if (b->text() == text)
+                    return b;
+            }
+            return static_cast<QPushButton*>(nullptr);
+        };
+        if (QPushButton* leds = tabButton(QStringLiteral("Virtual LED")))
+            leds->click();
+        Shot(QStringLiteral("wall_page_leds"));
+        if (QPushButton* windows = tabButton(QStringLiteral("Window")))
+            windows->click();
+        std::list<CPatrolBean> tours;
+        svc->PatrolQueryElement(tours, 1);
+        if (!tours.empty()) {
+            tab->GetPatrolPanel()->SetSelPatrol(tours.front().id);
+            tab->OnPatrolToWall();
+            QTest::qWait(300);
+            Shot(QStringLiteral("wall_page_sequence"));
+            tab->OnStopPatrol();
+        }
+        // No wall left: the add-wall panel alone.
+        std::list<CVideoWallInfo> walls;
+        svc->VideoWallGetList(walls);
+        std::list<CBatchTaskResult> ids;
+        for (const CVideoWallInfo& w : walls) {
+            ids.emplace_back();
+            ids.back().id = w.id;
+        }
+        svc->VideoWallDelWall(ids);
+        QTest::qWait(6000);
+        Shot(QStringLiteral("wall_page_no_walls"));
+    }
 
     toolapp::StopLoggedIn(frame);
     return 0;
