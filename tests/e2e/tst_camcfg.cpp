@@ -283,7 +283,12 @@ private slots:
         QVERIFY(m_pFrame);
         const N_HWND pane = PlayInLivePane(dome);
         QVERIFY(pane);
-        Advance(40);
+        // On a loaded machine the session may take a moment to attach: the
+        // first frame it shows must already be the stored picture.
+        QVERIFY(QTest::qWaitFor([&] {
+            Advance(40);
+            return frameprobe::MeanLuma(pane) >= 0;
+        }));
         QVERIFY2(frameprobe::MeanLuma(pane) > 200, qPrintable(QString::number(frameprobe::MeanLuma(pane))));
     }
 
