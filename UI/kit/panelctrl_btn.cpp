@@ -15,8 +15,7 @@ const char kPointClosedStyle[] = "background: url(:/pic/button/pull_up.png)cente
 void LogWarning(unsigned int line, const QString& text)
 {
     CServiceManager::SysLog(static_cast<unsigned long long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long long>(QThread::currentThreadId()), 4, kLogSource, line,
-                            text);
+        reinterpret_cast<unsigned long long>(QThread::currentThreadId()), 4, kLogSource, line, text);
 }
 
 QString PointerText(const void* p)
@@ -38,8 +37,9 @@ bool PanelCtrlBtn::HasPanels() const
 {
     if (m_pPanel && m_pParentPanel)
         return true;
-    LogWarning(__LINE__, QStringLiteral("Invalid param (panel: %1, parent panel: %2)")
-                             .arg(PointerText(m_pPanel), PointerText(m_pParentPanel)));
+    LogWarning(__LINE__,
+        QStringLiteral("Invalid param (panel: %1, parent panel: %2)")
+            .arg(PointerText(m_pPanel), PointerText(m_pParentPanel)));
     return false;
 }
 
@@ -88,8 +88,8 @@ void PanelCtrlBtnGroup::AddButton(PanelCtrlBtn* button)
         show();
         emit ShowHideMutexPanelPoint(this, true);
     }
-    connect(button, &QAbstractButton::clicked, this, &PanelCtrlBtnGroup::OnClickCtrlButton,
-            Qt::UniqueConnection);
+    connect(
+        button, &QAbstractButton::clicked, this, &PanelCtrlBtnGroup::OnClickCtrlButton, Qt::UniqueConnection);
 }
 
 void PanelCtrlBtnGroup::RemoveButton(PanelCtrlBtn* button)
@@ -128,7 +128,7 @@ void PanelCtrlBtnGroup::InitPoint()
     m_pCurrentBtn = m_buttons.isEmpty() ? nullptr : m_buttons.first();
     if (m_pPoint)
         connect(m_pPoint, &QAbstractButton::clicked, this, &PanelCtrlBtnGroup::OnClickPoint,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
 }
 
 void PanelCtrlBtnGroup::SetGroupOpen(bool open)
@@ -213,9 +213,32 @@ void PanelCtrlBtnGroupPanel::AddGroup(PanelCtrlBtnGroup* group)
     if (!group)
         return;
     m_groups.append(group);
-    connect(group, &PanelCtrlBtnGroup::OpenCloseMutexPanel, this, &PanelCtrlBtnGroupPanel::OnOpenCloseMutexPanel);
+    connect(
+        group, &PanelCtrlBtnGroup::OpenCloseMutexPanel, this, &PanelCtrlBtnGroupPanel::OnOpenCloseMutexPanel);
     connect(group, &PanelCtrlBtnGroup::ShowHideMutexPanelPoint, this,
-            &PanelCtrlBtnGroupPanel::OnShowHideMutexPanelPoint);
+        &PanelCtrlBtnGroupPanel::OnShowHideMutexPanelPoint);
+}
+
+PanelCtrlBtnGroupPanel* PanelCtrlBtnGroupPanel::JoinColumn(QWidget* owner, PanelCtrlBtnGroup* up,
+    PanelCtrlBtn* upPoint, std::initializer_list<PanelCtrlBtn*> upButtons, PanelCtrlBtnGroup* bottom,
+    PanelCtrlBtn* bottomPoint, std::initializer_list<PanelCtrlBtn*> bottomButtons)
+{
+    const auto fill
+        = [](PanelCtrlBtnGroup* group, PanelCtrlBtn* point, std::initializer_list<PanelCtrlBtn*> buttons) {
+              group->m_pPoint = point;
+              for (PanelCtrlBtn* b : buttons)
+                  group->AddButton(b);
+              group->InitPoint();
+          };
+    fill(up, upPoint, upButtons);
+    fill(bottom, bottomPoint, bottomButtons);
+    auto* groups = new PanelCtrlBtnGroupPanel(owner);
+    groups->hide();
+    groups->AddGroup(up);
+    groups->AddGroup(bottom);
+    upPoint->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_down.png)center no-repeat;"));
+    bottomPoint->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_up.png)center no-repeat;"));
+    return groups;
 }
 
 void PanelCtrlBtnGroupPanel::OnOpenCloseMutexPanel(bool closing, PanelCtrlBtnGroup* sender)

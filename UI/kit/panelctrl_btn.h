@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPushButton>
 
+#include <initializer_list>
+
 class QStackedWidget;
 
 // A tab button of a side panel: knows its panel and the stacked area (parent
@@ -68,6 +70,13 @@ public:
     explicit PanelCtrlBtnGroupPanel(QWidget* parent = nullptr);
 
     void AddGroup(PanelCtrlBtnGroup* group);
+
+    // A resource column's upper and lower title groups: each gets its fold
+    // button (with its picture) and its buttons, the first one the default,
+    // and the returned hidden panel, owned by the owner, keeps one group open.
+    static PanelCtrlBtnGroupPanel* JoinColumn(QWidget* owner, PanelCtrlBtnGroup* up, PanelCtrlBtn* upPoint,
+        std::initializer_list<PanelCtrlBtn*> upButtons, PanelCtrlBtnGroup* bottom, PanelCtrlBtn* bottomPoint,
+        std::initializer_list<PanelCtrlBtn*> bottomButtons);
 
 public slots:
     void OnOpenCloseMutexPanel(bool closing, PanelCtrlBtnGroup* sender);

@@ -108,25 +108,11 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     }
     m_pCollect->SetCheckable(false);
 
-    PanelCtrlBtnGroup* up = ui->channel_collect_history;
-    up->m_pPoint = ui->point1;
-    for (PanelCtrlBtn* b : { ui->btnGroup, ui->btnCollect, ui->btnHistory })
-        up->AddButton(b);
-    up->InitPoint();
-    PanelCtrlBtnGroup* bottom = ui->view_patrol;
-    bottom->m_pPoint = ui->point2;
-    bottom->AddButton(ui->btnView);
-    bottom->AddButton(ui->btnPatrol);
-    bottom->InitPoint();
-    auto* groups = new PanelCtrlBtnGroupPanel(this);
-    groups->hide();
-    groups->AddGroup(up);
-    groups->AddGroup(bottom);
-
+    PanelCtrlBtnGroupPanel::JoinColumn(this, ui->channel_collect_history, ui->point1,
+        { ui->btnGroup, ui->btnCollect, ui->btnHistory }, ui->view_patrol, ui->point2,
+        { ui->btnView, ui->btnPatrol });
     ui->bottom_stackedWidget->hide();
     m_pGroup->show();
-    ui->point1->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_down.png)center no-repeat;"));
-    ui->point2->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_up.png)center no-repeat;"));
     ui->btnGroup->setChecked(true);
     m_pCollect->SetModuleType(kModuleLive);
     m_pCollect->SetDragEnabled(true, false, false);

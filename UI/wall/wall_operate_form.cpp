@@ -18,18 +18,18 @@
 #include "views/patrol_panel.h"
 #include "wall/wall_addwallbtn.h"
 #include "wall/wall_area.h"
-#include "wall/wall_custommenu.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_screen.h"
-#include "wall/wall_types.h"
-#include "wall/wall_video_wall.h"
 #include "wall/wall_channel_panel.h"
 #include "wall/wall_chn_panel.h"
 #include "wall/wall_ctrl_panel.h"
+#include "wall/wall_custommenu.h"
 #include "wall/wall_local_chn.h"
+#include "wall/wall_pane.h"
 #include "wall/wall_patrol_progress.h"
+#include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
+#include "wall/wall_screen.h"
+#include "wall/wall_types.h"
+#include "wall/wall_video_wall.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ WallOperateForm::WallOperateForm(QWidget* parent)
         { ui->up_frame, "PanelBackgroud" }, { ui->up_stackedWidget, "PanelBackgroud" },
         { ui->bottom_frame, "PanelBackgroud" }, { ui->bottom_stackedWidget, "PanelBackgroud" },
         { ui->video_collect_signal, "PanelCtrl" }, { ui->scene_patrol, "PanelCtrl" },
-        { ui->btnChnTitle, "btnChannel" }, { ui->btnCollect, "btnCollect" }, { ui->btnLocalChn, "btnChnLocal" },
-        { ui->btnPatrolTitle, "btnPatrol1" }, { ui->btnSceneTitle, "btnScene" },
-        { ui->btnAddWall, "btnAddWallADU" } };
+        { ui->btnChnTitle, "btnChannel" }, { ui->btnCollect, "btnCollect" },
+        { ui->btnLocalChn, "btnChnLocal" }, { ui->btnPatrolTitle, "btnPatrol1" },
+        { ui->btnSceneTitle, "btnScene" }, { ui->btnAddWall, "btnAddWallADU" } };
     for (const auto& name : names) {
         name.first->setObjectName(QString::fromLatin1(name.second));
         name.first->style()->unpolish(name.first);
@@ -154,7 +154,8 @@ void WallOperateForm::BuildPanels()
         QStackedWidget* stack;
     };
     const Target targets[] = { { ui->btnChnTitle, ui->oGroup, ui->up_stackedWidget },
-        { ui->point1, ui->oGroup, ui->up_stackedWidget }, { ui->btnCollect, ui->oCollect, ui->up_stackedWidget },
+        { ui->point1, ui->oGroup, ui->up_stackedWidget },
+        { ui->btnCollect, ui->oCollect, ui->up_stackedWidget },
         { ui->btnLocalChn, ui->oLocalchn, ui->up_stackedWidget },
         { ui->btnPatrolTitle, ui->oPatrol, ui->bottom_stackedWidget },
         { ui->point2, ui->oPatrol, ui->bottom_stackedWidget },
@@ -170,25 +171,11 @@ void WallOperateForm::BuildPanels()
         tip.first->setCheckable(true);
         tip.first->setToolTip(tip.second);
     }
-    PanelCtrlBtnGroup* up = ui->video_collect_signal;
-    up->m_pPoint = ui->point1;
-    for (PanelCtrlBtn* b : { ui->btnChnTitle, ui->btnCollect, ui->btnLocalChn })
-        up->AddButton(b);
-    up->InitPoint();
-    PanelCtrlBtnGroup* bottom = ui->scene_patrol;
-    bottom->m_pPoint = ui->point2;
-    bottom->AddButton(ui->btnPatrolTitle);
-    bottom->AddButton(ui->btnSceneTitle);
-    bottom->InitPoint();
-    auto* groups = new PanelCtrlBtnGroupPanel(this);
-    groups->hide();
-    groups->AddGroup(up);
-    groups->AddGroup(bottom);
-
+    PanelCtrlBtnGroupPanel::JoinColumn(this, ui->video_collect_signal, ui->point1,
+        { ui->btnChnTitle, ui->btnCollect, ui->btnLocalChn }, ui->scene_patrol, ui->point2,
+        { ui->btnPatrolTitle, ui->btnSceneTitle });
     ui->bottom_stackedWidget->hide();
     ui->up_stackedWidget->setCurrentWidget(ui->oGroup);
-    ui->point1->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_down.png)center no-repeat;"));
-    ui->point2->setStyleSheet(QStringLiteral("background: url(:/pic/button/pull_up.png)center no-repeat;"));
     ui->btnChnTitle->setChecked(true);
     ui->oPatrol->ShowPlayOnScreenBtn();
 }
