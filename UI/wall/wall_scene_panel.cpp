@@ -109,8 +109,11 @@ void WallScenePanel::RefreshSceneList()
     std::list<CVideoWallSceneInfo> scenes;
     if (wallId != -1) {
         const int rc = Svc()->VideoWallGetSceneList(wallId, scenes);
-        if (rc != SVC_OK) {
+        // A wall another client has just deleted lists nothing and says
+        // nothing: its deletion event follows and takes its tab away.
+        if (rc != SVC_OK && rc != SVC_ERR_NOT_FOUND)
             walldef::PopError(rc);
+        if (rc != SVC_OK) {
             // The same wall keeps what it listed; another wall lists nothing.
             scenes.clear();
             if (m_listedWall == wallId)

@@ -281,6 +281,21 @@ private slots:
         QVERIFY(Listed(panel.get()).isEmpty());
     }
 
+    // A wall deleted by another client, shown before its deletion event
+    // arrives, lists nothing and shows no error.
+    void deletedWallListsNothingQuietly()
+    {
+        AddStoredScene(QvWall(), "Day");
+        auto panel = MakePanel(DcWall());
+        std::list<CBatchTaskResult> gone(1);
+        gone.front().id = QvWall();
+        QCOMPARE(Svc()->VideoWallDelWall(gone), 0);
+        PopupLog popups;
+        panel->SetWallId(gone.front().id);
+        QVERIFY(Listed(panel.get()).isEmpty());
+        QVERIFY(popups.Texts().isEmpty());
+    }
+
     // The panel stops listening when it goes: a copy still on its way is
     // dropped with it, and an event raised afterwards reaches nothing.
     void destroyedPanelHearsNothing()
