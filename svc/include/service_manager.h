@@ -19,6 +19,7 @@
 #include "observer.h"
 #include "records_access.h"
 #include "records_alarm.h"
+#include "records_alarmplan.h"
 #include "records_camcfg.h"
 #include "records_osd.h"
 #include "records_av.h"
@@ -138,6 +139,45 @@ public:
     int AlarmGetSubTypeName(long long id, std::string& name);
     // Whether the alarm's source id is a device (not a channel).
     bool IsDeviceAlarm(long long alarmType, long long sourceId);
+    // Sub-types: RemoveAlarmSubType takes one out of its group's chosen list,
+    // CheckAlarmSubType puts one a plan uses back in (both SVC_ERR_NOT_FOUND for
+    // an unknown id). The chosen lists are kept with the site.
+    int RemoveAlarmSubType(long long id);
+    int CheckAlarmSubType(long long id);
+
+    // ---- Client alarm plans (records_alarmplan.h), kept with the site ----
+    // Changes raise EVENT_ALARM_PLAN_ADDED or EVENT_ALARM_PLANS_CHANGED (group
+    // EVENT_GROUP_ALARM_CFG). Add and Modify give every rule with id -1 a new
+    // id (and the plan its id on Add). Refused, storing nothing:
+    // SVC_ERR_INVALID_ARG blank name, SVC_ERR_NAME_EXISTS another plan's name
+    // (ignoring case), SVC_ERR_NOT_FOUND unknown plan or template,
+    // SVC_ERR_OUT_OF_RANGE over 128 sources, over 16 live views, presets or
+    // outputs of a source, over 256 of a kind in the plan, a live view or wall
+    // task played outside 30-3600 s, a wall task that is not stored.
+    int AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans); // by name
+    int AlarmGetPlan(long long planId, CAlarmPlanBean& plan);
+    int AlarmAddPlan(CAlarmPlanBean& plan);
+    int AlarmModifyPlan(long long planId, CAlarmPlanBean& plan);
+    // Batches: each entry's result is filled (SVC_ERR_NOT_FOUND unknown plan).
+    int AlarmDelPlan(std::list<CBatchTaskResult>& plans);
+    int AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& plans);
+    // 0 when plan.name may be used by plan.planId (-1: a new plan).
+    int CheckAlarmNameExit(const CAlarmPlanInfo& plan);
+    // The recording schedule templates as plans name them; the description is
+    // the template's plan text.
+    int TemplateGetAll(std::list<CPlanTemplateInfo>& templates);
+    int TempGetInfo(long long templateId, CPlanTemplateInfo& info);
+    // Alarm-to-wall tasks: a wall's windows (CVideoWallScene, sceneId the task
+    // id) that plans play. Add and Modify give windows numbered 0 or below (the
+    // local canvas's own) ids of the task; SVC_ERR_INVALID_ARG blank name,
+    // SVC_ERR_NOT_FOUND unknown task or wall. A task stays when its wall is
+    // deleted; a deleted task leaves the plans that played it. Changes raise
+    // EVENT_ALARM_TASKS_CHANGED.
+    int AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& tasks); // by id
+    int AlarmGetTask(long long taskId, CVideoWallScene& task);
+    int AlarmAddTask(CVideoWallScene& task);
+    int AlarmModifyTask(CVideoWallScene& task);
+    int AlarmDelTask(std::list<CBatchTaskResult>& tasks);
 
     // ---- Users and the operation log (records_user.h) ----
     // Accounts; the password field carries the marker (records_session.h).

@@ -173,6 +173,10 @@ constexpr int EVENT_CENTRAL_RECORD_STOPPED = 68; // a central (manual) recording
 constexpr int EVENT_CRUISE_STARTED = 75; // a route or the recorded patrol started running or recording
 constexpr int EVENT_CRUISE_ENDED = 76; // ... and ended; lParam[0] the channel, nParam[0] the route
 
+// EVENT_GROUP_ALARM_CFG: lParam[0] the plan or task when one changed, else 0
+constexpr int EVENT_ALARM_PLAN_ADDED = 70; // a client alarm plan added
+constexpr int EVENT_ALARM_PLANS_CHANGED = 71; // plans changed, enabled, disabled or deleted
+constexpr int EVENT_ALARM_TASKS_CHANGED = 72; // alarm-to-wall tasks added, changed or deleted
 // EVENT_GROUP_ALARM_LIVE
 constexpr int EVENT_ALARM_LIVE_VIEW = 42; // an alarm with live-view linkage
 // AlarmFindAlarmSnapShotURL: the alarm took no pictures.

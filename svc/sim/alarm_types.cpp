@@ -48,6 +48,7 @@ const std::vector<SubType>& SubTypes()
         { 100004, "Zone Gas Leak" },
         { 100005, "Zone Tamper" },
         { 100006, "Zone Fault" },
+        { 100007, nullptr }, // reported by panels, but the library has no name for it
         { 100400, "Door Forced Open" },
         { 100401, "Door Held Open" },
         { 100402, "Invalid Card" },
@@ -167,12 +168,33 @@ void SimAlarms::SubTypeIds(std::list<long long>& ids)
 int SimAlarms::SubTypeName(long long id, std::string& name)
 {
     for (const SubType& s : SubTypes()) {
-        if (s.id == id) {
+        if (s.id == id && s.name) {
             name = s.name;
             return 0;
         }
     }
     return SVC_ERR_NOT_FOUND;
+}
+
+int SimAlarms::RemoveSubType(long long id)
+{
+    if (!KnownSubType(id))
+        return SVC_ERR_NOT_FOUND;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& chosen = IsDoorSubType(id) ? m_doorSubTypes : m_panelSubTypes;
+    chosen.erase(std::remove(chosen.begin(), chosen.end(), id), chosen.end());
+    return 0;
+}
+
+int SimAlarms::KeepSubType(long long id)
+{
+    if (!KnownSubType(id))
+        return SVC_ERR_NOT_FOUND;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& chosen = IsDoorSubType(id) ? m_doorSubTypes : m_panelSubTypes;
+    if (std::find(chosen.begin(), chosen.end(), id) == chosen.end())
+        chosen.push_back(id);
+    return 0;
 }
 
 void SimAlarms::Reset()

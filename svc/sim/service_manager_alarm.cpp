@@ -72,6 +72,19 @@ int CServiceManager::AlarmGetSubTypeName(long long id, std::string& name)
     return sim::SimAlarms::SubTypeName(id, name);
 }
 
+int CServiceManager::RemoveAlarmSubType(long long id)
+{
+    SIM_ENTER();
+    return Alarms().RemoveSubType(id);
+}
+
+// A plan's sub-type stays on offer while the plan uses it.
+int CServiceManager::CheckAlarmSubType(long long id)
+{
+    SIM_ENTER();
+    return Alarms().KeepSubType(id);
+}
+
 bool CServiceManager::IsDeviceAlarm(long long alarmType, long long sourceId)
 {
     (void)sourceId;

@@ -8,6 +8,8 @@
 #include "event_dispatcher.h"
 #include "observer.h"
 #include "service_manager.h"
+#include "service_manager_wall_util.h"
+#include "sim_alarm_plan_run.h"
 #include "sim_site.h"
 
 namespace sim {
@@ -148,13 +150,24 @@ void SimAlarms::PostFollowUps(
     if (!linked && fallbackLive)
         live = *fallbackLive;
 
-    const std::list<std::string> texts = SoundTexts();
-    m_post(EVENT_GROUP_ALARM_SOUND, Event(EVENT_ALARM_SOUND_TEXTS), [alarm, texts](CEventBean& e) {
-        auto payload = std::make_shared<std::pair<CAlarmBean, std::list<std::string>>>(alarm, texts);
-        e.lParam[0] = PointerWord(&payload->first);
-        e.lParam[1] = PointerWord(&payload->second);
-        return std::shared_ptr<void>(payload);
-    });
+    // A client alarm plan for the source gives its own sound text (none with its sound off).
+    PlanOutcome plans;
+    if (runLinkage)
+        m_site.Read([&](const SiteData& site) { plans = RunAlarmPlans(site, alarm); });
+    const std::list<std::string> texts = plans.matched ? plans.texts : SoundTexts();
+    live.splice(live.end(), plans.live);
+    for (const PlanFailure& f : plans.failures)
+        m_post(EVENT_GROUP_ALARM_LINKAGE, Event(f.type, f.devId, f.code), nullptr);
+    for (const auto& play : plans.wallPlays)
+        simwall::PostWallAlarm(play.first, play.second);
+    if (!texts.empty()) {
+        m_post(EVENT_GROUP_ALARM_SOUND, Event(EVENT_ALARM_SOUND_TEXTS), [alarm, texts](CEventBean& e) {
+            auto payload = std::make_shared<std::pair<CAlarmBean, std::list<std::string>>>(alarm, texts);
+            e.lParam[0] = PointerWord(&payload->first);
+            e.lParam[1] = PointerWord(&payload->second);
+            return std::shared_ptr<void>(payload);
+        });
+    }
 
     if (alarm.alarmLevel <= 1 || sendMail) {
         CAlarmTrapBean trap;

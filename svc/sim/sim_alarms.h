@@ -73,6 +73,9 @@ public:
     int SetSubTypes(const std::list<long long>& panel, const std::list<long long>& door);
     static void SubTypeIds(std::list<long long>& ids);
     static int SubTypeName(long long id, std::string& name);
+    // Out of, or back into, the chosen list of the sub-type's group.
+    int RemoveSubType(long long id);
+    int KeepSubType(long long id);
 
     void Reset();
     // Every raised alarm is handed here too (the alarm history).

@@ -133,6 +133,11 @@ SIMCTL_EXPORT int SetDeviceParent(long long devId, long long parentDevId);
 SIMCTL_EXPORT int SetRecordPlanCaps(long long devId, bool supported, int storage, int holiday);
 // The stored templates, in menu order (any ids, for tests of the menu).
 SIMCTL_EXPORT int SetPlanTemplates(const std::vector<CPlanTemplateBean>& templates);
+// Deletes one template behind the plans that name it; 0 or SVC_ERR_NOT_FOUND.
+SIMCTL_EXPORT int RemovePlanTemplate(long long templateId);
+// An EVENT_GROUP_ALARM_CFG event (EVENT_ALARM_PLAN_ADDED, _PLANS_CHANGED,
+// _TASKS_CHANGED) as another client's change would raise it.
+SIMCTL_EXPORT void RaiseAlarmCfgEvent(int type, long long id = 0);
 // CopyRecplan: time between two devices' answers (default 400 ms, 0 at once),
 // a device that answers with a code (0 removes it), the cameras of the last call.
 SIMCTL_EXPORT void SetRecordPlanCopyPace(int ms);

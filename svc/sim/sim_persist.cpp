@@ -378,6 +378,7 @@ QByteArray SiteToJson(const SiteData& site)
     if (!site.camcfg.channels.empty())
         root.insert(QStringLiteral("cameraSettings"), CamCfgToJson(site.camcfg));
     root.insert(QStringLiteral("alarmLinkage"), AlarmLinkToJson(site.alarmLink));
+    root.insert(QStringLiteral("alarmPlans"), AlarmPlansToJson(site.alarmPlans));
     root.insert(QStringLiteral("videoWalls"), WallsToJson(site.walls));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -507,6 +508,7 @@ bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QString
     if (root.contains(QLatin1String("cameraSettings")))
         CamCfgFromJson(fields.Object(root, "cameraSettings"), site.camcfg, fields);
     site.alarmLink = AlarmLinkFromJson(root.value(QLatin1String("alarmLinkage")), fields);
+    site.alarmPlans = AlarmPlansFromJson(root.value(QLatin1String("alarmPlans")), fields);
     WallsFromJson(fields.Object(root, "videoWalls"), root.contains(QLatin1String("videoWalls")), site, fields);
     site.nextViewId
         = std::max(NextAfter(site.views, fields.Number(next, "view", 1, 0, kJsonIdLimit)), kFirstStoredViewId);

@@ -418,6 +418,7 @@ SiteData MakeDemoSite()
     SeedDemoAccess(site);
     SeedDemoAlarmLinks(site);
     SeedDemoWalls(site);
+    SeedDemoAlarmPlans(site);
     SeedDemoEmap(site);
     return site;
 }

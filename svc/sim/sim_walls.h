@@ -147,6 +147,9 @@ bool EnableStoredScene(const SiteData& site, SimWall& wall, const CVideoWallScen
     LedChanges& leds);
 
 QJsonObject WallsToJson(const WallsData& data);
+// One scene's stored form (id, name, remark, windows, LED areas; not its wall).
+QJsonObject WallSceneToJson(const CVideoWallScene& scene);
+bool WallSceneFromJson(const QJsonValue& v, CVideoWallScene& scene, JsonFields& fields);
 void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonFields& fields);
 
 } // namespace sim

@@ -241,15 +241,21 @@ QJsonArray LedsToJson(const CVideoWallScene& scene)
 QJsonArray ScenesToJson(const std::vector<CVideoWallScene>& scenes)
 {
     QJsonArray out;
-    for (const CVideoWallScene& s : scenes) {
-        out.append(QJsonObject { { "id", Id(s.sceneId) }, { "name", QString::fromStdString(s.name) },
-            { "remark", QString::fromStdString(s.remark) }, { "windows", WindowsToJson(s) },
-            { "leds", LedsToJson(s) } });
-    }
+    for (const CVideoWallScene& s : scenes)
+        out.append(WallSceneToJson(s));
     return out;
 }
 
-bool SceneFrom(const QJsonValue& v, CVideoWallScene& scene, JsonFields& fields)
+} // namespace
+
+QJsonObject WallSceneToJson(const CVideoWallScene& s)
+{
+    return QJsonObject { { "id", Id(s.sceneId) }, { "name", QString::fromStdString(s.name) },
+        { "remark", QString::fromStdString(s.remark) }, { "windows", WindowsToJson(s) },
+        { "leds", LedsToJson(s) } };
+}
+
+bool WallSceneFromJson(const QJsonValue& v, CVideoWallScene& scene, JsonFields& fields)
 {
     const QJsonObject o = v.toObject();
     if (!JsonWholeNumber(o.value(QLatin1String("id")), 1, kJsonIdLimit, scene.sceneId))
@@ -268,8 +274,6 @@ bool SceneFrom(const QJsonValue& v, CVideoWallScene& scene, JsonFields& fields)
     }
     return true;
 }
-
-} // namespace
 
 QJsonObject WallsToJson(const WallsData& data)
 {
@@ -366,7 +370,7 @@ void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonField
         long long highestScene = 0;
         for (const QJsonValue& sv : fields.Array(wo, "scenes")) {
             CVideoWallScene scene;
-            if (!SceneFrom(sv, scene, fields)) {
+            if (!WallSceneFromJson(sv, scene, fields)) {
                 fields.Note(QStringLiteral("a stored scene without an id dropped"));
                 continue;
             }

@@ -11,6 +11,7 @@
 #include "records_view.h"
 #include "sim_access.h"
 #include "sim_alarm_link.h"
+#include "sim_alarm_plans.h"
 #include "sim_camcfg.h"
 #include "sim_emap.h"
 #include "sim_face.h"
@@ -124,6 +125,7 @@ struct SiteData {
     PtzData ptz; // PTZ cameras' routes, recorded patrols, guards and speeds
     CamCfgData camcfg; // camera channels' written image and encoding settings
     AlarmLinkData alarmLink; // device alarm linkages, alarm input settings
+    AlarmPlanData alarmPlans; // client alarm plans and alarm-to-wall tasks
     WallsData walls; // defined video walls with their current scenes
     EmapData emap; // maps, hot zones, hot spots and map pictures
     FaceData face; // face libraries, custom attributes, monitoring tasks

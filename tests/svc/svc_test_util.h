@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -51,6 +52,15 @@ public:
     std::vector<CEventBean> events;
     std::vector<std::thread::id> threads;
 };
+
+// Batch entries for the ids, results not yet filled.
+inline std::list<CBatchTaskResult> Batch(const std::vector<long long>& ids)
+{
+    std::list<CBatchTaskResult> items;
+    for (long long id : ids)
+        items.emplace_back(id, -1);
+    return items;
+}
 
 inline CEventBean MakeEvent(int type, long long l0 = 0, long long l1 = 0)
 {

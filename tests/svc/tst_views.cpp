@@ -6,6 +6,7 @@
 #include "video_test_util.h"
 
 using namespace videotest;
+using svctest::Batch;
 
 namespace {
 
@@ -70,14 +71,6 @@ CViewBean CustomView(const char* name)
     view.resMap[3].chnId = Chn("NVR Lobby", 2);
     view.resMap[3].stream = STREAM_TYPE_SUB;
     return view;
-}
-
-std::list<CBatchTaskResult> Batch(std::vector<long long> ids)
-{
-    std::list<CBatchTaskResult> items;
-    for (long long id : ids)
-        items.emplace_back(id, -1);
-    return items;
 }
 
 } // namespace

@@ -1,0 +1,303 @@
+// CServiceManager: client alarm plans, the templates they name and the
+// alarm-to-wall tasks they play.
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "service_manager.h"
+#include "sim_alarm_plans.h"
+#include "sim_core.h"
+#include "sim_views.h"
+
+using sim::SimCore;
+using sim::SiteData;
+
+namespace {
+
+sim::SimSite& Site()
+{
+    return SimCore::Instance().Site();
+}
+
+void Announce(int type, long long id)
+{
+    CEventBean e;
+    e.type = type;
+    e.lParam[0] = id;
+    SimCore::Instance().PostServiceEvent(EVENT_GROUP_ALARM_CFG, e);
+}
+
+CPlanTemplateInfo InfoOf(const CPlanTemplateBean& t)
+{
+    CPlanTemplateInfo info;
+    info.templateId = t.lTempId;
+    info.name = t.strTempName;
+    info.description = t.oPlan.strInfo;
+    return info;
+}
+
+// Runs `one` on each entry not failed on demand, under one change; true when any succeeded.
+bool RunBatch(const char* op, std::list<CBatchTaskResult>& items, int& rc,
+    const std::function<int(SiteData&, long long)>& one)
+{
+    bool any = false;
+    rc = Site().Change([&](SiteData& site, std::vector<CEventBean>&) {
+        for (CBatchTaskResult& item : items) {
+            item.result = sim::TakeEntryFault(op, item.id);
+            if (item.result == SVC_OK)
+                item.result = one(site, item.id);
+            any = any || item.result == SVC_OK;
+        }
+        return any ? SVC_OK : SVC_ERR_FAILED;
+    });
+    if (!any)
+        rc = SVC_OK; // each entry carries its own result
+    return any;
+}
+
+// A copy of a stored plan or task.
+template <typename Record>
+int ReadStored(std::map<long long, Record> sim::AlarmPlanData::*records, long long id, Record& out)
+{
+    return Site().ReadData([&](const SiteData& site) {
+        const auto& all = site.alarmPlans.*records;
+        const auto it = all.find(id);
+        if (it == all.end())
+            return SVC_ERR_NOT_FOUND;
+        out = it->second;
+        return SVC_OK;
+    });
+}
+
+// Stores `record` through `change`, which may number it; on success the
+// caller's record becomes the stored one and `type` is announced for `id`.
+template <typename Record>
+int Store(Record& record, int type, const std::function<int(SiteData&, Record&)>& change,
+    const std::function<long long(const Record&)>& id)
+{
+    Record stored = record;
+    const int rc = Site().UpdateData([&](SiteData& site) { return change(site, stored); });
+    if (rc == SVC_OK) {
+        record = stored;
+        Announce(type, id(stored));
+    }
+    return rc;
+}
+
+long long PlanIdOf(const CAlarmPlanBean& plan)
+{
+    return plan.planId;
+}
+
+long long TaskIdOf(const CVideoWallScene& task)
+{
+    return task.sceneId;
+}
+
+bool WallExists(const SiteData& site, long long wallId)
+{
+    return site.walls.walls.count(wallId) != 0;
+}
+
+// Windows the client numbered itself (0 or below) get ids of the task's own.
+void NumberTaskWindows(CVideoWallScene& task)
+{
+    long long last = 0;
+    for (const CVideoWallSceneWndBean& w : task.windows)
+        last = std::max(last, w.wndId);
+    for (CVideoWallSceneWndBean& w : task.windows) {
+        if (w.wndId <= 0)
+            w.wndId = ++last;
+    }
+}
+
+} // namespace
+
+int CServiceManager::AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans)
+{
+    SIM_ENTER();
+    plans.clear();
+    return Site().ReadData([&](const SiteData& site) {
+        for (const auto& item : site.alarmPlans.plans)
+            plans.push_back(item.second);
+        plans.sort([](const CAlarmPlanInfo& a, const CAlarmPlanInfo& b) {
+            return QString::fromStdString(a.name).compare(QString::fromStdString(b.name), Qt::CaseInsensitive) < 0;
+        });
+        return SVC_OK;
+    });
+}
+
+int CServiceManager::AlarmGetPlan(long long planId, CAlarmPlanBean& plan)
+{
+    SIM_ENTER();
+    return ReadStored(&sim::AlarmPlanData::plans, planId, plan);
+}
+
+int CServiceManager::AlarmAddPlan(CAlarmPlanBean& plan)
+{
+    SIM_ENTER();
+    return Store<CAlarmPlanBean>(plan, EVENT_ALARM_PLAN_ADDED, [](SiteData& site, CAlarmPlanBean& stored) {
+        if (const int bad = sim::CheckAlarmPlan(site, -1, stored))
+            return bad;
+        stored.planId = site.alarmPlans.nextPlanId++;
+        sim::NumberAlarmRules(site.alarmPlans, stored);
+        site.alarmPlans.plans[stored.planId] = stored;
+        return SVC_OK;
+    }, PlanIdOf);
+}
+
+int CServiceManager::AlarmModifyPlan(long long planId, CAlarmPlanBean& plan)
+{
+    SIM_ENTER();
+    return Store<CAlarmPlanBean>(plan, EVENT_ALARM_PLANS_CHANGED, [planId](SiteData& site, CAlarmPlanBean& stored) {
+        stored.planId = planId;
+        if (site.alarmPlans.plans.count(planId) == 0)
+            return SVC_ERR_NOT_FOUND;
+        if (const int bad = sim::CheckAlarmPlan(site, planId, stored))
+            return bad;
+        sim::NumberAlarmRules(site.alarmPlans, stored);
+        site.alarmPlans.plans[planId] = stored;
+        return SVC_OK;
+    }, PlanIdOf);
+}
+
+int CServiceManager::AlarmDelPlan(std::list<CBatchTaskResult>& plans)
+{
+    SIM_ENTER();
+    int rc = SVC_OK;
+    if (RunBatch(__func__, plans, rc, [](SiteData& site, long long id) {
+            return site.alarmPlans.plans.erase(id) != 0 ? SVC_OK : SVC_ERR_NOT_FOUND;
+        }))
+        Announce(EVENT_ALARM_PLANS_CHANGED, 0);
+    return rc;
+}
+
+int CServiceManager::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& plans)
+{
+    SIM_ENTER();
+    if (enable != 0 && enable != 1)
+        return SVC_ERR_INVALID_ARG;
+    int rc = SVC_OK;
+    if (RunBatch(__func__, plans, rc, [enable](SiteData& site, long long id) {
+            const auto it = site.alarmPlans.plans.find(id);
+            if (it == site.alarmPlans.plans.end())
+                return SVC_ERR_NOT_FOUND;
+            it->second.enabled = enable;
+            return SVC_OK;
+        }))
+        Announce(EVENT_ALARM_PLANS_CHANGED, 0);
+    return rc;
+}
+
+int CServiceManager::CheckAlarmNameExit(const CAlarmPlanInfo& plan)
+{
+    SIM_ENTER();
+    return Site().ReadData(
+        [&](const SiteData& site) { return sim::CheckAlarmPlanName(site, plan.planId, plan.name); });
+}
+
+int CServiceManager::TemplateGetAll(std::list<CPlanTemplateInfo>& templates)
+{
+    SIM_ENTER();
+    templates.clear();
+    return Site().ReadData([&](const SiteData& site) {
+        for (const CPlanTemplateBean& t : site.recplans.templates)
+            templates.push_back(InfoOf(t));
+        return SVC_OK;
+    });
+}
+
+int CServiceManager::TempGetInfo(long long templateId, CPlanTemplateInfo& info)
+{
+    SIM_ENTER();
+    return Site().ReadData([&](const SiteData& site) {
+        for (const CPlanTemplateBean& t : site.recplans.templates) {
+            if (t.lTempId == templateId) {
+                info = InfoOf(t);
+                return SVC_OK;
+            }
+        }
+        return SVC_ERR_NOT_FOUND;
+    });
+}
+
+int CServiceManager::AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& tasks)
+{
+    SIM_ENTER();
+    tasks.clear();
+    return Site().ReadData([&](const SiteData& site) {
+        for (const auto& item : site.alarmPlans.tasks) {
+            CVideoWallSceneInfo info;
+            info.id = item.first;
+            info.wallId = item.second.wallId;
+            info.name = item.second.name;
+            info.remark = item.second.remark;
+            tasks.push_back(info);
+        }
+        return SVC_OK;
+    });
+}
+
+int CServiceManager::AlarmGetTask(long long taskId, CVideoWallScene& task)
+{
+    SIM_ENTER();
+    return ReadStored(&sim::AlarmPlanData::tasks, taskId, task);
+}
+
+int CServiceManager::AlarmAddTask(CVideoWallScene& task)
+{
+    SIM_ENTER();
+    if (QString::fromStdString(task.name).trimmed().isEmpty())
+        return SVC_ERR_INVALID_ARG;
+    return Store<CVideoWallScene>(task, EVENT_ALARM_TASKS_CHANGED, [](SiteData& site, CVideoWallScene& stored) {
+        if (!WallExists(site, stored.wallId))
+            return SVC_ERR_NOT_FOUND;
+        NumberTaskWindows(stored);
+        stored.sceneId = site.alarmPlans.nextTaskId++;
+        site.alarmPlans.tasks[stored.sceneId] = stored;
+        return SVC_OK;
+    }, TaskIdOf);
+}
+
+int CServiceManager::AlarmModifyTask(CVideoWallScene& task)
+{
+    SIM_ENTER();
+    if (QString::fromStdString(task.name).trimmed().isEmpty())
+        return SVC_ERR_INVALID_ARG;
+    return Store<CVideoWallScene>(task, EVENT_ALARM_TASKS_CHANGED, [](SiteData& site, CVideoWallScene& stored) {
+        const auto it = site.alarmPlans.tasks.find(stored.sceneId);
+        if (it == site.alarmPlans.tasks.end())
+            return SVC_ERR_NOT_FOUND;
+        // A task whose wall is gone may still be renamed; moving it needs a wall.
+        if (stored.wallId != it->second.wallId && !WallExists(site, stored.wallId))
+            return SVC_ERR_NOT_FOUND;
+        NumberTaskWindows(stored);
+        it->second = stored;
+        return SVC_OK;
+    }, TaskIdOf);
+}
+
+// A deleted task also leaves the plans that played it.
+int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& tasks)
+{
+    SIM_ENTER();
+    int rc = SVC_OK;
+    bool plansChanged = false;
+    if (RunBatch(__func__, tasks, rc, [&plansChanged](SiteData& site, long long id) {
+            if (site.alarmPlans.tasks.erase(id) == 0)
+                return SVC_ERR_NOT_FOUND;
+            for (auto& item : site.alarmPlans.plans) {
+                for (CAlarmLinkRule& r : item.second.rules) {
+                    const auto before = r.actions.walls.size();
+                    r.actions.walls.remove_if([id](const CLinkWallBean& w) { return w.taskId == id; });
+                    plansChanged = plansChanged || r.actions.walls.size() != before;
+                }
+            }
+            return SVC_OK;
+        })) {
+        Announce(EVENT_ALARM_TASKS_CHANGED, 0);
+        if (plansChanged)
+            Announce(EVENT_ALARM_PLANS_CHANGED, 0);
+    }
+    return rc;
+}
