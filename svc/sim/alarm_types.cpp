@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "sim_alarms.h"
+#include "sim_site.h"
+#include "site_data.h"
 #include "svc_codes.h"
 
 namespace sim {
@@ -134,10 +136,11 @@ int SimAlarms::DefaultLevel(long long alarmType)
 int SimAlarms::GroupTypes(int group, std::list<long long>& types)
 {
     if (group == ALARM_GROUP_ALARM_PANEL || group == ALARM_GROUP_DOOR) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto& chosen = group == ALARM_GROUP_DOOR ? m_doorSubTypes : m_panelSubTypes;
-        types.assign(chosen.begin(), chosen.end());
-        return 0;
+        return m_site.ReadData([&](const SiteData& site) {
+            const auto& chosen = group == ALARM_GROUP_DOOR ? site.alarmPlans.doorSubTypes : site.alarmPlans.panelSubTypes;
+            types.assign(chosen.begin(), chosen.end());
+            return 0;
+        });
     }
     for (const auto& g : TypeTable()) {
         if (g.group == group) {
@@ -152,10 +155,11 @@ int SimAlarms::SetSubTypes(const std::list<long long>& panel, const std::list<lo
 {
     std::vector<long long> keptPanel = Filtered(panel, false);
     std::vector<long long> keptDoor = Filtered(door, true);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_panelSubTypes = std::move(keptPanel);
-    m_doorSubTypes = std::move(keptDoor);
-    return 0;
+    return m_site.UpdateData([&](SiteData& site) {
+        site.alarmPlans.panelSubTypes = std::move(keptPanel);
+        site.alarmPlans.doorSubTypes = std::move(keptDoor);
+        return 0;
+    });
 }
 
 void SimAlarms::SubTypeIds(std::list<long long>& ids)
@@ -180,29 +184,30 @@ int SimAlarms::RemoveSubType(long long id)
 {
     if (!KnownSubType(id))
         return SVC_ERR_NOT_FOUND;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& chosen = IsDoorSubType(id) ? m_doorSubTypes : m_panelSubTypes;
-    chosen.erase(std::remove(chosen.begin(), chosen.end(), id), chosen.end());
-    return 0;
+    return m_site.UpdateData([id](SiteData& site) {
+        auto& chosen = IsDoorSubType(id) ? site.alarmPlans.doorSubTypes : site.alarmPlans.panelSubTypes;
+        chosen.erase(std::remove(chosen.begin(), chosen.end(), id), chosen.end());
+        return 0;
+    });
 }
 
 int SimAlarms::KeepSubType(long long id)
 {
     if (!KnownSubType(id))
         return SVC_ERR_NOT_FOUND;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto& chosen = IsDoorSubType(id) ? m_doorSubTypes : m_panelSubTypes;
-    if (std::find(chosen.begin(), chosen.end(), id) == chosen.end())
+    return m_site.UpdateData([id](SiteData& site) {
+        auto& chosen = IsDoorSubType(id) ? site.alarmPlans.doorSubTypes : site.alarmPlans.panelSubTypes;
+        if (std::find(chosen.begin(), chosen.end(), id) != chosen.end())
+            return 0;
         chosen.push_back(id);
-    return 0;
+        return 0;
+    });
 }
 
 void SimAlarms::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_latest.clear();
-    m_panelSubTypes = { 100001, 100002, 100003 };
-    m_doorSubTypes = { 100400, 100401, 100402 };
 }
 
 } // namespace sim

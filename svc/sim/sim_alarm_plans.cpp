@@ -340,8 +340,15 @@ QJsonValue AlarmPlansToJson(const AlarmPlanData& data)
         t.insert(QStringLiteral("wall"), Num(item.second.wallId));
         tasks.append(t);
     }
+    auto ids = [](const std::vector<long long>& list) {
+        QJsonArray out;
+        for (long long id : list)
+            out.append(Num(id));
+        return out;
+    };
     return QJsonObject { { "plans", plans }, { "nextPlan", Num(data.nextPlanId) },
-        { "nextRule", Num(data.nextRuleId) }, { "tasks", tasks }, { "nextTask", Num(data.nextTaskId) } };
+        { "nextRule", Num(data.nextRuleId) }, { "tasks", tasks }, { "nextTask", Num(data.nextTaskId) },
+        { "panelSubTypes", ids(data.panelSubTypes) }, { "doorSubTypes", ids(data.doorSubTypes) } };
 }
 
 AlarmPlanData AlarmPlansFromJson(const QJsonValue& value, JsonFields& fields)
@@ -371,6 +378,21 @@ AlarmPlanData AlarmPlansFromJson(const QJsonValue& value, JsonFields& fields)
         task.wallId = fields.Number(v.toObject(), "wall", 0, 0, kJsonIdLimit);
         data.tasks[task.sceneId] = task;
     }
+    // A site file from before the choices were kept offers the defaults.
+    auto subTypes = [&](const char* key, std::vector<long long>& list) {
+        if (!root.contains(QLatin1String(key)))
+            return;
+        list.clear();
+        for (const QJsonValue& v : fields.Array(root, key)) {
+            long long id = 0;
+            if (JsonWholeNumber(v, 1, kJsonIdLimit, id))
+                list.push_back(id);
+            else
+                fields.Replaced(key, v, QStringLiteral("nothing"));
+        }
+    };
+    subTypes("panelSubTypes", data.panelSubTypes);
+    subTypes("doorSubTypes", data.doorSubTypes);
     // Ids are never handed out twice, whatever the file says.
     const long long lastPlan = data.plans.empty() ? 0 : data.plans.rbegin()->first;
     const long long lastTask = data.tasks.empty() ? 0 : data.tasks.rbegin()->first;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QJsonValue>
 
@@ -30,6 +31,9 @@ struct AlarmPlanData {
     // its wall goes.
     std::map<long long, CVideoWallScene> tasks;
     long long nextTaskId = kFirstAlarmTaskId;
+    // The sub-types offered under "Alarm Control Panel" and "Door Access Control" (InitAlarmSubType).
+    std::vector<long long> panelSubTypes { 100001, 100002, 100003 };
+    std::vector<long long> doorSubTypes { 100400, 100401, 100402 };
 };
 
 // 0, or the code the plan is refused with (see CServiceManager::AlarmAddPlan):

@@ -278,16 +278,15 @@ bool SimAlarms::RaiseRandom(std::mt19937& rng)
     case CHANNEL_TYPE_ALARM_IN:
         alarm.alarmType = ALARM_TYPE_ALARM_INPUT_START;
         break;
-    case CHANNEL_TYPE_ALARM_POINT: {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        alarm.alarmType = ALARM_TYPE_ALARM_PANEL;
-        alarm.subType = pick(m_panelSubTypes);
-        break;
-    }
+    case CHANNEL_TYPE_ALARM_POINT:
     case CHANNEL_TYPE_DOOR: {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        alarm.alarmType = ALARM_TYPE_DOOR_ACCESS;
-        alarm.subType = pick(m_doorSubTypes);
+        const bool door = chn.type == CHANNEL_TYPE_DOOR;
+        std::vector<long long> chosen;
+        m_site.Read([&](const SiteData& site) {
+            chosen = door ? site.alarmPlans.doorSubTypes : site.alarmPlans.panelSubTypes;
+        });
+        alarm.alarmType = door ? ALARM_TYPE_DOOR_ACCESS : ALARM_TYPE_ALARM_PANEL;
+        alarm.subType = pick(chosen);
         break;
     }
     default:

@@ -73,7 +73,7 @@ public:
     int SetSubTypes(const std::list<long long>& panel, const std::list<long long>& door);
     static void SubTypeIds(std::list<long long>& ids);
     static int SubTypeName(long long id, std::string& name);
-    // Out of, or back into, the chosen list of the sub-type's group.
+    // Out of, or back into, the chosen list of the sub-type's group (kept with the site).
     int RemoveSubType(long long id);
     int KeepSubType(long long id);
 
@@ -105,8 +105,6 @@ private:
     std::function<void(const CAlarmBean&)> m_history;
     LinkRunner m_linkRunner;
     std::function<void(const CAlarmBean&)> m_raised;
-    std::vector<long long> m_panelSubTypes;
-    std::vector<long long> m_doorSubTypes;
 };
 
 } // namespace sim

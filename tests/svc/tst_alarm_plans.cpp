@@ -581,6 +581,7 @@ void TestAlarmPlans::subTypesLeaveAndReturn()
     QVERIFY(std::find(types.begin(), types.end(), subType) != types.end());
 
     QCOMPARE(Svc()->RemoveAlarmSubType(subType), 0);
+    QVERIFY(Restart());
     QCOMPARE(Svc()->GetAlarmType(group, types), 0);
     QVERIFY(std::find(types.begin(), types.end(), subType) == types.end());
     // A plan using it puts it back, once.
