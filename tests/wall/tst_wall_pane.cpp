@@ -16,13 +16,6 @@ using namespace walltest;
 
 namespace {
 
-CVideoWallSceneWndBean DeviceWindow(WALL_ID wall, qint64 id)
-{
-    CVideoWallSceneWndBean wnd;
-    Svc()->VideoWallGetSceneWnd(wall, id, wnd);
-    return wnd;
-}
-
 QString ChannelName(CHN_ID chn)
 {
     CChannelBean bean;
