@@ -2,7 +2,7 @@
 // language) and the stored form (key numbers).
 #include <QtTest>
 
-#include "../common/map_translator.h"
+#include "map_translator.h"
 #include "alarmplan/alarmconfig_linkinfo.h"
 #include "test_registry.h"
 
