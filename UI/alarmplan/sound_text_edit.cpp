@@ -190,10 +190,7 @@ bool SoundTextEdit::StepOverToken(bool right, bool mark)
     if (target < 0 || !FindToken(text(), target, &first, &last))
         return false;
     const int to = right ? last + 1 : first;
-    if (mark)
-        cursorForward(true, to - p);
-    else
-        setCursorPosition(to);
+    MoveCursor(to, mark);
     return true;
 }
 
@@ -205,8 +202,13 @@ void SoundTextEdit::LeaveToken(bool right, bool mark)
     if (!FindToken(text(), p, &first, &last) || p == first)
         return;
     const int to = right ? last + 1 : first;
+    MoveCursor(to, mark);
+}
+
+void SoundTextEdit::MoveCursor(int to, bool mark)
+{
     if (mark)
-        cursorForward(true, to - p);
+        cursorForward(true, to - cursorPosition());
     else
         setCursorPosition(to);
 }

@@ -26,4 +26,5 @@ private:
     bool EraseTokenBeforeCursor();
     bool StepOverToken(bool right, bool mark);
     void LeaveToken(bool right, bool mark);
+    void MoveCursor(int to, bool mark);
 };

@@ -22,6 +22,13 @@ public:
     // Middle of character pos.
     QPoint CharPoint(int pos) { return QPoint((XAt(pos) + XAt(pos + 1)) / 2, height() / 2); }
     QPoint GapPoint(int pos) { return QPoint(XAt(pos), height() / 2); }
+    bool ShowWith(const QString& text)
+    {
+        resize(400, 30);
+        setText(text);
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
 };
 
 // One step of a key script: "L", "R", "BS", "Del", "Home", "End", "S+L" (Shift),
@@ -300,10 +307,7 @@ private slots:
         QFETCH(int, expectedCursor);
         QFETCH(QString, selected);
         ProbeEdit edit;
-        edit.resize(400, 30);
-        edit.setText(text);
-        edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(edit.ShowWith(text));
         QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, edit.GapPoint(gap));
         QCOMPARE(edit.cursorPosition(), expectedCursor);
         QCOMPARE(edit.selectedText(), selected);
@@ -312,10 +316,7 @@ private slots:
     void dragDoesNotSelect()
     {
         ProbeEdit edit;
-        edit.resize(400, 30);
-        edit.setText(QStringLiteral("ab${Device}cd"));
-        edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(edit.ShowWith(QStringLiteral("ab${Device}cd")));
         QTest::mousePress(&edit, Qt::LeftButton, Qt::NoModifier, edit.GapPoint(0));
         QMouseEvent move(QEvent::MouseMove, edit.GapPoint(6), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&edit, &move);
@@ -342,10 +343,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, selected);
         ProbeEdit edit;
-        edit.resize(400, 30);
-        edit.setText(text);
-        edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(edit.ShowWith(text));
         QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, edit.CharPoint(index));
         QCOMPARE(edit.selectedText(), selected);
     }
