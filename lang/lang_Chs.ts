@@ -826,6 +826,29 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkInfo</name>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+</context>
+<context>
     <name>AlarmHostChnForm</name>
     <message>
         <source>Device</source>
@@ -8463,6 +8486,13 @@
     <message>
         <source>Enter Keywords</source>
         <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>SoundTextEdit</name>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1~%2个字符，不能包含%3</translation>
     </message>
 </context>
 <context>

@@ -236,8 +236,14 @@ int WallPane::UnbindChn()
     if (const int rc = OnStop())
         return rc;
     if (m_nSceneMode != SCENE_MODE_LOCAL) {
-        CServiceManager::GetInstance()->VideoWallSubWndBindChn(
+        // A refused unbind leaves the channel bound on the wall: keep it here
+        // too and say why, instead of showing the pane as free.
+        const int rc = CServiceManager::GetInstance()->VideoWallSubWndBindChn(
             m_wallId, m_wndId, m_subWnd.index, m_subWnd.chnId, m_subWnd.stream, 0);
+        if (rc != SVC_OK) {
+            ShowResult(rc);
+            return rc;
+        }
     }
     m_subWnd.chnId = 0;
     m_nChnRights = 0;

@@ -47,8 +47,8 @@ void WallScene::paintEvent(QPaintEvent* event)
             m_nBackgroundMode = m_nSceneMode;
         }
         QPainter painter(this);
-        painter.drawPixmap(event->rect(), m_background, QRectF(QPointF(event->rect().topLeft()) * dpr,
-                                                          QSizeF(event->rect().size()) * dpr));
+        painter.drawPixmap(event->rect(), m_background,
+            QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
         if (m_nShowType == SHOW_LEDS) {
             QPainter outlines(this);
             PaintOutlines(outlines);
@@ -67,8 +67,8 @@ void WallScene::PaintScreens(QPainter& painter)
     for (int i = 0; i < m_cells.size(); ++i) {
         const ScreenCell& cell = m_cells.at(i);
         QRect r;
-        r.setCoords(Pos2ScreenX(cell.rect.left()), Pos2ScreenY(cell.rect.top()), Pos2ScreenX(cell.rect.right()),
-            Pos2ScreenY(cell.rect.bottom()));
+        r.setCoords(Pos2ScreenX(cell.rect.left()), Pos2ScreenY(cell.rect.top()),
+            Pos2ScreenX(cell.rect.right()), Pos2ScreenY(cell.rect.bottom()));
         const bool online = i < m_cellOnline.size() && m_cellOnline.at(i);
         if (online) {
             painter.setPen(kCaption);
@@ -77,7 +77,10 @@ void WallScene::PaintScreens(QPainter& painter)
             painter.drawRect(r);
             painter.setPen(kDim);
         }
-        painter.drawText(r, Qt::AlignCenter, i < m_captions.size() ? m_captions.at(i) : QString());
+        // A caption wider than its screen is cut at its end, not at both.
+        const QString caption = i < m_captions.size() ? m_captions.at(i) : QString();
+        painter.drawText(
+            r, Qt::AlignCenter, painter.fontMetrics().elidedText(caption, Qt::ElideRight, r.width() - 4));
     }
 }
 
@@ -114,14 +117,19 @@ void WallScene::PaintOutlines(QPainter& painter)
     painter.setBrush(kBlack);
     for (const CVideoWallSceneWndBean& wnd : m_scene.windows) {
         QRect r;
-        r.setCoords(Pos2ScreenX(wnd.left), Pos2ScreenY(wnd.top), Pos2ScreenX(wnd.right), Pos2ScreenY(wnd.bottom));
+        r.setCoords(
+            Pos2ScreenX(wnd.left), Pos2ScreenY(wnd.top), Pos2ScreenX(wnd.right), Pos2ScreenY(wnd.bottom));
         painter.drawRect(r);
         if (!m_bCoordOverlay)
             continue;
         const QRect px = m_coords.Pos2Pixel(PosRect(wnd.left, wnd.top, wnd.right, wnd.bottom));
         painter.drawText(QRectF(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1),
             Qt::AlignLeft | Qt::AlignTop,
-            QStringLiteral("(X1:%1,Y1:%2),(X2:%3,Y2:%4)").arg(px.left()).arg(px.top()).arg(px.right()).arg(px.bottom()));
+            QStringLiteral("(X1:%1,Y1:%2),(X2:%3,Y2:%4)")
+                .arg(px.left())
+                .arg(px.top())
+                .arg(px.right())
+                .arg(px.bottom()));
     }
 }
 

@@ -19,23 +19,6 @@ using namespace walltest;
 
 namespace {
 
-CVideoWallSceneWndBean DeviceWindow(WALL_ID wall, qint64 id)
-{
-    CVideoWallSceneWndBean wnd;
-    Svc()->VideoWallGetSceneWnd(wall, id, wnd);
-    return wnd;
-}
-
-void PlayOn(WALL_ID wall, qint64 wnd, int index, CHN_ID chn)
-{
-    CVideoWallLiveParam live;
-    live.wallId = wall;
-    live.wndId = wnd;
-    live.subWndIndex = index;
-    live.chnId = chn;
-    QCOMPARE(Svc()->VideoWallRealPlay(live), 0);
-}
-
 int WallIndex(WallSelectDlg& dialog, WALL_ID wall)
 {
     return dialog.findChild<QComboBox*>()->findData(QVariant::fromValue<qlonglong>(wall));
@@ -199,8 +182,8 @@ private slots:
     void alarmWindowGetsItsContentBackWhenTheLiveTimeEnds()
     {
         const qint64 id = PutWindow(QvWall(), PosRect(0, 0, 1, 1), VIDEO_LAYOUT_4);
-        PlayOn(QvWall(), id, 0, Chn("NVR Lobby", 2));
-        PlayOn(QvWall(), id, 2, Chn("NVR Lobby", 5));
+        QCOMPARE(PlayOn(QvWall(), id, 0, Chn("NVR Lobby", 2)), 0);
+        QCOMPARE(PlayOn(QvWall(), id, 2, Chn("NVR Lobby", 5)), 0);
         auto canvas = MakeCanvas(QvWall());
         WallScreen* window = canvas->GetScreens().first();
         window->SetAlarmWnd(true);

@@ -29,20 +29,6 @@ inline CADUCapability QvCap()
     return cap;
 }
 
-inline COMMON_ID FirstTour()
-{
-    std::list<CPatrolBean> tours;
-    Svc()->PatrolQueryElement(tours, 1);
-    return tours.empty() ? 0 : tours.front().id;
-}
-
-inline CVideoWallSceneWndBean DeviceWindow(WALL_ID wall, qint64 wndId)
-{
-    CVideoWallSceneWndBean w;
-    Svc()->VideoWallGetSceneWnd(wall, wndId, w);
-    return w;
-}
-
 inline CVideoWallSceneSubWndInfo DeviceSub(WALL_ID wall, qint64 wndId, int index)
 {
     return DeviceWindow(wall, wndId).subWnds[index];

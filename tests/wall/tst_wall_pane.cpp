@@ -16,13 +16,6 @@ using namespace walltest;
 
 namespace {
 
-CVideoWallSceneWndBean DeviceWindow(WALL_ID wall, qint64 id)
-{
-    CVideoWallSceneWndBean wnd;
-    Svc()->VideoWallGetSceneWnd(wall, id, wnd);
-    return wnd;
-}
-
 QString ChannelName(CHN_ID chn)
 {
     CChannelBean bean;
@@ -325,6 +318,24 @@ private slots:
         QCOMPARE(pane->UnbindChn(), 0);
         QCOMPARE(pane->GetSubWndInfo().chnId, 0LL);
         QCOMPARE(pane->GetSubWndInfo().playStatus, int(WALL_PLAY_IDLE));
+    }
+
+    // A refused unbind stops the play but keeps the channel, with the reason
+    // on the pane; the next try unbinds.
+    void refusedUnbindKeepsTheChannel()
+    {
+        OneWindow w;
+        WallPane* pane = w.Pane();
+        DropNode(pane, TREE_NODE_VIDEO, Chn("NVR Lobby", 2));
+        QTRY_COMPARE(pane->GetSubWndInfo().playStatus, int(WALL_PLAY_LIVE));
+        simctl::FailNext("VideoWallSubWndBindChn", 1, SVC_ERR_TIMEOUT);
+        QCOMPARE(pane->UnbindChn(), SVC_ERR_TIMEOUT);
+        QCOMPARE(pane->GetSubWndInfo().playStatus, int(WALL_PLAY_IDLE));
+        QCOMPARE(pane->GetSubWndInfo().chnId, Chn("NVR Lobby", 2));
+        QCOMPARE(pane->GetLastResult(), SVC_ERR_TIMEOUT);
+        QCOMPARE(pane->UnbindChn(), 0);
+        QCOMPARE(pane->GetSubWndInfo().chnId, 0LL);
+        QCOMPARE(pane->GetLastResult(), 0);
     }
 
     void closeStopsAndUnbinds()

@@ -18,31 +18,6 @@ using namespace walltest;
 
 namespace {
 
-COMMON_ID FirstTour()
-{
-    std::list<CPatrolBean> tours;
-    Svc()->PatrolQueryElement(tours, 1);
-    return tours.empty() ? 0 : tours.front().id;
-}
-
-CVideoWallSceneWndBean DeviceWindow(WALL_ID wall, qint64 id)
-{
-    CVideoWallSceneWndBean wnd;
-    Svc()->VideoWallGetSceneWnd(wall, id, wnd);
-    return wnd;
-}
-
-// Plays a channel on a sub-window as the device would have it.
-void PlayOn(WALL_ID wall, qint64 wnd, int index, CHN_ID chn)
-{
-    CVideoWallLiveParam live;
-    live.wallId = wall;
-    live.wndId = wnd;
-    live.subWndIndex = index;
-    live.chnId = chn;
-    Svc()->VideoWallRealPlay(live);
-}
-
 int VisiblePanes(WallScreen* screen)
 {
     int n = 0;

@@ -192,8 +192,10 @@ private slots:
             QVERIFY(bare > 0);
             panel.SetWall(bare);
         } else if (situation == "offline") {
-            QCOMPARE(simctl::SetDecoderOnline(Dev("Wall Controller"), false), 0);
+            // Shown first, then dropped when its decoder goes offline.
             panel.SetWall(QvWall());
+            QCOMPARE(TopNodes(panel).size(), 1);
+            QCOMPARE(simctl::SetDecoderOnline(Dev("Wall Controller"), false), 0);
         } else if (situation == "deleted") {
             panel.SetWall(QvWall());
             QCOMPARE(TopNodes(panel).size(), 1);

@@ -35,13 +35,6 @@ inline std::vector<int> RightsWithout(const QList<int>& refused)
     return rights;
 }
 
-inline COMMON_ID FirstTour()
-{
-    std::list<CPatrolBean> tours;
-    Svc()->PatrolQueryElement(tours, 1);
-    return tours.empty() ? -1 : tours.front().id;
-}
-
 inline void DeleteEveryWall()
 {
     std::list<CVideoWallInfo> walls;

@@ -129,6 +129,33 @@ inline QRect WindowPos(const CVideoWallSceneWndBean& w)
     return PosRect(w.left, w.top, w.right, w.bottom);
 }
 
+// A window as the device holds it.
+inline CVideoWallSceneWndBean DeviceWindow(WALL_ID wall, qint64 wndId)
+{
+    CVideoWallSceneWndBean wnd;
+    Svc()->VideoWallGetSceneWnd(wall, wndId, wnd);
+    return wnd;
+}
+
+// Plays a channel on a sub-window as the device would have it: the service's code.
+inline int PlayOn(WALL_ID wall, qint64 wnd, int index, CHN_ID chn)
+{
+    CVideoWallLiveParam live;
+    live.wallId = wall;
+    live.wndId = wnd;
+    live.subWndIndex = index;
+    live.chnId = chn;
+    return Svc()->VideoWallRealPlay(live);
+}
+
+// The demo's first sequence resource; 0 without one.
+inline COMMON_ID FirstTour()
+{
+    std::list<CPatrolBean> tours;
+    Svc()->PatrolQueryElement(tours, 1);
+    return tours.empty() ? 0 : tours.front().id;
+}
+
 // A local pane playing a camera live, as a live page's pane would: its window handle.
 struct LocalLive {
     explicit LocalLive(CHN_ID chn);
