@@ -10,19 +10,11 @@
 #include "video/play_ctrl_layout.h"
 #include "views/patrol_list.h"
 #include "wall/wall_pane.h"
+#include "wall/wall_query_record.h"
 #include "wall/wall_screen.h"
 
-namespace {
-
-// Slider positions 0 to 11; the wall takes 302 and 202 for -4x and 4x.
-constexpr int kSpeedCodes[WallCtrlWindow::kSpeedCount] = {
-    PLAYBACK_SPEED_BACK_16X, PLAYBACK_SPEED_BACK_8X, PLAYBACK_SPEED_BACK_4X_FAST, PLAYBACK_SPEED_BACK_2X,
-    PLAYBACK_SPEED_BACK_1X, PLAYBACK_SPEED_QUARTER, PLAYBACK_SPEED_HALF, PLAYBACK_SPEED_NORMAL, PLAYBACK_SPEED_2X,
-    PLAYBACK_SPEED_4X_FAST, PLAYBACK_SPEED_8X, PLAYBACK_SPEED_16X,
-};
-static_assert(WallCtrlWindow::kSpeedCount == PLAY_SPEED_COUNT, "one label per speed");
-
-} // namespace
+// The slider shares its positions and codes with "Search Recording".
+static_assert(WallCtrlWindow::kSpeedCount == WallQueryRecord::kSpeedCount, "one speed table");
 
 WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     : QWidget(parent)
@@ -83,16 +75,12 @@ WallCtrlWindow::~WallCtrlWindow()
 
 int WallCtrlWindow::SpeedCode(int position)
 {
-    return position >= 0 && position < kSpeedCount ? kSpeedCodes[position] : PLAYBACK_SPEED_NORMAL;
+    return WallQueryRecord::SpeedCode(position);
 }
 
 int WallCtrlWindow::SpeedPosition(int code)
 {
-    for (int i = 0; i < kSpeedCount; ++i) {
-        if (kSpeedCodes[i] == code)
-            return i;
-    }
-    return -1;
+    return WallQueryRecord::SpeedPosition(code);
 }
 
 void WallCtrlWindow::SetWallMode(bool fullScreen, bool wndOperate, int mode)
