@@ -8,6 +8,9 @@ if [ "${CI:-}" = "true" ]; then
   # Warnings fail the build; line tables only, which keeps objects and links
   # small while back traces still name files and lines.
   EXTRA+=(-DORVANE_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+  # CI runs only the suites: the benchmarks and developer tools are built by
+  # every other build, which keeps CI inside its time on two cores.
+  EXTRA+=(-DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_TOOLS=OFF)
 fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
