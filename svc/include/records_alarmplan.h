@@ -165,5 +165,6 @@ public:
 constexpr int ALARM_PLAN_MAX_SOURCES = 128;
 constexpr int ALARM_PLAN_MAX_ACTIONS_PER_SOURCE = 16; // of one kind (live view, preset, output)
 constexpr int ALARM_PLAN_MAX_ACTIONS = 256; // of one kind in the whole plan
-constexpr int ALARM_PLAN_MIN_PLAY_TIME = 30; // seconds, live views and wall tasks
+constexpr int ALARM_PLAN_MIN_LIVE_TIME = 10; // seconds, live views (the shortest the wizard offers)
+constexpr int ALARM_PLAN_MIN_PLAY_TIME = 30; // seconds, wall tasks
 constexpr int ALARM_PLAN_MAX_PLAY_TIME = 3600;

@@ -23,9 +23,9 @@ bool SameName(const std::string& a, const std::string& b)
         == 0;
 }
 
-bool PlayTimeOk(int seconds)
+bool PlayTimeOk(int seconds, int least = ALARM_PLAN_MIN_PLAY_TIME)
 {
-    return seconds >= ALARM_PLAN_MIN_PLAY_TIME && seconds <= ALARM_PLAN_MAX_PLAY_TIME;
+    return seconds >= least && seconds <= ALARM_PLAN_MAX_PLAY_TIME;
 }
 
 bool TemplateExists(const SiteData& site, long long id)
@@ -72,7 +72,7 @@ int CheckActions(const SiteData& site, const CAlarmPlanBean& plan)
         presets += kind[1];
         switches += kind[2];
         for (const CLinkLiveBean& l : a.lives) {
-            if (!PlayTimeOk(l.duration))
+            if (!PlayTimeOk(l.duration, ALARM_PLAN_MIN_LIVE_TIME))
                 return SVC_ERR_OUT_OF_RANGE;
         }
         for (const CLinkWallBean& w : a.walls) {
@@ -155,7 +155,7 @@ CAlarmPlanActCfg ActionsFrom(const QJsonObject& o, JsonFields& fields)
         CLinkLiveBean live;
         live.chnId = Id(l, "chn", fields);
         live.duration = fields.Int(
-            l, "duration", ALARM_PLAN_MIN_PLAY_TIME, ALARM_PLAN_MIN_PLAY_TIME, ALARM_PLAN_MAX_PLAY_TIME);
+            l, "duration", ALARM_PLAN_MIN_PLAY_TIME, ALARM_PLAN_MIN_LIVE_TIME, ALARM_PLAN_MAX_PLAY_TIME);
         live.extra = fields.Str(l, "text");
         a.lives.push_back(live);
     }

@@ -396,9 +396,16 @@ void TestAlarmPlans::refusedPlansStoreNothing_data()
     QTest::newRow("unknown template") << PlanChange([](CAlarmPlanBean& p) { p.templateId = 99; })
                                       << SVC_ERR_NOT_FOUND;
     QTest::newRow("no template") << PlanChange([](CAlarmPlanBean& p) { p.templateId = -1; }) << SVC_ERR_NOT_FOUND;
-    QTest::newRow("live view 29 s")
-        << PlanChange([](CAlarmPlanBean& p) { p.rules.front().actions.lives.push_back(Live(1LL << 16, 29)); })
+    QTest::newRow("live view 10 s")
+        << PlanChange([](CAlarmPlanBean& p) { p.rules.front().actions.lives.push_back(Live(1LL << 16, 10)); }) << 0;
+    QTest::newRow("live view 9 s")
+        << PlanChange([](CAlarmPlanBean& p) { p.rules.front().actions.lives.push_back(Live(1LL << 16, 9)); })
         << SVC_ERR_OUT_OF_RANGE;
+    QTest::newRow("wall task 29 s") << PlanChange([](CAlarmPlanBean& p) {
+        CVideoWallScene task = Task("T", Wall(), { -1 });
+        Svc()->AlarmAddTask(task);
+        p.rules.front().actions.walls.push_back({ task.sceneId, 29 });
+    }) << SVC_ERR_OUT_OF_RANGE;
     QTest::newRow("live view 3601 s")
         << PlanChange([](CAlarmPlanBean& p) { p.rules.front().actions.lives.push_back(Live(1LL << 16, 3601)); })
         << SVC_ERR_OUT_OF_RANGE;
