@@ -144,6 +144,7 @@ bool AlarmConfigWallDlg::LoadTask()
         return false;
     }
     ui->oNameEdit->setText(QString::fromStdString(task.name));
+    ui->oNameEdit->setCursorPosition(0);
     ui->oDescEdit->setPlainText(QString::fromStdString(task.remark));
     ui->oWallCombo->setCurrentIndex(ui->oWallCombo->findData(QVariant::fromValue<qlonglong>(task.wallId)));
     CVideoWallInfo wall;
