@@ -8,14 +8,16 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "observer.h"
 #include "records_wall.h"
 
 class AlarmConfigWallModel;
+class CEventBean;
 namespace Ui {
 class AlarmConfigWall;
 }
 
-class AlarmConfigWall : public QWidget {
+class AlarmConfigWall : public QWidget, public IObserver<CEventBean> {
     Q_OBJECT
 
 public:
@@ -28,7 +30,12 @@ public:
     void Reset();
 
     AlarmConfigWallModel* GetModel() const { return m_pModel; }
+    // Service thread: a wall added, renamed or deleted.
+    void OnServiceEvent(CEventBean* event) override;
     const QList<CVideoWallSceneInfo>& GetTasks() const { return m_tasks; }
+
+signals:
+    void walls_changed();
 
 public slots:
     void onAlarmTableViewHeaderClicked(int column);
@@ -38,6 +45,9 @@ public slots:
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
+
+private slots:
+    void OnWallsChanged();
 
 private:
     Ui::AlarmConfigWall* ui;

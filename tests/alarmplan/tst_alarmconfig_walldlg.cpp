@@ -11,7 +11,9 @@
 #include "alarmtask_fixture.h"
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
+#include "kit/tree_item.h"
 #include "kit/tree_item_bean.h"
+#include "kit/treemodel.h"
 #include "modal_script.h"
 #include "test_registry.h"
 #include "wall/wall_cfgpane.h"
@@ -174,6 +176,11 @@ private slots:
         d.Press("btnPlayToWall");
         QTRY_COMPARE(script.Handled(), 2);
         QVERIFY(d.Checked().isEmpty());
+        // Selecting a playing pane makes its camera the tree's current node.
+        d.SelectPane(windows.last());
+        TreeItem* current = d.dlg.GetChnPanel()->GetTreeModel()->GetCurrentItem();
+        QVERIFY(current);
+        QCOMPARE(current->bean.Id64(), second);
 
         d.Name()->setText(QStringLiteral("Lobby alarm"));
         d.Remarks()->setPlainText(QStringLiteral("two cameras"));
