@@ -78,12 +78,13 @@ void AlarmConfigWall::Reload()
 
 void AlarmConfigWall::OnServiceEvent(CEventBean* event)
 {
-    if (event && event->type == EVENT_WALL_DEFINITION_CHANGED)
+    if (event && event->type == EVENT_WALL_DEFINITION_CHANGED && !m_wallsPending.exchange(true))
         emit walls_changed();
 }
 
 void AlarmConfigWall::OnWallsChanged()
 {
+    m_wallsPending = false;
     m_pModel->ForgetWallNames();
 }
 

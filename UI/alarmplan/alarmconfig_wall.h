@@ -3,6 +3,8 @@
 // alarm-to-wall tasks with Add, Edit, Delete and a keyword search. The page
 // reloads it on the task-change event.
 
+#include <atomic>
+
 #include <QList>
 #include <QModelIndex>
 #include <QPoint>
@@ -53,4 +55,5 @@ private:
     Ui::AlarmConfigWall* ui;
     AlarmConfigWallModel* m_pModel = nullptr;
     QList<CVideoWallSceneInfo> m_tasks;
+    std::atomic<bool> m_wallsPending { false }; // a burst of wall events: one refresh
 };

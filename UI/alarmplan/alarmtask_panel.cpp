@@ -57,12 +57,13 @@ TreeViewEx* AlarmTaskPanel::GetTreeView() const
 // Service thread: only the signal crosses over.
 void AlarmTaskPanel::OnServiceEvent(CEventBean* event)
 {
-    if (event && event->type == EVENT_ALARM_TASKS_CHANGED)
+    if (event && event->type == EVENT_ALARM_TASKS_CHANGED && !m_updatePending.exchange(true))
         emit update_signal();
 }
 
 void AlarmTaskPanel::OnUpdate()
 {
+    m_updatePending = false;
     ReloadTree();
 }
 

@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include <atomic>
 #include <map>
 
 #include "observer.h"
@@ -65,4 +66,5 @@ private:
     TreeModel* m_pModel = nullptr;
     std::map<WALL_ID, COMMON_ID> m_selTasks; // wall -> chosen task
     QList<qint64> m_unresolved; // given while the task list could not be read
+    std::atomic<bool> m_updatePending { false }; // a burst of events: one rebuild
 };

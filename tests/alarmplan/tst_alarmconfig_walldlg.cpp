@@ -216,24 +216,27 @@ private slots:
         QCOMPARE(d.dlg.GetCtrlPanel()->GetWallInfo().id, QvWall());
     }
 
-    // OK's gates: an empty name before the wall; spaces pass; no wall.
+    // OK's gates: an empty name before the wall; spaces pass; no wall, also
+    // when the wall asked for is gone.
     void okGates_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("wall");
+        QTest::addColumn<int>("wall"); // 0 none, 1 the lobby wall, 2 a wall that is gone
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("empty name, no wall") << QString() << false << QStringLiteral("Please enter the task name.");
-        QTest::newRow("no wall") << QStringLiteral("Task") << false << QStringLiteral("Please select a video wall.");
-        QTest::newRow("spaces only") << QStringLiteral("   ") << true << QString();
+        QTest::newRow("empty name, no wall") << QString() << 0 << QStringLiteral("Please enter the task name.");
+        QTest::newRow("no wall") << QStringLiteral("Task") << 0 << QStringLiteral("Please select a video wall.");
+        QTest::newRow("wall gone") << QStringLiteral("Task") << 2 << QStringLiteral("Please select a video wall.");
+        QTest::newRow("spaces only") << QStringLiteral("   ") << 1 << QString();
     }
     void okGates()
     {
         QFETCH(QString, name);
-        QFETCH(bool, wall);
+        QFETCH(int, wall);
         QFETCH(QString, refusal);
-        Dlg d(-1, wall ? DcWall() : -1);
-        QCOMPARE(d.Box()->currentIndex() >= 0, wall);
-        QVERIFY(wall || d.Canvas()->GetScreens().isEmpty());
+        const qint64 wallIds[] = { -1, DcWall(), DcWall() + 0x100000000LL };
+        Dlg d(-1, wallIds[wall]);
+        QCOMPARE(d.Box()->currentIndex() >= 0, wall == 1);
+        QCOMPARE(d.Canvas()->GetWallInfo().id == DcWall(), wall == 1);
         d.Name()->setText(name);
         PopupLog log;
         // The stand-in refuses blank names itself; the dialog only tests emptiness.

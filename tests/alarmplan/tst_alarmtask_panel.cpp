@@ -11,6 +11,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "modal_script.h"
+#include "records_event.h"
 #include "test_registry.h"
 
 using namespace tasktest;
@@ -172,6 +173,17 @@ private slots:
         QVERIFY(!p.Node(lobby, TREE_NODE_WALL_TASK).isValid());
         QCOMPARE(p.Chosen(), QList<qint64> { lobby });
         QVERIFY(p.panel.GetTreeView()->isExpanded(p.Node(QvWall(), TREE_NODE_ANY)));
+
+        // A burst of changes costs one rebuild.
+        QSignalSpy rebuilt(p.Model(), &QAbstractItemModel::modelReset);
+        CEventBean changed;
+        changed.type = EVENT_ALARM_TASKS_CHANGED;
+        for (int i = 0; i < 20; ++i)
+            simctl::InjectEvent(EVENT_GROUP_ALARM_CFG, changed);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_COMPARE(rebuilt.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(rebuilt.count(), 1);
     }
 
     // A wall's add button opens a new task on that wall; an edit button the
