@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <list>
 #include <map>
 
 #include "observer.h"
@@ -35,7 +36,8 @@ public:
 
     // Replaces the choice; the host rebuilds the tree after it. Ids of tasks
     // the service no longer lists are dropped; when the list cannot be read
-    // the ids are kept as they came, so that nothing is lost on read-back.
+    // the ids are kept as they came (nothing is lost on read-back) and
+    // settled by the next rebuild.
     void SetSelTasks(QList<qint64>& tasks);
     // The chosen task of each wall, by ascending wall id.
     void GetSelTasks(QList<qint64>& tasks) const;
@@ -57,6 +59,7 @@ public slots:
     void OnUpdate();
 
 private:
+    void ResolveChoice(const QList<qint64>& ids, const std::list<CVideoWallSceneInfo>& stored);
     TreeItem* AddWallNode(const CVideoWallInfo& wall);
     TreeItem* AddTaskNode(const CVideoWallSceneInfo& task, TreeItem* wallItem);
     // Runs the task dialog; true when a task was stored.

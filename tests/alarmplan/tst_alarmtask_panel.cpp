@@ -103,7 +103,11 @@ private slots:
         const COMMON_ID demo = DemoTask();
         Panel p;
         p.panel.ReloadTree();
-        p.Press(lobby, TREE_NODE_WALL_TASK);
+        // A press on the node's name, as the operator makes it.
+        TreeViewEx* view = p.panel.GetTreeView();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+            view->visualRect(p.Node(lobby, TREE_NODE_WALL_TASK)).topLeft() + QPoint(30, 5));
+        QCOMPARE(p.Icon(lobby), kChecked);
         p.Press(demo, TREE_NODE_WALL_TASK);
         QCOMPARE(p.Icon(demo), kChecked);
         QCOMPARE(p.Icon(lobby), kChecked);
@@ -241,8 +245,13 @@ private slots:
         if (onSelect) {
             QList<qint64> given { demo };
             p.panel.SetSelTasks(given);
-            // Not lost on read-back: the plan keeps its wall action.
+            // Not lost on read-back: the plan keeps its wall action, and the
+            // next rebuild settles it as the wall's choice.
             QCOMPARE(p.Chosen(), QList<qint64> { demo });
+            p.panel.ReloadTree();
+            QCOMPARE(p.Icon(demo), kChecked);
+            p.Press(demo, TREE_NODE_WALL_TASK);
+            QVERIFY(p.Chosen().isEmpty());
         } else {
             p.panel.ReloadTree();
             QCOMPARE(p.Model()->rowCount(), 3);
