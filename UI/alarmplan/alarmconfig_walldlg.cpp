@@ -45,7 +45,7 @@ AlarmConfigWallDlg::AlarmConfigWallDlg(qint64 taskId, qint64 wallId, QWidget* pa
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    ui->oNameEdit->SetInputType(1, 64, 1);
+    ui->oNameEdit->SetInputType(CustomEdit::InputText, 64, 1);
     ui->oDescEdit->SetLength(128, 0);
 
     ui->frameChannels->setObjectName(QStringLiteral("PanelBackgroud"));
