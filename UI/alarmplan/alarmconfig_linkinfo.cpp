@@ -191,8 +191,10 @@ void AlarmConfigLinkInfo::ClearTemplate()
 void AlarmConfigLinkInfo::OnActiveTemplate()
 {
     const int index = ui->cbxTemplate->currentIndex();
-    if (index < 0)
+    if (index < 0) {
+        ui->oTempDesc->clear();
         return;
+    }
     CPlanTemplateInfo info;
     const int rc = CServiceManager::GetInstance()->TempGetInfo(ui->cbxTemplate->itemData(index).toLongLong(), info);
     if (rc != 0) {

@@ -107,17 +107,19 @@ void AlarmConfigSubType::on_btnOK_clicked()
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<long long> panel;
     std::list<long long> door;
-    if (const int rc = svc->GetAlarmType(ALARM_GROUP_ALARM_PANEL, panel)) {
+    std::list<long long>& own = m_bAlarmPanel ? panel : door;
+    std::list<long long>& other = m_bAlarmPanel ? door : panel;
+    // The other group goes back as it is, so it must be read, not assumed empty.
+    if (const int rc = svc->GetAlarmType(m_bAlarmPanel ? ALARM_GROUP_DOOR : ALARM_GROUP_ALARM_PANEL, other)) {
         ShowError(rc);
         return;
     }
-    if (const int rc = svc->GetAlarmType(ALARM_GROUP_DOOR, door)) {
+    if (const int rc = svc->GetAlarmType(m_bAlarmPanel ? ALARM_GROUP_ALARM_PANEL : ALARM_GROUP_DOOR, own)) {
         ShowError(rc);
         return;
     }
     QList<qint64> ticked;
     m_pModel->GetCheckedIds(ticked, TREE_NODE_ALARM_TYPE, true, true);
-    std::list<long long>& own = m_bAlarmPanel ? panel : door;
     std::list<long long> chosen(ticked.begin(), ticked.end());
     // Sub-types the tree could not show stay in the group.
     for (const long long id : own) {
