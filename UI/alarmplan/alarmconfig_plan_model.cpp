@@ -27,8 +27,13 @@ QString AlarmConfigPlanModel::TemplateName(qint64 templateId) const
         return it.value();
     CPlanTemplateInfo info;
     QString name;
-    if (CServiceManager::GetInstance()->TempGetInfo(templateId, info) == 0)
+    if (CServiceManager::GetInstance()->TempGetInfo(templateId, info) == 0) {
         name = QString::fromStdString(info.name);
+        // An unnamed template goes by its number, as the schedule page calls it
+        // (after the two built-in ones).
+        if (name.isEmpty())
+            name = tr("Template %1").arg(templateId - 2);
+    }
     m_templateNames.insert(templateId, name);
     return name;
 }
