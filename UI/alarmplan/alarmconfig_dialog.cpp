@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/common_def.h"
 #include "common/txt_err_code.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
@@ -20,9 +21,12 @@ void ShowFailure(const QString& text)
 
 QString StepButtonStyle(int number, bool current)
 {
-    const QString normal = QStringLiteral("QPushButton{background-image:url(:/pic/wizard/%1_normal.png);border:none;}"
-                                          "QPushButton:hover{background-image:url(:/pic/wizard/%1_active.png);}");
-    const QString active = QStringLiteral("QPushButton{background-image:url(:/pic/wizard/%1_active.png);border:none;}");
+    const QString normal = QStringLiteral(
+        "QPushButton{background-image:url(:/pic/wizard/%1_normal.png);background-repeat:no-repeat;"
+        "background-position:center;border:none;}"
+        "QPushButton:hover{background-image:url(:/pic/wizard/%1_active.png);}");
+    const QString active = QStringLiteral("QPushButton{background-image:url(:/pic/wizard/%1_active.png);"
+                                          "background-repeat:no-repeat;background-position:center;border:none;}");
     return (current ? active : normal).arg(number);
 }
 
@@ -76,8 +80,9 @@ void AlarmConfigDialog::StyleStepBar(int step)
     QLabel* labels[] = { ui->label, ui->label_2, ui->label_3 };
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setStyleSheet(StepButtonStyle(i + 1, i == step));
+        // The other steps in the theme's text colour: black would vanish on the dark theme.
         labels[i]->setStyleSheet(i == step ? QStringLiteral("QLabel{color:#FF9933;}")
-                                           : QStringLiteral("QLabel{color:#000000;}"));
+                                           : QStringLiteral("QLabel{color:%1;}").arg(THEME_COLORS[8 - 1].name()));
     }
 }
 
