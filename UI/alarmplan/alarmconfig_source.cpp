@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "alarmplan/alarm_src_panel.h"
+#include "alarmplan/alarmconfig_subtype.h"
 #include "alarmplan/alarmconfig_srclist.h"
 #include "alarmrecord/alarm_vocabulary.h"
 #include "common/txt_err_code.h"
@@ -337,7 +338,6 @@ void AlarmConfigSource::on_btnAdd_clicked()
 
 bool AlarmConfigSource::RunSubTypeDialog(int group)
 {
-    // The sub-type dialog joins with the basic information step's files.
-    Q_UNUSED(group);
-    return false;
+    AlarmConfigSubType dlg(group == ALARM_GROUP_ALARM_PANEL, this);
+    return dlg.exec() == QDialog::Accepted;
 }

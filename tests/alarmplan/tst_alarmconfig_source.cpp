@@ -10,8 +10,10 @@
 #include "alarmplan/alarm_src_panel.h"
 #include "alarmplan/alarmconfig_source.h"
 #include "alarmplan/alarmconfig_srclist.h"
+#include "alarmplan/alarmconfig_subtype.h"
 #include "common/txt_err_code.h"
 #include "kit/treeviewex.h"
+#include "modal_steps.h"
 #include "popup_log.h"
 #include "records_alarm.h"
 #include "test_registry.h"
@@ -305,12 +307,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!TypesOf(group).contains(subType), 2000);
         QCOMPARE(TypesOf(other), otherTypes);
 
+        // The group's add button opens the dialog of that group: OK with it ticked puts it back.
+        ModalSteps modals;
+        bool rightGroup = false;
+        modals.Then([&](QWidget* w) {
+            auto* dlg = qobject_cast<AlarmConfigSubType*>(w);
+            QVERIFY(dlg);
+            const QModelIndex index = dlg->Model()->FindIndexById(subType, TREE_NODE_ALARM_TYPE);
+            rightGroup = index.isValid(); // listed only in its own group's dialog
+            dlg->Model()->setData(index, Qt::Checked, Qt::CheckStateRole);
+            QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        });
+        QVERIFY(ClickType(GroupNode(group), AlarmConfigSource::BtnAddSubType));
+        QTRY_VERIFY(modals.Done());
+        QVERIFY(rightGroup);
+        QTRY_VERIFY_WITH_TIMEOUT(TypesOf(group).contains(subType), 2000);
+        QCOMPARE(TypesOf(other), otherTypes);
+
+        // Cancel stores nothing.
+        QVERIFY(ClickType(TypeNode(group, subType), AlarmConfigSource::BtnDelSubType));
+        QTRY_VERIFY_WITH_TIMEOUT(!TypesOf(group).contains(subType), 2000);
+        modals.Then([subType](QWidget* w) {
+            auto* dlg = qobject_cast<AlarmConfigSubType*>(w);
+            QVERIFY(dlg);
+            dlg->Model()->setData(dlg->Model()->FindIndexById(subType, TREE_NODE_ALARM_TYPE), Qt::Checked,
+                Qt::CheckStateRole);
+            QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        });
+        QVERIFY(ClickType(GroupNode(group), AlarmConfigSource::BtnAddSubType));
+        QTRY_VERIFY(modals.Done());
+        QTest::qWait(700);
+        QVERIFY(!TypesOf(group).contains(subType));
+
         // A plan that uses it brings it back.
         std::list<CAlarmLinkRule> rules(1);
         rules.front().source = CAlarmSrcBean(
             group == ALARM_GROUP_DOOR ? ALARM_TYPE_DOOR_ACCESS : ALARM_TYPE_ALARM_PANEL, int(subType), 1);
         m_step->InitSrcList(rules);
         QVERIFY(TypesOf(group).contains(subType));
+        QVERIFY(modals.unexpected.isEmpty());
     }
 
     void channelQueryFailure()
