@@ -901,6 +901,65 @@
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation>报警内容</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Plan</source>
+        <translation>启用报警预案</translation>
+    </message>
+    <message>
+        <source>Please enter text or select expression</source>
+        <translation>请输入文本或选择表达式</translation>
+    </message>
+    <message>
+        <source>Please enter alarm plan name.</source>
+        <translation>请输入报警预案名称。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Alarm Type</source>
+        <translation>添加报警类型</translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigPlan</name>

@@ -131,6 +131,7 @@ void AlarmConfigLinkInfo::SetPlanInfo(const CAlarmPlanInfo& info)
     ConvertTokens(false, text);
     ui->oSoundTextEdit->setMaxLength(qMax(kContentLength, text.length()));
     ui->oSoundTextEdit->setText(text);
+    ui->oSoundTextEdit->setCursorPosition(0); // show its start
     RefreshExpressionMenu();
 
     int index = 0;

@@ -3,6 +3,7 @@
 #include <list>
 #include <string>
 
+#include "alarmrecord/alarm_sub_type_model.h"
 #include "common/pinyin_manager.h"
 #include "common/txt_err_code.h"
 #include "kit/pop_info.h"
@@ -12,13 +13,6 @@
 #include "records_alarm.h"
 #include "service_manager.h"
 #include "ui_alarmconfig_subtype.h"
-
-namespace {
-
-constexpr long long kDoorFirst = 100400;
-constexpr long long kDoorLast = 100999;
-
-} // namespace
 
 AlarmConfigSubType::AlarmConfigSubType(bool alarmPanel, QWidget* parent)
     : DialogEx(parent)
@@ -44,11 +38,6 @@ AlarmConfigSubType::~AlarmConfigSubType()
     delete m_pModel;
 }
 
-bool AlarmConfigSubType::IsDoorSubType(long long id)
-{
-    return id >= kDoorFirst && id <= kDoorLast;
-}
-
 void AlarmConfigSubType::ShowError(int code) const
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(code)));
@@ -66,7 +55,7 @@ void AlarmConfigSubType::LoadSubTypes()
     m_pModel->BeginRefresh(false);
     int nameError = 0;
     for (const long long id : ids) {
-        if (IsDoorSubType(id) == m_bAlarmPanel)
+        if (AlarmSubTypeModel::IsDoorSubType(id) == m_bAlarmPanel)
             continue;
         std::string name;
         if (const int rc = svc->AlarmGetSubTypeName(id, name)) {

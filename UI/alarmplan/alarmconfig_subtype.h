@@ -20,8 +20,6 @@ public:
     explicit AlarmConfigSubType(bool alarmPanel, QWidget* parent = nullptr);
     ~AlarmConfigSubType() override;
 
-    // Door access control sub-types have ids 100400 to 100999; all others belong to panels.
-    static bool IsDoorSubType(long long id);
     TreeModel* Model() const { return m_pModel; }
 
 private slots:

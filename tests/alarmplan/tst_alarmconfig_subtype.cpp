@@ -102,23 +102,6 @@ private slots:
     void cleanup() { simctl::ClearFaults(); }
     void cleanupTestCase() { CServiceManager::GetInstance()->SessionLogout(); }
 
-    void doorRange_data()
-    {
-        QTest::addColumn<long long>("id");
-        QTest::addColumn<bool>("door");
-        QTest::newRow("100399") << 100399LL << false;
-        QTest::newRow("100400") << 100400LL << true;
-        QTest::newRow("100999") << 100999LL << true;
-        QTest::newRow("101000") << 101000LL << false;
-        QTest::newRow("beyond 32 bits, low part in range") << (1LL << 32) + 100400 << false;
-    }
-    void doorRange()
-    {
-        QFETCH(long long, id);
-        QFETCH(bool, door);
-        QCOMPARE(AlarmConfigSubType::IsDoorSubType(id), door);
-    }
-
     // Each group lists its own named sub-types and ticks those it holds.
     void listsItsGroup_data()
     {
