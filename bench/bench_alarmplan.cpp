@@ -74,6 +74,32 @@ void PaintThrough(QTableView* view)
     }
 }
 
+// The baseline's table: a QStandardItemModel behind a case-blind proxy that
+// filters on every column, in a plain QTableView.
+struct ProxyTable {
+    QStandardItemModel model { 0, 4 };
+    QSortFilterProxyModel proxy;
+    QTableView view;
+
+    ProxyTable(int width, int height)
+    {
+        proxy.setSourceModel(&model);
+        proxy.setFilterKeyColumn(-1);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        view.setModel(&proxy);
+        view.resize(width, height);
+        view.show();
+    }
+    static QStandardItem* Tick()
+    {
+        auto* tick = new QStandardItem;
+        tick->setCheckable(true);
+        return tick;
+    }
+    void Sort(int column, Qt::SortOrder order) { proxy.sort(column, order); }
+    void Filter(const QString& keyword) { proxy.setFilterFixedString(keyword); }
+};
+
 // ------------------------------------------------------------------ plans
 
 bool StorePlans()
@@ -125,15 +151,7 @@ Figures PlansPage()
 
 Figures PlansBaseline()
 {
-    QStandardItemModel model(0, 4);
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.setFilterKeyColumn(-1);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    QTableView view;
-    view.setModel(&proxy);
-    view.resize(1400, 800);
-    view.show();
+    ProxyTable table(1400, 800);
     QList<std::function<void()>> steps { [&] {
         CServiceManager* svc = CServiceManager::GetInstance();
         std::list<CAlarmPlanInfo> plans;
@@ -143,19 +161,17 @@ Figures PlansBaseline()
         QHash<long long, QString> names;
         for (const CPlanTemplateInfo& t : templates)
             names.insert(t.templateId, QString::fromStdString(t.name));
-        model.removeRows(0, model.rowCount());
+        table.model.removeRows(0, table.model.rowCount());
         for (const CAlarmPlanInfo& plan : plans) {
             QList<QStandardItem*> row;
-            auto* tick = new QStandardItem;
-            tick->setCheckable(true);
-            row << tick << new QStandardItem(QString::fromStdString(plan.name))
+            row << table.Tick() << new QStandardItem(QString::fromStdString(plan.name))
                 << new QStandardItem(names.value(plan.templateId))
                 << new QStandardItem(plan.enabled ? QStringLiteral("Enabled") : QStringLiteral("Disabled"));
-            model.appendRow(row);
+            table.model.appendRow(row);
         }
     } };
-    steps << PlanSteps(&view, [&proxy](int column) { proxy.sort(column, Qt::AscendingOrder); },
-        [&proxy](const QString& keyword) { proxy.setFilterFixedString(keyword); });
+    steps << PlanSteps(&table.view, [&table](int column) { table.Sort(column, Qt::AscendingOrder); },
+        [&table](const QString& keyword) { table.Filter(keyword); });
     return benchfig::Measure(steps);
 }
 
@@ -264,28 +280,18 @@ Figures SourcesPage(bool cached)
 
 Figures SourcesBaseline()
 {
-    QStandardItemModel model(0, 4);
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.setFilterKeyColumn(-1);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    QTableView view;
-    view.setModel(&proxy);
-    view.resize(482, 551);
-    view.show();
+    ProxyTable table(482, 551);
     QList<std::function<void()>> steps { [&] {
         int n = 0;
         for (const CAlarmSrcBean& src : Sources()) {
             QList<QStandardItem*> row;
-            auto* tick = new QStandardItem;
-            tick->setCheckable(true);
-            row << tick << new QStandardItem(QString::number(++n)) << new QStandardItem(GetAlarmSourceName(src))
+            row << table.Tick() << new QStandardItem(QString::number(++n)) << new QStandardItem(GetAlarmSourceName(src))
                 << new QStandardItem(AlarmVocabulary::GetAlarmTypeName(1, src.alarmType, src.subType));
-            model.appendRow(row);
+            table.model.appendRow(row);
         }
     } };
-    steps << SourceSteps(&view, [&proxy](int column, Qt::SortOrder order) { proxy.sort(column, order); },
-        [&proxy](const QString& keyword) { proxy.setFilterFixedString(keyword); });
+    steps << SourceSteps(&table.view, [&table](int column, Qt::SortOrder order) { table.Sort(column, order); },
+        [&table](const QString& keyword) { table.Filter(keyword); });
     return benchfig::Measure(steps);
 }
 
