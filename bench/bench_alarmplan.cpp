@@ -56,9 +56,9 @@ void Print(const char* what, const char* pageName, const Figures& page, const Fi
     std::printf("%s\n  %-9s cpu %.3f s, wall %.3f s, peak +%ld KiB, longest stall %lld ms\n"
                 "  baseline: cpu %.3f s, wall %.3f s, peak +%ld KiB, longest stall %lld ms\n"
                 "  ratio %s/baseline: cpu %.2f, wall %.2f\n",
-        what, label.constData(), page.cpu, page.wall, page.peakKb, static_cast<long long>(page.stallMs), base.cpu, base.wall,
-        base.peakKb, static_cast<long long>(base.stallMs), pageName, base.cpu > 0 ? page.cpu / base.cpu : 0.0,
-        base.wall > 0 ? page.wall / base.wall : 0.0);
+        what, label.constData(), page.cpu, page.wall, page.peakKb, static_cast<long long>(page.stallMs),
+        base.cpu, base.wall, base.peakKb, static_cast<long long>(base.stallMs), pageName,
+        base.cpu > 0 ? page.cpu / base.cpu : 0.0, base.wall > 0 ? page.wall / base.wall : 0.0);
     std::fflush(stdout);
 }
 
@@ -114,7 +114,10 @@ bool StorePlans()
     const long long chn = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1);
     for (int n = 0; n < kPlans; ++n) {
         CAlarmPlanBean plan;
-        plan.name = QStringLiteral("Plan %1 zone %2").arg(n, 4, 10, QLatin1Char('0')).arg((n * 7919) % 1000).toStdString();
+        plan.name = QStringLiteral("Plan %1 zone %2")
+                        .arg(n, 4, 10, QLatin1Char('0'))
+                        .arg((n * 7919) % 1000)
+                        .toStdString();
         plan.templateId = templateIds.at(size_t(n) % templateIds.size());
         plan.enabled = n % 3 == 0 ? 0 : 1;
         CAlarmLinkRule rule;
@@ -131,9 +134,23 @@ bool StorePlans()
 QList<std::function<void()>> PlanSteps(QTableView* view, const std::function<void(int)>& sortBy,
     const std::function<void(const QString&)>& filter)
 {
-    return { [=] { PaintThrough(view); }, [=] { sortBy(1); PaintThrough(view); },
-        [=] { sortBy(2); PaintThrough(view); }, [=] { filter(QStringLiteral("zone 9")); PaintThrough(view); },
-        [=] { filter(QString()); PaintThrough(view); } };
+    return { [=] { PaintThrough(view); },
+        [=] {
+            sortBy(1);
+            PaintThrough(view);
+        },
+        [=] {
+            sortBy(2);
+            PaintThrough(view);
+        },
+        [=] {
+            filter(QStringLiteral("zone 9"));
+            PaintThrough(view);
+        },
+        [=] {
+            filter(QString());
+            PaintThrough(view);
+        } };
 }
 
 Figures PlansPage()
@@ -144,7 +161,8 @@ Figures PlansPage()
     TableViewEx* view = list.GetTableView();
     AlarmConfigPlanModel* model = list.GetModel();
     QList<std::function<void()>> steps { [&] { list.Reload(); } };
-    steps << PlanSteps(view, [model](int column) { model->sort(column, Qt::AscendingOrder); },
+    steps << PlanSteps(
+        view, [model](int column) { model->sort(column, Qt::AscendingOrder); },
         [&list](const QString& keyword) { list.onFilter(keyword); });
     return benchfig::Measure(steps);
 }
@@ -170,7 +188,8 @@ Figures PlansBaseline()
             table.model.appendRow(row);
         }
     } };
-    steps << PlanSteps(&table.view, [&table](int column) { table.Sort(column, Qt::AscendingOrder); },
+    steps << PlanSteps(
+        &table.view, [&table](int column) { table.Sort(column, Qt::AscendingOrder); },
         [&table](const QString& keyword) { table.Filter(keyword); });
     return benchfig::Measure(steps);
 }
@@ -180,7 +199,8 @@ void BM_Plans(benchmark::State& state)
     for (auto _ : state) {
         const Figures page = PlansPage();
         const Figures base = PlansBaseline();
-        Print("1,000 plans: read, sorted by name and template, filtered, painted through", "page", page, base);
+        Print(
+            "1,000 plans: read, sorted by name and template, filtered, painted through", "page", page, base);
         state.counters["cpu_ratio"] = base.cpu > 0 ? page.cpu / base.cpu : 0;
     }
 }
@@ -225,15 +245,24 @@ private:
     QList<CAlarmSrcItem*>* m_items;
 };
 
-QList<std::function<void()>> SourceSteps(QTableView* view, const std::function<void(int, Qt::SortOrder)>& sortBy,
-    const std::function<void(const QString&)>& filter)
+QList<std::function<void()>> SourceSteps(QTableView* view,
+    const std::function<void(int, Qt::SortOrder)>& sortBy, const std::function<void(const QString&)>& filter)
 {
     QList<std::function<void()>> steps;
     for (int round = 0; round < kSourceRounds; ++round) {
-        steps << [=] { sortBy(2, Qt::AscendingOrder); PaintThrough(view); }
-              << [=] { sortBy(3, Qt::DescendingOrder); PaintThrough(view); }
-              << [=] { filter(QStringLiteral("lobby")); PaintThrough(view); }
-              << [=] { filter(QString()); PaintThrough(view); };
+        steps << [=] {
+            sortBy(2, Qt::AscendingOrder);
+            PaintThrough(view);
+        } << [=] {
+            sortBy(3, Qt::DescendingOrder);
+            PaintThrough(view);
+        } << [=] {
+            filter(QStringLiteral("lobby"));
+            PaintThrough(view);
+        } << [=] {
+            filter(QString());
+            PaintThrough(view);
+        };
     }
     return steps;
 }
@@ -263,7 +292,8 @@ Figures SourcesPage(bool cached)
         if (!cached)
             uncached->Refresh();
     } };
-    steps << SourceSteps(view, [model](int column, Qt::SortOrder order) { model->sort(column, order); },
+    steps << SourceSteps(
+        view, [model](int column, Qt::SortOrder order) { model->sort(column, order); },
         [&](const QString& keyword) {
             if (cached) {
                 keyEdit->setText(keyword);
@@ -285,12 +315,14 @@ Figures SourcesBaseline()
         int n = 0;
         for (const CAlarmSrcBean& src : Sources()) {
             QList<QStandardItem*> row;
-            row << table.Tick() << new QStandardItem(QString::number(++n)) << new QStandardItem(GetAlarmSourceName(src))
+            row << table.Tick() << new QStandardItem(QString::number(++n))
+                << new QStandardItem(GetAlarmSourceName(src))
                 << new QStandardItem(AlarmVocabulary::GetAlarmTypeName(1, src.alarmType, src.subType));
             table.model.appendRow(row);
         }
     } };
-    steps << SourceSteps(&table.view, [&table](int column, Qt::SortOrder order) { table.Sort(column, order); },
+    steps << SourceSteps(
+        &table.view, [&table](int column, Qt::SortOrder order) { table.Sort(column, order); },
         [&table](const QString& keyword) { table.Filter(keyword); });
     return benchfig::Measure(steps);
 }
@@ -301,7 +333,8 @@ void BM_Sources(benchmark::State& state)
         const Figures kept = SourcesPage(true);
         const Figures asked = SourcesPage(false);
         const Figures base = SourcesBaseline();
-        Print("128 sources, 20 rounds: sorted by name and type, filtered, painted through", "page", kept, base);
+        Print(
+            "128 sources, 20 rounds: sorted by name and type, filtered, painted through", "page", kept, base);
         Print("the same, names asked per painted cell", "per-cell", asked, base);
         state.counters["cpu_ratio"] = base.cpu > 0 ? kept.cpu / base.cpu : 0;
         state.counters["per_cell_cpu_ratio"] = base.cpu > 0 ? asked.cpu / base.cpu : 0;

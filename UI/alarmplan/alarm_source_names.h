@@ -43,7 +43,7 @@ private:
     QHash<Key, QString> m_names;
     // Bumped on the service thread; a lookup that sees a new value starts afresh,
     // so no stale name is served even before names_changed arrives.
-    std::atomic<unsigned> m_generation{0};
+    std::atomic<unsigned> m_generation { 0 };
     unsigned m_seenGeneration = 0;
     bool m_attached = false;
 };

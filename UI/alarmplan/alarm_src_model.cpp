@@ -55,7 +55,8 @@ QVariant AlarmSrcModel::data(const QModelIndex& index, int role) const
 
 bool AlarmSrcModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::CheckStateRole || index.column() != ColCheck || !index.isValid() || index.row() >= rowCount())
+    if (role != Qt::CheckStateRole || index.column() != ColCheck || !index.isValid()
+        || index.row() >= rowCount())
         return false;
     const int key = m_rows->at(index.row())->key;
     if (value == QVariant(0))

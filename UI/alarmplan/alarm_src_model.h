@@ -52,7 +52,6 @@ protected:
     bool ApplyRowOrder(const QVector<int>& order) override;
 
 private:
-
     QList<CAlarmSrcItem*>* m_rows;
     QList<int> m_checkedKeys; // in the order they were ticked; may repeat
     QSet<long long> m_filterTypes;

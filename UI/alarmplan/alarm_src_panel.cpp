@@ -5,6 +5,7 @@
 AlarmSrcPanel::AlarmSrcPanel(QWidget* parent)
     : DevicePanel(parent)
 {
+    m_bShowCount = false;
     SetTreeMode(true, false, false, false);
 }
 
@@ -13,6 +14,8 @@ void AlarmSrcPanel::SetSrcFilter(int devTypeMask, int chnType, int bellType)
     m_devTypeMask = devTypeMask;
     m_chnType = chnType;
     m_bellType = bellType;
+    // Device nodes alone carry no "(online/total)": they have no channels to count.
+    m_bShowCount = chnType != kNoChannels;
     ReloadTree();
 }
 
@@ -39,7 +42,7 @@ bool AlarmSrcPanel::IsDeviceShown(const CDeviceBean& dev, bool& force)
         force = false;
         return false;
     }
+    // Device-level groups keep the device node although it gets no channel.
     force = m_chnType == kNoChannels;
-    m_bShowCount = !force;
     return true;
 }

@@ -6,8 +6,8 @@
 #include <QToolTip>
 
 #include "alarmplan/alarm_src_panel.h"
-#include "alarmplan/alarmconfig_subtype.h"
 #include "alarmplan/alarmconfig_srclist.h"
+#include "alarmplan/alarmconfig_subtype.h"
 #include "alarmrecord/alarm_vocabulary.h"
 #include "common/txt_err_code.h"
 #include "kit/pop_info.h"
@@ -82,10 +82,10 @@ AlarmConfigSource::AlarmConfigSource(QWidget* parent)
     ui->frame->setObjectName(QStringLiteral("TableViewframe"));
     ui->btnAdd->setObjectName(QStringLiteral("btnStep1"));
     ui->btnAdd->setIcon(QIcon(QStringLiteral(":/pic/widget/import_normal.png")));
-    connect(ui->oAlarmTypeTree, &TreeViewEx::click_left_button, this, &AlarmConfigSource::OnClickAlarmTypeTree,
-        Qt::DirectConnection);
-    connect(ui->oAlarmTypeTree, &TreeViewEx::mouse_over_button, this, &AlarmConfigSource::OnMouseOverTreeButton,
-        Qt::DirectConnection);
+    connect(ui->oAlarmTypeTree, &TreeViewEx::click_left_button, this,
+        &AlarmConfigSource::OnClickAlarmTypeTree, Qt::DirectConnection);
+    connect(ui->oAlarmTypeTree, &TreeViewEx::mouse_over_button, this,
+        &AlarmConfigSource::OnMouseOverTreeButton, Qt::DirectConnection);
     connect(ui->oAlarmSrcPanel, &DevicePanel::check_changed, this, &AlarmConfigSource::SelchlChanged,
         Qt::DirectConnection);
 }

@@ -87,8 +87,8 @@ void AlarmConfigSrcList::AddSrcList(QList<CAlarmSrcBean>& sources)
     for (const CAlarmSrcItem* item : qAsConst(m_rows))
         maxKey = std::max(maxKey, item->key);
     for (const CAlarmSrcBean& src : sources) {
-        const bool listed = std::any_of(
-            m_rows.cbegin(), m_rows.cend(), [&src](const CAlarmSrcItem* item) { return item->source == src; });
+        const bool listed = std::any_of(m_rows.cbegin(), m_rows.cend(),
+            [&src](const CAlarmSrcItem* item) { return item->source == src; });
         if (listed)
             continue;
         m_rows.append(new CAlarmSrcItem { ++maxKey, src });

@@ -34,7 +34,8 @@ inline long long DevId(const char* device)
 inline long long ChnId(const char* device, int kind, int position)
 {
     std::list<CChannelBean> chns;
-    CServiceManager::GetInstance()->DevGetChannelList(DevId(device), static_cast<tagChannelType>(kind), 0, chns);
+    CServiceManager::GetInstance()->DevGetChannelList(
+        DevId(device), static_cast<tagChannelType>(kind), 0, chns);
     for (const CChannelBean& chn : chns) {
         if (position-- == 0)
             return chn.id;

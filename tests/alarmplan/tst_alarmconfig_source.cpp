@@ -101,7 +101,8 @@ private:
             if (x < 0)
                 return false;
         }
-        QTest::mouseClick(TypeView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, rect.center().y()));
+        QTest::mouseClick(
+            TypeView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, rect.center().y()));
         return true;
     }
     bool Pick(int group, qint64 type) { return ClickType(TypeNode(group, type)); }
@@ -163,14 +164,17 @@ private slots:
         QTest::newRow("alarm input") << int(ALARM_GROUP_ALARM_INPUT) << qint64(ALARM_TYPE_ALARM_INPUT_START)
                                      << QByteArray("Door Controller") << int(CHANNEL_TYPE_ALARM_IN) << 1
                                      << QByteArray("Wall Controller");
-        QTest::newRow("panel sub-type") << int(ALARM_GROUP_ALARM_PANEL) << kZoneFire << QByteArray("Alarm Panel")
-                                        << int(CHANNEL_TYPE_ALARM_POINT) << 3 << QByteArray("Door Controller");
+        QTest::newRow("panel sub-type")
+            << int(ALARM_GROUP_ALARM_PANEL) << kZoneFire << QByteArray("Alarm Panel")
+            << int(CHANNEL_TYPE_ALARM_POINT) << 3 << QByteArray("Door Controller");
         QTest::newRow("door sub-type") << int(ALARM_GROUP_DOOR) << kHeldOpen << QByteArray("Door Controller")
                                        << int(CHANNEL_TYPE_DOOR) << 0 << QByteArray("Alarm Panel");
-        QTest::newRow("bell type 0") << int(ALARM_GROUP_EXTERNAL) << qint64(0) << QByteArray("Door Controller")
-                                     << int(CHANNEL_TYPE_RING) << 0 << QByteArray("NVR Lobby");
-        QTest::newRow("bell type 1") << int(ALARM_GROUP_EXTERNAL) << qint64(1) << QByteArray("Door Controller")
-                                     << int(CHANNEL_TYPE_RING) << 1 << QByteArray("NVR Lobby");
+        QTest::newRow("bell type 0") << int(ALARM_GROUP_EXTERNAL) << qint64(0)
+                                     << QByteArray("Door Controller") << int(CHANNEL_TYPE_RING) << 0
+                                     << QByteArray("NVR Lobby");
+        QTest::newRow("bell type 1") << int(ALARM_GROUP_EXTERNAL) << qint64(1)
+                                     << QByteArray("Door Controller") << int(CHANNEL_TYPE_RING) << 1
+                                     << QByteArray("NVR Lobby");
     }
     void pickedTypeFiltersDevices()
     {
@@ -198,14 +202,17 @@ private slots:
             QVERIFY(Panel()->GetTreeModel()->FindIndexById(id, TREE_NODE_ANY).isValid());
         }
         if (kind == CHANNEL_TYPE_RING) // the other bell's ring is left out
-            QVERIFY(!Panel()->GetTreeModel()->FindIndexById(srctest::ChnId(device, kind, 1 - position), TREE_NODE_ANY)
+            QVERIFY(!Panel()
+                         ->GetTreeModel()
+                         ->FindIndexById(srctest::ChnId(device, kind, 1 - position), TREE_NODE_ANY)
                          .isValid());
 
         // Adding records what the group says, with the whole 64-bit id.
         TreeItem* item = nullptr;
-        QVERIFY(Panel()->GetTreeModel()->FindItemById(nullptr, id, kind < 0 ? TREE_NODE_DEVICE : TREE_NODE_ANY, item));
-        QVERIFY(Panel()->GetTreeModel()->setData(Panel()->GetTreeModel()->FindIndex(item), Qt::Checked,
-            Qt::CheckStateRole));
+        QVERIFY(Panel()->GetTreeModel()->FindItemById(
+            nullptr, id, kind < 0 ? TREE_NODE_DEVICE : TREE_NODE_ANY, item));
+        QVERIFY(Panel()->GetTreeModel()->setData(
+            Panel()->GetTreeModel()->FindIndex(item), Qt::Checked, Qt::CheckStateRole));
         Add();
         CAlarmSrcBean expected(int(type), 0, id);
         if (group == ALARM_GROUP_ALARM_PANEL)
@@ -246,8 +253,8 @@ private slots:
         QVERIFY(treetest::Tick(Panel(), cam1, TREE_NODE_VIDEO));
         Add();
         QCOMPARE(Listed(),
-            (QList<CAlarmSrcBean> { { ALARM_TYPE_ALARM_INPUT_START, 0, ring }, { ALARM_TYPE_MOTION_START, 0, cam2 },
-                { ALARM_TYPE_MOTION_START, 0, cam1 } }));
+            (QList<CAlarmSrcBean> { { ALARM_TYPE_ALARM_INPUT_START, 0, ring },
+                { ALARM_TYPE_MOTION_START, 0, cam2 }, { ALARM_TYPE_MOTION_START, 0, cam1 } }));
         // Another type of the same camera is another source.
         QVERIFY(Pick(ALARM_GROUP_VIDEO, ALARM_TYPE_MOTION_START + 2));
         QVERIFY(treetest::Tick(Panel(), cam1, TREE_NODE_VIDEO));
@@ -267,7 +274,8 @@ private slots:
         QVERIFY(Pick(ALARM_GROUP_VIDEO, ALARM_TYPE_MOTION_START));
         PopupLog pop;
         for (int i = 0; i < 8; ++i)
-            QVERIFY(treetest::Tick(Panel(), srctest::ChnId("NVR Lobby", CHANNEL_TYPE_VIDEO, i), TREE_NODE_VIDEO));
+            QVERIFY(
+                treetest::Tick(Panel(), srctest::ChnId("NVR Lobby", CHANNEL_TYPE_VIDEO, i), TREE_NODE_VIDEO));
         QCOMPARE(pop.Count(), 0);
         const long long ninth = srctest::ChnId("NVR Lobby", CHANNEL_TYPE_VIDEO, 8);
         treetest::Tick(Panel(), ninth, TREE_NODE_VIDEO);
@@ -330,8 +338,8 @@ private slots:
         modals.Then([subType](QWidget* w) {
             auto* dlg = qobject_cast<AlarmConfigSubType*>(w);
             QVERIFY(dlg);
-            dlg->Model()->setData(dlg->Model()->FindIndexById(subType, TREE_NODE_ALARM_TYPE), Qt::Checked,
-                Qt::CheckStateRole);
+            dlg->Model()->setData(
+                dlg->Model()->FindIndexById(subType, TREE_NODE_ALARM_TYPE), Qt::Checked, Qt::CheckStateRole);
             QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
         });
         QVERIFY(ClickType(GroupNode(group), AlarmConfigSource::BtnAddSubType));

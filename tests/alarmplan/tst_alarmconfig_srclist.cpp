@@ -76,10 +76,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    }
+    void initTestCase() { QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0); }
     void init()
     {
         QVERIFY(srctest::FreshSite());
@@ -102,13 +99,14 @@ private slots:
         QTest::addColumn<int>("alarmType");
         QTest::addColumn<bool>("deviceOnly");
         QTest::newRow("device alarm") << QByteArray("NVR Lobby") << -1 << 0 << kDevOffline << true;
-        QTest::newRow("video channel") << QByteArray("NVR Lobby") << int(CHANNEL_TYPE_VIDEO) << 4 << kMotion << false;
-        QTest::newRow("door, sub-type ignored") << QByteArray("Door Controller") << int(CHANNEL_TYPE_DOOR) << 1
-                                               << int(ALARM_TYPE_DOOR_ACCESS) << false;
-        QTest::newRow("ring of bell type 0") << QByteArray("Door Controller") << int(CHANNEL_TYPE_RING) << 0
-                                             << kExternal << false;
-        QTest::newRow("ring of bell type 1") << QByteArray("Door Controller") << int(CHANNEL_TYPE_RING) << 1
-                                             << kExternal << false;
+        QTest::newRow("video channel")
+            << QByteArray("NVR Lobby") << int(CHANNEL_TYPE_VIDEO) << 4 << kMotion << false;
+        QTest::newRow("door, sub-type ignored") << QByteArray("Door Controller") << int(CHANNEL_TYPE_DOOR)
+                                                << 1 << int(ALARM_TYPE_DOOR_ACCESS) << false;
+        QTest::newRow("ring of bell type 0")
+            << QByteArray("Door Controller") << int(CHANNEL_TYPE_RING) << 0 << kExternal << false;
+        QTest::newRow("ring of bell type 1")
+            << QByteArray("Door Controller") << int(CHANNEL_TYPE_RING) << 1 << kExternal << false;
     }
     void sourceName()
     {
@@ -120,8 +118,9 @@ private slots:
         const long long id = kind < 0 ? srctest::DevId(device) : srctest::ChnId(device, kind, position);
         QVERIFY(id > 0);
         const CAlarmSrcBean src(alarmType, alarmType == ALARM_TYPE_DOOR_ACCESS ? 100401 : 0, id);
-        const QString expected = deviceOnly ? QString::fromUtf8(device)
-                                            : QString::fromUtf8(device) + QLatin1Char(':') + srctest::ChnName(id);
+        const QString expected = deviceOnly
+            ? QString::fromUtf8(device)
+            : QString::fromUtf8(device) + QLatin1Char(':') + srctest::ChnName(id);
         QCOMPARE(GetAlarmSourceName(src), expected);
         if (!deviceOnly) {
             // The channel number lives above bit 32: cut to 32 bits it would name the device.
@@ -145,16 +144,42 @@ private slots:
         QCOMPARE(Listed(), sources);
     }
 
-    void failedChannelReadGivesEmptyName()
+    void failedReadGivesEmptyName_data()
     {
+        QTest::addColumn<QByteArray>("op");
+        QTest::addColumn<bool>("deviceAlarm");
+        QTest::newRow("channel") << QByteArray("GetChnInfo") << false;
+        QTest::newRow("device") << QByteArray("DevGetElement") << true;
+    }
+    void failedReadGivesEmptyName()
+    {
+        QFETCH(QByteArray, op);
+        QFETCH(bool, deviceAlarm);
         const long long chn = srctest::ChnId("NVR Lobby", CHANNEL_TYPE_VIDEO, 0);
-        QList<CAlarmSrcBean> sources = Sources({ { kMotion, 0, chn } });
-        simctl::FailNext("GetChnInfo", 1, SVC_ERR_NOT_FOUND);
+        const CAlarmSrcBean src = deviceAlarm ? CAlarmSrcBean(kDevOffline, 0, srctest::DevId("NVR Lobby"))
+                                              : CAlarmSrcBean(kMotion, 0, chn);
+        QList<CAlarmSrcBean> sources = Sources({ src });
         m_list->SetSrcList(sources);
+        simctl::FailNext(op.toStdString(), 1, SVC_ERR_NOT_FOUND);
         QCOMPARE(Cell(0, 2), QString());
         // Not kept: the next paint asks again and gets the name.
-        QCOMPARE(Cell(0, 2), QStringLiteral("NVR Lobby:") + srctest::ChnName(chn));
+        QCOMPARE(Cell(0, 2),
+            deviceAlarm ? QStringLiteral("NVR Lobby") : QStringLiteral("NVR Lobby:") + srctest::ChnName(chn));
         QCOMPARE(Listed(), sources);
+    }
+
+    void withoutEventsNamesAreReadEachTime()
+    {
+        // The list cannot learn of renames: it must not keep stale names.
+        simctl::FailNext("AttachServiceEvent", 1, SVC_ERR_NOT_FOUND);
+        AlarmConfigSrcList list;
+        const long long dev = srctest::DevId("NVR Lobby");
+        QList<CAlarmSrcBean> sources = Sources({ { kDevOffline, 0, dev } });
+        list.SetSrcList(sources);
+        AlarmSrcModel* model = list.GetModel();
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("NVR Lobby"));
+        QCOMPARE(simctl::RenameDevice(dev, "Lobby Recorder"), 0);
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("Lobby Recorder"));
     }
 
     void namesKeptUntilRenamed()
@@ -187,8 +212,8 @@ private slots:
 
     void columns()
     {
-        QList<CAlarmSrcBean> sources = Sources({ { ALARM_TYPE_DOOR_ACCESS, 100401,
-            srctest::ChnId("Door Controller", CHANNEL_TYPE_DOOR, 0) } });
+        QList<CAlarmSrcBean> sources = Sources(
+            { { ALARM_TYPE_DOOR_ACCESS, 100401, srctest::ChnId("Door Controller", CHANNEL_TYPE_DOOR, 0) } });
         m_list->SetSrcList(sources);
         QCOMPARE(Cell(0, 0), QString());
         QCOMPARE(Cell(0, 1), QStringLiteral("1"));
@@ -205,7 +230,8 @@ private slots:
         m_list->AddSrcList(batch);
         QCOMPARE(m_list->GetSrcCount(), 1);
         // The same channel under another type is another source.
-        QList<CAlarmSrcBean> more = Sources({ { kMotion, 0, chn }, { kMotion + 2, 0, chn }, { kMotion, 0, chn2 } });
+        QList<CAlarmSrcBean> more
+            = Sources({ { kMotion, 0, chn }, { kMotion + 2, 0, chn }, { kMotion, 0, chn2 } });
         m_list->AddSrcList(more);
         QCOMPARE(Listed(), Sources({ { kMotion, 0, chn }, { kMotion + 2, 0, chn }, { kMotion, 0, chn2 } }));
         QList<CAlarmSrcBean> none;
@@ -219,7 +245,8 @@ private slots:
         // name rows by key, so a tick made before sorting deletes the same source.
         QList<CAlarmSrcBean> sources = Mixed();
         m_list->SetSrcList(sources);
-        QList<CAlarmSrcBean> extra = Sources({ { kMotion, 0, srctest::ChnId("NVR Lobby", CHANNEL_TYPE_VIDEO, 5) } });
+        QList<CAlarmSrcBean> extra
+            = Sources({ { kMotion, 0, srctest::ChnId("NVR Lobby", CHANNEL_TYPE_VIDEO, 5) } });
         m_list->AddSrcList(extra);
         Tick(2); // the recorder itself
         Tick(5); // the added camera
@@ -255,16 +282,18 @@ private slots:
         QTest::addColumn<qint64>("typeOrGroup");
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QList<int>>("visible");
-        QTest::newRow("all") << qint64(AlarmTypeComboBox::kAllId) << QString() << QList<int> { 0, 1, 2, 3, 4 };
+        QTest::newRow("all") << qint64(AlarmTypeComboBox::kAllId) << QString()
+                             << QList<int> { 0, 1, 2, 3, 4 };
         QTest::newRow("video group") << qint64(ALARM_GROUP_VIDEO) << QString() << QList<int> { 0, 1, 4 };
         QTest::newRow("device offline type") << qint64(kDevOffline) << QString() << QList<int> { 2 };
-        QTest::newRow("alarm input group holds 601") << qint64(ALARM_GROUP_ALARM_INPUT) << QString()
-                                                     << QList<int> { 3 };
-        QTest::newRow("keyword, any case") << qint64(AlarmTypeComboBox::kAllId) << QStringLiteral("door")
-                                           << QList<int> { 3 };
-        QTest::newRow("keyword matches row numbers") << qint64(AlarmTypeComboBox::kAllId) << QStringLiteral("5")
-                                                     << QList<int> { 4 };
-        QTest::newRow("type and keyword") << qint64(ALARM_GROUP_VIDEO) << QStringLiteral("door") << QList<int> {};
+        QTest::newRow("alarm input group holds 601")
+            << qint64(ALARM_GROUP_ALARM_INPUT) << QString() << QList<int> { 3 };
+        QTest::newRow("keyword, any case")
+            << qint64(AlarmTypeComboBox::kAllId) << QStringLiteral("door") << QList<int> { 3 };
+        QTest::newRow("keyword matches row numbers")
+            << qint64(AlarmTypeComboBox::kAllId) << QStringLiteral("5") << QList<int> { 4 };
+        QTest::newRow("type and keyword")
+            << qint64(ALARM_GROUP_VIDEO) << QStringLiteral("door") << QList<int> {};
     }
     void filterBar()
     {
