@@ -15,6 +15,7 @@
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
+#include "alarm_src_fixture.h"
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
@@ -93,12 +94,7 @@ class TstAlarmConfigLinkInfo : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0); }
-    void init()
-    {
-        CServiceManager::GetInstance()->SessionLogout();
-        simctl::ResetSite();
-        QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
-    }
+    void init() { QVERIFY(srctest::FreshSite()); }
     void cleanup() { simctl::ClearFaults(); }
     void cleanupTestCase() { CServiceManager::GetInstance()->SessionLogout(); }
 
