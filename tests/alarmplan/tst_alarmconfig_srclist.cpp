@@ -332,8 +332,10 @@ private slots:
         Search(ALARM_GROUP_VIDEO, QString());
         Tick(1);
         m_list->findChild<QPushButton*>(QStringLiteral("IconToolBtn_Del"))->click();
-        QCOMPARE(m_list->GetSrcCount(), 4);
         QCOMPARE(VisibleRows(), (QList<int> { 0, 3 }));
+        // The others keep their order.
+        sources.removeAt(1);
+        QCOMPARE(Listed(), sources);
     }
 
     void checkAllTicksVisibleRows()
