@@ -715,6 +715,29 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkAction</name>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置点</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall</source>
+        <translation>报警上墙</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
@@ -849,6 +872,209 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkLive</name>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 Second(s)</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>播放时长</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkPreset</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkSwitch</name>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警上墙任务</translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation>播放时长(秒)</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished">报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished">报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished">报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished">门禁</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation type="unfinished">外部报警</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>The number of selected alarm sources reached the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSrcList</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished">报警类型</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished">请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished">上墙播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished">全部上墙</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished">请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation type="unfinished">请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
+    </message>
+</context>
+<context>
     <name>AlarmHostChnForm</name>
     <message>
         <source>Device</source>
@@ -949,6 +1175,17 @@
     <message>
         <source>Select All</source>
         <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLinkChnTab</name>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation>最多允许%1个联动动作。</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation>一个报警预案中同类联动动作（实时预览、调用预置点或报警输出）最多允许%1个。</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1779,21 @@
     <message>
         <source>Alarm Time</source>
         <translation>报警时间</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcModel</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">序号</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished">报警类型</translation>
     </message>
 </context>
 <context>

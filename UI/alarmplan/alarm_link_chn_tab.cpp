@@ -53,6 +53,7 @@ void AlarmLinkChnTab::InitTab(DevicePanel* tree, QTableWidget* table, QPushButto
     table->horizontalHeader()->setStretchLastSection(true);
     table->setMouseTracking(true);
     table->verticalHeader()->setDefaultSectionSize(25);
+    table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &AlarmLinkChnTab::checkAll);
