@@ -13,6 +13,7 @@
 #include <list>
 
 #include "alarmplan/alarmconfig_linkaction.h"
+#include "alarm_link_test_util.h"
 #include "alarmplan/alarmconfig_linklive.h"
 #include "alarmplan/alarmconfig_linkpreset.h"
 #include "alarmplan/alarmconfig_linkswitch.h"
@@ -29,15 +30,8 @@
 
 namespace {
 
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-long long Chn(const char* device, int number)
-{
-    return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
-}
+using linktest::Chn;
+using linktest::Svc;
 
 // Sources A, B, C, D: a camera's motion each, ids beyond 32 bits.
 CAlarmSrcBean Src(QChar name)
@@ -191,15 +185,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        Svc()->SessionLogout();
-        simctl::SetActivity(false);
-        Svc()->StartupService();
-        QCOMPARE(simctl::ResetSite(), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-    }
+    void init() { QVERIFY(linktest::FreshSiteAsAdmin()); }
     void cleanup() { simctl::ClearFaults(); }
 
     void form()

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "alarm_link_test_util.h"
 #include "alarmplan/alarmconfig_linklive.h"
 #include "alarmplan/alarmconfig_linkpreset.h"
 #include "alarmplan/alarmconfig_linkswitch.h"
@@ -27,15 +28,8 @@
 
 namespace {
 
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-long long Chn(const char* device, int number)
-{
-    return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
-}
+using linktest::Chn;
+using linktest::Svc;
 
 enum Kind { LIVE, PRESET, SWITCH };
 
@@ -169,15 +163,7 @@ class TstAlarmConfigLinkTabs : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Svc()->SessionLogout();
-        simctl::SetActivity(false);
-        Svc()->StartupService();
-        QCOMPARE(simctl::ResetSite(), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-    }
+    void init() { QVERIFY(linktest::FreshSiteAsAdmin()); }
     void cleanup() { simctl::ClearFaults(); }
 
     void trees_data()
