@@ -715,6 +715,60 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigDialog</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please add at least one alarm source.</source>
+        <translation>请至少添加一个报警源。</translation>
+    </message>
+    <message>
+        <source>The time template has been deleted.</source>
+        <translation>该时间模板已被删除。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigForm</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警上墙任务</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkAction</name>
     <message>
         <source>Trigger Actions</source>
@@ -870,6 +924,50 @@
         <source>Alarm Type</source>
         <translation>报警类型</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation>报警内容</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Plan</source>
+        <translation>启用报警预案</translation>
+    </message>
+    <message>
+        <source>Please enter text or select expression</source>
+        <translation>请输入文本或选择表达式</translation>
+    </message>
+    <message>
+        <source>Please enter alarm plan name.</source>
+        <translation>请输入报警预案名称。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigLinkLive</name>
@@ -920,69 +1018,146 @@
     </message>
 </context>
 <context>
-    <name>AlarmConfigSource</name>
-    <message>
-        <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
-    </message>
-    <message>
-        <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation type="unfinished">设备</translation>
-    </message>
-    <message>
-        <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
-    </message>
-    <message>
-        <source>VCA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Input</source>
-        <translation type="unfinished">报警输入</translation>
-    </message>
-    <message>
-        <source>Alarm Control Panel</source>
-        <translation type="unfinished">报警主机</translation>
-    </message>
-    <message>
-        <source>Door Access Control</source>
-        <translation type="unfinished">门禁</translation>
-    </message>
-    <message>
-        <source>External Alarm</source>
-        <translation type="unfinished">外部报警</translation>
-    </message>
+    <name>AlarmConfigPlan</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the plan(s) may affect existing services. Continue?</source>
+        <translation>删除预案可能会影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Template %1</source>
+        <translation>模板%1</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
     <message>
         <source>The number of selected alarm sources reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选报警源数量已达上限。</translation>
     </message>
 </context>
 <context>
     <name>AlarmConfigSrcList</name>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>关键字</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSubType</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Alarm Type</source>
+        <translation>添加报警类型</translation>
     </message>
 </context>
 <context>
@@ -1785,15 +1960,15 @@
     <name>AlarmSrcModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">序号</translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
 </context>
 <context>

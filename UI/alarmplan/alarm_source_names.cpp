@@ -34,7 +34,9 @@ QString AlarmSourceNames::Name(const CAlarmSrcBean& src)
     if (it != m_names.constEnd())
         return it.value();
     const QString name = GetAlarmSourceName(src);
-    m_names.insert(key, name);
+    // An empty name may be a failed read: ask again next time.
+    if (!name.isEmpty())
+        m_names.insert(key, name);
     return name;
 }
 

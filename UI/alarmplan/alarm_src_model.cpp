@@ -103,3 +103,27 @@ void AlarmSrcModel::RepaintColumn(int column)
     if (rowCount() > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }
+
+void AlarmSrcModel::SetRowFilter(const QSet<long long>& types, const QString& keyword)
+{
+    m_filterTypes = types;
+    FilterRows(keyword);
+}
+
+void AlarmSrcModel::FilterRows(QString keyword)
+{
+    StoreFilterKeyword(keyword);
+    QTableView* view = GetView();
+    if (!view)
+        return;
+    for (int r = 0; r < rowCount(); ++r) {
+        bool show = m_filterTypes.isEmpty() || m_filterTypes.contains(m_rows->at(r)->source.alarmType);
+        if (show && !keyword.isEmpty()) {
+            show = false;
+            for (int c = 0; c < ColumnCount && !show; ++c)
+                show = data(index(r, c)).toString().contains(keyword, Qt::CaseInsensitive);
+        }
+        if (view->isRowHidden(r) == show)
+            view->setRowHidden(r, !show);
+    }
+}

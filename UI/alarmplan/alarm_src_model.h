@@ -4,6 +4,7 @@
 // model only reads them and swaps them when a header sorts.
 
 #include <QList>
+#include <QSet>
 
 #include "kit/model_ex.h"
 #include "records_alarmplan.h"
@@ -38,6 +39,12 @@ public:
     // Tells the view that a column's cells changed, keeping hidden rows hidden.
     void RepaintColumn(int column);
 
+    // The filter bar: rows of these alarm types (any type when empty) in
+    // which some cell shows the keyword. Kept through sorting and check-all.
+    void SetRowFilter(const QSet<long long>& types, const QString& keyword);
+    void ClearRowFilter() { SetRowFilter({}, QString()); }
+    void FilterRows(QString keyword) override;
+
 public slots:
     void OnChangePos(int first, int second);
 
@@ -48,5 +55,6 @@ private:
 
     QList<CAlarmSrcItem*>* m_rows;
     QList<int> m_checkedKeys; // in the order they were ticked; may repeat
+    QSet<long long> m_filterTypes;
     AlarmSourceNames* m_names;
 };

@@ -6,8 +6,10 @@
 #include <QToolTip>
 
 #include "alarmplan/alarm_src_panel.h"
+#include "alarmplan/alarmconfig_subtype.h"
 #include "alarmplan/alarmconfig_srclist.h"
 #include "alarmrecord/alarm_vocabulary.h"
+#include "common/txt_err_code.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
@@ -60,6 +62,11 @@ void ShowPopup(int type, const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
 }
 
+void ShowFailure(int code)
+{
+    ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
+}
+
 } // namespace
 
 AlarmConfigSource::AlarmConfigSource(QWidget* parent)
@@ -107,8 +114,10 @@ void AlarmConfigSource::InitSrcList(std::list<CAlarmLinkRule>& rules)
     for (const CAlarmLinkRule& rule : rules) {
         sources.append(rule.source);
         // A sub-type the plan uses is offered again even if it was taken out of its group.
-        if (rule.source.subType > 0)
-            svc->CheckAlarmSubType(rule.source.subType);
+        if (rule.source.subType > 0) {
+            if (const int rc = svc->CheckAlarmSubType(rule.source.subType))
+                ORVANE_LOG(4, "CheckAlarmSubType(%d) failed: %d", rule.source.subType, rc);
+        }
     }
     ui->oSrcList->SetSrcList(sources);
     InitAlarmType();
@@ -122,17 +131,26 @@ void AlarmConfigSource::GetSrcList(QList<CAlarmSrcBean>& sources) const
 void AlarmConfigSource::InitAlarmType()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
+    int firstError = SVC_OK;
     m_pTypeModel->BeginRefresh(false);
     // The event group has no node and its types are not offered: a type
     // without a group could not say which devices to show.
     for (int group = ALARM_GROUP_DEVICE; group <= ALARM_GROUP_EXTERNAL; ++group) {
         TreeItem* groupNode = AddGroupNode(group);
         std::list<long long> types;
-        svc->GetAlarmType(group, types);
+        const int rc = svc->GetAlarmType(group, types);
+        if (rc != SVC_OK) {
+            // The group stays, empty; one message for the whole rebuild.
+            if (firstError == SVC_OK)
+                firstError = rc;
+            continue;
+        }
         for (long long value : types)
             AddTypeNode(group, value, groupNode);
     }
     m_pTypeModel->EndRefresh(true, false);
+    if (firstError != SVC_OK)
+        ShowFailure(firstError);
 }
 
 TreeItem* AlarmConfigSource::AddGroupNode(int group)
@@ -222,7 +240,8 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long buttonId, QModelIndex& index)
     if (!item)
         return;
     if (buttonId == BtnDelSubType) {
-        CServiceManager::GetInstance()->RemoveAlarmSubType(item->bean.Id64());
+        if (const int rc = CServiceManager::GetInstance()->RemoveAlarmSubType(item->bean.Id64()))
+            ShowFailure(rc);
         QTimer::singleShot(kRebuildDelayMs, this, &AlarmConfigSource::InitAlarmType);
         return;
     }
@@ -319,7 +338,6 @@ void AlarmConfigSource::on_btnAdd_clicked()
 
 bool AlarmConfigSource::RunSubTypeDialog(int group)
 {
-    // The sub-type dialog joins with the basic information step's files.
-    Q_UNUSED(group);
-    return false;
+    AlarmConfigSubType dlg(group == ALARM_GROUP_ALARM_PANEL, this);
+    return dlg.exec() == QDialog::Accepted;
 }

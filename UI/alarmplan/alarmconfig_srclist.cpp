@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <list>
 
+#include "common/txt_err_code.h"
 #include "kit/pop_info.h"
 #include "records_device.h"
 #include "service_manager.h"
@@ -66,6 +67,7 @@ void AlarmConfigSrcList::SetSrcList(QList<CAlarmSrcBean>& sources)
     int key = 0;
     for (const CAlarmSrcBean& src : sources)
         m_rows.append(new CAlarmSrcItem { key++, src });
+    m_model->ClearRowFilter();
     m_model->Refresh();
     m_model->ClearCheckedKeys();
     if (m_checkable || m_rows.isEmpty())
@@ -91,6 +93,8 @@ void AlarmConfigSrcList::AddSrcList(QList<CAlarmSrcBean>& sources)
             continue;
         m_rows.append(new CAlarmSrcItem { ++maxKey, src });
     }
+    // Every row shows again, the new ones too.
+    m_model->ClearRowFilter();
     m_model->Refresh();
 }
 
@@ -119,24 +123,17 @@ void AlarmConfigSrcList::on_btnSearch_clicked()
     QSet<long long> types;
     if (value >= 1203) {
         std::list<long long> groupTypes;
-        svc->GetAlarmType(static_cast<int>(value), groupTypes);
+        if (const int rc = svc->GetAlarmType(static_cast<int>(value), groupTypes)) {
+            // Without the group's types the filter would show every row: keep the last one.
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            return;
+        }
         for (long long type : groupTypes)
             types.insert(type);
     } else if (value <= 1201) {
         types.insert(value);
     }
-    const QString keyword = ui->oKeyEdit->text();
-    QTableView* view = ui->oAlarmSrcTable;
-    for (int r = 0; r < m_rows.size(); ++r) {
-        bool show = types.isEmpty() || types.contains(m_rows.at(r)->source.alarmType);
-        if (show && !keyword.isEmpty()) {
-            show = false;
-            for (int c = 0; c < AlarmSrcModel::ColumnCount && !show; ++c)
-                show = m_model->data(m_model->index(r, c)).toString().contains(keyword, Qt::CaseInsensitive);
-        }
-        if (view->isRowHidden(r) == show)
-            view->setRowHidden(r, !show);
-    }
+    m_model->SetRowFilter(types, ui->oKeyEdit->text());
     m_model->ClearCheckedKeys();
     m_model->RepaintColumn(AlarmSrcModel::ColCheck);
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The alarm plan page: the plan list and the alarm-to-video-wall tasks, each
+// reloaded when the library reports that plans or tasks changed. No menu of
+// the main window opens it; it registers under its own key.
+
+#include "kit/page_form.h"
+#include "observer.h"
+#include "records_event.h"
+
+class AlarmConfigPlan;
+
+namespace Ui {
+class AlarmConfigForm;
+}
+
+// The page's key in the page registry.
+constexpr int kAlarmConfigPageKey = 24;
+
+class AlarmConfigForm : public PageForm, public IObserver<CEventBean> {
+    Q_OBJECT
+
+public:
+    explicit AlarmConfigForm(QWidget* parent = nullptr);
+    ~AlarmConfigForm() override;
+
+    void InitPage() override;
+    void OnServiceEvent(CEventBean* pEvent) override;
+
+    AlarmConfigPlan* GetPlanTab() const { return m_pPlan; }
+    QWidget* GetWallTab() const { return m_pWall; }
+
+signals:
+    void report_event(CEventBean* pEvent);
+
+private slots:
+    void OnReportEvent(CEventBean* pEvent);
+
+private:
+    Ui::AlarmConfigForm* ui;
+    AlarmConfigPlan* m_pPlan;
+    // TODO(ap30e): the alarm-to-video-wall task list (AlarmConfigWall).
+    QWidget* m_pWall;
+};
