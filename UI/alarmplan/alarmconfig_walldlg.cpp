@@ -144,6 +144,7 @@ bool AlarmConfigWallDlg::LoadTask()
         return false;
     }
     ui->oNameEdit->setText(QString::fromStdString(task.name));
+    ui->oNameEdit->setCursorPosition(0);
     ui->oDescEdit->setPlainText(QString::fromStdString(task.remark));
     ui->oWallCombo->setCurrentIndex(ui->oWallCombo->findData(QVariant::fromValue<qlonglong>(task.wallId)));
     CVideoWallInfo wall;
@@ -180,17 +181,17 @@ void AlarmConfigWallDlg::PrepareWallScene(CVideoWallScene& scene, const CADUCapa
     }
 }
 
-void AlarmConfigWallDlg::ApplySplice(
-    CVideoWallScene& scene, const std::list<CVideoWallSceneWndInfo>& spliced, qint64 firstId)
+// Spliced windows take the canvas's own provisional ids, so that a window
+// opened on the canvas afterwards never shares one.
+void AlarmConfigWallDlg::ApplySplice(CVideoWallScene& scene, const std::list<CVideoWallSceneWndInfo>& spliced)
 {
     scene.leds.clear();
     scene.windows.clear();
-    qint64 id = firstId;
     for (const CVideoWallSceneWndInfo& info : spliced) {
         CVideoWallSceneWndBean wnd;
         static_cast<CVideoWallSceneWndInfo&>(wnd) = info;
         wnd.layout = 0;
-        wnd.wndId = id--;
+        wnd.wndId = WallScene::TakeLocalWndId();
         scene.windows.push_back(wnd);
     }
 }
@@ -284,7 +285,7 @@ void AlarmConfigWallDlg::OnSplitJoint()
     WallSplitDlg dialog(copy, kSplitModeAlarmTask, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ApplySplice(scene, dialog.GetSceneWndList(), -1);
+    ApplySplice(scene, dialog.GetSceneWndList());
     m_pScene->SetScene(scene);
     ui->oCtrlPanel->SetWallScene(m_pScene);
 }

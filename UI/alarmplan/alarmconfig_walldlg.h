@@ -43,8 +43,8 @@ public:
     // window reduced to one empty pane.
     static void PrepareWallScene(CVideoWallScene& scene, const CADUCapability& cap);
     // The canvas's scene with the spliced windows in place of its own: one
-    // empty pane each, provisional ids from `firstId` downwards.
-    static void ApplySplice(CVideoWallScene& scene, const std::list<CVideoWallSceneWndInfo>& spliced, qint64 firstId);
+    // empty pane each, new provisional ids in the splice dialog's order.
+    static void ApplySplice(CVideoWallScene& scene, const std::list<CVideoWallSceneWndInfo>& spliced);
 
 public slots:
     void OnPlayStream(CHN_ID channel, int stream);
