@@ -22,8 +22,8 @@ public:
     void SetActions(const CAlarmPlanActCfg& actions);
     // Replaces the wall list with the chosen tasks and the play time.
     void GetActions(CAlarmPlanActCfg& actions) const;
-    // The play time as it will be stored: an empty or out-of-range edit
-    // within 30 to 3600 seconds.
+    // The play time as it is stored: an empty edit reads as 30 s, a value out
+    // of 30 to 3600 s as the nearer limit.
     int PlayTime() const;
 
 signals:
