@@ -88,6 +88,8 @@ public:
     QRect GetRubberBand() const;
     // The window id the next window of a local scene gets (one counter for the program).
     static qint64 PeekLocalWndId();
+    // Takes that id, for windows a host adds to a local scene itself.
+    static qint64 TakeLocalWndId();
 
     // ---- layers and closing
     void SetLayer(WallScreen* screen, int layer);

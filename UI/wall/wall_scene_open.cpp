@@ -41,6 +41,11 @@ qint64 WallScene::PeekLocalWndId()
     return g_nextLocalWndId;
 }
 
+qint64 WallScene::TakeLocalWndId()
+{
+    return g_nextLocalWndId--;
+}
+
 // ---- the gesture
 
 void WallScene::mousePressEvent(QMouseEvent* event)
