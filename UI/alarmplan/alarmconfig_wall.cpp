@@ -11,6 +11,7 @@
 #include "common/txt_err_code.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
+#include "records_event.h"
 #include "service_manager.h"
 #include "ui_alarmconfig_wall.h"
 
@@ -44,11 +45,14 @@ AlarmConfigWall::AlarmConfigWall(QWidget* parent)
     connect(ui->oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
         &AlarmConfigWall::onAlarmTableViewHeaderClicked);
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &AlarmConfigWall::onFilter);
+    connect(this, &AlarmConfigWall::walls_changed, this, &AlarmConfigWall::OnWallsChanged, Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_WALL_RES);
     Reload();
 }
 
 AlarmConfigWall::~AlarmConfigWall()
 {
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_WALL_RES);
     ui->oTableView->setModel(nullptr);
     delete m_pModel;
     delete ui;
@@ -70,6 +74,18 @@ void AlarmConfigWall::Reload()
     m_pModel->ClearCheckedIds();
     m_pModel->Refresh();
     ui->oTableView->verticalScrollBar()->setValue(scroll);
+}
+
+void AlarmConfigWall::OnServiceEvent(CEventBean* event)
+{
+    if (event && event->type == EVENT_WALL_DEFINITION_CHANGED && !m_wallsPending.exchange(true))
+        emit walls_changed();
+}
+
+void AlarmConfigWall::OnWallsChanged()
+{
+    m_wallsPending = false;
+    m_pModel->ForgetWallNames();
 }
 
 void AlarmConfigWall::Reset()

@@ -20,6 +20,13 @@ int AlarmConfigWallModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 3;
 }
 
+void AlarmConfigWallModel::ForgetWallNames()
+{
+    m_wallNames.clear();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 2), index(rowCount() - 1, 2), { Qt::DisplayRole });
+}
+
 QString AlarmConfigWallModel::WallName(WALL_ID wallId) const
 {
     const auto cached = m_wallNames.constFind(wallId);

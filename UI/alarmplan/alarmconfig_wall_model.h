@@ -28,8 +28,8 @@ public:
     // Ticked task ids in the order they were ticked.
     const QList<COMMON_ID>& GetCheckedIds() const { return m_checkedIds; }
     void ClearCheckedIds() { m_checkedIds.clear(); }
-    // The tab's list changed: wall names are read again when next shown.
-    void ForgetWallNames() { m_wallNames.clear(); }
+    // Wall names are read again when next shown (a reload, a wall changed).
+    void ForgetWallNames();
 
 public slots:
     void OnChangePos(int first, int second);

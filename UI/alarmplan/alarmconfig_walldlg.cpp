@@ -45,7 +45,7 @@ AlarmConfigWallDlg::AlarmConfigWallDlg(qint64 taskId, qint64 wallId, QWidget* pa
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    ui->oNameEdit->SetInputType(1, 64, 1);
+    ui->oNameEdit->SetInputType(CustomEdit::InputText, 64, 1);
     ui->oDescEdit->SetLength(128, 0);
 
     ui->frameChannels->setObjectName(QStringLiteral("PanelBackgroud"));
@@ -73,11 +73,11 @@ AlarmConfigWallDlg::AlarmConfigWallDlg(qint64 taskId, qint64 wallId, QWidget* pa
         if (wallId == -1) {
             ui->oWallCombo->setCurrentIndex(-1);
         } else {
+            // A wall that is gone leaves no entry shown over an empty canvas.
             const int index = ui->oWallCombo->findData(QVariant::fromValue<qlonglong>(wallId));
-            if (index >= 0) {
-                ui->oWallCombo->setCurrentIndex(index);
+            ui->oWallCombo->setCurrentIndex(index);
+            if (index >= 0)
                 OnSelWall(index);
-            }
         }
     } else {
         m_bAdd = false;

@@ -57,12 +57,13 @@ TreeViewEx* AlarmTaskPanel::GetTreeView() const
 // Service thread: only the signal crosses over.
 void AlarmTaskPanel::OnServiceEvent(CEventBean* event)
 {
-    if (event && event->type == EVENT_ALARM_TASKS_CHANGED)
+    if (event && event->type == EVENT_ALARM_TASKS_CHANGED && !m_updatePending.exchange(true))
         emit update_signal();
 }
 
 void AlarmTaskPanel::OnUpdate()
 {
+    m_updatePending = false;
     ReloadTree();
 }
 
@@ -76,7 +77,12 @@ void AlarmTaskPanel::SetSelTasks(QList<qint64>& tasks)
         m_unresolved = tasks;
         return;
     }
-    for (qint64 id : tasks) {
+    ResolveChoice(tasks, stored);
+}
+
+void AlarmTaskPanel::ResolveChoice(const QList<qint64>& ids, const std::list<CVideoWallSceneInfo>& stored)
+{
+    for (qint64 id : ids) {
         for (const CVideoWallSceneInfo& task : stored) {
             if (task.id != id)
                 continue;
@@ -109,6 +115,11 @@ void AlarmTaskPanel::ReloadTree()
     if (rc != SVC_OK) {
         ShowFailure(rc);
         return;
+    }
+    // A choice given while the tasks could not be read is settled now.
+    if (!m_unresolved.isEmpty()) {
+        ResolveChoice(m_unresolved, tasks);
+        m_unresolved.clear();
     }
     m_pModel->BeginRefresh(false);
     for (const CVideoWallInfo& wall : walls) {

@@ -8,6 +8,8 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include <atomic>
+#include <list>
 #include <map>
 
 #include "observer.h"
@@ -34,7 +36,8 @@ public:
 
     // Replaces the choice; the host rebuilds the tree after it. Ids of tasks
     // the service no longer lists are dropped; when the list cannot be read
-    // the ids are kept as they came, so that nothing is lost on read-back.
+    // the ids are kept as they came (nothing is lost on read-back) and
+    // settled by the next rebuild.
     void SetSelTasks(QList<qint64>& tasks);
     // The chosen task of each wall, by ascending wall id.
     void GetSelTasks(QList<qint64>& tasks) const;
@@ -56,6 +59,7 @@ public slots:
     void OnUpdate();
 
 private:
+    void ResolveChoice(const QList<qint64>& ids, const std::list<CVideoWallSceneInfo>& stored);
     TreeItem* AddWallNode(const CVideoWallInfo& wall);
     TreeItem* AddTaskNode(const CVideoWallSceneInfo& task, TreeItem* wallItem);
     // Runs the task dialog; true when a task was stored.
@@ -65,4 +69,5 @@ private:
     TreeModel* m_pModel = nullptr;
     std::map<WALL_ID, COMMON_ID> m_selTasks; // wall -> chosen task
     QList<qint64> m_unresolved; // given while the task list could not be read
+    std::atomic<bool> m_updatePending { false }; // a burst of events: one rebuild
 };

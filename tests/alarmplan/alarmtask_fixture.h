@@ -102,7 +102,8 @@ inline COMMON_ID AddTask(WALL_ID wall, const std::string& name, const std::strin
 inline int DeleteWall(WALL_ID wall)
 {
     std::list<CBatchTaskResult> walls { CBatchTaskResult(wall, 0) };
-    return Svc()->VideoWallDelWall(walls);
+    const int rc = Svc()->VideoWallDelWall(walls);
+    return rc != 0 ? rc : walls.front().result;
 }
 
 inline QString ErrText(int code)

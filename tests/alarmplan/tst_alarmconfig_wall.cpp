@@ -82,15 +82,22 @@ private slots:
         QCOMPARE(t.Cell(demo, 1), QStringLiteral("Entrance to the control room"));
     }
 
-    // A task whose wall was deleted keeps its row with an empty wall cell.
-    void taskOfDeletedWall()
+    // The wall cell follows its wall: renamed, then deleted (the task keeps
+    // its row with an empty cell), without a message.
+    void wallCellFollowsTheWall()
     {
-        const COMMON_ID id = AddTask(DcWall(), "Orphan");
-        QCOMPARE(DeleteWall(DcWall()), 0);
-        PopupLog log;
         Tab t;
-        QCOMPARE(t.Cell(id, 1), QStringLiteral("Orphan"));
-        QCOMPARE(t.Cell(id, 2), QString());
+        PopupLog log;
+        QCOMPARE(t.Cell(t.second, 2), QStringLiteral("Lobby Decoder Wall"));
+        const WALL_ID lobby = DcWall();
+        CVideoWallInfo wall;
+        QCOMPARE(Svc()->VideoWallGetWall(lobby, wall), 0);
+        wall.name = "Lobby Wall";
+        QCOMPARE(Svc()->VideoWallEditWall(wall), 0);
+        QTRY_COMPARE(t.Cell(t.second, 2), QStringLiteral("Lobby Wall"));
+        QCOMPARE(DeleteWall(lobby), 0);
+        QTRY_COMPARE(t.Cell(t.second, 2), QString());
+        QCOMPARE(t.Cell(t.second, 1), QStringLiteral("Lobby overview"));
         QCOMPARE(log.Count(), 0);
     }
 

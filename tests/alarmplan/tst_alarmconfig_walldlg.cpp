@@ -11,7 +11,9 @@
 #include "alarmtask_fixture.h"
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
+#include "kit/tree_item.h"
 #include "kit/tree_item_bean.h"
+#include "kit/treemodel.h"
 #include "modal_script.h"
 #include "test_registry.h"
 #include "wall/wall_cfgpane.h"
@@ -174,6 +176,11 @@ private slots:
         d.Press("btnPlayToWall");
         QTRY_COMPARE(script.Handled(), 2);
         QVERIFY(d.Checked().isEmpty());
+        // Selecting a playing pane makes its camera the tree's current node.
+        d.SelectPane(windows.last());
+        TreeItem* current = d.dlg.GetChnPanel()->GetTreeModel()->GetCurrentItem();
+        QVERIFY(current);
+        QCOMPARE(current->bean.Id64(), second);
 
         d.Name()->setText(QStringLiteral("Lobby alarm"));
         d.Remarks()->setPlainText(QStringLiteral("two cameras"));
@@ -209,24 +216,27 @@ private slots:
         QCOMPARE(d.dlg.GetCtrlPanel()->GetWallInfo().id, QvWall());
     }
 
-    // OK's gates: an empty name before the wall; spaces pass; no wall.
+    // OK's gates: an empty name before the wall; spaces pass; no wall, also
+    // when the wall asked for is gone.
     void okGates_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("wall");
+        QTest::addColumn<int>("wall"); // 0 none, 1 the lobby wall, 2 a wall that is gone
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("empty name, no wall") << QString() << false << QStringLiteral("Please enter the task name.");
-        QTest::newRow("no wall") << QStringLiteral("Task") << false << QStringLiteral("Please select a video wall.");
-        QTest::newRow("spaces only") << QStringLiteral("   ") << true << QString();
+        QTest::newRow("empty name, no wall") << QString() << 0 << QStringLiteral("Please enter the task name.");
+        QTest::newRow("no wall") << QStringLiteral("Task") << 0 << QStringLiteral("Please select a video wall.");
+        QTest::newRow("wall gone") << QStringLiteral("Task") << 2 << QStringLiteral("Please select a video wall.");
+        QTest::newRow("spaces only") << QStringLiteral("   ") << 1 << QString();
     }
     void okGates()
     {
         QFETCH(QString, name);
-        QFETCH(bool, wall);
+        QFETCH(int, wall);
         QFETCH(QString, refusal);
-        Dlg d(-1, wall ? DcWall() : -1);
-        QCOMPARE(d.Box()->currentIndex() >= 0, wall);
-        QVERIFY(wall || d.Canvas()->GetScreens().isEmpty());
+        const qint64 wallIds[] = { -1, DcWall(), DcWall() + 0x100000000LL };
+        Dlg d(-1, wallIds[wall]);
+        QCOMPARE(d.Box()->currentIndex() >= 0, wall == 1);
+        QCOMPARE(d.Canvas()->GetWallInfo().id == DcWall(), wall == 1);
         d.Name()->setText(name);
         PopupLog log;
         // The stand-in refuses blank names itself; the dialog only tests emptiness.

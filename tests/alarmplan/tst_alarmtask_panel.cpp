@@ -11,6 +11,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "modal_script.h"
+#include "records_event.h"
 #include "test_registry.h"
 
 using namespace tasktest;
@@ -102,7 +103,11 @@ private slots:
         const COMMON_ID demo = DemoTask();
         Panel p;
         p.panel.ReloadTree();
-        p.Press(lobby, TREE_NODE_WALL_TASK);
+        // A press on the node's name, as the operator makes it.
+        TreeViewEx* view = p.panel.GetTreeView();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+            view->visualRect(p.Node(lobby, TREE_NODE_WALL_TASK)).topLeft() + QPoint(30, 5));
+        QCOMPARE(p.Icon(lobby), kChecked);
         p.Press(demo, TREE_NODE_WALL_TASK);
         QCOMPARE(p.Icon(demo), kChecked);
         QCOMPARE(p.Icon(lobby), kChecked);
@@ -172,6 +177,17 @@ private slots:
         QVERIFY(!p.Node(lobby, TREE_NODE_WALL_TASK).isValid());
         QCOMPARE(p.Chosen(), QList<qint64> { lobby });
         QVERIFY(p.panel.GetTreeView()->isExpanded(p.Node(QvWall(), TREE_NODE_ANY)));
+
+        // A burst of changes costs one rebuild.
+        QSignalSpy rebuilt(p.Model(), &QAbstractItemModel::modelReset);
+        CEventBean changed;
+        changed.type = EVENT_ALARM_TASKS_CHANGED;
+        for (int i = 0; i < 20; ++i)
+            simctl::InjectEvent(EVENT_GROUP_ALARM_CFG, changed);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_COMPARE(rebuilt.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(rebuilt.count(), 1);
     }
 
     // A wall's add button opens a new task on that wall; an edit button the
@@ -229,8 +245,13 @@ private slots:
         if (onSelect) {
             QList<qint64> given { demo };
             p.panel.SetSelTasks(given);
-            // Not lost on read-back: the plan keeps its wall action.
+            // Not lost on read-back: the plan keeps its wall action, and the
+            // next rebuild settles it as the wall's choice.
             QCOMPARE(p.Chosen(), QList<qint64> { demo });
+            p.panel.ReloadTree();
+            QCOMPARE(p.Icon(demo), kChecked);
+            p.Press(demo, TREE_NODE_WALL_TASK);
+            QVERIFY(p.Chosen().isEmpty());
         } else {
             p.panel.ReloadTree();
             QCOMPARE(p.Model()->rowCount(), 3);
