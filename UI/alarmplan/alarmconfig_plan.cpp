@@ -72,17 +72,18 @@ void AlarmConfigPlan::ClearPlans()
 
 void AlarmConfigPlan::Reload()
 {
-    const int scroll = ui->oTableView->verticalScrollBar()->value();
-    ClearPlans();
-    m_pModel->DropTemplateNames();
     std::list<CAlarmPlanInfo> plans;
     const int rc = CServiceManager::GetInstance()->AlarmGetAllPlans(plans);
     if (rc != 0) {
+        // The rows and ticks shown stay: a failed read loses nothing.
         ShowFailure(TxtErrCode::GetInstance()->GetErrText(rc));
-    } else {
-        for (const CAlarmPlanInfo& plan : plans)
-            m_plans.append(new CAlarmPlanInfo(plan));
+        return;
     }
+    const int scroll = ui->oTableView->verticalScrollBar()->value();
+    ClearPlans();
+    for (const CAlarmPlanInfo& plan : plans)
+        m_plans.append(new CAlarmPlanInfo(plan));
+    m_pModel->DropTemplateNames();
     m_pModel->ClearCheckedIds();
     m_pModel->Refresh();
     ui->oTableView->verticalScrollBar()->setValue(scroll);

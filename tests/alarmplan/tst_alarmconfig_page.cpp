@@ -269,7 +269,8 @@ private slots:
         ModalSteps modals;
         if (button.isEmpty()) {
             list.Reload();
-            QCOMPARE(model->rowCount(), 0);
+            QCOMPARE(model->rowCount(), 2);
+            QCOMPARE(model->CheckedIds(), QList<qint64> { nightId });
         } else {
             if (button == QLatin1String("btnDel"))
                 modals.Answer(true);
