@@ -28,8 +28,9 @@ QString StepButtonStyle(int number, bool current)
         "QPushButton{background-image:url(:/pic/wizard/%1_normal.png);background-repeat:no-repeat;"
         "background-position:center;border:none;}"
         "QPushButton:hover{background-image:url(:/pic/wizard/%1_active.png);}");
-    const QString active = QStringLiteral("QPushButton{background-image:url(:/pic/wizard/%1_active.png);"
-                                          "background-repeat:no-repeat;background-position:center;border:none;}");
+    const QString active
+        = QStringLiteral("QPushButton{background-image:url(:/pic/wizard/%1_active.png);"
+                         "background-repeat:no-repeat;background-position:center;border:none;}");
     return (current ? active : normal).arg(number);
 }
 
@@ -92,8 +93,9 @@ void AlarmConfigDialog::StyleStepBar(int step)
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setStyleSheet(StepButtonStyle(i + 1, i == step));
         // The other steps in the theme's text colour: black would vanish on the dark theme.
-        labels[i]->setStyleSheet(i == step ? QStringLiteral("QLabel{color:#FF9933;}")
-                                           : QStringLiteral("QLabel{color:%1;}").arg(THEME_COLORS[8 - 1].name()));
+        labels[i]->setStyleSheet(i == step
+                ? QStringLiteral("QLabel{color:#FF9933;}")
+                : QStringLiteral("QLabel{color:%1;}").arg(THEME_COLORS[8 - 1].name()));
     }
 }
 

@@ -10,7 +10,8 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent)
     , ui(new Ui::AlarmConfigForm)
 {
     ui->setupUi(this);
-    connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
+    connect(
+        this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
     m_pPlan = new AlarmConfigPlan(ui->tabWidget);
     m_pWall = new AlarmConfigWall(ui->tabWidget);
     ui->tabWidget->addTab(m_pPlan, tr("Alarm Plan"));

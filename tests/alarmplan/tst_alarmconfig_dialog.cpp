@@ -186,8 +186,8 @@ private slots:
         auto* name = wizard.GetInfoStep()->findChild<QLineEdit*>(QStringLiteral("oNameEdit"));
         name->setText(QStringLiteral("Renamed"));
         if (add) {
-            QList<CAlarmSrcBean> sources { CAlarmSrcBean(ALARM_TYPE_MOTION_START, 0,
-                CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1)) };
+            QList<CAlarmSrcBean> sources { CAlarmSrcBean(
+                ALARM_TYPE_MOTION_START, 0, CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1)) };
             wizard.GetSourceStep()->GetSrcListWidget()->AddSrcList(sources);
         }
         wizard.ShowStep(1);

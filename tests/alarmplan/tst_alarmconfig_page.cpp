@@ -34,7 +34,8 @@ long long AddPlan(const char* name, long long templateId, int enabled = 1)
     plan.templateId = templateId;
     plan.enabled = enabled;
     CAlarmLinkRule rule;
-    rule.source = CAlarmSrcBean(ALARM_TYPE_MOTION_START, 0, CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1));
+    rule.source = CAlarmSrcBean(
+        ALARM_TYPE_MOTION_START, 0, CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1));
     plan.rules.push_back(rule);
     return Svc()->AlarmAddPlan(plan) == 0 ? plan.planId : -1;
 }
@@ -134,13 +135,14 @@ private slots:
             ORVANE_CHECKED(Tick(&model, row < 0 ? -1 - row : row, row >= 0));
         QCOMPARE(model.CheckedIds(), expected);
         QCOMPARE(model.index(0, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, expected.contains(7));
-        QCOMPARE(model.index(1, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, expected.contains(7 + kHigh));
+        QCOMPARE(
+            model.index(1, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, expected.contains(7 + kHigh));
         QVERIFY(!model.setData(model.index(0, 1), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(!model.setData(model.index(0, 0), Qt::Checked, Qt::EditRole));
     }
 
-    // An unnamed template goes by its number, a removed one leaves the cell empty; a renamed one shows its new
-    // name from the next reload on.
+    // An unnamed template goes by its number, a removed one leaves the cell empty; a renamed one shows its
+    // new name from the next reload on.
     void templateNames()
     {
         AlarmConfigPlan list;
@@ -159,7 +161,8 @@ private slots:
 
         QCOMPARE(simctl::RemovePlanTemplate(kNight), 0);
         list.Reload();
-        QCOMPARE(model->index(RowOf(model, QStringLiteral("Parking at night")), 2).data().toString(), QString());
+        QCOMPARE(
+            model->index(RowOf(model, QStringLiteral("Parking at night")), 2).data().toString(), QString());
         QCOMPARE(model->index(RowOf(model, QStringLiteral("Entrance motion")), 2).data().toString(),
             QStringLiteral("Work Day"));
     }
@@ -171,12 +174,15 @@ private slots:
         QTest::addColumn<Qt::SortOrder>("order");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("name up") << 1 << Qt::AscendingOrder
-                                 << QStringList { "alpha", "Beta", "Entrance motion", "Gamma", "Parking at night" };
+                                 << QStringList { "alpha", "Beta", "Entrance motion", "Gamma",
+                                        "Parking at night" };
         QTest::newRow("name down") << 1 << Qt::DescendingOrder
-                                   << QStringList { "Parking at night", "Gamma", "Entrance motion", "Beta", "alpha" };
+                                   << QStringList { "Parking at night", "Gamma", "Entrance motion", "Beta",
+                                          "alpha" };
         // Equal states keep the library's order.
         QTest::newRow("status") << 3 << Qt::AscendingOrder
-                                << QStringList { "Gamma", "Parking at night", "alpha", "Beta", "Entrance motion" };
+                                << QStringList { "Gamma", "Parking at night", "alpha", "Beta",
+                                       "Entrance motion" };
     }
     void sortingMovesPlans()
     {
@@ -250,9 +256,12 @@ private slots:
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("button");
-        QTest::newRow("read") << "AlarmGetAllPlans" << "";
-        QTest::newRow("delete") << "AlarmDelPlan" << "btnDel";
-        QTest::newRow("enable") << "AlarmEnablePlan" << "btnEnable";
+        QTest::newRow("read") << "AlarmGetAllPlans"
+                              << "";
+        QTest::newRow("delete") << "AlarmDelPlan"
+                                << "btnDel";
+        QTest::newRow("enable") << "AlarmEnablePlan"
+                                << "btnEnable";
     }
     void libraryFailures()
     {
