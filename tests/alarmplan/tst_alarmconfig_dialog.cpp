@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "alarm_src_fixture.h"
 #include "alarmplan/alarmconfig_dialog.h"
 #include "alarmplan/alarmconfig_linkaction.h"
 #include "alarmplan/alarmconfig_linkinfo.h"
@@ -75,11 +76,7 @@ class TstAlarmConfigDialog : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init()
-    {
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-    }
+    void init() { QVERIFY(srctest::FreshSite()); }
     void cleanup()
     {
         simctl::ClearFaults();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "alarm_src_fixture.h"
 #include "alarmplan/alarmconfig_plan.h"
 #include "alarmplan/alarmconfig_plan_model.h"
 #include "common/txt_err_code.h"
@@ -72,11 +73,7 @@ class TstAlarmConfigPlan : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init()
-    {
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-    }
+    void init() { QVERIFY(srctest::FreshSite()); }
     void cleanup()
     {
         simctl::ClearFaults();

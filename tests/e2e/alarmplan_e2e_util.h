@@ -40,6 +40,7 @@
 #include "test_registry.h"
 #include "tree_clicks.h"
 
+#include <functional>
 #include <mutex>
 
 namespace alarmplane2e {
@@ -191,6 +192,16 @@ struct Wizard {
     void AddSources() const { Source()->findChild<QPushButton*>(QStringLiteral("btnStep1"))->click(); }
 };
 
+// A step for the next modal window, which must be the wizard.
+inline void ThenWizard(ModalSteps& modals, const std::function<void(const Wizard&)>& act)
+{
+    modals.Then([act](QWidget* w) {
+        auto* dlg = qobject_cast<AlarmConfigDialog*>(w);
+        QVERIFY2(dlg, w->metaObject()->className());
+        act(Wizard { dlg });
+    });
+}
+
 // The page in its host window, and the plan list as the operator reaches it.
 class PageHost {
 protected:
@@ -232,6 +243,18 @@ protected:
         QHeaderView* header = List()->GetTableView()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
             QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    }
+    // A fresh demo site and the page on it; faults and login undone after.
+    void StartCase()
+    {
+        QCOMPARE(simctl::ResetSite(), 0);
+        ORVANE_CHECKED(Open());
+    }
+    void EndCase()
+    {
+        m_host.reset();
+        simctl::ClearFaults();
+        Svc()->SessionLogout();
     }
     void Open()
     {

@@ -10,17 +10,8 @@ class TestAlarmPlanPage : public QObject, public PageHost {
 
 private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init()
-    {
-        QCOMPARE(simctl::ResetSite(), 0);
-        ORVANE_CHECKED(Open());
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        simctl::ClearFaults();
-        Svc()->SessionLogout();
-    }
+    void init() { ORVANE_CHECKED(StartCase()); }
+    void cleanup() { EndCase(); }
     void cleanupTestCase() { Svc()->CleanupService(); }
 
     // Edit, enable, disable and delete act on the ticked plans.

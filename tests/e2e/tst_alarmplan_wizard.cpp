@@ -11,17 +11,8 @@ class TestAlarmPlanWizard : public QObject, public PageHost {
 
 private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init()
-    {
-        QCOMPARE(simctl::ResetSite(), 0);
-        ORVANE_CHECKED(Open());
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        simctl::ClearFaults();
-        Svc()->SessionLogout();
-    }
+    void init() { ORVANE_CHECKED(StartCase()); }
+    void cleanup() { EndCase(); }
     void cleanupTestCase() { Svc()->CleanupService(); }
 
     // A whole plan through the wizard: stored with 64-bit ids, read back the
@@ -45,10 +36,8 @@ private slots:
 
         {
             ModalSteps modals;
-            modals.Then([&](QWidget* w) {
-                auto* dlg = qobject_cast<AlarmConfigDialog*>(w);
-                QVERIFY2(dlg, w->metaObject()->className());
-                const Wizard wz { dlg };
+            ThenWizard(modals, [&](const Wizard& wz) {
+                AlarmConfigDialog* dlg = wz.dlg;
                 wz.SetName(QStringLiteral("Lobby alarm"));
                 wz.SetTemplate(QStringLiteral("Work Day"));
                 auto* soundOn = wz.Info()->findChild<QRadioButton*>(QStringLiteral("btnEnableSound"));
@@ -196,10 +185,8 @@ private slots:
             }
             ORVANE_CHECKED(ClickPlan(QStringLiteral("Lobby alarm")));
             ModalSteps reopen;
-            reopen.Then([&](QWidget* w) {
-                auto* dlg = qobject_cast<AlarmConfigDialog*>(w);
-                QVERIFY2(dlg, w->metaObject()->className());
-                const Wizard wz { dlg };
+            ThenWizard(reopen, [&](const Wizard& wz) {
+                AlarmConfigDialog* dlg = wz.dlg;
                 const CAlarmPlanBean& read = dlg->GetPlan();
                 QVERIFY(
                     static_cast<const CAlarmPlanInfo&>(read) == static_cast<const CAlarmPlanInfo&>(stored));
@@ -254,10 +241,8 @@ private slots:
         const int takenCode = Svc()->CheckAlarmNameExit(taken);
         QVERIFY(takenCode != 0);
         ModalSteps modals;
-        modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<AlarmConfigDialog*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            const Wizard wz { dlg };
+        ThenWizard(modals, [&](const Wizard& wz) {
+            AlarmConfigDialog* dlg = wz.dlg;
             wz.Next();
             QCOMPARE(pop.Last(), QStringLiteral("Please enter alarm plan name."));
             QCOMPARE(dlg->CurrentStep(), 0);
@@ -302,10 +287,8 @@ private slots:
         QCOMPARE(Svc()->AlarmGetPlan(night, before), 0);
         ORVANE_CHECKED(ClickPlan(QStringLiteral("Parking at night")));
         ModalSteps modals;
-        modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<AlarmConfigDialog*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            const Wizard wz { dlg };
+        ThenWizard(modals, [&](const Wizard& wz) {
+            AlarmConfigDialog* dlg = wz.dlg;
             wz.Next();
             QCOMPARE(dlg->CurrentStep(), 1);
             QCOMPARE(simctl::RemovePlanTemplate(before.templateId), 0);
@@ -339,10 +322,8 @@ private slots:
         QVERIFY(!before.rules.front().actions.presets.empty());
         ORVANE_CHECKED(ClickPlan(QStringLiteral("Entrance motion")));
         ModalSteps modals;
-        modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<AlarmConfigDialog*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            const Wizard wz { dlg };
+        ThenWizard(modals, [&](const Wizard& wz) {
+            AlarmConfigDialog* dlg = wz.dlg;
             for (const char* step : { "btnSrc", "btnLink", "btnSrc", "btnLink" })
                 wz.StepButton(step);
             QCOMPARE(dlg->CurrentStep(), 2);
@@ -376,10 +357,8 @@ private slots:
         QFETCH(int, livesEach);
         PopupLog pop;
         ModalSteps modals;
-        modals.Then([&](QWidget* w) {
-            auto* dlg = qobject_cast<AlarmConfigDialog*>(w);
-            QVERIFY2(dlg, w->metaObject()->className());
-            const Wizard wz { dlg };
+        ThenWizard(modals, [&](const Wizard& wz) {
+            AlarmConfigDialog* dlg = wz.dlg;
             wz.SetName(QStringLiteral("Too much"));
             wz.SetTemplate(QStringLiteral("Work Day"));
             // Past what the steps let the operator pick: the library has the last word.
