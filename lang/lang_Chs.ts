@@ -756,6 +756,10 @@
         <source>The time template has been deleted.</source>
         <translation>该时间模板已被删除。</translation>
     </message>
+    <message>
+        <source>Please select one time template.</source>
+        <translation>请选择一个时间模板。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigForm</name>

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "alarmplan/alarmconfig_linkaction.h"
+#include "alarmplan/alarmconfig_linkinfo.h"
+#include "alarmplan/alarmconfig_source.h"
 #include "common/common_def.h"
 #include "common/txt_err_code.h"
 #include "kit/my_messag_box.h"
@@ -25,8 +28,9 @@ QString StepButtonStyle(int number, bool current)
         "QPushButton{background-image:url(:/pic/wizard/%1_normal.png);background-repeat:no-repeat;"
         "background-position:center;border:none;}"
         "QPushButton:hover{background-image:url(:/pic/wizard/%1_active.png);}");
-    const QString active = QStringLiteral("QPushButton{background-image:url(:/pic/wizard/%1_active.png);"
-                                          "background-repeat:no-repeat;background-position:center;border:none;}");
+    const QString active
+        = QStringLiteral("QPushButton{background-image:url(:/pic/wizard/%1_active.png);"
+                         "background-repeat:no-repeat;background-position:center;border:none;}");
     return (current ? active : normal).arg(number);
 }
 
@@ -53,7 +57,15 @@ AlarmConfigDialog::AlarmConfigDialog(qint64 planId, QWidget* parent)
             return;
         }
     }
-    // TODO(ap30b/c/d): create the three steps.
+    m_pInfo = new AlarmConfigLinkInfo(this);
+    m_pInfo->SetPlanInfo(m_plan);
+    ui->stackedWidget->insertWidget(0, m_pInfo);
+    m_pSource = new AlarmConfigSource(this);
+    m_pSource->InitSrcList(m_plan.rules);
+    ui->stackedWidget->insertWidget(1, m_pSource);
+    m_pAction = new AlarmConfigLinkAction(this);
+    m_pAction->SetRules(m_plan.rules);
+    ui->stackedWidget->insertWidget(2, m_pAction);
     ShowStep(0);
 }
 
@@ -81,8 +93,9 @@ void AlarmConfigDialog::StyleStepBar(int step)
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setStyleSheet(StepButtonStyle(i + 1, i == step));
         // The other steps in the theme's text colour: black would vanish on the dark theme.
-        labels[i]->setStyleSheet(i == step ? QStringLiteral("QLabel{color:#FF9933;}")
-                                           : QStringLiteral("QLabel{color:%1;}").arg(THEME_COLORS[8 - 1].name()));
+        labels[i]->setStyleSheet(i == step
+                ? QStringLiteral("QLabel{color:#FF9933;}")
+                : QStringLiteral("QLabel{color:%1;}").arg(THEME_COLORS[8 - 1].name()));
     }
 }
 
@@ -90,9 +103,8 @@ void AlarmConfigDialog::ShowStep(int step)
 {
     if (!m_bLoaded || step < 0 || step > 2)
         return;
-    if (step > 0) {
-        // TODO(ap30b): CheckInput, IsNameUsed.
-    }
+    if (step > 0 && (!m_pInfo->CheckInput() || m_pInfo->IsNameUsed(m_plan.planId)))
+        return;
     if (step == 2 && !CheckSources()) {
         ShowStep(1);
         return;
@@ -107,9 +119,14 @@ void AlarmConfigDialog::ShowStep(int step)
 
 bool AlarmConfigDialog::CheckSources()
 {
-    // TODO(ap30c/d): the source step's sources, handed to the action step.
-    ShowFailure(tr("Please add at least one alarm source."));
-    return false;
+    QList<CAlarmSrcBean> sources;
+    m_pSource->GetSrcList(sources);
+    if (sources.isEmpty()) {
+        ShowFailure(tr("Please add at least one alarm source."));
+        return false;
+    }
+    m_pAction->SyncSources(sources);
+    return true;
 }
 
 bool AlarmConfigDialog::ReadTemplateExists(bool& exists)
@@ -147,7 +164,12 @@ void AlarmConfigDialog::on_btnPrev_clicked()
 
 void AlarmConfigDialog::on_btnNext_clicked()
 {
-    // TODO(ap30b): GetTemplateIndex.
+    if (!m_bLoaded)
+        return;
+    if (m_pInfo->GetTemplateIndex() == -1) {
+        MyMessagBox::ShowMsg(2, tr("Please select one time template."));
+        return;
+    }
     ShowStep(CurrentStep() + 1);
 }
 
@@ -159,13 +181,16 @@ void AlarmConfigDialog::on_btnOK_clicked()
         ShowStep(1);
         return;
     }
-    // TODO(ap30b/d): GetPlanInfo, GetRules.
+    m_pInfo->GetPlanInfo(m_plan);
+    m_pAction->GetRules(m_plan.rules);
     bool exists = false;
     if (!ReadTemplateExists(exists))
         return;
     if (!exists) {
         m_plan.templateId = -1;
+        m_pInfo->SetPlanInfo(m_plan);
         ShowStep(0);
+        m_pInfo->ClearTemplate();
         MyMessagBox::ShowMsg(2, tr("The time template has been deleted."));
         return;
     }

@@ -1,6 +1,7 @@
 #include "alarmplan/alarmconfig_form.h"
 
 #include "alarmplan/alarmconfig_plan.h"
+#include "alarmplan/alarmconfig_wall.h"
 #include "service_manager.h"
 #include "ui_alarmconfig_form.h"
 
@@ -9,13 +10,14 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent)
     , ui(new Ui::AlarmConfigForm)
 {
     ui->setupUi(this);
-    connect(this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
+    connect(
+        this, &AlarmConfigForm::report_event, this, &AlarmConfigForm::OnReportEvent, Qt::QueuedConnection);
     m_pPlan = new AlarmConfigPlan(ui->tabWidget);
-    // TODO(ap30e): AlarmConfigWall goes here.
-    m_pWall = new QWidget(ui->tabWidget);
+    m_pWall = new AlarmConfigWall(ui->tabWidget);
     ui->tabWidget->addTab(m_pPlan, tr("Alarm Plan"));
     ui->tabWidget->addTab(m_pWall, tr("Alarm to Video Wall Task"));
     m_pPlan->Reload();
+    m_pWall->Reload();
     CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_CFG);
 }
 
@@ -30,6 +32,7 @@ AlarmConfigForm::~AlarmConfigForm()
 void AlarmConfigForm::InitPage()
 {
     m_pPlan->Reset();
+    m_pWall->Reset();
 }
 
 void AlarmConfigForm::OnServiceEvent(CEventBean* pEvent)
@@ -46,5 +49,7 @@ void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
         return;
     if (pEvent->type == EVENT_ALARM_PLAN_ADDED || pEvent->type == EVENT_ALARM_PLANS_CHANGED)
         m_pPlan->Reload();
+    else if (pEvent->type == EVENT_ALARM_TASKS_CHANGED)
+        m_pWall->Reload();
     delete pEvent;
 }

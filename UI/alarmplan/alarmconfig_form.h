@@ -8,6 +8,7 @@
 #include "records_event.h"
 
 class AlarmConfigPlan;
+class AlarmConfigWall;
 
 namespace Ui {
 class AlarmConfigForm;
@@ -27,7 +28,7 @@ public:
     void OnServiceEvent(CEventBean* pEvent) override;
 
     AlarmConfigPlan* GetPlanTab() const { return m_pPlan; }
-    QWidget* GetWallTab() const { return m_pWall; }
+    AlarmConfigWall* GetWallTab() const { return m_pWall; }
 
 signals:
     void report_event(CEventBean* pEvent);
@@ -38,6 +39,5 @@ private slots:
 private:
     Ui::AlarmConfigForm* ui;
     AlarmConfigPlan* m_pPlan;
-    // TODO(ap30e): the alarm-to-video-wall task list (AlarmConfigWall).
-    QWidget* m_pWall;
+    AlarmConfigWall* m_pWall;
 };

@@ -31,8 +31,8 @@ AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     const struct {
         CustomIconBtn* button;
         const char* name;
-    } icons[] = { { ui->btnAdd, "add" }, { ui->btnEdit, "edit" }, { ui->btnDel, "del" }, { ui->btnEnable, "enable" },
-        { ui->btnDisable, "disable" } };
+    } icons[] = { { ui->btnAdd, "add" }, { ui->btnEdit, "edit" }, { ui->btnDel, "del" },
+        { ui->btnEnable, "enable" }, { ui->btnDisable, "disable" } };
     for (const auto& icon : icons) {
         icon.button->SetIcons(QStringLiteral(":/pic/button/%1_normal.png").arg(QLatin1String(icon.name)),
             QStringLiteral(":/pic/button/%1_active.png").arg(QLatin1String(icon.name)), QString());
@@ -72,17 +72,18 @@ void AlarmConfigPlan::ClearPlans()
 
 void AlarmConfigPlan::Reload()
 {
-    const int scroll = ui->oTableView->verticalScrollBar()->value();
-    ClearPlans();
-    m_pModel->DropTemplateNames();
     std::list<CAlarmPlanInfo> plans;
     const int rc = CServiceManager::GetInstance()->AlarmGetAllPlans(plans);
     if (rc != 0) {
+        // The rows and ticks shown stay: a failed read loses nothing.
         ShowFailure(TxtErrCode::GetInstance()->GetErrText(rc));
-    } else {
-        for (const CAlarmPlanInfo& plan : plans)
-            m_plans.append(new CAlarmPlanInfo(plan));
+        return;
     }
+    const int scroll = ui->oTableView->verticalScrollBar()->value();
+    ClearPlans();
+    for (const CAlarmPlanInfo& plan : plans)
+        m_plans.append(new CAlarmPlanInfo(plan));
+    m_pModel->DropTemplateNames();
     m_pModel->ClearCheckedIds();
     m_pModel->Refresh();
     ui->oTableView->verticalScrollBar()->setValue(scroll);
@@ -104,9 +105,7 @@ void AlarmConfigPlan::onFilter(QString str)
     m_pModel->FilterRows(str);
 }
 
-void AlarmConfigPlan::showContextMenu(QPoint)
-{
-}
+void AlarmConfigPlan::showContextMenu(QPoint) { }
 
 void AlarmConfigPlan::RunWizard(qint64 planId)
 {
@@ -147,7 +146,9 @@ void AlarmConfigPlan::on_btnDel_clicked()
         return;
     BatchCommand::Run(
         this, ticked,
-        [](std::list<CBatchTaskResult>& results) { return CServiceManager::GetInstance()->AlarmDelPlan(results); },
+        [](std::list<CBatchTaskResult>& results) {
+            return CServiceManager::GetInstance()->AlarmDelPlan(results);
+        },
         false, [this] { Reload(); });
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Reads every plan again; the ticks are dropped, the scroll position kept.
     void Reload();
-    void Reset() {}
+    void Reset() { }
     // Enables (1) or disables (0) the ticked plans.
     void SetPlansEnabled(int enable);
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "alarm_src_fixture.h"
 #include "alarmplan/alarmconfig_plan.h"
 #include "alarmplan/alarmconfig_plan_model.h"
 #include "common/txt_err_code.h"
@@ -34,7 +35,8 @@ long long AddPlan(const char* name, long long templateId, int enabled = 1)
     plan.templateId = templateId;
     plan.enabled = enabled;
     CAlarmLinkRule rule;
-    rule.source = CAlarmSrcBean(ALARM_TYPE_MOTION_START, 0, CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1));
+    rule.source = CAlarmSrcBean(
+        ALARM_TYPE_MOTION_START, 0, CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1));
     plan.rules.push_back(rule);
     return Svc()->AlarmAddPlan(plan) == 0 ? plan.planId : -1;
 }
@@ -71,11 +73,7 @@ class TstAlarmConfigPlan : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init()
-    {
-        QCOMPARE(simctl::ResetSite(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-    }
+    void init() { QVERIFY(srctest::FreshSite()); }
     void cleanup()
     {
         simctl::ClearFaults();
@@ -134,13 +132,14 @@ private slots:
             ORVANE_CHECKED(Tick(&model, row < 0 ? -1 - row : row, row >= 0));
         QCOMPARE(model.CheckedIds(), expected);
         QCOMPARE(model.index(0, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, expected.contains(7));
-        QCOMPARE(model.index(1, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, expected.contains(7 + kHigh));
+        QCOMPARE(
+            model.index(1, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, expected.contains(7 + kHigh));
         QVERIFY(!model.setData(model.index(0, 1), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(!model.setData(model.index(0, 0), Qt::Checked, Qt::EditRole));
     }
 
-    // An unnamed template goes by its number, a removed one leaves the cell empty; a renamed one shows its new
-    // name from the next reload on.
+    // An unnamed template goes by its number, a removed one leaves the cell empty; a renamed one shows its
+    // new name from the next reload on.
     void templateNames()
     {
         AlarmConfigPlan list;
@@ -159,7 +158,8 @@ private slots:
 
         QCOMPARE(simctl::RemovePlanTemplate(kNight), 0);
         list.Reload();
-        QCOMPARE(model->index(RowOf(model, QStringLiteral("Parking at night")), 2).data().toString(), QString());
+        QCOMPARE(
+            model->index(RowOf(model, QStringLiteral("Parking at night")), 2).data().toString(), QString());
         QCOMPARE(model->index(RowOf(model, QStringLiteral("Entrance motion")), 2).data().toString(),
             QStringLiteral("Work Day"));
     }
@@ -171,12 +171,15 @@ private slots:
         QTest::addColumn<Qt::SortOrder>("order");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("name up") << 1 << Qt::AscendingOrder
-                                 << QStringList { "alpha", "Beta", "Entrance motion", "Gamma", "Parking at night" };
+                                 << QStringList { "alpha", "Beta", "Entrance motion", "Gamma",
+                                        "Parking at night" };
         QTest::newRow("name down") << 1 << Qt::DescendingOrder
-                                   << QStringList { "Parking at night", "Gamma", "Entrance motion", "Beta", "alpha" };
+                                   << QStringList { "Parking at night", "Gamma", "Entrance motion", "Beta",
+                                          "alpha" };
         // Equal states keep the library's order.
         QTest::newRow("status") << 3 << Qt::AscendingOrder
-                                << QStringList { "Gamma", "Parking at night", "alpha", "Beta", "Entrance motion" };
+                                << QStringList { "Gamma", "Parking at night", "alpha", "Beta",
+                                       "Entrance motion" };
     }
     void sortingMovesPlans()
     {
@@ -250,9 +253,12 @@ private slots:
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("button");
-        QTest::newRow("read") << "AlarmGetAllPlans" << "";
-        QTest::newRow("delete") << "AlarmDelPlan" << "btnDel";
-        QTest::newRow("enable") << "AlarmEnablePlan" << "btnEnable";
+        QTest::newRow("read") << "AlarmGetAllPlans"
+                              << "";
+        QTest::newRow("delete") << "AlarmDelPlan"
+                                << "btnDel";
+        QTest::newRow("enable") << "AlarmEnablePlan"
+                                << "btnEnable";
     }
     void libraryFailures()
     {
@@ -269,7 +275,8 @@ private slots:
         ModalSteps modals;
         if (button.isEmpty()) {
             list.Reload();
-            QCOMPARE(model->rowCount(), 0);
+            QCOMPARE(model->rowCount(), 2);
+            QCOMPARE(model->CheckedIds(), QList<qint64> { nightId });
         } else {
             if (button == QLatin1String("btnDel"))
                 modals.Answer(true);

@@ -1,127 +1,17 @@
-// The alarm plan page end to end in the page host, as admin: plans edited,
-// deleted, enabled and disabled by their ticks, filtered and ticked at once,
-// and the tabs read again when the library reports a change.
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QtTest>
+// The plan list end to end in the page host, as admin: plans edited, deleted,
+// enabled and disabled by their ticks, filtered and ticked at once, one entry
+// failing alone, and the tabs read again when the library reports a change.
+#include "alarmplan_e2e_util.h"
 
-#include "alarmplan/alarmconfig_dialog.h"
-#include "alarmplan/alarmconfig_form.h"
-#include "alarmplan/alarmconfig_plan.h"
-#include "alarmplan/alarmconfig_plan_model.h"
-#include "kit/page_host_window.h"
-#include "kit/search_edit.h"
-#include "kit/table_view_ex.h"
-#include "modal_steps.h"
-#include "popup_log.h"
-#include "service_manager.h"
-#include "sim_control.h"
-#include "test_checks.h"
-#include "test_registry.h"
+using namespace alarmplane2e;
 
-namespace {
-
-constexpr long long kWorkDay = 2;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-long long Camera(const char* device, int number)
-{
-    return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
-}
-
-long long AddPlan(const char* name)
-{
-    CAlarmPlanBean plan;
-    plan.name = name;
-    plan.templateId = kWorkDay;
-    CAlarmLinkRule rule;
-    rule.source = CAlarmSrcBean(ALARM_TYPE_MOTION_START, 0, Camera("NVR Lobby", 1));
-    plan.rules.push_back(rule);
-    return Svc()->AlarmAddPlan(plan) == 0 ? plan.planId : -1;
-}
-
-// name -> stored enabled flag; -1 for a plan the library no longer has.
-int StoredEnabled(long long id)
-{
-    CAlarmPlanBean plan;
-    return Svc()->AlarmGetPlan(id, plan) == 0 ? plan.enabled : -1;
-}
-
-} // namespace
-
-class TestAlarmPlanPage : public QObject {
+class TestAlarmPlanPage : public QObject, public PageHost {
     Q_OBJECT
-
-private:
-    std::unique_ptr<PageHostWindow> m_host;
-    AlarmConfigForm* Page() { return qobject_cast<AlarmConfigForm*>(m_host->GetPage()); }
-    AlarmConfigPlan* List() { return Page()->GetPlanTab(); }
-    AlarmConfigPlanModel* Model() { return List()->GetModel(); }
-
-    int Row(const QString& name)
-    {
-        for (int row = 0; row < Model()->rowCount(); ++row) {
-            if (Model()->index(row, 1).data().toString() == name)
-                return row;
-        }
-        return -1;
-    }
-    qint64 IdOf(const QString& name)
-    {
-        const int row = Row(name);
-        return row < 0 ? -1 : List()->GetPlans().at(row)->planId;
-    }
-    // A click on a plan's name: that plan alone ticked, or added to the ticks with Ctrl.
-    void ClickPlan(const QString& name, bool add = false)
-    {
-        const int row = Row(name);
-        QVERIFY2(row >= 0, qPrintable(name));
-        TableViewEx* view = List()->GetTableView();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, add ? Qt::ControlModifier : Qt::NoModifier,
-            view->visualRect(Model()->index(row, 1)).center());
-    }
-    void ClickButton(const char* name)
-    {
-        auto* button = List()->findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY2(button && button->isVisible(), name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void ClickCheckHeader()
-    {
-        QHeaderView* header = List()->GetTableView()->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-            QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
-    }
-    void Open()
-    {
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        m_host.reset(new PageHostWindow(kAlarmConfigPageKey));
-        QVERIFY(Page());
-        m_host->resize(1600, 900);
-        m_host->OnLogin();
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    }
 
 private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
-    void init()
-    {
-        QCOMPARE(simctl::ResetSite(), 0);
-        ORVANE_CHECKED(Open());
-    }
-    void cleanup()
-    {
-        m_host.reset();
-        simctl::ClearFaults();
-        Svc()->SessionLogout();
-    }
+    void init() { ORVANE_CHECKED(StartCase()); }
+    void cleanup() { EndCase(); }
     void cleanupTestCase() { Svc()->CleanupService(); }
 
     // Edit, enable, disable and delete act on the ticked plans.
@@ -167,7 +57,8 @@ private slots:
                 QVERIFY2(wizard, w->metaObject()->className());
                 QCOMPARE(wizard->GetPlan().planId, night);
                 QCOMPARE(wizard->GetPlan().name, std::string("Parking at night"));
-                QTest::mouseClick(wizard->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+                QTest::mouseClick(
+                    wizard->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
             });
             ORVANE_CHECKED(ClickButton("btnEdit"));
             ORVANE_RETURN_IF_FAILED();
@@ -184,7 +75,8 @@ private slots:
             ORVANE_RETURN_IF_FAILED();
             QVERIFY(modals.Done());
             QCOMPARE(modals.messages,
-                QStringList { QStringLiteral("Deleting the plan(s) may affect existing services. Continue?") });
+                QStringList {
+                    QStringLiteral("Deleting the plan(s) may affect existing services. Continue?") });
         }
         QCOMPARE(StoredEnabled(night), 0);
         QCOMPARE(Model()->CheckedIds(), QList<qint64> { night });
@@ -254,23 +146,30 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("plansRead");
-        QTest::newRow("70 plan added") << EVENT_ALARM_PLAN_ADDED << true;
-        QTest::newRow("71 plans changed") << EVENT_ALARM_PLANS_CHANGED << true;
-        QTest::newRow("72 tasks changed") << EVENT_ALARM_TASKS_CHANGED << false;
-        QTest::newRow("other type") << EVENT_ALARM_TASKS_CHANGED + 1 << false;
+        QTest::addColumn<bool>("tasksRead");
+        QTest::newRow("70 plan added") << EVENT_ALARM_PLAN_ADDED << true << false;
+        QTest::newRow("71 plans changed") << EVENT_ALARM_PLANS_CHANGED << true << false;
+        QTest::newRow("72 tasks changed") << EVENT_ALARM_TASKS_CHANGED << false << true;
+        QTest::newRow("other type") << EVENT_ALARM_TASKS_CHANGED + 1 << false << false;
     }
     void eventsReloadTheirTab()
     {
         QFETCH(int, type);
         QFETCH(bool, plansRead);
+        QFETCH(bool, tasksRead);
+        PopupLog pop;
         ORVANE_CHECKED(ClickPlan(QStringLiteral("Entrance motion")));
+        // A task list read is seen by its refusal.
+        simctl::FailNext("AlarmGetAllTasks", 1, SVC_ERR_BUSY);
         simctl::RaiseAlarmCfgEvent(type);
+        simctl::WaitEventsDelivered();
         if (plansRead) {
             QTRY_VERIFY(Model()->CheckedIds().isEmpty());
         } else {
             QTest::qWait(300);
             QCOMPARE(Model()->CheckedIds().size(), 1);
         }
+        QCOMPARE(pop.Texts().contains(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_BUSY)), tasksRead);
     }
 };
 

@@ -24,6 +24,8 @@
 #include "alarmplan/alarmconfig_form.h"
 #include "alarmplan/alarmconfig_plan.h"
 #include "alarmplan/alarmconfig_plan_model.h"
+#include "alarmplan/alarmconfig_subtype.h"
+#include "alarmplan/alarmconfig_walldlg.h"
 #include "host_support/tool_app.h"
 #include "host_support/tool_shots.h"
 #include "kit/page_host_window.h"
@@ -81,6 +83,26 @@ void SceneWizard(QWidget* host)
     }
 }
 
+void SceneSubType(QWidget* host)
+{
+    AlarmConfigSubType dialog(false, host);
+    dialog.show();
+    toolapp::Shot(g_out, QStringLiteral("subtype"));
+}
+
+void SceneTask(QWidget* host)
+{
+    std::list<CVideoWallSceneInfo> tasks;
+    CServiceManager::GetInstance()->AlarmGetAllTasks(tasks);
+    if (tasks.empty()) {
+        std::fprintf(stderr, "no alarm-to-wall task\n");
+        return;
+    }
+    AlarmConfigWallDlg dialog(tasks.front().id, -1, host);
+    dialog.show();
+    toolapp::Shot(g_out, QStringLiteral("task"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,6 +149,10 @@ int main(int argc, char* argv[])
             SceneTasks(page);
         else if (name == QLatin1String("wizard"))
             SceneWizard(&host);
+        else if (name == QLatin1String("subtype"))
+            SceneSubType(&host);
+        else if (name == QLatin1String("task"))
+            SceneTask(&host);
         else
             std::fprintf(stderr, "unknown scene %s\n", qPrintable(name));
     }
