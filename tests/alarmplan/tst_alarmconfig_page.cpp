@@ -138,8 +138,9 @@ private slots:
         QVERIFY(!model.setData(model.index(0, 0), Qt::Checked, Qt::EditRole));
     }
 
-    // An unnamed template goes by its number, a removed one leaves the cell empty; a renamed one shows its
-    // new name from the next reload on.
+    // An unnamed template goes by its number; a removed or unreadable one
+    // leaves the cell empty; a renamed one shows its new name from the next
+    // reload on.
     void templateNames()
     {
         AlarmConfigPlan list;
@@ -160,6 +161,16 @@ private slots:
         list.Reload();
         QCOMPARE(
             model->index(RowOf(model, QStringLiteral("Parking at night")), 2).data().toString(), QString());
+        QCOMPARE(model->index(RowOf(model, QStringLiteral("Entrance motion")), 2).data().toString(),
+            QStringLiteral("Work Day"));
+
+        // A template that cannot be read shows an empty cell until the next reload.
+        simctl::FailNext("TempGetInfo", -1, SVC_ERR_TIMEOUT);
+        list.Reload();
+        QCOMPARE(
+            model->index(RowOf(model, QStringLiteral("Entrance motion")), 2).data().toString(), QString());
+        simctl::ClearFaults();
+        list.Reload();
         QCOMPARE(model->index(RowOf(model, QStringLiteral("Entrance motion")), 2).data().toString(),
             QStringLiteral("Work Day"));
     }

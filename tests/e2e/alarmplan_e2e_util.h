@@ -30,6 +30,7 @@
 #include "alarmplan/alarmtask_panel.h"
 #include "common/txt_err_code.h"
 #include "kit/page_host_window.h"
+#include "kit/page_registry.h"
 #include "kit/search_edit.h"
 #include "kit/table_view_ex.h"
 #include "modal_steps.h"

@@ -18,9 +18,14 @@ private slots:
     void listActsOnTicks()
     {
         PopupLog pop;
+        // Registered under its key only: no page number, no button.
+        QCOMPARE(pageregistry::KeyTitle(kAlarmConfigPageKey), QStringLiteral("Alarm Plan"));
+        QCOMPARE(pageregistry::FindKey(kAlarmConfigPageKey)->button, -1);
         auto* tabs = Page()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         QCOMPARE(tabs->tabText(0), QStringLiteral("Alarm Plan"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Alarm to Video Wall Task"));
+        QCOMPARE(tabs->widget(0), static_cast<QWidget*>(List()));
+        QCOMPARE(tabs->widget(1), static_cast<QWidget*>(Page()->GetWallTab()));
         const qint64 entrance = IdOf(QStringLiteral("Entrance motion"));
         const qint64 night = IdOf(QStringLiteral("Parking at night"));
         QVERIFY(entrance > 0 && night > 0);
