@@ -238,6 +238,10 @@ protected:
         auto* button = List()->findChild<QPushButton*>(QLatin1String(name));
         QVERIFY2(button && button->isVisible(), name);
         QTest::mouseClick(button, Qt::LeftButton);
+        // A change's event reloads the list and drops its ticks: let it land
+        // before the next tick, however late the library delivers it.
+        QVERIFY(simctl::WaitEventsDelivered());
+        QCoreApplication::processEvents();
     }
     void ClickCheckHeader()
     {
