@@ -214,7 +214,11 @@ void WallOperateForm::ReadPatrolState(WALL_ID wallId)
 {
     int running = 0;
     tagPatrolStatus status = static_cast<tagPatrolStatus>(255);
-    CServiceManager::GetInstance()->GetPatrolStatus(wallId, running, status);
+    // An unreadable state shows as not running, but says why.
+    if (const int rc = CServiceManager::GetInstance()->GetPatrolStatus(wallId, running, status)) {
+        ShowFailure(rc);
+        running = 0;
+    }
     ShowPatrolState(running != 0, status);
 }
 

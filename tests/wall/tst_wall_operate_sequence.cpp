@@ -195,6 +195,30 @@ private slots:
         QVERIFY(SceneControlsEnabled());
     }
 
+    // A sequence state that cannot be read shows as not running, with its
+    // reason; the next read shows the sequence again.
+    void unreadableSequenceState()
+    {
+        Open();
+        WallArea* area = m_tab->GetWallArea();
+        area->SetCurWall(DcWall());
+        PutWindow(QvWall(), Screens(0, 0, 1, 1));
+        QTRY_COMPARE(Canvas(QvWall())->GetScreens().size(), 1);
+        QCOMPARE(simctl::StartWallPatrol(QvWall(), FirstTour()), 0);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_VERIFY(!m_tab->GetWallBtn(QvWall())->Menu()->actions().first()->isVisible());
+        WallPatrolProgress* overlay = m_tab->GetPatrolProgress();
+        PopupLog popups;
+        simctl::FailNext("GetPatrolStatus", 1, SVC_ERR_TIMEOUT);
+        area->SetCurWall(QvWall());
+        QCOMPARE(popups.Texts(), QStringList { TxtErrCode::GetInstance()->GetErrText(SVC_ERR_TIMEOUT) });
+        QVERIFY(!overlay->isVisibleTo(m_page.get()));
+        area->SetCurWall(DcWall());
+        area->SetCurWall(QvWall());
+        QVERIFY(overlay->isVisibleTo(m_page.get()));
+        QCOMPARE(popups.Texts().size(), 1);
+    }
+
     // A failed delete keeps the running sequence's overlay and controls; the
     // wall's going later lifts them and deletes its button.
     void failedDeleteKeepsTheSequence()
