@@ -65,6 +65,14 @@ WallLedInfo::WallLedInfo(QWidget* parent)
         { ui->cbxShowMode, ui->cbxFontSize, ui->cbxFontCap, ui->cbxLeftRight, ui->cbxUpDown, ui->cbxMoveMode })
         box->setView(new QListView(box));
     ui->ledTxt->installEventFilter(this);
+    // A text stored elsewhere may pass this edit's limit: the limit came up to
+    // show it whole and comes down again as the operator shortens it.
+    connect(ui->ledTxt, &QTextEdit::textChanged, this, [this] {
+        const int base = m_cap.ledBytes / 3;
+        const int length = ui->ledTxt->toPlainText().length();
+        if (ui->ledTxt->Limit() > base && length < ui->ledTxt->Limit())
+            ui->ledTxt->SetLength(qMax(base, length), 1);
+    });
     connect(ui->hsMovingSpeed, &QSlider::valueChanged, this, &WallLedInfo::setMovingSpeedValue, Qt::DirectConnection);
     connect(ui->hsBackParency, &QSlider::valueChanged, this, &WallLedInfo::setBackParencyValue, Qt::DirectConnection);
     for (CustomEdit* edit : { ui->leLeft, ui->leTop, ui->leWidth, ui->leHeight })
@@ -94,8 +102,11 @@ void WallLedInfo::SetLedInfo(
     ui->leWidth->SetRange(AtLeastOne(m_wallWidth), 1);
     ui->leHeight->SetRange(AtLeastOne(m_wallHeight), 1);
 
-    ui->ledTxt->SetLength(m_cap.ledBytes / 3, 1);
-    ui->ledTxt->document()->setMaximumBlockCount(m_cap.ledLines);
+    // Neither cut a stored text nor drop its first lines.
+    const QString stored = LedDisplayText(m_led.content);
+    ui->ledTxt->SetLength(qMax(m_cap.ledBytes / 3, int(stored.length())), 1);
+    ui->ledTxt->document()->setMaximumBlockCount(
+        m_cap.ledLines > 0 ? qMax(m_cap.ledLines, int(stored.count(QLatin1Char('\n'))) + 1) : 0);
 
     // A version that cannot be read is said; the Chinese list stays offered.
     CDeviceVerInfo version;
@@ -150,7 +161,7 @@ void WallLedInfo::SetLedInfo(
     ui->hsMovingSpeed->setValue(m_led.moveSpeed);
     setMovingSpeedValue(ui->hsMovingSpeed->value());
 
-    ui->ledTxt->setPlainText(LedDisplayText(m_led.content));
+    ui->ledTxt->setPlainText(stored);
 
     ui->btnFontColor->setStyleSheet(QString::fromLatin1(kColorStyle).arg(LedHexColor(m_led.fontColor)));
     ui->btnBackColor->setStyleSheet(QString::fromLatin1(kColorStyle).arg(LedHexColor(m_led.backColor)));

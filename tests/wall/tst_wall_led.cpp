@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCursor>
 #include "wall_test_util.h"
 
 using namespace walltest;
@@ -877,6 +878,35 @@ private slots:
         double size = -1;
         scene->OnCalRealPointSize(LED_FONT_3X, size);
         QCOMPARE(size, double(scene->CanvasHeight() * 96) / 1080);
+    }
+
+    // A text stored elsewhere, longer or with more lines than the edit offers
+    // (384 bytes: 128 characters, 4 lines), opens whole; the limit comes down
+    // as it is shortened and never below the device's.
+    void storedTextOverTheLimitOpensWhole()
+    {
+        CVideoWallLEDBean led;
+        const QString longText = QString(200, QLatin1Char('a'));
+        led.content = (longText + QStringLiteral("\r2\r3\r4\r5\r6")).toStdString();
+        BareDialog bare(led);
+        auto* edit = Field<MulitLineEdit>(&bare.dialog, "ledTxt");
+        const QString shown = longText + QStringLiteral("\n2\n3\n4\n5\n6");
+        QCOMPARE(edit->toPlainText(), shown);
+        QCOMPARE(edit->Limit(), shown.length());
+        QTextCursor cursor(edit->document());
+        cursor.movePosition(QTextCursor::End);
+        edit->setTextCursor(cursor);
+        QTest::keyClicks(edit, QStringLiteral("xyz"));
+        QCOMPARE(edit->toPlainText(), shown);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->Limit(), shown.length() - 1);
+        QTest::keyClick(edit, Qt::Key_A);
+        QCOMPARE(edit->toPlainText(), shown.left(shown.length() - 1));
+        edit->setPlainText(QStringLiteral("short"));
+        QCOMPARE(edit->Limit(), 128);
+
+        BareDialog fits(CVideoWallLEDBean(), 4, 384);
+        QCOMPARE(Field<MulitLineEdit>(&fits.dialog, "ledTxt")->Limit(), 128);
     }
 };
 
