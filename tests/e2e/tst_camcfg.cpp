@@ -285,11 +285,15 @@ private slots:
         QVERIFY(pane);
         // On a loaded machine the session may take a moment to attach: the
         // first frame it shows must already be the stored picture.
+        // That frame is measured as it is read: a session restarted meanwhile
+        // (the client may change the stream under load) holds no frame yet.
+        double luma = -1;
         QVERIFY(QTest::qWaitFor([&] {
             Advance(40);
-            return frameprobe::MeanLuma(pane) >= 0;
+            luma = frameprobe::MeanLuma(pane);
+            return luma >= 0;
         }));
-        QVERIFY2(frameprobe::MeanLuma(pane) > 200, qPrintable(QString::number(frameprobe::MeanLuma(pane))));
+        QVERIFY2(luma > 200, qPrintable(QString::number(luma)));
     }
 
     void recorderChannels()
