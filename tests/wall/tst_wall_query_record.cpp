@@ -417,14 +417,18 @@ private slots:
         RecordOnlyOn(Lobby(1), empty, 0, {});
         WallQueryRecord dialog;
         const QColor unmarked = MonthGrid(dialog)->MarkColor(empty);
-        QList<CRecMonthInfo> months;
+        // The request belongs to the search thread once sent (it may be freed
+        // at once): count it here, and read what was asked from the answers.
+        int asked = 0;
+        QList<CRecMonthResult> months;
         QList<QPair<CHN_ID, QDate>> days;
         VideoPlaybackMgr* mgr = dialog.GetVideoPlay()->GetPlaybackMgr();
-        connect(mgr, &VideoPlaybackMgr::searchrec_dailystatus, this,
-            [&months](uint src, CRecMonthInfo* info) {
-                QCOMPARE(src, 7u);
-                months << *info;
-            });
+        connect(mgr, &VideoPlaybackMgr::searchrec_dailystatus, this, [&asked](uint src, CRecMonthInfo*) {
+            QCOMPARE(src, 7u);
+            ++asked;
+        });
+        connect(mgr, &VideoPlaybackMgr::refresh_dailyrecresult, this,
+            [&months](CRecMonthResult& result) { months << result; });
         connect(mgr, &VideoPlaybackMgr::search_record, this,
             [&days](CHN_ID chn, QDate day, uint mask, int type) {
                 QCOMPARE(mask, 7u);
@@ -432,7 +436,8 @@ private slots:
                 days << qMakePair(chn, day);
             });
         dialog.SetChannel(Lobby(1));
-        QCOMPARE(months.size(), 1);
+        QCOMPARE(asked, 1);
+        QTRY_COMPARE(months.size(), 1);
         QCOMPARE(months.at(0).channels, std::list<CHN_ID>({ Lobby(1) }));
         QCOMPARE(months.at(0).year * 100 + months.at(0).month, today.year() * 100 + today.month());
         QTRY_VERIFY(MonthGrid(dialog)->MarkColor(recorded) != unmarked);
@@ -440,7 +445,8 @@ private slots:
 
         // The previous month: asked for, this month's marks gone.
         QTest::mouseClick(dialog.GetCalendar()->findChild<QPushButton*>(QStringLiteral("btnMonthPrevious")), Qt::LeftButton);
-        QCOMPARE(months.size(), 2);
+        QCOMPARE(asked, 2);
+        QTRY_COMPARE(months.size(), 2);
         const QDate before = recorded.addMonths(-1);
         QCOMPARE(months.at(1).year * 100 + months.at(1).month, before.year() * 100 + before.month());
         QCOMPARE(MonthGrid(dialog)->MarkColor(recorded), unmarked);
@@ -461,7 +467,7 @@ private slots:
         days.clear();
         dialog.SetChannel(0);
         QCOMPARE(MonthGrid(dialog)->MarkColor(recordedBefore), unmarked);
-        QCOMPARE(months.size(), 2);
+        QCOMPARE(asked, 2);
         QCOMPARE(days.size(), 1);
         QCOMPARE(days.at(0).first, CHN_ID(0));
     }
