@@ -458,7 +458,7 @@ private slots:
         QVERIFY(chn > 0);
         if (injected)
             simctl::FailAlways("AvPlayLive", injected);
-        const QModelIndex index = page.GetChannelPanel()->GetTreeModel()->FindIndexById(chn, TREE_NODE_VIDEO);
+        QModelIndex index = page.GetChannelPanel()->GetTreeModel()->FindIndexById(chn, TREE_NODE_VIDEO);
         QVERIFY(index.isValid());
         page.GetChannelPanel()->onTreeItemDoubleClicked(index);
         VideoPlay* pane = page.GetVideoManager()->GetPane(0);

@@ -895,23 +895,22 @@ private slots:
             dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Gate"));
         });
         page.form.OnDetailTag();
-        for (const CHN_ID cam : cams) {
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [cam] {
-                    RECORDTAG_LIST tags;
-                    CServiceManager::GetInstance()->AvSearchRecordTags(
-                        cam, RECORD_SRC_CENTER, At(Day(), 0), At(Day(), 23, 59, 59), std::string(), tags);
-                    QStringList names;
-                    for (const CPlaybackTagInfo& tag : tags) {
-                        if (tag.chnId != cam || qAbs(tag.time - At(Day(), 10, 20)) > 3)
-                            return false;
-                        names << QString::fromStdString(tag.name);
-                    }
-                    names.sort();
-                    return names == QStringList { QStringLiteral("Gate"), QStringLiteral("TAG") };
-                }(),
-                5000);
-        }
+        // Each camera holds the two tags, at the clock's time.
+        const auto tagged = [](CHN_ID cam) {
+            RECORDTAG_LIST tags;
+            CServiceManager::GetInstance()->AvSearchRecordTags(
+                cam, RECORD_SRC_CENTER, At(Day(), 0), At(Day(), 23, 59, 59), std::string(), tags);
+            QStringList names;
+            for (const CPlaybackTagInfo& tag : tags) {
+                if (tag.chnId != cam || qAbs(tag.time - At(Day(), 10, 20)) > 3)
+                    return false;
+                names << QString::fromStdString(tag.name);
+            }
+            names.sort();
+            return names == QStringList { QStringLiteral("Gate"), QStringLiteral("TAG") };
+        };
+        for (const CHN_ID cam : cams)
+            QTRY_VERIFY_WITH_TIMEOUT(tagged(cam), 5000);
         page.form.OnStop();
         simctl::ClearDayRecords();
     }
