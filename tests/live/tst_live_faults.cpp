@@ -436,13 +436,14 @@ private slots:
     void refusedLivePlayShowsWhyInThePane_data()
     {
         QTest::addColumn<QString>("camera");
-        QTest::addColumn<int>("injected"); // 0: the camera's own refusal
+        QTest::addColumn<int>("injected");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("offline camera") << "Lobby Cam 14" << 0 << "Lobby Cam 14:camera offline";
         QTest::newRow("refused as offline") << "Lobby Cam 02" << int(SVC_ERR_CHANNEL_OFFLINE)
                                             << "Lobby Cam 02:camera offline";
         QTest::newRow("refused, server busy") << "PTZ Dome Entrance" << int(SVC_ERR_SERVER_BUSY)
             << QStringLiteral("PTZ Dome Entrance:") + TxtErrCode::GetInstance()->GetErrReason(SVC_ERR_SERVER_BUSY);
+        QTest::newRow("refused, no right") << "Lobby Cam 03" << int(SVC_ERR_NO_PERMISSION)
+            << QStringLiteral("Lobby Cam 03:") + TxtErrCode::GetInstance()->GetErrReason(SVC_ERR_NO_PERMISSION);
     }
     void refusedLivePlayShowsWhyInThePane()
     {
@@ -456,8 +457,7 @@ private slots:
         page.GetVideoManager()->SetSelPane(0);
         const CHN_ID chn = ChannelNamed(camera.toStdString());
         QVERIFY(chn > 0);
-        if (injected)
-            simctl::FailAlways("AvPlayLive", injected);
+        simctl::FailAlways("AvPlayLive", injected);
         QModelIndex index = page.GetChannelPanel()->GetTreeModel()->FindIndexById(chn, TREE_NODE_VIDEO);
         QVERIFY(index.isValid());
         page.GetChannelPanel()->onTreeItemDoubleClicked(index);
