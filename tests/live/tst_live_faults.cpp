@@ -454,6 +454,8 @@ private slots:
         LiveForm page(0);
         page.resize(1200, 800);
         page.show();
+        // One pane, wide enough for the whole text.
+        page.GetVideoManager()->SetPaneLayout(VIDEO_LAYOUT_1);
         page.GetVideoManager()->SetSelPane(0);
         const CHN_ID chn = ChannelNamed(camera.toStdString());
         QVERIFY(chn > 0);

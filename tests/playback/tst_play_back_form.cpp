@@ -213,9 +213,10 @@ private slots:
     void frameSteps()
     {
         QFETCH(int, direction);
+        // Inside a recording, a second and more from either end.
         Page page;
         QVERIFY(page.Ready());
-        QVERIFY(page.Searched(LobbyCams(1, 1)));
+        QVERIFY(page.PlayCentre(LobbyCams(1, 1).first()));
         const N_HWND hwnd = page.Pane(0)->GetHwnd();
         page.form.OnPausePlay(false);
         simctl::WindowState state;
@@ -237,6 +238,7 @@ private slots:
             page.Timeline()->GetPlayPos(&pos);
             return pos == shown;
         }());
+        simctl::ClearDayRecords();
     }
 
     // A tag plays "Start Before(s)" ahead of it in the play direction, never
@@ -885,6 +887,9 @@ private slots:
         QVERIFY(page.Searched(cams, 2));
         page.Bar()->findChild<QPushButton*>(QStringLiteral("Sync"))->click();
         QVERIFY(page.form.IsSync());
+        // The first centre request reads the centre's day; the second plays at the time.
+        page.Timeline()->OnPlayRecord(At(Day(), 10, 20), RECORD_SRC_CENTER);
+        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_CENTER));
         page.Timeline()->OnPlayRecord(At(Day(), 10, 20), RECORD_SRC_CENTER);
         for (int i = 0; i < cams.size(); ++i) {
             QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(i)->GetHwnd()) - At(Day(), 10, 20)) <= 3,

@@ -95,7 +95,7 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<bool>("plays");
         QTest::newRow("lobby recorder") << "NVR Lobby" << 1 << true;
-        QTest::newRow("lobby recorder, last camera") << "NVR Lobby" << 16 << true;
+        QTest::newRow("lobby recorder, last online camera") << "NVR Lobby" << 13 << true;
         QTest::newRow("parking recorder") << "NVR Parking" << 6 << true;
         QTest::newRow("camera that keeps nothing") << "PTZ Dome Entrance" << 1 << false;
     }
