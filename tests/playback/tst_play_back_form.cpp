@@ -891,23 +891,30 @@ private slots:
         page.Timeline()->OnPlayRecord(At(Day(), 10, 20), RECORD_SRC_CENTER);
         QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_CENTER));
         page.Timeline()->OnPlayRecord(At(Day(), 10, 20), RECORD_SRC_CENTER);
+        // The panes follow the synchronous clock, which runs on from 10:20.
         for (int i = 0; i < cams.size(); ++i) {
-            QTRY_VERIFY_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(page.Pane(i)->GetHwnd()) - At(Day(), 10, 20)) <= 3,
+            const N_HWND hwnd = page.Pane(i)->GetHwnd();
+            QTRY_VERIFY2_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(hwnd) - page.Timeline()->GetSyncClock()) <= 5,
+                qPrintable(QStringLiteral("pane %1 shows %2").arg(i).arg(
+                    QDateTime::fromSecsSinceEpoch(simctl::FrameShownTime(hwnd)).toString(Qt::ISODate))),
                 5000);
         }
+        const N_TIME_T taggedFrom = N_TIME_T(page.Timeline()->GetSyncClock());
         page.form.OnQuickTag();
         AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
             dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Gate"));
         });
         page.form.OnDetailTag();
+        const N_TIME_T taggedTo = N_TIME_T(page.Timeline()->GetSyncClock());
+        QVERIFY(taggedFrom >= At(Day(), 10, 20) && taggedTo < At(Day(), 11));
         // Each camera holds the two tags, at the clock's time.
-        const auto tagged = [](CHN_ID cam) {
+        const auto tagged = [taggedFrom, taggedTo](CHN_ID cam) {
             RECORDTAG_LIST tags;
             CServiceManager::GetInstance()->AvSearchRecordTags(
                 cam, RECORD_SRC_CENTER, At(Day(), 0), At(Day(), 23, 59, 59), std::string(), tags);
             QStringList names;
             for (const CPlaybackTagInfo& tag : tags) {
-                if (tag.chnId != cam || qAbs(tag.time - At(Day(), 10, 20)) > 3)
+                if (tag.chnId != cam || tag.time < taggedFrom || tag.time > taggedTo + 1)
                     return false;
                 names << QString::fromStdString(tag.name);
             }
