@@ -318,6 +318,7 @@ struct WindowState {
     int speed = 3;
     bool localRecording = false;
     bool centralRecording = false;
+    long long positionMs = -1; // recorded play: ms since 1970; a local file: ms into it
 };
 SIMCTL_EXPORT bool GetWindowState(unsigned long long hwnd, WindowState& state);
 // The comment of a JPEG file (SetImageMarks); empty without one.

@@ -2,6 +2,8 @@
 // and central recording of a window, and what a window leaves behind.
 #include "sim_video.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +22,8 @@ struct SimVideo::Recorder {
     CHN_ID chnId = -1;
     long long beginTime = 0; // seconds since 1970
     long long startClockMs = 0;
+    // The recorded second the first picture shows (-1 live); -2 before it.
+    std::atomic<long long> shownBegin { -2 };
 };
 
 namespace {
@@ -62,7 +66,7 @@ int SimVideo::FinishRecorder(Recorder& r)
     bean.endTime = std::max(r.beginTime, WallNow());
     bean.recordSrc = RECORD_SRC_LOCAL;
     bean.filePath = QFile::encodeName(r.writer->Path()).toStdString();
-    m_records.AddLocal(bean);
+    m_records.AddLocal(bean, r.shownBegin.load());
     // The live pages announce the file.
     CEventBean written;
     written.type = EVENT_LOCAL_RECORD_WRITTEN;
@@ -189,6 +193,8 @@ void SimVideo::RecordFrame(N_HWND hwnd, const VideoFrame& frame, long long clock
             return;
         recorder = rec->second;
     }
+    long long unnoted = -2;
+    recorder->shownBegin.compare_exchange_strong(unnoted, frame.shownTime);
     if (recorder->writer->Write(frame, clockMs - recorder->startClockMs) == 0)
         return;
     // The disk refused: the file goes, the window stops recording and reports

@@ -118,9 +118,9 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(grid.GetPane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_LIVE), kPlayWaitMs);
 
         QCOMPARE(simctl::SetDeviceStatus(lobby, 2005), 0);
-        QTRY_COMPARE(grid.GetPane(0)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline."));
-        QTRY_COMPARE(grid.GetPane(1)->GetErrorText(), QStringLiteral("Lobby Cam 02:camera offline."));
-        QTRY_COMPARE(grid.GetPane(2)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline."));
+        QTRY_COMPARE(grid.GetPane(0)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline"));
+        QTRY_COMPARE(grid.GetPane(1)->GetErrorText(), QStringLiteral("Lobby Cam 02:camera offline"));
+        QTRY_COMPARE(grid.GetPane(2)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline"));
         QCOMPARE(grid.GetPane(3)->GetErrorText(), QString());
 
         // Each pane asks again only once it knows its play was lost.
