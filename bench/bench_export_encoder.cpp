@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     for (const char* name : { "BM_EncodeMp4", "BM_EncodeTs", "BM_ExportMp4", "BM_ExportTs" }) {
         const auto cpu = reporter.cpuTimes.find(name);
         if (cpu != reporter.cpuTimes.end() && cpu->second > 0) // milliseconds per ten video seconds
-            std::printf("%-14s %.1f x real time on one core (target >= 4)\n", name, kSeconds * 1000.0 / cpu->second);
+            std::printf("%-14s %.1f x real time on one core (target >= 4)\n", name, benchexport::kSeconds * 1000.0 / cpu->second);
     }
     benchmark::Shutdown();
     return 0;
