@@ -120,7 +120,7 @@ int OpenEncoder(AVCodecContext* codec, const AVCodec* encoder, long long bitRate
     if (encoder->id == AV_CODEC_ID_H264) {
         codec->rc_max_rate = bitRate;
         codec->rc_buffer_size = static_cast<int>(std::min<long long>(bitRate, INT_MAX));
-        codec->profile = FF_PROFILE_H264_CONSTRAINED_BASELINE;
+        codec->profile = FF_PROFILE_H264_BASELINE;
         av_dict_set(&options, "preset", "ultrafast", 0);
         av_dict_set(&options, "tune", "zerolatency", 0);
     } else {
