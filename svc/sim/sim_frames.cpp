@@ -337,13 +337,7 @@ void FrameSource::Tick()
         if (!p.recording)
             continue;
         VideoFrame frame;
-        int width = 0;
-        int height = 0;
-        RecordSize(p.recipe.stream, width, height);
-        int streamW = 0;
-        int streamH = 0;
-        StreamSize(p.recipe.stream, streamW, streamH);
-        if (!p.recipe.decoded && (streamW != width || streamH != height)) {
+        if (!p.recipe.decoded && p.recipe.stream != STREAM_TYPE_MAIN) {
             FrameRecipe main = p.recipe;
             main.stream = STREAM_TYPE_MAIN;
             Render(main, frame);

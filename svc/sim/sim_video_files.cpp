@@ -137,9 +137,16 @@ int SimVideo::StartLocalRecording(N_HWND hwnd, const QString& folder, bool mp4)
     recorder->chnId = s.chnId;
     recorder->beginTime = WallNow();
     recorder->startClockMs = m_frames->ClockMs();
-    // The picture of this moment opens the file.
+    // The picture of this moment opens the file, drawn as the frames after it are.
+    FrameRecipe recipe;
+    long long clockMs = 0;
     VideoFrame first;
-    if ((m_frames->Latest(hwnd, first) || m_frames->Now(hwnd, first)) && recorder->writer->Write(first, 0) != 0) {
+    if (m_frames->LatestRecipe(hwnd, recipe, clockMs)) {
+        if (!recipe.decoded)
+            recipe.stream = STREAM_TYPE_MAIN;
+        FrameSource::Render(recipe, first);
+    }
+    if (first.width > 0 && recorder->writer->Write(first, 0) != 0) {
         recorder->writer->Abort();
         return SVC_ERR_FILE_WRITE;
     }
