@@ -58,15 +58,15 @@ QDate Day()
     return QDate::currentDate().addDays(-2);
 }
 
-// Lobby Cam 01 and 02 recorded twenty seconds from 09:00 that day: every
+// The cameras recorded from 09:00 that day for so many seconds: every
 // recorded second is encoded, so the spans stay short.
-bool RecordTwentySeconds()
+bool RecordFromNine(const QList<int>& cams, int seconds)
 {
     const N_TIME_T day = QDateTime(Day(), QTime(0, 0)).toSecsSinceEpoch();
     CRecordBean r;
     r.beginTime = day + 9 * 3600;
-    r.endTime = r.beginTime + 20;
-    for (const int cam : { 1, 2 }) {
+    r.endTime = r.beginTime + seconds;
+    for (const int cam : cams) {
         for (const int src : { int(RECORD_SRC_DEVICE), int(RECORD_SRC_CENTER) }) {
             if (simctl::SetDayRecords(LobbyCam(cam), src, day, { r }) != 0
                 || simctl::SetDayRecords(LobbyCam(cam), src, day - 86400, {}) != 0)
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(simctl::ResetSite(), 0);
         MyMessagBox::DelInstance();
         QVERIFY(m_dir.isValid());
-        QVERIFY(RecordTwentySeconds());
+        QVERIFY(RecordFromNine({ 1, 2 }, 20));
     }
     void cleanup()
     {
@@ -298,6 +298,7 @@ private slots:
         settings.downloadFormat = 0; // MP4
         QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_RECORD, &settings), 0);
         TaskWindow* tasks = m_pFrame->GetStatus()->GetTaskWindow();
+        QVERIFY(RecordFromNine({ 1 }, 4 * 3600)); // past the noon the page plays from
 
         // Lobby Cam 01 of the day plays in the first pane.
         PlayBackForm* page = OpenPlayback();
