@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <mutex>
 
 #include <QFile>
 
@@ -11,6 +12,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/log.h>
 }
 #include <libyuv/scale.h>
 
@@ -109,6 +111,9 @@ namespace {
 // to so that its size can be told beforehand.
 const AVCodec* H264Encoder()
 {
+    // The encoder's own statistics at every file's end are not the service's log.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
     return avcodec_find_encoder_by_name("libx264");
 }
 

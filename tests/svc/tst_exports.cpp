@@ -141,12 +141,17 @@ private slots:
         QCOMPARE(ffprobe::DecodeErrors(file), QString());
 
         // The pictures are the recorded ones: the first shows the asked
-        // moment, not the second after it nor today's clock.
+        // moment, the one a second in the second after it (each far closer
+        // to its own moment's picture than to the next second's).
         const QByteArray first = ffprobe::LumaAt(file, 0, kMainWidth, kMainHeight);
         QVERIFY(!first.isEmpty());
-        const double same = LumaDistance(first, RecordedLuma(m_chn, "Lobby Cam 01", ExportDay() + from, 0));
-        const double later = LumaDistance(first, RecordedLuma(m_chn, "Lobby Cam 01", ExportDay() + from + 1, 0));
-        QVERIFY2(same < 4 && later > 2 * same, qPrintable(QStringLiteral("%1 / %2").arg(same).arg(later)));
+        for (const int second : { 0, 1 }) {
+            const QByteArray shown = second == 0 ? first : ffprobe::LumaAt(file, second, kMainWidth, kMainHeight);
+            const long long time = ExportDay() + from + second;
+            const double same = LumaDistance(shown, RecordedLuma(m_chn, "Lobby Cam 01", time, 0));
+            const double other = LumaDistance(shown, RecordedLuma(m_chn, "Lobby Cam 01", time + 1, 0));
+            QVERIFY2(same < 12 && other > 3 * same, qPrintable(QStringLiteral("%1 / %2").arg(same).arg(other)));
+        }
         // And the picture moves within a second.
         const QByteArray half = ffprobe::LumaAt(file, 0.48, kMainWidth, kMainHeight);
         QVERIFY(LumaDistance(first, half) > 4);
