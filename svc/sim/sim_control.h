@@ -291,8 +291,9 @@ SIMCTL_EXPORT void FailNextMediaWrite();
 // `frames` synthetic pictures at 25 a second, as a local recording would be;
 // AvFilePlay plays it. 0 or a code.
 SIMCTL_EXPORT int WriteVideoFile(const std::string& path, int frames);
-// Waits until no recording download waits or transfers; false on timeout.
-SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
+// Waits until no recording download waits or transfers (each encodes every
+// recorded second: the default is generous); false on timeout.
+SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 60000);
 // Recording downloads (sim_control_downloads.cpp). The pace: recorded seconds
 // a transfer at normal speed covers in one second (high twice, top four
 // times; 0 as fast as the pictures are made, negative the usual pace);

@@ -28,6 +28,10 @@ struct SimVideo::Recorder {
 
 namespace {
 
+// A picture late by up to this long is stood in for by the one before, so the
+// file keeps its frame rate on a busy machine.
+constexpr int kRepeatGapMs = 2000;
+
 long long WallNow()
 {
     return QDateTime::currentSecsSinceEpoch();
@@ -120,21 +124,33 @@ int SimVideo::StartLocalRecording(N_HWND hwnd, const QString& folder, bool mp4)
         return SVC_ERR_FILE_WRITE;
     const QString base = QDir(folder).filePath(
         SafeFileName(s.name, "video") + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-    const std::string ext = mp4 ? ".mp4" : ".ts";
-    const QString path = QString::fromStdString(CCommonUtil::GenSameFileName(base.toStdString(), ext) + ext);
+    const QString ext = mp4 ? QStringLiteral(".mp4") : QStringLiteral(".ts");
+    // Neither a file nor another recording's part file has the name.
+    QString path = base + ext;
+    for (int n = 1; QFile::exists(path) || QFile::exists(path + QStringLiteral(".part")); ++n)
+        path = base + QStringLiteral("(%1)").arg(n) + ext;
     int width = 0;
     int height = 0;
-    FrameSource::StreamSize(s.stream, width, height);
+    FrameSource::RecordSize(s.stream, width, height);
+    VideoFileOptions options;
+    options.repeatUpToMs = kRepeatGapMs;
     auto recorder = std::make_shared<Recorder>();
-    const int created = VideoFileWriter::Create(path, width, height, recorder->writer);
+    const int created = VideoFileWriter::Create(path, width, height, options, recorder->writer);
     if (created)
         return created == SVC_ERR_IO ? SVC_ERR_FILE_WRITE : created;
     recorder->chnId = s.chnId;
     recorder->beginTime = WallNow();
     recorder->startClockMs = m_frames->ClockMs();
-    // The picture of this moment opens the file.
+    // The picture of this moment opens the file, drawn as the frames after it are.
+    FrameRecipe recipe;
+    long long clockMs = 0;
     VideoFrame first;
-    if ((m_frames->Latest(hwnd, first) || m_frames->Now(hwnd, first)) && recorder->writer->Write(first, 0) != 0) {
+    if (m_frames->LatestRecipe(hwnd, recipe, clockMs)) {
+        if (!recipe.decoded)
+            recipe.stream = STREAM_TYPE_MAIN;
+        FrameSource::Render(recipe, first);
+    }
+    if (first.width > 0 && recorder->writer->Write(first, 0) != 0) {
         recorder->writer->Abort();
         return SVC_ERR_FILE_WRITE;
     }

@@ -74,8 +74,9 @@ private slots:
     void init()
     {
         QVERIFY(m_folder.Init());
-        QVERIFY(SetRecords(LobbyCam(1), { { 3600, 3600 + 599 }, { 7200, 7200 + 299 } }));
-        QVERIFY(SetRecords(LobbyCam(2), { { 3600, 3600 + 599 } }));
+        // Short stretches: every recorded second is encoded.
+        QVERIFY(SetRecords(LobbyCam(1), { { 3600, 3600 + 11 }, { 7200, 7200 + 5 } }));
+        QVERIFY(SetRecords(LobbyCam(2), { { 3600, 3600 + 11 } }));
     }
     void cleanup() { m_folder.Clean(); }
 

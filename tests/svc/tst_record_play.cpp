@@ -376,7 +376,8 @@ void TestRecordPlay::localFileTimeIsWithinTheFile()
     simctl::AdvanceFrameClock(40);
     CVideoData data;
     QCOMPARE(Svc()->AvGetVideoData(Wnd(1), data), 0);
-    QCOMPARE(QSize(data.width, data.height), QSize(352, 198)); // the file's own picture
+    // The file's own picture: a sub stream recorded at the main stream's size.
+    QCOMPARE(QSize(data.width, data.height), QSize(960, 540));
     simctl::AdvanceFrameClock(1000);
     QCOMPARE(PlayTime(Wnd(1)), 1LL);
     QCOMPARE(simctl::FrameShownTime(Wnd(1)), 1LL);

@@ -508,11 +508,12 @@ void TestVideo::localFile()
     QCOMPARE(Svc()->AvFilePlay(Wnd(1), QFile::encodeName(ts).constData()), 0);
     QCOMPARE(events.Trace(Wnd(1)), QStringList { "62" });
     QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_LOCAL_FILE));
-    // The figures of a file are its own (a sub stream's clip), not a camera stream's.
+    // The figures of a file are its own (a sub stream's clip, kept at the
+    // main stream's 960x540), not a camera stream's (1920x1080 for this one).
     int w = 0;
     int h = 0;
     QCOMPARE(Svc()->AvVideoGetPictureSize(Wnd(1), w, h), 0);
-    QCOMPARE(QSize(w, h), QSize(352, 198));
+    QCOMPARE(QSize(w, h), QSize(960, 540));
     CStreamStatBean stat;
     QCOMPARE(Svc()->AvVideoGetStatistics(Wnd(1), stat), 0);
     QVERIFY2(stat.bitRate > 0 && stat.bitRate < 1000000, qPrintable(QString::number(stat.bitRate)));
