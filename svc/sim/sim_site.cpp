@@ -184,9 +184,9 @@ int SimSite::Save()
             return SVC_ERR_IO;
         }
     }
-    const int delay = SaveDelayMs();
     {
         std::lock_guard<std::mutex> pend(m_pendMutex);
+        const int delay = SaveDelayMs();
         const auto now = std::chrono::steady_clock::now();
         const bool recent = now - m_lastWrite < std::chrono::milliseconds(delay);
         if (delay > 0 && !m_lastWriteFailed && (m_pending || recent)) {
@@ -231,6 +231,7 @@ void SimSite::SetSaveDelay(int quietMs, int latestMs)
     m_pendWake.notify_all();
 }
 
+// Under m_pendMutex.
 int SimSite::SaveDelayMs() const
 {
     static const int fromEnvironment = [] {
