@@ -270,8 +270,8 @@ void SimSite::StartSaverLocked()
 {
     if (m_saver.joinable())
         return;
-    m_saverStop = false;
-    m_saver = std::thread([this] { SaverLoop(); });
+    const unsigned long long generation = m_saverGeneration;
+    m_saver = std::thread([this, generation] { SaverLoop(generation); });
 }
 
 void SimSite::StopSaver()
@@ -279,7 +279,8 @@ void SimSite::StopSaver()
     std::thread saver;
     {
         std::lock_guard<std::mutex> pend(m_pendMutex);
-        m_saverStop = true;
+        // A saver started after this one is stopped keeps running: it holds the next generation.
+        ++m_saverGeneration;
         saver = std::move(m_saver);
     }
     m_pendWake.notify_all();
@@ -287,10 +288,10 @@ void SimSite::StopSaver()
         saver.join();
 }
 
-void SimSite::SaverLoop()
+void SimSite::SaverLoop(unsigned long long generation)
 {
     std::unique_lock<std::mutex> pend(m_pendMutex);
-    while (!m_saverStop) {
+    while (m_saverGeneration == generation) {
         if (!m_pending) {
             m_pendWake.wait(pend);
             continue;

@@ -169,7 +169,7 @@ private:
     int SaveDelayMs() const;
     void StartSaverLocked();
     void StopSaver();
-    void SaverLoop();
+    void SaverLoop(unsigned long long generation);
     static CEventBean Event(int type, long long l0, long long l1);
     // The word the viewer holds on a channel, or on a device for channel number 0 (read lock held).
     int RightsLocked(const CChannelBean& chn) const;
@@ -181,7 +181,7 @@ private:
     std::condition_variable m_pendWake;
     bool m_pending = false;
     bool m_lastWriteFailed = false;
-    bool m_saverStop = false;
+    unsigned long long m_saverGeneration = 0; // a saver runs while it holds the current one
     int m_saveDelayMs = -1;
     int m_latestSaveMs = -1;
     std::chrono::steady_clock::time_point m_lastWrite;
