@@ -61,3 +61,5 @@ int AcsRcdExportTask::Work()
     }
     return SVC_OK;
 }
+
+#include "moc_acs_rcd_export_task.cpp"
