@@ -161,5 +161,5 @@ private slots:
     }
 };
 
-ORVANE_TEST(TestWholeFile)
+ORVANE_TEST(TestWholeFile);
 #include "tst_whole_file.moc"

@@ -257,5 +257,5 @@ private slots:
     }
 };
 
-ORVANE_TEST(TestSiteWrites)
+ORVANE_TEST(TestSiteWrites);
 #include "tst_site_writes.moc"
