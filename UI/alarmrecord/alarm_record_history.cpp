@@ -33,6 +33,7 @@
 #include "kit/progress_bar_dialog.h"
 #include "service_manager.h"
 #include "ui_alarm_record_history.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -598,7 +599,7 @@ void AlarmRecordHistory::OnExportEnd(bool ok, int code)
 {
     if (!m_pExportFile)
         return;
-    if (ok && !m_pExportFile->commit()) {
+    if (ok && !wholefile::Commit(*m_pExportFile)) {
         ok = false;
         code = SVC_ERR_FILE_WRITE;
     }

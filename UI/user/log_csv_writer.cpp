@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include "common/txt_log_str.h"
+#include "common/whole_file.h"
 
 QString LogCsvWriter::Field(const QString& text)
 {
@@ -45,21 +46,23 @@ bool LogCsvWriter::Write(
         return false;
     }
     QByteArray chunk = Line(header);
+    bool whole = true;
     for (const CLogBean& r : records) {
         chunk += Line({ QString::fromStdString(r.logTime), QString::fromStdString(r.logUser), Description(r) });
         if (chunk.size() >= (1 << 20)) {
-            if (file.write(chunk) != chunk.size())
+            whole = wholefile::Write(file, chunk);
+            if (!whole)
                 break;
             chunk.clear();
         }
     }
-    if (!chunk.isEmpty())
-        file.write(chunk);
-    // A failed write leaves the error set; commit then refuses and removes the temporary file.
-    if (!file.commit()) {
+    if (whole && !chunk.isEmpty())
+        whole = wholefile::Write(file, chunk);
+    if (!whole) {
         if (error)
             *error = file.errorString();
+        file.cancelWriting();
         return false;
     }
-    return true;
+    return wholefile::Commit(file, error);
 }

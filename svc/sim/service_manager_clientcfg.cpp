@@ -2,8 +2,8 @@
 // (sim_cfg_archive.h). An import is only staged; TakeImportCfgEffect puts it
 // in place at the next start.
 #include "service_manager.h"
+#include "sim_persist_io.h"
 
-#include <QSaveFile>
 
 #include "sim_cfg_archive.h"
 #include "sim_clientcfg.h"
@@ -59,10 +59,10 @@ int CServiceManager::ImportSysConfig(const std::string& path)
         return SVC_ERR_CONFIG_INVALID;
     }
     const QString staged = sim::SimSite::FilePath() + QStringLiteral(".import");
-    QSaveFile file(staged);
-    if (!file.open(QIODevice::WriteOnly) || file.write(site) != site.size() || !file.commit()) {
+    QString error;
+    if (sim::WriteWholeFile(staged, site, QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error) != SVC_OK) {
         ORVANE_LOG(4, "configuration %s not imported: cannot write %s: %s", qUtf8Printable(source),
-            qUtf8Printable(staged), qUtf8Printable(file.errorString()));
+            qUtf8Printable(staged), qUtf8Printable(error));
         return SVC_ERR_FILE_WRITE;
     }
     ORVANE_LOG(2, "configuration %s imported; it applies at the next start", qUtf8Printable(source));

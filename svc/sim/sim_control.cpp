@@ -65,7 +65,24 @@ bool WaitEventsDelivered(int timeoutMs)
 int ResetSite()
 {
     sim::SimCamCfg::ForgetPictures();
+    Core().Site().Flush();
+    Core().Site().SetSaveDelay(-1);
     return Core().Reset();
+}
+
+void SetSiteSaveDelay(int quietMs, int latestMs)
+{
+    Core().Site().SetSaveDelay(quietMs, latestMs);
+}
+
+long long SiteWrites()
+{
+    return Core().Site().Writes();
+}
+
+int FlushSite()
+{
+    return Core().Site().Flush();
 }
 
 int ClearSite()

@@ -52,6 +52,13 @@ SIMCTL_EXPORT bool WaitEventsDelivered(int timeoutMs = 5000);
 // Demo site, default configuration, no faults, nobody logged in, default alarm sub-types.
 SIMCTL_EXPORT int ResetSite();
 SIMCTL_EXPORT int ClearSite(); // only the roots, the default group and the users
+// site.json writes: the quiet spell in ms that gathers changes into one write
+// (0: every change written at once; below 0: the default, which the test
+// programs set to 0 through ORVANE_SITE_SAVE_DELAY_MS) and the longest a
+// gathered change waits (below 0: the default). ResetSite restores both.
+SIMCTL_EXPORT void SetSiteSaveDelay(int quietMs, int latestMs = -1);
+SIMCTL_EXPORT long long SiteWrites(); // writes so far
+SIMCTL_EXPORT int FlushSite(); // writes what is gathered; 0 or SVC_ERR_IO
 SIMCTL_EXPORT int SetDeviceStatus(long long devId, int status);
 SIMCTL_EXPORT int SetChannelStatus(long long chnId, int status);
 SIMCTL_EXPORT int RenameDevice(long long devId, const std::string& name);

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include "common_util.h"
+#include "sim_persist_io.h"
 #include "sim_camcfg.h"
 #include "sim_frames.h"
 #include "sim_media.h"
@@ -209,7 +210,7 @@ bool SaveImage(const QImage& image, const QString& path, const char* suffix)
         file.cancelWriting(); // a full disk: nothing appears
         return false;
     }
-    return file.commit();
+    return CommitWhole(file);
 }
 
 } // namespace

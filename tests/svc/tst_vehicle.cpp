@@ -439,7 +439,13 @@ private slots:
         simctl::SetVehicleEventRate(0);
         const long long watched = simctl::RaiseVehicle(gate, Prefix() + "G77777");
         QVERIFY(watched > 0);
-        QTRY_VERIFY(std::any_of(seen.begin(), seen.end(), [&](const CVehicleRecordLogInfo& r) { return r.ulRecordId == watched; }));
+        // Read under the lock: the event thread appends meanwhile, and may move the vector's storage.
+        const auto sawWatched = [&] {
+            std::lock_guard<std::mutex> lock(seenMutex);
+            return std::any_of(
+                seen.begin(), seen.end(), [&](const CVehicleRecordLogInfo& r) { return r.ulRecordId == watched; });
+        };
+        QTRY_VERIFY(sawWatched());
         Svc()->DetachServiceEvent(&events, groups);
         std::lock_guard<std::mutex> lock(seenMutex);
         for (const CVehicleRecordLogInfo& r : seen) {
