@@ -19,6 +19,7 @@
 
 #include "alarmrecord/alarm_query_cond.h"
 #include "face/face_popups.h"
+#include "face/record_search_end.h"
 #include "kit/custom_icon_btn.h"
 #include "kit/pop_info.h"
 #include "kit/record_paging.h"
@@ -276,6 +277,7 @@ bool VehicleRecordPage::DoQuery()
     SetPageField(1);
     CAlarmQueryCond cond;
     MakeQueryCond(cond);
+    recordsearch::PinEndNow(cond);
     int total = 0;
     if (const int rc = m_query.Search(cond, total)) {
         facepop::Failure(rc);
@@ -458,8 +460,13 @@ void VehicleRecordPage::on_resetBtn_clicked()
 
 void VehicleRecordPage::on_exportBtn_clicked()
 {
+    // What was searched is what is exported; before any search, the filters as they stand.
     CAlarmQueryCond cond;
-    MakeQueryCond(cond);
+    if (m_query.HasSearched()) {
+        cond = m_query.Condition();
+    } else {
+        MakeQueryCond(cond);
+    }
     recordexport::Start<VehicleRecordQuery>(this, GetExportTexts(), cond, m_query.GetType(),
         [this](const QString& path, const VehicleRecordQuery& query, int total) { return MakeExportThread(path, query, total); });
 }
