@@ -13,11 +13,12 @@
 
 namespace recordsearch {
 
-inline void PinEnd(CAlarmQueryCond& cond, qint64 now)
+// `timeField`: the family's time field (alarm and face records ALARM_FIELD_TIME).
+inline void PinEnd(CAlarmQueryCond& cond, qint64 now, int timeField = ALARM_FIELD_TIME)
 {
     const std::string bound = std::to_string(now);
     for (CAlarmQueryCondItem& item : cond.items) {
-        if (item.field != ALARM_FIELD_TIME || item.oper != QUERY_OP_TIME_TO)
+        if (item.field != timeField || item.oper != QUERY_OP_TIME_TO)
             continue;
         bool ok = false;
         const qint64 to = QString::fromStdString(item.value).toLongLong(&ok);
@@ -26,18 +27,17 @@ inline void PinEnd(CAlarmQueryCond& cond, qint64 now)
         return;
     }
     CAlarmQueryCondItem pinned;
-    pinned.field = ALARM_FIELD_TIME;
+    pinned.field = timeField;
     pinned.oper = QUERY_OP_TIME_TO;
     pinned.value = bound;
-    const auto end = std::find_if(cond.items.begin(), cond.items.end(), [](const CAlarmQueryCondItem& item) {
-        return item.field == ALARM_FIELD_TIME && item.oper == QUERY_OP_END;
-    });
+    const auto end = std::find_if(cond.items.begin(), cond.items.end(),
+        [timeField](const CAlarmQueryCondItem& item) { return item.field == timeField && item.oper == QUERY_OP_END; });
     cond.items.insert(end, pinned);
 }
 
-inline void PinEndNow(CAlarmQueryCond& cond)
+inline void PinEndNow(CAlarmQueryCond& cond, int timeField = ALARM_FIELD_TIME)
 {
-    PinEnd(cond, QDateTime::currentSecsSinceEpoch());
+    PinEnd(cond, QDateTime::currentSecsSinceEpoch(), timeField);
 }
 
 } // namespace recordsearch
