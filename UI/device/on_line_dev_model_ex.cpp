@@ -31,7 +31,6 @@ QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
         return row.bChecked && !row.bAdded ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::ForegroundRole && row.bAdded)
         return QColor(0x93, 0x9F, 0xB1); // registered already: shown, not offered
-
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     const CDiscoveryBean& b = row.bean;

@@ -190,6 +190,21 @@ private slots:
         QVERIFY(!RowAction(partitions, 1, "Action_Disarm")->isHidden());
     }
 
+    // Another client arms a partition: the table follows, the ticks stay.
+    void followsChangesElsewhere()
+    {
+        auto page = BuildPage();
+        AlarmHostGroupForm* partitions = page->PartitionTab();
+        QVERIFY(Click(Tree(partitions), Device("Alarm Host"), TREE_NODE_DEVICE));
+        QCOMPARE(Cell(partitions, 1, Col::COL_STATE), QStringLiteral("Disarmed"));
+        Tick(partitions, 0);
+        QCOMPARE(simctl::SetAlarmPoint(Point("Alarm Host", 2), 1, ALARM_POINT_ARM), 0);
+        QTRY_COMPARE(Cell(partitions, 1, Col::COL_STATE), QStringLiteral("Armed"));
+        QVERIFY(RowAction(partitions, 1, "Action_Arm")->isHidden());
+        auto* check = qobject_cast<CustomCenterCheck*>(partitions->Table()->cellWidget(0, Col::COL_CHECK));
+        QVERIFY(check && check->isChecked());
+    }
+
     void tickedBatch()
     {
         PopupLog popups;
