@@ -90,3 +90,5 @@ void AudioChannelPanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean
     });
     TakeDeviceStatus(channels);
 }
+
+#include "moc_audio_channel_panel.cpp"

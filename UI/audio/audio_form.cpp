@@ -96,3 +96,5 @@ void AudioForm::ResetPage()
     m_pIntercom->StopOnClose();
     m_pBroadcast->OnCtrlBroadcast(false);
 }
+
+#include "moc_audio_form.cpp"

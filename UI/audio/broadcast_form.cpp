@@ -520,3 +520,5 @@ QString BroadcastForm::TypeText(const CChannelBean& chn, const CDeviceBean& owne
         return chn.HasVideoLink() ? tr("Encoder") : tr("Audio Unit");
     }
 }
+
+#include "moc_broadcast_form.cpp"

@@ -695,3 +695,5 @@ void CDevEncodeCfg::ApplyEncodeSettings()
         Fail(tr("Configuration Failed."));
     }
 }
+
+#include "moc_dev_encode_cfg.cpp"
