@@ -2,8 +2,8 @@
 
 #include <QSaveFile>
 
-#include "common/txt_log_str.h"
 #include "common/whole_file.h"
+#include "user/log_model.h"
 
 QString LogCsvWriter::Field(const QString& text)
 {
@@ -24,18 +24,6 @@ QByteArray LogCsvWriter::Line(const QStringList& fields)
     return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
-QString LogCsvWriter::Description(const CLogBean& r)
-{
-    QString text = TxtLogStr::GetInstance()->GetLogText(r.logTextId);
-    const QString p1 = QString::fromStdString(r.logParam1);
-    const QString p2 = QString::fromStdString(r.logParam2);
-    if (!p2.isEmpty())
-        return text.arg(p1).arg(p2);
-    if (!p1.isEmpty())
-        return text.arg(p1);
-    return text;
-}
-
 bool LogCsvWriter::Write(
     const QString& path, const QStringList& header, const std::list<CLogBean>& records, QString* error)
 {
@@ -48,7 +36,7 @@ bool LogCsvWriter::Write(
     QByteArray chunk = Line(header);
     bool whole = true;
     for (const CLogBean& r : records) {
-        chunk += Line({ QString::fromStdString(r.logTime), QString::fromStdString(r.logUser), Description(r) });
+        chunk += Line({ QString::fromStdString(r.logTime), QString::fromStdString(r.logUser), LogModel::Description(r) });
         if (chunk.size() >= (1 << 20)) {
             whole = wholefile::Write(file, chunk);
             if (!whole)

@@ -46,7 +46,9 @@ enum tagAcsLogField {
 enum tagAcsLogCompare {
     ACS_LOG_CMP_NOT_BEFORE = 3, // time >= value
     ACS_LOG_CMP_NOT_AFTER = 4, // time <= value
-    ACS_LOG_CMP_CONTAINS = 5 // the text holds the value, ignoring case; taken literally
+    // The text holds the value, ignoring case; the value is a LIKE text (quotes
+    // doubled; "\", "%" and "_" escaped by a backslash, a bare "%" or "_" a wildcard).
+    ACS_LOG_CMP_CONTAINS = 5
 };
 
 class CAcsLogQueryCond {

@@ -83,6 +83,24 @@ private slots:
         QCOMPARE(CloudLoginConfig::Load().password, password);
     }
 
+    // Right after the login the limit already counts the managed devices.
+    void managedCountReadAtLogin()
+    {
+        simctl::AddCloudDevices(kDemo, 60, 60);
+        std::list<CDeviceBean> lists[4];
+        QCOMPARE(Svc()->MyCloudLogin(kDemo, kPassword), 0);
+        QCOMPARE(Svc()->DevGetCloudDeviceList(lists[0], lists[1], lists[2], lists[3]), 0);
+        const qint64 managed = static_cast<qint64>(lists[2].size() + lists[3].size());
+        QVERIFY(managed >= 60);
+        Svc()->MyCloudLogout();
+        Remember(kDemo, kPassword);
+        DevCloud page;
+        QTRY_VERIFY(!page.IsBusy());
+        QVERIFY(page.IsLoggedInShown());
+        QCOMPARE(page.GetDetail()->GetMineTable()->GetManagedCount(), managed);
+        QCOMPARE(page.GetDetail()->GetShareTable()->GetManagedCount(), managed);
+    }
+
     void aBurstOfEventsReloadsOnce()
     {
         QCOMPARE(Svc()->MyCloudLogin(kDemo, kPassword), 0);
