@@ -486,9 +486,7 @@ private slots:
     // Every text of the credentials box shows whole, in both languages.
     void credentialsTextsWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "Eng";
-        QTest::newRow("Chinese") << "Chs";
+        cuttexts::AddLanguageRows();
     }
     void credentialsTextsWhole()
     {

@@ -64,9 +64,7 @@ private slots:
     // Every column title shows whole, in both languages.
     void titlesWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "Eng";
-        QTest::newRow("Chinese") << "Chs";
+        cuttexts::AddLanguageRows();
     }
     void titlesWhole()
     {

@@ -84,9 +84,7 @@ private slots:
     // The column titles show whole in both languages, each over its column.
     void headerWholeAndOverItsColumns_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "Eng";
-        QTest::newRow("Chinese") << "Chs";
+        cuttexts::AddLanguageRows();
     }
     void headerWholeAndOverItsColumns()
     {

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTranslator>
 #include <QWidget>
+#include <QtTest>
 
 #include <memory>
 
@@ -54,6 +55,14 @@ private:
     QString m_sheet;
     std::unique_ptr<QTranslator> m_translator;
 };
+
+// The rows of a test run in each language: a column "language" ("Eng", "Chs").
+inline void AddLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("Eng");
+    QTest::newRow("Chinese") << QStringLiteral("Chs");
+}
 
 inline QStringList Find(const QWidget* root)
 {
