@@ -46,7 +46,9 @@ bool AlarmViewGate::eventFilter(QObject* watched, QEvent* event)
     if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
-    if (window == m_pPopup || !window->isWindow() || !window->isModal())
+    // The pop-up's own dialogs (a pane's) open over it, as they should.
+    if (window == m_pPopup || !window->isWindow() || !window->isModal()
+        || (m_pPopup && m_pPopup->isAncestorOf(window)))
         return false;
     if (type == QEvent::Show) {
         // A dialog opened over the pop-up: the pop-up makes way until it closes.
