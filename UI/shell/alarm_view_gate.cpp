@@ -46,10 +46,13 @@ bool AlarmViewGate::eventFilter(QObject* watched, QEvent* event)
     if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
-    // The pop-up's own dialogs (a pane's) open over it, as they should.
-    if (window == m_pPopup || !window->isWindow() || !window->isModal()
-        || (m_pPopup && m_pPopup->isAncestorOf(window)))
+    if (window == m_pPopup || !window->isWindow() || !window->isModal())
         return false;
+    // The pop-up's own dialogs (a pane's) open over it, as they should.
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget()) {
+        if (w == m_pPopup)
+            return false;
+    }
     if (type == QEvent::Show) {
         // A dialog opened over the pop-up: the pop-up makes way until it closes.
         if (m_pPopup && m_pPopup->isVisible()) {
