@@ -11,7 +11,7 @@ namespace {
 QTranslator* s_pTranslator = nullptr;
 QTranslator* s_pQtTranslator = nullptr;
 
-void RemoveTranslator(QTranslator*& translator)
+void DropInstalledTranslator(QTranslator*& translator)
 {
     if (!translator)
         return;
@@ -33,8 +33,8 @@ void LoadTranslator(const QString& code)
     const QString appDir = QCoreApplication::applicationDirPath();
     QDir::setCurrent(appDir);
     const QString folder = appDir + QStringLiteral("/lang/");
-    RemoveTranslator(s_pTranslator);
-    RemoveTranslator(s_pQtTranslator);
+    DropInstalledTranslator(s_pTranslator);
+    DropInstalledTranslator(s_pQtTranslator);
     const QString qtName = QtTranslationName(code);
     if (!qtName.isEmpty()) {
         // Installed first: the client's own texts win where both translate one.
