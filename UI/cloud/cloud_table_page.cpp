@@ -146,15 +146,17 @@ constexpr int kCloudTextColumnMax = 320;
 // Text columns (all but the check box first and the operations last) widen
 // to show their texts whole: the operations column, stretched, keeps what
 // is left instead of taking the width the names need.
-void WidenCloudTextColumns(QTableView* view)
+void WidenCloudTextColumns(QTableView* table)
 {
+    // The view's measure of a column's texts (public on the base class).
+    const QAbstractItemView* view = table;
     const int count = view->model() ? view->model()->columnCount() : 0;
     for (int column = 1; column + 1 < count; ++column) {
-        if (view->isColumnHidden(column))
+        if (table->isColumnHidden(column))
             continue;
         const int needed = qMin(kCloudTextColumnMax, view->sizeHintForColumn(column));
-        if (needed > view->columnWidth(column))
-            view->setColumnWidth(column, needed);
+        if (needed > table->columnWidth(column))
+            table->setColumnWidth(column, needed);
     }
 }
 

@@ -127,16 +127,18 @@ private slots:
         for (CloudTablePage* table : tables) {
             auto* view = table->findChild<QTableView*>(QStringLiteral("oTableView"));
             QVERIFY(view);
+            // What the texts need, as the view measures them.
+            const QAbstractItemView* measure = view;
             if (view->model()->rowCount() == 0)
                 continue;
             ++filled;
             for (int column = 1; column + 1 < view->model()->columnCount(); ++column) {
                 const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
-                QVERIFY2(view->columnWidth(column) >= view->sizeHintForColumn(column),
+                QVERIFY2(view->columnWidth(column) >= measure->sizeHintForColumn(column),
                     qPrintable(QStringLiteral("%1 / %2: %3 of %4 px")
                                    .arg(table->objectName(), title)
                                    .arg(view->columnWidth(column))
-                                   .arg(view->sizeHintForColumn(column))));
+                                   .arg(measure->sizeHintForColumn(column))));
             }
         }
         QVERIFY(filled >= 2);
