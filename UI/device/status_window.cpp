@@ -251,3 +251,5 @@ void CStatusWindow::OnClickBtnCancel()
 {
     close();
 }
+
+#include "moc_status_window.cpp"

@@ -304,3 +304,5 @@ void Frame::moveEvent(QMoveEvent* event)
     WaitTaskWidget::moveEvent(event);
     PlaceFramePop();
 }
+
+#include "moc_frame.cpp"
