@@ -66,3 +66,5 @@ bool AlarmViewGate::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+#include "moc_alarm_view_gate.cpp"

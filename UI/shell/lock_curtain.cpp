@@ -94,3 +94,5 @@ void LockCurtain::Release()
     }
     m_pKeep = nullptr;
 }
+
+#include "moc_lock_curtain.cpp"
