@@ -56,8 +56,11 @@ AccessCtrlRcdForm::AccessCtrlRcdForm(QWidget* parent)
     m_pModel->sort(5, Qt::AscendingOrder);
     ui->tableViewRcd->setModel(m_pModel);
     ui->tableViewRcd->setItemDelegate(new NoFocusDelegate(ui->tableViewRcd));
+    // Never narrower than a column's title ("Card Number", in either language).
+    QHeaderView* rcdHeader = ui->tableViewRcd->horizontalHeader();
+    rcdHeader->ensurePolished();
     for (int column = 0; column < 11; ++column)
-        ui->tableViewRcd->setColumnWidth(column, kColumnWidths[column]);
+        ui->tableViewRcd->setColumnWidth(column, qMax(kColumnWidths[column], rcdHeader->sectionSizeHint(column)));
 
     const QString format = QStringLiteral("yyyy/MM/dd HH:mm:ss");
     ui->dateTimeEditStart->setDisplayFormat(format);
