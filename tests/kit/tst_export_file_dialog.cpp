@@ -81,7 +81,8 @@ private slots:
             exportdialog::AskSavePath(nullptr, QStringLiteral("Export Alarm"), QStringLiteral("Alarm File"),
                 QStringLiteral("Alarm(*.csv)"));
             QCOMPARE(answer.directory, QDir(Documents()).absolutePath());
-            QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral("Alarm File"));
+            // The proposed name as it would be saved, with its extension.
+            QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral("Alarm File.csv"));
             QCOMPARE(answer.caption, QStringLiteral("Export Alarm"));
         }
         {
