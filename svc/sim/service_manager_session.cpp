@@ -2,6 +2,7 @@
 // recent channels.
 #include "service_manager.h"
 
+#include "sim_cfg_archive.h"
 #include "sim_core.h"
 #include "sys_config.h"
 #include "sim_oprules.h"
@@ -28,6 +29,16 @@ sim::OpCall LoginCall(const char* user)
     return call;
 }
 
+// A configuration imported while the client ran takes effect at the next
+// login, before the credentials are checked against the new site.
+void ApplyImportBeforeLogin()
+{
+    if (Sessions().Status() != SESSION_STATUS_LOGGED_OUT)
+        return;
+    if (const int rc = sim::ApplyStagedImport())
+        ORVANE_LOG(4, "imported configuration not applied at login: %d", rc);
+}
+
 // A refused login names its code.
 int FinishLogin(sim::OpAudit& audit, const char* user, int rc)
 {
@@ -44,6 +55,7 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
     SIM_ENTER();
     if (!user || !password)
         return SVC_ERR_INVALID_ARG;
+    ApplyImportBeforeLogin();
     SIM_AUDIT(LoginCall(user));
     return FinishLogin(simAudit_, user, Sessions().Login(std::string(), 0, user, password));
 }
@@ -53,6 +65,7 @@ int CServiceManager::SessionLogin(const char* server, int port, const char* user
     SIM_ENTER();
     if (!server || !user || !password || !*server)
         return SVC_ERR_INVALID_ARG;
+    ApplyImportBeforeLogin();
     SIM_AUDIT(LoginCall(user));
     return FinishLogin(simAudit_, user, Sessions().Login(server, port, user, password));
 }
@@ -75,6 +88,7 @@ int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& device
 int CServiceManager::SessionLoginCloudDev(CCloudDevBean& device)
 {
     SIM_ENTER();
+    ApplyImportBeforeLogin();
     return Sessions().LoginCloudDev(device);
 }
 
