@@ -385,14 +385,15 @@ private slots:
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(Stored(lobby, ALARM_TYPE_ALARM_INPUT_START, "Lobby Alarm In 03").linkMap.begin()->second.qvWall, 0);
-        // An edit, then another source: Yes saves it to the recorder's offline alarm.
+        // An edit, then another source: Yes saves it where it was made, on the
+        // recorder's default type (a source chosen again starts there).
         QVERIFY(Click(m_pPage->DeviceTree(), lobby, TREE_NODE_DEVICE));
         QTest::mouseClick(Editor(true)->findChild<QCheckBox*>(QStringLiteral("checkSendMail")), Qt::LeftButton);
         modals.Answer(true);
         QVERIFY(Click(m_pPage->DeviceTree(), Device("NVR Parking"), TREE_NODE_DEVICE));
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        QCOMPARE(Stored(lobby, ALARM_TYPE_DEVICE_OFFLINE).sendMail, 1);
+        QCOMPARE(Stored(lobby, ALARM_TYPE_DEVICE_ONLINE).sendMail, 1);
         QCOMPARE(modals.messages.size(), 3);
         QVERIFY(modals.unexpected.isEmpty());
     }
