@@ -14,6 +14,7 @@
 #include "modal_answerers.h"
 #include "outbox_util.h"
 #include "shell/frame_title.h"
+#include "svc_instance.h"
 #include "sysconfig/sys_config_alarm.h"
 #include "sysconfig/sys_config_dlg.h"
 #include "sysconfig/sys_config_log.h"
@@ -27,11 +28,6 @@
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 template <typename Record>
 Record Stored(int id)
