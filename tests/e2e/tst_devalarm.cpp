@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "alarmrecord/alarm_view_widget.h"
+#include "check_box_click.h"
 #include "devalarm/add_alarm_source_dlg.h"
 #include "devalarm/alarm_cfg_camera_panel.h"
 #include "devalarm/alarm_cfg_device_panel.h"
@@ -29,9 +30,9 @@
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
-#include "check_box_click.h"
 #include "modal_steps.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 #include "tree_clicks.h"
@@ -39,11 +40,6 @@
 #include "video/video_play.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Device(const char* name)
 {

@@ -36,17 +36,13 @@
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
 
 const char* const kDevicePassword = "Cam#2026!";
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 qint64 DeviceAt(const std::string& address)
 {
