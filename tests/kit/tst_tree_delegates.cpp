@@ -382,8 +382,9 @@ void TstTreeDelegates::twoLineRowsShowBothLinesWhole()
     TreeFixture f(false, delegateType);
     f.Build(LookTree());
     f.Item(node)->bean.id = QStringLiteral("7$2024-05-01$10:00:00");
-    const QColor ground("#0F1721");
     const QImage row = Paint(*f.model->GetDelegate(), Option(kTallRow, false, false), f.Index(node));
+    // The row's own fill, read where no text or picture is drawn: each delegate has its own.
+    const QColor ground(row.pixel(kTallRow.right() - 2, kTallRow.top() + 2));
     const int middle = kTallRow.top() + kTallRow.height() / 2;
     const int width = kTallRow.right() - textLeft;
     const QRect upperBox = MarkedBox(row, QRect(textLeft, kTallRow.top(), width, middle - kTallRow.top()), ground);
