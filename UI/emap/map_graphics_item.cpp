@@ -328,8 +328,7 @@ void MapGraphicsItem::preview()
                 tr("Up to %1 channels of live video are allowed.").arg(EMAP_LIVE_LIMIT)));
             return;
         }
-        liveWdt = new WidgetForm(true, nullptr);
-        liveWdt->setParent(mapWidget, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        liveWdt = new WidgetForm(true, mapWidget, Qt::Tool | Qt::WindowStaysOnTopHint);
         connect(liveWdt, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
         connect(liveWdt, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);
     }
