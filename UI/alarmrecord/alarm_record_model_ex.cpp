@@ -158,13 +158,14 @@ void ALarmRecordModelEx::OpenPreview(qint64 sourceId, qint64 alarmTime)
         window->raise();
         return;
     }
-    window = new WidgetForm(live, nullptr);
+    // Made a tool window of its owner at once: re-parenting it later would
+    // leave the pane's handle naming a native window that is gone.
+    QWidget* owner = GetView() ? static_cast<QWidget*>(GetView()) : m_pMainFrame.data();
+    window = new WidgetForm(live, owner, Qt::Tool | Qt::WindowStaysOnTopHint);
     if (live)
         window->GetVideoPlayDlg()->PlayLive(sourceId);
     else
         window->GetVideoPlayDlg()->PlayRecordList(sourceId, start, end, records);
-    QWidget* owner = GetView() ? static_cast<QWidget*>(GetView()) : m_pMainFrame.data();
-    window->setParent(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->SetTitle(QString::fromStdString(dev.name));
     window->m_nTag = sourceId;
     connect(window, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);

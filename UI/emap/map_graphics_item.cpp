@@ -42,6 +42,7 @@ MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& p, bool cloud)
     chnType = CHANNEL_TYPE_NONE;
     isCloud = cloud;
     point = p;
+    MeasureLabel();
     UpdateIcon();
     isDotShown = false;
     isAlarming = false;
@@ -65,6 +66,7 @@ MapGraphicsItem::~MapGraphicsItem()
 void MapGraphicsItem::SetPoint(const CEmapPointBean& p)
 {
     point = p;
+    MeasureLabel();
     setToolTip(QString::fromUtf8(point.name.c_str()));
     UpdateIcon();
 }
@@ -99,9 +101,24 @@ void MapGraphicsItem::UpdateIcon()
     update();
 }
 
+void MapGraphicsItem::MeasureLabel()
+{
+    prepareGeometryChange();
+    const QFontMetrics metrics(QApplication::font());
+    labelTextWidth = metrics.horizontalAdvance(QString::fromUtf8(point.name.c_str())) + 4;
+    labelHeight = std::max(15, metrics.height());
+}
+
+QRectF MapGraphicsItem::LabelRect() const
+{
+    const qreal w = iconRect.width();
+    const qreal width = std::min<qreal>(std::max<qreal>(w + 40, labelTextWidth), kLabelMaxWidth);
+    return QRectF(w / 2 - width / 2, iconRect.height() + 10, width, labelHeight);
+}
+
 QRectF MapGraphicsItem::boundingRect() const
 {
-    return QRectF(-20, -20, iconRect.width() + 40, iconRect.height() + 50);
+    return QRectF(-20, -20, iconRect.width() + 40, iconRect.height() + 50).united(LabelRect());
 }
 
 QPainterPath MapGraphicsItem::shape() const
@@ -159,8 +176,8 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const QString name = QString::fromUtf8(point.name.c_str());
     const QFontMetrics metrics(QApplication::font());
     painter->setFont(QApplication::font());
-    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignCenter,
-        metrics.elidedText(name, Qt::ElideRight, static_cast<int>(w + 40)));
+    const QRectF label = LabelRect();
+    painter->drawText(label, Qt::AlignCenter, metrics.elidedText(name, Qt::ElideRight, static_cast<int>(label.width())));
 }
 
 void MapGraphicsItem::InitMenus()
@@ -311,8 +328,7 @@ void MapGraphicsItem::preview()
                 tr("Up to %1 channels of live video are allowed.").arg(EMAP_LIVE_LIMIT)));
             return;
         }
-        liveWdt = new WidgetForm(true, nullptr);
-        liveWdt->setParent(mapWidget, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        liveWdt = new WidgetForm(true, mapWidget, Qt::Tool | Qt::WindowStaysOnTopHint);
         connect(liveWdt, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
         connect(liveWdt, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);
     }

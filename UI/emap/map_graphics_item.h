@@ -42,6 +42,11 @@ public:
     void SetColor(int index);
     bool IsHotZone() const { return point.kind != EMAP_KIND_POINT; }
 
+    // Where the name goes under the icon: as wide as the name needs, from the
+    // icon's width plus 40 up to kLabelMaxWidth; longer names are elided.
+    QRectF LabelRect() const;
+    static constexpr int kLabelMaxWidth = 200;
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -107,6 +112,10 @@ private:
     // Saves the item's position; a refused save puts it back to `before`.
     bool SavePosition(const QPointF& before);
     static void ShowFailure(int code);
+    // Measures the name for LabelRect, once per name.
+    void MeasureLabel();
+    qreal labelTextWidth = 0;
+    qreal labelHeight = 15;
 
     QMenu* editMenu = nullptr;
     QMenu* reviewMenu = nullptr;

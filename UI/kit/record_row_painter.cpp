@@ -21,10 +21,12 @@ QRect FirstLine(const QRect& r, int x)
 
 QRect SecondLine(const QRect& r, int x)
 {
+    // The lower half of the row, as tall as the first line's box: a box of a
+    // quarter row would cut the text's top and bottom off.
     const int T = r.top();
     const int B = r.bottom();
     const int M = T + (B - T + 1) / 2;
-    return QRect(QPoint(x, M + 4), QPoint(r.right(), M + 3 + (B - M - 3) / 2));
+    return QRect(QPoint(x, M), QPoint(r.right(), B - 4));
 }
 
 void FillFramed(QPainter* painter, const QRect& frame, const QRect& inner, const QColor& frameColor,

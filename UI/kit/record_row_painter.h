@@ -11,7 +11,8 @@ class TreeItem;
 
 namespace RecordRow {
 
-// Text rectangles reaching from x to the right edge of the row.
+// Text rectangles reaching from x to the right edge of the row: the whole
+// row, its upper line and its lower line, each tall enough for a line of text.
 QRect WholeRow(const QRect& r, int x);
 QRect FirstLine(const QRect& r, int x);
 QRect SecondLine(const QRect& r, int x);

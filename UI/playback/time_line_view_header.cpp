@@ -1,5 +1,7 @@
 #include "playback/time_line_view_header.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -213,11 +215,14 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
         painter->fillRect(box, QColor(0xff, 0xd4, 0x93));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, hoveredRemark);
     } else if (m_tipX > 0 && m_tipX < width) {
-        const int left = static_cast<int>(x1 + m_tipX - 50);
-        const QRect box(left, y1 - 3, 100, 23);
+        const QString tip = CCommonUtil::GetLocalTimeString4(tlm::TimeAtX(m_centre, m_nSpan, m_tipX, width));
+        // As wide as the date and time it shows (a fixed 100 px cut them
+        // off), centred on the pointer and kept on the ruler.
+        const int boxWidth = std::max(100, painter->fontMetrics().horizontalAdvance(tip) + 12);
+        const int left = std::max(x1, std::min(static_cast<int>(x1 + m_tipX) - boxWidth / 2, x2 + 1 - boxWidth));
+        const QRect box(left, y1 - 3, boxWidth, 23);
         painter->drawPixmap(box, QPixmap(QStringLiteral(":/pic/timeline/timetip.png")));
-        painter->drawText(box, Qt::AlignCenter,
-            CCommonUtil::GetLocalTimeString4(tlm::TimeAtX(m_centre, m_nSpan, m_tipX, width)));
+        painter->drawText(box, Qt::AlignCenter, tip);
         if (m_paintedTipX != m_tipX) {
             // Emitted from a paint: the rows repaint next, so their tip line follows.
             auto* self = const_cast<TimeLineViewHeader*>(this);

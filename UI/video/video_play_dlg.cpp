@@ -14,9 +14,10 @@ VideoPlayDlg::VideoPlayDlg(bool isLive, QWidget* parent)
     , m_pVideoPlay(nullptr)
 {
     ui->setupUi(this);
+    // A child from the start: the pane below takes its native handle at once.
+    setWindowFlags(Qt::FramelessWindowHint);
     m_pVideoPlay = new VideoPlay(isLive, 0, VIDEO_SCREEN_POPUP_DIALOG, this, 3);
     m_pVideoPlay->setAcceptDrops(false);
-    setWindowFlags(Qt::FramelessWindowHint);
 }
 
 VideoPlayDlg::~VideoPlayDlg()

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 #include "common/txt_err_code.h"
@@ -208,8 +209,24 @@ QString VideoPlay::PaneErrorText(const QString& channelName, int code)
 
 void VideoPlay::resetErrorMsg()
 {
-    const QFontMetrics metrics(QApplication::font());
-    ui->label->setText(metrics.elidedText(m_strErrMsg, Qt::ElideMiddle, width() - 10));
+    // Whole where it fits; else the channel's name and the reason on lines of
+    // their own, each cut at its end only: an ellipsis in the middle hid the
+    // end of the name and the start of the reason.
+    const QFontMetrics metrics = ui->label->fontMetrics();
+    const int room = std::max(1, width() - 10);
+    if (metrics.horizontalAdvance(m_strErrMsg) <= room) {
+        ui->label->setText(m_strErrMsg);
+        return;
+    }
+    const int colon = m_strErrMsg.lastIndexOf(QLatin1Char(':'));
+    QStringList lines;
+    if (colon > 0 && colon + 1 < m_strErrMsg.size())
+        lines << m_strErrMsg.left(colon + 1) << m_strErrMsg.mid(colon + 1);
+    else
+        lines << m_strErrMsg;
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, room);
+    ui->label->setText(lines.join(QLatin1Char('\n')));
 }
 
 void VideoPlay::ResetPanel()

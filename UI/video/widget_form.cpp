@@ -7,16 +7,18 @@
 #include "ui_widget_form.h"
 #include "video/video_play_dlg.h"
 
-WidgetForm::WidgetForm(bool isLive, QWidget* parent)
-    : QWidget(parent)
+WidgetForm::WidgetForm(bool isLive, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags | Qt::FramelessWindowHint)
     , ui(new Ui::WidgetForm)
     , m_pDlg(nullptr)
 {
+    // The window's kind is set before the pane takes its native handle:
+    // changing it later makes a new window and leaves the handle naming one
+    // that is gone, so the picture never shows.
     ui->setupUi(this);
     setObjectName(QStringLiteral("WidgetBK"));
     m_pDlg = new VideoPlayDlg(isLive, this);
     ui->verticalLayout->addWidget(m_pDlg, 1);
-    setWindowFlags(Qt::FramelessWindowHint);
     connect(ui->widgetTitle, &WidgetTitle::maxWdtSig, this, &WidgetForm::maxWdtSlot);
     connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &WidgetForm::closeWdtSlot);
     connect(m_pDlg, &VideoPlayDlg::closePlayView, this, &WidgetForm::closePlayView);

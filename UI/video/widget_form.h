@@ -15,7 +15,8 @@ class WidgetForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WidgetForm(bool isLive, QWidget* parent = nullptr);
+    // The flags make it a window of its parent (a tool window over a page).
+    explicit WidgetForm(bool isLive, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~WidgetForm() override;
 
     VideoPlayDlg* GetVideoPlayDlg() const { return m_pDlg; }

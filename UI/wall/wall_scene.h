@@ -134,6 +134,10 @@ public:
     // Refused with its message when it touches an unbound screen or overlaps
     // another area (touching is allowed).
     bool CheckLedArea(COMMON_ID ledId, QRect& area);
+    // The area a new LED starts with when none was drawn: the top half of the
+    // wall, or where that touches an unbound screen the top half of the bound
+    // screens (of their bounding rectangle, else of the first bound screen).
+    QRect DefaultLedArea() const;
     // An area in wall pixels grown downwards by `amount` without running into
     // other areas (flags with the value 2).
     QRect GrowLedArea(COMMON_ID ledId, QRect pixels, int flags, int amount);

@@ -191,9 +191,31 @@ void WallScene::OnAddLed(QRect& area)
     CVideoWallLEDBean led;
     // The list's add button hands no area (a null rectangle or all zeros).
     if (area.isNull() || (area.left() == 0 && area.top() == 0 && area.right() == 0 && area.bottom() == 0))
-        area = PosRect(0, 0, m_coords.MaxX(), m_coords.MaxY() / 2);
+        area = DefaultLedArea();
     SetLedRect(led, area);
     RunLedDialog(led);
+}
+
+QRect WallScene::DefaultLedArea() const
+{
+    const auto topHalf = [](const QRect& r) { return PosRect(r.left(), r.top(), r.right(), r.top() + r.height() / 2); };
+    const QRect wall = topHalf(PosRect(0, 0, m_coords.MaxX(), m_coords.MaxY()));
+    if (!IsAreaUnbound(wall))
+        return wall;
+    // A default the check itself refuses helps nobody: keep to the bound screens.
+    QRect bound;
+    QRect first;
+    for (const ScreenCell& cell : m_cells) {
+        if (cell.chnId <= 0)
+            continue;
+        bound = bound.isNull() ? cell.rect : bound.united(cell.rect);
+        if (first.isNull())
+            first = cell.rect;
+    }
+    if (first.isNull())
+        return wall; // nothing bound: refused with its reason
+    const QRect boundHalf = topHalf(bound);
+    return IsAreaUnbound(boundHalf) ? topHalf(first) : boundHalf;
 }
 
 void WallScene::OnEditlLed(COMMON_ID ledId)

@@ -9,10 +9,13 @@
 #include "records_video.h"
 #include "svc_types.h"
 
-// Kinds of recording (CRecordBean::recordType) and the kinds a search asks for.
-// A search for RECORD_TYPE_EVENT finds every event kind (1 to 4), one for
-// RECORD_TYPE_VCA every analysis kind (10 to 17); RECORD_TYPE_ALL and
-// RECORD_TYPE_SMART find every kind.
+// Kinds of recording and the kinds a search asks for. A search for
+// RECORD_TYPE_EVENT finds every event kind (1 to 4), one for RECORD_TYPE_VCA
+// every analysis kind (10 to 17), one for RECORD_TYPE_NORMAL also the central
+// recordings operators started; RECORD_TYPE_ALL and RECORD_TYPE_SMART find
+// every kind. A found recording (CRecordBean::recordType) reports its family:
+// RECORD_TYPE_NORMAL, RECORD_TYPE_EVENT or RECORD_TYPE_VCA (a smart search's
+// hits RECORD_TYPE_SMART).
 enum tagRecordType {
     RECORD_TYPE_NORMAL = 0, // scheduled recording
     RECORD_TYPE_EVENT = 1, // alarm recording

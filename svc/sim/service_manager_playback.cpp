@@ -38,7 +38,10 @@ int CServiceManager::AvSearchRecord(
 {
     SIM_ENTER();
     SIM_AUDIT(Sourced(chnId, recordSrc));
-    return simAudit_.Finish(Records().Search(chnId, recordSrc, recordType, begin, end, records));
+    const int rc = Records().Search(chnId, recordSrc, recordType, begin, end, records);
+    for (CRecordBean& r : records)
+        r.recordType = sim::ReportedType(r.recordType);
+    return simAudit_.Finish(rc);
 }
 
 int CServiceManager::AvSmartRecordSearch(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end,

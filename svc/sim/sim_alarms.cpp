@@ -169,7 +169,8 @@ void SimAlarms::PostFollowUps(
         });
     }
 
-    if (alarm.alarmLevel <= 1 || sendMail) {
+    // Mail only where the source's linkage asks for it (its "Send Email").
+    if (sendMail) {
         CAlarmTrapBean trap;
         trap.devId = alarm.devId;
         trap.alarmType = alarm.alarmType;

@@ -7,7 +7,7 @@
 // A raised alarm
 // - goes to every IObserver<CAlarmBean>,
 // - comes with its sound texts (EVENT_ALARM_SOUND_TEXTS),
-// - of level 0 or 1, or whose linkage asks for one, asks for an alarm mail:
+// - whose linkage asks for one (its "Send Email"), asks for an alarm mail:
 //   EVENT_ALARM_TRAP (CAlarmTrapBean),
 // - carries out the linkage saved for its source (sim_alarm_link.h);
 // - without one, of an alarm input or alarm panel, moves the PTZ cameras of its

@@ -325,6 +325,11 @@ bool IsActivityRunning()
     return Core().Activity().IsRunning();
 }
 
+bool WalkActivity(unsigned seed, int intervalMs, long long spanMs, const std::function<bool(long long nowMs)>& after)
+{
+    return Core().Activity().Walk(seed, intervalMs, spanMs, after);
+}
+
 int SetUserChannelRights(const std::string& user, long long chnId, int rights)
 {
     return Core().Site().SetUserChannelRights(user, chnId, rights);

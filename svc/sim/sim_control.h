@@ -335,6 +335,12 @@ SIMCTL_EXPORT std::string JpegComment(const std::string& path);
 // The activity generator; intervalMs <= 0 keeps the current pace.
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);
 SIMCTL_EXPORT bool IsActivityRunning();
+// The generator's life without its thread, on a clock of the walk's own: from
+// 0 to spanMs at the given pace and seed; `after` runs after each step with the
+// clock's time, and answers false to end the walk there. What it took offline
+// is back when it returns. False while the generator runs.
+SIMCTL_EXPORT bool WalkActivity(
+    unsigned seed, int intervalMs, long long spanMs, const std::function<bool(long long nowMs)>& after);
 
 // Client configuration.
 // Stores a record of a configuration id (records_sysconfig.h) as it is, without

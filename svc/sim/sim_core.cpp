@@ -103,11 +103,9 @@ SimCore::SimCore()
         return m_alarmLink.CarryOut(alarm, live, sendMail);
     });
     m_alarms.SetRaisedSink([this](const CAlarmBean& alarm) { m_emap.OnAlarmRaised(alarm); });
-    // Each tick also raises an alarm and now and then changes the simulated network.
-    m_activity.SetAlarmSource([this](std::mt19937& rng) {
-        m_alarms.RaiseRandom(rng);
-        m_devMgmt.ActivityTick(rng);
-    });
+    // Now and then an alarm; on every tick the simulated network may change.
+    m_activity.SetAlarmSource([this](std::mt19937& rng) { m_alarms.RaiseRandom(rng); });
+    m_activity.SetTickSource([this](std::mt19937& rng) { m_devMgmt.ActivityTick(rng); });
     m_video.SetVoicePush([this](const CVoiceStateInfo& state) {
         m_events.Post(kVoiceChannel,
             [state](void* observer) { static_cast<IObserver<CVoiceStateInfo>*>(observer)->OnServiceEvent(state); });

@@ -132,9 +132,22 @@ bool KindMatches(int searched, int kind)
         return kind >= RECORD_TYPE_EVENT && kind <= RECORD_TYPE_VIDEO_LOSS;
     case RECORD_TYPE_VCA:
         return kind >= RECORD_TYPE_VCA && kind <= RECORD_TYPE_VCA_AUTO_TRACKING;
+    case RECORD_TYPE_NORMAL:
+        return kind == RECORD_TYPE_NORMAL || kind == RECORD_TYPE_MANUAL;
     default:
         return kind == searched;
     }
+}
+
+int ReportedType(int kind)
+{
+    if (KindMatches(RECORD_TYPE_EVENT, kind))
+        return RECORD_TYPE_EVENT;
+    if (KindMatches(RECORD_TYPE_VCA, kind))
+        return RECORD_TYPE_VCA;
+    if (kind == RECORD_TYPE_MANUAL)
+        return RECORD_TYPE_NORMAL;
+    return kind;
 }
 
 bool IsEventKind(int kind)

@@ -114,8 +114,14 @@ private:
     std::map<std::tuple<CHN_ID, int, qint64>, std::vector<CRecordBean>> m_days; // by Julian day
 };
 
-// Kinds a search for `recordType` finds.
+// Kinds a search for `recordType` finds. A search for normal recordings also
+// finds the operators' central ones, which it reports as normal.
 bool KindMatches(int searched, int kind);
+// The type a search result reports for a kind, as a recorder does: the event
+// kinds as an event recording, the analysis kinds as an analysis recording, an
+// operator's central recording as a normal one. A search may still ask for
+// one kind alone.
+int ReportedType(int kind);
 // Event kinds: alarm, motion, alarm input, video loss and the analysis kinds.
 bool IsEventKind(int kind);
 

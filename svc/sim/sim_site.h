@@ -116,10 +116,6 @@ public:
     // The server a device is reached through (0: this site); its channels carry it too.
     int SetDeviceParent(long long devId, long long parentDevId);
 
-    // Flips one random device or channel between online and offline; false when
-    // there is nothing to flip.
-    bool FlipRandomStatus(std::mt19937& rng);
-
     // Users.
     bool CheckUser(const std::string& name, const std::string& password, SimUser* user);
     bool UserById(long long id, SimUser* user);

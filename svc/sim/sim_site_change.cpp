@@ -217,38 +217,4 @@ int SimSite::SetDeviceRights(long long devId, int rights)
     return Save();
 }
 
-bool SimSite::FlipRandomStatus(std::mt19937& rng)
-{
-    struct Target {
-        long long devId;
-        long long chnId; // 0: the device itself
-        bool online;
-    };
-    std::vector<Target> online;
-    std::vector<Target> offline;
-    {
-        auto lock = ReadLock();
-        for (const auto& item : m_data.devices) {
-            const SimDevice& dev = item.second;
-            Target t { dev.bean.id, 0, IsOnlineStatus(dev.bean.status) };
-            (t.online ? online : offline).push_back(t);
-            for (const SimChannel& chn : dev.channels) {
-                Target c { dev.bean.id, chn.bean.id, IsOnlineStatus(chn.bean.status) };
-                (c.online ? online : offline).push_back(c);
-            }
-        }
-    }
-    // Even odds of a failure and a recovery keep most of the site online.
-    std::uniform_int_distribution<int> coin(0, 1);
-    const bool recover = !offline.empty() && (online.empty() || coin(rng) == 1);
-    const std::vector<Target>& pool = recover ? offline : online;
-    if (pool.empty())
-        return false;
-    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
-    const Target t = pool[pick(rng)];
-    if (t.chnId == 0)
-        return SetDeviceStatus(t.devId, recover ? DEVICE_STATUS_ONLINE : kDeviceOffline) == SVC_OK;
-    return SetChannelStatus(t.chnId, recover ? DEVICE_STATUS_ONLINE : kChannelOffline) == SVC_OK;
-}
-
 } // namespace sim

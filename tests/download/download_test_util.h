@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -95,6 +96,40 @@ inline bool SetRecords(CHN_ID chn, const QList<QPair<int, int>>& spans)
     }
     return simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, DayStart(), records) == SVC_OK
         && simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, DayStart() - 86400, {}) == SVC_OK;
+}
+
+// The channel's device recordings on the fixture day: one of each kind the
+// site records (normal, motion, alarm input, video loss, an analysis kind and
+// an operator's central recording), an hour apart.
+inline bool SetEveryKind(CHN_ID chn)
+{
+    std::list<CRecordBean> records;
+    int hour = 1;
+    for (int kind : { RECORD_TYPE_NORMAL, RECORD_TYPE_MOTION, RECORD_TYPE_ALARM_INPUT, RECORD_TYPE_VIDEO_LOSS,
+             RECORD_TYPE_VCA_INTRUSION, RECORD_TYPE_MANUAL }) {
+        CRecordBean r;
+        r.chnId = chn;
+        r.beginTime = DayStart() + 3600 * hour++;
+        r.endTime = r.beginTime + 300;
+        r.recordType = kind;
+        records.push_back(r);
+    }
+    return simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, DayStart(), records) == SVC_OK
+        && simctl::SetDayRecords(chn, RECORD_SRC_DEVICE, DayStart() - 86400, {}) == SVC_OK;
+}
+
+// The texts of a table's column under the header text, top to bottom.
+inline QStringList ColumnTexts(QTableWidget* table, const QString& header)
+{
+    QStringList texts;
+    int column = -1;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (table->horizontalHeaderItem(c) && table->horizontalHeaderItem(c)->text() == header)
+            column = c;
+    }
+    for (int r = 0; column >= 0 && r < table->rowCount(); ++r)
+        texts << (table->item(r, column) ? table->item(r, column)->text() : QString());
+    return texts;
 }
 
 // A download of the fixture day's span; the new task's id, 0 when refused.

@@ -335,6 +335,38 @@ private slots:
         QCOMPARE(VisibleRows(Files(w)), visible);
     }
 
+    // Whatever the site recorded, each row names its recording type: every
+    // kind on a day of its own, and a day as the site generates it; the
+    // event kinds are found under "Event".
+    void everyRecordingTypeNamed_data()
+    {
+        QTest::addColumn<bool>("everyKind");
+        QTest::addColumn<QStringList>("types"); // the column top to bottom; empty: only that none is empty
+        QTest::newRow("one of every kind") << true
+                                           << QStringList { "Normal", "Event", "Event", "Event", "VCA", "Normal" };
+        QTest::newRow("a generated day") << false << QStringList {};
+    }
+    void everyRecordingTypeNamed()
+    {
+        QFETCH(bool, everyKind);
+        QFETCH(QStringList, types);
+        if (everyKind)
+            QVERIFY(SetEveryKind(LobbyCam(1)));
+        MultiDownloadWindow w;
+        ORVANE_CHECKED(CheckNodes(Tree(w)->GetTreeModel(), Lobby(1, 1), TREE_NODE_VIDEO));
+        ORVANE_CHECKED(Search(w));
+        const QStringList shown = ColumnTexts(Files(w), QStringLiteral("Recording Type"));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(!shown.contains(QString()), qPrintable(shown.join(QLatin1Char(','))));
+        if (!types.isEmpty())
+            QCOMPARE(shown, types);
+        QVERIFY(shown.contains(QStringLiteral("Event")));
+        auto* filter = Child<QComboBox>(w, "cbxVideoType");
+        filter->setCurrentIndex(filter->findText(QStringLiteral("Event")));
+        emit filter->activated(filter->currentIndex());
+        QCOMPARE(VisibleRows(Files(w)), static_cast<int>(shown.count(QStringLiteral("Event"))));
+    }
+
     // By file: the checked rows shown; the window then hides, unchecks the
     // rows and keeps the speed.
     void downloadByFile()

@@ -186,6 +186,45 @@ private slots:
         QCOMPARE(tasks[1].recordType, int(RECORD_TYPE_EVENT));
     }
 
+    // The page's results as the site finds them (a whole search, an event
+    // search, a motion search): every file row names its recording type, and
+    // a motion recording is downloaded as the event recording it is.
+    void everyRecordingTypeNamed_data()
+    {
+        QTest::addColumn<int>("playbackType");
+        QTest::addColumn<int>("recordType"); // what the page searched for
+        QTest::addColumn<QStringList>("types");
+        const QStringList all { "Normal", "Event", "Event", "Event", "VCA", "Normal" };
+        QTest::newRow("normal playback") << 0 << int(RECORD_TYPE_ALL) << all;
+        QTest::newRow("event playback") << 1000 << int(RECORD_TYPE_EVENT) << QStringList { "Event", "Event", "Event" };
+        QTest::newRow("motion detection") << 1000 << int(RECORD_TYPE_MOTION) << QStringList { "Event" };
+        QTest::newRow("analysis playback") << 3000 << int(RECORD_TYPE_VCA) << QStringList { "VCA" };
+    }
+    void everyRecordingTypeNamed()
+    {
+        QFETCH(int, playbackType);
+        QFETCH(int, recordType);
+        QFETCH(QStringList, types);
+        QVERIFY(SetEveryKind(LobbyCam(1)));
+        PageResults page;
+        page.records.clear();
+        std::list<CRecordBean> found;
+        QCOMPARE(Svc()->AvSearchRecord(LobbyCam(1), RECORD_SRC_DEVICE, recordType, DayStart(), DayStart() + 86399, found),
+            0);
+        page.records[LobbyCam(1)][RECORD_SRC_DEVICE] = found;
+        page.request.recordType = recordType;
+        auto d = Open(page, playbackType);
+        CustomTableWdt* t = Table(*d, "FileTableWdt");
+        QCOMPARE(ColumnTexts(t, QStringLiteral("Recording Type")), types);
+        t->SetRowChecked(0, true);
+        Download(*d);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        const std::vector<CDownloadTaskBean> tasks = simctl::DownloadTasks();
+        QCOMPARE(int(tasks.size()), 1);
+        QCOMPARE(tasks[0].beginTime, found.front().beginTime);
+        QCOMPARE(tasks[0].recordType, found.front().recordType);
+    }
+
     // Nothing checked on any page: the dialog stays, nothing stored.
     void nothingChecked_data()
     {

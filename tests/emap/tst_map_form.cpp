@@ -2,7 +2,9 @@
 // events that refresh the trees and the canvas, locating a channel, closing
 // the tab, and each service failure the page meets: its text shown, the
 // page's state kept.
+#include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,8 @@
 #include "popup_log.h"
 #include "test_registry.h"
 #include "video/widget_form.h"
+#include "video/video_play.h"
+#include "video/video_play_dlg.h"
 
 using namespace emaptest;
 
@@ -59,6 +63,47 @@ int PointsOn(long long mapId)
     CEmapBean map;
     Svc()->EmapGetElement(mapId, map);
     return static_cast<int>(map.points.size());
+}
+
+// The events a real double click gives on the item's icon.
+void DoubleClickItem(MapWidget* canvas, const MapGraphicsItem* item)
+{
+    const QPoint at = canvas->mapFromScene(item->scenePos()) + item->iconRect.center();
+    const QEvent::Type sequence[] = { QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease };
+    for (const QEvent::Type type : sequence) {
+        const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        QMouseEvent e(type, at, canvas->viewport()->mapToGlobal(at), Qt::LeftButton,
+            down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas->viewport(), &e);
+    }
+}
+
+// Whether the pane's handle names a live native window whose chain of native
+// parents ends at the pop-up's own window.
+bool PaneWindowInside(WidgetForm* popup)
+{
+    const N_HWND hwnd = popup->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd();
+    QWidget* area = QWidget::find(static_cast<WId>(hwnd));
+    if (!area || area->window() != popup || !popup->windowHandle())
+        return false;
+    if (area->internalWinId() != static_cast<WId>(hwnd))
+        return false;
+    QWindow* w = area->windowHandle();
+    while (w && w != popup->windowHandle()) {
+        if (!w->handle())
+            return false;
+        w = w->parent();
+    }
+    return w && w->handle() && w->winId() == popup->internalWinId();
+}
+
+CHN_ID PlayingChannel(VideoPlay* pane)
+{
+    CPlayStatusBean status;
+    if (Svc()->AvPlayGetStatus(pane->GetHwnd(), status) != 0 || !status.playing)
+        return 0;
+    return status.chnId;
 }
 
 } // namespace
@@ -184,6 +229,67 @@ private slots:
         QVERIFY(!page->LocateChnOnMap(Camera("NVR Lobby", 12)));
         QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("The channel is not added on any map.")));
         QCOMPARE(page->Canvas()->CurrentMap().id, f.zone);
+    }
+
+    // A hot spot's pop-up opened by double-click, opened again while open,
+    // and closed then opened: the pane's handle names a native window that
+    // lies inside the shown pop-up (a handle left naming a window that is
+    // gone shows nothing), the channel plays there, and a refused play says
+    // why in the pane.
+    void livePopupShowsItsPane_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("liveRight");
+        QTest::newRow("opened") << "open" << true;
+        QTest::newRow("opened again while open") << "open,open" << true;
+        QTest::newRow("closed and opened again") << "open,close,open" << true;
+        QTest::newRow("refused: no live right") << "open" << false;
+    }
+    void livePopupShowsItsPane()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, liveRight);
+        MapFixture f;
+        QVERIFY(f.Ok());
+        const CHN_ID chn = Camera("NVR Lobby", 1);
+        if (!liveRight)
+            QCOMPARE(simctl::SetUserChannelRights("operator", chn, CHANNEL_RIGHT_PLAYBACK), 0);
+        auto page = NewPage();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        MapWidget* canvas = page->Canvas();
+        MapGraphicsItem* cam = canvas->ItemOf(f.cam1);
+        QVERIFY(cam);
+        for (const QString& step : steps.split(QLatin1Char(','))) {
+            if (step == QLatin1String("close")) {
+                QVERIFY(cam->liveWdt);
+                cam->liveWdt->close();
+                QVERIFY(!cam->liveWdt);
+                continue;
+            }
+            DoubleClickItem(canvas, cam);
+            QVERIFY(cam->liveWdt);
+        }
+        WidgetForm* popup = cam->liveWdt;
+        QVERIFY(popup->isVisible());
+        QVERIFY(PaneWindowInside(popup));
+        VideoPlay* pane = popup->GetVideoPlayDlg()->GetVideoPlay();
+        QLabel* text = pane->findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(text);
+        if (liveRight) {
+            QTRY_COMPARE(PlayingChannel(pane), chn);
+            QVERIFY(!text->isVisibleTo(popup) || text->text().isEmpty());
+        } else {
+            // The pane's text names the channel and the reason, and shows.
+            QString reason = TxtErrCode::GetInstance()->GetErrReason(SVC_ERR_NO_PERMISSION);
+            if (reason.endsWith(QLatin1Char('.')))
+                reason.chop(1);
+            QTRY_VERIFY2(pane->GetErrorText().startsWith(QLatin1String("Lobby Cam 01:"))
+                    && pane->GetErrorText().contains(reason, Qt::CaseInsensitive),
+                qPrintable(pane->GetErrorText()));
+            QVERIFY(text->isVisibleTo(popup));
+            QVERIFY(text->text().startsWith(QLatin1String("Lobby Cam 01:")));
+        }
     }
 
     // Closing the tab closes every live pop-up, then the playback dialog.

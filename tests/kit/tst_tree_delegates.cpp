@@ -104,6 +104,8 @@ private slots:
     void foldArea_data();
     void foldArea();
     void recordRowsStoreRowFromZero();
+    void twoLineRowsShowBothLinesWhole_data();
+    void twoLineRowsShowBothLinesWhole();
     void sizeHints_data();
     void sizeHints();
     void indexWithoutNode_data();
@@ -349,6 +351,61 @@ void TstTreeDelegates::recordRowsStoreRowFromZero()
     RecordTagDelegate tags(true, false);
     Paint(tags, Option(kTallRow, false, true), f.Index(5));
     QCOMPARE(f.Item(5)->paintRect, QRect(QPoint(0, kTallRow.top()), kTallRow.bottomRight()));
+}
+
+// In the client's 12 point font, the lower line of a two-line row (a
+// recording's end time, a tag's time) is drawn whole: as tall as the same text
+// drawn free, and below the upper line.
+void TstTreeDelegates::twoLineRowsShowBothLinesWhole_data()
+{
+    QTest::addColumn<int>("delegateType");
+    QTest::addColumn<qint64>("node");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<int>("textLeft"); // right of the row's pictures
+    QTest::addColumn<QColor>("pen");
+    QTest::newRow("recording's end time") << 1 << qint64(3) << QStringLiteral("2024-05-01 11:00:00") << 50
+                                          << QColor("#93A0B1");
+    QTest::newRow("tag's time") << 2 << qint64(5) << QStringLiteral("10:00:00") << 12 << QColor("#999999");
+}
+
+void TstTreeDelegates::twoLineRowsShowBothLinesWhole()
+{
+    QFETCH(int, delegateType);
+    QFETCH(qint64, node);
+    QFETCH(QString, lower);
+    QFETCH(int, textLeft);
+    QFETCH(QColor, pen);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(12);
+    QApplication::setFont(font);
+    TreeFixture f(false, delegateType);
+    f.Build(LookTree());
+    f.Item(node)->bean.id = QStringLiteral("7$2024-05-01$10:00:00");
+    const QImage row = Paint(*f.model->GetDelegate(), Option(kTallRow, false, false), f.Index(node));
+    // The row's own fill, read where no text or picture is drawn: each delegate has its own.
+    const QColor ground(row.pixel(kTallRow.right() - 2, kTallRow.top() + 2));
+    const int middle = kTallRow.top() + kTallRow.height() / 2;
+    const int width = kTallRow.right() - textLeft;
+    const QRect upperBox = MarkedBox(row, QRect(textLeft, kTallRow.top(), width, middle - kTallRow.top()), ground);
+    const QRect lowerBox = MarkedBox(row, QRect(textLeft, middle, width, kTallRow.bottom() - middle + 1), ground);
+
+    QImage free(420, 80, QImage::Format_RGB32);
+    free.fill(ground);
+    {
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(pen);
+        painter.drawText(QRect(0, 0, 420, 80), Qt::AlignLeft | Qt::AlignVCenter, lower);
+    }
+    const QRect freeBox = MarkedBox(free, free.rect(), ground);
+    QApplication::setFont(before);
+
+    QVERIFY(!upperBox.isEmpty());
+    QVERIFY(!lowerBox.isEmpty());
+    QCOMPARE(lowerBox.height(), freeBox.height());
+    QVERIFY2(lowerBox.top() > upperBox.bottom(), qPrintable(QStringLiteral("%1 %2").arg(lowerBox.top()).arg(upperBox.bottom())));
+    QVERIFY(lowerBox.bottom() <= kTallRow.bottom());
 }
 
 void TstTreeDelegates::sizeHints_data()

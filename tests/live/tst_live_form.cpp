@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include <QRadioButton>
 
 #include "kit/custom_edit.h"
+#include "kit/panelctrl_btn.h"
 #include "kit/treemodel.h"
 #include "live/history_panel.h"
 #include "live/live_form.h"
@@ -489,6 +491,45 @@ private slots:
         // A layout chosen there reaches the grid.
         emit bar->GetLayoutPicker()->OnClickLayout(VIDEO_LAYOUT_9);
         QCOMPARE(page.GetVideoManager()->GetCurLayout(), int(VIDEO_LAYOUT_9));
+    }
+
+    // The left column gives its room to the panel that is open: the closed
+    // group keeps only its button bar, with no empty panel under it.
+    void leftColumnRoomGoesToTheOpenPanel_data()
+    {
+        QTest::addColumn<QString>("button"); // pressed after the page shows; empty: as it opens
+        QTest::newRow("channel tree") << QString();
+        QTest::newRow("views") << QStringLiteral("btnView");
+        QTest::newRow("sequence resources") << QStringLiteral("btnPatrol1");
+        QTest::newRow("views, then the channel tree again") << QStringLiteral("btnView,btnChannel");
+    }
+    void leftColumnRoomGoesToTheOpenPanel()
+    {
+        QFETCH(QString, button);
+        LiveForm page(0);
+        page.resize(1600, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const QString& name : button.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            auto* pressed = page.findChild<QPushButton*>(name);
+            QVERIFY2(pressed, qPrintable(name));
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+        auto* up = page.findChild<QStackedWidget*>(QStringLiteral("up_stackedWidget"));
+        auto* bottom = page.findChild<QStackedWidget*>(QStringLiteral("bottom_stackedWidget"));
+        QVERIFY(up && bottom);
+        const bool upOpen = button.isEmpty() || button.endsWith(QLatin1String("btnChannel"));
+        QStackedWidget* open = upOpen ? up : bottom;
+        QStackedWidget* closed = upOpen ? bottom : up;
+        QTRY_VERIFY(open->isVisible() && !closed->isVisible());
+        QWidget* closedFrame = closed->parentWidget();
+        QWidget* closedBar = closedFrame->findChildren<PanelCtrlBtnGroup*>().value(0);
+        QVERIFY(closedBar);
+        QWidget* column = open->parentWidget()->parentWidget();
+        QTRY_VERIFY2(closedFrame->height() <= closedBar->height() + 2,
+            qPrintable(QStringLiteral("%1 px for a %2 px bar").arg(closedFrame->height()).arg(closedBar->height())));
+        QVERIFY2(open->height() >= column->height() - closedFrame->height() - closedBar->height() - 8,
+            qPrintable(QStringLiteral("%1 px of %2").arg(open->height()).arg(column->height())));
     }
 
     void sequenceButtonsFollowTheSelectedPane()

@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -255,6 +256,67 @@ private slots:
             QVERIFY(!lock);
         else
             QCOMPARE(lock, &*std::next(locks.begin(), picked));
+    }
+
+    // The time tip shows the whole date and time under the pointer in the
+    // client's 12 point font, also at either end of the ruler, where it stays
+    // on the ruler.
+    void timeTipShowsTheWholeTime_data()
+    {
+        QTest::addColumn<int>("tipX");
+        QTest::newRow("middle") << 500;
+        QTest::newRow("near the left end") << 3;
+        QTest::newRow("near the right end") << 995;
+    }
+    void timeTipShowsTheWholeTime()
+    {
+        QFETCH(int, tipX);
+        const QFont before = QApplication::font();
+        QFont font = before;
+        font.setPointSize(12);
+        QApplication::setFont(font);
+        TimelineView view;
+        QStandardItemModel model(3, 1);
+        view.setModel(&model);
+        view.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        view.resize(1000, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        TimeLineViewHeader* header = view.Header();
+        header->SetCenterTime(Local(kDay, 12));
+        header->SetTipX(tipX);
+        const QImage image = header->grab().toImage();
+        const int width = header->TrackWidth();
+        const N_TIME_T at = header->GetStartTime() + N_TIME_T(double(tipX) * header->GetSpan() / width);
+        const QString text = QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const int advance = QFontMetrics(header->font()).horizontalAdvance(text);
+        QApplication::setFont(before);
+
+        // The tip's light box, then the black text inside it.
+        int boxLeft = INT_MAX, boxRight = -1, textLeft = INT_MAX, textRight = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (QColor(image.pixel(x, y)).lightness() > 200) {
+                    boxLeft = qMin(boxLeft, x);
+                    boxRight = qMax(boxRight, x);
+                }
+            }
+        }
+        for (int x = qMax(0, boxLeft); x <= boxRight; ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (QColor(image.pixel(x, y)).lightness() < 30) {
+                    textLeft = qMin(textLeft, x);
+                    textRight = qMax(textRight, x);
+                }
+            }
+        }
+        QVERIFY2(boxRight >= 0, "no tip painted");
+        QVERIFY(boxLeft >= 0 && boxRight < image.width());
+        QVERIFY2(textRight - textLeft + 1 >= advance - 4,
+            qPrintable(QStringLiteral("text %1 px of %2").arg(textRight - textLeft + 1).arg(advance)));
+        QVERIFY(textLeft > boxLeft && textRight < boxRight);
+        if (tipX == 500)
+            QVERIFY(qAbs((boxLeft + boxRight) / 2 - tipX) <= 2);
     }
 
     // A left or right click on a row plays that row's source at the pointer;

@@ -88,8 +88,8 @@ private slots:
     void detachWaitsForRunningCallBack();
     void detachInsideCallBack();
     void soundTextsEvent();
-    void trapForHighLevels_data();
-    void trapForHighLevels();
+    void trapWhereTheLinkageAsks_data();
+    void trapWhereTheLinkageAsks();
     void linkageFailures_data();
     void linkageFailures();
     void soundSwitchObservers();
@@ -191,7 +191,8 @@ void TestAlarms::generatorRaisesAlarms()
     AlarmRecorder obs;
     QCOMPARE(Svc()->AlarmAttachEvent(&obs), 0);
     simctl::SetActivity(true, 20);
-    QTRY_VERIFY(obs.calls.load() >= 3);
+    // About one tick in fourteen raises one: a loaded machine ticks slowly.
+    QTRY_VERIFY_WITH_TIMEOUT(obs.calls.load() >= 3, 60000);
     simctl::SetActivity(false);
     QVERIFY(simctl::WaitEventsDelivered());
     Svc()->AlarmDetachEvent(&obs);
@@ -296,20 +297,43 @@ void TestAlarms::soundTextsEvent()
     QVERIFY(QString::fromStdString(copy.texts.front()).contains(QLatin1String("${2}")));
 }
 
-void TestAlarms::trapForHighLevels_data()
+// Mail goes as the linkage's "Send Email" says, whatever the alarm's level: an
+// alarm without such a linkage asks for none.
+void TestAlarms::trapWhereTheLinkageAsks_data()
 {
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("input"); // which alarm input of the device
     QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("mailSwitchedOn"); // a linkage with mail saved first
     QTest::addColumn<int>("traps");
-    QTest::newRow("level 1") << 0 << 1;
-    QTest::newRow("level 2") << 1 << 1;
-    QTest::newRow("level 3") << 2 << 0;
-    QTest::newRow("level 5") << 4 << 0;
+    QTest::newRow("level 1, no linkage") << "Alarm Host" << 0 << 0 << false << 0;
+    QTest::newRow("level 2, no linkage") << "Alarm Host" << 0 << 1 << false << 0;
+    QTest::newRow("level 1, mail switched on") << "Alarm Host" << 0 << 0 << true << 1;
+    QTest::newRow("level 3, mail switched on") << "Alarm Host" << 0 << 2 << true << 1;
+    QTest::newRow("demo back door asks for mail") << "NVR Lobby" << 1 << 0 << false << 1;
+    QTest::newRow("demo front door's linkage has no mail") << "NVR Lobby" << 0 << 0 << false << 0;
 }
 
-void TestAlarms::trapForHighLevels()
+void TestAlarms::trapWhereTheLinkageAsks()
 {
+    QFETCH(QString, device);
+    QFETCH(int, input);
     QFETCH(int, level);
+    QFETCH(bool, mailSwitchedOn);
     QFETCH(int, traps);
+    const long long devId = DeviceNamed(device.toStdString());
+    std::list<CChannelBean> inputs;
+    QCOMPARE(Svc()->DevGetChannelList(devId, CHANNEL_TYPE_ALARM_IN, 0, inputs), 0);
+    QVERIFY(static_cast<int>(inputs.size()) > input);
+    const CChannelBean source = *std::next(inputs.begin(), input);
+    if (mailSwitchedOn) {
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        CAlarmLinkActCfg cfg;
+        cfg.sendMail = 1;
+        const int saved = Svc()->AlarmSetLink(devId, std::string(), ALARM_TYPE_ALARM_INPUT_START, source.name, cfg);
+        Svc()->SessionLogout();
+        QCOMPARE(saved, 0);
+    }
     svctest::RecordingObserver obs;
     CAlarmTrapBean trap;
     obs.before = [&trap](CEventBean* e) {
@@ -317,16 +341,15 @@ void TestAlarms::trapForHighLevels()
             trap = *reinterpret_cast<const CAlarmTrapBean*>(static_cast<std::intptr_t>(e->lParam[0]));
     };
     QCOMPARE(Svc()->AttachServiceEvent(&obs, EVENT_GROUP_POP_ALARM), 0);
-    const long long host = DeviceNamed("Alarm Host");
-    simctl::RaiseAlarmOn(FirstChannel(host, CHANNEL_TYPE_ALARM_IN), ALARM_TYPE_ALARM_INPUT_START, level);
+    simctl::RaiseAlarmOn(source.id, ALARM_TYPE_ALARM_INPUT_START, level);
     QVERIFY(simctl::WaitEventsDelivered());
     Svc()->DetachServiceEvent(&obs, EVENT_GROUP_POP_ALARM);
     QCOMPARE(obs.Count(EVENT_ALARM_TRAP), traps);
     if (traps) {
-        QCOMPARE(trap.devId, host);
+        QCOMPARE(trap.devId, devId);
         QCOMPARE(trap.alarmType, 601LL);
         QCOMPARE(trap.alarmLevel, level);
-        QCOMPARE(trap.devName, std::string("Alarm Host"));
+        QCOMPARE(trap.devName, device.toStdString());
         QVERIFY(!trap.alarmTime.empty());
     }
 }

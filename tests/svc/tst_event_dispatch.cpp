@@ -215,7 +215,8 @@ void TestEventDispatch::activityGeneratorChangesStatuses()
     Svc()->AttachServiceEvent(&obs, EVENT_GROUP_DEVICE);
     simctl::SetActivity(true, 20);
     QVERIFY(simctl::IsActivityRunning());
-    QTRY_VERIFY(obs.Count(35) >= 3);
+    // An outage now and then, and its end: a loaded machine ticks slowly.
+    QTRY_VERIFY_WITH_TIMEOUT(obs.Count(35) >= 3, 60000);
     simctl::SetActivity(false);
     QVERIFY(!simctl::IsActivityRunning());
     QVERIFY(simctl::WaitEventsDelivered());

@@ -405,7 +405,8 @@ void TestMediaFiles::centralRecordingAddsRecordings()
     QCOMPARE(events.Trace(Wnd(1)), QStringList({ "62", "62" }));
     const std::list<CRecordBean> done = manual();
     QCOMPARE(done.size(), size_t(1));
-    QCOMPARE(done.front().recordType, int(RECORD_TYPE_MANUAL));
+    // Reported as a normal recording, found by its own kind.
+    QCOMPARE(done.front().recordType, int(RECORD_TYPE_NORMAL));
     QVERIFY(done.front().beginTime >= start - 1);
     // Nothing plays in the other window: nothing to record.
     QCOMPARE(Svc()->AvStopManualRec(Wnd(1)), 0);

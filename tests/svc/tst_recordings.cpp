@@ -1,6 +1,8 @@
 // Recordings of the stand-in: generated days per channel and source, kinds,
 // smart (motion) search, month marks, test fixtures, failures and many
 // searches at once from a thread pool.
+#include <algorithm>
+
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -158,32 +160,46 @@ void TestRecordings::recordsAreSortedAndLieInTheSpan()
     }
 }
 
+// A search may ask for one kind; what it finds reports the kind's family
+// (normal, event or analysis recording), which every list of the client names.
 void TestRecordings::kindsOfASearch_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QList<int>>("kinds");
-    QTest::newRow("all") << int(RECORD_TYPE_ALL) << QList<int> {};
-    QTest::newRow("events") << int(RECORD_TYPE_EVENT) << QList<int> { 1, 2, 3, 4 };
-    QTest::newRow("motion") << int(RECORD_TYPE_MOTION) << QList<int> { 2 };
-    QTest::newRow("normal") << int(RECORD_TYPE_NORMAL) << QList<int> { 0 };
-    QTest::newRow("analysis") << int(RECORD_TYPE_VCA) << QList<int> { 10, 11, 12, 13, 14, 15, 16, 17 };
+    QTest::addColumn<int>("reported"); // what every result reports; -1: one of the three families
+    QTest::addColumn<int>("within"); // the wider search that finds each of them too
+    QTest::newRow("all") << int(RECORD_TYPE_ALL) << -1 << int(RECORD_TYPE_ALL);
+    QTest::newRow("events") << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_ALL);
+    QTest::newRow("motion") << int(RECORD_TYPE_MOTION) << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_EVENT);
+    QTest::newRow("alarm input") << int(RECORD_TYPE_ALARM_INPUT) << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_EVENT);
+    QTest::newRow("normal") << int(RECORD_TYPE_NORMAL) << int(RECORD_TYPE_NORMAL) << int(RECORD_TYPE_ALL);
+    QTest::newRow("analysis") << int(RECORD_TYPE_VCA) << int(RECORD_TYPE_VCA) << int(RECORD_TYPE_ALL);
 }
 
 void TestRecordings::kindsOfASearch()
 {
     QFETCH(int, type);
-    QFETCH(QList<int>, kinds);
+    QFETCH(int, reported);
+    QFETCH(int, within);
+    const QSet<int> families { RECORD_TYPE_NORMAL, RECORD_TYPE_EVENT, RECORD_TYPE_VCA };
     QSet<int> seen;
+    int found = 0;
+    int foundWider = 0;
     for (int daysAgo = 10; daysAgo < 14; ++daysAgo) {
+        const std::list<CRecordBean> wider = DayRecords(Chn("NVR Lobby", 1), RECORD_SRC_CENTER, PastDay(daysAgo), within);
+        foundWider += static_cast<int>(wider.size());
         for (const CRecordBean& r : DayRecords(Chn("NVR Lobby", 1), RECORD_SRC_CENTER, PastDay(daysAgo), type)) {
+            ++found;
             seen.insert(r.recordType);
-            if (!kinds.isEmpty())
-                QVERIFY2(kinds.contains(r.recordType), qPrintable(QString::number(r.recordType)));
+            QVERIFY2(reported < 0 ? families.contains(r.recordType) : r.recordType == reported,
+                qPrintable(QString::number(r.recordType)));
+            QVERIFY(std::find(wider.begin(), wider.end(), r) != wider.end());
         }
     }
-    QVERIFY(!seen.isEmpty());
-    if (type == RECORD_TYPE_ALL) // normal, motion and alarm recordings all occur
-        QVERIFY(seen.contains(RECORD_TYPE_NORMAL) && seen.contains(RECORD_TYPE_MOTION) && seen.contains(RECORD_TYPE_EVENT));
+    QVERIFY(found > 0);
+    if (type != within) // a part of the wider search, not all of it
+        QVERIFY2(found < foundWider, qPrintable(QStringLiteral("%1 of %2").arg(found).arg(foundWider)));
+    if (type == RECORD_TYPE_ALL) // normal and event recordings both occur
+        QVERIFY(seen.contains(RECORD_TYPE_NORMAL) && seen.contains(RECORD_TYPE_EVENT));
 }
 
 void TestRecordings::nothingInTheFuture()

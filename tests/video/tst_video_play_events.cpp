@@ -103,6 +103,59 @@ private slots:
         QVERIFY(ErrorLabel(pane)->isVisibleTo(&pane));
     }
 
+    // An error text too wide for its pane breaks after the channel's name;
+    // a line still too wide is cut at its end, never in the middle of a name.
+    void longErrorTextsCutOnlyAtTheirEnds_data()
+    {
+        QTest::addColumn<QString>("room"); // the pane's width: "whole", "lines", "narrow"
+        QTest::newRow("fits on one line") << "whole";
+        QTest::newRow("name and reason on lines of their own") << "lines";
+        QTest::newRow("narrower than the name") << "narrow";
+    }
+    void longErrorTextsCutOnlyAtTheirEnds()
+    {
+        QFETCH(QString, room);
+        VideoPlay pane(true, 0, 0);
+        pane.resize(600, 400);
+        const CHN_ID chn = Channel(QStringLiteral("NVR Lobby"), 14);
+        pane.PlayLive(chn, STREAM_TYPE_AUTO);
+        QTRY_VERIFY(!pane.GetErrorText().isEmpty());
+        const QString text = pane.GetErrorText();
+        const int colon = text.lastIndexOf(QLatin1Char(':'));
+        QVERIFY(colon > 0);
+        const QString name = text.left(colon + 1);
+        const QString reason = text.mid(colon + 1);
+        QCOMPARE(name, ChannelName(chn) + QLatin1Char(':'));
+        const QFontMetrics metrics = ErrorLabel(pane)->fontMetrics();
+        const int width = room == QLatin1String("whole")
+            ? metrics.horizontalAdvance(text) + 20
+            : room == QLatin1String("lines")
+            ? qMax(metrics.horizontalAdvance(name), metrics.horizontalAdvance(reason)) + 20
+            : metrics.horizontalAdvance(name) / 2 + 10;
+        pane.resize(width, 400);
+        const QStringList lines = ErrorLabel(pane)->text().split(QLatin1Char('\n'));
+        if (room == QLatin1String("whole")) {
+            QCOMPARE(lines, QStringList { text });
+            return;
+        }
+        QCOMPARE(lines.size(), 2);
+        const QChar ellipsis(0x2026);
+        if (room == QLatin1String("lines")) {
+            QCOMPARE(lines, (QStringList { name, reason }));
+            return;
+        }
+        // Each line keeps its start; an ellipsis only at its end.
+        for (int i = 0; i < 2; ++i) {
+            const QString whole = i == 0 ? name : reason;
+            const QString& line = lines.at(i);
+            QVERIFY2(metrics.horizontalAdvance(line) <= width - 10, qPrintable(line));
+            const int cut = line.indexOf(ellipsis);
+            QVERIFY2(cut < 0 || cut == line.size() - 1, qPrintable(line));
+            QVERIFY2(whole.startsWith(cut < 0 ? line : line.left(cut)), qPrintable(line));
+        }
+        QVERIFY(lines.at(0).endsWith(ellipsis));
+    }
+
     // Without a channel the library can name, the reason alone is shown
     // rather than an older text.
     void errorWithoutChannel()

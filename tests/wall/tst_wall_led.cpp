@@ -642,6 +642,74 @@ private slots:
         QCOMPARE(LedCount(wall), 0);
     }
 
+    // The list's add button on walls with unbound screens: the area the
+    // dialog opens with lies on bound screens, so OK with a text saves it;
+    // only a wall with nothing bound is refused, with the reason.
+    void defaultAreaOnBoundScreens_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("bound"); // screen numbers; empty: the demo's control room wall
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("all bound: the wall's top half") << 2 << 1 << QList<int> { 1, 2 } << PosRect(0, 0, 2 * U, H);
+        QTest::newRow("demo control room wall") << 3 << 2 << QList<int> {} << PosRect(0, 0, 2 * U, U);
+        QTest::newRow("second of two unbound") << 2 << 1 << QList<int> { 1 } << PosRect(0, 0, U, H);
+        QTest::newRow("a gap between the bound") << 3 << 1 << QList<int> { 1, 3 } << PosRect(0, 0, U, H);
+        QTest::newRow("lower row only") << 2 << 2 << QList<int> { 3, 4 } << PosRect(0, U, 2 * U, U + H);
+        QTest::newRow("nothing bound") << 2 << 1 << QList<int> { 0 } << PosRect(0, 0, 2 * U, H);
+    }
+    void defaultAreaOnBoundScreens()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QList<int>, bound);
+        QFETCH(QRect, area);
+        WALL_ID wall = QvWall();
+        if (!bound.isEmpty()) {
+            CADUCapability cap;
+            cap.windowLimit = 16;
+            cap.openMode = 2;
+            cap.overlap = 1;
+            cap.freeWindow = 1;
+            cap.ledLimit = 4;
+            cap.ledLines = 4;
+            cap.ledBytes = 384;
+            const WALL_ID full = simctl::AddWallWithDecoder("Led Source", VIDEO_WALL_TYPE_QV, columns, rows, cap);
+            CVideoWallInfo info = Wall(full);
+            info.id = -1;
+            info.name = "Led Wall";
+            for (int n = 1; n <= columns * rows; ++n) {
+                if (!bound.contains(n))
+                    info.bindings.erase(n);
+            }
+            wall = simctl::AddWall(info, cap);
+        }
+        QVERIFY(wall > 0);
+        auto scene = MakeCanvas(wall);
+        scene->SetShowType(SHOW_LEDS);
+        PopupLog popups;
+        QStringList shown;
+        ModalScript script;
+        script.Then([&](QWidget* w) {
+            shown = Coords(w);
+            Field<MulitLineEdit>(w, "ledTxt")->setPlainText(QStringLiteral("Exit"));
+            ClickOk(w);
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->reject();
+        });
+        QRect none;
+        scene->OnAddLed(none);
+        QCOMPARE(script.Handled(), 1);
+        QCOMPARE(shown, PixelCoords(scene.get(), area));
+        const bool refused = bound == QList<int> { 0 };
+        QCOMPARE(LedCount(wall), refused ? 0 : 1);
+        if (refused)
+            QCOMPARE(popups.Last(),
+                PopupLog::AsShown(QStringLiteral("Cannot create LED on areas not bound to a decoding channel.")));
+        else
+            QCOMPARE(popups.Count(), 0);
+    }
+
     // On the wall page: an area drawn with the right button is saved from the
     // dialog and comes back as a pane with the LED event; dragging the pane
     // moves the LED on the device and the pane stays where it was dropped.
