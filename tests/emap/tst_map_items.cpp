@@ -1,6 +1,8 @@
 // Items on the canvas: dragged items stay whole inside the picture and every
 // moved item is saved (a refused save puts it back, as does a refused
 // colour); menus by kind; live pop-ups up to four; the alarm dot.
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 #include <QtTest>
@@ -276,7 +278,9 @@ private slots:
         QVERIFY(host->LoadRootMap());
         MapGraphicsItem* item = host.Item(f.cam1);
         QCOMPARE(item->toolTip(), QString(60, QLatin1Char('W')));
-        QCOMPARE(item->boundingRect().width(), item->iconRect.width() + 40.0);
+        // The label takes the room a long name needs, up to its limit, and no more.
+        QCOMPARE(item->boundingRect().width(),
+            std::max<qreal>(item->iconRect.width() + 40.0, MapGraphicsItem::kLabelMaxWidth));
         // A colour index out of range paints and names as green.
         QColor pen, brush, selPen, selBrush, green;
         GetPointColors(9, pen, brush, selPen, selBrush);

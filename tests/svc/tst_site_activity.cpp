@@ -7,15 +7,11 @@
 
 #include <QtTest>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 class ActivityAlarms : public IObserver<CAlarmBean> {
 public:
