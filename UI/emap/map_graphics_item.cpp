@@ -545,3 +545,5 @@ QVariant MapGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& 
 {
     return QGraphicsItem::itemChange(change, value);
 }
+
+#include "moc_map_graphics_item.cpp"

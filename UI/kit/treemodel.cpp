@@ -700,3 +700,5 @@ bool TreeModel::ViewReady() const
 {
     return m_view && m_view->model() == this;
 }
+
+#include "moc_treemodel.cpp"

@@ -207,3 +207,5 @@ void WallContral::OnDelayTimeOut()
 {
     ui->pop_delayclose->hide();
 }
+
+#include "moc_wall_contral.cpp"

@@ -40,6 +40,11 @@ void SetLatency(const std::string& op, int ms)
     Core().Faults().SetLatency(op, ms);
 }
 
+void AfterCalls(const std::string& op, int calls, std::function<void()> action)
+{
+    Core().Faults().AfterCalls(op, calls, std::move(action));
+}
+
 void ClearFaults()
 {
     Core().Faults().Clear();

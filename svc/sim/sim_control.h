@@ -5,6 +5,7 @@
 // set here, like ORVANE_SIM_FAIL=Op:code,... read at StartupService, make the
 // operation return the code without doing anything.
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -36,6 +37,9 @@ namespace simctl {
 SIMCTL_EXPORT void FailNext(const std::string& op, int count, int code); // count < 0: always
 SIMCTL_EXPORT void FailAlways(const std::string& op, int code);
 SIMCTL_EXPORT void SetLatency(const std::string& op, int ms); // 0 removes it
+// Runs `action` once as the call after the next `calls` calls of `op` enters,
+// before that call does anything; ClearFaults drops it.
+SIMCTL_EXPORT void AfterCalls(const std::string& op, int calls, std::function<void()> action);
 SIMCTL_EXPORT void ClearFaults();
 
 // Events: queued like the site's own, delivered on the dispatcher thread.
@@ -489,7 +493,9 @@ SIMCTL_EXPORT void SetFaceEventRate(int perMinute);
 SIMCTL_EXPORT void SetFaceMatchShare(int percent);
 // One snapshot now (see SimFace::RaiseSnapshot); its record id or < 0.
 SIMCTL_EXPORT long long RaiseFaceSnapshot(long long chnId, bool forceMatch = false);
-// An alarm of a member of the library with that similarity; its record id or < 0.
+// An alarm of a member of the library with that similarity; its record id or
+// < 0. A similarity the task's threshold does not report (a blacklist's at or
+// below it, a whitelist's at or above it) gives a plain snapshot and its id.
 SIMCTL_EXPORT long long RaiseFaceAlarm(long long chnId, long long libId, long long memberId, int similarity);
 // Stored face records (type tagFaceRecordType). A face camera's day holds
 // `count` generated records (a negative count: the generated number again).
