@@ -398,9 +398,10 @@ private slots:
         ClickCheck(history.findChild<CustomCheck*>(QStringLiteral("alarmStatusCheckBox")));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("alarms.csv"));
+        const int shownPages = AskedPages().size(); // the table's own page
         history.ExportTo(path);
         // The search's own result is paged through, a whole batch every time.
-        QCOMPARE(AskedPages(), WholeBatches(records, RequestExport::kBatch));
+        QCOMPARE(AskedPages().mid(shownPages), WholeBatches(records, RequestExport::kBatch));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

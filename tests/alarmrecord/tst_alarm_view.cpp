@@ -241,7 +241,7 @@ private slots:
         QTest::addColumn<QString>("want");
         QTest::newRow("an alarm's video") << "video";
         QTest::newRow("the pop-up shown") << "show";
-        QTest::newRow("the layout picker") << "layout";
+        QTest::newRow("full screen before any show") << "full";
     }
     void gridMadeWhenFirstWanted()
     {
@@ -264,9 +264,9 @@ private slots:
             view.show();
             QVERIFY(view.HasGrid());
         } else {
-            view.show();
-            view.on_btnLayout_clicked();
+            view.on_btnFullScreen_clicked();
             QVERIFY(view.HasGrid());
+            view.on_btnFullScreen_clicked();
         }
         const QList<VideoPlay*> panes = view.findChildren<VideoPlay*>();
         QVERIFY(!panes.isEmpty());
