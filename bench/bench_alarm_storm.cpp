@@ -5,6 +5,9 @@
 // of the client gets them. The share is the thread's CPU time over the wall
 // time; the storm's includes the time the thread needs afterwards to catch up.
 //
+// The process's resident memory is sampled through the storm: its size after
+// the first minute and at the end (run the storm for 150 s to see it level).
+//
 // ORVANE_BENCH_IDLE_S and ORVANE_BENCH_STORM_S shorten or lengthen the runs.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 #include <iterator>
 #include <map>
 #include <string>
@@ -49,6 +53,24 @@ double RunLoopCpu(int ms)
 
 std::map<std::string, double> g_shares;
 
+// Resident memory of the process in MB (0 when /proc cannot tell).
+double ResidentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+struct MemoryTrace {
+    double start = 0;
+    double firstMinute = 0;
+    double end = 0;
+    double peak = 0;
+};
+MemoryTrace g_memory;
+
 Frame* g_frame = nullptr;
 
 void BM_IdleLoggedIn(benchmark::State& state)
@@ -78,6 +100,16 @@ void BM_AlarmStorm(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer wall;
         wall.start();
+        g_memory = MemoryTrace();
+        g_memory.start = ResidentMb();
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&wall] {
+            const double now = ResidentMb();
+            g_memory.peak = qMax(g_memory.peak, now);
+            if (wall.elapsed() <= 60000)
+                g_memory.firstMinute = now;
+        });
+        sampler.start(1000);
         const double cpuBefore = ThreadCpuSeconds();
         const long long raised
             = benchstorm::RaiseAtPace(seconds * kAlarmsPerSecond, kAlarmsPerSecond, [&sources](int i) {
@@ -88,6 +120,11 @@ void BM_AlarmStorm(benchmark::State& state)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 60000);
         const double cpu = ThreadCpuSeconds() - cpuBefore;
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        sampler.stop();
+        g_memory.end = ResidentMb();
+        g_memory.peak = qMax(g_memory.peak, g_memory.end);
+        state.counters["rss_start_mb"] = g_memory.start;
+        state.counters["rss_end_mb"] = g_memory.end;
         const double share = cpu / elapsed;
         state.SetIterationTime(elapsed);
         state.counters["alarms"] = double(raised);
@@ -133,6 +170,12 @@ int main(int argc, char** argv)
         const auto it = g_shares.find(name);
         if (it != g_shares.end())
             std::printf("%-5s UI thread %.2f %% of a core\n", name, it->second * 100);
+    }
+    if (g_memory.end > 0) {
+        std::printf("resident memory: %.1f MB before the storm, %.1f MB after its first minute, %.1f MB at its end"
+                    " (peak %.1f MB): %+.1f MB after the first minute\n",
+            g_memory.start, g_memory.firstMinute, g_memory.end, g_memory.peak,
+            g_memory.end - (g_memory.firstMinute > 0 ? g_memory.firstMinute : g_memory.start));
     }
     delete g_frame;
     svc->SessionLogout();

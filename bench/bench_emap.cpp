@@ -206,7 +206,7 @@ void BM_PageRepaint(benchmark::State& state, int zoom)
     MapWidget* canvas = g_page->Canvas();
     canvas->ZoomSlider()->setValue(zoom);
     for (MapGraphicsItem* item : canvas->Items())
-        item->isDotShown = true;
+        item->SetDotShown(true);
     // Rendered into an image: a window the platform does not expose paints nothing on repaint().
     QImage target(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)

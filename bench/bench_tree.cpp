@@ -2,7 +2,9 @@
 //  - a full rebuild of 1,000 devices x 16 channels with 5,000 checked
 //    channels kept, beside building the same tree in a QStandardItemModel;
 //  - the keyword filter on 20,000 nodes, beside a recursive
-//    QSortFilterProxyModel.
+//    QSortFilterProxyModel;
+//  - both again at about 100,000 nodes (6,000 x 16 and 6,250 x 15), where
+//    the ratios should hold.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -104,9 +106,10 @@ constexpr int kChecked = 5000;
 constexpr int kFilterDevices = 1250;
 constexpr int kFilterChannels = 15;
 
+// Arguments: devices, channels per device.
 void BM_Rebuild_TreeModel(benchmark::State& state)
 {
-    const std::vector<Node> nodes = MakeSite(kRebuildDevices, kRebuildChannels);
+    const std::vector<Node> nodes = MakeSite(int(state.range(0)), int(state.range(1)));
     TreeViewEx view;
     TreeModel model(&view, true, false, true, false, 0);
     view.setModel(&model);
@@ -129,7 +132,7 @@ void BM_Rebuild_TreeModel(benchmark::State& state)
 
 void BM_Rebuild_QStandardItemModel(benchmark::State& state)
 {
-    const std::vector<Node> nodes = MakeSite(kRebuildDevices, kRebuildChannels);
+    const std::vector<Node> nodes = MakeSite(int(state.range(0)), int(state.range(1)));
     const QList<qint64> checkedList = FirstChannels(nodes, kChecked);
     const QSet<qint64> checked(checkedList.cbegin(), checkedList.cend());
     QTreeView view;
@@ -146,7 +149,7 @@ const QString kKeyword = QStringLiteral("camera 7-1");
 
 void BM_Filter_TreeModel(benchmark::State& state)
 {
-    const std::vector<Node> nodes = MakeSite(kFilterDevices, kFilterChannels);
+    const std::vector<Node> nodes = MakeSite(int(state.range(0)), int(state.range(1)));
     TreeViewEx view;
     TreeModel model(&view, true, false, true, false, 0);
     view.setModel(&model);
@@ -163,7 +166,7 @@ void BM_Filter_TreeModel(benchmark::State& state)
 
 void BM_Filter_QSortFilterProxyModel(benchmark::State& state)
 {
-    const std::vector<Node> nodes = MakeSite(kFilterDevices, kFilterChannels);
+    const std::vector<Node> nodes = MakeSite(int(state.range(0)), int(state.range(1)));
     QStandardItemModel source;
     FillStandardModel(source, nodes, {});
     QSortFilterProxyModel proxy;
@@ -182,11 +185,22 @@ void BM_Filter_QSortFilterProxyModel(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(nodes.size());
 }
 
+constexpr int kLargeDevices = 6000;
+constexpr int kLargeChannels = 16;
+constexpr int kLargeFilterDevices = 6250;
+constexpr int kLargeFilterChannels = 15;
+
 // Medians of a few repetitions: the ratios should not follow a busy machine.
-BENCHMARK(BM_Rebuild_TreeModel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Rebuild_QStandardItemModel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Filter_TreeModel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Filter_QSortFilterProxyModel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Rebuild_TreeModel)->Args({kRebuildDevices, kRebuildChannels})->Args({kLargeDevices, kLargeChannels})
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Rebuild_QStandardItemModel)->Args({kRebuildDevices, kRebuildChannels})
+    ->Args({kLargeDevices, kLargeChannels})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Filter_TreeModel)->Args({kFilterDevices, kFilterChannels})
+    ->Args({kLargeFilterDevices, kLargeFilterChannels})->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Filter_QSortFilterProxyModel)->Args({kFilterDevices, kFilterChannels})
+    ->Args({kLargeFilterDevices, kLargeFilterChannels})->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Console output as usual, and the median real time of each benchmark
 // (or its single run) kept for the ratios.
@@ -197,10 +211,12 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
+            // By name and arguments: each size is a benchmark of its own.
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
             if (run.run_type == Run::RT_Iteration)
-                times.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+                times.emplace(name, run.GetAdjustedRealTime());
             else if (run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -230,10 +246,21 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.PrintRatio("rebuild 1,000 x 16, 5,000 checked, keep state", "BM_Rebuild_TreeModel",
-                        "BM_Rebuild_QStandardItemModel");
-    reporter.PrintRatio("filter 20,000 nodes (set and clear)", "BM_Filter_TreeModel",
-                        "BM_Filter_QSortFilterProxyModel");
+    const auto sized = [](const char* name, int a, int b) {
+        return std::string(name) + "/" + std::to_string(a) + "/" + std::to_string(b);
+    };
+    reporter.PrintRatio("rebuild 1,000 x 16, 5,000 checked, keep state",
+                        sized("BM_Rebuild_TreeModel", kRebuildDevices, kRebuildChannels),
+                        sized("BM_Rebuild_QStandardItemModel", kRebuildDevices, kRebuildChannels));
+    reporter.PrintRatio("filter 20,000 nodes (set and clear)",
+                        sized("BM_Filter_TreeModel", kFilterDevices, kFilterChannels),
+                        sized("BM_Filter_QSortFilterProxyModel", kFilterDevices, kFilterChannels));
+    reporter.PrintRatio("rebuild 6,000 x 16 (~100,000 nodes)",
+                        sized("BM_Rebuild_TreeModel", kLargeDevices, kLargeChannels),
+                        sized("BM_Rebuild_QStandardItemModel", kLargeDevices, kLargeChannels));
+    reporter.PrintRatio("filter 6,250 x 15 (~100,000 nodes)",
+                        sized("BM_Filter_TreeModel", kLargeFilterDevices, kLargeFilterChannels),
+                        sized("BM_Filter_QSortFilterProxyModel", kLargeFilterDevices, kLargeFilterChannels));
     benchmark::Shutdown();
     return 0;
 }

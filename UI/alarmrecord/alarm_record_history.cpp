@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTimer>
 
 #include "alarmrecord/alarm_history_delegate.h"
 #include "alarmrecord/alarm_history_model_ex.h"
@@ -37,7 +36,6 @@
 
 namespace {
 
-const int kExportTickMs = 10;
 const int kFirstGroupId = ALARM_GROUP_DEVICE;
 // Item data at or above this is a group; below it, one alarm type.
 const qint64 kGroupThreshold = 1203;
@@ -173,8 +171,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
 
 AlarmRecordHistory::~AlarmRecordHistory()
 {
-    if (m_pExportTimer)
-        m_pExportTimer->stop();
+    m_pExporter->Cancel(); // its thread lets go of the file first
     delete m_pExportFile; // an unfinished export leaves no file behind
     ui->hitoryTableView->setModel(nullptr);
     delete m_pModel;
@@ -564,7 +561,7 @@ void AlarmRecordHistory::ExportTo(const QString& fileName)
     // Written beside the target and put in its place only when complete.
     m_pExportFile = new QSaveFile(fileName);
     m_exportName = fileName;
-    if (!m_pExportFile->open(QIODevice::WriteOnly) || !m_pExporter->Start(m_searched, m_nTotal, m_pExportFile)) {
+    if (!m_pExportFile->open(QIODevice::WriteOnly) || !m_pExporter->Start(m_nTotal, m_pExportFile)) {
         delete m_pExportFile;
         m_pExportFile = nullptr;
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("Failed to open file.")));
@@ -574,9 +571,7 @@ void AlarmRecordHistory::ExportTo(const QString& fileName)
     m_pProgress = &dialog;
     connect(m_pExporter, &RequestExport::update_progress, &dialog, &ProgressBarDialog::OnChangeProgress);
     connect(&dialog, &ProgressBarDialog::close_dialog, this, &AlarmRecordHistory::OnExportStopped);
-    m_pExportTimer = new QTimer(this);
-    connect(m_pExportTimer, &QTimer::timeout, m_pExporter, &RequestExport::OnRequest);
-    m_pExportTimer->start(kExportTickMs);
+    m_pExporter->Run();
     dialog.exec();
     disconnect(m_pExporter, &RequestExport::update_progress, &dialog, &ProgressBarDialog::OnChangeProgress);
     m_pProgress = nullptr;
@@ -586,11 +581,7 @@ void AlarmRecordHistory::ExportTo(const QString& fileName)
 
 void AlarmRecordHistory::EndExport()
 {
-    if (m_pExportTimer) {
-        m_pExportTimer->stop();
-        m_pExportTimer->deleteLater();
-        m_pExportTimer = nullptr;
-    }
+    m_pExporter->Cancel();
     delete m_pExportFile;
     m_pExportFile = nullptr;
 }
@@ -599,6 +590,7 @@ void AlarmRecordHistory::OnExportEnd(bool ok, int code)
 {
     if (!m_pExportFile)
         return;
+    m_pExporter->Wait(); // the thread has written its last line
     if (ok && !wholefile::Commit(*m_pExportFile)) {
         ok = false;
         code = SVC_ERR_FILE_WRITE;

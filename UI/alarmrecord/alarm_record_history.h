@@ -19,7 +19,6 @@ class AlarmRecordHistoryViewEx;
 class CustomCheck;
 class ProgressBarDialog;
 class QSaveFile;
-class QTimer;
 class RequestExport;
 namespace Ui {
 class AlarmRecordHistory;
@@ -113,7 +112,6 @@ private:
     CAlarmQueryCond m_searched; // the condition of the last successful count
     RequestExport* m_pExporter;
     QSaveFile* m_pExportFile = nullptr;
-    QTimer* m_pExportTimer = nullptr;
     QPointer<ProgressBarDialog> m_pProgress;
     QString m_exportName;
 };

@@ -72,8 +72,8 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
 
+    // The grid and its panes are made when the first alarm wants them.
     LiveVideoManager* video = m_pUi->oVideoPlay;
-    video->Init(screenId, true, 0);
     connect(video, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent, Qt::QueuedConnection);
     connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, video, &VideoManager::SetPaneLayout);
@@ -84,7 +84,6 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     connect(m_pUi->titleWidget, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
     connect(m_pUi->titleWidget, &WidgetTitle::closeWdtSig, this, &QWidget::close);
 
-    video->SetSelPane(0);
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE))
         ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; no alarm live view", EVENT_GROUP_ALARM_LIVE, rc);
 }
@@ -101,9 +100,26 @@ AlarmViewWidget::~AlarmViewWidget()
     delete m_pUi;
 }
 
-LiveVideoManager* AlarmViewWidget::GetVideo() const
+LiveVideoManager* AlarmViewWidget::GetVideo()
 {
+    EnsureGrid();
     return m_pUi->oVideoPlay;
+}
+
+void AlarmViewWidget::EnsureGrid()
+{
+    if (m_bGridReady)
+        return;
+    m_bGridReady = true;
+    LiveVideoManager* video = m_pUi->oVideoPlay;
+    video->Init(m_nScreenId, true, 0);
+    video->SetSelPane(0);
+}
+
+void AlarmViewWidget::showEvent(QShowEvent* event)
+{
+    EnsureGrid();
+    QWidget::showEvent(event);
 }
 
 TableViewEx* AlarmViewWidget::GetAlarmTable() const
@@ -198,6 +214,7 @@ void AlarmViewWidget::PlayLinkLive(const QList<CLinkLiveBean>& actions)
         m_durationList.append(action.duration);
         m_nMaxDuration = qMax(m_nMaxDuration, action.duration);
     }
+    EnsureGrid();
     if (!m_bLockLayout)
         m_pUi->oVideoPlay->SetPaneCount(channels.size());
     m_nTick = 0;
@@ -289,6 +306,7 @@ void AlarmViewWidget::OnMaximize()
 
 void AlarmViewWidget::OnFullScreen()
 {
+    EnsureGrid();
     if (!m_bFullScreen) {
         if (!m_bMaximized) {
             m_normalRect = QRect(QPoint(0, 0), size());
@@ -350,7 +368,8 @@ void AlarmViewWidget::Reset()
     ++m_nResetCount;
     m_durationList.clear();
     m_pTimer->stop();
-    m_pUi->oVideoPlay->OnCloseAllInThread();
+    if (m_bGridReady)
+        m_pUi->oVideoPlay->OnCloseAllInThread();
     m_alarmList.clear();
     m_curAlarm = CAlarmBean();
     m_curAlarm.alarmId = -1;

@@ -51,7 +51,9 @@ public:
     const QList<CAlarmBean>& GetAlarms() const { return m_alarmList; }
     const QList<qint64>& GetLinkedChannels() const { return m_linkChnList; }
     const CAlarmBean& GetCurrentAlarm() const { return m_curAlarm; }
-    LiveVideoManager* GetVideo() const;
+    // The pane grid, made on the first call if no alarm has wanted it yet.
+    LiveVideoManager* GetVideo();
+    bool HasGrid() const { return m_bGridReady; }
     TableViewEx* GetAlarmTable() const;
     TableViewEx* GetLinkTable() const;
     bool IsRefreshPending() const { return m_bRefreshPending; }
@@ -88,14 +90,18 @@ private slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Initialises the grid once: panes, their windows and tools cost start-up time.
+    void EnsureGrid();
     void RequestRefresh(bool replay);
     void PlayLinkLive(const QList<CLinkLiveBean>& actions);
 
     Ui::AlarmViewWidget* m_pUi;
     int m_nScreenId;
     int m_nResetCount = 0;
+    bool m_bGridReady = false;
     PlayCtrlLayout* m_pLayoutPicker;
     AlarmSrcDevModelEx* m_pSrcModel;
     AlarmLinkDevModelEx* m_pLinkModel;

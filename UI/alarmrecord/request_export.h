@@ -1,13 +1,16 @@
 #pragma once
-// Fetches the alarm records of one searched condition in batches of 200, one
-// batch a tick, and writes them as CSV lines. It ends at the searched total
-// or at the first batch that comes back short, and on the first failure.
+// Writes the alarm records of the last counted search as CSV lines, paging
+// through that result in batches of 200 on a thread of its own, so that a
+// large history neither freezes the window nor is matched again per batch.
+// It ends at the searched total or at the first batch that comes back short,
+// and on the first failure. The signals come from the export thread.
 
 #include <QObject>
 
-#include "records_alarm.h"
+#include <atomic>
 
 class QIODevice;
+class QThread;
 
 class RequestExport : public QObject {
     Q_OBJECT
@@ -15,10 +18,18 @@ public:
     static constexpr int kBatch = 200;
 
     explicit RequestExport(QObject* parent = nullptr);
+    // Stops a running export and waits for its thread.
+    ~RequestExport() override;
 
     // Writes the header; false when that write failed (nothing is started).
-    bool Start(const CAlarmQueryCond& cond, int total, QIODevice* out);
+    // `total` records of the session's counted result are to be written.
+    bool Start(int total, QIODevice* out);
+    // Runs the batches of a started export on the export thread.
+    void Run();
+    // Stops a running export; returns once its thread has let go of the output.
     void Cancel();
+    // Returns once the export thread has finished.
+    void Wait();
     bool IsRunning() const { return m_bRunning; }
     int Written() const { return m_nWritten; }
 
@@ -28,14 +39,15 @@ signals:
     void finished(bool ok, int code);
 
 public slots:
+    // One batch, on the calling thread.
     void OnRequest();
 
 private:
     void Finish(bool ok, int code);
 
-    CAlarmQueryCond m_cond;
     int m_nTotal = 0;
-    int m_nWritten = 0;
+    std::atomic<int> m_nWritten { 0 };
     QIODevice* m_pOut = nullptr;
-    bool m_bRunning = false;
+    std::atomic<bool> m_bRunning { false };
+    QThread* m_pThread = nullptr;
 };

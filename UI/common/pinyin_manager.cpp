@@ -211,6 +211,43 @@ void PinyinManager::GetPinyin(const QString& text, QList<PinyinItem>& pinyin)
     m_cache.insert(key, pinyin);
 }
 
+void PinyinManager::AppendReadingKeys(const QString& text, std::vector<quint32>& keys) const
+{
+    // A unit with a reading sorts after every unit without one, by the
+    // reading's rank; one without sorts by its own value. Readings are ranked
+    // in the order of their texts, so this is the order of CompareItem.
+    constexpr quint32 kReadingBase = 0x10000;
+    const auto append = [this, &keys](ushort unit) {
+        const quint32 r = m_table[unit];
+        keys.push_back(r ? kReadingBase + (r - 1) : quint32(unit));
+    };
+    const QChar* p = text.constData();
+    const int n = text.size();
+    bool ascii = true;
+    for (int i = 0; i < n && ascii; ++i)
+        ascii = p[i].unicode() < 0x80;
+    if (ascii) {
+        // Lower-casing ASCII changes neither length nor other units.
+        for (int i = 0; i < n; ++i) {
+            const ushort u = p[i].unicode();
+            append(u >= 'A' && u <= 'Z' ? ushort(u + ('a' - 'A')) : u);
+        }
+        return;
+    }
+    for (const QChar c : text.toLower())
+        append(c.unicode());
+}
+
+int PinyinManager::CompareKeys(const quint32* a, int aSize, const quint32* b, int bSize)
+{
+    const int n = std::min(aSize, bSize);
+    for (int i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    }
+    return aSize < bSize ? -1 : (aSize > bSize ? 1 : 0);
+}
+
 int PinyinManager::CompareChar(QChar x, QChar y) const
 {
     const quint32 rx = m_table[x.unicode()];

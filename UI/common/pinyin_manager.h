@@ -35,6 +35,13 @@ public:
     // Replaces pinyin with the reading list of the lower-cased text; answers repeated texts from a cache.
     void GetPinyin(const QString& text, QList<PinyinItem>& pinyin);
 
+    // Appends one key per code unit of the lower-cased text, without the
+    // cache: comparing two key runs element by element (the shorter run
+    // first on a tie) orders the texts as ComparePinyin orders their reading lists.
+    void AppendReadingKeys(const QString& text, std::vector<quint32>& keys) const;
+    // -1, 0 or 1 for two key runs.
+    static int CompareKeys(const quint32* a, int aSize, const quint32* b, int bSize);
+
     // -1, 0 or 1.
     int Compare(const QString& a, const QString& b) const;
     int CompareChar(QChar x, QChar y) const;

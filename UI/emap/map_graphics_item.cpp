@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -44,12 +45,20 @@ MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& p, bool cloud)
     point = p;
     MeasureLabel();
     UpdateIcon();
+    UpdateMarker(); // also when the icon could not be read
+    UpdateLabel();
     isDotShown = false;
     isAlarming = false;
     isReviewMode = false;
     isLiveWdtHidden = true;
     InitMenus();
     alarmDot = QPixmap(QStringLiteral(":/pic/status/alarm_dot.png"));
+    // The blinking dot is an item of its own: a blink repaints the dot alone.
+    m_pDot = new QGraphicsPixmapItem(alarmDot, this);
+    m_pDot->setAcceptedMouseButtons(Qt::NoButton);
+    m_pDot->setAcceptHoverEvents(false);
+    m_pDot->setVisible(false);
+    m_pDot->setPos(iconRect.width(), -5);
     blinkTimer = new QTimer(this);
     connect(blinkTimer, &QTimer::timeout, this, &MapGraphicsItem::ShowHideDot);
     setToolTip(QString::fromUtf8(point.name.c_str()));
@@ -69,6 +78,7 @@ void MapGraphicsItem::SetPoint(const CEmapPointBean& p)
     MeasureLabel();
     setToolTip(QString::fromUtf8(point.name.c_str()));
     UpdateIcon();
+    UpdateLabel();
 }
 
 void MapGraphicsItem::UpdateIcon()
@@ -95,9 +105,18 @@ void MapGraphicsItem::UpdateIcon()
             loaded = QPixmap(TxtRc::GetChnIconPath(chn, isCloud));
         }
     }
-    prepareGeometryChange();
     icon = loaded;
-    iconRect = loaded.isNull() ? QRect(0, 0, 0, 0) : loaded.rect();
+    const QRect rect = loaded.isNull() ? QRect(0, 0, 0, 0) : loaded.rect();
+    // A state change mostly swaps a picture of the same size: the geometry,
+    // the marker and the label stay.
+    if (rect != iconRect) {
+        prepareGeometryChange();
+        iconRect = rect;
+        UpdateMarker();
+        UpdateLabel();
+        if (m_pDot)
+            m_pDot->setPos(iconRect.width(), -5);
+    }
     update();
 }
 
@@ -109,36 +128,9 @@ void MapGraphicsItem::MeasureLabel()
     labelHeight = std::max(15, metrics.height());
 }
 
-QRectF MapGraphicsItem::LabelRect() const
+void MapGraphicsItem::UpdateMarker()
 {
-    const qreal w = iconRect.width();
-    const qreal width = std::min<qreal>(std::max<qreal>(w + 40, labelTextWidth), kLabelMaxWidth);
-    return QRectF(w / 2 - width / 2, iconRect.height() + 10, width, labelHeight);
-}
-
-QRectF MapGraphicsItem::boundingRect() const
-{
-    return QRectF(-20, -20, iconRect.width() + 40, iconRect.height() + 50).united(LabelRect());
-}
-
-QPainterPath MapGraphicsItem::shape() const
-{
-    QPainterPath path;
-    path.addRoundedRect(QRectF(iconRect), 5, 5, Qt::RelativeSize);
-    return path;
-}
-
-void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    QColor pen;
-    QColor brush;
-    QColor selPen;
-    QColor selBrush;
-    GetPointColors(point.colour, pen, brush, selPen, selBrush);
-    const bool selected = isSelected();
-    painter->setPen(QPen(selected ? selPen : pen));
-    painter->setRenderHint(QPainter::Antialiasing);
-
+    // A pin (hot spot) or a tag (hot zone) around the icon, made once per icon.
     const qreal w = iconRect.width();
     const qreal h = iconRect.height();
     QPainterPath marker;
@@ -167,17 +159,62 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         pinPath.closeSubpath();
         marker = marker.united(pinPath);
     }
-    painter->fillPath(marker, selected ? selBrush : brush);
-    painter->drawPath(marker);
-    painter->drawPixmap(iconRect, icon);
-    if (isDotShown)
-        painter->drawPixmap(QPointF(w, -5), alarmDot);
+    m_marker = marker;
+}
 
-    const QString name = QString::fromUtf8(point.name.c_str());
-    const QFontMetrics metrics(QApplication::font());
-    painter->setFont(QApplication::font());
-    const QRectF label = LabelRect();
-    painter->drawText(label, Qt::AlignCenter, metrics.elidedText(name, Qt::ElideRight, static_cast<int>(label.width())));
+QRectF MapGraphicsItem::LabelRect() const
+{
+    const qreal w = iconRect.width();
+    const qreal width = std::min<qreal>(std::max<qreal>(w + 40, labelTextWidth), kLabelMaxWidth);
+    return QRectF(w / 2 - width / 2, iconRect.height() + 10, width, labelHeight);
+}
+
+void MapGraphicsItem::UpdateLabel()
+{
+    // The name, cut to the label's room with the font it is drawn in.
+    m_labelFont = QApplication::font();
+    const QFontMetrics metrics(m_labelFont);
+    m_label = metrics.elidedText(QString::fromUtf8(point.name.c_str()), Qt::ElideRight,
+        static_cast<int>(LabelRect().width()));
+}
+
+void MapGraphicsItem::SetDotShown(bool shown)
+{
+    isDotShown = shown;
+    if (m_pDot)
+        m_pDot->setVisible(shown);
+}
+
+QRectF MapGraphicsItem::boundingRect() const
+{
+    return QRectF(-20, -20, iconRect.width() + 40, iconRect.height() + 50).united(LabelRect());
+}
+
+QPainterPath MapGraphicsItem::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(iconRect), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    QColor pen;
+    QColor brush;
+    QColor selPen;
+    QColor selBrush;
+    GetPointColors(point.colour, pen, brush, selPen, selBrush);
+    const bool selected = isSelected();
+    painter->setPen(QPen(selected ? selPen : pen));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(m_marker, selected ? selBrush : brush);
+    painter->drawPath(m_marker);
+    painter->drawPixmap(iconRect, icon);
+
+    if (QApplication::font() != m_labelFont)
+        UpdateLabel();
+    painter->setFont(m_labelFont);
+    painter->drawText(LabelRect(), Qt::AlignCenter, m_label);
 }
 
 void MapGraphicsItem::InitMenus()
@@ -243,8 +280,7 @@ void MapGraphicsItem::setReviewMode(bool review)
     if (!review) {
         isAlarming = false;
         blinkTimer->stop();
-        isDotShown = false;
-        update();
+        SetDotShown(false);
         return;
     }
     std::list<long long> alarms;
@@ -261,14 +297,12 @@ void MapGraphicsItem::SetAlarmState(bool alarming)
         return;
     }
     blinkTimer->stop();
-    isDotShown = false;
-    update();
+    SetDotShown(false);
 }
 
 void MapGraphicsItem::ShowHideDot()
 {
-    isDotShown = !isDotShown;
-    update();
+    SetDotShown(!isDotShown);
 }
 
 void MapGraphicsItem::onChangeColor(QAction* action)

@@ -8,9 +8,11 @@
 // its alarm texts, and clears its alarms.
 
 #include <QAction>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QHash>
 #include <QObject>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -20,6 +22,7 @@
 
 class MapWidget;
 class QActionGroup;
+class QGraphicsPixmapItem;
 class QMenu;
 class QTimer;
 class WidgetForm;
@@ -38,6 +41,9 @@ public:
     void SetAlarmState(bool alarming);
     // The icon and the channel state from the service.
     void UpdateIcon();
+    // Shows or hides the alarm dot (the blink's phase).
+    void SetDotShown(bool shown);
+    QString LabelText() const { return m_label; }
     // Stores the colour and saves it; a refused save puts the old colour back.
     void SetColor(int index);
     bool IsHotZone() const { return point.kind != EMAP_KIND_POINT; }
@@ -53,7 +59,7 @@ public:
 
     // What the canvas reads (and, for mapWidget, sets).
     bool isReviewMode = false;
-    bool isDotShown = false;
+    bool isDotShown = false; // written through SetDotShown
     QRect iconRect;
     QPixmap icon;
     QPixmap alarmDot;
@@ -103,6 +109,9 @@ protected:
 
 private:
     void InitMenus();
+    // The marker's outline for the icon's size; the label's text for the name.
+    void UpdateMarker();
+    void UpdateLabel();
     // Opens a menu as a right press would select, then hands the press on.
     void RunMenu(QMenu* menu, QGraphicsSceneMouseEvent* event);
     // The selected items (this one included) and where each stood at the press.
@@ -132,4 +141,10 @@ private:
     QPointF m_pressScenePos;
     QHash<MapGraphicsItem*, QPair<QPointer<MapGraphicsItem>, QPointF>> m_dragStart;
     bool m_dragging = false;
+
+    // Made when the icon or the name changes, not on every paint.
+    QPainterPath m_marker;
+    QString m_label;
+    QFont m_labelFont;
+    QGraphicsPixmapItem* m_pDot = nullptr; // a child: deleted with the item
 };

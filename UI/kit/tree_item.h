@@ -3,6 +3,7 @@
 // the delegates need to draw it.
 
 #include <climits>
+#include <cstddef>
 
 #include <QList>
 #include <QPair>
@@ -21,6 +22,11 @@ public:
     ~TreeItem();
     TreeItem(const TreeItem&) = delete;
     TreeItem& operator=(const TreeItem&) = delete;
+
+    // Nodes come from pooled blocks: trees of many thousand nodes are built
+    // and dropped as a whole on every refresh.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // Copies the record, then recomputes the reading list from the name.
     void SetBean(const CTreeItemBean& record);
@@ -72,6 +78,13 @@ private:
     void ShareInParent(int sign);
 
     TreeModel* m_model = nullptr;
+    // The name the node was made or last given a record with: its readings
+    // (taken when a sort needs them) are those of this name, whatever is
+    // later appended to the shown one.
+    QString m_readingName;
+    // The shown name folded for the filter, and the name it was folded from.
+    mutable QString m_foldedName;
+    mutable QString m_foldSource;
     mutable int m_rowHint = 0;
     int m_checkPos = -1;    // position in the model's check order; -1: not checked
     int m_beforePos = -1;   // position in the model's copy of the check order

@@ -254,7 +254,8 @@ TreeItem* TreeModel::AddItem(const TreeItem* templ, TreeItem* parentItem)
     auto* item = new TreeItem(parentNode);
     item->m_model = this;
     item->bean = templ->bean;
-    TakeReadings(item);
+    // Readings are taken only when a sort needs them, from the name as added.
+    item->m_readingName = item->bean.name;
     item->buttons = templ->buttons;
     item->hoverIcons = templ->hoverIcons;
     item->icon = templ->icon;
@@ -304,32 +305,6 @@ TreeItem* TreeModel::AddItem(const TreeItem* templ, TreeItem* parentItem)
         m_currentItem = item;
     }
     return item;
-}
-
-void TreeModel::TakeReadings(TreeItem* item)
-{
-    // As TreeItem::SetBean: the reading list of the name. A rebuild adds
-    // mostly the same names in the same order as the one before, so the
-    // list of the node added at about the same position is taken when the
-    // name is equal; the manager's lookup is what a rebuild spends most on.
-    CTreeItemBean& bean = item->bean;
-    if (!InReset()) {
-        PinyinManager::GetInstance()->GetPinyin(bean.name, bean.pinyin);
-        return;
-    }
-    const uint hash = qHash(bean.name);
-    const int end = qMin(m_prevReadingPos + 32, m_prevReadings.size());
-    for (int i = m_prevReadingPos; i < end; ++i) {
-        const NameReadings& prev = m_prevReadings.at(i);
-        if (prev.hash == hash && prev.name == bean.name) {
-            bean.pinyin = prev.pinyin;
-            m_prevReadingPos = i + 1;
-            m_readings.append(prev);
-            return;
-        }
-    }
-    PinyinManager::GetInstance()->GetPinyin(bean.name, bean.pinyin);
-    m_readings.append({hash, bean.name, bean.pinyin});
 }
 
 bool TreeModel::ParentKeyChecked(const TreeItem* parentNode)
@@ -389,10 +364,6 @@ void TreeModel::BeginRefresh(bool keepState)
     beginResetModel();
     ++m_resetDepth;
     RemoveAllNodes(false);
-    m_prevReadings.swap(m_readings);
-    m_readings.clear();
-    m_readings.reserve(m_prevReadings.size());
-    m_prevReadingPos = 0;
 }
 
 void TreeModel::Clear(bool keepState)
@@ -489,7 +460,6 @@ void TreeModel::EndRefresh(bool sort, bool keepState)
             SortChildren(m_root, 0);
         --m_resetDepth;
         endResetModel();
-        m_prevReadings.clear();
     } else {
         // Called without BeginRefresh: the nodes outlive this reset.
         beginResetModel();

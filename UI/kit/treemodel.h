@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QStringMatcher>
 #include <QVector>
 
 #include "kit/tree_item.h"
@@ -102,6 +103,8 @@ public:
 
     // order: 0 ascending, 1 descending.
     void Sort(int order);
+    // The reading list the sort takes for the node: that of its name as it was added.
+    static QList<PinyinItem> Readings(const TreeItem* item);
     bool LessThan(const TreeItem* a, const TreeItem* b, int parentType, int order) const;
 
 signals:
@@ -131,10 +134,12 @@ private:
     void ForgetItem(TreeItem* item);
     static void CollectVisible(const TreeItem* item, int nodeType, QList<qint64>& ids);
 
-    void TakeReadings(TreeItem* item);
     bool ParentKeyChecked(const TreeItem* parentNode);
     void DropIncompleteParents();
-    bool Matches(TreeItem* item, int row, const QString& keyword) const;
+    // The keyword filter matches case-folded names against the folded keyword.
+    static QString FoldForFilter(const QString& text);
+    static const QString& FoldedName(const TreeItem* item);
+    bool Matches(const TreeItem* item, const QString& keyword) const;
     bool FilterChildren(const QString& keyword, bool parentMatched, TreeItem* parentItem);
     void SyncViewHidden(TreeItem* parentItem);
     // After a reset the view has forgotten hidden rows and expansion.
@@ -162,23 +167,13 @@ private:
     QList<TreeItem*> m_itemsToCheck;
     QList<TreeItem*> m_itemsToExpand;
     QString m_filter;
+    QStringMatcher m_keywordMatcher;
 
     // The checked nodes in the order they were checked; deleted or unchecked
     // entries leave a null behind until the next compaction.
     QVector<TreeItem*> m_checkOrder;
     int m_checkCount = 0;
     QVector<TreeItem*> m_checkedBefore;
-
-    // Names and reading lists of the nodes added by the last rebuild, in
-    // the order they were added.
-    struct NameReadings {
-        uint hash;
-        QString name;
-        QList<PinyinItem> pinyin;
-    };
-    QVector<NameReadings> m_readings;
-    QVector<NameReadings> m_prevReadings;
-    int m_prevReadingPos = 0;
 
     int m_hiddenCount = 0; // nodes hidden by the filter
     int m_checkedKeysVersion = 0;

@@ -2,6 +2,7 @@
 #include "kit/treemodel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "kit/treeviewex.h"
 
@@ -32,6 +33,7 @@ void TreeModel::SetFilter(const QString& keyword)
         return;
     }
     // The top level follows the rules of any other level.
+    m_keywordMatcher.setPattern(FoldForFilter(keyword));
     FilterChildren(keyword, false, m_root);
     if (ViewReady()) {
         SyncViewHidden(m_root);
@@ -40,11 +42,52 @@ void TreeModel::SetFilter(const QString& keyword)
     }
 }
 
-bool TreeModel::Matches(TreeItem* item, int row, const QString& keyword) const
+QString TreeModel::FoldForFilter(const QString& text)
+{
+    // Case-folded code point by code point, as a case-insensitive search
+    // compares: a folded name holds the folded keyword exactly when the name
+    // holds the keyword ignoring case.
+    const int n = text.size();
+    int first = 0;
+    for (const QChar* c = text.constData(); first < n; ++first) {
+        const ushort u = c[first].unicode();
+        if (u >= 0x80 || (u >= 'A' && u <= 'Z'))
+            break; // ASCII other than capitals folds to itself
+    }
+    if (first == n)
+        return text;
+    QString folded = text;
+    QChar* p = folded.data();
+    for (int i = first; i < n; ++i) {
+        const ushort u = p[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
+            const uint f = QChar::toCaseFolded(QChar::surrogateToUcs4(u, p[i + 1].unicode()));
+            p[i] = QChar(QChar::highSurrogate(f));
+            p[i + 1] = QChar(QChar::lowSurrogate(f));
+            ++i;
+        } else {
+            p[i] = QChar(ushort(QChar::toCaseFolded(uint(u))));
+        }
+    }
+    return folded;
+}
+
+const QString& TreeModel::FoldedName(const TreeItem* item)
+{
+    // Made once per name: a name changed since holds other data than the
+    // copy kept here (the copy makes any change detach it).
+    if (!item->m_foldSource.isSharedWith(item->bean.name) || item->m_foldSource.isNull()) {
+        item->m_foldSource = item->bean.name;
+        item->m_foldedName = FoldForFilter(item->bean.name);
+    }
+    return item->m_foldedName;
+}
+
+bool TreeModel::Matches(const TreeItem* item, const QString& keyword) const
 {
     if (keyword.isEmpty())
         return true;
-    return data(createIndex(row, 0, item), Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
+    return m_keywordMatcher.indexIn(FoldedName(item)) >= 0;
 }
 
 bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, TreeItem* parentItem)
@@ -57,7 +100,7 @@ bool TreeModel::FilterChildren(const QString& keyword, bool parentMatched, TreeI
     for (int row = 0; row < parentItem->children.size(); ++row) {
         TreeItem* child = parentItem->children.at(row);
         bool shown = true;
-        if (parentMatched || Matches(child, row, keyword))
+        if (parentMatched || Matches(child, keyword))
             FilterChildren(keyword, true, child);
         else
             shown = FilterChildren(keyword, false, child);
@@ -119,6 +162,27 @@ void TreeModel::SyncViewHidden(TreeItem* parentItem)
 
 // ---------------------------------------------------------------------- sort
 
+namespace {
+
+// One sibling in a sort: its kind's rank, number and the run of its reading keys.
+struct TreeSortEntry {
+    TreeItem* node;
+    int rank;
+    int number;
+    int keyBegin;
+    int keyCount;
+};
+
+} // namespace
+
+QList<PinyinItem> TreeModel::Readings(const TreeItem* item)
+{
+    QList<PinyinItem> readings;
+    if (item)
+        PinyinManager::GetInstance()->GetPinyin(item->m_readingName, readings);
+    return readings;
+}
+
 bool TreeModel::LessThan(const TreeItem* a, const TreeItem* b, int parentType, int order) const
 {
     const int ra = TypeRank(a->bean.nodeType);
@@ -127,7 +191,12 @@ bool TreeModel::LessThan(const TreeItem* a, const TreeItem* b, int parentType, i
         return ra < rb; // kinds keep their order whatever the direction
     if (parentType == TREE_NODE_DEVICE && a->bean.number != b->bean.number)
         return order == 0 ? a->bean.number < b->bean.number : a->bean.number > b->bean.number;
-    const int c = PinyinManager::GetInstance()->ComparePinyin(a->bean.pinyin, b->bean.pinyin);
+    std::vector<quint32> ka;
+    std::vector<quint32> kb;
+    PinyinManager* pinyin = PinyinManager::GetInstance();
+    pinyin->AppendReadingKeys(a->m_readingName, ka);
+    pinyin->AppendReadingKeys(b->m_readingName, kb);
+    const int c = PinyinManager::CompareKeys(ka.data(), int(ka.size()), kb.data(), int(kb.size()));
     return order == 0 ? c < 0 : c > 0;
 }
 
@@ -135,12 +204,33 @@ void TreeModel::SortChildren(TreeItem* item, int order)
 {
     QList<TreeItem*>& list = item->children;
     if (list.size() > 1) {
-        const int parentType = item->bean.nodeType;
-        std::stable_sort(list.begin(), list.end(), [&](const TreeItem* a, const TreeItem* b) {
-            return LessThan(a, b, parentType, order);
-        });
-        for (int row = 0; row < list.size(); ++row)
+        // The siblings' readings are taken here, once each, as compact keys
+        // in one buffer; nothing of them stays in the nodes.
+        const bool byNumber = item->bean.nodeType == TREE_NODE_DEVICE;
+        PinyinManager* pinyin = PinyinManager::GetInstance();
+        std::vector<quint32> keys;
+        std::vector<TreeSortEntry> entries;
+        entries.reserve(size_t(list.size()));
+        for (TreeItem* child : qAsConst(list)) {
+            const int begin = int(keys.size());
+            pinyin->AppendReadingKeys(child->m_readingName, keys);
+            entries.push_back({child, TypeRank(child->bean.nodeType), child->bean.number, begin,
+                int(keys.size()) - begin});
+        }
+        const quint32* base = keys.data();
+        std::stable_sort(entries.begin(), entries.end(),
+            [base, byNumber, order](const TreeSortEntry& a, const TreeSortEntry& b) {
+                if (a.rank != b.rank)
+                    return a.rank < b.rank; // kinds keep their order whatever the direction
+                if (byNumber && a.number != b.number)
+                    return order == 0 ? a.number < b.number : a.number > b.number;
+                const int c = PinyinManager::CompareKeys(base + a.keyBegin, a.keyCount, base + b.keyBegin, b.keyCount);
+                return order == 0 ? c < 0 : c > 0;
+            });
+        for (int row = 0; row < list.size(); ++row) {
+            list[row] = entries[size_t(row)].node;
             list.at(row)->m_rowHint = row;
+        }
     }
     for (TreeItem* child : qAsConst(list))
         SortChildren(child, order);

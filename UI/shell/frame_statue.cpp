@@ -5,6 +5,7 @@
 #include "download/multi_download_window.h"
 #include "download/task_window.h"
 #include "kit/label_movie.h"
+#include "kit/login_session.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "svc_codes.h"
@@ -24,10 +25,10 @@ FrameStatue::FrameStatue(QWidget* parent)
     connect(ui->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
     connect(ui->alarmBtn, &QPushButton::clicked, this, &FrameStatue::alarm_clicked);
 
+    // The task window follows the service's task events from the start; the
+    // download window is built when it is first opened.
     m_pTaskWindow = new TaskWindow(this);
     m_pTaskWindow->hide();
-    m_pDownloadWindow = new MultiDownloadWindow(this);
-    m_pDownloadWindow->hide();
 
     ui->lblDownloading->hide();
     m_pMovie = new LabelMovie(ui->lblDownloading, QStringLiteral(":/pic/gif/downloading.gif"));
@@ -44,6 +45,20 @@ FrameStatue::~FrameStatue()
     delete m_pTaskWindow;
     delete m_pDownloadWindow;
     delete ui;
+}
+
+MultiDownloadWindow* FrameStatue::GetDownloadWindow()
+{
+    if (m_pDownloadWindow)
+        return m_pDownloadWindow;
+    LoginSession* session = LoginSession::GetInstance();
+    const int listeners = session->Listeners();
+    m_pDownloadWindow = new MultiDownloadWindow(this);
+    m_pDownloadWindow->hide();
+    // The login's values went out before the window listened.
+    if (session->Listeners() > listeners)
+        session->Resend();
+    return m_pDownloadWindow;
 }
 
 QPushButton* FrameStatue::GetAlarmButton() const
@@ -81,7 +96,7 @@ void FrameStatue::showDownLoadWin_slot()
 
 void FrameStatue::showMultiDownLoadWin_slot()
 {
-    ToggleWindow(m_pDownloadWindow);
+    ToggleWindow(GetDownloadWindow());
 }
 
 void FrameStatue::OnShowTask(int lTaskType)

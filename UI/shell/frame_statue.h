@@ -1,7 +1,8 @@
 #pragma once
 // The main window's status bar: alarm, task-management and recording
 // download buttons, an animation while downloads run, and the user's name.
-// It owns the task window and the multi-channel download window.
+// It owns the task window and the multi-channel download window, which it
+// builds when it is first opened.
 
 #include <QWidget>
 
@@ -24,7 +25,9 @@ public:
     void UpdateUserName();
 
     TaskWindow* GetTaskWindow() const { return m_pTaskWindow; }
-    MultiDownloadWindow* GetDownloadWindow() const { return m_pDownloadWindow; }
+    // Built on the first call.
+    MultiDownloadWindow* GetDownloadWindow();
+    bool HasDownloadWindow() const { return m_pDownloadWindow != nullptr; }
     QPushButton* GetAlarmButton() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

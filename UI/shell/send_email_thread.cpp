@@ -17,7 +17,24 @@ SendEmailThread::~SendEmailThread()
 void SendEmailThread::AddMail(CEmailLetter letter)
 {
     QMutexLocker lock(&mutex);
+    if (listLetter.size() >= kMaxPending) {
+        // The first letters of a burst go out; later ones are dropped.
+        if (m_nDroppedInBurst++ == 0)
+            ORVANE_LOG(3, "Alarm mails waiting reach %d; further letters are dropped", kMaxPending);
+        ++m_nDropped;
+        return;
+    }
+    if (m_nDroppedInBurst > 0) {
+        ORVANE_LOG(3, "%d alarm mails were dropped on a full queue", m_nDroppedInBurst);
+        m_nDroppedInBurst = 0;
+    }
     listLetter.append(letter);
+}
+
+int SendEmailThread::GetDroppedCount() const
+{
+    QMutexLocker lock(&mutex);
+    return m_nDropped;
 }
 
 void SendEmailThread::Stop()

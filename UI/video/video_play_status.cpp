@@ -1,7 +1,6 @@
 #include "video/video_play_status.h"
 
-#include <QMovie>
-
+#include "kit/label_movie.h"
 #include "ui_video_play_status.h"
 
 namespace {
@@ -23,16 +22,11 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent)
     ui->labelRecStatus->hide();
     ui->labelIntercom->hide();
     ui->btnClose->hide();
-    // The animations run for the overlay's whole life.
-    m_pRecMovie = new QMovie(QStringLiteral(":/pic/gif/recording.gif"));
-    m_pPauseMovie = new QMovie(QStringLiteral(":/pic/gif/pausing.gif"));
-    m_pIntercomMovie = new QMovie(QStringLiteral(":/pic/gif/intercom.gif"));
-    ui->labelRecStatus->setMovie(m_pRecMovie);
-    ui->labelPauseing->setMovie(m_pPauseMovie);
-    ui->labelIntercom->setMovie(m_pIntercomMovie);
-    m_pRecMovie->start();
-    m_pPauseMovie->start();
-    m_pIntercomMovie->start();
+    // Every pane has these marks, mostly hidden: each animation runs only
+    // while its mark is on screen.
+    m_pRecMovie = new LabelMovie(ui->labelRecStatus, QStringLiteral(":/pic/gif/recording.gif"));
+    m_pPauseMovie = new LabelMovie(ui->labelPauseing, QStringLiteral(":/pic/gif/pausing.gif"));
+    m_pIntercomMovie = new LabelMovie(ui->labelIntercom, QStringLiteral(":/pic/gif/intercom.gif"));
     // Translucent only while it is no native window: the pane stacks it
     // over its render window as one, and a native child cannot be.
     if (!testAttribute(Qt::WA_NativeWindow))
@@ -41,9 +35,6 @@ VideoPlayStatus::VideoPlayStatus(QWidget* parent)
 
 VideoPlayStatus::~VideoPlayStatus()
 {
-    delete m_pRecMovie;
-    delete m_pPauseMovie;
-    delete m_pIntercomMovie;
     delete ui;
 }
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class QMovie;
+class LabelMovie;
 
 namespace Ui {
 class VideoPlayStatus;
@@ -55,7 +55,8 @@ private:
     bool m_bPaused = false;
     bool m_bInstant = false;
     bool m_bIntercom = false;
-    QMovie* m_pRecMovie;
-    QMovie* m_pPauseMovie;
-    QMovie* m_pIntercomMovie;
+    // Children of their labels.
+    LabelMovie* m_pRecMovie;
+    LabelMovie* m_pPauseMovie;
+    LabelMovie* m_pIntercomMovie;
 };

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QListView>
-#include <QMovie>
 #include <QThread>
 #include <QTimer>
 
+#include "kit/label_movie.h"
 #include "service_manager.h"
 #include "ui_wall_contral.h"
 #include "wall/wall_def_util.h"
@@ -26,9 +26,8 @@ WallContral::WallContral(WALL_ID wallId, QWidget* parent)
     m_pTimer = new QTimer;
     m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this, &WallContral::OnDelayTimeOut);
-    m_pMovie = new QMovie(QStringLiteral(":/pic/gif/delaying.gif"));
-    ui->icon->setMovie(m_pMovie);
-    m_pMovie->start();
+    // Runs only while the delay notice is on screen.
+    m_pMovie = new LabelMovie(ui->icon, QStringLiteral(":/pic/gif/delaying.gif"));
     InitControls();
     ui->frame->setObjectName(QStringLiteral("PanelBackgroud"));
     for (QPushButton* btn : { ui->saveButton, ui->openAllButton, ui->closeAllButton })
@@ -51,7 +50,6 @@ WallContral::WallContral(WALL_ID wallId, QWidget* parent)
 WallContral::~WallContral()
 {
     delete m_pTimer;
-    delete m_pMovie;
     delete ui;
 }
 

@@ -7,7 +7,7 @@
 
 #include "records_wall.h"
 
-class QMovie;
+class LabelMovie;
 class QTimer;
 namespace Ui {
 class WallContral;
@@ -43,7 +43,7 @@ private:
     WALL_ID m_wallId = -1;
     CVideoWallScreenCtrlInfo m_ctrl;
     QTimer* m_pTimer = nullptr;
-    QMovie* m_pMovie = nullptr;
+    LabelMovie* m_pMovie = nullptr; // a child of its label
     // What was read: only that is written back.
     bool m_bCtrlRead = false;
     bool m_bTimingRead = false;

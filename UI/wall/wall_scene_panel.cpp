@@ -51,6 +51,9 @@ WallScenePanel::~WallScenePanel()
 {
     // No call-back runs once this returns.
     Svc()->DetachServiceEvent(this, EVENT_GROUP_WALL_RES);
+    // Closing the window below takes the focus from the search box, whose
+    // hint then reports a keyword: it must not reach the deleted model.
+    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
     ui->treeView->setModel(nullptr);
     delete m_pModel;
     delete ui;

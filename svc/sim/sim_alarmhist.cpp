@@ -506,7 +506,11 @@ bool SimAlarmHistory::BeanLocked(long long id, CAlarmBean& alarm)
     long long chnId = 0;
     int index = 0;
     DecodeGenerated(id, jd, chnId, index);
-    const std::vector<CAlarmBean>& day = GeneratedDayLocked(chnId, jd);
+    // Today's list grows with the clock: made again only when it lacks the alarm.
+    const auto cached = m_genCache.find(std::make_pair(chnId, jd));
+    const bool inCache = cached != m_genCache.end() && index < static_cast<int>(cached->second.size())
+        && cached->second[index].alarmId == id;
+    const std::vector<CAlarmBean>& day = inCache ? cached->second : GeneratedDayLocked(chnId, jd);
     if (index >= static_cast<int>(day.size()) || day[index].alarmId != id)
         return false;
     alarm = day[index];
@@ -584,6 +588,7 @@ int SimAlarmHistory::Count(const CAlarmQueryCond& cond, long long session, int& 
     for (const Ref& r : refs)
         m_result.push_back(r.id);
     m_resultSession = session;
+    m_pageRequests.clear();
     total = static_cast<int>(m_result.size());
     return SVC_OK;
 }
@@ -614,6 +619,7 @@ int SimAlarmHistory::Get(long long session, int start, unsigned int count, std::
     EnsureLoadedLocked();
     if (start < 0 || m_resultSession != session)
         return SVC_ERR_INVALID_ARG;
+    m_pageRequests.emplace_back(start, count);
     const size_t end = std::min(m_result.size(), static_cast<size_t>(start) + count);
     for (size_t i = static_cast<size_t>(start); i < end; ++i) {
         CAlarmBean a;
@@ -696,6 +702,12 @@ void SimAlarmHistory::Clear()
     m_path = FilePath();
     m_loaded = true;
     QFile::remove(m_path);
+}
+
+std::vector<std::pair<int, unsigned int>> SimAlarmHistory::PageRequests()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pageRequests;
 }
 
 size_t SimAlarmHistory::StoredCount()

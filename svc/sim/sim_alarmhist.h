@@ -67,6 +67,8 @@ public:
     // Forgets every alarm and acknowledgement and removes the file.
     void Clear();
     size_t StoredCount();
+    // What Get was asked (start, count) since the last count.
+    std::vector<std::pair<int, unsigned int>> PageRequests();
     // 0 turns the generated alarms off (tests that count exactly).
     void SetGeneratedDays(int days);
     int PicturesPerAlarm() const { return m_pictures.load(); }
@@ -108,6 +110,7 @@ private:
     size_t m_dropped = 0; // dropped since the file was last rewritten
     long long m_resultSession = -1;
     std::vector<long long> m_result; // ids, newest first
+    std::vector<std::pair<int, unsigned int>> m_pageRequests;
 };
 
 } // namespace sim

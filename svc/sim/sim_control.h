@@ -369,6 +369,8 @@ SIMCTL_EXPORT int HistoryAlarm(long long alarmId, CAlarmBean& alarm);
 // Writes what waits, forgets the history and reads it again from its file.
 SIMCTL_EXPORT void ReloadAlarmHistory();
 SIMCTL_EXPORT std::string AlarmHistoryPath();
+// The pages AlarmGetElement(start, count) was asked for since the last count, in order.
+SIMCTL_EXPORT std::vector<std::pair<int, unsigned int>> AlarmPageRequests();
 
 // Network keyboards and cloud devices (sim_control_groupcloud.cpp).
 // A keyboard update event with the kind (NETKB_UPDATE_...) in lParam[2].

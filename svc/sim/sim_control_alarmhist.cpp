@@ -54,6 +54,11 @@ void ReloadAlarmHistory()
     Core().AlarmHistory().Unload();
 }
 
+std::vector<std::pair<int, unsigned int>> AlarmPageRequests()
+{
+    return Core().AlarmHistory().PageRequests();
+}
+
 std::string AlarmHistoryPath()
 {
     return sim::SimAlarmHistory::FilePath().toStdString();

@@ -2,6 +2,8 @@
 // acknowledgement of ticked records, details and the CSV export.
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "alarmrecord/alarm_record_history.h"
 #include "alarmrecord/alarm_record_history_detail_info_dlg.h"
 #include "alarmrecord/alarm_record_history_view_ex.h"
+#include "alarmrecord/alarm_vocabulary.h"
 #include "alarmrecord/request_export.h"
 #include "common/txt_err_code.h"
 #include "csv_reader.h"
@@ -70,18 +73,32 @@ private:
     qint64 m_written = 0;
 };
 
-// Every record of the searched condition, as the export's rows.
-QList<QStringList> ExpectedRows(const CAlarmQueryCond& searched, int total)
+// Every record the search counted, as they are now, as the export's rows.
+QList<QStringList> ExpectedRows(int total)
 {
     QList<QStringList> rows { alarmcsv::HeaderFields() };
-    CAlarmQueryCond cond = searched;
-    cond.start = 0;
-    cond.count = total;
     std::list<CAlarmBean> all;
-    CServiceManager::GetInstance()->AlarmQueryElement(cond, all);
+    CServiceManager::GetInstance()->AlarmGetElement(0, static_cast<unsigned int>(total), all);
     for (const CAlarmBean& a : all)
         rows << alarmcsv::RecordFields(a);
     return rows;
+}
+
+// The pages of `batch` records an export of `total` asks for.
+QList<QPair<int, unsigned int>> WholeBatches(int total, int batch)
+{
+    QList<QPair<int, unsigned int>> pages;
+    for (int start = 0; start < total; start += batch)
+        pages.append(qMakePair(start, static_cast<unsigned int>(batch)));
+    return pages;
+}
+
+QList<QPair<int, unsigned int>> AskedPages()
+{
+    QList<QPair<int, unsigned int>> pages;
+    for (const auto& page : simctl::AlarmPageRequests())
+        pages.append(qMakePair(page.first, page.second));
+    return pages;
 }
 
 void ClickCheck(CustomCheck* check)
@@ -362,7 +379,7 @@ private slots:
         QTest::addColumn<int>("acknowledgedMeanwhile");
         QTest::newRow("200: one batch") << 200 << 0;
         QTest::newRow("450: three batches") << 450 << 0;
-        QTest::newRow("a short batch ends it") << 450 << 10;
+        QTest::newRow("acknowledged meanwhile: written as counted") << 450 << 10;
     }
     void exportWritesTheSearch()
     {
@@ -374,8 +391,6 @@ private slots:
         history.Reset();
         ClickCheck(history.findChild<CustomCheck*>(QStringLiteral("alarmStatusCheckBox"))); // not acknowledged
         history.Query(true);
-        CAlarmQueryCond searched;
-        history.BuildQueryCond(20, searched);
         std::list<long long> gone(ids.begin(), ids.begin() + acknowledgedMeanwhile);
         if (!gone.empty())
             QCOMPARE(CServiceManager::GetInstance()->AlarmCheck(gone, "meanwhile"), 0);
@@ -383,15 +398,24 @@ private slots:
         ClickCheck(history.findChild<CustomCheck*>(QStringLiteral("alarmStatusCheckBox")));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("alarms.csv"));
+        const int shownPages = AskedPages().size(); // the table's own page
         history.ExportTo(path);
+        // The search's own result is paged through, a whole batch every time.
+        QCOMPARE(AskedPages().mid(shownPages), WholeBatches(records, RequestExport::kBatch));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
         QList<QStringList> rows;
         QVERIFY(csvtest::Read(bytes, rows));
-        QCOMPARE(rows, ExpectedRows(searched, records));
-        QCOMPARE(rows.size(), records - acknowledgedMeanwhile + 1);
+        QCOMPARE(rows, ExpectedRows(records));
+        QCOMPARE(rows.size(), records + 1);
+        // Records acknowledged after the search are written as they are now.
+        const QString acknowledged = AlarmVocabulary::GetCheckStatusText(true);
+        const int statusColumn = 4;
+        QCOMPARE(std::count_if(rows.cbegin() + 1, rows.cend(),
+                     [&](const QStringList& row) { return row.at(statusColumn) == acknowledged; }),
+            std::ptrdiff_t(acknowledgedMeanwhile));
         QVERIFY(popups.Texts().last().startsWith(QStringLiteral("Alarm record(s) exported successfully.")));
         QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FILE));
     }
@@ -438,14 +462,14 @@ private slots:
                 QVERIFY(dlg);
                 QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton); // Stop
             });
-            simctl::SetLatency("AlarmQueryElement", 200);
+            simctl::SetLatency("AlarmGetElement", 200);
         } else if (how == QLatin1String("fail")) {
-            simctl::FailNext("AlarmQueryElement", 1, SVC_ERR_SERVER_BUSY);
+            simctl::FailNext("AlarmGetElement", 1, SVC_ERR_SERVER_BUSY);
         } else {
             path = dir.filePath(QStringLiteral("no/such/folder/alarms.csv"));
         }
         history.ExportTo(path);
-        simctl::SetLatency("AlarmQueryElement", 0);
+        simctl::SetLatency("AlarmGetElement", 0);
         QVERIFY(!QFile::exists(path));
         const QStringList texts = popups.Texts();
         if (how == QLatin1String("folder")) {
@@ -483,14 +507,59 @@ private slots:
         RequestExport exporter;
         QSignalSpy ended(&exporter, &RequestExport::finished);
         FullDisk disk(20000); // room for the header and some lines
-        QVERIFY(exporter.Start(cond, total, &disk));
+        QVERIFY(exporter.Start(total, &disk));
         for (int i = 0; i < 5 && exporter.IsRunning(); ++i)
             exporter.OnRequest();
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(0).toBool(), false);
         QCOMPARE(ended.first().at(1).toInt(), SVC_ERR_FILE_WRITE);
         FullDisk noRoom(10);
-        QVERIFY(!exporter.Start(cond, total, &noRoom));
+        QVERIFY(!exporter.Start(total, &noRoom));
+    }
+
+    void exporterEndsWithTheResult_data()
+    {
+        QTest::addColumn<int>("counted");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("the total ends it") << 450 << 450 << 3;
+        QTest::newRow("a whole last batch") << 400 << 400 << 2;
+        QTest::newRow("a short batch ends it") << 450 << 1000 << 3;
+    }
+    void exporterEndsWithTheResult()
+    {
+        QFETCH(int, counted);
+        QFETCH(int, total);
+        QFETCH(int, pages);
+        StoreMany(counted);
+        int found = 0;
+        CAlarmQueryCond cond;
+        BuildAlarmQueryCond(AlarmFilterValues(), 20, cond);
+        QCOMPARE(CServiceManager::GetInstance()->AlarmQueryElement(cond, found), 0);
+        QCOMPARE(found, counted);
+        RequestExport exporter;
+        // Received on this thread, as the tab receives them.
+        QObject receiver;
+        int ends = 0;
+        bool ok = false;
+        int reported = 0;
+        connect(&exporter, &RequestExport::finished, &receiver, [&](bool success, int) {
+            ++ends;
+            ok = success;
+        });
+        connect(&exporter, &RequestExport::update_progress, &receiver, [&](int n) { reported += n; });
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(exporter.Start(total, &out));
+        exporter.Run();
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 10000);
+        exporter.Wait();
+        QVERIFY(ok);
+        const int written = std::min(counted, total);
+        QCOMPARE(exporter.Written(), written);
+        QCOMPARE(AskedPages(), WholeBatches(pages * RequestExport::kBatch, RequestExport::kBatch));
+        QCOMPARE(out.data().count('\n'), written + 1);
+        QCOMPARE(reported, written);
     }
 };
 

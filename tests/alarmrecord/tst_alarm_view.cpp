@@ -235,6 +235,46 @@ private slots:
         QVERIFY(!view.isVisible());
     }
 
+    // The grid and its panes cost start-up time: made when first wanted, never twice.
+    void gridMadeWhenFirstWanted_data()
+    {
+        QTest::addColumn<QString>("want");
+        QTest::newRow("an alarm's video") << "video";
+        QTest::newRow("the pop-up shown") << "show";
+        QTest::newRow("full screen before any show") << "full";
+    }
+    void gridMadeWhenFirstWanted()
+    {
+        QFETCH(QString, want);
+        AlarmViewWidget view(5);
+        view.Reset();
+        // Alarms without video are listed; no pane exists yet.
+        Report(view, 1, {});
+        view.OnRefresh();
+        QCOMPARE(view.GetAlarms().size(), 1);
+        QVERIFY(!view.HasGrid());
+        QVERIFY(view.findChildren<VideoPlay*>().isEmpty());
+        if (want == QLatin1String("video")) {
+            const QList<qint64> chns = Channels(2);
+            Report(view, 2, Actions(chns, { 30, 30 }));
+            view.OnRefresh();
+            QVERIFY(view.HasGrid());
+            QTRY_COMPARE(Playing(view, 1), chns[1]);
+        } else if (want == QLatin1String("show")) {
+            view.show();
+            QVERIFY(view.HasGrid());
+        } else {
+            view.on_btnFullScreen_clicked();
+            QVERIFY(view.HasGrid());
+            view.on_btnFullScreen_clicked();
+        }
+        const QList<VideoPlay*> panes = view.findChildren<VideoPlay*>();
+        QVERIFY(!panes.isEmpty());
+        QCOMPARE(view.GetVideo()->GetPane(0), view.GetVideo()->GetPane(0));
+        view.show();
+        QCOMPARE(view.findChildren<VideoPlay*>(), panes);
+    }
+
     void resetAfterLogin()
     {
         AlarmViewWidget view(5);

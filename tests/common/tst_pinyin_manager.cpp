@@ -260,6 +260,7 @@ private slots:
         QTest::newRow("empty first") << "" << "a" << -1;
         QTest::newRow("empty equal") << "" << "" << 0;
         QTest::newRow("same text") << "银行 2" << "银行 2" << 0;
+        QTest::newRow("mixed capitals") << "Cam 中" << "cam 重" << 0;
         // clang-format on
     }
 
@@ -278,6 +279,15 @@ private slots:
         Real()->GetPinyin(b, pb);
         QCOMPARE(PinyinManager::ComparePinyin(pa, pb), expected);
         QCOMPARE(PinyinManager::ComparePinyin(pb, pa), -expected);
+
+        // And so do the compact keys the trees sort by.
+        std::vector<quint32> ka;
+        std::vector<quint32> kb;
+        Real()->AppendReadingKeys(a, ka);
+        Real()->AppendReadingKeys(b, kb);
+        QCOMPARE(int(ka.size()), pa.size());
+        QCOMPARE(PinyinManager::CompareKeys(ka.data(), int(ka.size()), kb.data(), int(kb.size())), expected);
+        QCOMPARE(PinyinManager::CompareKeys(kb.data(), int(kb.size()), ka.data(), int(ka.size())), -expected);
     }
 
     void compareChar_data()

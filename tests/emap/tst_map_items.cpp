@@ -221,6 +221,51 @@ private slots:
         QCOMPARE(popups.Last(), PopupLog::AsShown(QStringLiteral("Camera offline.")));
     }
 
+    // What an item draws follows its record and its blink: the dot only in
+    // its phase, the label with the name as it is now.
+    void drawingFollowsTheItem_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the dot's phase") << "dot";
+        QTest::newRow("a new name") << "name";
+    }
+    void drawingFollowsTheItem()
+    {
+        QFETCH(QString, change);
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        MapGraphicsItem* cam = host.Item(f.cam1);
+        QVERIFY(cam);
+        const QPoint origin = host->mapFromScene(cam->scenePos());
+        const QRect area = change == QLatin1String("dot")
+            ? QRect(origin + QPoint(cam->iconRect.width(), -5), cam->alarmDot.size())
+            : cam->LabelRect().toAlignedRect().translated(origin);
+        const auto drawn = [&host, &area] { return host->viewport()->grab(area).toImage(); };
+        const QImage before = drawn();
+        if (change == QLatin1String("dot")) {
+            cam->ShowHideDot();
+            QVERIFY(cam->isDotShown);
+            QVERIFY(drawn() != before);
+            cam->ShowHideDot();
+            QVERIFY(!cam->isDotShown);
+            QCOMPARE(drawn(), before);
+        } else {
+            CEmapPointBean renamed = cam->point;
+            renamed.name = "Gate";
+            cam->SetPoint(renamed);
+            QCOMPARE(cam->LabelText(), QStringLiteral("Gate"));
+            QVERIFY(drawn() != before);
+            // A name longer than the room is cut with an ellipsis.
+            renamed.name = std::string(200, 'W');
+            cam->SetPoint(renamed);
+            QVERIFY(cam->LabelText().endsWith(QChar(0x2026)));
+            QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(cam->LabelText()) <= cam->LabelRect().width());
+            QCOMPARE(cam->toolTip(), QString::fromStdString(renamed.name));
+        }
+    }
+
     // The dot blinks while alarms are pending in review mode; edit mode hides it.
     void theAlarmDotBlinks()
     {

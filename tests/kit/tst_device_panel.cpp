@@ -163,7 +163,7 @@ void TstDevicePanel::physicalTreeOfDemoSite()
     // The reading list is the bare name's, not the suffixed one's.
     QList<PinyinItem> bare;
     PinyinManager::GetInstance()->GetPinyin(QStringLiteral("NVR Lobby"), bare);
-    QCOMPARE(nvr->bean.pinyin.size(), bare.size());
+    QCOMPARE(TreeModel::Readings(nvr).size(), bare.size());
 }
 
 void TstDevicePanel::countsInNames_data()

@@ -527,10 +527,11 @@ void TstTreeModel::readingsAfterRebuild()
     for (const TreeItem* item : items) {
         QList<PinyinItem> expected;
         PinyinManager::GetInstance()->GetPinyin(item->bean.name, expected);
-        QCOMPARE(item->bean.pinyin.size(), expected.size());
+        const QList<PinyinItem> readings = TreeModel::Readings(item);
+        QCOMPARE(readings.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
-            QCOMPARE(item->bean.pinyin.at(i).hasReading, expected.at(i).hasReading);
-            QCOMPARE(item->bean.pinyin.at(i).text, expected.at(i).text);
+            QCOMPARE(readings.at(i).hasReading, expected.at(i).hasReading);
+            QCOMPARE(readings.at(i).text, expected.at(i).text);
         }
     }
     f.Build(tree(false, 0, -1, nullptr), false, true); // and they sort by it

@@ -8,6 +8,7 @@
 #include "chrome_test_util.h"
 #include "download/multi_download_window.h"
 #include "download/task_window.h"
+#include "kit/login_session.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "shell/frame_statue.h"
@@ -30,6 +31,8 @@ private slots:
     void layout();
     void buttonsToggleTheirWindows_data();
     void buttonsToggleTheirWindows();
+    void downloadWindowBuiltWhenFirstOpened_data();
+    void downloadWindowBuiltWhenFirstOpened();
     void alarmButtonSignals();
     void viewTaskOpensTheTab_data();
     void viewTaskOpensTheTab();
@@ -71,6 +74,31 @@ void TestFrameStatue::buttonsToggleTheirWindows()
     Button(bar, qPrintable(button))->click();
     QVERIFY(!window->isVisible());
     QCOMPARE(hidePop.count(), 1);
+}
+
+void TestFrameStatue::downloadWindowBuiltWhenFirstOpened_data()
+{
+    QTest::addColumn<bool>("favourites");
+    QTest::newRow("the login offers favourites") << true;
+    QTest::newRow("the login offers none") << false;
+}
+
+void TestFrameStatue::downloadWindowBuiltWhenFirstOpened()
+{
+    QFETCH(bool, favourites);
+    // The login's values go out while nothing of the window exists yet.
+    emit LoginSession::GetInstance()->hide_collect(favourites);
+    FrameStatue bar;
+    QVERIFY(!bar.HasDownloadWindow());
+    QVERIFY(!bar.findChild<MultiDownloadWindow*>());
+    Button(bar, "MultiDown")->click();
+    QVERIFY(bar.HasDownloadWindow());
+    MultiDownloadWindow* window = bar.GetDownloadWindow();
+    QCOMPARE(bar.findChild<MultiDownloadWindow*>(), window);
+    QVERIFY(window->isVisible());
+    // It shows the favourites as the login said.
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("btnCollect"))->isVisible(), favourites);
+    emit LoginSession::GetInstance()->hide_collect(false);
 }
 
 void TestFrameStatue::alarmButtonSignals()

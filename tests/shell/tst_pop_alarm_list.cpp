@@ -420,6 +420,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Letters().size(), 3, 5000);
     }
 
+    // A storm of letters does not pile up: the first ones wait, the rest are dropped.
+    void mailQueueIsBounded()
+    {
+        SendEmailThread thread;
+        const int extra = 5;
+        for (int i = 0; i < SendEmailThread::kMaxPending + extra; ++i) {
+            CEmailLetter letter;
+            letter.subject = "Alarm Mail";
+            letter.content = "n" + std::to_string(i);
+            thread.AddMail(letter);
+        }
+        QCOMPARE(thread.GetPendingCount(), SendEmailThread::kMaxPending);
+        QCOMPARE(thread.GetDroppedCount(), extra);
+        thread.start();
+        QTRY_COMPARE(Letters().size(), 1);
+        QCOMPARE(ReadLetter(Letters().first()), QStringLiteral("n0"));
+        // Room again: the next letter is kept.
+        CEmailLetter next;
+        next.subject = "Alarm Mail";
+        next.content = "next";
+        thread.AddMail(next);
+        QCOMPARE(thread.GetDroppedCount(), extra);
+    }
+
     // Stopping wakes the thread from its pause: it ends without being killed.
     void mailThreadStopsCleanly()
     {

@@ -1,6 +1,7 @@
 // The bar's speed and volume pop-ups, its stream text, the stream
 // information window and the status overlay.
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -284,6 +285,52 @@ private slots:
         QSignalSpy sized(&overlay, &VideoPlayStatus::size_changed);
         overlay.Refresh();
         QCOMPARE(sized.count(), 1);
+    }
+
+    // Every pane has the marks: an animation runs only while its mark is seen.
+    void overlayAnimationsRunWhileSeen_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("recording") << "labelRecStatus";
+        QTest::newRow("paused") << "labelPauseing";
+        QTest::newRow("two-way audio") << "labelIntercom";
+    }
+    void overlayAnimationsRunWhileSeen()
+    {
+        QFETCH(QString, mark);
+        QWidget host;
+        VideoPlayStatus overlay(&host);
+        host.show();
+        const auto set = [&overlay, &mark](bool on) {
+            if (mark == QLatin1String("labelRecStatus"))
+                overlay.SetLocalRecording(on);
+            else if (mark == QLatin1String("labelPauseing"))
+                overlay.SetPaused(on);
+            else
+                overlay.SetIntercom(on);
+        };
+        QList<QMovie*> movies;
+        for (const char* name : { "labelRecStatus", "labelPauseing", "labelIntercom" }) {
+            QMovie* movie = overlay.findChild<QLabel*>(QLatin1String(name))->movie();
+            QVERIFY(movie && movie->isValid());
+            movies << movie;
+        }
+        QMovie* movie = overlay.findChild<QLabel*>(mark)->movie();
+        for (QMovie* m : movies)
+            QCOMPARE(m->state(), QMovie::NotRunning);
+        set(true);
+        QCOMPARE(movie->state(), QMovie::Running);
+        for (QMovie* m : movies) {
+            if (m != movie)
+                QCOMPARE(m->state(), QMovie::NotRunning);
+        }
+        // The pane's window hidden (a page left): the mark is not seen.
+        host.hide();
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        host.show();
+        QCOMPARE(movie->state(), QMovie::Running);
+        set(false);
+        QCOMPARE(movie->state(), QMovie::NotRunning);
     }
 };
 
