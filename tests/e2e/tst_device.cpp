@@ -282,13 +282,16 @@ private slots:
         DevManageForm* page = OpenPage();
         QVERIFY(page);
         DevSearchForm* panel = page->GetEncodeTab()->GetSearchForm();
-        QTRY_VERIFY(panel->GetDisplayed().size() > 10);
-        int row = -1;
-        for (int r = 0; r < panel->GetDisplayed().size(); ++r) {
-            if (panel->GetDisplayed().at(r).bean.address == "192.168.1.104")
-                row = r;
-        }
-        QVERIFY(row >= 0);
+        // Discovery answers one device after another: wait for this one.
+        const auto rowOf = [panel] {
+            for (int r = 0; r < panel->GetDisplayed().size(); ++r) {
+                if (panel->GetDisplayed().at(r).bean.address == "192.168.1.104")
+                    return r;
+            }
+            return -1;
+        };
+        QTRY_VERIFY(rowOf() >= 0);
+        const int row = rowOf();
         QCOMPARE(panel->GetDisplayed().at(row).bAdded, false);
         panel->GetModel()->setData(panel->GetModel()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
         ModalScript modal;
