@@ -423,6 +423,7 @@ private slots:
         actions.front().duration = 20;
         simctl::RaiseLinkedAlarm(linked, actions);
         QTRY_VERIFY(view->isVisible());
+        QTRY_COMPARE(view->GetCurrentAlarm().sourceId, linked.sourceId);
         QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnGotoMap")), Qt::LeftButton);
         QTRY_COMPARE(m_pFrame->GetTabWidget()->GetCurrentPageId(), int(TAB_PAGE_EMAP));
         MapGraphicsItem* inZone = nullptr;

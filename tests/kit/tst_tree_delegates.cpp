@@ -386,9 +386,11 @@ void TstTreeDelegates::twoLineRowsShowBothLinesWhole()
     // The row's own fill, read where no text or picture is drawn: each delegate has its own.
     const QColor ground(row.pixel(kTallRow.right() - 2, kTallRow.top() + 2));
     const int middle = kTallRow.top() + kTallRow.height() / 2;
-    const int width = kTallRow.right() - textLeft;
-    const QRect upperBox = MarkedBox(row, QRect(textLeft, kTallRow.top(), width, middle - kTallRow.top()), ground);
-    const QRect lowerBox = MarkedBox(row, QRect(textLeft, middle, width, kTallRow.bottom() - middle + 1), ground);
+    // Only within the row's fill: a delegate may start its text left of it.
+    const int left = qMax(textLeft, kTallRow.left());
+    const int width = kTallRow.right() - left;
+    const QRect upperBox = MarkedBox(row, QRect(left, kTallRow.top(), width, middle - kTallRow.top()), ground);
+    const QRect lowerBox = MarkedBox(row, QRect(left, middle, width, kTallRow.bottom() - middle + 1), ground);
 
     QImage free(420, 80, QImage::Format_RGB32);
     free.fill(ground);

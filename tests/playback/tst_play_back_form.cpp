@@ -396,7 +396,8 @@ private slots:
         QTest::addColumn<int>("highest");
         QTest::newRow("event") << 1000 << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_EVENT) + 3;
         QTest::newRow("VCA") << 3000 << int(RECORD_TYPE_VCA) << int(RECORD_TYPE_VCA) + 7;
-        QTest::newRow("motion detection") << 1001 << int(RECORD_TYPE_EVENT) + 1 << int(RECORD_TYPE_EVENT) + 1;
+        // A found recording reports its family: motion recordings as events.
+        QTest::newRow("motion detection") << 1001 << int(RECORD_TYPE_EVENT) << int(RECORD_TYPE_EVENT);
     }
     void alarmRange()
     {

@@ -132,13 +132,17 @@ private slots:
             : room == QLatin1String("lines")
             ? qMax(metrics.horizontalAdvance(name), metrics.horizontalAdvance(reason)) + 20
             : metrics.horizontalAdvance(name) / 2 + 10;
+        // The text is laid out again when the shown pane gets its new size.
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
         pane.resize(width, 400);
-        const QStringList lines = ErrorLabel(pane)->text().split(QLatin1Char('\n'));
+        const auto shownLines = [&pane] { return ErrorLabel(pane)->text().split(QLatin1Char('\n')); };
         if (room == QLatin1String("whole")) {
-            QCOMPARE(lines, QStringList { text });
+            QTRY_COMPARE(shownLines(), QStringList { text });
             return;
         }
-        QCOMPARE(lines.size(), 2);
+        QTRY_COMPARE(shownLines().size(), 2);
+        const QStringList lines = shownLines();
         const QChar ellipsis(0x2026);
         if (room == QLatin1String("lines")) {
             QCOMPARE(lines, (QStringList { name, reason }));
