@@ -27,7 +27,7 @@ using namespace walltest;
 namespace {
 
 // A QV wall of 2 x 1 1080p screens, the second unbound unless asked, with room for 4 LED areas.
-WALL_ID LedWall(bool bothBound = false, int minWidth = 0, int minHeight = 0)
+CADUCapability LedCapability()
 {
     CADUCapability cap;
     cap.windowLimit = 16;
@@ -37,6 +37,12 @@ WALL_ID LedWall(bool bothBound = false, int minWidth = 0, int minHeight = 0)
     cap.ledLimit = 4;
     cap.ledLines = 4;
     cap.ledBytes = 384;
+    return cap;
+}
+
+WALL_ID LedWall(bool bothBound = false, int minWidth = 0, int minHeight = 0)
+{
+    CADUCapability cap = LedCapability();
     cap.minWindowWidth = minWidth;
     cap.minWindowHeight = minHeight;
     const WALL_ID full = simctl::AddWallWithDecoder("Led Source", VIDEO_WALL_TYPE_QV, 2, 1, cap);
@@ -666,14 +672,7 @@ private slots:
         QFETCH(QRect, area);
         WALL_ID wall = QvWall();
         if (!bound.isEmpty()) {
-            CADUCapability cap;
-            cap.windowLimit = 16;
-            cap.openMode = 2;
-            cap.overlap = 1;
-            cap.freeWindow = 1;
-            cap.ledLimit = 4;
-            cap.ledLines = 4;
-            cap.ledBytes = 384;
+            const CADUCapability cap = LedCapability();
             const WALL_ID full = simctl::AddWallWithDecoder("Led Source", VIDEO_WALL_TYPE_QV, columns, rows, cap);
             CVideoWallInfo info = Wall(full);
             info.id = -1;
