@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-include "../bench_ratio.h"
+#include "../bench_ratio.h"
 #include "sim_frames.h"
 #include "sim_media.h"
 #include "svc_types.h"
