@@ -209,7 +209,10 @@ int CServiceManager::AvGetPlaySrc(N_HWND hwnd, int& recordSrc)
 int CServiceManager::AvPausePlay(N_HWND hwnd, int pause)
 {
     SIM_ENTER();
-    return Video().Pause(hwnd, pause != 0);
+    sim::OpCall call = sim::OpCall::OnWindow(hwnd);
+    call.selector = pause != 0 ? 1 : 0;
+    SIM_AUDIT(call);
+    return simAudit_.Finish(Video().Pause(hwnd, pause != 0));
 }
 
 int CServiceManager::AvStepForward(N_HWND hwnd)
@@ -247,7 +250,8 @@ int CServiceManager::AvRecordStartDownload(
 int CServiceManager::BatchTaskStop(unsigned int taskId)
 {
     SIM_ENTER();
-    return SimCore::Instance().Downloads().StopTask(taskId);
+    SIM_AUDIT(sim::OpCall::Params(std::to_string(taskId)));
+    return simAudit_.Finish(SimCore::Instance().Downloads().StopTask(taskId));
 }
 
 int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)

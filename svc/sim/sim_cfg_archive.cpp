@@ -144,7 +144,9 @@ int WriteConfigArchive(const QString& path, const QByteArray& site)
     if (archive.isEmpty())
         return SVC_ERR_FILE_WRITE;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size() && file.commit())
+    // The archive holds account hashes and the site's settings: the owner's only.
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(archive) == archive.size() && file.commit())
         return 0;
     ORVANE_LOG(4, "cannot write the configuration archive %s: %s", qUtf8Printable(path),
         qUtf8Printable(file.errorString()));

@@ -12,6 +12,10 @@
 #include "common_util.h"
 #include "service_manager.h"
 
+namespace {
+const QFileDevice::Permissions kOpLogPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+} // namespace
+
 namespace sim {
 namespace {
 
@@ -173,6 +177,9 @@ void SimOpLog::EnsureLoadedLocked()
     QFile file(path);
     if (!file.exists())
         return;
+    // Names, rights and results: the owner's only, also a log an older version left readable.
+    if (file.permissions() != kOpLogPermissions)
+        file.setPermissions(kOpLogPermissions);
     if (!file.open(QIODevice::ReadWrite)) {
         ORVANE_LOG(4, "operation log %s cannot be read: %s; starting an empty one",
             qUtf8Printable(path), qUtf8Printable(file.errorString()));
@@ -211,7 +218,9 @@ void SimOpLog::WriteLineLocked(const std::vector<const LogRecord*>& records)
     for (const LogRecord* r : records)
         data += Line(*r);
     QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(data) != data.size()) {
+    const bool created = !file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
+        || (created && !file.setPermissions(kOpLogPermissions)) || file.write(data) != data.size()) {
         ORVANE_LOG(4, "operation log %s cannot be written: %s; the record is kept in memory only",
             qUtf8Printable(m_path), qUtf8Printable(file.errorString()));
     }
@@ -277,7 +286,7 @@ bool SimOpLog::TrimLocked(bool force)
 void SimOpLog::RewriteLocked()
 {
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOpLogPermissions)) {
         ORVANE_LOG(4, "operation log %s cannot be rewritten: %s", qUtf8Printable(m_path),
             qUtf8Printable(file.errorString()));
         return;

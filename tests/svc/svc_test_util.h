@@ -71,12 +71,16 @@ inline CEventBean MakeEvent(int type, long long l0 = 0, long long l1 = 0)
     return e;
 }
 
-// Started service, still site, demo contents, no faults, no pending events.
-inline void FreshDemoSite()
+// Started service, still site, demo contents, no faults, no pending events;
+// the Super Administrator logged in, as the client is after its login dialog
+// (the service refuses changes without a login), unless a test asks for nobody.
+inline void FreshDemoSite(bool loggedIn = true)
 {
     simctl::SetActivity(false);
     CServiceManager::GetInstance()->StartupService();
     simctl::ResetSite();
+    if (loggedIn)
+        CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0);
     simctl::WaitEventsDelivered();
 }
 

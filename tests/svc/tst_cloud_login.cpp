@@ -56,7 +56,7 @@ private slots:
 
 void TestCloudLogin::init()
 {
-    svctest::FreshDemoSite();
+    svctest::FreshDemoSite(false);
 }
 
 void TestCloudLogin::cleanup()

@@ -53,7 +53,7 @@ private slots:
 
 void TestSessions::init()
 {
-    svctest::FreshDemoSite();
+    svctest::FreshDemoSite(false);
 }
 
 void TestSessions::cleanup()
