@@ -177,7 +177,7 @@ int CServiceManager::AvPlayTransByTime(
     N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc, unsigned int session)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
     CVideoRecordParam param;
     param.chnId = chnId;
     param.dayBegin = begin;
