@@ -284,9 +284,12 @@ void TestOpLog::fileSurvivesAndSkipsTornLines()
     // The fixed log is old: keep it for good (configuration 102) across restarts.
     CLogParam keep;
     keep.operationLogRetention = 3;
+    // The administrator's login, the change and the logout come first.
+    QCOMPARE(LoginAdmin(), 0);
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &keep), 0);
+    QCOMPARE(Svc()->SessionLogout(), 0);
     FillFixedLog();
-    QCOMPARE(simctl::LogRecordCount(), size_t(6));
+    QCOMPARE(simctl::LogRecordCount(), size_t(9));
     QCOMPARE(Svc()->CleanupService(), 0);
     const QString path = QString::fromStdString(simctl::LogFilePath());
     QFile file(path);
@@ -294,7 +297,7 @@ void TestOpLog::fileSurvivesAndSkipsTornLines()
     file.write("999\t17000"); // a write cut short
     file.close();
     QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(simctl::LogRecordCount(), size_t(6));
+    QCOMPARE(simctl::LogRecordCount(), size_t(9));
     QCOMPARE(simctl::LogRecords().back().logUser, std::string("o'neil"));
     // The next record lands on a line of its own.
     QCOMPARE(LoginAdmin(), 0);
@@ -302,7 +305,7 @@ void TestOpLog::fileSurvivesAndSkipsTornLines()
     QVERIFY(svctest::WriteFile(path + ".tmp", svctest::ReadFile(path) + "garbage line\n"));
     QVERIFY(QFile::remove(path) && QFile::rename(path + ".tmp", path));
     QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(simctl::LogRecordCount(), size_t(7));
+    QCOMPARE(simctl::LogRecordCount(), size_t(10));
     QCOMPARE(simctl::LogRecords().back().logTextId, 0); // the login
 }
 

@@ -56,8 +56,11 @@ int LoginDeniedAdmin()
     }
     const int schedule = CCommonUtil::ConvertPermToNormal(PERMISSION_ID_RECORD_SCHEDULE, 0);
     boss.resourcePermissions[schedule].resourceIds = { camera };
-    if (LoginAdmin() != 0 || Add(boss) <= 0)
-        return -1;
+    if (const int rc = LoginAdmin())
+        return rc;
+    const long long added = Add(boss);
+    if (added <= 0)
+        return int(added) - 100000;
     return Login("boss", "Boss#2026");
 }
 
@@ -526,15 +529,20 @@ void TestOpRules::filesWithAccountsAreTheOwnersOnly()
 void TestOpRules::rootMapDeletionHasItsOwnText()
 {
     QCOMPARE(LoginAdmin(), 0);
+    std::list<CEmapPic> pictures;
+    QCOMPARE(Svc()->PicQueryElement(pictures), 0);
+    QVERIFY(!pictures.empty());
     CEmapPointBean root;
     root.name = "Campus";
     root.kind = EMAP_KIND_MAP;
     root.parentId = 0;
+    root.linkedId = pictures.front().id;
     QCOMPARE(Svc()->EmapAddElement(root), 0);
     CEmapPointBean zone;
     zone.name = "Wing";
     zone.kind = EMAP_KIND_MAP;
     zone.parentId = root.id;
+    zone.linkedId = pictures.front().id;
     QCOMPARE(Svc()->EmapAddElement(zone), 0);
     std::list<CBatchTaskResult> zones { CBatchTaskResult(zone.id, -1) };
     QCOMPARE(Svc()->EmapDelHotZones(zones), 0);
