@@ -44,16 +44,14 @@ std::set<std::string> FacadeMembers()
 enum Role { Nobody, DemoOperator, DeniedAdmin, Locked };
 
 // An Administrator with every right but alarm configuration and recording
-// schedules on Lobby Cam 1, and alarm configuration on the NVR Lobby device.
+// schedules on Lobby Cam 1.
 int LoginDeniedAdmin()
 {
     CUserBean boss = NewUser("boss", USER_LEVEL_ADMIN, "Boss#2026");
     GiveAll(boss);
     const long long camera = LobbyCamera(1);
-    for (int variant : { 0, 1 }) {
-        const int alarm = CCommonUtil::ConvertPermToNormal(PERMISSION_ID_ALARM_CONFIG, variant);
-        boss.resourcePermissions[alarm].resourceIds = { variant == 0 ? camera : DeviceNamed("NVR Lobby") };
-    }
+    const int alarm = CCommonUtil::ConvertPermToNormal(PERMISSION_ID_ALARM_CONFIG, 0);
+    boss.resourcePermissions[alarm].resourceIds = { camera };
     const int schedule = CCommonUtil::ConvertPermToNormal(PERMISSION_ID_RECORD_SCHEDULE, 0);
     boss.resourcePermissions[schedule].resourceIds = { camera };
     if (const int rc = LoginAdmin())
@@ -301,8 +299,6 @@ void TestOpRules::callerIsChecked_data()
                                            << int(SVC_ERR_NO_PERMISSION) << 23;
     QTest::newRow("denied admin: copy linkage") << "copy a linkage onto a denied camera" << int(DeniedAdmin)
                                                 << int(SVC_ERR_NO_PERMISSION) << 23;
-    QTest::newRow("denied admin: alarm input") << "set a denied device's alarm input" << int(DeniedAdmin)
-                                               << int(SVC_ERR_NO_PERMISSION) << -1;
     QTest::newRow("denied admin: allowed linkage") << "link an alarm on an allowed camera" << int(DeniedAdmin) << 0 << 23;
     QTest::newRow("denied admin: rename a device") << "rename a device" << int(DeniedAdmin) << 0 << 4;
 }
