@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config mold
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
   libqcustomplot-dev libssl-dev libzip-dev
   libgtest-dev libbenchmark-dev

@@ -42,3 +42,5 @@ void AccessCtrlCardDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_accessctrl_carddlg.cpp"

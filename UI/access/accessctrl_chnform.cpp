@@ -199,3 +199,5 @@ void AccessCtrlChnForm::on_btnClose_clicked()
 {
     SendTicked(DOOR_ACTION_CLOSE);
 }
+
+#include "moc_accessctrl_chnform.cpp"

@@ -62,3 +62,5 @@ void AccessCtrlForm::OnPageShown()
 {
     InitPage();
 }
+
+#include "moc_accessctrl_form.cpp"

@@ -19,3 +19,5 @@ bool AccessCtrlPanel::IsDeviceShown(const CDeviceBean& dev, bool& force)
     force = dev.category == DEVICE_KIND_ALARM_ACCESS || dev.category == DEVICE_KIND_DOOR_CONTROL;
     return force;
 }
+
+#include "moc_accessctrl_panel.cpp"

@@ -365,3 +365,5 @@ void AccessCtrlPersonForm::EventReportSlot(int type, int change, qint64 personId
         return;
     RefreshShown();
 }
+
+#include "moc_accessctrl_peopleform.cpp"

@@ -117,3 +117,5 @@ void AccessCtrlPersonDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_accessctrl_persondlg.cpp"

@@ -363,3 +363,5 @@ void AccessCtrlRcdForm::OnTaskDone(int result, TaskThread* thread)
         break;
     }
 }
+
+#include "moc_accessctrl_rcdform.cpp"

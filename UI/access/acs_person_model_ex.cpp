@@ -129,3 +129,5 @@ bool AcsPersonModelEx::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(m_persons, order);
     return true;
 }
+
+#include "moc_acs_person_model_ex.cpp"

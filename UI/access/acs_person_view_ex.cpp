@@ -28,3 +28,5 @@ void AcsPersonViewEx::mousePressEvent(QMouseEvent* event)
     if (index.column() != 0)
         emit SelectPersonSignal(index.data(Qt::UserRole).toLongLong());
 }
+
+#include "moc_acs_person_view_ex.cpp"

@@ -58,3 +58,5 @@ int AcsRcdExportTask::Work()
     }
     return SVC_OK;
 }
+
+#include "moc_acs_rcd_export_task.cpp"

@@ -81,3 +81,5 @@ bool RcdModelEx::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(m_texts, order);
     return true;
 }
+
+#include "moc_rcd_model_ex.cpp"

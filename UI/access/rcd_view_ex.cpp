@@ -5,3 +5,5 @@ RcdViewEx::RcdViewEx(QWidget* parent)
 {
     setAttribute(Qt::WA_MouseTracking, true);
 }
+
+#include "moc_rcd_view_ex.cpp"

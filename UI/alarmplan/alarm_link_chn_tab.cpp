@@ -141,3 +141,5 @@ void AlarmLinkChnTab::on_btnDel_clicked()
             m_pTable->removeRow(row);
     }
 }
+
+#include "moc_alarm_link_chn_tab.cpp"

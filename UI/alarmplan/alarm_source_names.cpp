@@ -54,3 +54,5 @@ void AlarmSourceNames::OnServiceEvent(CEventBean* event)
     m_generation.fetch_add(1, std::memory_order_acq_rel);
     QMetaObject::invokeMethod(this, &AlarmSourceNames::names_changed, Qt::QueuedConnection);
 }
+
+#include "moc_alarm_source_names.cpp"

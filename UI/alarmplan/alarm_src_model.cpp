@@ -128,3 +128,5 @@ void AlarmSrcModel::FilterRows(QString keyword)
             view->setRowHidden(r, !show);
     }
 }
+
+#include "moc_alarm_src_model.cpp"

@@ -46,3 +46,5 @@ bool AlarmSrcPanel::IsDeviceShown(const CDeviceBean& dev, bool& force)
     force = m_chnType == kNoChannels;
     return true;
 }
+
+#include "moc_alarm_src_panel.cpp"

@@ -207,3 +207,5 @@ void AlarmConfigDialog::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_alarmconfig_dialog.cpp"

@@ -53,3 +53,5 @@ void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
         m_pWall->Reload();
     delete pEvent;
 }
+
+#include "moc_alarmconfig_form.cpp"

@@ -153,3 +153,5 @@ void AlarmConfigLinkAction::OnLinkWallActionChanged(qint32& lOtherActionCount)
 {
     lOtherActionCount = CountOthers([](const CAlarmPlanActCfg& a) { return a.walls.size(); });
 }
+
+#include "moc_alarmconfig_linkaction.cpp"

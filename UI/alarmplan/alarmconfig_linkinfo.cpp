@@ -242,3 +242,5 @@ void AlarmConfigLinkInfo::RefreshExpressionMenu()
             m_expressionMenu->addAction(shown);
     }
 }
+
+#include "moc_alarmconfig_linkinfo.cpp"

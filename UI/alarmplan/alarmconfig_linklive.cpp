@@ -96,3 +96,5 @@ qint32 AlarmConfigLinkLive::QueryOtherCount()
     emit link_live_changed(other);
     return other;
 }
+
+#include "moc_alarmconfig_linklive.cpp"

@@ -85,3 +85,5 @@ qint32 AlarmConfigLinkPreset::QueryOtherCount()
     emit link_preset_changed(other);
     return other;
 }
+
+#include "moc_alarmconfig_linkpreset.cpp"

@@ -49,3 +49,5 @@ qint32 AlarmConfigLinkSwitch::QueryOtherCount()
     emit link_switch_changed(other);
     return other;
 }
+
+#include "moc_alarmconfig_linkswitch.cpp"

@@ -59,3 +59,5 @@ void AlarmConfigLinkWall::GetActions(CAlarmPlanActCfg& actions) const
         actions.walls.push_back(wall);
     }
 }
+
+#include "moc_alarmconfig_linkwall.cpp"

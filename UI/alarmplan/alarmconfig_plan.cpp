@@ -176,3 +176,5 @@ void AlarmConfigPlan::on_btnDisable_clicked()
 {
     SetPlansEnabled(0);
 }
+
+#include "moc_alarmconfig_plan.cpp"

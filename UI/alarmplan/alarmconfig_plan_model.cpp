@@ -102,3 +102,5 @@ bool AlarmConfigPlanModel::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_plans, order);
     return true;
 }
+
+#include "moc_alarmconfig_plan_model.cpp"

@@ -341,3 +341,5 @@ bool AlarmConfigSource::RunSubTypeDialog(int group)
     AlarmConfigSubType dlg(group == ALARM_GROUP_ALARM_PANEL, this);
     return dlg.exec() == QDialog::Accepted;
 }
+
+#include "moc_alarmconfig_source.cpp"

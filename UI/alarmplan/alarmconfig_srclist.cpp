@@ -176,3 +176,5 @@ void AlarmConfigSrcList::on_oKeyEdit_returnPressed()
 {
     on_btnSearch_clicked();
 }
+
+#include "moc_alarmconfig_srclist.cpp"

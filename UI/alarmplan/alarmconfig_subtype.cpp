@@ -132,3 +132,5 @@ void AlarmConfigSubType::on_FilterAlarm(const QString& text)
 {
     m_pModel->SetFilter(text);
 }
+
+#include "moc_alarmconfig_subtype.cpp"

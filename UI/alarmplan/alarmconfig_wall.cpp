@@ -159,3 +159,5 @@ void AlarmConfigWall::on_btnDel_clicked()
         PopInfo::GetInstance()->ShowBatchResult(results, false);
     Reload();
 }
+
+#include "moc_alarmconfig_wall.cpp"

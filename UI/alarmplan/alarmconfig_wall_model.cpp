@@ -97,3 +97,5 @@ void AlarmConfigWallModel::ToggleCheckAll()
     }
     Refresh();
 }
+
+#include "moc_alarmconfig_wall_model.cpp"

@@ -321,3 +321,5 @@ void AlarmConfigWallDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_alarmconfig_walldlg.cpp"

@@ -198,3 +198,5 @@ void AlarmTaskPanel::on_pushTreeItemButton(long buttonId, QModelIndex& index)
     }
     ReloadTree();
 }
+
+#include "moc_alarmtask_panel.cpp"

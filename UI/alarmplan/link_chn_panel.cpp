@@ -30,3 +30,5 @@ void LinkChnPanel::GetDevChannels(DEV_ID devId, std::list<CChannelBean>& channel
     if (rc != SVC_OK)
         ReportQueryFailure(rc);
 }
+
+#include "moc_link_chn_panel.cpp"

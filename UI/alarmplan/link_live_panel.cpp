@@ -6,3 +6,5 @@ LinkLivePanel::LinkLivePanel(QWidget* parent)
     : LinkChnPanel(parent, &IsLinkVideoDevice, CHANNEL_TYPE_VIDEO, CHANNEL_RIGHT_LIVE)
 {
 }
+
+#include "moc_link_live_panel.cpp"

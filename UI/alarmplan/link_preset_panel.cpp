@@ -6,3 +6,5 @@ LinkPresetPanel::LinkPresetPanel(QWidget* parent)
     : LinkChnPanel(parent, &IsLinkVideoDevice, CHANNEL_TYPE_VIDEO, CHANNEL_RIGHT_PTZ)
 {
 }
+
+#include "moc_link_preset_panel.cpp"

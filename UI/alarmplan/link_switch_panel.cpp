@@ -16,3 +16,5 @@ LinkSwitchPanel::LinkSwitchPanel(QWidget* parent)
     : LinkChnPanel(parent, &HasAlarmOutputs, CHANNEL_TYPE_ALARM_OUT, 0)
 {
 }
+
+#include "moc_link_switch_panel.cpp"

@@ -212,3 +212,5 @@ void SoundTextEdit::MoveCursor(int to, bool mark)
     else
         setCursorPosition(to);
 }
+
+#include "moc_sound_text_edit.cpp"

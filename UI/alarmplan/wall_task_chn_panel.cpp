@@ -30,3 +30,5 @@ bool WallTaskChnPanel::IsDeviceShown(const CDeviceBean& dev, bool& force)
         return false;
     return DevicePanel::IsDeviceShown(dev, force);
 }
+
+#include "moc_wall_task_chn_panel.cpp"

@@ -61,3 +61,5 @@ void AlarmButtonViewEx::mousePressEvent(QMouseEvent* event)
     if (OnButton(index, event->pos()))
         OnButtonPressed(index.row());
 }
+
+#include "moc_alarm_button_view_ex.cpp"

@@ -49,3 +49,5 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             rect.left() + AlarmRecordViewEx::kButtonLeft, top + (h - 15) / 2, hovered ? m_previewHover : m_preview);
     }
 }
+
+#include "moc_alarm_delegate.cpp"

@@ -35,3 +35,5 @@ void AlarmHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->drawPixmap(rect.left() + AlarmRecordHistoryViewEx::kButtonLeft, rect.top() + (h - 15) / 2, icon);
     }
 }
+
+#include "moc_alarm_history_delegate.cpp"

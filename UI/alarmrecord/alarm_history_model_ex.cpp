@@ -117,3 +117,5 @@ void ALarmHistoryModelEx::openPictureResultSlot(qint64 source, qint64 time, qint
     }
     Refresh();
 }
+
+#include "moc_alarm_history_model_ex.cpp"

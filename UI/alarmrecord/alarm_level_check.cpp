@@ -36,3 +36,5 @@ void AlarmLevelCheck::setChecked(bool checked)
 {
     ui->oCheck->setChecked(checked);
 }
+
+#include "moc_alarm_level_check.cpp"

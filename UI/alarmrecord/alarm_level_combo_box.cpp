@@ -70,3 +70,5 @@ void AlarmLevelComboBox::UpdateText()
     }
     lineEdit()->setText(text);
 }
+
+#include "moc_alarm_level_combo_box.cpp"

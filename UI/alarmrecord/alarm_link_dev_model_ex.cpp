@@ -33,3 +33,5 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return QVariant();
     return QString::fromStdString(chn.name);
 }
+
+#include "moc_alarm_link_dev_model_ex.cpp"

@@ -65,3 +65,5 @@ void AlarmRecordConfirmDlg::on_cancleBtn_clicked()
 {
     reject();
 }
+
+#include "moc_alarm_record_confirm_dlg.cpp"

@@ -81,3 +81,5 @@ int AlarmRecordForm::GetTextWidth(QPainter* painter, const QString& text)
 {
     return AlarmVocabulary::GetTextWidth(painter, text);
 }
+
+#include "moc_alarm_record_form.cpp"

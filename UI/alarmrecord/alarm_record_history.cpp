@@ -626,3 +626,5 @@ void AlarmRecordHistory::OnExportStopped()
     EndExport(); // the unfinished file is discarded
     ShowInfo(tr("Failed to export alarm record(s)."));
 }
+
+#include "moc_alarm_record_history.cpp"

@@ -312,3 +312,5 @@ void AlarmRecordLatest::Reset()
     m_pModel->Refresh();
     emit ResetCtrlSignal();
 }
+
+#include "moc_alarm_record_latest.cpp"

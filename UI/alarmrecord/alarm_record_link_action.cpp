@@ -22,3 +22,5 @@ AlarmRecordLinkAction::~AlarmRecordLinkAction()
 {
     delete ui;
 }
+
+#include "moc_alarm_record_link_action.cpp"

@@ -150,3 +150,5 @@ void AlarmRecordLinkPicture::SetSelWin(int winId)
         cell->setStyleSheet(QLatin1String(kCellSheet));
     m_pPanel[winId]->setStyleSheet(QLatin1String(kSelectedSheet));
 }
+
+#include "moc_alarm_record_link_picture.cpp"

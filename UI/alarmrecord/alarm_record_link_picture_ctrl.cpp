@@ -56,3 +56,5 @@ void AlarmRecordLinkPictureCtrl::ApplySheets(bool fullScreen)
     ui->btnFullscreen->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/restore_screen.png")
                                                             : QStringLiteral(":/pic/play_ctrl/full_screen.png")));
 }
+
+#include "moc_alarm_record_link_picture_ctrl.cpp"

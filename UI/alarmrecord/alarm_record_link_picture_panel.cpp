@@ -253,3 +253,5 @@ void AlarmRecordLinkPicturePanel::paintEvent(QPaintEvent* event)
     painter.end();
     QWidget::paintEvent(event);
 }
+
+#include "moc_alarm_record_link_picture_panel.cpp"

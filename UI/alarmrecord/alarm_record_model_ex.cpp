@@ -248,3 +248,5 @@ void ALarmRecordModelEx::openPictureResultSlot(qint64 source, qint64 time, qint6
     }
     Refresh();
 }
+
+#include "moc_alarm_record_model_ex.cpp"

@@ -19,3 +19,5 @@ void AlarmRecordViewEx::hideEvent(QHideEvent* event)
     emit hideViewSig();
     TableViewEx::hideEvent(event);
 }
+
+#include "moc_alarm_record_view_ex.cpp"

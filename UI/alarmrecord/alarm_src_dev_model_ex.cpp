@@ -36,3 +36,5 @@ QVariant AlarmSrcDevModelEx::data(const QModelIndex& index, int role) const
         return QString::fromStdString(alarm.alarmTime);
     }
 }
+
+#include "moc_alarm_src_dev_model_ex.cpp"

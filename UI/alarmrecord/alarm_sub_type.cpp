@@ -175,3 +175,5 @@ void AlarmSubType::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_alarm_sub_type.cpp"

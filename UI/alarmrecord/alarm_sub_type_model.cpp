@@ -81,3 +81,5 @@ void AlarmSubTypeModel::OnChangePos(int first, int second)
     if (m_pRows && first >= 0 && second >= 0 && first < m_pRows->size() && second < m_pRows->size())
         m_pRows->swapItemsAt(first, second);
 }
+
+#include "moc_alarm_sub_type_model.cpp"

@@ -75,3 +75,5 @@ bool AlarmTypeComboBox::SelectId(qint64 id)
     }
     return false;
 }
+
+#include "moc_alarm_type_combo_box.cpp"

@@ -364,3 +364,5 @@ void AlarmViewWidget::Reset()
     m_bAuto = true;
     m_pUi->btnGotoMap->setVisible(LoginSession::HasPermission(kMapPermission) || LoginSession::HasPermission(kEditMapPermission));
 }
+
+#include "moc_alarm_view_widget.cpp"

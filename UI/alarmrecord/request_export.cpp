@@ -72,3 +72,5 @@ void RequestExport::Finish(bool ok, int code)
     m_bRunning = false;
     emit finished(ok, code);
 }
+
+#include "moc_request_export.cpp"

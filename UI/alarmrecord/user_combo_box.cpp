@@ -34,3 +34,5 @@ void UserComboBox::showPopup()
     if (Reload())
         QComboBox::showPopup();
 }
+
+#include "moc_user_combo_box.cpp"

@@ -76,3 +76,5 @@ void AudioChannelPanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean
         return GetDeviceOnce(chn.devId, dev) != SVC_OK || !IsAudioDeviceKind(dev.category);
     });
 }
+
+#include "moc_audio_channel_panel.cpp"

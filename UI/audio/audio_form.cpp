@@ -89,3 +89,5 @@ void AudioForm::ResetPage()
     m_pIntercom->StopOnClose();
     m_pBroadcast->OnCtrlBroadcast(false);
 }
+
+#include "moc_audio_form.cpp"

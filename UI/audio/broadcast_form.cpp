@@ -499,3 +499,5 @@ void BroadcastForm::OnRefreshBroadcast()
     if (rc != SVC_OK)
         ORVANE_LOG(4, "AvRefreshBroadcastStatus failed: %d", rc); // the next state still comes
 }
+
+#include "moc_broadcast_form.cpp"

@@ -14,3 +14,5 @@ BroadcastPanel::~BroadcastPanel()
 {
     DetachVoice();
 }
+
+#include "moc_broadcast_panel.cpp"

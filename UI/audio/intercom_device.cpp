@@ -53,3 +53,5 @@ void IntercomDevice::dropEvent(QDropEvent* event)
     // The whole 64-bit id: a narrowed one names another device's channel.
     emit play_audio(event->mimeData()->property("id").toLongLong());
 }
+
+#include "moc_intercom_device.cpp"

@@ -224,3 +224,5 @@ void IntercomForm::OnSetSpeakerVol(int value)
     if (rc != SVC_OK)
         ShowFailure(rc);
 }
+
+#include "moc_intercom_form.cpp"

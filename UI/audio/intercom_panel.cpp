@@ -48,3 +48,5 @@ void IntercomPanel::ApplyVoiceState(const CVoiceStateInfo& state)
     m_talkChnId = state.TalkRuns() ? state.lTalkChnId : -1;
     RequestRefresh();
 }
+
+#include "moc_intercom_panel.cpp"

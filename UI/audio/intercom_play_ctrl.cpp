@@ -110,3 +110,5 @@ void IntercomPlayCtrl::on_btnMic_clicked()
     // The bar's stop always overrides keep-talk.
     emit ctrl_intercom(ui->btnMic->isChecked(), true);
 }
+
+#include "moc_intercom_play_ctrl.cpp"

@@ -21,3 +21,5 @@ void IntercomStatus::SetTexts(const QString& name, const QString& status)
     ui->lblStatus->setText(status);
     repaint();
 }
+
+#include "moc_intercom_status.cpp"

@@ -18,3 +18,5 @@ void CustomComboBox::wheelEvent(QWheelEvent* event)
 {
     event->accept();
 }
+
+#include "moc_custom_combo_box.cpp"

@@ -12,3 +12,5 @@ void CustomLineEdit::mousePressEvent(QMouseEvent* event)
     emit pressed();
     QLineEdit::mousePressEvent(event);
 }
+
+#include "moc_custom_line_edit.cpp"

@@ -694,3 +694,5 @@ void CDevEncodeCfg::ApplyEncodeSettings()
         Fail(tr("Configuration Failed."));
     }
 }
+
+#include "moc_dev_encode_cfg.cpp"

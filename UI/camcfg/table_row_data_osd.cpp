@@ -141,3 +141,5 @@ void TableRowDataOsd::onContentEdited()
     }
     emit signalContentChanged();
 }
+
+#include "moc_table_row_data_osd.cpp"

@@ -199,3 +199,5 @@ void CVideoWidget::m_RestoreScreen_slot()
     showNormal();
     m_bNormal = true;
 }
+
+#include "moc_video_widget.cpp"

@@ -37,3 +37,5 @@ QSize CloudManageDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 {
     return QSize(option.rect.width(), index.row() == 0 ? 24 : option.rect.height());
 }
+
+#include "moc_cloud_delegates.cpp"

@@ -258,3 +258,5 @@ QVariant CloudShareDevManageModelEx::Text(const CloudRow& row, int column) const
         return QVariant();
     }
 }
+
+#include "moc_cloud_models.cpp"

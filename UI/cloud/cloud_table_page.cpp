@@ -391,3 +391,5 @@ void CloudTablePage::FilterByStatus(const QString& text)
 {
     m_pModel->FilterRows(text == tr("All") ? QString() : text);
 }
+
+#include "moc_cloud_table_page.cpp"

@@ -46,3 +46,5 @@ void CloudTimeSyncThread::run()
         m_results.emplace_back(id, CServiceManager::GetInstance()->DevSyncTime(id));
     }
 }
+
+#include "moc_cloud_tasks.cpp"

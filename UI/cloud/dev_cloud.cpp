@@ -302,3 +302,5 @@ void DevCloud::OnTaskDone(int result, TaskThread* task)
         DevCloudDetail::ReportManageResult(result, task);
     }
 }
+
+#include "moc_dev_cloud.cpp"

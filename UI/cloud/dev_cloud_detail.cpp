@@ -119,3 +119,5 @@ void DevCloudDetail::OnTaskDone(int result, TaskThread* task)
 {
     ReportManageResult(result, task);
 }
+
+#include "moc_dev_cloud_detail.cpp"

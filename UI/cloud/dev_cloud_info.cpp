@@ -123,3 +123,5 @@ void DevCloudInfo::on_oAddCancel_clicked()
 {
     reject();
 }
+
+#include "moc_dev_cloud_info.cpp"

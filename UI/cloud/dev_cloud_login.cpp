@@ -135,3 +135,5 @@ void DevCloudLogin::on_btnForget_clicked()
 {
     CServiceManager::GetInstance()->MyCloudGotoWebUrl(CLOUD_WEB_FORGOT_PASSWORD);
 }
+
+#include "moc_dev_cloud_login.cpp"

@@ -80,3 +80,5 @@ void DevCloudMine::on_oTableView_doubleClicked(const QModelIndex& index)
     if (QPushButton* add = findChild<QPushButton*>(QStringLiteral("oAddBtn")); add && add->isEnabled())
         Edit();
 }
+
+#include "moc_dev_cloud_mine.cpp"

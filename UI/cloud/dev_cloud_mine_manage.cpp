@@ -81,3 +81,5 @@ void DevCloudMineManage::on_oTableView_doubleClicked(const QModelIndex& index)
     if (QPushButton* add = findChild<QPushButton*>(QStringLiteral("oAddBtn")); add && add->isEnabled())
         Edit();
 }
+
+#include "moc_dev_cloud_mine_manage.cpp"

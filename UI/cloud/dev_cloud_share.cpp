@@ -72,3 +72,5 @@ void DevCloudShare::on_oCancelShareBtn_clicked()
     LoadDevices();
     GetModel()->CheckedIds().clear();
 }
+
+#include "moc_dev_cloud_share.cpp"

@@ -131,3 +131,5 @@ void DevCloudShareInfo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_dev_cloud_share_info.cpp"

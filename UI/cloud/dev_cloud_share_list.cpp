@@ -91,3 +91,5 @@ void DevCloudShareList::on_btnClose_clicked()
 {
     reject();
 }
+
+#include "moc_dev_cloud_share_list.cpp"

@@ -67,3 +67,5 @@ void DevCloudShareManage::on_oTableView_doubleClicked(const QModelIndex& index)
     Q_UNUSED(index);
     Edit();
 }
+
+#include "moc_dev_cloud_share_manage.cpp"

@@ -350,3 +350,5 @@ QString TxtErrCode::GetBatchResultText(const std::list<CBatchTaskResult>& result
         return QString();
     return tr("Result: %1 succeeded, %2 failed.").arg(succeeded).arg(failed);
 }
+
+#include "moc_txt_err_code.cpp"

@@ -177,3 +177,5 @@ QString TxtLogStr::GetLogText(int id) const
 {
     return m_formats.value(id);
 }
+
+#include "moc_txt_log_str.cpp"

@@ -172,3 +172,5 @@ void TxtRc::SetWidgetRight(QWidget* widget, bool allowed)
     widget->setEnabled(allowed);
     widget->setToolTip(allowed ? QString() : tr("No Rights"));
 }
+
+#include "moc_txt_rc.cpp"

@@ -69,3 +69,5 @@ void AddAlarmSourceDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_add_alarm_source_dlg.cpp"

@@ -64,3 +64,5 @@ void AlarmCfgCameraPanel::onTreeItemLeftClicked(long buttonId, QModelIndex& inde
     if (alarmsource::PickedId(index, TREE_NODE_VIDEO, id))
         emit select_chn(id);
 }
+
+#include "moc_alarm_cfg_camera_panel.cpp"

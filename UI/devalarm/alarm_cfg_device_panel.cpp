@@ -57,3 +57,5 @@ void AlarmCfgDevicePanel::onTreeItemLeftClicked(long buttonId, QModelIndex& inde
     if (alarmsource::PickedId(index, TREE_NODE_DEVICE, id))
         emit select_chn(id);
 }
+
+#include "moc_alarm_cfg_device_panel.cpp"

@@ -570,3 +570,5 @@ void AlarmConfigLinkCfg::onAlarmConfigLinkCfgMove()
     CheckModified();
     emit alarmConfigLinkCfgMove();
 }
+
+#include "moc_alarm_config_link_cfg.cpp"

@@ -73,3 +73,5 @@ void AlarmHostChnForm::on_btnCancelBypass_clicked()
 {
     ActOnTicked(1);
 }
+
+#include "moc_alarm_host_chn_form.cpp"

@@ -21,3 +21,5 @@ bool AlarmHostCtrlPanel::IsDeviceShown(const CDeviceBean& dev, bool& force)
     force = true;
     return true;
 }
+
+#include "moc_alarm_host_ctrl_panel.cpp"

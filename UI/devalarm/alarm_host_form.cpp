@@ -44,3 +44,5 @@ void AlarmHostForm::InitPage()
         tabs->addTab(m_pChnForm, tr("Zone"));
     tabs->setCurrentIndex(0);
 }
+
+#include "moc_alarm_host_form.cpp"

@@ -79,3 +79,5 @@ void AlarmHostGroupForm::checkAll(int column)
 {
     TickAll(column);
 }
+
+#include "moc_alarm_host_group_form.cpp"

@@ -118,3 +118,5 @@ int AlarmInput::SaveAlarmInput(qint64 devId)
     }
     return 0;
 }
+
+#include "moc_alarm_input.cpp"

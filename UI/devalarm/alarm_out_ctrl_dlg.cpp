@@ -159,3 +159,5 @@ void AlarmOutCtrlDlg::on_btnClose_clicked()
 {
     reject();
 }
+
+#include "moc_alarm_out_ctrl_dlg.cpp"

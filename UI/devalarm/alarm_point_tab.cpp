@@ -186,3 +186,5 @@ void AlarmPointTab::SendPointCommand(tagAlarmPointAction action, const QList<CHN
                 LoadPoints(host, true);
         });
 }
+
+#include "moc_alarm_point_tab.cpp"

@@ -11,3 +11,5 @@ int AlarmPresetComboBox::ReadResources(qint64 devId, std::list<CResourceBean>& r
 {
     return CServiceManager::GetInstance()->PtzGetPresetList(devId, resources);
 }
+
+#include "moc_alarm_preset_combo_box.cpp"

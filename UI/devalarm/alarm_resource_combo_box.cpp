@@ -67,3 +67,5 @@ void AlarmResourceComboBox::showPopup()
     ReloadKeepingChoice();
     QComboBox::showPopup();
 }
+
+#include "moc_alarm_resource_combo_box.cpp"

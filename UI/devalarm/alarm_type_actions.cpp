@@ -36,3 +36,5 @@ int AlarmTypeActions::TypeOf(const QAction* action) const
     }
     return kNoType;
 }
+
+#include "moc_alarm_type_actions.cpp"

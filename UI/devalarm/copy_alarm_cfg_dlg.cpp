@@ -67,3 +67,5 @@ void CopyAlarmCfgDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_copy_alarm_cfg_dlg.cpp"

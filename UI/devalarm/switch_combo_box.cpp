@@ -11,3 +11,5 @@ int SwitchComboBox::ReadResources(qint64 devId, std::list<CResourceBean>& resour
 {
     return CServiceManager::GetInstance()->DevGetSwitchOutList(devId, resources);
 }
+
+#include "moc_switch_combo_box.cpp"

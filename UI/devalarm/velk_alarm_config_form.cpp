@@ -57,3 +57,5 @@ AlarmConfigLinkCfg* VelkAlarmConfigForm::DeviceEditor() const
 {
     return m_pUi->oDeviceLinkCfg;
 }
+
+#include "moc_velk_alarm_config_form.cpp"

@@ -29,3 +29,5 @@ void DecodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         painter->drawPixmap(option.rect.left() + DecodeManagerViewEx::kButtonStep * k, y, picture);
     }
 }
+
+#include "moc_decode_delegate.cpp"

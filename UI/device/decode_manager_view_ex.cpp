@@ -117,3 +117,5 @@ void DecodeManagerViewEx::leaveEvent(QEvent* event)
     unsetCursor();
     TableViewEx::leaveEvent(event);
 }
+
+#include "moc_decode_manager_view_ex.cpp"

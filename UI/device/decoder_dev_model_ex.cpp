@@ -60,3 +60,5 @@ void DecoderDevModelEx::ToggleCheckAll()
         m_checkedIds.clear();
     Refresh();
 }
+
+#include "moc_decoder_dev_model_ex.cpp"

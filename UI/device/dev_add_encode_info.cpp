@@ -43,3 +43,5 @@ void Dev_AddEncodeInfo::on_btnCancel_clicked()
 {
     close();
 }
+
+#include "moc_dev_add_encode_info.cpp"

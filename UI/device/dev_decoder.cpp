@@ -248,3 +248,5 @@ void DevDecoder::on_pushButton_clicked()
 {
     SetSearchPanelVisible(!ui->oSearch->IsTableVisible());
 }
+
+#include "moc_dev_decoder.cpp"

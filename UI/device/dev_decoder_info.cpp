@@ -111,3 +111,5 @@ void DevDecoderInfo::on_CancleBtn_clicked()
 {
     reject();
 }
+
+#include "moc_dev_decoder_info.cpp"

@@ -69,3 +69,5 @@ void DevDiskTableView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
 }
+
+#include "moc_dev_disk_table_view.cpp"

@@ -461,3 +461,5 @@ void DevEncode::TimeSyncfinished()
     else
         Inform(tr("Time sync completed."));
 }
+
+#include "moc_dev_encode.cpp"

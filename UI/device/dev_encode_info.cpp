@@ -253,3 +253,5 @@ void DevEncodeInfo::on_oCancelBtn_clicked()
 {
     close();
 }
+
+#include "moc_dev_encode_info.cpp"

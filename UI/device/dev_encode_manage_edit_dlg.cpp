@@ -93,3 +93,5 @@ void DevEncodeManageEditDlg::on_cancleBtn_clicked()
 {
     close();
 }
+
+#include "moc_dev_encode_manage_edit_dlg.cpp"

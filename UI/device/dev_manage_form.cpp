@@ -107,3 +107,5 @@ GroupShowDev* DevManageForm::GetGroupView() const
 {
     return ui->oGroupWidgetView;
 }
+
+#include "moc_dev_manage_form.cpp"

@@ -113,3 +113,5 @@ void DevSearchConfig::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_dev_search_config.cpp"

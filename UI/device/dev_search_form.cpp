@@ -447,3 +447,5 @@ void DevSearchForm::addToGroup_slot()
     if (groups.exec() == QDialog::Accepted)
         HandOver(groups.m_nGroupId, devices, rows);
 }
+
+#include "moc_dev_search_form.cpp"

@@ -80,3 +80,5 @@ void DevSelectGroupDlg::on_addBtn_clicked()
     }
     LoadGroups();
 }
+
+#include "moc_dev_select_group_dlg.cpp"

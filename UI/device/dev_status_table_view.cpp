@@ -24,3 +24,5 @@ void DevStatusTableView::mousePressEvent(QMouseEvent* event)
         emit expand_row(index.row());
     TableViewEx::mousePressEvent(event);
 }
+
+#include "moc_dev_status_table_view.cpp"

@@ -79,3 +79,5 @@ void DevStatusViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     }
     painter->restore();
 }
+
+#include "moc_dev_status_view_delegate.cpp"

@@ -134,3 +134,5 @@ bool DevListModelEx::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_pList, order);
     return true;
 }
+
+#include "moc_device_list_model_ex.cpp"

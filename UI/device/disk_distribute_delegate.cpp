@@ -76,3 +76,5 @@ void DiskDistributeDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     }
     painter->restore();
 }
+
+#include "moc_disk_distribute_delegate.cpp"

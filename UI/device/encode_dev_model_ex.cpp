@@ -60,3 +60,5 @@ void EncodeDevModelEx::ToggleCheckAll()
         m_checkedIds.clear();
     Refresh();
 }
+
+#include "moc_encode_dev_model_ex.cpp"

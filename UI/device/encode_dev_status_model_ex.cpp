@@ -98,3 +98,5 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     }
 }
+
+#include "moc_encode_dev_status_model_ex.cpp"

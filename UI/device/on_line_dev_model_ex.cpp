@@ -105,3 +105,5 @@ bool OnLineDevModelEx::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_pList, order);
     return true;
 }
+
+#include "moc_on_line_dev_model_ex.cpp"

@@ -68,3 +68,5 @@ int RefreshStatusThread::Work()
             return 0;
     }
 }
+
+#include "moc_refresh_status_thread.cpp"

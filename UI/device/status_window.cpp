@@ -248,3 +248,5 @@ void CStatusWindow::OnClickBtnCancel()
 {
     close();
 }
+
+#include "moc_status_window.cpp"

@@ -45,3 +45,5 @@ void TimeSyncThread::run()
         m_results.emplace_back(id, rc);
     }
 }
+
+#include "moc_time_sync_thread.cpp"

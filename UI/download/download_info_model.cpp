@@ -115,3 +115,5 @@ void DownloadInfoModel::ChecksChanged()
     if (!m_pTasks->isEmpty())
         emit dataChanged(index(0, COL_CHECK), index(m_pTasks->size() - 1, COL_CHECK), { Qt::CheckStateRole });
 }
+
+#include "moc_download_info_model.cpp"

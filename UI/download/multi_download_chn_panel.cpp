@@ -29,3 +29,5 @@ void MultiDownloadChnPanel::GetLogicChannels(qlonglong orgId, std::list<CChannel
     if (rc != SVC_OK)
         ReportQueryFailure(rc);
 }
+
+#include "moc_multi_download_chn_panel.cpp"

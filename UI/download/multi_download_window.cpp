@@ -171,3 +171,5 @@ void MultiDownloadWindow::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_multi_download_window.cpp"

@@ -34,3 +34,5 @@ void RecDownloadTableView::dataChanged(const QModelIndex& topLeft, const QModelI
         return;
     viewport()->update(visualRect(topLeft) | visualRect(bottomRight));
 }
+
+#include "moc_rec_download_table_view.cpp"

@@ -63,3 +63,5 @@ void RecordCut::onBtnCancelClicked()
 {
     reject();
 }
+
+#include "moc_record_cut.cpp"

@@ -365,3 +365,5 @@ void RecordDownload::LockPass(DownloadRequests& requests)
             ByFileItem::ValueAt(table, row, LOCK_START), ByFileItem::ValueAt(table, row, LOCK_END));
     }
 }
+
+#include "moc_record_download.cpp"

@@ -214,3 +214,5 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     painter->restore();
 }
+
+#include "moc_record_download_delegate.cpp"

@@ -32,3 +32,5 @@ int SearchRecordThread::Work()
     }
     return 0;
 }
+
+#include "moc_search_record_thread.cpp"

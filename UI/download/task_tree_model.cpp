@@ -143,3 +143,5 @@ bool TaskTreeModel::SetResult(int taskId, qint64 devId, const QString& text, int
     }
     return found;
 }
+
+#include "moc_task_tree_model.cpp"

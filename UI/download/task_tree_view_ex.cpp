@@ -44,3 +44,5 @@ void TaskTreeViewEx::mouseMoveEvent(QMouseEvent* event)
         setCursor(InIconStrip(event->pos()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QTreeView::mouseMoveEvent(event);
 }
+
+#include "moc_task_tree_view_ex.cpp"

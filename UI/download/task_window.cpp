@@ -233,3 +233,5 @@ void TaskWindow::ShowFailure(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(code)));
 }
+
+#include "moc_task_window.cpp"

@@ -125,3 +125,5 @@ void UpgradeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         Qt::AlignLeft | Qt::AlignVCenter, item->value.statusText);
     painter->restore();
 }
+
+#include "moc_upgrade_delegate.cpp"

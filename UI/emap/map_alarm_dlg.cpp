@@ -70,3 +70,5 @@ void MapAlarmDlg::setAlarmTxt()
     // One block per line, empty ones included (appending an empty line to an empty document adds none).
     ui->alarmTxt->setPlainText(lines.join(QLatin1Char('\n')));
 }
+
+#include "moc_map_alarm_dlg.cpp"

@@ -60,3 +60,5 @@ void MapChnPanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean>& cha
         ReportQueryFailure(rc);
     channels.splice(channels.end(), video);
 }
+
+#include "moc_map_chn_panel.cpp"

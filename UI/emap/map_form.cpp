@@ -311,3 +311,5 @@ void MapForm::on_btnPicManage_clicked()
     MapPicDlg dialog(this);
     dialog.exec();
 }
+
+#include "moc_map_form.cpp"

@@ -506,3 +506,5 @@ QVariant MapGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& 
 {
     return QGraphicsItem::itemChange(change, value);
 }
+
+#include "moc_map_graphics_item.cpp"

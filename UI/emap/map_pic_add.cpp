@@ -55,3 +55,5 @@ void MapPicAdd::mousePressEvent(QMouseEvent* event)
     // Left unhandled: the list holding the tile takes the press too.
     QWidget::mousePressEvent(event);
 }
+
+#include "moc_map_pic_add.cpp"

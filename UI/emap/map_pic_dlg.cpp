@@ -60,3 +60,5 @@ void MapPicDlg::on_okBtn_clicked()
 {
     reject();
 }
+
+#include "moc_map_pic_dlg.cpp"

@@ -198,3 +198,5 @@ bool MapPicManage::AddPicture(const QString& path)
     ui->listWidget->setCurrentRow(ui->listWidget->count() - 2);
     return true;
 }
+
+#include "moc_map_picmanage.cpp"

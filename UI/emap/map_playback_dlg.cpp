@@ -41,3 +41,5 @@ void MapPlaybackDlg::OnVideoFullScreen(TAB_PAGE_E, bool bFullScreen)
 {
     setVisible(!bFullScreen);
 }
+
+#include "moc_map_playback_dlg.cpp"

@@ -55,3 +55,5 @@ void MapPointEdit::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_map_point_edit.cpp"

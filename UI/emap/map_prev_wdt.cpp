@@ -97,3 +97,5 @@ void MapPrevWdt::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
     lastPos = p;
 }
+
+#include "moc_map_prev_wdt.cpp"

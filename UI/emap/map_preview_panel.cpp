@@ -48,3 +48,5 @@ void MapPreviewPanel::hideEvent(QHideEvent*)
     if (isShow)
         ShowPreview(false);
 }
+
+#include "moc_map_preview_panel.cpp"

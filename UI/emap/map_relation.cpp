@@ -242,3 +242,5 @@ void MapRelation::on_btnDel_clicked()
     if (!hotSpot && id == currentMap.id)
         emit sel_map(currentMap.parentId);
 }
+
+#include "moc_map_relation.cpp"

@@ -10,3 +10,5 @@ void MapScene::dragEnterEvent(QGraphicsSceneDragDropEvent*) {}
 void MapScene::dragMoveEvent(QGraphicsSceneDragDropEvent*) {}
 
 void MapScene::dropEvent(QGraphicsSceneDragDropEvent*) {}
+
+#include "moc_map_scene.cpp"

@@ -72,3 +72,5 @@ void MapSelList::on_btnPlayback_clicked()
     playType = 1;
     accept();
 }
+
+#include "moc_map_sellist.cpp"

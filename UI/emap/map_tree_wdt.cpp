@@ -74,3 +74,5 @@ void MapTreeWdt::showEvent(QShowEvent* event)
     emit filter_map(types);
     QWidget::showEvent(event);
 }
+
+#include "moc_map_tree_wdt.cpp"

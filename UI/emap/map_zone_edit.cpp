@@ -88,3 +88,5 @@ void MapZoneEdit::on_cancleBtn_clicked()
 {
     reject();
 }
+
+#include "moc_map_zone_edit.cpp"

@@ -679,3 +679,5 @@ void MapWidget::ScrollHandDragMode()
     setDragMode(QGraphicsView::ScrollHandDrag);
     viewport()->setCursor(Qt::ClosedHandCursor);
 }
+
+#include "moc_mapwidget.cpp"

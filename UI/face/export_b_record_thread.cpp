@@ -23,3 +23,5 @@ QList<FaceRecordExportThread::Picture> ExportBRecordThread::Pictures(const CFace
     return { { &record.snapPicture, &record.snapFileName }, { &record.facePicture, &record.faceFileName },
         { &record.member.photoData, &record.member.photoFileName } };
 }
+
+#include "moc_export_b_record_thread.cpp"

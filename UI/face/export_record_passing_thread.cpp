@@ -16,3 +16,5 @@ QList<FaceRecordExportThread::Picture> ExportRecordPassingThread::Pictures(const
 {
     return { { &record.snapPicture, &record.snapFileName }, { &record.facePicture, &record.faceFileName } };
 }
+
+#include "moc_export_record_passing_thread.cpp"

@@ -48,3 +48,5 @@ QVariant FaceBlackAlarmRecordModel::data(const QModelIndex& index, int role) con
         return ModelEx::data(index, role);
     }
 }
+
+#include "moc_face_black_alarm_record_model.cpp"

@@ -29,3 +29,5 @@ bool FaceConfigChnPanel::IsChannelShown(const CChannelBean& chn, QStringList& ov
         overlayIcons << QStringLiteral(":/pic/status/monitor_sign.png");
     return DevicePanel::IsChannelShown(chn, overlayIcons);
 }
+
+#include "moc_face_config_chn_panel.cpp"

@@ -152,3 +152,5 @@ void FaceConfigDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_face_config_dlg.cpp"

@@ -238,3 +238,5 @@ void FaceConfigForm::OnReportEvent(CEventBean* event)
     RefreshTaskList();
     delete event;
 }
+
+#include "moc_face_config_form.cpp"

@@ -116,3 +116,5 @@ void FaceCustomProperty::OnMouseOverTreeButton(int buttonId)
     else if (buttonId == BtnDisable)
         QToolTip::showText(QCursor::pos(), tr("Disable"));
 }
+
+#include "moc_face_custom_property.cpp"

@@ -39,3 +39,5 @@ void FaceCustomPropertyDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_face_custom_property_dlg.cpp"

@@ -96,3 +96,5 @@ void FaceForm::ResetPage()
 {
     m_pLiveForm->ResetPage();
 }
+
+#include "moc_face_form.cpp"

@@ -156,3 +156,5 @@ void FaceImportDlg::OnCloseWindow()
 {
     on_btnClose_clicked();
 }
+
+#include "moc_face_import_dlg.cpp"

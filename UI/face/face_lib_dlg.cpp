@@ -45,3 +45,5 @@ void FaceLibDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_face_lib_dlg.cpp"

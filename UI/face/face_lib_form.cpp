@@ -538,3 +538,5 @@ void FaceLibForm::OnReportEvent(CEventBean* event)
     }
     delete event;
 }
+
+#include "moc_face_lib_form.cpp"

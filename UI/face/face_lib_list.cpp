@@ -165,3 +165,5 @@ void FaceLibList::on_btnDel_clicked()
     if (const int rc = Svc()->FaceDeleteLib(id))
         facepop::Failure(rc);
 }
+
+#include "moc_face_lib_list.cpp"

@@ -35,3 +35,5 @@ void FaceLibMemberDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->drawPixmap(editSquare.topLeft(), QPixmap(edit));
     painter->drawPixmap(delSquare.topLeft(), QPixmap(del));
 }
+
+#include "moc_face_lib_member_delegate.cpp"

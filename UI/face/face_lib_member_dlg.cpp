@@ -141,3 +141,5 @@ void FaceLibMemberDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_face_lib_member_dlg.cpp"

@@ -98,3 +98,5 @@ void FaceLibMemberViewEx::mousePressEvent(QMouseEvent* event)
     else if (icon == DelIcon)
         emit signalDel(index.row());
 }
+
+#include "moc_face_lib_member_view_ex.cpp"

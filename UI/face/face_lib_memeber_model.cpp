@@ -98,3 +98,5 @@ bool FaceLibMemeberModel::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_members, order);
     return true;
 }
+
+#include "moc_face_lib_memeber_model.cpp"

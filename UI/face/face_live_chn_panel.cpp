@@ -35,3 +35,5 @@ bool FaceLiveChnPanel::GetChannelButtons(const CChannelBean&, QList<QPair<int, Q
 {
     return false;
 }
+
+#include "moc_face_live_chn_panel.cpp"

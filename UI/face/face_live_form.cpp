@@ -438,3 +438,5 @@ void FaceLiveForm::on_btnCloseAll_clicked()
 {
     ui->oVideoPlay->OnCloseAllInThread();
 }
+
+#include "moc_face_live_form.cpp"

@@ -107,3 +107,5 @@ void FaceLiveSnapDetail::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_face_live_snap_detail.cpp"

@@ -33,3 +33,5 @@ void FacePicFullScreen::keyReleaseEvent(QKeyEvent* event)
         hide();
     event->accept();
 }
+
+#include "moc_face_pic_full_screen.cpp"

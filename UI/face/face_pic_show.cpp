@@ -139,3 +139,5 @@ void FacePicShow::OnRefreshDetail()
     else if (m_alarm.libType == FACE_LIB_BLACK)
         m_pRecordDetail->SetAlarmInfo(m_alarm);
 }
+
+#include "moc_face_pic_show.cpp"

@@ -14,3 +14,5 @@ FacePicView::~FacePicView()
     setScene(nullptr);
     delete m_pScene;
 }
+
+#include "moc_face_pic_view.cpp"

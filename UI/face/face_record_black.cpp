@@ -204,3 +204,5 @@ FaceRecordExportThread* FaceRecordBlack::MakeExportThread(
 {
     return new ExportBRecordThread(path, query, total);
 }
+
+#include "moc_face_record_black.cpp"

@@ -29,3 +29,5 @@ int FaceRecordExportThread::Work()
         },
         m_counts);
 }
+
+#include "moc_face_record_export_thread.cpp"

@@ -32,3 +32,5 @@ FaceRecordWhite* FaceRecordForm::WhitePage() const
 {
     return ui->oWhiteRecForm;
 }
+
+#include "moc_face_record_form.cpp"

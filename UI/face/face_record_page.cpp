@@ -305,3 +305,5 @@ void FaceRecordPage::OnTaskDone(int result, TaskThread* thread)
     if (auto* done = qobject_cast<FaceRecordExportThread*>(thread))
         facepop::ExportDone(result, done->Skipped(), done->PictureFailures());
 }
+
+#include "moc_face_record_page.cpp"

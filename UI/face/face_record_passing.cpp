@@ -193,3 +193,5 @@ FaceRecordExportThread* FaceRecordPassing::MakeExportThread(
 {
     return new ExportRecordPassingThread(path, query, total);
 }
+
+#include "moc_face_record_passing.cpp"

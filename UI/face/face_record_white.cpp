@@ -130,3 +130,5 @@ FaceRecordExportThread* FaceRecordWhite::MakeExportThread(
 {
     return new ExportWRecordThread(path, query, total);
 }
+
+#include "moc_face_record_white.cpp"

@@ -22,3 +22,5 @@ void FaceRecordWhiteDetail::SetAlarmInfo(const CFaceAlarmLogInfo& info)
     ui->oAlarmSrc->setText(QString::fromUtf8(info.cameraName.c_str()));
     ui->oTime->setText(QString::fromUtf8(CCommonUtil::GetLocalTimeString(info.time).c_str()));
 }
+
+#include "moc_face_record_white_detail.cpp"

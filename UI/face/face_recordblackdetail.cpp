@@ -35,3 +35,5 @@ void FaceRecordBlackDetail::SetAlarmInfo(const CFaceAlarmLogInfo& info)
     QLabel* const values[] = { ui->oProperty1, ui->oProperty2, ui->oProperty3, ui->oProperty4, ui->oProperty5 };
     facemember::FillAttributes(names, values, info.member);
 }
+
+#include "moc_face_recordblackdetail.cpp"

@@ -71,3 +71,5 @@ void FaceRecordPassingDetial::on_btnShowOrgPic_clicked()
     m_pViewer->show();
     m_pViewer->showFullScreen();
 }
+
+#include "moc_face_recordpassingdetial.cpp"

@@ -14,3 +14,5 @@ void FaceWhiteAlarmRecordEx::selectionChanged(const QItemSelection& selected, co
     if (row != -1)
         emit rowSelectChanged(row);
 }
+
+#include "moc_face_white_alarm_record_ex.cpp"

@@ -39,3 +39,5 @@ QVariant FaceWhiteAlarmRecordModel::data(const QModelIndex& index, int role) con
         return ModelEx::data(index, role);
     }
 }
+
+#include "moc_face_white_alarm_record_model.cpp"

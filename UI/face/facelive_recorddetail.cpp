@@ -134,3 +134,5 @@ void FaceLiveRecordDetail::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_facelive_recorddetail.cpp"

@@ -76,3 +76,5 @@ void ImportBackground::OnImportFile(qint64 libId, QString fileName)
     emit set_progress(100);
     emit show_error_msg(tr("Import finished."));
 }
+
+#include "moc_import_background.cpp"

@@ -50,3 +50,5 @@ bool CameraInfoModelEx::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_entries, order);
     return true;
 }
+
+#include "moc_camera_info_model_ex.cpp"

@@ -204,3 +204,5 @@ void DevManageGroup::on_oDelGroupBtn_clicked()
     }
     DeleteGroup(item->bean.Id64());
 }
+
+#include "moc_dev_manage_group.cpp"

@@ -44,3 +44,5 @@ devManage_widgetGroup::devManage_widgetGroup(QWidget* parent)
     viewLayout->addWidget(devFrame);
     layout->addLayout(viewLayout);
 }
+
+#include "moc_dev_manage_widget_group.cpp"

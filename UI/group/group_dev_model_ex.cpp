@@ -79,3 +79,5 @@ bool GroupDevModelEx::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_rows, order);
     return true;
 }
+
+#include "moc_group_dev_model_ex.cpp"

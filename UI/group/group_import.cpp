@@ -356,3 +356,5 @@ void GroupImport::onFilterGroup(const QString& text)
 {
     m_pGroupModel->SetFilter(text);
 }
+
+#include "moc_group_import.cpp"

@@ -59,3 +59,5 @@ void GroupInfo::on_oCancelBtn_clicked()
 {
     close();
 }
+
+#include "moc_group_info.cpp"

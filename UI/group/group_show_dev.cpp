@@ -308,3 +308,5 @@ void GroupShowDev::onFilter(const QString& text)
 {
     m_pModel->FilterRows(text);
 }
+
+#include "moc_group_show_dev.cpp"

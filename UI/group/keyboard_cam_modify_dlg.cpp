@@ -99,3 +99,5 @@ void KeyboardCamModifyDlg::on_btnCancel_clicked()
 {
     close();
 }
+
+#include "moc_keyboard_cam_modify_dlg.cpp"

@@ -79,3 +79,5 @@ void KeyboardCameraCfg::EditEntry(int number, const QList<int>& taken)
     ClearEntries();
     LoadEntries();
 }
+
+#include "moc_keyboard_camera_cfg.cpp"

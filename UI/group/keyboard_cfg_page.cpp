@@ -165,3 +165,5 @@ void KeyboardCfgPage::OnHeaderPressed(int section)
     if (section == 0)
         m_pModel->CheckAll();
 }
+
+#include "moc_keyboard_cfg_page.cpp"

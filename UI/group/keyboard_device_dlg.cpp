@@ -122,3 +122,5 @@ void Keyboard_Device_Dlg::on_Filter(const QString& text)
 {
     m_pModel->SetFilter(text);
 }
+
+#include "moc_keyboard_device_dlg.cpp"

@@ -43,3 +43,5 @@ bool KeyboardModelBase::setData(const QModelIndex& index, const QVariant& value,
     }
     return true;
 }
+
+#include "moc_keyboard_model_base.cpp"

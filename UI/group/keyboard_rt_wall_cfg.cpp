@@ -79,3 +79,5 @@ void KeyboardRTWallCfg::EditEntry(int number, const QList<int>& taken)
     ClearEntries();
     LoadEntries();
 }
+
+#include "moc_keyboard_rt_wall_cfg.cpp"

@@ -103,3 +103,5 @@ void Keyboard_RTWall_Dlg::on_btnCancel_clicked()
 {
     close();
 }
+
+#include "moc_keyboard_rt_wall_dlg.cpp"

@@ -75,3 +75,5 @@ void KeyboardRTWallModDlg::on_btnCancel_clicked()
 {
     close();
 }
+
+#include "moc_keyboard_rt_wall_mod_dlg.cpp"

@@ -20,3 +20,5 @@ KeyboardWidget::KeyboardWidget(QWidget* parent)
     layout->addWidget(m_pCameras);
     layout->addWidget(m_pWalls);
 }
+
+#include "moc_keyboard_widget.cpp"

@@ -50,3 +50,5 @@ bool RTWallInfoModelEx::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_entries, order);
     return true;
 }
+
+#include "moc_rt_wall_info_model_ex.cpp"

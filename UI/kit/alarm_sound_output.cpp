@@ -195,3 +195,5 @@ bool PlayOnce(const QString& path)
 }
 
 } // namespace alarmsound
+
+#include "moc_alarm_sound_output.cpp"

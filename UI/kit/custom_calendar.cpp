@@ -451,3 +451,5 @@ void CustomCalendar::OnBtn12Click()
 {
     OnPageButtonClicked(ui->btn_12->text());
 }
+
+#include "moc_custom_calendar.cpp"

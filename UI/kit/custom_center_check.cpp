@@ -73,3 +73,5 @@ QSize CustomCenterCheck::minimumSizeHint() const
 {
     return m_checkBox->minimumSizeHint();
 }
+
+#include "moc_custom_center_check.cpp"

@@ -33,3 +33,5 @@ void CustomCheck::setText(const QString& text)
 {
     ui->label->setText(text);
 }
+
+#include "moc_custom_check.cpp"

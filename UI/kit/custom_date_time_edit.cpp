@@ -76,3 +76,5 @@ bool CustomDateTimeEdit::eventFilter(QObject* watched, QEvent* event)
     }
     return QDateTimeEdit::eventFilter(watched, event);
 }
+
+#include "moc_custom_date_time_edit.cpp"

@@ -113,3 +113,5 @@ void CustomEdit::focusOutEvent(QFocusEvent* event)
     }
     QLineEdit::focusOutEvent(event);
 }
+
+#include "moc_custom_edit.cpp"

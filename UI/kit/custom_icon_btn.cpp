@@ -57,3 +57,5 @@ void CustomIconBtn::ShowRestingIcon()
     else if (!m_disabledIcon.isNull())
         setIcon(m_disabledIcon);
 }
+
+#include "moc_custom_icon_btn.cpp"

@@ -58,3 +58,5 @@ void CustomTableWdt::CheckAllTableRow(int column)
     for (int r = 0; r < rowCount(); ++r)
         SetRowChecked(r, target);
 }
+
+#include "moc_custom_table_wdt.cpp"

@@ -5,3 +5,5 @@ DevAddrEdit::DevAddrEdit(QWidget* parent)
 {
     SetInputType(InputText, 128, 1);
 }
+
+#include "moc_dev_addr_edit.cpp"

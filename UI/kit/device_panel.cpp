@@ -618,3 +618,5 @@ int DevicePanel::GetChannelNodeType(const CChannelBean& chn)
         return 0;
     }
 }
+
+#include "moc_device_panel.cpp"

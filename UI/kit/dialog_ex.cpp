@@ -202,3 +202,5 @@ void DialogEx::OnCloseWindow()
         OnMaxWindow();
     reject();
 }
+
+#include "moc_dialog_ex.cpp"

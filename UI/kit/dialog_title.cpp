@@ -90,3 +90,5 @@ void DialogTitle::on_closeBtn_clicked()
 {
     emit closeWdtSig();
 }
+
+#include "moc_dialog_title.cpp"

@@ -94,3 +94,5 @@ void FaceShowPictrueWdt::AddRow(int row, const QString& title, const QString& va
         m_rowGridPlaced = true;
     }
 }
+
+#include "moc_face_show_pictrue_wdt.cpp"

@@ -173,3 +173,5 @@ void IpAddress::OnAddressPasted(const QString& address)
     // A paste is the operator's edit.
     emit textedited(JoinParts(false));
 }
+
+#include "moc_ip_address.cpp"

@@ -93,3 +93,5 @@ void IpPartLineEdit::text_edited(const QString& text)
             next->m_arrivedByAdvance = true;
     }
 }
+
+#include "moc_ip_part_line_edit.cpp"

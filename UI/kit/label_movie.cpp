@@ -30,3 +30,5 @@ bool LabelMovie::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_label_movie.cpp"

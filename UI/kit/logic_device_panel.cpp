@@ -125,3 +125,5 @@ TreeItem* LogicDevicePanel::AddLogicOrgNode(const COrgBean& group, TreeItem* par
     AppendCounts(node, *online, *total);
     return node;
 }
+
+#include "moc_logic_device_panel.cpp"

@@ -47,3 +47,5 @@ bool LoginSession::HasPermission(int permission)
 {
     return CServiceManager::GetInstance()->SessionQueryUserPermission(permission) != 0;
 }
+
+#include "moc_login_session.cpp"

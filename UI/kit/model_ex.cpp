@@ -152,3 +152,5 @@ void ModelEx::Refresh()
     if (m_sortColumn >= 0)
         sort(m_sortColumn, m_sortOrder);
 }
+
+#include "moc_model_ex.cpp"

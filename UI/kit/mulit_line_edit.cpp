@@ -51,3 +51,5 @@ void MulitLineEdit::OnTextChanged()
     cursor.setPosition(qMin(start, text.size()));
     setTextCursor(cursor);
 }
+
+#include "moc_mulit_line_edit.cpp"

@@ -132,3 +132,5 @@ void MyMessagBox::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_my_messag_box.cpp"

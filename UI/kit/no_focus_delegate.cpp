@@ -33,3 +33,5 @@ QSize NoFocusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 {
     return QSize(option.rect.width(), m_rowHeight);
 }
+
+#include "moc_no_focus_delegate.cpp"

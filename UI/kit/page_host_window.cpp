@@ -61,3 +61,5 @@ void PageHostWindow::closeEvent(QCloseEvent* event)
     }
     WaitTaskWidget::closeEvent(event);
 }
+
+#include "moc_page_host_window.cpp"

@@ -261,3 +261,5 @@ void PanelCtrlBtnGroupPanel::OnShowHideMutexPanelPoint(PanelCtrlBtnGroup* sender
             group->SetGroupOpen(true);
     }
 }
+
+#include "moc_panelctrl_btn.cpp"

@@ -32,3 +32,5 @@ void ParentDelegate::LogNoItem(const char* source, int line)
                             reinterpret_cast<unsigned long long>(QThread::currentThreadId()), 4, source, line,
                             "%s", "pTreeItem is null");
 }
+
+#include "moc_parent_delegate.cpp"

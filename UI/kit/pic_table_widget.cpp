@@ -107,3 +107,5 @@ void PicTableWidget::SetCurrentById(qint64 id)
     if (foundRow >= 0)
         setCurrentCell(foundRow, foundColumn);
 }
+
+#include "moc_pic_table_widget.cpp"

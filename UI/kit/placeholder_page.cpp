@@ -39,3 +39,5 @@ void PlaceholderPage::SetTitle(const QString& title)
 {
     m_pTitle->setText(title);
 }
+
+#include "moc_placeholder_page.cpp"

@@ -203,3 +203,5 @@ void PopInfo::on_btnOpen_clicked()
     else
         Opener()(QString::fromStdString(m_strFile));
 }
+
+#include "moc_pop_info.cpp"

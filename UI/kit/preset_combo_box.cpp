@@ -43,3 +43,5 @@ void PresetComboBox::FillPresets()
             setCurrentIndex(index);
     }
 }
+
+#include "moc_preset_combo_box.cpp"

@@ -69,3 +69,5 @@ void ProgressBarDialog::hideEvent(QHideEvent* event)
         ReportStopped();
     DialogEx::hideEvent(event);
 }
+
+#include "moc_progress_bar_dialog.cpp"

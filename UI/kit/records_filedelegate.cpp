@@ -111,3 +111,5 @@ QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
         return fallback;
     return QSize(222, item->icon.isEmpty() ? 34 : 48);
 }
+
+#include "moc_records_filedelegate.cpp"

@@ -96,3 +96,5 @@ QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
         return fallback;
     return QSize(222, IsGroupRow(item) ? 34 : 48);
 }
+
+#include "moc_recordtag_delegate.cpp"

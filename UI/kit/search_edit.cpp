@@ -31,3 +31,5 @@ void SearchEdit::onEditChanged(const QString& text)
 {
     emit input_changed(ui->lineEdit->IsHintShown() ? QString() : text);
 }
+
+#include "moc_search_edit.cpp"

@@ -43,3 +43,5 @@ void SearchEditBox::focusOutEvent(QFocusEvent* event)
         ShowHint();
     QLineEdit::focusOutEvent(event);
 }
+
+#include "moc_search_edit_box.cpp"

@@ -56,3 +56,5 @@ void SearchLineEdit::onEditChanged(const QString& str)
 {
     emit input_changed(m_promptShown ? QString() : str);
 }
+
+#include "moc_search_line_edit.cpp"

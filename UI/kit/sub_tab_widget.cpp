@@ -154,3 +154,5 @@ void CSubTabWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
+
+#include "moc_sub_tab_widget.cpp"

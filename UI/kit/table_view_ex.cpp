@@ -97,3 +97,5 @@ void TableViewEx::CheckFollowsSelection(QMouseEvent* event)
             itemModel->setData(cell, wanted, Qt::CheckStateRole);
     }
 }
+
+#include "moc_table_view_ex.cpp"

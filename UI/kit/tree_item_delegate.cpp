@@ -151,3 +151,5 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
         + kButtonCell * item->buttons.size();
     return QSize(qMax(width, fallback.width()), kRowHeight);
 }
+
+#include "moc_tree_item_delegate.cpp"

@@ -730,3 +730,5 @@ bool TreeModel::ViewReady() const
 {
     return m_view && m_view->model() == this;
 }
+
+#include "moc_treemodel.cpp"

@@ -278,3 +278,5 @@ void TreeViewEx::StartTreeDrag()
     if (model)
         model->UncheckAll();
 }
+
+#include "moc_treeviewex.cpp"

@@ -353,3 +353,5 @@ void WaitTaskDialog::OnTaskFinished()
 void WaitTaskDialog::OnTaskDone(int, TaskThread*)
 {
 }
+
+#include "moc_waitingdlg.cpp"

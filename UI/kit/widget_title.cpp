@@ -102,3 +102,5 @@ void WidgetTitle::on_closeBtn_clicked()
 {
     emit closeWdtSig();
 }
+
+#include "moc_widget_title.cpp"

@@ -134,3 +134,5 @@ void HistoryPanel::OnTreeItemDoubleClicked(QModelIndex& index)
     }
     emit play_live(item->bean.Id64());
 }
+
+#include "moc_history_panel.cpp"

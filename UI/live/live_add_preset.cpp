@@ -74,3 +74,5 @@ void LiveAddPreset::on_oCancelBtn_clicked()
 {
     reject();
 }
+
+#include "moc_live_add_preset.cpp"

@@ -467,3 +467,5 @@ void LiveForm::OnReportEvent(CEventBean* event)
             PopMsg(PopMsg::TYPE_FILE, text, folder.toStdString(), -1, event->strParam[0]));
     }
 }
+
+#include "moc_live_form.cpp"

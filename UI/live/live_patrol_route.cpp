@@ -480,3 +480,5 @@ void LivePatrolRoute::SetEditDisabled(bool disabled)
              ui->tableWidget, ui->btnNewPreset })
         w->setDisabled(disabled);
 }
+
+#include "moc_live_patrol_route.cpp"

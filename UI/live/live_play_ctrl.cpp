@@ -93,3 +93,5 @@ void LivePlayCtrl::hideEvent(QHideEvent* event)
     m_pLayout->hide();
     QWidget::hideEvent(event);
 }
+
+#include "moc_live_play_ctrl.cpp"

@@ -277,3 +277,5 @@ void LiveVideoChnPanel::OnModifyGroup()
     if (rc != SVC_OK)
         ShowFailure(rc);
 }
+
+#include "moc_live_video_chn_panel.cpp"

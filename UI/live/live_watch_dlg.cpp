@@ -173,3 +173,5 @@ void LiveWatchDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_live_watch_dlg.cpp"

@@ -38,3 +38,5 @@ void TableRowData::getPresetList()
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, TxtErrCode::GetInstance()->GetErrText(rc)));
     SetPresetList(presets);
 }
+
+#include "moc_table_row_data.cpp"

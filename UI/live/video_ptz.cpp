@@ -491,3 +491,5 @@ void VideoPtz::OnServiceEvent(CEventBean* event)
     m_nStatusEventPending = 1;
     emit report_event();
 }
+
+#include "moc_video_ptz.cpp"

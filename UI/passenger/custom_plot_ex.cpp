@@ -301,3 +301,5 @@ void CustomPlotEx::ShowBarTip(bool entered, bool left, const CTrafficStatisticsD
     m_pFrameBar->setData(QVector<double> { key, key }, QVector<double> { 0, outline });
     m_pFrameBar->setPen(Qt::NoPen);
 }
+
+#include "moc_custom_plot_ex.cpp"

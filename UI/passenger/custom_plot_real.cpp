@@ -109,3 +109,5 @@ void CustomPlotReal::DrawCurves()
     }
     replot();
 }
+
+#include "moc_custom_plot_real.cpp"

@@ -57,3 +57,5 @@ QLabel* CInfornote::LeaveLabel() const
 {
     return ui->lab_leftnum;
 }
+
+#include "moc_infornote.cpp"

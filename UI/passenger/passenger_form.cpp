@@ -34,3 +34,5 @@ void PassengerForm::ResetPage()
     m_pReport->StopAndReset();
     m_pReal->ResetPage();
 }
+
+#include "moc_passenger_form.cpp"

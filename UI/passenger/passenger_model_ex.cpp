@@ -69,3 +69,5 @@ void CPassengerModelEx::sort(int column, Qt::SortOrder order)
     Q_UNUSED(column);
     Q_UNUSED(order);
 }
+
+#include "moc_passenger_model_ex.cpp"

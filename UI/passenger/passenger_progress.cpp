@@ -75,3 +75,5 @@ bool PassengerProgress::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+#include "moc_passenger_progress.cpp"

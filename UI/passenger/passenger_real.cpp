@@ -402,3 +402,5 @@ void PassengerReal::showEvent(QShowEvent* event)
     setAttribute(Qt::WA_Mapped, true);
     QWidget::showEvent(event);
 }
+
+#include "moc_passenger_real.cpp"

@@ -92,3 +92,5 @@ void PassengerRealChnPanel::GetLogicChannels(qlonglong orgId, std::list<CChannel
     Q_UNUSED(orgId);
     channels.clear();
 }
+
+#include "moc_passenger_real_chn_panel.cpp"

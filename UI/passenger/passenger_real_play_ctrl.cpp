@@ -76,3 +76,5 @@ void PassengerRealPlayCtrl::hideEvent(QHideEvent* event)
     m_pLayout->hide();
     QWidget::hideEvent(event);
 }
+
+#include "moc_passenger_real_play_ctrl.cpp"

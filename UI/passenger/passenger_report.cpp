@@ -365,3 +365,5 @@ void PassengerReport::mouseEnterEncView(QModelIndex index)
 {
     m_pModel->SetHoverRow(index.row());
 }
+
+#include "moc_passenger_report.cpp"

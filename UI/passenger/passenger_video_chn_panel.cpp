@@ -46,3 +46,5 @@ bool PassengerVideoChnPanel::IsChannelShown(const CChannelBean& chn, QStringList
         return false;
     return LogicDevicePanel::IsChannelShown(chn, overlayIcons);
 }
+
+#include "moc_passenger_video_chn_panel.cpp"

@@ -297,3 +297,5 @@ void FileTreeModel::UpdateParentCheck(const QModelIndex& index)
         up = parent(up);
     }
 }
+
+#include "moc_file_tree_model.cpp"

@@ -155,3 +155,5 @@ void FileTreeViewEx::mouseMoveEvent(QMouseEvent* event)
     }
     QTreeView::mouseMoveEvent(event);
 }
+
+#include "moc_file_tree_view.cpp"

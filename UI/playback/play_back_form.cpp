@@ -758,3 +758,5 @@ void PlayBackForm::OnFinishDailyRec(CRecMonthResult& result)
         return;
     m_pCalendar->SetRecMonthResult(result);
 }
+
+#include "moc_play_back_form.cpp"

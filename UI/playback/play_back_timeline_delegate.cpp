@@ -234,3 +234,5 @@ QSize PlayBackTimelineDelegate::sizeHint(const QStyleOptionViewItem& option, con
 {
     return QSize(option.rect.width(), kRowHeight);
 }
+
+#include "moc_play_back_timeline_delegate.cpp"

@@ -469,3 +469,5 @@ bool PlayBackTimelineForm::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_play_back_timeline_form.cpp"

@@ -63,3 +63,5 @@ void PlaybackCustomTag::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     ui->lineEdit_tagName->setFocus(Qt::OtherFocusReason);
 }
+
+#include "moc_playback_custom_tag.cpp"

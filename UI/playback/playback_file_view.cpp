@@ -214,3 +214,5 @@ void PlaybackFileView::OnTreeDoubleClicked(QModelIndex& index)
     if (index.isValid() && index.model())
         ChooseRecord(index);
 }
+
+#include "moc_playback_file_view.cpp"

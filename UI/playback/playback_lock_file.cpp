@@ -213,3 +213,5 @@ void PlaybackLockFile::RemoveLock(CPlaybackLockInfo& lock)
     }
     RefreshTree();
 }
+
+#include "moc_playback_lock_file.cpp"

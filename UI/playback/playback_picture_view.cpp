@@ -145,3 +145,5 @@ bool PlaybackPictureView::SelectedPicture(CHN_ID& chn, int& index) const
     index = current.row();
     return true;
 }
+
+#include "moc_playback_picture_view.cpp"

@@ -367,3 +367,5 @@ void PlaybackPlayctrl::OnSetBtnLockStatus(bool on)
     ui->btnLock->setChecked(on);
     RefreshLockTip();
 }
+
+#include "moc_playback_playctrl.cpp"

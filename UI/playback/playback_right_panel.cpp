@@ -225,3 +225,5 @@ void PlaybackRightPanel::OnClearSearch()
 {
     ui->lineSearchEdit->SetDefaultText();
 }
+
+#include "moc_playback_right_panel.cpp"

@@ -224,3 +224,5 @@ void PlaybackTagView::FinishTagModifyDel(CPlaybackTagInfo& tag, bool deleted)
     }
     RefreshTree(false);
 }
+
+#include "moc_playback_tag_view.cpp"

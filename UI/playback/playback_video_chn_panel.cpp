@@ -99,3 +99,5 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long buttonId, QModelIndex& in
     m_smartChn = item->bean.nodeType == TREE_NODE_VIDEO ? item->bean.Id64() : -1;
     emit select_chn(m_smartChn);
 }
+
+#include "moc_playback_video_chn_panel.cpp"

@@ -39,3 +39,5 @@ RcdTypeComboBox::RcdTypeComboBox(QWidget* parent)
     m_pTree->expandAll();
     setCurrentIndex(0);
 }
+
+#include "moc_rcd_type_combo_box.cpp"

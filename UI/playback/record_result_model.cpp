@@ -26,3 +26,5 @@ QVariant RecordResultModel::data(const QModelIndex&, int) const
 {
     return QVariant();
 }
+
+#include "moc_record_result_model.cpp"

@@ -241,3 +241,5 @@ void CShowPictureWidget::wheelEvent(QWheelEvent* event)
     ClampOffset();
     repaint();
 }
+
+#include "moc_show_picture_widget.cpp"

@@ -129,3 +129,5 @@ void CSmartSearch::MouseRelease(const QPoint& pos)
     }
     SendArea();
 }
+
+#include "moc_smart_search.cpp"

@@ -227,3 +227,5 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
     }
     painter->restore();
 }
+
+#include "moc_time_line_view_header.cpp"

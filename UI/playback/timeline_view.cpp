@@ -165,3 +165,5 @@ void TimelineView::leaveEvent(QEvent* event)
     viewport()->update();
     QTableView::leaveEvent(event);
 }
+
+#include "moc_timeline_view.cpp"

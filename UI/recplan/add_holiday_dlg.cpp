@@ -44,3 +44,5 @@ void AddHolidayDlg::on_cancleBtn_clicked()
 {
     close();
 }
+
+#include "moc_add_holiday_dlg.cpp"

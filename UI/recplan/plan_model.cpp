@@ -41,3 +41,5 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     Q_UNUSED(role);
     return index.isValid();
 }
+
+#include "moc_plan_model.cpp"

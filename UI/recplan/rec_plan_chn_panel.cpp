@@ -17,3 +17,5 @@ void RecPlanChnPanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean>&
 {
     ReportQueryFailure(schedulecameras::OfGroup(orgId, channels));
 }
+
+#include "moc_rec_plan_chn_panel.cpp"

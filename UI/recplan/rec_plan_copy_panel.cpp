@@ -60,3 +60,5 @@ bool RecPlanCopyPanel::IsChannelShown(const CChannelBean& chn, QStringList& over
         return false;
     return LogicDevicePanel::IsChannelShown(chn, overlayIcons);
 }
+
+#include "moc_rec_plan_copy_panel.cpp"

@@ -56,3 +56,5 @@ void RecPlanCopyTo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_rec_plan_copy_to.cpp"

@@ -87,3 +87,5 @@ void RecPlanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     }
     painter->restore();
 }
+
+#include "moc_rec_plan_delegate.cpp"

@@ -237,3 +237,5 @@ void RecPlanForm::on_localStorageBtn_clicked()
     if (const int ret = CServiceManager::GetInstance()->DevGetElement(m_lDevId, device))
         ORVANE_LOG(3, "DevGetElement(%lld) failed: %d", m_lDevId, ret);
 }
+
+#include "moc_rec_plan_form.cpp"

@@ -450,3 +450,5 @@ void RecPlanTableViewEx::checkCombox(bool& bResult)
         PopMsg(PopMsg::TYPE_FAILURE, tr("Please select related patrol resource for %1.").arg(failed)));
     bResult = false;
 }
+
+#include "moc_rec_plan_table_view_ex.cpp"

@@ -47,3 +47,5 @@ void RecPlanTemplateRename::on_oCancelBtn_clicked()
 {
     close();
 }
+
+#include "moc_rec_plan_template_rename.cpp"

@@ -210,3 +210,5 @@ void RecPlanTimeSection::on_comboBox_activated(int index)
 {
     emit copy_to(index);
 }
+
+#include "moc_rec_plan_time_section.cpp"

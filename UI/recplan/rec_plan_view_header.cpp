@@ -56,3 +56,5 @@ void RecPlanViewHeader::paintSection(QPainter* painter, const QRect& rect, int l
     }
     painter->restore();
 }
+
+#include "moc_rec_plan_view_header.cpp"

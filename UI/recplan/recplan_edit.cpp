@@ -414,3 +414,5 @@ bool RecPlanEdit::CheckResources()
     ui->templateTableView->checkCombox(result);
     return result;
 }
+
+#include "moc_recplan_edit.cpp"

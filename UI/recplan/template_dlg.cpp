@@ -44,3 +44,5 @@ void TemplateDlg::OnClickOk(bool& bResult)
     PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("Configuration succeeded")));
     bResult = true;
 }
+
+#include "moc_template_dlg.cpp"

@@ -188,3 +188,5 @@ void TimeSection::OnTimeChanged()
     if (ui->oEndH->text() == kEndOfDayHour)
         ui->oEndM->setText(QStringLiteral("00"));
 }
+
+#include "moc_time_section.cpp"

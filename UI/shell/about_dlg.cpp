@@ -129,3 +129,5 @@ void AboutDlg::openUrl(QString url)
 {
     Opener()(QUrl(url, QUrl::TolerantMode));
 }
+
+#include "moc_about_dlg.cpp"

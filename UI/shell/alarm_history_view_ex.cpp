@@ -14,3 +14,5 @@ void AlarmHistoryViewEx::onHeaderClicked(int column)
     Q_UNUSED(column);
     horizontalHeader()->setSortIndicatorShown(false);
 }
+
+#include "moc_alarm_history_view_ex.cpp"

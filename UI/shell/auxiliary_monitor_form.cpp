@@ -130,3 +130,5 @@ void AuxiliaryMonitorForm::showEvent(QShowEvent* event)
     setAttribute(Qt::WA_Mapped);
     WaitTaskWidget::showEvent(event);
 }
+
+#include "moc_auxiliary_monitor_form.cpp"

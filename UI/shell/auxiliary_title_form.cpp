@@ -58,3 +58,5 @@ void AuxiliaryTitleForm::mouseMoveEvent(QMouseEvent* event)
     win->move(win->pos() + event->globalPos() - m_pressPos);
     m_pressPos = event->globalPos();
 }
+
+#include "moc_auxiliary_title_form.cpp"

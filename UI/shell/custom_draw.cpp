@@ -47,3 +47,5 @@ void CustomDraw::paintEvent(QPaintEvent*)
     if (!icon.isNull())
         painter.drawPixmap(w / 2 - icon.width() / 2, 0, icon);
 }
+
+#include "moc_custom_draw.cpp"

@@ -179,3 +179,5 @@ void CustomForm::changeBaseBtnPos(PAGE_BTN_E enId)
     m_listBasic.swapItemsAt(i, j);
     UpdateBtnLayout();
 }
+
+#include "moc_custom_form.cpp"

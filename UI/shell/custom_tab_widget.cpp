@@ -426,3 +426,5 @@ void CCustomTabWidget::resizeEvent(QResizeEvent* event)
     m_nBarWidth = width();
     AdjustTabs();
 }
+
+#include "moc_custom_tab_widget.cpp"

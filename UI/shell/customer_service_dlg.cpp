@@ -26,3 +26,5 @@ CustomerServiceDlg::~CustomerServiceDlg()
 {
     delete ui;
 }
+
+#include "moc_customer_service_dlg.cpp"

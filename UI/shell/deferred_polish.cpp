@@ -41,3 +41,5 @@ bool DeferredPolish::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_deferred_polish.cpp"

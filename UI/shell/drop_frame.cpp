@@ -43,3 +43,5 @@ void DropFrame::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
     }
 }
+
+#include "moc_drop_frame.cpp"

@@ -303,3 +303,5 @@ void Frame::moveEvent(QMoveEvent* event)
     WaitTaskWidget::moveEvent(event);
     PlaceFramePop();
 }
+
+#include "moc_frame.cpp"

@@ -14,3 +14,5 @@ FrameCentral::FrameCentral(QWidget* parent)
 }
 
 FrameCentral::~FrameCentral() = default;
+
+#include "moc_frame_central.cpp"

@@ -188,3 +188,5 @@ void FramePop::OnAlarmSoundEvent(int* value)
     m_bAlarmSound.storeRelease(*value != 0 ? 1 : 0);
     emit alarmSound_changed();
 }
+
+#include "moc_frame_pop.cpp"

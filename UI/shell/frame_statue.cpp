@@ -108,3 +108,5 @@ bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
         ToggleWindow(m_pTaskWindow);
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_frame_statue.cpp"

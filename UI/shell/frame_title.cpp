@@ -286,3 +286,5 @@ void FrameTitle::mouseMoveEvent(QMouseEvent* event)
     }
     QWidget::mouseMoveEvent(event);
 }
+
+#include "moc_frame_title.cpp"

@@ -16,3 +16,5 @@ void GetNatTypeThread::run()
         ORVANE_LOG(3, "GetNatType failed: %d", ret);
     emit nat_type(ret != SVC_OK ? 1 : type);
 }
+
+#include "moc_get_nat_type_thread.cpp"

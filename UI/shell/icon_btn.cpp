@@ -88,3 +88,5 @@ void IconBtn::OnDragStart(PAGE_BTN_E enBtnId)
     setDown(false);
     modulebtn::RunDrag(this, ui->icon, enBtnId);
 }
+
+#include "moc_icon_btn.cpp"

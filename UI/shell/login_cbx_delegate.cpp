@@ -45,3 +45,5 @@ bool LoginCbxDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
+
+#include "moc_login_cbx_delegate.cpp"

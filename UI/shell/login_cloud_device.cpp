@@ -253,3 +253,5 @@ void LoginCloudDevice::showEvent(QShowEvent*)
     if (m_pLoginDlg)
         move(m_pLoginDlg->pos() + QPoint(100, 0));
 }
+
+#include "moc_login_cloud_device.cpp"

@@ -685,3 +685,5 @@ void LoginDlg::closeEvent(QCloseEvent* event)
     // Only Login (accept) and the close button (reject) end the dialog.
     event->ignore();
 }
+
+#include "moc_login_dlg.cpp"

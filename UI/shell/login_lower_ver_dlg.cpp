@@ -53,3 +53,5 @@ void LoginLowerVerDlg::Finish(int result)
     setResult(result);
     hide();
 }
+
+#include "moc_login_lower_ver_dlg.cpp"

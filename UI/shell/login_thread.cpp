@@ -17,3 +17,5 @@ int LoginThread::Work()
         return svc->SessionLoginCloud(m_area, m_user.c_str(), m_password.c_str());
     return svc->SessionLogin(m_user.c_str(), m_password.c_str(), 0);
 }
+
+#include "moc_login_thread.cpp"

@@ -182,3 +182,5 @@ void LoginVerDlg::SetIdle()
     ui->progressBar->hide();
     ui->btnStop->hide();
 }
+
+#include "moc_login_ver_dlg.cpp"

@@ -203,3 +203,5 @@ bool MainEventHandler::IsCelebrateKey(int key, Qt::KeyboardModifiers modifiers, 
     const Qt::KeyboardModifiers needed = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     return key == Qt::Key_C && (modifiers & needed) == needed && today.month() == 7;
 }
+
+#include "moc_main_event_handler.cpp"

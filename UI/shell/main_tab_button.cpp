@@ -189,3 +189,5 @@ void MainTabButton::leaveEvent(QEvent* event)
     SetHover(false);
     QWidget::leaveEvent(event);
 }
+
+#include "moc_main_tab_button.cpp"

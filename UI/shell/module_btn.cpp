@@ -282,3 +282,5 @@ QString ModuleBtn::GetPageTitle(TAB_PAGE_E page)
         LogInvalid("Invalid page", page);
     return title;
 }
+
+#include "moc_module_btn.cpp"

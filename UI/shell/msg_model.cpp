@@ -52,3 +52,5 @@ bool MsgModel::setData(const QModelIndex& index, const QVariant& value, int role
     Q_UNUSED(role);
     return true;
 }
+
+#include "moc_msg_model.cpp"

@@ -44,3 +44,5 @@ void PicTransferList::OnTransferFinished()
         }
     }
 }
+
+#include "moc_pic_transfer_list.cpp"

@@ -73,3 +73,5 @@ void PicTransferThread::Transfer(const QString& picDir, const QString& litDir)
             ORVANE_LOG(3, "Small picture %s not deleted", qUtf8Printable(litDir + name));
     }
 }
+
+#include "moc_pic_transfer_thread.cpp"

@@ -74,3 +74,5 @@ void PlaySoundHandle::OnOutputFinished()
     m_bPlaying = false;
     PlayNext();
 }
+
+#include "moc_play_sound_handle.cpp"

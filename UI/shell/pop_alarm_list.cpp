@@ -216,3 +216,5 @@ void PopAlarmList::mouseEnterListView(const QModelIndex& index)
     m_pModel->SetHoverRow(index.row());
     ui->alarmList->viewport()->update();
 }
+
+#include "moc_pop_alarm_list.cpp"

@@ -44,3 +44,5 @@ void PopInfoList::Clear()
     listMsg.clear();
     m_pModel->Refresh();
 }
+
+#include "moc_pop_info_list.cpp"

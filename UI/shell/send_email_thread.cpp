@@ -58,3 +58,5 @@ void SendEmailThread::run()
     if (!listLetter.isEmpty())
         ORVANE_LOG(3, "%d alarm mails not sent: the client is closing", static_cast<int>(listLetter.size()));
 }
+
+#include "moc_send_email_thread.cpp"

@@ -87,3 +87,5 @@ void SingleApplication::activateWindow()
     mainWindow->raise();
     mainWindow->activateWindow();
 }
+
+#include "moc_single_application.cpp"

@@ -15,3 +15,5 @@ SplashScreen::~SplashScreen()
 {
     delete ui;
 }
+
+#include "moc_splash_screen.cpp"

@@ -39,3 +39,5 @@ void TabCtrlWidget::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     emit drop_enter(static_cast<TAB_PAGE_E>(event->mimeData()->property("id").toInt()));
 }
+
+#include "moc_tab_ctrl_widget.cpp"

@@ -48,3 +48,5 @@ void TerminationSignals::OnReadable()
         emit received(m_received);
     }
 }
+
+#include "moc_termination_signals.cpp"

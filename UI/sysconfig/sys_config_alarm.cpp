@@ -187,3 +187,5 @@ void SysConfigAlarm::on_OtherAlarmbtnTest_clicked()
 {
     alarmsound::PlayOnce(ui->audioOtherAlarmFileName->text());
 }
+
+#include "moc_sys_config_alarm.cpp"

@@ -218,3 +218,5 @@ void SysConfigDlg::done(int result)
     }
     DialogEx::done(result);
 }
+
+#include "moc_sys_config_dlg.cpp"

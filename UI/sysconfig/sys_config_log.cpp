@@ -43,3 +43,5 @@ void SysConfigLog::on_btnDefault_clicked()
     sysconfigpage::RestoreDefaults(m_record, [this] { LoadConfig(); }, tr("Failed to save system configurations."),
         tr("System configurations saved successfully."));
 }
+
+#include "moc_sys_config_log.cpp"

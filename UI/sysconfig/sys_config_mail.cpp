@@ -189,3 +189,5 @@ void SysConfigMail::on_btnDefault_clicked()
         },
         tr("Failed to save system configurations."), tr("System configurations saved successfully."));
 }
+
+#include "moc_sys_config_mail.cpp"

@@ -93,3 +93,5 @@ void sysConfig_Maintenance::OnTaskDone(int result, TaskThread* thread)
                                         "take effect after your next login.")
                                    : tr("Configuration files exported successfully."));
 }
+
+#include "moc_sys_config_maintenance.cpp"

@@ -77,3 +77,5 @@ void SysConfigRec::on_btnDefault_clicked()
     sysconfigpage::RestoreDefaults(m_record, [this] { LoadConfig(); }, tr("Failed to save client configurations."),
         tr("Client configurations saved successfully."));
 }
+
+#include "moc_sys_config_rec.cpp"

@@ -89,3 +89,5 @@ void SysConfigStart::on_btnDefault_clicked()
         },
         tr("Failed to save client configurations."), tr("Client configurations saved successfully."));
 }
+
+#include "moc_sys_config_start.cpp"

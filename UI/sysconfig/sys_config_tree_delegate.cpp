@@ -42,3 +42,5 @@ QSize SysConfigTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const 
 {
     return QSize(option.rect.width(), kRowHeight);
 }
+
+#include "moc_sys_config_tree_delegate.cpp"

@@ -123,3 +123,5 @@ void SysConfigVideo::on_defaultBtn_clicked()
     sysconfigpage::RestoreDefaults(m_record, [this] { LoadConfig(); }, tr("Failed to save client configurations."),
         tr("Client configurations saved successfully."));
 }
+
+#include "moc_sys_config_video.cpp"

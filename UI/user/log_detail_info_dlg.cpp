@@ -35,3 +35,5 @@ void LogDetailInfoDlg::on_pushButton_clicked()
 {
     close();
 }
+
+#include "moc_log_detail_info_dlg.cpp"

@@ -403,3 +403,5 @@ bool LogForm::ExportTo(const QString& path)
     ShowPopup(PopMsg::TYPE_INFO, tr("Logs exported successfully."));
     return true;
 }
+
+#include "moc_log_form.cpp"

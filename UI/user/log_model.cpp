@@ -119,3 +119,5 @@ bool LogModel::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_records, order);
     return true;
 }
+
+#include "moc_log_model.cpp"

@@ -30,3 +30,5 @@ void PermissionCameraPanel::GetLogicChannels(qlonglong, std::list<CChannelBean>&
 {
     // No channels in the groups: only the physical tree remains.
 }
+
+#include "moc_permission_camera_panel.cpp"

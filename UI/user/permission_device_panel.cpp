@@ -19,3 +19,5 @@ void PermissionDevicePanel::GetDevChannels(DEV_ID, std::list<CChannelBean>&)
 {
     // Devices only.
 }
+
+#include "moc_permission_device_panel.cpp"

@@ -112,3 +112,5 @@ void PrivilegeModel::Tick(int id)
             emit dataChanged(index(row, 0), index(row, 0));
     }
 }
+
+#include "moc_privilege_model.cpp"

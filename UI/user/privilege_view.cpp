@@ -38,3 +38,5 @@ void PrivilegeView::mouseMoveEvent(QMouseEvent* event)
 {
     QTableView::mouseMoveEvent(event);
 }
+
+#include "moc_privilege_view.cpp"

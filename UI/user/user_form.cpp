@@ -183,3 +183,5 @@ void UserForm::mouseEnterView(QModelIndex index)
 {
     m_model->SetHoverRow(index.row());
 }
+
+#include "moc_user_form.cpp"

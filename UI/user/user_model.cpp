@@ -68,3 +68,5 @@ bool UserModel::ApplyRowOrder(const QVector<int>& order)
     PermuteRows(*m_users, order);
     return true;
 }
+
+#include "moc_user_model.cpp"

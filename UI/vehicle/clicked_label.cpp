@@ -19,3 +19,5 @@ void ClickedLabel::leaveEvent(QEvent*)
 {
     setStyleSheet(QStringLiteral("border-width: 0px;"));
 }
+
+#include "moc_clicked_label.cpp"

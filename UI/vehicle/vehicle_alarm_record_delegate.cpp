@@ -48,3 +48,5 @@ void VehicleAlarmRecordDelegate::paint(QPainter* painter, const QStyleOptionView
     const int y = r.top() + (r.bottom() - r.top() + 1 - thumb.height()) / 2;
     painter->drawImage(QPoint(x, y), thumb);
 }
+
+#include "moc_vehicle_alarm_record_delegate.cpp"

@@ -14,3 +14,5 @@ void VehicleAlarmRecordEX::selectionChanged(const QItemSelection& selected, cons
     if (row != -1)
         emit rowSelectChanged(row);
 }
+
+#include "moc_vehicle_alarm_record_ex.cpp"

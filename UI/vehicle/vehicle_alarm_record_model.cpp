@@ -52,3 +52,5 @@ QVariant VehicleAlarmRecordModel::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     }
 }
+
+#include "moc_vehicle_alarm_record_model.cpp"

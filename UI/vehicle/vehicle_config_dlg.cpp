@@ -250,3 +250,5 @@ void VehicleConfigDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_vehicle_config_dlg.cpp"

@@ -203,3 +203,5 @@ void VehicleConfigForm::OnClickEnable()
     if (const int rc = Svc()->VehicleModifyTaskInfo(task))
         facepop::Failure(rc);
 }
+
+#include "moc_vehicle_config_form.cpp"

@@ -177,3 +177,5 @@ QString VehicleForm::SpeedUnitText(int code)
     default: return QString();
     }
 }
+
+#include "moc_vehicle_form.cpp"

@@ -45,3 +45,5 @@ void VehicleLiveAlarmDetail::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_vehicle_live_alarm_detail.cpp"

@@ -35,3 +35,5 @@ bool VehicleLiveChnPanel::GetChannelButtons(const CChannelBean&, QList<QPair<int
 {
     return false;
 }
+
+#include "moc_vehicle_live_chn_panel.cpp"

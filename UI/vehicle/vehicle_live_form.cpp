@@ -403,3 +403,5 @@ void VehicleLiveForm::on_btnHideDown_clicked()
     ui->frame_3->setVisible(!visible);
     ui->btnHideDown->setChecked(!visible);
 }
+
+#include "moc_vehicle_live_form.cpp"

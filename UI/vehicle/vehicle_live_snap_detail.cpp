@@ -30,3 +30,5 @@ void VehicleLiveSnapDetail::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_vehicle_live_snap_detail.cpp"

@@ -50,3 +50,5 @@ void VehicleRecordAlarm::ClearDetail()
 {
     ui->oDetailForm->ClearInfo();
 }
+
+#include "moc_vehicle_record_alarm.cpp"

@@ -81,3 +81,5 @@ void VehicleRecordAlarmDetail::on_btnShowOrgVeh_clicked()
     m_pViewer->SetPixmap(m_photo);
     m_pViewer->showFullScreen();
 }
+
+#include "moc_vehicle_record_alarm_detail.cpp"

@@ -34,3 +34,5 @@ int VehicleRecordExportThread::Work()
         },
         m_counts);
 }
+
+#include "moc_vehicle_record_export_thread.cpp"

@@ -469,3 +469,5 @@ void VehicleRecordPage::OnTaskDone(int result, TaskThread* thread)
     if (auto* done = qobject_cast<VehicleRecordExportThread*>(thread))
         facepop::ExportDone(result, done->Skipped(), done->PictureFailures());
 }
+
+#include "moc_vehicle_record_page.cpp"

@@ -49,3 +49,5 @@ void VehicleRecordPassing::ClearDetail()
 {
     ui->oDetailForm->ClearInfo();
 }
+
+#include "moc_vehicle_record_passing.cpp"

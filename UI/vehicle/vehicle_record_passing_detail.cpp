@@ -51,3 +51,5 @@ void VehicleRecordPassingDetail::on_btnShowOrgPic_clicked()
     m_pViewer->SetPixmap(m_snapshot);
     m_pViewer->showFullScreen();
 }
+
+#include "moc_vehicle_record_passing_detail.cpp"

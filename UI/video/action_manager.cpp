@@ -69,3 +69,5 @@ QAction* ActionManager::Make(const QString& text, bool checkable)
     action->setCheckable(checkable);
     return action;
 }
+
+#include "moc_action_manager.cpp"

@@ -20,3 +20,5 @@ void CustomSlider::showEvent(QShowEvent* event)
     QSlider::showEvent(event);
     emit setCtrlPanel();
 }
+
+#include "moc_custom_slider.cpp"

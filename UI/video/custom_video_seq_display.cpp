@@ -70,3 +70,5 @@ void CustomVideoSeqDisplay::Prev()
 {
     Step(-1);
 }
+
+#include "moc_custom_video_seq_display.cpp"

@@ -90,3 +90,5 @@ void DefaultVideoSeqDisplay::Prev()
 {
     Step(-1);
 }
+
+#include "moc_default_video_seq_display.cpp"

@@ -307,3 +307,5 @@ void CFisheyeEx::mouseReleaseEvent(QMouseEvent* event)
     m_dragPoint = QPoint();
     QDialog::mouseReleaseEvent(event);
 }
+
+#include "moc_fisheye_ex.cpp"

@@ -27,3 +27,5 @@ QString GridItemWidget::GetCaption() const
 {
     return m_pCaption->text();
 }
+
+#include "moc_grid_item_widget.cpp"

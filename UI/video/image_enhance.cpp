@@ -215,3 +215,5 @@ void ImageEnhance::on_btnClose_clicked()
 {
     reject();
 }
+
+#include "moc_image_enhance.cpp"

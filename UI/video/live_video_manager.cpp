@@ -293,3 +293,5 @@ void LiveVideoManager::OnPlayDefaultSeqView(CViewBean view, std::list<CHN_ID> ch
         ++pane;
     }
 }
+
+#include "moc_live_video_manager.cpp"

@@ -159,3 +159,5 @@ void ManualSnap::DeletePicture()
     if (!m_strFolder.isEmpty() && QFileInfo(m_strFolder).isDir())
         QDir().rmdir(m_strFolder); // only when empty
 }
+
+#include "moc_manual_snap.cpp"

@@ -170,3 +170,5 @@ void ManualSnapItem::DeleteOriginalImage()
             ORVANE_LOG(4, "Cannot delete [%s]", qUtf8Printable(file));
     }
 }
+
+#include "moc_manual_snapitem.cpp"

@@ -176,3 +176,5 @@ void PlayCtrlLayout::OnBtn32Clicked() { OnClickBtn(static_cast<VIDEO_LAYOUT_E>(1
 void PlayCtrlLayout::OnBtn36Clicked() { OnClickBtn(static_cast<VIDEO_LAYOUT_E>(19)); }
 void PlayCtrlLayout::OnBtn64Clicked() { OnClickBtn(static_cast<VIDEO_LAYOUT_E>(20)); }
 void PlayCtrlLayout::OnBtnMNClicked() { OnClickBtn(VIDEO_LAYOUT_M_N); }
+
+#include "moc_play_ctrl_layout.cpp"

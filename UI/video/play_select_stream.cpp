@@ -46,3 +46,5 @@ void PlaySelectStream::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_play_select_stream.cpp"

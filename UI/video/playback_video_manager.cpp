@@ -11,3 +11,5 @@ void PlaybackVideoManager::OnDoubleClickPane(int nPaneId)
         return;
     VideoManager::OnDoubleClickPane(nPaneId);
 }
+
+#include "moc_playback_video_manager.cpp"

@@ -61,3 +61,5 @@ void PlayingChannelRegistry::Bind(videohooks::PlayingRegistryHooks& hooks, Playi
     hooks.add.Set([registry](CHN_ID chn, N_HWND hWnd) { registry()->AddPlayingChn(chn, hWnd); });
     hooks.remove.Set([registry](N_HWND hWnd) { registry()->RemovePlayingPane(hWnd); });
 }
+
+#include "moc_playing_channel_registry.cpp"

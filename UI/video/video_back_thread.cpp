@@ -48,3 +48,5 @@ void VideoBackThread::run()
     delete m_pTimer;
     m_pTimer = nullptr;
 }
+
+#include "moc_video_back_thread.cpp"

@@ -72,3 +72,5 @@ void VideoBackground::OnPlayEvent(N_HWND hWnd, CEventBean* event)
     if (event && m_payloads.Release(event))
         delete event;
 }
+
+#include "moc_video_background.cpp"

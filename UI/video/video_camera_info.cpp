@@ -152,3 +152,5 @@ void VideoCameraInfo::closeEvent(QCloseEvent* event)
     emit wdtClosed();
     QWidget::closeEvent(event);
 }
+
+#include "moc_video_camera_info.cpp"

@@ -12,3 +12,5 @@ void VideoLabel::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoveSig(event->pos());
     QLabel::mouseMoveEvent(event);
 }
+
+#include "moc_video_label.cpp"

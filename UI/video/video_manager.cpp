@@ -709,3 +709,5 @@ void VideoManager::hideEvent(QHideEvent* event)
         m_pCameraInfo->close();
     QWidget::hideEvent(event);
 }
+
+#include "moc_video_manager.cpp"

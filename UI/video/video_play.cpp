@@ -300,3 +300,5 @@ CHN_ID VideoPlay::ShownChannel() const
 {
     return m_bLive ? m_pStatusBean->GetStatus().chnId : m_pPlaybackMgr->GetChannel();
 }
+
+#include "moc_video_play.cpp"

@@ -196,3 +196,5 @@ void VideoPlayCtrl::hideEvent(QHideEvent* event)
     m_pSpeed->hide();
     QWidget::hideEvent(event);
 }
+
+#include "moc_video_play_ctrl.cpp"

@@ -41,3 +41,5 @@ void VideoPlayDlg::resizeEvent(QResizeEvent* event)
     m_pVideoPlay->resize(width(), height());
     QDialog::resizeEvent(event);
 }
+
+#include "moc_video_play_dlg.cpp"

@@ -144,3 +144,5 @@ void VideoPlayStatus::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     emit setCtrlPanel();
 }
+
+#include "moc_video_play_status.cpp"

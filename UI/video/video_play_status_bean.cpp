@@ -195,3 +195,5 @@ void VideoPlayStatusBean::SetDigitalZoom(bool on)
     if (!m_flags.fisheyeMode)
         zoom->show();
 }
+
+#include "moc_video_play_status_bean.cpp"

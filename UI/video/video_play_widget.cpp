@@ -361,3 +361,5 @@ void VideoPlayWidget::ComputeMotionCells()
         }
     }
 }
+
+#include "moc_video_play_widget.cpp"

@@ -494,3 +494,5 @@ void VideoPlaybackMgr::ClosePlayback()
     emit finish_close_playback();
     emit set_err_msg(SVC_OK);
 }
+
+#include "moc_video_playbackmgr.cpp"

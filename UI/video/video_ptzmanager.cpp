@@ -534,3 +534,5 @@ void VideoPtzManager::ptzClosedSlot()
 {
     m_bPtzOpened = false;
 }
+
+#include "moc_video_ptzmanager.cpp"

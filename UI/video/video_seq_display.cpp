@@ -127,3 +127,5 @@ void VideoSeqDisplay::OnTimeout()
         return;
     emit m_pOwner->play_live(m_pOwner->GetHwnd(), status.chnId, status.autoStream ? STREAM_TYPE_AUTO : status.streamType);
 }
+
+#include "moc_video_seq_display.cpp"

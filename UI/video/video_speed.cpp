@@ -55,3 +55,5 @@ bool VideoSpeed::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+#include "moc_video_speed.cpp"

@@ -114,3 +114,5 @@ bool VideoVolume::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+#include "moc_video_volume.cpp"

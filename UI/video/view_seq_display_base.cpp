@@ -68,3 +68,5 @@ void ViewSeqDisplayBase::PauseResume()
     else
         StartTimer();
 }
+
+#include "moc_view_seq_display_base.cpp"

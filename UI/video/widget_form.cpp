@@ -60,3 +60,5 @@ void WidgetForm::closeEvent(QCloseEvent* event)
     emit wdtClosedSelf(this);
     QWidget::closeEvent(event);
 }
+
+#include "moc_widget_form.cpp"

@@ -39,3 +39,5 @@ void CollChnPanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean>& ch
         = CServiceManager::GetInstance()->DevGetLogicChannelList(orgId, CHANNEL_TYPE_VIDEO, m_nModuleType, channels);
     ReportQueryFailure(rc);
 }
+
+#include "moc_coll_chn_panel.cpp"

@@ -475,3 +475,5 @@ void CollectPanel::OnFilter(const QString& keyword)
 {
     m_pModel->SetFilter(keyword);
 }
+
+#include "moc_collect_panel.cpp"

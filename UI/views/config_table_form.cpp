@@ -139,3 +139,5 @@ int ConfigTableForm::EnableBatch(int, std::list<CBatchTaskResult>&)
 {
     return SVC_ERR_NOT_SUPPORTED;
 }
+
+#include "moc_config_table_form.cpp"

@@ -89,3 +89,5 @@ ViewConfigModel::ViewConfigModel(QTableView* view, QObject* parent)
     : ConfigTableModel(view, { QStringLiteral("√"), tr("Name"), tr("Remarks") }, parent)
 {
 }
+
+#include "moc_config_table_model.cpp"

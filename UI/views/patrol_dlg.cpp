@@ -140,3 +140,5 @@ void PatrolDlg::SelchlChanged()
         viewsui::ShowInfo(tr("The number of selected video channels reached the upper limit."));
     }
 }
+
+#include "moc_patrol_dlg.cpp"

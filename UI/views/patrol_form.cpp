@@ -67,3 +67,5 @@ int PatrolForm::EnableBatch(int enable, std::list<CBatchTaskResult>& batch)
 {
     return CServiceManager::GetInstance()->PatrolEnable(enable, batch);
 }
+
+#include "moc_patrol_form.cpp"

@@ -434,3 +434,5 @@ void PatrolList::OnPresetActivated()
     const int preset = box->currentData().toInt();
     emit change_preset(m_pPane, box->ChannelId(), preset < 0 ? 0 : preset);
 }
+
+#include "moc_patrol_list.cpp"

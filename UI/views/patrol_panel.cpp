@@ -185,3 +185,5 @@ void PatrolPanel::OnDelete()
     }
     emit delete_Patrol(id);
 }
+
+#include "moc_patrol_panel.cpp"

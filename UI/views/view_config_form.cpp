@@ -52,3 +52,5 @@ int ViewConfigForm::DeleteBatch(std::list<CBatchTaskResult>& batch)
 {
     return CServiceManager::GetInstance()->ViewDelElements(batch);
 }
+
+#include "moc_view_config_form.cpp"

@@ -213,3 +213,5 @@ void ViewConfigPane::OnClose()
     m_pOverlay->hide();
     emit bind_res(this, m_res);
 }
+
+#include "moc_view_config_pane.cpp"

@@ -12,3 +12,5 @@ bool ViewConfigPanel::IsChannelShown(const CChannelBean& chn, QStringList& overl
         overlayIcons.append(QStringLiteral(":/pic/status/res_bind.png"));
     return PatrolChnPanel::IsChannelShown(chn, overlayIcons);
 }
+
+#include "moc_view_config_panel.cpp"

@@ -60,3 +60,5 @@ void ViewLayout::on_btnLayout_clicked()
     m_pPopup->show();
     m_pPopup->raise();
 }
+
+#include "moc_view_layout.cpp"

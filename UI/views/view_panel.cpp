@@ -367,3 +367,5 @@ void ViewPanel::OnEdit()
     }
     viewsui::ShowInfo(tr("View modified successfully."));
 }
+
+#include "moc_view_panel.cpp"

@@ -69,3 +69,5 @@ void ViewSaveDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_view_save_dlg.cpp"

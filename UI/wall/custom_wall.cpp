@@ -43,3 +43,5 @@ void CustomWall::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_custom_wall.cpp"

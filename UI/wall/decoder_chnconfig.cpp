@@ -75,3 +75,5 @@ void DecoderChnConfig::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_decoder_chnconfig.cpp"

@@ -268,3 +268,5 @@ void DecoderPanel::OnUpdate()
             ui->cbxDevType->setCurrentIndex(index);
     }
 }
+
+#include "moc_decoder_panel.cpp"

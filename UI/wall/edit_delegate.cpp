@@ -35,3 +35,5 @@ void EditDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 {
     editor->setGeometry(option.rect);
 }
+
+#include "moc_edit_delegate.cpp"

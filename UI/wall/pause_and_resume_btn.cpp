@@ -15,3 +15,5 @@ void PauseAndResumeBtn::mousePressEvent(QMouseEvent* event)
         emit btn_left_clicked(!isChecked());
     event->accept();
 }
+
+#include "moc_pause_and_resume_btn.cpp"

@@ -15,3 +15,5 @@ int SwitchSceneThread::Work()
         return kNoWall;
     return CServiceManager::GetInstance()->VideoWallEnableScene(m_wallId, m_sceneId);
 }
+
+#include "moc_switch_scene_thread.cpp"

@@ -94,3 +94,5 @@ void WallAddWallBtn::onDelWall()
     if (MyMessagBox::ShowMsg(1, tr("Deleting the video wall may affect existing services. Continue?")) == 1)
         emit sig_DelWall(m_wall.id);
 }
+
+#include "moc_wall_addwallbtn.cpp"

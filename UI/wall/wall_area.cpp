@@ -198,3 +198,5 @@ void WallArea::OnAlarmScreenChanged()
     if (WallScreen* screen = wall ? wall->GetScene()->GetCurScreen() : nullptr)
         screen->SetAlarmWnd(true);
 }
+
+#include "moc_wall_area.cpp"

@@ -26,3 +26,5 @@ int WallBatchPlayThread::Work()
     }
     return 0;
 }
+
+#include "moc_wall_batch_play_thread.cpp"

@@ -210,3 +210,5 @@ void WallCfgPane::dropEvent(QDropEvent* event)
     BindChannel(true, chnId);
     emit pane_selected(this, false);
 }
+
+#include "moc_wall_cfgpane.cpp"

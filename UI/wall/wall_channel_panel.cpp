@@ -86,3 +86,5 @@ bool WallChannelPanel::GetChannelButtons(
         AddFavouriteStar(chn, buttons, hoverIcons);
     return true;
 }
+
+#include "moc_wall_channel_panel.cpp"

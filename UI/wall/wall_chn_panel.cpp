@@ -31,3 +31,5 @@ WallChannelPanel* WallChnPanel::GetChannelPanel() const
 {
     return ui->oGroup;
 }
+
+#include "moc_wall_chn_panel.cpp"

@@ -362,3 +362,5 @@ void WallConfigDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_wall_configdlg.cpp"

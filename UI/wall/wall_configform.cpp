@@ -207,3 +207,5 @@ void WallConfigForm::RemoveWall(WALL_ID id)
     }
     ShowCurWall();
 }
+
+#include "moc_wall_configform.cpp"

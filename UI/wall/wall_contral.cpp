@@ -209,3 +209,5 @@ void WallContral::OnDelayTimeOut()
 {
     ui->pop_delayclose->hide();
 }
+
+#include "moc_wall_contral.cpp"

@@ -173,3 +173,5 @@ void WallCtrlLed::OnClickEnable()
         }
     }
 }
+
+#include "moc_wall_ctrl_led.cpp"

@@ -515,3 +515,5 @@ void WallCtrlPanel::hideEvent(QHideEvent* event)
     m_pLayout->hide();
     QWidget::hideEvent(event);
 }
+
+#include "moc_wall_ctrl_panel.cpp"

@@ -243,3 +243,5 @@ void WallCtrlWindow::OnDeleteAll(void* pane)
     if (WallPane* p = ListPane(pane))
         p->UnbindChn();
 }
+
+#include "moc_wall_ctrl_window.cpp"

@@ -25,3 +25,5 @@ void WallCustomGrid::DrawBorder(QPainter& painter, const QRect& r)
     painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
     painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
 }
+
+#include "moc_wall_custom_grid.cpp"

@@ -30,3 +30,5 @@ void WallCustomScreen::resizeEvent(QResizeEvent* event)
     m_rect = geometry();
     QWidget::resizeEvent(event);
 }
+
+#include "moc_wall_custom_screen.cpp"

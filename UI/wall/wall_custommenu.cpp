@@ -201,3 +201,5 @@ void WallCustomMenu::OnTriggeredAction(QAction* action)
     FitWallBtns();
     emit sig_swichwall(chosen->GetWallInfo());
 }
+
+#include "moc_wall_custommenu.cpp"

@@ -24,3 +24,5 @@ int WallDropPlayThread::Work()
     m_result.sourceKind = m_param.sourceKind;
     return SVC_OK;
 }
+
+#include "moc_wall_drop_play_thread.cpp"

@@ -187,3 +187,5 @@ void WallForm::OnRefreshChn()
     GetWallArea()->RefreshPanes();
     m_nRefreshPending = 0;
 }
+
+#include "moc_wall_form.cpp"

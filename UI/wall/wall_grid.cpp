@@ -130,3 +130,5 @@ void WallGrid::paintEvent(QPaintEvent* event)
     painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
     painter.drawLines(lines);
 }
+
+#include "moc_wall_grid.cpp"

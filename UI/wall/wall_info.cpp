@@ -137,3 +137,5 @@ void WallInfo::GetWallInfo(CVideoWallInfo* wall) const
     if (wall->lastRowHeight == 0)
         wall->lastRowHeight = wall->screenHeight;
 }
+
+#include "moc_wall_info.cpp"

@@ -46,3 +46,5 @@ void WallLayout::UpdateSpliceButtons(bool supported, bool spliced, bool enabled)
     ui->btnBindAll->hide();
     ui->btnUnbind->hide();
 }
+
+#include "moc_wall_layout.cpp"

@@ -23,3 +23,5 @@ void WallLedDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     QStyledItemDelegate::paint(painter, opt, index);
 }
+
+#include "moc_wall_led_delegate.cpp"

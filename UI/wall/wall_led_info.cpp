@@ -321,3 +321,5 @@ void WallLedInfo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_wall_led_info.cpp"

@@ -199,3 +199,5 @@ void WallLedPane::resizeEvent(QResizeEvent* event)
     WallPaneBase::resizeEvent(event);
     RefreshStatus();
 }
+
+#include "moc_wall_led_pane.cpp"

@@ -134,3 +134,5 @@ void WallLocalChn::on_Filter(QString str)
     m_pModel->SetFilter(str);
     m_strFilter = str;
 }
+
+#include "moc_wall_local_chn.cpp"

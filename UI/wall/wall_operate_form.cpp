@@ -381,3 +381,5 @@ void WallOperateForm::SetSceneControlsEnabled(bool enabled)
     ui->oScene->SetButtonsDisabled(!enabled);
     ui->btnSceneTitle->setEnabled(enabled);
 }
+
+#include "moc_wall_operate_form.cpp"

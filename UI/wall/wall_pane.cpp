@@ -381,3 +381,5 @@ void WallPane::OnCancelAlarmWnd()
     m_pScreen->CancelAlarmWnd();
     PlaceOverlays();
 }
+
+#include "moc_wall_pane.cpp"

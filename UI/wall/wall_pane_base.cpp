@@ -295,3 +295,5 @@ void WallPaneBase::mouseReleaseEvent(QMouseEvent* event)
         || n.bottom() != m_oPosRect.bottom())
         emit pane_moved(n);
 }
+
+#include "moc_wall_pane_base.cpp"

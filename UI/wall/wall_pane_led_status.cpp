@@ -39,3 +39,5 @@ QPushButton* WallPaneLedStatus::CloseButton() const
 {
     return ui->btnClose;
 }
+
+#include "moc_wall_pane_led_status.cpp"

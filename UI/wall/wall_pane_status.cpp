@@ -90,3 +90,5 @@ void WallPaneStatus::hideEvent(QHideEvent* event)
     m_pMovie->stop();
     QWidget::hideEvent(event);
 }
+
+#include "moc_wall_pane_status.cpp"

@@ -87,3 +87,5 @@ bool WallPatrolProgress::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_wall_patrol_progress.cpp"

@@ -390,3 +390,5 @@ void WallQueryRecord::hideEvent(QHideEvent* event)
     m_pVideoPlay->OnClickClose();
     DialogEx::hideEvent(event);
 }
+
+#include "moc_wall_query_record.cpp"

@@ -355,3 +355,5 @@ bool WallScene::RemoveLedPane(COMMON_ID ledId)
     }
     return found;
 }
+
+#include "moc_wall_scene.cpp"

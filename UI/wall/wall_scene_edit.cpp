@@ -50,3 +50,5 @@ void WallSceneEdit::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_wall_scene_edit.cpp"

@@ -195,3 +195,5 @@ void WallScenePanel::OnFilter(const QString& keyword)
     m_filter = keyword;
     m_pModel->SetFilter(keyword);
 }
+
+#include "moc_wall_scene_panel.cpp"

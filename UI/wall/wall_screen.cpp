@@ -391,3 +391,5 @@ void WallScreen::OnEdit()
 {
     emit edit_screen(m_record);
 }
+
+#include "moc_wall_screen.cpp"

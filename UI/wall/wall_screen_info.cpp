@@ -98,3 +98,5 @@ void WallScreenInfo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_wall_screen_info.cpp"

@@ -22,3 +22,5 @@ int WallScreenSortByPosThread::Work()
     }
     return 0;
 }
+
+#include "moc_wall_screen_sort_by_pos_thread.cpp"

@@ -40,3 +40,5 @@ QPushButton* WallScreenStatus::CloseButton() const
 {
     return ui->btnClose;
 }
+
+#include "moc_wall_screen_status.cpp"

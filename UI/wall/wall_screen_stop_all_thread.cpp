@@ -24,3 +24,5 @@ int WallScreenStopAllThread::Work()
     }
     return 0;
 }
+
+#include "moc_wall_screen_stop_all_thread.cpp"

@@ -80,3 +80,5 @@ void WallSelectDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_wall_select_dlg.cpp"

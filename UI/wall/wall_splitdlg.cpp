@@ -86,3 +86,5 @@ void WallSplitDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_wall_splitdlg.cpp"

@@ -173,3 +173,5 @@ void WallVideoWall::DelScene(COMMON_ID sceneId)
     if (rc != SVC_OK)
         walldef::PopError(rc);
 }
+
+#include "moc_wall_video_wall.cpp"

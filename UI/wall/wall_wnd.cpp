@@ -331,3 +331,5 @@ void WallWnd::GetScreenResolution(std::map<long long, int>& formats) const
         }
     }
 }
+
+#include "moc_wall_wnd.cpp"

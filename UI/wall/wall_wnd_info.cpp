@@ -201,3 +201,5 @@ void WallWndInfo::OnCurIndexChanged(int index)
 {
     Query(index);
 }
+
+#include "moc_wall_wnd_info.cpp"

@@ -487,7 +487,9 @@ SIMCTL_EXPORT void SetFaceEventRate(int perMinute);
 SIMCTL_EXPORT void SetFaceMatchShare(int percent);
 // One snapshot now (see SimFace::RaiseSnapshot); its record id or < 0.
 SIMCTL_EXPORT long long RaiseFaceSnapshot(long long chnId, bool forceMatch = false);
-// An alarm of a member of the library with that similarity; its record id or < 0.
+// An alarm of a member of the library with that similarity; its record id or
+// < 0. A similarity the task's threshold does not report (a blacklist's at or
+// below it, a whitelist's at or above it) gives a plain snapshot and its id.
 SIMCTL_EXPORT long long RaiseFaceAlarm(long long chnId, long long libId, long long memberId, int similarity);
 // Stored face records (type tagFaceRecordType). A face camera's day holds
 // `count` generated records (a negative count: the generated number again).

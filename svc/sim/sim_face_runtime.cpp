@@ -105,6 +105,27 @@ int DefaultRate()
 
 } // namespace
 
+bool FaceSimilarityReports(int libType, int threshold, int similarity)
+{
+    // A blacklist reports a face more alike than the threshold, a whitelist one
+    // less alike; a face exactly at it raises neither.
+    return libType == FACE_LIB_BLACK ? similarity > threshold : similarity < threshold;
+}
+
+int DrawFaceSimilarity(int libType, int threshold, unsigned long long draw)
+{
+    threshold = std::max(1, std::min(100, threshold));
+    if (libType == FACE_LIB_BLACK) {
+        // Nothing exceeds 100: such a task reports no match.
+        if (threshold >= 100)
+            return threshold;
+        return threshold + 1 + static_cast<int>(draw % static_cast<unsigned long long>(100 - threshold));
+    }
+    if (threshold <= 1)
+        return threshold;
+    return std::max(1, threshold - 1 - static_cast<int>(draw % 30));
+}
+
 SimFace::SimFace(SimSite& site, EventPoster post)
     : m_site(site)
     , m_post(std::move(post))
@@ -248,6 +269,18 @@ long long SimFace::Emit(long long chnId, bool forceMatch, long long libId, long 
             member = &ctx.members[m_rng() % ctx.members.size()];
         }
     }
+    int sim = 0;
+    if (member) {
+        const int threshold = ctx.task->threshold;
+        sim = similarity;
+        if (sim <= 0) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            sim = DrawFaceSimilarity(ctx.task->libType, threshold, m_rng());
+        }
+        sim = std::max(0, std::min(100, sim));
+        if (!FaceSimilarityReports(ctx.task->libType, threshold, sim))
+            member = nullptr; // no alarm: a plain snapshot
+    }
     const int now = static_cast<int>(std::time(nullptr));
     QByteArray photo;
     if (member)
@@ -269,22 +302,12 @@ long long SimFace::Emit(long long chnId, bool forceMatch, long long libId, long 
 
     CFaceAlarmLogInfo alarm;
     if (member) {
-        const int threshold = ctx.task->threshold;
-        int sim = similarity;
-        if (sim <= 0) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            // Blacklists alarm at or above the threshold, whitelists below it.
-            if (ctx.task->libType == FACE_LIB_BLACK)
-                sim = threshold + static_cast<int>(m_rng() % static_cast<unsigned>(101 - threshold));
-            else
-                sim = threshold > 1 ? std::max(1, threshold - 1 - static_cast<int>(m_rng() % 30)) : 1;
-        }
         alarm.id = 0;
         alarm.time = now;
         alarm.libType = ctx.task->libType;
         alarm.channelId = chnId;
         alarm.cameraName = ctx.cameraName;
-        alarm.similarity = static_cast<unsigned int>(std::max(0, std::min(100, sim)));
+        alarm.similarity = static_cast<unsigned int>(sim);
         alarm.snapFileName = snap.snapFileName;
         alarm.snapPicture = snap.snapPicture;
         alarm.faceFileName = snap.faceFileName;
@@ -379,11 +402,12 @@ void SimFace::Loop()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stop) {
         const std::set<long long> chns = ChannelsOf(SMART_SUBSCRIBE_FACE, m_subs);
-        if (m_perMinute <= 0 || chns.empty()) {
+        const int perMinute = m_perMinute;
+        if (perMinute <= 0 || chns.empty()) {
             m_wake.wait(lock);
             continue;
         }
-        const auto step = std::chrono::microseconds(60000000LL / m_perMinute);
+        const auto step = std::chrono::microseconds(60000000LL / perMinute);
         const auto now = Clock::now();
         std::vector<long long> due;
         auto next = now + std::chrono::seconds(1);

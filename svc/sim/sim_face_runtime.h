@@ -35,6 +35,13 @@ struct FaceScene {
 // A scene of the variant; with a member's photo, the photo fills the face box.
 FaceScene DrawFaceScene(int variant, const QByteArray& memberPhoto);
 
+// Whether a task of the library type reports a face of that similarity
+// (percent) against its threshold.
+bool FaceSimilarityReports(int libType, int threshold, int similarity);
+// A similarity the generator gives a matched face from a random draw: one that
+// reports when any can, else the threshold itself (which reports nothing).
+int DrawFaceSimilarity(int libType, int threshold, unsigned long long draw);
+
 class SimFace {
 public:
     SimFace(SimSite& site, EventPoster post);

@@ -350,7 +350,11 @@ void SimVehicle::Loop()
             m_wake.wait_for(lock, std::chrono::milliseconds(100));
             continue;
         }
-        const auto step = std::chrono::microseconds(60000000LL / m_perMinute);
+        // The rate may have been set to 0 while the lock was let go.
+        const int perMinute = m_perMinute;
+        if (perMinute <= 0)
+            continue;
+        const auto step = std::chrono::microseconds(60000000LL / perMinute);
         const auto now = Clock::now();
         std::vector<long long> due;
         auto next = now + std::chrono::milliseconds(100);

@@ -215,10 +215,11 @@ inline bool AnyFileHolds(const QString& folder, const QByteArray& needle, bool r
         QFile file(it.next());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QByteArray data = file.readAll();
-        if (data.startsWith("\x7f" "ELF"))
+        // Executables and libraries are told by their first bytes, without
+        // reading gigabytes of them.
+        if (file.peek(4) == QByteArray("\x7f" "ELF", 4))
             continue;
-        if (data.contains(needle))
+        if (file.readAll().contains(needle))
             return true;
     }
     return false;

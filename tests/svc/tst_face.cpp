@@ -5,6 +5,9 @@
 #include <QtTest>
 
 #include <ctime>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 #include "face_fixtures.h"
 #include "svc_test_util.h"
@@ -46,6 +49,27 @@ std::list<CFaceInfo> Page(long long libId, int pageSize, int start, int* total =
     if (total)
         *total = count;
     return members;
+}
+
+// The face alarms the site announces while `raise` runs.
+std::vector<CFaceAlarmLogInfo> AlarmsDuring(const std::function<void()>& raise)
+{
+    svctest::RecordingObserver obs;
+    std::mutex mutex;
+    std::vector<CFaceAlarmLogInfo> alarms;
+    obs.before = [&](CEventBean* e) {
+        if (e->type != EVENT_FACE_ALARM)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        alarms.push_back(*reinterpret_cast<const CFaceAlarmLogInfo*>(e->lParam[0]));
+    };
+    std::list<tagEventGroup> groups { EVENT_GROUP_FACE_ALARM };
+    Svc()->AttachServiceEvent(&obs, groups);
+    raise();
+    simctl::WaitEventsDelivered();
+    Svc()->DetachServiceEvent(&obs, groups);
+    std::lock_guard<std::mutex> lock(mutex);
+    return alarms;
 }
 
 } // namespace
@@ -426,7 +450,7 @@ private slots:
         QCOMPARE(alarm.libType, libType);
         QCOMPARE(alarm.channelId, gate);
         if (libType == FACE_LIB_BLACK)
-            QVERIFY(alarm.similarity >= 80);
+            QVERIFY(alarm.similarity > 80);
         else
             QVERIFY(alarm.similarity < 80);
         QVERIFY(alarm.member.name.rfind("Person ", 0) == 0);
@@ -437,6 +461,79 @@ private slots:
         QCOMPARE(detail.member.idNumber, alarm.member.idNumber);
         QCOMPARE(Svc()->FaceGetAlarmDetial(alarmId, static_cast<tagFaceLibType>(1 - libType), detail),
             SVC_ERR_NOT_FOUND);
+    }
+
+    // A blacklist reports a face more alike than its threshold, a whitelist one
+    // less alike; exactly at the threshold neither reports.
+    void givenSimilarityAgainstThreshold_data()
+    {
+        QTest::addColumn<int>("libType");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<int>("similarity");
+        QTest::addColumn<bool>("reports");
+        for (const int threshold : { 1, 80, 99, 100 }) {
+            for (const int delta : { -1, 0, 1 }) {
+                const int sim = threshold + delta;
+                if (sim < 1 || sim > 100)
+                    continue;
+                QTest::addRow("black %d at %d", threshold, sim) << int(FACE_LIB_BLACK) << threshold << sim << (sim > threshold);
+                QTest::addRow("white %d at %d", threshold, sim) << int(FACE_LIB_WHITE) << threshold << sim << (sim < threshold);
+            }
+        }
+    }
+    void givenSimilarityAgainstThreshold()
+    {
+        QFETCH(int, libType);
+        QFETCH(int, threshold);
+        QFETCH(int, similarity);
+        QFETCH(bool, reports);
+        const long long lib = simctl::AddFaceLib(libType, "Threshold");
+        QCOMPARE(simctl::AddFaceMembers(lib, 1, "Person"), 1);
+        const long long gate = Camera("Face Gate");
+        CFaceTaskInfo task = facepics::TaskInForce(lib, libType, { gate });
+        task.threshold = threshold;
+        QVERIFY(simctl::AddFaceTask(task) > 0);
+        const std::vector<CFaceAlarmLogInfo> alarms = AlarmsDuring([&] {
+            QVERIFY(simctl::RaiseFaceAlarm(gate, lib, simctl::FaceMemberIds(lib).front(), similarity) > 0);
+        });
+        QCOMPARE(alarms.size(), size_t(reports ? 1 : 0));
+        if (reports)
+            QCOMPARE(int(alarms.front().similarity), similarity);
+    }
+
+    // The generator's own matches keep to the same rule; a blacklist at 100 and
+    // a whitelist at 1 can never report.
+    void drawnSimilarityAgainstThreshold_data()
+    {
+        QTest::addColumn<int>("libType");
+        QTest::addColumn<int>("threshold");
+        for (const int threshold : { 1, 80, 99, 100 }) {
+            QTest::addRow("black %d", threshold) << int(FACE_LIB_BLACK) << threshold;
+            QTest::addRow("white %d", threshold) << int(FACE_LIB_WHITE) << threshold;
+        }
+    }
+    void drawnSimilarityAgainstThreshold()
+    {
+        QFETCH(int, libType);
+        QFETCH(int, threshold);
+        const long long lib = simctl::AddFaceLib(libType, "Drawn");
+        QCOMPARE(simctl::AddFaceMembers(lib, 2, "Person"), 2);
+        const long long gate = Camera("Face Gate");
+        CFaceTaskInfo task = facepics::TaskInForce(lib, libType, { gate });
+        task.threshold = threshold;
+        QVERIFY(simctl::AddFaceTask(task) > 0);
+        const int forced = 60;
+        const std::vector<CFaceAlarmLogInfo> alarms = AlarmsDuring([&] {
+            for (int i = 0; i < forced; ++i)
+                QVERIFY(simctl::RaiseFaceSnapshot(gate, true) > 0);
+        });
+        const bool canReport = libType == FACE_LIB_BLACK ? threshold < 100 : threshold > 1;
+        QCOMPARE(alarms.size(), size_t(canReport ? forced : 0));
+        for (const CFaceAlarmLogInfo& a : alarms) {
+            const int sim = int(a.similarity);
+            QVERIFY2(libType == FACE_LIB_BLACK ? sim > threshold : sim < threshold, qPrintable(QString::number(sim)));
+            QVERIFY(sim >= 1 && sim <= 100);
+        }
     }
 
     // The generator serves subscribed face channels only, and stops with them.
@@ -454,6 +551,23 @@ private slots:
         const long long stopped = simctl::FaceSnapshotsMade();
         QTest::qWait(100);
         QVERIFY(simctl::FaceSnapshotsMade() <= stopped + 1);
+    }
+
+    // Rates switched on and off under a running generator never reach a
+    // division by zero.
+    void generatorSurvivesRateSwitches()
+    {
+        Svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, Camera("Face Gate"), 7);
+        const long long before = simctl::FaceSnapshotsMade();
+        simctl::SetFaceEventRate(60000);
+        QTRY_VERIFY(simctl::FaceSnapshotsMade() > before);
+        for (int i = 0; i < 20000; ++i) {
+            simctl::SetFaceEventRate(0);
+            simctl::SetFaceEventRate(60000);
+        }
+        simctl::SetFaceEventRate(0);
+        QVERIFY(simctl::WaitEventsDelivered());
+        Svc()->SmartSubscribeClear();
     }
 
     void keptWithTheSite()

@@ -467,6 +467,24 @@ private slots:
         QVERIFY(simctl::RaiseVehicle(vehiclefix::Camera("Face Gate")) < 0);
     }
 
+    // The report loop reads the rate again after it lets go of its lock: a
+    // rate switched to 0 meanwhile must stop it, not divide by zero.
+    void rateSwitchedOffWhileTheLoopRuns()
+    {
+        const long long gate = vehiclefix::Camera("Plate Gate");
+        QCOMPARE(Svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, gate, 0x4321), 1);
+        const long long before = simctl::VehicleReportsMade();
+        simctl::SetVehicleEventRate(60000);
+        QTRY_VERIFY(simctl::VehicleReportsMade() > before);
+        for (int i = 0; i < 20000; ++i) {
+            simctl::SetVehicleEventRate(0);
+            simctl::SetVehicleEventRate(60000);
+        }
+        simctl::SetVehicleEventRate(0);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QCOMPARE(Svc()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, 0x4321), 1);
+    }
+
     // Every operation fails on demand with the code given.
     void failuresOnDemand_data()
     {

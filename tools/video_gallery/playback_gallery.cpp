@@ -365,3 +365,5 @@ void PlaybackGallery::FillDemo()
         }
     });
 }
+
+#include "moc_playback_gallery.cpp"
