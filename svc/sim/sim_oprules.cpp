@@ -186,11 +186,10 @@ const std::vector<OpRule>& OpRules()
         { "DevOnvifModifyIpAddr", kAnySelector, kSession, kDevices, kNone, kConfig, LOG_MODULE_DEVICE, 4 },
         { "DevSyncTime", kAnySelector, kSession, PERMISSION_ID_TIME_SYNC, kDevice, kConfig, LOG_MODULE_DEVICE, 75 },
         { "DevGotoRemoteConfig", kAnySelector, kSession, PERMISSION_ID_DEVICE_CONFIG, kDevice, kNotLogged, 0, 0 },
-        // Organisations (device folders).
-        { "AddOrgInfo", kAnySelector, kSession, kDevices, kNone, kConfig, LOG_MODULE_DEVICE, 6 },
-        { "ModifyOrgInfo", kAnySelector, kSession, kDevices, kNone, kConfig, LOG_MODULE_DEVICE, 7 },
-        { "BatchDeleteOrgInfo", kAnySelector, kSession, kDevices, kNone, kConfig, LOG_MODULE_DEVICE, 8 },
-        // Favourites: the session user's own folders.
+        // Favourites: the session user's own folders, open to every account.
+        { "AddOrgInfo", kAnySelector, kSession, kNoPermission, kNone, kConfig, LOG_MODULE_DEVICE, 6 },
+        { "ModifyOrgInfo", kAnySelector, kSession, kNoPermission, kNone, kConfig, LOG_MODULE_DEVICE, 7 },
+        { "BatchDeleteOrgInfo", kAnySelector, kSession, kNoPermission, kNone, kConfig, LOG_MODULE_DEVICE, 8 },
         { "AvAddChnsByOrg", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
         { "AvDelChnsByOrg", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
         { "AvDelOneChn", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },

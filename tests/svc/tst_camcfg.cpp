@@ -256,6 +256,7 @@ void TestCamCfgService::settingsSurviveRestart()
 
     CServiceManager::DelInstance();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     CImageBean read;
     QCOMPARE(Svc()->DevGetImageInfo(dome, read), 0);
     QVERIFY(read == image);
@@ -283,6 +284,7 @@ void TestCamCfgService::damagedStoredSettingsAreDropped()
     json.replace(lobbyEntry, "\"channel\": \"" + QByteArray::number(lobby) + "\",\n                \"image\": [\n                    999");
     QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     CImageBean read;
     QCOMPARE(Svc()->DevGetImageInfo(dome, read), 0);
     QCOMPARE(read.contrast, 90);
@@ -380,6 +382,7 @@ void TestCamCfgService::storedImageShowsAtOnceAfterRestart()
     // A new run: the picture shows the kept values before anyone reads them.
     CServiceManager::DelInstance();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     simctl::SetFrameClockDriven(true);
     QCOMPARE(Svc()->AvPlayLive(chnId, pane, 1), 0);
     simctl::AdvanceFrameClock(40);
@@ -590,6 +593,7 @@ void TestCamCfgService::osdSurvivesRestart()
 
     CServiceManager::DelInstance();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Same(Osd(dome), content));
     QVERIFY(Same(OsdStyle(dome), style));
 
@@ -600,6 +604,7 @@ void TestCamCfgService::osdSurvivesRestart()
     json.replace("\"x\": 4321", "\"x\": 12345");
     QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QCOMPARE(Osd(dome).areas[3].shown, 0);
     QVERIFY(Same(OsdStyle(dome), style));
     QCOMPARE(svctest::BadFiles().size(), 1);

@@ -134,7 +134,6 @@ private slots:
 void TestClientCfg::init()
 {
     svctest::FreshDemoSite();
-    Svc()->SessionLogout();
     QFile::remove(sim::SimSite::FilePath() + QStringLiteral(".import"));
 }
 
@@ -395,6 +394,7 @@ void TestClientCfg::storedRecordsSurviveARestart()
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SERVICE, &service), 0);
     Svc()->CleanupService();
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Read<CVideoParam>(SYSCONFIG_VIDEO) == video);
     QVERIFY(Read<CServiceParam>(SYSCONFIG_SERVICE) == service);
 }
@@ -409,6 +409,7 @@ void TestClientCfg::oldSiteWithoutRecordsLoadsDefaults()
     Svc()->CleanupService();
     QVERIFY(svctest::WriteFile(svctest::SitePath(), QJsonDocument(root).toJson()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Read<CRecordParam>(SYSCONFIG_RECORD) == sim::DefaultRecordParam());
     QVERIFY(Read<CCommParam>(SYSCONFIG_COMM) == sim::DefaultCommParam());
     QVERIFY(svctest::BadFiles().isEmpty());
@@ -428,6 +429,7 @@ void TestClientCfg::storedValueOutsideTheSettingsIsReplaced()
     Svc()->CleanupService();
     QVERIFY(svctest::WriteFile(svctest::SitePath(), QJsonDocument(root).toJson()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     const CCommParam read = Read<CCommParam>(SYSCONFIG_COMM);
     QCOMPARE(read.baudRate, CCommParam().baudRate);
     QCOMPARE(read.protocol, 1);
@@ -607,6 +609,7 @@ void TestClientCfg::exportThenImportGivesTheSameConfiguration()
     Svc()->CleanupService();
     QCOMPARE(CServiceManager::TakeImportCfgEffect(), 0);
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Read<CServiceParam>(SYSCONFIG_SERVICE) == service);
     QCOMPARE(StoredConfig(), exported);
     QVERIFY(!simctl::HasStagedImport());

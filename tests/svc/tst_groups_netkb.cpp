@@ -80,7 +80,6 @@ private slots:
     void init()
     {
         svctest::FreshDemoSite();
-        Svc()->SessionLogout();
     }
 
     void membersNameTheirGroupAndCamera()
@@ -361,6 +360,7 @@ private slots:
         QCOMPARE(Svc()->NetKBSetRTWall(wallIds), 0);
         CServiceManager::DelInstance();
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         std::list<CNetKBCameraInfo> cameras;
         QCOMPARE(Svc()->NetKBGetCamera(cameras), 0);
         QCOMPARE(cameras.size(), size_t(1));

@@ -44,18 +44,23 @@ std::set<std::string> FacadeMembers()
 enum Role { Nobody, DemoOperator, DeniedAdmin, Locked };
 
 // An Administrator with every right but alarm configuration and recording
-// schedules on Lobby Cam 1.
+// schedules on Lobby Cam 1, and alarm configuration on its recorder.
 int LoginDeniedAdmin()
 {
+    // Device and channel ids are read under the admin's login: nobody reads none.
+    if (const int rc = LoginAdmin())
+        return rc;
     CUserBean boss = NewUser("boss", USER_LEVEL_ADMIN, "Boss#2026");
     GiveAll(boss);
     const long long camera = LobbyCamera(1);
+    if (camera <= 0)
+        return -1;
     const int alarm = CCommonUtil::ConvertPermToNormal(PERMISSION_ID_ALARM_CONFIG, 0);
     boss.resourcePermissions[alarm].resourceIds = { camera };
+    const int deviceAlarm = CCommonUtil::ConvertPermToNormal(PERMISSION_ID_ALARM_CONFIG, 1);
+    boss.resourcePermissions[deviceAlarm].resourceIds = { DeviceNamed("NVR Lobby") };
     const int schedule = CCommonUtil::ConvertPermToNormal(PERMISSION_ID_RECORD_SCHEDULE, 0);
     boss.resourcePermissions[schedule].resourceIds = { camera };
-    if (const int rc = LoginAdmin())
-        return rc;
     const long long added = Add(boss);
     if (added <= 0)
         return int(added) - 100000;
@@ -157,15 +162,16 @@ const std::map<std::string, Call>& Calls()
              return Svc()->ViewAddElement(view);
          } },
         { "log in to the cloud account", [] { return Svc()->MyCloudLogin("demo@orvane.example", "wrong"); } },
-        { "link an alarm on a denied camera", [] {
+        // Linkage is kept per device.
+        { "link an alarm on a denied device", [] {
              CAlarmLinkActCfg cfg;
-             Svc()->AlarmGetLink(LobbyCamera(1), "", ALARM_TYPE_MOTION_START, "", cfg);
-             return Svc()->AlarmSetLink(LobbyCamera(1), "", ALARM_TYPE_MOTION_START, "", cfg);
+             Svc()->AlarmGetLink(DeviceNamed("NVR Lobby"), "", ALARM_TYPE_MOTION_START, "", cfg);
+             return Svc()->AlarmSetLink(DeviceNamed("NVR Lobby"), "", ALARM_TYPE_MOTION_START, "", cfg);
          } },
-        { "link an alarm on an allowed camera", [] {
+        { "link an alarm on an allowed device", [] {
              CAlarmLinkActCfg cfg;
-             Svc()->AlarmGetLink(LobbyCamera(2), "", ALARM_TYPE_MOTION_START, "", cfg);
-             return Svc()->AlarmSetLink(LobbyCamera(2), "", ALARM_TYPE_MOTION_START, "", cfg);
+             Svc()->AlarmGetLink(DeviceNamed("PTZ Dome Entrance"), "", ALARM_TYPE_MOTION_START, "", cfg);
+             return Svc()->AlarmSetLink(DeviceNamed("PTZ Dome Entrance"), "", ALARM_TYPE_MOTION_START, "", cfg);
          } },
         { "copy a linkage onto a denied camera", [] {
              CAlarmLinkActCfg cfg;
@@ -295,11 +301,13 @@ void TestOpRules::callerIsChecked_data()
                                             << int(SVC_ERR_NO_PERMISSION) << 79;
     QTest::newRow("denied admin: copy schedule") << "copy a schedule onto a denied camera" << int(DeniedAdmin)
                                                  << int(SVC_ERR_NO_PERMISSION) << 79;
-    QTest::newRow("denied admin: linkage") << "link an alarm on a denied camera" << int(DeniedAdmin)
+    QTest::newRow("denied admin: linkage") << "link an alarm on a denied device" << int(DeniedAdmin)
                                            << int(SVC_ERR_NO_PERMISSION) << 23;
+    QTest::newRow("denied admin: alarm input") << "set a denied device's alarm input" << int(DeniedAdmin)
+                                               << int(SVC_ERR_NO_PERMISSION) << -1;
     QTest::newRow("denied admin: copy linkage") << "copy a linkage onto a denied camera" << int(DeniedAdmin)
                                                 << int(SVC_ERR_NO_PERMISSION) << 23;
-    QTest::newRow("denied admin: allowed linkage") << "link an alarm on an allowed camera" << int(DeniedAdmin) << 0 << 23;
+    QTest::newRow("denied admin: allowed linkage") << "link an alarm on an allowed device" << int(DeniedAdmin) << 0 << 23;
     QTest::newRow("denied admin: rename a device") << "rename a device" << int(DeniedAdmin) << 0 << 4;
 }
 
@@ -534,12 +542,26 @@ void TestOpRules::rootMapDeletionHasItsOwnText()
     root.parentId = 0;
     root.linkedId = pictures.front().id;
     QCOMPARE(Svc()->EmapAddElement(root), 0);
+    // The service keeps the caller's record as it was: find the new ids by name.
+    const auto idOf = [](long long parent, const std::string& name) {
+        std::list<CEmapPointBean> on;
+        Svc()->EmapGetHotZone(parent, on);
+        for (const CEmapPointBean& p : on) {
+            if (p.name == name)
+                return p.id;
+        }
+        return -1LL;
+    };
+    root.id = idOf(0, root.name);
+    QVERIFY(root.id > 0);
     CEmapPointBean zone;
     zone.name = "Wing";
     zone.kind = EMAP_KIND_MAP;
     zone.parentId = root.id;
     zone.linkedId = pictures.front().id;
     QCOMPARE(Svc()->EmapAddElement(zone), 0);
+    zone.id = idOf(root.id, zone.name);
+    QVERIFY(zone.id > 0);
     std::list<CBatchTaskResult> zones { CBatchTaskResult(zone.id, -1) };
     QCOMPARE(Svc()->EmapDelHotZones(zones), 0);
     QCOMPARE(simctl::LogRecords().back().logTextId, 100);
