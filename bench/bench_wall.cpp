@@ -39,6 +39,27 @@ constexpr QSize kCanvas(1280, 720);
 const QPoint kStep(3, 2); // per step, out and back
 
 WALL_ID g_wall = 0;
+long long g_wallDevice = 0;
+
+// The 256 half-screen windows, put back before every repetition: a drag
+// through the real canvas may leave the wall's windows renumbered.
+void PlaceFixtureWindows()
+{
+    std::vector<CVideoWallSceneWndBean> windows(kWindows);
+    constexpr int half = WALL_POS_UNITS_PER_SCREEN / 2;
+    for (int i = 0; i < kWindows; ++i) {
+        windows[i].left = (i % 16) * half;
+        windows[i].top = (i / 16) * half;
+        windows[i].right = windows[i].left + half;
+        windows[i].bottom = windows[i].top + half;
+        windows[i].wndNo = i + 1;
+        windows[i].layer = 100 + i;
+        windows[i].resId = g_wallDevice;
+    }
+    // The dragged window is on top already: its press raises nothing.
+    windows[0].layer = 1000;
+    simctl::PutWallWindows(g_wall, windows);
+}
 
 void Send(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -62,6 +83,7 @@ void Drag(QWidget* target, const QPoint& from, Painted painted)
 
 void BM_WallCanvasDrag(benchmark::State& state)
 {
+    PlaceFixtureWindows();
     WallScene scene(true);
     scene.resize(kCanvas);
     CVideoWallInfo wall;
@@ -161,20 +183,7 @@ int main(int argc, char** argv)
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoWallInfo wall;
     g_wall = benchwall::AddFixtureWall(kColumns, kRows, wall);
-    std::vector<CVideoWallSceneWndBean> windows(kWindows);
-    constexpr int half = WALL_POS_UNITS_PER_SCREEN / 2;
-    for (int i = 0; i < kWindows; ++i) {
-        windows[i].left = (i % 16) * half;
-        windows[i].top = (i / 16) * half;
-        windows[i].right = windows[i].left + half;
-        windows[i].bottom = windows[i].top + half;
-        windows[i].wndNo = i + 1;
-        windows[i].layer = 100 + i;
-        windows[i].resId = wall.devId;
-    }
-    // The dragged window is on top already: its press raises nothing.
-    windows[0].layer = 1000;
-    simctl::PutWallWindows(g_wall, windows);
+    g_wallDevice = wall.devId;
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

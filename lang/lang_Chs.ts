@@ -2171,6 +2171,14 @@
         <source>Please select at least one audio channel.</source>
         <translation>请至少选择一个音频通道。</translation>
     </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Audio Unit</source>
+        <translation>音频设备</translation>
+    </message>
 </context>
 <context>
     <name>CDevEncodeCfg</name>
@@ -3277,6 +3285,21 @@
     <message>
         <source>Offline(%1)</source>
         <translation>离线(%1)</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>Decoding Card</source>
+        <translation>解码卡</translation>
+    </message>
+</context>
+<context>
+    <name>DevAddThread</name>
+    <message>
+        <source>Failed to add %1: %2</source>
+        <translation>添加%1失败：%2</translation>
     </message>
 </context>
 <context>
@@ -8312,6 +8335,10 @@
     <message>
         <source>Alarm Level: %1</source>
         <translation>报警级别: %1</translation>
+    </message>
+    <message>
+        <source>Alarm Mail</source>
+        <translation>报警邮件</translation>
     </message>
 </context>
 <context>

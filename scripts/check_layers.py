@@ -5,8 +5,9 @@
 
 Each file may include headers of its own layer and of the layers below it;
 feature folders may include one another. Nothing outside the service's own
-tests includes the stand-in's internals (svc/sim), but tests, benchmarks and
-tools may include its test control, svc/sim/sim_control.h.
+tests and benchmarks (tests/svc, bench/svc) includes the stand-in's internals
+(svc/sim), but tests, benchmarks and tools may include its test control,
+svc/sim/sim_control.h.
 
 Usage: check_layers.py [project root]. Prints one line per upward include,
 "file:line: ...", and exits 1 when there is any.
@@ -40,7 +41,7 @@ UI_HEADER = re.compile(r"<header>([^<]+)</header>")
 def folder_of(path):
     """The layer folder of a project-relative path: UI/kit, svc/sim, tests/kit..."""
     parts = path.split("/")
-    if parts[0] in ("UI", "svc", "tests", "tools") and len(parts) > 2:
+    if parts[0] in ("UI", "svc", "tests", "tools", "bench") and len(parts) > 2:
         return parts[0] + "/" + parts[1]
     return parts[0]
 
@@ -105,6 +106,8 @@ def rule_for(path):
         if layer == "svc":
             return Rule(0, own=own, sim="all")
         return Rule(rank_of_ui(layer), own=own, sim="control")
+    if folder == "bench/svc":
+        return Rule(0, own=[folder, "bench"], sim="all")
     if folder in ("bench",) or folder.startswith("tools/"):
         return Rule(TOP_RANK, own=[folder, TOOL_SUPPORT], sim="control")
     return None

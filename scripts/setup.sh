@@ -12,6 +12,7 @@ PACKAGES=(
   ffmpeg
   unicode-data bzip2
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
+  qttranslations5-l10n
 )
 
 missing=()

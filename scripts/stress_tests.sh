@@ -6,7 +6,8 @@
 #   scripts/stress_tests.sh [runs] [-- extra ctest arguments]
 #
 # Uses the build in build/ (ORVANE_BUILD_DIR); build it first
-# (scripts/build.sh). Prints each run's result and the failed tests, and
+# (scripts/build.sh). ORVANE_STRESS_ROUNDS picks the rounds ("all-cores",
+# "two-cores"; both by default). Prints each run's result and the failed tests, and
 # exits non-zero when any run failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -58,8 +59,13 @@ run_round() { # label jobs cpus
   done
 }
 
-run_round "all-cores" "$(nproc)" ""
-run_round "two-cores" 2 "0,1"
+for round in ${ORVANE_STRESS_ROUNDS:-all-cores two-cores}; do
+  case $round in
+    all-cores) run_round "all-cores" "$(nproc)" "" ;;
+    two-cores) run_round "two-cores" 2 "0,1" ;;
+    *) echo "unknown round: $round" >&2; exit 2 ;;
+  esac
+done
 
 echo "failed runs: $failed_runs (logs in $LOG_DIR)"
 [ $failed_runs -eq 0 ]

@@ -53,8 +53,11 @@ AccessCtrlPersonForm::AccessCtrlPersonForm(QWidget* parent)
     m_pModel->sort(1, Qt::AscendingOrder);
     ui->tableViewPerson->setModel(m_pModel);
     ui->tableViewPerson->setItemDelegate(new NoFocusDelegate(ui->tableViewPerson));
+    // Never narrower than a column's title, in either language.
+    QHeaderView* personHeader = ui->tableViewPerson->horizontalHeader();
+    personHeader->ensurePolished();
     for (int column = 0; column < 8; ++column)
-        ui->tableViewPerson->setColumnWidth(column, kPersonWidths[column]);
+        ui->tableViewPerson->setColumnWidth(column, qMax(kPersonWidths[column], personHeader->sectionSizeHint(column)));
     ui->tableViewPerson->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->tableViewPerson->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -68,8 +71,9 @@ AccessCtrlPersonForm::AccessCtrlPersonForm(QWidget* parent)
     cards->verticalHeader()->setVisible(false);
     cards->setShowGrid(false);
     cards->setHorizontalHeaderLabels({ tr("No."), tr("Card Number"), tr("Operation") });
-    cards->setColumnWidth(CARD_NO, 50);
-    cards->setColumnWidth(CARD_NUMBER, 100);
+    cards->horizontalHeader()->ensurePolished();
+    cards->setColumnWidth(CARD_NO, qMax(50, cards->horizontalHeader()->sectionSizeHint(CARD_NO)));
+    cards->setColumnWidth(CARD_NUMBER, qMax(100, cards->horizontalHeader()->sectionSizeHint(CARD_NUMBER)));
     cards->setColumnWidth(CARD_OPERATION, 30);
 
     connect(ui->tableViewPerson->horizontalHeader(), &QHeaderView::sectionPressed, this,

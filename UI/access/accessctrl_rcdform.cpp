@@ -1,6 +1,5 @@
 #include "access/accessctrl_rcdform.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QListView>
@@ -9,6 +8,7 @@
 #include "access/rcd_model_ex.h"
 #include "common/txt_err_code.h"
 #include "kit/no_focus_delegate.h"
+#include "kit/export_file_dialog.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_accessctrl_rcdform.h"
@@ -56,8 +56,11 @@ AccessCtrlRcdForm::AccessCtrlRcdForm(QWidget* parent)
     m_pModel->sort(5, Qt::AscendingOrder);
     ui->tableViewRcd->setModel(m_pModel);
     ui->tableViewRcd->setItemDelegate(new NoFocusDelegate(ui->tableViewRcd));
+    // Never narrower than a column's title ("Card Number", in either language).
+    QHeaderView* rcdHeader = ui->tableViewRcd->horizontalHeader();
+    rcdHeader->ensurePolished();
     for (int column = 0; column < 11; ++column)
-        ui->tableViewRcd->setColumnWidth(column, kColumnWidths[column]);
+        ui->tableViewRcd->setColumnWidth(column, qMax(kColumnWidths[column], rcdHeader->sectionSizeHint(column)));
 
     const QString format = QStringLiteral("yyyy/MM/dd HH:mm:ss");
     ui->dateTimeEditStart->setDisplayFormat(format);
@@ -332,8 +335,8 @@ void AccessCtrlRcdForm::on_btnExport_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("No record(s).")));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Export Log"), QStringLiteral("Log File"), QStringLiteral("Log(*.csv)"));
+    const QString path
+        = exportdialog::AskSavePath(this, tr("Export Log"), QStringLiteral("Log File"), QStringLiteral("Log(*.csv)"));
     if (path.isEmpty())
         return;
     CAcsLogQueryInfo query;

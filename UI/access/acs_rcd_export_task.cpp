@@ -5,6 +5,7 @@
 #include "access/acs_rcd_query.h"
 #include "common/csv_writer.h"
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 AcsRcdExportTask::AcsRcdExportTask(
     const CAcsLogQueryInfo& query, int total, const QString& path, const QStringList& header)
@@ -22,7 +23,7 @@ int AcsRcdExportTask::Work()
         m_failure = FAIL_OPEN;
         return SVC_ERR_FILE_WRITE;
     }
-    bool written = file.write(csv::Line(m_header)) >= 0;
+    bool written = wholefile::Write(file, csv::Line(m_header));
     CAcsLogQueryInfo request = m_query;
     request.nCount = acsrcd::kExportBatch;
     int total = m_total;
@@ -44,16 +45,18 @@ int AcsRcdExportTask::Work()
         QByteArray chunk;
         for (const CAcsLog& log : records)
             chunk += csv::Line(acsrcd::RecordTexts(log));
-        written = file.write(chunk) == chunk.size();
+        written = wholefile::Write(file, chunk);
         m_written += static_cast<int>(records.size());
         // A library that answers with fewer records than it counted ends here.
         if (records.empty())
             break;
     }
-    if (!written || !file.commit()) {
-        ORVANE_LOG(3, "entry/exit export not written: %s", qPrintable(file.errorString()));
-        m_failure = FAIL_WRITE;
+    QString error = file.errorString();
+    if (!written)
         file.cancelWriting();
+    if (!written || !wholefile::Commit(file, &error)) {
+        ORVANE_LOG(3, "entry/exit export not written: %s", qPrintable(error));
+        m_failure = FAIL_WRITE;
         return SVC_ERR_FILE_WRITE;
     }
     return SVC_OK;

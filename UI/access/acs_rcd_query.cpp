@@ -2,6 +2,7 @@
 
 #include "access/accessctrl_rcdform.h"
 #include "alarmrecord/alarm_vocabulary.h"
+#include "common/txt_rc.h"
 #include "records_alarm.h"
 
 namespace acsrcd {
@@ -68,12 +69,13 @@ CAcsLogQueryInfo BuildQuery(const Filter& filter, int count)
         Append(query, ACS_LOG_FIELD_TIME, ACS_LOG_CMP_NOT_BEFORE, Seconds(filter.start));
     if (filter.end.isValid())
         Append(query, ACS_LOG_FIELD_TIME, ACS_LOG_CMP_NOT_AFTER, Seconds(filter.end));
+    // Texts go as LIKE texts: what is typed is searched for as it is.
     if (!filter.doorName.isEmpty())
-        Append(query, ACS_LOG_FIELD_DOOR_NAME, ACS_LOG_CMP_CONTAINS, filter.doorName);
+        Append(query, ACS_LOG_FIELD_DOOR_NAME, ACS_LOG_CMP_CONTAINS, TxtRc::LikeText(filter.doorName));
     if (!filter.personName.isEmpty())
-        Append(query, ACS_LOG_FIELD_PERSON_NAME, ACS_LOG_CMP_CONTAINS, filter.personName);
+        Append(query, ACS_LOG_FIELD_PERSON_NAME, ACS_LOG_CMP_CONTAINS, TxtRc::LikeText(filter.personName));
     if (!filter.cardNo.isEmpty())
-        Append(query, ACS_LOG_FIELD_CARD_NO, ACS_LOG_CMP_CONTAINS, filter.cardNo);
+        Append(query, ACS_LOG_FIELD_CARD_NO, ACS_LOG_CMP_CONTAINS, TxtRc::LikeText(filter.cardNo));
     query.nCondCount = static_cast<int>(query.conds.size());
     return query;
 }

@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QThread>
 
 #include <list>
@@ -25,6 +27,21 @@ void ShowFailure(const QString& text)
 
 } // namespace
 
+namespace {
+
+// Lines of a template's description shown before it scrolls.
+constexpr int kTemplateDescLines = 3;
+
+// A template's description takes a few lines under the template; a template
+// without one leaves no empty box in the step.
+void ShowTemplateDescription(QTextEdit* box, const QString& text)
+{
+    box->setPlainText(text);
+    box->setVisible(!text.trimmed().isEmpty());
+}
+
+} // namespace
+
 AlarmConfigLinkInfo::AlarmConfigLinkInfo(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::AlarmConfigLinkInfo)
@@ -36,6 +53,12 @@ AlarmConfigLinkInfo::AlarmConfigLinkInfo(QWidget* parent)
     ui->oDescEdit->SetLength(128, 0);
     ui->checkEnable->setText(tr("Enable Alarm Plan"));
     ui->btnExpression->setObjectName(QStringLiteral("btnStep"));
+    const int margins = 2 * (ui->oTempDesc->frameWidth() + qRound(ui->oTempDesc->document()->documentMargin()));
+    ui->oTempDesc->setMaximumHeight(kTemplateDescLines * ui->oTempDesc->fontMetrics().lineSpacing() + margins);
+    ui->oTempDesc->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    ShowTemplateDescription(ui->oTempDesc, QString());
+    // The fields keep together at the top; the room left stays below them.
+    ui->verticalLayout_2->addStretch(1);
     m_soundGroup->setExclusive(true);
     m_soundGroup->addButton(ui->btnEnableSound);
     m_soundGroup->addButton(ui->btnDisableSound);
@@ -186,25 +209,25 @@ int AlarmConfigLinkInfo::GetTemplateIndex() const
 void AlarmConfigLinkInfo::ClearTemplate()
 {
     ui->cbxTemplate->setCurrentIndex(-1);
-    ui->oTempDesc->clear();
+    ShowTemplateDescription(ui->oTempDesc, QString());
 }
 
 void AlarmConfigLinkInfo::OnActiveTemplate()
 {
     const int index = ui->cbxTemplate->currentIndex();
     if (index < 0) {
-        ui->oTempDesc->clear();
+        ShowTemplateDescription(ui->oTempDesc, QString());
         return;
     }
     CPlanTemplateInfo info;
     const int rc = CServiceManager::GetInstance()->TempGetInfo(ui->cbxTemplate->itemData(index).toLongLong(), info);
     if (rc != 0) {
         // The text shown belongs to the template chosen before.
-        ui->oTempDesc->clear();
+        ShowTemplateDescription(ui->oTempDesc, QString());
         ShowFailure(TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
-    ui->oTempDesc->setPlainText(QString::fromStdString(info.description));
+    ShowTemplateDescription(ui->oTempDesc, QString::fromStdString(info.description));
 }
 
 void AlarmConfigLinkInfo::OnSoundTextChanged()

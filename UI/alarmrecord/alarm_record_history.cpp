@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -29,10 +28,12 @@
 #include "kit/custom_edit.h"
 #include "kit/custom_icon_btn.h"
 #include "kit/login_session.h"
+#include "kit/export_file_dialog.h"
 #include "kit/pop_info.h"
 #include "kit/progress_bar_dialog.h"
 #include "service_manager.h"
 #include "ui_alarm_record_history.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -549,7 +550,7 @@ void AlarmRecordHistory::exportFileBtn_slot()
 {
     if (m_nTotal == 0 || m_pExportFile)
         return;
-    const QString name = QFileDialog::getSaveFileName(
+    const QString name = exportdialog::AskSavePath(
         this, tr("Export Alarm"), QStringLiteral("Alarm File"), QStringLiteral("Alarm(*.csv)"));
     if (name.isEmpty())
         return;
@@ -598,7 +599,7 @@ void AlarmRecordHistory::OnExportEnd(bool ok, int code)
 {
     if (!m_pExportFile)
         return;
-    if (ok && !m_pExportFile->commit()) {
+    if (ok && !wholefile::Commit(*m_pExportFile)) {
         ok = false;
         code = SVC_ERR_FILE_WRITE;
     }

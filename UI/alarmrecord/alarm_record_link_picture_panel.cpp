@@ -11,6 +11,7 @@
 #include "common/sys_config_access.h"
 #include "kit/pop_info.h"
 #include "ui_alarm_record_link_picture_panel.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void AlarmRecordLinkPicturePanel::OnSavePicture()
     if (!target.endsWith(QLatin1Char('/')))
         target += QLatin1Char('/');
     target += name;
-    if (!QFile::copy(m_lstPicPath.at(m_iCurIndex), target)) {
+    if (!wholefile::Copy(m_lstPicPath.at(m_iCurIndex), target)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, tr("Failed to save the image.")));
         return;
     }

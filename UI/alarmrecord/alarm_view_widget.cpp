@@ -38,7 +38,9 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     // window system anew, with new native handles for the panes, while the
     // service keeps drawing into the ones they were created with.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowModality(Qt::WindowModal);
+    // Without a parent a window-modal pop-up blocks every window of the
+    // client: an alarm would take the clicks of the dialog being filled in.
+    setWindowModality(Qt::NonModal);
     m_pUi->setupUi(this);
     m_pUi->titleWidget->SetTitle(tr("Alarm-triggered View"));
     m_pUi->titleWidget->SetAlarmVisible(true);

@@ -55,6 +55,19 @@ void AudioChannelPanel::GetDevChannels(DEV_ID devId, std::list<CChannelBean>& ch
     const int rc = CServiceManager::GetInstance()->DevGetChannelList(devId, CHANNEL_TYPE_AUDIO, m_nFilter, channels);
     if (rc != SVC_OK)
         ReportQueryFailure(rc);
+    TakeDeviceStatus(channels);
+}
+
+void AudioChannelPanel::TakeDeviceStatus(std::list<CChannelBean>& channels)
+{
+    // A channel can be talked to only through its device: an offline device
+    // leaves its channels offline too, whatever they last reported.
+    for (CChannelBean& chn : channels) {
+        CDeviceBean dev;
+        if (GetDeviceOnce(CChannelBean::DevIdOf(chn.id), dev) == SVC_OK && !IsOnlineStatus(dev.status)
+            && IsOnlineStatus(chn.status))
+            chn.status = dev.status;
+    }
 }
 
 bool AudioChannelPanel::IsDeviceShown(const CDeviceBean& dev, bool& force)
@@ -75,6 +88,7 @@ void AudioChannelPanel::GetLogicChannels(qlonglong orgId, std::list<CChannelBean
         CDeviceBean dev;
         return GetDeviceOnce(chn.devId, dev) != SVC_OK || !IsAudioDeviceKind(dev.category);
     });
+    TakeDeviceStatus(channels);
 }
 
 #include "moc_audio_channel_panel.cpp"

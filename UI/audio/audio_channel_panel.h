@@ -43,6 +43,9 @@ protected:
     void DetachVoice();
 
 private:
+    // Channels of an offline device show offline, with the device's reason.
+    void TakeDeviceStatus(std::list<CChannelBean>& channels);
+
     int m_nFilter;
     bool m_bAttached = false;
     VoiceStateCopies m_copies;

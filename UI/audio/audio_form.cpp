@@ -73,13 +73,20 @@ void AudioForm::InitPage()
             m_pBroadcast->hide();
         }
     } else {
+        // The home page offers the page for either right: each right brings
+        // its own tab, so the page never opens empty.
         if (svc->SessionQueryUserPermission(kPermissionTwoWayAudio)) {
             m_pIntercom->show();
             ui->tabWidget->addTab(m_pIntercom, tr("Two-way Audio"));
         } else {
             m_pIntercom->hide();
         }
-        m_pBroadcast->hide();
+        if (svc->SessionQueryUserPermission(kPermissionBroadcast)) {
+            m_pBroadcast->show();
+            ui->tabWidget->addTab(m_pBroadcast, tr("Voice Broadcast"));
+        } else {
+            m_pBroadcast->hide();
+        }
     }
     ui->tabWidget->setCurrentIndex(0);
 }

@@ -172,7 +172,9 @@ void BroadcastForm::InsertRow(const CBatchTaskResult& result)
         auto* name = new QTableWidgetItem(QString::fromStdString(chn.name));
         name->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(chn.id));
         table->setItem(row, COL_NAME, name);
-        auto* type = new QTableWidgetItem(chn.audioSource != 0 ? QStringLiteral("IPC") : QStringLiteral("NVR"));
+        CDeviceBean owner;
+        CServiceManager::GetInstance()->DevGetElement(CChannelBean::DevIdOf(chn.id), owner);
+        auto* type = new QTableWidgetItem(TypeText(chn, owner));
         type->setTextAlignment(Qt::AlignCenter);
         table->setItem(row, COL_TYPE, type);
         auto* combo = new QComboBox;
@@ -498,6 +500,25 @@ void BroadcastForm::OnRefreshBroadcast()
     const int rc = CServiceManager::GetInstance()->AvRefreshBroadcastStatus();
     if (rc != SVC_OK)
         ORVANE_LOG(4, "AvRefreshBroadcastStatus failed: %d", rc); // the next state still comes
+}
+
+QString BroadcastForm::TypeText(const CChannelBean& chn, const CDeviceBean& owner)
+{
+    if (chn.audioSource != 0)
+        return QStringLiteral("IPC");
+    switch (owner.type) {
+    case DEVICE_TYPE_NVR:
+    case DEVICE_TYPE_CLOUD_NVR:
+    case DEVICE_TYPE_CLOUD_SHARED_NVR:
+        return QStringLiteral("NVR");
+    case DEVICE_TYPE_IPC:
+    case DEVICE_TYPE_CLOUD_IPC:
+    case DEVICE_TYPE_CLOUD_SHARED_IPC:
+        return QStringLiteral("IPC");
+    default:
+        // Encoders carry video; a speaker without a video link is an audio unit's.
+        return chn.HasVideoLink() ? tr("Encoder") : tr("Audio Unit");
+    }
 }
 
 #include "moc_broadcast_form.cpp"

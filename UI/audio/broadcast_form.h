@@ -79,6 +79,8 @@ private:
     bool IsRequestPending();
     bool ConfirmTalkInUse();
     static void ShowFailure(int code);
+    // The Type cell: what kind of device the speaker belongs to.
+    static QString TypeText(const CChannelBean& chn, const CDeviceBean& owner);
 
     Ui::BroadcastForm* ui;
     CVoiceStateInfo m_voiceState;

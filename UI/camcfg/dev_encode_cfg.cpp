@@ -591,7 +591,8 @@ void CDevEncodeCfg::TandroChanged(int stream)
             w->setVisible(visible);
     };
     if (tandro == ENCODE_TANDRO_OFF) {
-        c.mode->setEnabled(true);
+        // MJPEG fixes the bitrate type whatever turned the smart encoding off.
+        c.mode->setEnabled(ItemInt(c.format) != ENCODE_FORMAT_MJPEG);
         rows(true);
     } else if (tandro == ENCODE_TANDRO_BASIC || tandro == ENCODE_TANDRO_ADVANCED) {
         c.mode->setCurrentIndex(1);

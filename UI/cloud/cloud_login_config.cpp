@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace {
 const char* const kGroup = "DevCloudUser";
@@ -33,17 +34,19 @@ CloudLoginConfig CloudLoginConfig::Load()
 
 void CloudLoginConfig::Save() const
 {
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(kGroup));
-    settings.setValue(QStringLiteral("User"), user);
-    settings.setValue(QStringLiteral("RememberPassword"), remember);
     std::string stored;
     if (remember && CCommonUtil::ClearTextEncrypt(password.toUtf8().toStdString(), stored) != 0) {
         ORVANE_LOG(3, "the cloud password cannot be stored; it will not be remembered");
         stored.clear();
     }
-    settings.setValue(QStringLiteral("Password"), QString::fromUtf8(stored.c_str()));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        ORVANE_LOG(3, "config.ini could not be written: the cloud login is not remembered");
+    QString error;
+    const bool written = wholefile::WriteSettings(FilePath(), [&](QSettings& settings) {
+        settings.beginGroup(QLatin1String(kGroup));
+        settings.setValue(QStringLiteral("User"), user);
+        settings.setValue(QStringLiteral("RememberPassword"), remember);
+        settings.setValue(QStringLiteral("Password"), QString::fromUtf8(stored.c_str()));
+        settings.endGroup();
+    }, &error);
+    if (!written)
+        ORVANE_LOG(3, "config.ini could not be written (%s): the cloud login is not remembered", qUtf8Printable(error));
 }

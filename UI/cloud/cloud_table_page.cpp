@@ -138,6 +138,30 @@ void CloudTablePage::ShowCount(bool added)
     m_pCount->setText(QCoreApplication::translate("CloudTablePage", text).arg(m_rows.size()));
 }
 
+namespace {
+
+// The widest a text column grows for its contents; longer texts are cut.
+constexpr int kCloudTextColumnMax = 320;
+
+// Text columns (all but the check box first and the operations last) widen
+// to show their texts whole: the operations column, stretched, keeps what
+// is left instead of taking the width the names need.
+void WidenCloudTextColumns(QTableView* table)
+{
+    // The view's measure of a column's texts (public on the base class).
+    const QAbstractItemView* view = table;
+    const int count = view->model() ? view->model()->columnCount() : 0;
+    for (int column = 1; column + 1 < count; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        const int needed = qMin(kCloudTextColumnMax, view->sizeHintForColumn(column));
+        if (needed > table->columnWidth(column))
+            table->setColumnWidth(column, needed);
+    }
+}
+
+} // namespace
+
 void CloudTablePage::LoadDevices()
 {
     std::list<CDeviceBean> devices;
@@ -150,6 +174,7 @@ void CloudTablePage::LoadDevices()
     m_pModel->CheckedIds().clear();
     m_rows = CloudRows(devices, m_config.shared);
     m_pModel->Refresh();
+    WidenCloudTextColumns(m_pView);
     ShowCount(false);
 }
 
@@ -159,6 +184,7 @@ void CloudTablePage::SetDevices(const std::list<CDeviceBean>& devices, bool clea
         m_pModel->CheckedIds().clear();
     m_rows = CloudRows(devices, m_config.shared);
     m_pModel->Refresh();
+    WidenCloudTextColumns(m_pView);
     ShowCount(true);
 }
 

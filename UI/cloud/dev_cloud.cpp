@@ -285,6 +285,9 @@ void DevCloud::OnTaskDone(int result, TaskThread* task)
         std::string user;
         CServiceManager::GetInstance()->MyCloudGetLoginUser(user);
         ShowAccount(user);
+        // The tables and the managed count are read now, not on the first
+        // event after the login: the limit holds from the first click.
+        OnRefreshDevStatus();
     } else if (dynamic_cast<DevCloudLogoutThread*>(task)) {
         // A refused logout keeps the account shown.
         if (result != 0)

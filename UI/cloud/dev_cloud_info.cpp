@@ -31,7 +31,7 @@ DevCloudInfo::DevCloudInfo(QWidget* parent)
     m_pName->setFixedSize(220, 20);
     m_pCodeLabel = new QLabel(tr("Register Code"), this);
     m_pCodeLabel->setObjectName(QStringLiteral("oMediaPortLabel"));
-    m_pCodeLabel->setMinimumSize(95, 20);
+    m_pCodeLabel->setMinimumHeight(20); // as wide as its text needs
     m_pCode = new CustomEdit(this);
     m_pCode->setObjectName(QStringLiteral("oRegNumEdit"));
     m_pCode->setFixedSize(220, 20);

@@ -72,6 +72,11 @@ void TxtRc::AppendLike(const QString& column, const QString& keyword, QString& c
     Append(condition, QStringLiteral("%1 LIKE '%%2%' ESCAPE '\\'").arg(column, LikePattern(keyword)));
 }
 
+QString TxtRc::LikeText(const QString& keyword)
+{
+    return LikePattern(keyword);
+}
+
 void TxtRc::AppendStrCompare(bool equal, const QString& column, const QString& value, QString& condition)
 {
     const QString format = equal ? QStringLiteral("%1 = '%2' ") : QStringLiteral("%1 != '%2' ");

@@ -32,6 +32,9 @@ public:
     static void AppendIntCompare(bool equal, const QString& column, int value, QString& condition);
     // "<column> LIKE '%<keyword>%' ESCAPE '\'"
     static void AppendLike(const QString& column, const QString& keyword, QString& condition);
+    // A keyword as a LIKE text carries it: quotes doubled, backslash, "%" and
+    // "_" preceded by a backslash. Record queries send their text matches so.
+    static QString LikeText(const QString& keyword);
     // "<column> = '<value>' " or "<column> != '<value>' "
     static void AppendStrCompare(bool equal, const QString& column, const QString& value, QString& condition);
     // "<column> BETWEEN '<from>' AND '<to>' ", both bounds in the library's stored time form.

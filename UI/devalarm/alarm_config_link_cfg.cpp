@@ -306,8 +306,9 @@ void AlarmConfigLinkCfg::OnSelDevice(DEV_ID dev)
         return;
     }
     SetTypeMenu(BuildMenu({ types }, { QString() }));
-    // Every device reads its own menu and inputs; a type its menu offers too stays chosen.
-    ApplyType(TypeAction(types.contains(m_nAlarmType) ? m_nAlarmType : defaultType));
+    // Every device reads its own menu and inputs and starts at its own default
+    // type, as a camera does: a type chosen for another source is not carried over.
+    ApplyType(TypeAction(defaultType));
     showByEventType(m_nAlarmType);
     LoadLinkCfg();
 }

@@ -28,6 +28,15 @@ void AlarmPointTab::Setup(AlarmHostCtrlPanel* panel, QTableWidget* table, QPushB
     m_pButtons[0] = first;
     m_pButtons[1] = second;
     connect(panel, &DevicePanel::sel_changed, this, &AlarmPointTab::OnSelChanged);
+    // The site changed (a point armed, renamed or gone, by any client): the
+    // shown host's points are read again, the ticks kept.
+    connect(
+        panel, &DevicePanel::report_event, this,
+        [this] {
+            if (m_host > 0)
+                LoadPoints(m_host, true);
+        },
+        Qt::QueuedConnection);
     // Nothing chosen yet: no batch to send.
     for (QPushButton* button : m_pButtons)
         button->setEnabled(false);

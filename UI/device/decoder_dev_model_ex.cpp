@@ -30,6 +30,11 @@ QString DecoderDevModelEx::TypeText(const CDeviceBean& dev)
         return QStringLiteral("CDU");
     if (dev.type == DEVICE_TYPE_WALL_ADU)
         return QStringLiteral("ADU");
+    // Every decoding family gets a name, not only the wall controllers.
+    if (dev.type == DEVICE_TYPE_DECODER || dev.type == DEVICE_TYPE_DECODER_8)
+        return tr("Decoder");
+    if (dev.type == DEVICE_TYPE_DECODING_CARD)
+        return tr("Decoding Card");
     return QString();
 }
 

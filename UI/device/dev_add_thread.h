@@ -4,6 +4,7 @@
 // device tried leaves its result, for the starter to report.
 
 #include <QList>
+#include <QStringList>
 
 #include <list>
 
@@ -18,6 +19,10 @@ public:
 
     // Per device tried, in list order: (list position, code). Read after the task ended.
     const std::list<CBatchTaskResult>& GetResults() const { return m_results; }
+    // One sentence per device that was not added: which one and why.
+    QStringList FailureTexts() const;
+    // Reports the batch: the count of successes and failures, then each failure.
+    void ReportResults() const;
 
 protected:
     // The decoders' task adds to the default group with the records as given.

@@ -84,7 +84,10 @@ DevSearchForm* DevDecoder::GetSearchForm() const
 
 void DevDecoder::OnServiceEvent(CEventBean* event)
 {
-    if (event && (event->type == EVENT_DEVICE_STATUS_CHANGED || event->type == EVENT_DEVICE_LIST_CHANGED))
+    // Data changes too: a decoder renamed, by this client or another.
+    if (event
+        && (event->type == EVENT_DEVICE_STATUS_CHANGED || event->type == EVENT_DEVICE_LIST_CHANGED
+            || event->type == EVENT_DEVICE_DATA_CHANGED))
         emit update_signal();
 }
 
@@ -207,7 +210,7 @@ void DevDecoder::addToGroup_slot(ORG_ID, QList<CDeviceBean>& devices)
 void DevDecoder::OnTaskDone(int, TaskThread* thread)
 {
     if (auto* add = dynamic_cast<DevAddThread*>(thread))
-        PopInfo::GetInstance()->ShowBatchResult(add->GetResults(), true);
+        add->ReportResults();
     ui->oSearch->RefreshAddedState();
 }
 

@@ -121,6 +121,7 @@ void DevEncode::OnServiceEvent(CEventBean* event)
         emit dev_status_changed(event->lParam[0], static_cast<int>(event->lParam[1]));
         break;
     case EVENT_DEVICE_LIST_CHANGED:
+    case EVENT_DEVICE_DATA_CHANGED: // a name or address changed, by this client or another
         emit refresh_all();
         break;
     case EVENT_DEVICE_CHANNELS_FULL:
@@ -298,7 +299,7 @@ void DevEncode::OnTaskDone(int, TaskThread* thread)
     if (auto* remove = dynamic_cast<DevDeleteThread*>(thread))
         PopInfo::GetInstance()->ShowBatchResult(remove->GetResults(), false);
     else if (auto* add = dynamic_cast<DevAddThread*>(thread))
-        PopInfo::GetInstance()->ShowBatchResult(add->GetResults(), true);
+        add->ReportResults();
     // Registered or not any more: the found devices' marks follow.
     ui->oSearch->RefreshAddedState();
 }

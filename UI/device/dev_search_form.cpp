@@ -202,9 +202,12 @@ void DevSearchForm::QueryAdded(bool all)
         changed = changed || added != row.bAdded || !row.bAddedKnown;
         row.bAdded = added;
         row.bAddedKnown = true;
+        row.bChecked = row.bChecked && !added; // registered meanwhile: no longer offered
     }
-    if (changed)
+    if (changed) {
         m_pModel->AddedChanged();
+        m_pModel->ChecksChanged();
+    }
 }
 
 void DevSearchForm::StartProbe()
@@ -366,7 +369,7 @@ void DevSearchForm::CollectCheckedDevices(QList<CDeviceBean>& out, QList<CDiscov
     CServiceManager* svc = CServiceManager::GetInstance();
     const bool decoders = m_searchType == 1;
     for (const COnlineDevBean& row : m_displayed) {
-        if (!row.bChecked)
+        if (!row.bChecked || row.bAdded)
             continue;
         const CDiscoveryBean& found = row.bean;
         CDeviceBean device;

@@ -5,6 +5,7 @@
 
 #include "device/device_user_info.h"
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace {
 QString GroupName(int searchType)
@@ -33,17 +34,17 @@ DevSearchSettings DevSearchSettings::Load(int searchType, bool withDefaults)
 
 bool DevSearchSettings::Save(int searchType) const
 {
-    QSettings settings(DeviceUserInfo::ConfigPath(), QSettings::IniFormat);
-    settings.beginGroup(GroupName(searchType));
-    settings.setValue(QStringLiteral("EnableAuto"), enableAuto);
-    settings.setValue(QStringLiteral("EnableSection"), enableSection);
-    settings.setValue(QStringLiteral("StartAddress"), startAddress);
-    settings.setValue(QStringLiteral("EndAddress"), endAddress);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    QString error;
+    if (wholefile::WriteSettings(DeviceUserInfo::ConfigPath(), [&](QSettings& settings) {
+            settings.beginGroup(GroupName(searchType));
+            settings.setValue(QStringLiteral("EnableAuto"), enableAuto);
+            settings.setValue(QStringLiteral("EnableSection"), enableSection);
+            settings.setValue(QStringLiteral("StartAddress"), startAddress);
+            settings.setValue(QStringLiteral("EndAddress"), endAddress);
+            settings.endGroup();
+        }, &error))
         return true;
-    ORVANE_LOG(4, "cannot write %s", qUtf8Printable(settings.fileName()));
+    ORVANE_LOG(4, "cannot write %s: %s", qUtf8Printable(DeviceUserInfo::ConfigPath()), qUtf8Printable(error));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace DeviceUserInfo {
 namespace {
@@ -22,13 +23,16 @@ QString PasswordKey(Slot slot)
     return slot == Batch ? QStringLiteral("BatchPassword") : QStringLiteral("Password");
 }
 
-bool Finish(QSettings& settings)
+bool WriteGroup(const QString& group, const std::function<void(QSettings&)>& change)
 {
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    QString error;
+    if (wholefile::WriteSettings(ConfigPath(), [&](QSettings& settings) {
+            settings.beginGroup(group);
+            change(settings);
+            settings.endGroup();
+        }, &error))
         return true;
-    ORVANE_LOG(4, "cannot write %s", qUtf8Printable(settings.fileName()));
+    ORVANE_LOG(4, "cannot write %s: %s", qUtf8Printable(ConfigPath()), qUtf8Printable(error));
     return false;
 }
 
@@ -69,19 +73,15 @@ bool Save(Group group, const DeviceCredentials& credentials, Slot slot)
         ORVANE_LOG(4, "password of %s not remembered: encryption failed (%d)", qUtf8Printable(GroupName(group)), rc);
         return false;
     }
-    QSettings settings(ConfigPath(), QSettings::IniFormat);
-    settings.beginGroup(GroupName(group));
-    settings.setValue(UserKey(slot), credentials.user);
-    settings.setValue(PasswordKey(slot), QString::fromStdString(stored));
-    return Finish(settings);
+    return WriteGroup(GroupName(group), [&](QSettings& settings) {
+        settings.setValue(UserKey(slot), credentials.user);
+        settings.setValue(PasswordKey(slot), QString::fromStdString(stored));
+    });
 }
 
 bool SaveUser(Group group, const QString& user)
 {
-    QSettings settings(ConfigPath(), QSettings::IniFormat);
-    settings.beginGroup(GroupName(group));
-    settings.setValue(UserKey(Single), user);
-    return Finish(settings);
+    return WriteGroup(GroupName(group), [&](QSettings& settings) { settings.setValue(UserKey(Single), user); });
 }
 
 } // namespace DeviceUserInfo

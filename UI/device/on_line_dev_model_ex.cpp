@@ -1,5 +1,7 @@
 #include "device/on_line_dev_model_ex.h"
 
+#include <QColor>
+
 OnLineDevModelEx::OnLineDevModelEx(QTableView* view, QList<COnlineDevBean>* list, QObject* parent)
     : ModelEx(view, parent)
     , m_pList(list)
@@ -26,7 +28,9 @@ QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
         return QVariant();
     const COnlineDevBean& row = m_pList->at(index.row());
     if (role == Qt::CheckStateRole && index.column() == ColCheck)
-        return row.bChecked ? Qt::Checked : Qt::Unchecked;
+        return row.bChecked && !row.bAdded ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::ForegroundRole && row.bAdded)
+        return QColor(0x93, 0x9F, 0xB1); // registered already: shown, not offered
     if (role != Qt::DisplayRole)
         return ModelEx::data(index, role);
     const CDiscoveryBean& b = row.bean;
@@ -55,10 +59,21 @@ bool OnLineDevModelEx::setData(const QModelIndex& index, const QVariant& value, 
     if (!index.isValid() || !m_pList || index.row() >= m_pList->size())
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColCheck) {
-        (*m_pList)[index.row()].bChecked = value.toInt() == Qt::Checked;
+        COnlineDevBean& row = (*m_pList)[index.row()];
+        if (row.bAdded && value.toInt() == Qt::Checked)
+            return false;
+        row.bChecked = value.toInt() == Qt::Checked;
         emit dataChanged(index, index, { role });
     }
     return true;
+}
+
+Qt::ItemFlags OnLineDevModelEx::flags(const QModelIndex& index) const
+{
+    if (index.isValid() && index.column() == ColCheck && m_pList && index.row() < m_pList->size()
+        && m_pList->at(index.row()).bAdded)
+        return Qt::ItemIsSelectable; // no tick for a device the site holds
+    return ModelEx::flags(index);
 }
 
 void OnLineDevModelEx::AppendEntry(const COnlineDevBean& entry)
@@ -92,11 +107,12 @@ void OnLineDevModelEx::ToggleCheckAll()
 {
     QTableView* view = GetView();
     const auto hidden = [view](int row) { return view && view->isRowHidden(row); };
+    const auto offered = [this, &hidden](int row) { return !hidden(row) && !m_pList->at(row).bAdded; };
     bool someUnchecked = false;
     for (int row = 0; row < m_pList->size() && !someUnchecked; ++row)
-        someUnchecked = !hidden(row) && !m_pList->at(row).bChecked;
+        someUnchecked = offered(row) && !m_pList->at(row).bChecked;
     for (int row = 0; row < m_pList->size(); ++row)
-        (*m_pList)[row].bChecked = someUnchecked && !hidden(row);
+        (*m_pList)[row].bChecked = someUnchecked && offered(row);
     ChecksChanged();
 }
 

@@ -19,6 +19,8 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // A registered device's row has no tick.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // A row at the end, announced as an insertion.
     void AppendEntry(const COnlineDevBean& entry);
@@ -28,8 +30,8 @@ public:
     void AddedChanged();
     void ChecksChanged();
 
-    // Some visible row unchecked: every visible row becomes checked and every
-    // hidden one unchecked; otherwise every row becomes unchecked.
+    // Some visible row that is not registered unchecked: every such row becomes
+    // checked and every other one unchecked; otherwise every row becomes unchecked.
     void ToggleCheckAll();
 
 protected:

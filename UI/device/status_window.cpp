@@ -27,8 +27,11 @@ CStatusWindow::CStatusWindow(QWidget* parent)
     m_pModel = new EncodeDevStatusModelEx(ui->tableView, &m_shownRows, this);
     ui->tableView->setModel(m_pModel);
     const int widths[] = { 260, 100, 130, 100, 90, 180 };
+    // Never narrower than a column's title ("Device Type", in either language).
+    QHeaderView* header = ui->tableView->horizontalHeader();
+    header->ensurePolished();
     for (int c = 0; c < EncodeDevStatusModelEx::ColCount; ++c)
-        ui->tableView->setColumnWidth(c, widths[c]);
+        ui->tableView->setColumnWidth(c, qMax(widths[c], header->sectionSizeHint(c)));
     ui->tableView->setItemDelegate(m_pDelegate);
     ui->tableView->setSortingEnabled(false);
     ui->btnRefresh->setObjectName(QStringLiteral("btnPublic"));

@@ -52,7 +52,8 @@ TaskWindow::TaskWindow(QWidget* parent)
     ui->treeView_device->setModel(m_pBatchModel);
 
     ui->tab_devmaintenance->hide();
-    const int widths[] = { 20, 350, 200, 150, 60, 50, 50, 40 };
+    // As wide as the header buttons above them ("Download Progress" whole).
+    const int widths[] = { 20, 330, 200, 170, 60, 50, 50, 40 };
     for (int column = 0; column < DownloadInfoModel::COL_COUNT; ++column)
         ui->tableView_RecDownload->setColumnWidth(column, widths[column]);
     ui->tableView_RecDownload->verticalHeader()->setDefaultSectionSize(46);

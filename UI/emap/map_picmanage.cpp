@@ -14,6 +14,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_map_picmanage.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ bool MapPicManage::AddPicture(const QString& path)
         return false;
     }
     const QPixmap thumb = Thumbnail(image);
-    if (!thumb.save(ThumbnailPath(pic.fileName)))
+    if (!wholefile::SaveImage(thumb.toImage(), ThumbnailPath(pic.fileName)))
         ORVANE_LOG(3, "thumbnail of %s not written", qUtf8Printable(pic.fileName));
     auto* row = new PicListItem(pic.id);
     row->setIcon(QIcon(thumb));

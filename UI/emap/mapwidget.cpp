@@ -27,6 +27,7 @@
 #include "emap/map_scene.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -536,7 +537,7 @@ void MapWidget::MakeThumbnail()
     const QPixmap thumb = mapPixmap.scaled(static_cast<int>(thumbWidth), static_cast<int>(thumbHeight),
         Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString path = QDir(CCommonUtil::GetPicTempDir()).filePath(QStringLiteral("temp.jpg"));
-    if (!thumb.save(path))
+    if (!wholefile::SaveImage(thumb.toImage(), path))
         ORVANE_LOG(3, "overview picture %s not written", qUtf8Printable(path));
     previewPanel->PrevWdt()->picWidth = thumbWidth;
     previewPanel->PrevWdt()->picHeight = thumbHeight;

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QListView>
@@ -16,6 +15,7 @@
 #include "face/face_popups.h"
 #include "kit/face_show_pictrue_wdt.h"
 #include "kit/my_messag_box.h"
+#include "kit/export_file_dialog.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_face_lib_form.h"
@@ -469,8 +469,8 @@ void FaceLibForm::OnRefreshLater(bool hold, bool refresh)
 
 void FaceLibForm::on_btnDownload_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Download Template"), tr("Template"), tr("Template File(*.csv)"));
+    const QString path
+        = exportdialog::AskSavePath(this, tr("Download Template"), tr("Template"), tr("Template File(*.csv)"));
     if (path.isEmpty())
         return;
     std::list<CCustomProperty> properties;

@@ -13,6 +13,7 @@
 
 #include "face/face_lib_form.h"
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace facecsv {
 namespace {
@@ -82,7 +83,11 @@ bool SaveTemplate(const QString& path, const std::list<CCustomProperty>& propert
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(TemplateLine(properties));
-    return file.write(bytes) == bytes.size() && file.commit();
+    if (!wholefile::Write(file, bytes)) {
+        file.cancelWriting();
+        return false;
+    }
+    return wholefile::Commit(file);
 }
 
 int Header::IndexOf(const QString& name) const

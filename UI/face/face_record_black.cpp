@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "alarmrecord/alarm_query_cond.h"
+#include "common/txt_rc.h"
 #include "face/export_b_record_thread.h"
 #include "face/face_lib_form.h"
 #include "face/face_record_pictures.h"
@@ -87,15 +88,15 @@ void FaceRecordBlack::BuildQueryCond(CAlarmQueryCond& cond) const
     if (ui->oTimeChk->isChecked())
         AddTimeItems(cond);
     if (ui->oNameChk->isChecked() && !ui->oNameEdit->text().isEmpty())
-        AddItem(cond, FACE_FIELD_MEMBER_NAME, QUERY_OP_TEXT_MATCH, ui->oNameEdit->text().toUtf8().toStdString());
+        AddItem(cond, FACE_FIELD_MEMBER_NAME, QUERY_OP_TEXT_MATCH, TxtRc::LikeText(ui->oNameEdit->text()).toUtf8().toStdString());
     if (ui->oAlarmSrcChk->isChecked() && !ui->oAlarmSrcEdit->text().isEmpty())
-        AddItem(cond, ALARM_FIELD_SOURCE, QUERY_OP_TEXT_MATCH, ui->oAlarmSrcEdit->text().toUtf8().toStdString());
+        AddItem(cond, ALARM_FIELD_SOURCE, QUERY_OP_TEXT_MATCH, TxtRc::LikeText(ui->oAlarmSrcEdit->text()).toUtf8().toStdString());
     if (ui->oBirthChk->isChecked())
         AddItem(cond, FACE_FIELD_MEMBER_BIRTH, QUERY_OP_TEXT_MATCH, ui->oBrithEdit->date().toString(QStringLiteral("yyyy/M/d")).toStdString());
     if (ui->oGenderChk->isChecked())
         AddItem(cond, FACE_FIELD_MEMBER_GENDER, QUERY_OP_EQUAL, NumberToStdString(ui->oRadioMale->isChecked() ? 1 : 0));
     if (ui->oIdChk->isChecked() && !ui->oIdEdit->text().isEmpty())
-        AddItem(cond, FACE_FIELD_MEMBER_ID_NUMBER, QUERY_OP_TEXT_MATCH, ui->oIdEdit->text().toUtf8().toStdString());
+        AddItem(cond, FACE_FIELD_MEMBER_ID_NUMBER, QUERY_OP_TEXT_MATCH, TxtRc::LikeText(ui->oIdEdit->text()).toUtf8().toStdString());
     AddItem(cond, ALARM_FIELD_TYPE, QUERY_OP_EQUAL, NumberToStdString(static_cast<int>(ALARM_TYPE_FACE_BLACKLIST)));
     CloseCond(cond);
 }

@@ -16,6 +16,7 @@
 #include "alarmrecord/alarm_query_cond.h"
 #include "face/face_popups.h"
 #include "face/face_record_export_thread.h"
+#include "face/record_search_end.h"
 #include "kit/custom_icon_btn.h"
 #include "kit/face_show_pictrue_wdt.h"
 #include "kit/pic_table_widget.h"
@@ -176,6 +177,7 @@ bool FaceRecordPage::QueryRecords()
         return false;
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
+    recordsearch::PinEndNow(cond);
     int total = 0;
     if (const int rc = m_query.Search(cond, total)) {
         facepop::Failure(rc);
@@ -294,8 +296,13 @@ void FaceRecordPage::on_queryBtn_clicked()
 
 void FaceRecordPage::on_exportBtn_clicked()
 {
+    // What was searched is what is exported; before any search, the filters as they stand.
     CAlarmQueryCond cond;
-    BuildQueryCond(cond);
+    if (m_query.HasSearched()) {
+        cond = m_query.Condition();
+    } else {
+        BuildQueryCond(cond);
+    }
     recordexport::Start<FaceRecordQuery>(this, GetExportTexts(), cond, m_query.GetType(),
         [this](const QString& path, const FaceRecordQuery& query, int total) { return MakeExportThread(path, query, total); });
 }

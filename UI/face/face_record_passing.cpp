@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "common/txt_rc.h"
 #include "face/export_record_passing_thread.h"
 #include "face/face_record_pictures.h"
 #include "kit/face_show_pictrue_wdt.h"
@@ -69,7 +70,7 @@ void FaceRecordPassing::BuildQueryCond(CAlarmQueryCond& cond) const
 {
     AddTimeItems(cond);
     if (!ui->oAlarmSrcEdit->text().isEmpty())
-        AddItem(cond, ALARM_FIELD_SOURCE, QUERY_OP_TEXT_MATCH, ui->oAlarmSrcEdit->text().toUtf8().toStdString());
+        AddItem(cond, ALARM_FIELD_SOURCE, QUERY_OP_TEXT_MATCH, TxtRc::LikeText(ui->oAlarmSrcEdit->text()).toUtf8().toStdString());
     CloseCond(cond);
 }
 

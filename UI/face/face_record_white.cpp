@@ -1,6 +1,7 @@
 #include "face/face_record_white.h"
 
 #include "alarmrecord/alarm_query_cond.h"
+#include "common/txt_rc.h"
 #include "face/export_w_record_thread.h"
 #include "face/face_record_pictures.h"
 #include "kit/face_show_pictrue_wdt.h"
@@ -46,7 +47,7 @@ void FaceRecordWhite::BuildQueryCond(CAlarmQueryCond& cond) const
     if (ui->oTimeChk->isChecked())
         AddTimeItems(cond);
     if (ui->oAlarmSrcChk->isChecked() && !ui->oAlarmSrcEdit->text().isEmpty())
-        AddItem(cond, ALARM_FIELD_SOURCE, QUERY_OP_TEXT_MATCH, ui->oAlarmSrcEdit->text().toUtf8().toStdString());
+        AddItem(cond, ALARM_FIELD_SOURCE, QUERY_OP_TEXT_MATCH, TxtRc::LikeText(ui->oAlarmSrcEdit->text()).toUtf8().toStdString());
     AddItem(cond, ALARM_FIELD_TYPE, QUERY_OP_EQUAL, NumberToStdString(static_cast<int>(ALARM_TYPE_FACE_WHITELIST)));
     CloseCond(cond);
 }

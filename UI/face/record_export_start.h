@@ -5,10 +5,10 @@
 // overlay.
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QString>
 
 #include "face/face_popups.h"
+#include "kit/export_file_dialog.h"
 #include "kit/pop_info.h"
 #include "kit/waitingdlg.h"
 
@@ -24,7 +24,7 @@ struct FileTexts {
 template <class Query, class Cond, class MakeThread>
 void Start(WaitTaskWidget* page, const FileTexts& texts, Cond cond, typename Query::Type type, const MakeThread& make)
 {
-    const QString path = QFileDialog::getSaveFileName(page, texts.caption, texts.fileName, texts.filter);
+    const QString path = exportdialog::AskSavePath(page, texts.caption, texts.fileName, texts.filter);
     if (path.isEmpty())
         return;
     cond.count = 1;

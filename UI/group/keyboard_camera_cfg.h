@@ -24,6 +24,7 @@ private slots:
 
 protected:
     bool ReactsTo(long long kind) const override;
+    bool ShowsChannelNames() const override { return true; }
     void LoadEntries() override;
     void ClearEntries() override { m_entries.clear(); }
     int EntryCount() const override { return m_entries.size(); }

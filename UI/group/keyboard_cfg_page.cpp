@@ -71,10 +71,19 @@ KeyboardCfgPage::KeyboardCfgPage(const Names& names, const QString& title, QWidg
             m_pModel->FilterRows(text);
     });
     connect(this, &KeyboardCfgPage::sendRefresh, this, &KeyboardCfgPage::refreshSlot, Qt::QueuedConnection);
+    connect(
+        this, &KeyboardCfgPage::sendRepaint, this,
+        [this] {
+            if (m_pModel)
+                m_pModel->Refresh(); // names read anew, the name order kept
+        },
+        Qt::QueuedConnection);
 }
 
 KeyboardCfgPage::~KeyboardCfgPage()
 {
+    if (m_followsNames)
+        CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
     if (m_attached)
         CServiceManager::GetInstance()->NetKBDetachDeviceUpdateEvent(this);
 }
@@ -92,11 +101,23 @@ void KeyboardCfgPage::Start(KeyboardModelBase* model, const QList<int>& widths)
         ORVANE_LOG(4, "NetKBAttachDeviceUpdateEvent failed: %d; keyboard changes elsewhere go unseen", rc);
     else
         m_attached = true;
+    if (ShowsChannelNames()) {
+        if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE))
+            ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; renamed cameras go unseen", EVENT_GROUP_DEVICE, rc);
+        else
+            m_followsNames = true;
+    }
 }
 
 void KeyboardCfgPage::OnServiceEvent(CEventBean* event)
 {
-    if (event && ReactsTo(event->lParam[2]))
+    if (!event)
+        return;
+    // Keyboard updates come as type 0 with their kind; a device event of type
+    // 35 says names or channels changed.
+    if (event->type == EVENT_DEVICE_DATA_CHANGED)
+        emit sendRepaint();
+    else if (event->type == 0 && ReactsTo(event->lParam[2]))
         emit sendRefresh();
 }
 

@@ -36,12 +36,16 @@ public:
 
 signals:
     void sendRefresh(); // from the library thread
+    void sendRepaint(); // from the library thread: names shown may have changed
 
 protected:
     // Called by the subclass once its model exists: attaches the model, loads, registers.
     void Start(KeyboardModelBase* model, const QList<int>& widths);
     // The update kinds that reload this page.
     virtual bool ReactsTo(long long kind) const = 0;
+    // The table shows device or channel names the site may change: it follows
+    // the device events too.
+    virtual bool ShowsChannelNames() const { return false; }
     // Fills the entry list from the service (failures shown) and refreshes.
     virtual void LoadEntries() = 0;
     virtual void ClearEntries() = 0;
@@ -66,4 +70,5 @@ private:
     TableViewEx* m_pTable;
     KeyboardModelBase* m_pModel = nullptr;
     bool m_attached = false;
+    bool m_followsNames = false;
 };

@@ -15,7 +15,11 @@
 #include "ui_pop_info.h"
 
 namespace {
-const int kMaxTextWidth = 720;
+// Long enough for the longest fixed text of the client: the pop-up grows to
+// show all of it (FitToText); only a runaway text is cut.
+const int kMaxTextWidth = 1440;
+const int kPopWidth = 324;
+const int kPopMinHeight = 171;
 const int kStepMs = 3000;
 const char* const kAlarmIconStyle = "QPushButton{background-image: url(:/pic/status/msg_alarm.png);border: 0px;}";
 const char* const kInfoIconStyle = "QPushButton{background-image: url(:/pic/status/msg_info.png);border: 0px;}";
@@ -170,6 +174,17 @@ void PopInfo::OnTimeout()
         m_lTaskType = msg.lTaskType;
     } else {
         ui->btnOpen->hide();
+    }
+    // Every line of the text shows: the pop-up is as tall as the wrapped text
+    // needs, never less than its usual height, and stays in its corner.
+    ui->InfoBody->setMinimumHeight(kPopMinHeight);
+    ui->InfoBody->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int fitted = qMax(kPopMinHeight, layout()->totalHeightForWidth(kPopWidth));
+    ui->InfoBody->setFixedHeight(fitted);
+    if (fitted != height()) {
+        setFixedSize(kPopWidth, fitted);
+        if (isVisible())
+            PlaceAtCorner();
     }
     emit already_show_msg(msg);
 }

@@ -16,6 +16,7 @@
 #include "common/export_picture_folder.h"
 #include "kit/waitingdlg.h"
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace recordexport {
 
@@ -80,7 +81,7 @@ int Run(const TaskThread& thread, const QString& path, const QStringList& header
         records.clear();
     }
     counts.pictureFailures = pictures.Failures();
-    if (failed || result != EXPORT_OK || !csv.commit()) {
+    if (failed || result != EXPORT_OK || !wholefile::Commit(csv)) {
         if (result == EXPORT_OK)
             ORVANE_LOG(4, "Export to [%s] failed: %s %s", qPrintable(path), qPrintable(csv.errorString()),
                 qPrintable(pictures.LastError()));

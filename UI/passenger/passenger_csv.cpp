@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include "common/csv_writer.h"
+#include "common/whole_file.h"
 
 namespace passengercsv {
 
@@ -19,13 +20,13 @@ bool Write(const QString& path, const QString& title, const QStringList& headers
     text += csv::Line(headers);
     for (const QStringList& row : rows)
         text += csv::Line(row);
-    // A failed write leaves the error set; commit then refuses and removes the temporary file.
-    if (file.write(text) != text.size() || !file.commit()) {
+    if (!wholefile::Write(file, text)) {
         if (error)
             *error = file.errorString();
+        file.cancelWriting();
         return false;
     }
-    return true;
+    return wholefile::Commit(file, error);
 }
 
 } // namespace passengercsv

@@ -2,13 +2,13 @@
 // channel or by time, chart kind and series, and the CSV export.
 #include "passenger/passenger_report.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QScrollBar>
 
 #include <algorithm>
 
 #include "kit/custom_check.h"
+#include "kit/export_file_dialog.h"
 #include "kit/pop_info.h"
 #include "kit/table_view_ex.h"
 #include "passenger/custom_plot_ex.h"
@@ -210,8 +210,7 @@ void PassengerReport::on_btn_Export_clicked()
     if (m_rows.isEmpty())
         return;
     const QString title = GetExportTitle(m_shownCond.nTimeUnit);
-    const QString path
-        = QFileDialog::getSaveFileName(this, tr("Export"), title, QStringLiteral("csv Files(*.csv)"));
+    const QString path = exportdialog::AskSavePath(this, tr("Export"), title, QStringLiteral("csv Files(*.csv)"));
     if (path.isEmpty())
         return;
     WriteCsv(path, title);

@@ -19,6 +19,7 @@
 #include "records_view.h"
 #include "shell/page_table.h"
 
+class AlarmViewGate;
 class AlarmViewWidget;
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
@@ -28,6 +29,7 @@ class FrameCentral;
 class FramePop;
 class FrameStatue;
 class FrameTitle;
+class LockCurtain;
 class LoginDlg;
 class MainEventHandler;
 class PicTransferList;
@@ -89,6 +91,8 @@ public slots:
     void OnSwitchUser();
     void OnSwitchCloudDev();
     void OnLockUser();
+    // The lock ended with the right password: the site comes back.
+    void OnUnlocked();
     void OnExit();
     // A termination signal: a shown window leaves as after "Yes" to the exit
     // question (the login's state saved); otherwise the event loop just ends.
@@ -119,6 +123,8 @@ private:
     // during a login, its live screen.
     void PreparePage(PageForm* page, bool loggedIn);
     void PlaceFramePop();
+    // Shows the alarm pop-up now, when the window's state allows it.
+    void ShowAlarmViewNow();
     void FillAvailableArea();
     // The exit question ("Yes" answers true): the download question while
     // downloads run, else "Do you want to quit?".
@@ -158,4 +164,8 @@ private:
     QRect m_normalRect;
     QString m_strUserGroup;
     QString m_strUserName;
+    // Keeps the site off the screen while the client is locked.
+    LockCurtain* m_pLockCurtain = nullptr;
+    // Holds the alarm pop-up back while a modal dialog is open.
+    AlarmViewGate* m_pAlarmViewGate = nullptr;
 };

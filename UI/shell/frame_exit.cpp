@@ -7,6 +7,7 @@
 
 #include "alarmrecord/alarm_view_widget.h"
 #include "download/task_window.h"
+#include "kit/config_import_note.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
@@ -14,6 +15,7 @@
 #include "shell/custom_tab_widget.h"
 #include "shell/frame_pop.h"
 #include "shell/frame_statue.h"
+#include "shell/lock_curtain.h"
 #include "shell/login_dlg.h"
 #include "svc_codes.h"
 
@@ -106,6 +108,10 @@ void Frame::ShowFrame(bool show)
     if (show) {
         if (isVisible())
             return;
+        // The login that ends here put an imported configuration in place:
+        // pages built on the old site go, and are built anew when opened.
+        if (configimport::TakeStaged())
+            m_pages.DeleteFrom(TAB_PAGE_LIVE1);
         LoadUserConfig();
         this->show();
     } else {
@@ -115,6 +121,9 @@ void Frame::ShowFrame(bool show)
         SaveUserConfig();
         ClosePages();
         m_pages.EndLogin();
+        // A login lost while locked: what was kept off the screen is closed or
+        // hidden by now and comes back with the next login.
+        OnUnlocked();
     }
 }
 
@@ -134,7 +143,17 @@ void Frame::OnSwitchCloudDev()
 
 void Frame::OnLockUser()
 {
+    // Nothing of the site stays readable behind the login box.
+    if (!m_pLockCurtain)
+        m_pLockCurtain = new LockCurtain(this);
+    m_pLockCurtain->Engage(m_pLoginDlg);
     m_pLoginDlg->ShowDlg(LoginDlg::ShowLock, -1);
+}
+
+void Frame::OnUnlocked()
+{
+    if (m_pLockCurtain)
+        m_pLockCurtain->Release();
 }
 
 void Frame::showEvent(QShowEvent* event)

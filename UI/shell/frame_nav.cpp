@@ -5,6 +5,7 @@
 #include "kit/page_hooks.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
+#include "shell/alarm_view_gate.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_tab_widget.h"
 #include "shell/frame_pop.h"
@@ -124,6 +125,14 @@ void Frame::OnVideoFullScreen(TAB_PAGE_E page, bool full)
 }
 
 void Frame::showAlarmViewSlot()
+{
+    // Not over an open dialog: it would take the dialog's clicks and keys.
+    if (!m_pAlarmViewGate)
+        m_pAlarmViewGate = new AlarmViewGate(m_pAlarmView, [this] { ShowAlarmViewNow(); }, this);
+    m_pAlarmViewGate->Request();
+}
+
+void Frame::ShowAlarmViewNow()
 {
     if (!m_pFramePop->IsLinkView() || !isVisible() || m_pLoginDlg->isVisible())
         return;

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace {
 const char kCommonKey[] = "Common_btn";
@@ -111,15 +112,14 @@ void HomeBtnConfig::Read(const QString& group, QString* commonText, QString* bas
 
 bool HomeBtnConfig::Write(const QString& group, const HomeBtnLists& lists)
 {
-    QSettings ini(FilePath(), QSettings::IniFormat);
-    ini.beginGroup(group);
-    ini.setValue(QLatin1String(kCommonKey), JoinList(lists.common));
-    ini.setValue(QLatin1String(kBaseKey), JoinList(lists.basic));
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError) {
-        ORVANE_LOG(4, "Cannot write the home page arrangement to %s", qPrintable(ini.fileName()));
-        return false;
-    }
-    return true;
+    QString error;
+    const bool written = wholefile::WriteSettings(FilePath(), [&](QSettings& ini) {
+        ini.beginGroup(group);
+        ini.setValue(QLatin1String(kCommonKey), JoinList(lists.common));
+        ini.setValue(QLatin1String(kBaseKey), JoinList(lists.basic));
+        ini.endGroup();
+    }, &error);
+    if (!written)
+        ORVANE_LOG(4, "Cannot write the home page arrangement to %s: %s", qPrintable(FilePath()), qPrintable(error));
+    return written;
 }

@@ -4,6 +4,7 @@
 
 #include "service_manager.h"
 #include "svc_codes.h"
+#include "common/whole_file.h"
 
 const int LiveScreenFile::kScreens[LiveScreenFile::kScreenCount] = { 0, 2, 3, 4 };
 
@@ -65,19 +66,18 @@ QString LiveScreenFile::CurrentFilePath()
 
 bool LiveScreenFile::WriteScreenFile(const QString& path, const std::map<int, CViewBean>& screens)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear();
-    for (const auto& entry : screens) {
-        settings.beginGroup(GroupName(entry.first));
-        WriteScreenGroup(entry.second, settings);
-        settings.endGroup();
-    }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        ORVANE_LOG(4, "Live screens not saved to %s", qUtf8Printable(path));
-        return false;
-    }
-    return true;
+    QString error;
+    const bool written = wholefile::WriteSettings(path, [&](QSettings& settings) {
+        settings.clear();
+        for (const auto& entry : screens) {
+            settings.beginGroup(GroupName(entry.first));
+            WriteScreenGroup(entry.second, settings);
+            settings.endGroup();
+        }
+    }, &error);
+    if (!written)
+        ORVANE_LOG(4, "Live screens not saved to %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+    return written;
 }
 
 void LiveScreenFile::WriteScreenGroup(const CViewBean& view, QSettings& settings)

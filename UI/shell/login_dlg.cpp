@@ -397,9 +397,10 @@ void LoginDlg::on_btnLogin_clicked()
 
     if (m_mode == ModeLock) {
         const int ret = svc->SessionUnlock(Utf8(password).c_str());
-        if (ret == SVC_OK)
+        if (ret == SVC_OK) {
             accept();
-        else
+            emit unlocked();
+        } else
             ShowMessage(IsWrongCredentials(ret) ? tr("Incorrect password.") : TxtErrCode::GetInstance()->GetErrText(ret));
         return;
     }

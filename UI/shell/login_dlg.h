@@ -80,6 +80,8 @@ signals:
     void hide_chn_col_btn(bool visible);
     // Asks the main window to show (true) or hide and save its state (false).
     void show_frame(bool show);
+    // The lock ended with the right password.
+    void unlocked();
     // Another language was installed from the language list; the main window
     // must be rebuilt to carry it.
     void language_changed(const QString& code);

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace {
 const char kGroup[] = "Login";
@@ -86,12 +87,13 @@ bool LoginServerList::Remove(const QString& server) const
 
 void LoginServerList::Store(const QStringList& servers) const
 {
-    QSettings ini(m_path, QSettings::IniFormat);
-    ini.beginGroup(QLatin1String(kGroup));
-    ini.remove(QLatin1String(kLegacyKey));
-    ini.setValue(QLatin1String(kListKey), servers);
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        ORVANE_LOG(4, "cannot write the saved servers to %s", qUtf8Printable(m_path));
+    QString error;
+    const bool written = wholefile::WriteSettings(m_path, [&](QSettings& ini) {
+        ini.beginGroup(QLatin1String(kGroup));
+        ini.remove(QLatin1String(kLegacyKey));
+        ini.setValue(QLatin1String(kListKey), servers);
+        ini.endGroup();
+    }, &error);
+    if (!written)
+        ORVANE_LOG(4, "cannot write the saved servers to %s: %s", qUtf8Printable(m_path), qUtf8Printable(error));
 }

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include "service_manager.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void PicTransferThread::Transfer(const QString& picDir, const QString& litDir)
             litDirReady = QDir().mkpath(litDir);
         const QImage small
             = picture.scaled(kThumbWidth, kThumbHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (!small.save(litDir + name))
+        if (!wholefile::SaveImage(small, litDir + name))
             ORVANE_LOG(3, "Small picture %s not written", qUtf8Printable(litDir + name));
     }
     for (const QString& name : qAsConst(smallCopies)) {

@@ -195,7 +195,7 @@ CEmailLetter PopAlarmList::ComposeMail(const CAlarmTrapBean& trap)
         tr("Alarm Level: %1").arg(AlarmVocabulary::GetAlarmLevelName(trap.alarmLevel).toHtmlEscaped()),
     };
     CEmailLetter letter;
-    letter.subject = "Alarm Mail";
+    letter.subject = tr("Alarm Mail").toStdString(); // in the client's language, like the body
     letter.content = parts.join(QStringLiteral("<br>")).toStdString();
     return letter;
 }

@@ -6,6 +6,7 @@
 
 #include "common_util.h"
 #include "kit/page_form.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -57,16 +58,15 @@ UserState Read(const QString& path, const QString& group)
 
 bool Write(const QString& path, const QString& group, const UserState& state)
 {
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(group);
-    ini.setValue(kLastOpenPage, state.lastOpenPage);
-    ini.setValue(kCurrentPage, state.currentPage);
-    ini.setValue(kDetectorAlarm, state.detectorAlarm);
-    ini.setValue(kAccessCtrlAlarm, state.accessCtrlAlarm);
-    ini.setValue(kHistoryId, state.historyId);
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return wholefile::WriteSettings(path, [&](QSettings& ini) {
+        ini.beginGroup(group);
+        ini.setValue(kLastOpenPage, state.lastOpenPage);
+        ini.setValue(kCurrentPage, state.currentPage);
+        ini.setValue(kDetectorAlarm, state.detectorAlarm);
+        ini.setValue(kAccessCtrlAlarm, state.accessCtrlAlarm);
+        ini.setValue(kHistoryId, state.historyId);
+        ini.endGroup();
+    });
 }
 
 QList<ScreenTabs> PlanScreens(const QString& lastOpenPage, const QString& currentPage,

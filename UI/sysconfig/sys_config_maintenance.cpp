@@ -3,6 +3,8 @@
 #include <QFileDialog>
 
 #include "service_manager.h"
+#include "kit/export_file_dialog.h"
+#include "kit/config_import_note.h"
 #include "sysconfig/sys_config_page_util.h"
 #include "ui_sys_config_maintenance.h"
 
@@ -48,9 +50,7 @@ sysConfig_Maintenance::~sysConfig_Maintenance()
 
 QString sysConfig_Maintenance::ExportFileName(const QString& chosen)
 {
-    if (chosen.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-        return chosen;
-    return chosen + QStringLiteral(".zip");
+    return exportdialog::WithExtension(chosen, QStringLiteral("zip"));
 }
 
 void sysConfig_Maintenance::on_btnImport_clicked()
@@ -62,8 +62,8 @@ void sysConfig_Maintenance::on_btnImport_clicked()
 
 void sysConfig_Maintenance::on_btnExport_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save File"), QStringLiteral("config_data"), QStringLiteral("*.zip"));
+    const QString path
+        = exportdialog::AskSavePath(this, tr("Save File"), QStringLiteral("config_data"), QStringLiteral("*.zip"));
     if (!path.isEmpty())
         Export(ExportFileName(path));
 }
@@ -89,6 +89,8 @@ void sysConfig_Maintenance::OnTaskDone(int result, TaskThread* thread)
             result));
         return;
     }
+    if (import)
+        configimport::NoteStaged();
     sysconfigpage::ShowInfo(import ? tr("Configuration files imported successfully. The new configuration will "
                                         "take effect after your next login.")
                                    : tr("Configuration files exported successfully."));

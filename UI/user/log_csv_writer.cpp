@@ -2,7 +2,8 @@
 
 #include <QSaveFile>
 
-#include "common/txt_log_str.h"
+#include "common/whole_file.h"
+#include "user/log_model.h"
 
 QString LogCsvWriter::Field(const QString& text)
 {
@@ -23,18 +24,6 @@ QByteArray LogCsvWriter::Line(const QStringList& fields)
     return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
-QString LogCsvWriter::Description(const CLogBean& r)
-{
-    QString text = TxtLogStr::GetInstance()->GetLogText(r.logTextId);
-    const QString p1 = QString::fromStdString(r.logParam1);
-    const QString p2 = QString::fromStdString(r.logParam2);
-    if (!p2.isEmpty())
-        return text.arg(p1).arg(p2);
-    if (!p1.isEmpty())
-        return text.arg(p1);
-    return text;
-}
-
 bool LogCsvWriter::Write(
     const QString& path, const QStringList& header, const std::list<CLogBean>& records, QString* error)
 {
@@ -45,21 +34,23 @@ bool LogCsvWriter::Write(
         return false;
     }
     QByteArray chunk = Line(header);
+    bool whole = true;
     for (const CLogBean& r : records) {
-        chunk += Line({ QString::fromStdString(r.logTime), QString::fromStdString(r.logUser), Description(r) });
+        chunk += Line({ QString::fromStdString(r.logTime), QString::fromStdString(r.logUser), LogModel::Description(r) });
         if (chunk.size() >= (1 << 20)) {
-            if (file.write(chunk) != chunk.size())
+            whole = wholefile::Write(file, chunk);
+            if (!whole)
                 break;
             chunk.clear();
         }
     }
-    if (!chunk.isEmpty())
-        file.write(chunk);
-    // A failed write leaves the error set; commit then refuses and removes the temporary file.
-    if (!file.commit()) {
+    if (whole && !chunk.isEmpty())
+        whole = wholefile::Write(file, chunk);
+    if (!whole) {
         if (error)
             *error = file.errorString();
+        file.cancelWriting();
         return false;
     }
-    return true;
+    return wholefile::Commit(file, error);
 }

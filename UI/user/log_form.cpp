@@ -1,12 +1,12 @@
 #include "user/log_form.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QIntValidator>
 #include <QListView>
 
 #include "common/txt_err_code.h"
 #include "common/txt_rc.h"
+#include "kit/export_file_dialog.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_log_form.h"
@@ -380,8 +380,8 @@ void LogForm::mouseEnterLogView(QModelIndex index)
 
 void LogForm::on_exportBtn_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Export Log"), QStringLiteral("Log File"), QStringLiteral("log (*.csv)"));
+    const QString path
+        = exportdialog::AskSavePath(this, tr("Export Log"), QStringLiteral("Log File"), QStringLiteral("log (*.csv)"));
     if (path.isEmpty())
         return;
     ExportTo(path);

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
+
 #include "common/txt_err_code.h"
 #include "common/txt_log_str.h"
 #include "user/user_info.h"
@@ -14,6 +16,34 @@ constexpr int kPlaybackTextId = 45;
 QString Utf8(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// Fills a log text's placeholders in one pass, the lowest-numbered first, so
+// that an argument holding "%1" stays as it is; a placeholder without an
+// argument is left empty rather than shown raw.
+QString FillLogArgs(const QString& text, const QStringList& args)
+{
+    QList<QChar> numbers;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        const QChar digit = text.at(i + 1);
+        if (text.at(i) == QLatin1Char('%') && digit >= QLatin1Char('1') && digit <= QLatin1Char('9')
+            && !numbers.contains(digit))
+            numbers.append(digit);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QString out;
+    out.reserve(text.size() + 32);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const int slot = c == QLatin1Char('%') && i + 1 < text.size() ? numbers.indexOf(text.at(i + 1)) : -1;
+        if (slot < 0) {
+            out += c;
+            continue;
+        }
+        out += args.value(slot);
+        ++i;
+    }
+    return out;
 }
 
 // Text 45: "name/<mark>start/<mark>end", the times in seconds since 1970.
@@ -31,9 +61,10 @@ bool PlaybackArgs(const QString& param, QString& text)
     const QDateTime from = QDateTime::fromSecsSinceEpoch(start);
     const QDateTime to = QDateTime::fromSecsSinceEpoch(end);
     const QLocale locale = QLocale::system();
-    text = text.arg(parts.at(0), locale.toString(from.date(), QLocale::ShortFormat),
-        locale.toString(from.time(), QLocale::LongFormat), locale.toString(to.date(), QLocale::ShortFormat),
-        locale.toString(to.time(), QLocale::LongFormat));
+    text = FillLogArgs(text,
+        { parts.at(0), locale.toString(from.date(), QLocale::ShortFormat),
+            locale.toString(from.time(), QLocale::LongFormat), locale.toString(to.date(), QLocale::ShortFormat),
+            locale.toString(to.time(), QLocale::LongFormat) });
     return true;
 }
 
@@ -65,15 +96,11 @@ QString LogModel::Description(const CLogBean& r)
     const QString p2 = Utf8(r.logParam2);
     if (r.logModule == 4) {
         // User management names the level in its second argument.
-        text = text.arg(p1).arg(UserInfo::GetUserLevelName(p2.toInt()));
-    } else if (r.logModule == 5 && !p2.isEmpty()) {
-        // Configuration records keep their text as it is.
+        text = FillLogArgs(text, { p1, UserInfo::GetUserLevelName(p2.toInt()) });
     } else if (!p2.isEmpty()) {
-        text = text.arg(p1).arg(p2);
-    } else if (p1.isEmpty()) {
-        // The text alone.
-    } else if (r.logTextId != kPlaybackTextId || !PlaybackArgs(p1, text)) {
-        text = text.arg(p1);
+        text = FillLogArgs(text, { p1, p2 });
+    } else if (p1.isEmpty() || r.logTextId != kPlaybackTextId || !PlaybackArgs(p1, text)) {
+        text = FillLogArgs(text, { p1 });
     }
     if (r.logType != 1 && r.logType != 2)
         return text;

@@ -1,6 +1,7 @@
 #include "user/user_form.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 #include "common/txt_err_code.h"
 #include "common/txt_rc.h"
@@ -46,11 +47,37 @@ UserForm::UserForm(QWidget* parent)
         &UserForm::onTableViewHeaderClicked);
     connect(ui->oSearchWidget, &SearchEdit::input_changed, this, &UserForm::onFilter);
     RefreshUserList();
+
+    m_pReloadTimer = new QTimer(this);
+    m_pReloadTimer->setSingleShot(true);
+    m_pReloadTimer->setInterval(0);
+    connect(m_pReloadTimer, &QTimer::timeout, this, &UserForm::OnUsersChanged);
+    connect(this, &UserForm::users_changed, m_pReloadTimer, QOverload<>::of(&QTimer::start), Qt::QueuedConnection);
+    if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SESSION))
+        ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; the user list misses changes", EVENT_GROUP_SESSION, rc);
 }
 
 UserForm::~UserForm()
 {
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SESSION);
     delete ui;
+}
+
+void UserForm::OnServiceEvent(CEventBean* event)
+{
+    if (event && event->type == EVENT_USERS_CHANGED)
+        emit users_changed();
+}
+
+void UserForm::OnUsersChanged()
+{
+    const QList<qlonglong> ticked = m_model->CheckedIds();
+    RefreshUserList();
+    for (const CUserBean& user : m_users) {
+        if (ticked.contains(user.userId))
+            m_model->CheckedIds().append(user.userId);
+    }
+    m_model->Refresh();
 }
 
 void UserForm::InitPage()

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegExpValidator>
 
+#include "common/picture_file.h"
 #include "common_util.h"
 #include "face/face_popups.h"
 #include "kit/pop_info.h"
@@ -179,20 +180,23 @@ void VehicleConfigDlg::ShowPhoto(const QByteArray& bytes)
 void VehicleConfigDlg::on_picBrower_clicked()
 {
     const QString path = FileChooser()(this);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return;
-    if (file.size() > VEHICLE_MAX_PHOTO_BYTES) {
-        facepop::Show(PopMsg::TYPE_FAILURE, tr("Oversize file. Please use image under 2 M."));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes;
     QImage image;
-    image.loadFromData(bytes);
-    if (image.width() > 0) {
+    switch (picturefile::Load(path, VEHICLE_MAX_PHOTO_BYTES, &bytes, &image)) {
+    case picturefile::PICTURE_READ:
         ShowPhoto(bytes);
         return;
+    case picturefile::PICTURE_NOT_A_FILE:
+        return; // cancelled, or nothing that can be read: the photo stays
+    case picturefile::PICTURE_TOO_MANY_BYTES:
+        facepop::Show(PopMsg::TYPE_FAILURE, tr("Oversize file. Please use image under 2 M."));
+        return;
+    case picturefile::PICTURE_TOO_LARGE:
+        // A small file declaring a huge picture is never decoded.
+        facepop::Failure(SVC_ERR_IMAGE_TOO_LARGE);
+        return;
+    case picturefile::PICTURE_NOT_A_PICTURE:
+        break;
     }
     // Not a picture: no photo, an empty preview in the photo's place.
     m_baPic.clear();

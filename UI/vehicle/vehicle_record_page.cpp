@@ -18,7 +18,9 @@
 #include <iterator>
 
 #include "alarmrecord/alarm_query_cond.h"
+#include "common/txt_rc.h"
 #include "face/face_popups.h"
+#include "face/record_search_end.h"
 #include "kit/custom_icon_btn.h"
 #include "kit/pop_info.h"
 #include "kit/record_paging.h"
@@ -200,13 +202,13 @@ void VehicleRecordPage::MakeQueryCond(CAlarmQueryCond& cond) const
     AddItem(cond, VEHICLE_FIELD_TIME, QUERY_OP_TIME_TO,
         NumberToStdString(static_cast<unsigned int>(m_c.end->dateTime().toSecsSinceEpoch())));
     if (!m_c.name->text().isEmpty())
-        AddItem(cond, VEHICLE_FIELD_CAMERA, QUERY_OP_TEXT_MATCH, m_c.name->text().toUtf8().toStdString());
+        AddItem(cond, VEHICLE_FIELD_CAMERA, QUERY_OP_TEXT_MATCH, TxtRc::LikeText(m_c.name->text()).toUtf8().toStdString());
     QString plate;
     if (m_c.province->currentIndex() > 0)
         plate = m_c.province->currentText();
     plate += m_c.plate->text();
     if (!plate.isEmpty())
-        AddItem(cond, VEHICLE_FIELD_PLATE, QUERY_OP_TEXT_MATCH, plate.toUtf8().toStdString());
+        AddItem(cond, VEHICLE_FIELD_PLATE, QUERY_OP_TEXT_MATCH, TxtRc::LikeText(plate).toUtf8().toStdString());
     const std::pair<QComboBox*, int> codes[] = { { m_c.vehicleType, VEHICLE_FIELD_VEHICLE_TYPE },
         { m_c.plateColor, VEHICLE_FIELD_PLATE_COLOR }, { m_c.vehicleColor, VEHICLE_FIELD_VEHICLE_COLOR } };
     for (const auto& code : codes) {
@@ -276,6 +278,7 @@ bool VehicleRecordPage::DoQuery()
     SetPageField(1);
     CAlarmQueryCond cond;
     MakeQueryCond(cond);
+    recordsearch::PinEndNow(cond, VEHICLE_FIELD_TIME);
     int total = 0;
     if (const int rc = m_query.Search(cond, total)) {
         facepop::Failure(rc);
@@ -458,8 +461,13 @@ void VehicleRecordPage::on_resetBtn_clicked()
 
 void VehicleRecordPage::on_exportBtn_clicked()
 {
+    // What was searched is what is exported; before any search, the filters as they stand.
     CAlarmQueryCond cond;
-    MakeQueryCond(cond);
+    if (m_query.HasSearched()) {
+        cond = m_query.Condition();
+    } else {
+        MakeQueryCond(cond);
+    }
     recordexport::Start<VehicleRecordQuery>(this, GetExportTexts(), cond, m_query.GetType(),
         [this](const QString& path, const VehicleRecordQuery& query, int total) { return MakeExportThread(path, query, total); });
 }

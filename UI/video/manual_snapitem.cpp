@@ -14,6 +14,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "ui_manual_snapitem.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ ManualSnapItem::ManualSnapItem(const QString& path, QWidget* parent)
     // An unreadable picture gets no copy.
     const QString jpeg = JpegCopyPath(m_strCurPath);
     if (!picture.isNull()) {
-        if (picture.save(jpeg, "JPG", 100))
+        if (wholefile::SaveImage(picture, jpeg, "JPG", 100))
             m_strJpegPath = jpeg;
         else
             ORVANE_LOG(4, "Cannot write the JPEG copy [%s]", qUtf8Printable(jpeg));
@@ -125,7 +126,7 @@ bool ManualSnapItem::SavePic(QString folder)
     WriteRemark();
     const QString name = QFileInfo(m_strCurPath).fileName();
     const QString target = dir.absoluteFilePath() + QDir::separator() + name;
-    if (!QFile::copy(m_strCurPath, target)) {
+    if (!wholefile::Copy(m_strCurPath, target)) {
         ORVANE_LOG(4, "Cannot copy [%s] to [%s]", qUtf8Printable(m_strCurPath), qUtf8Printable(target));
         return false;
     }

@@ -194,7 +194,7 @@ void VideoPlay::setErrMsg(int code)
             m_strErrMsg = PaneErrorText(QString::fromStdString(channel.name), code);
         else
             // Without a readable channel the reason alone, never a stale text.
-            m_strErrMsg = TxtErrCode::GetInstance()->GetErrText(code);
+            m_strErrMsg = TxtErrCode::GetInstance()->GetErrReason(code);
         resetErrorMsg();
     }
     ResetPanel();
@@ -202,14 +202,8 @@ void VideoPlay::setErrMsg(int code)
 
 QString VideoPlay::PaneErrorText(const QString& channelName, int code)
 {
-    // "<channel>:<reason>", the reason as a clause that ends the sentence.
-    const TxtErrCode* texts = TxtErrCode::GetInstance();
-    QString reason = texts->GetErrReason(code);
-    const QString full = texts->GetErrText(code);
-    if (!full.isEmpty() && reason.size() == full.size() - 1 && !reason.isEmpty()
-        && (full.endsWith(QLatin1Char('.')) || full.endsWith(QChar(0x3002))))
-        reason += full.at(full.size() - 1);
-    return channelName + QLatin1Char(':') + reason;
+    // "<channel>:<reason>", the reason a clause: "Lobby:camera offline".
+    return channelName + QLatin1Char(':') + TxtErrCode::GetInstance()->GetErrReason(code);
 }
 
 void VideoPlay::resetErrorMsg()

@@ -19,6 +19,7 @@
 #include "video/video_play.h"
 #include "video/video_play_status_bean.h"
 #include "video/video_ptzmanager.h"
+#include "common/whole_file.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void VideoPlay::ComposeAreaZoomSnapshot(const QString& path)
     QSaveFile file(path);
     QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
     writer.setQuality(100);
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(composite) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(composite) || !wholefile::Commit(file))
         ORVANE_LOG(3, "Area zoom picture [%s] not written: %s", qUtf8Printable(path),
             qUtf8Printable(writer.errorString()));
 }

@@ -6,7 +6,9 @@
 #include <QMutexLocker>
 #include <QSettings>
 
+#include "common/whole_file.h"
 #include "common_util.h"
+#include "service_manager.h"
 
 namespace {
 
@@ -45,42 +47,47 @@ void CAlarmQVWallIni::Save(int group)
     if (!m_pSettings)
         return;
     QMutexLocker lock(&StoreMutex());
-    QSettings& s = *m_pSettings;
-    if (group == GROUP_ALARM || group == GROUP_ALL) {
-        s.beginGroup(QStringLiteral("Alarm"));
-        s.setValue(QStringLiteral("IsAlarming"), m_bAlarming);
-        s.setValue(QStringLiteral("TaskNo"), m_nTaskNo);
-        s.endGroup();
-    }
-    if (group == GROUP_WALL_INFO || group == GROUP_ALL) {
-        s.beginGroup(QStringLiteral("WallInfo"));
-        s.setValue(QStringLiteral("TVWallId"), static_cast<qlonglong>(m_wndInfo.wallId));
-        s.setValue(QStringLiteral("WndId"), static_cast<qlonglong>(m_wndInfo.wndId));
-        s.setValue(QStringLiteral("PaneLayout"), m_wndInfo.paneLayout);
-        s.endGroup();
-    }
-    if (group == GROUP_PATROL || group == GROUP_ALL) {
-        s.beginGroup(QStringLiteral("PatrolInfo"));
-        s.setValue(QStringLiteral("GroupId"), static_cast<qlonglong>(m_nGroupId));
-        s.endGroup();
-    }
-    if (group == GROUP_PANES || group == GROUP_ALL) {
-        s.beginGroup(QStringLiteral("PaneParm"));
-        s.remove(QString());
-        int entry = 0;
-        for (const auto& item : m_panes) {
-            const CVideoWallSceneSubWndInfo& pane = item.second;
-            s.setValue(PaneKey(entry, "Id"), pane.index);
-            s.setValue(PaneKey(entry, "PlayType"), pane.playStatus);
-            s.setValue(PaneKey(entry, "ChnId"), static_cast<qlonglong>(pane.chnId));
-            s.setValue(PaneKey(entry, "ChnType"), pane.sourceKind);
-            s.setValue(PaneKey(entry, "Stream"), pane.stream);
-            ++entry;
+    // Written whole or not at all; the settings object then reads what was written.
+    QString error;
+    const bool written = wholefile::WriteSettings(m_strPath, [&](QSettings& s) {
+        if (group == GROUP_ALARM || group == GROUP_ALL) {
+            s.beginGroup(QStringLiteral("Alarm"));
+            s.setValue(QStringLiteral("IsAlarming"), m_bAlarming);
+            s.setValue(QStringLiteral("TaskNo"), m_nTaskNo);
+            s.endGroup();
         }
-        s.setValue(QStringLiteral("PaneNum"), entry);
-        s.endGroup();
-    }
-    s.sync();
+        if (group == GROUP_WALL_INFO || group == GROUP_ALL) {
+            s.beginGroup(QStringLiteral("WallInfo"));
+            s.setValue(QStringLiteral("TVWallId"), static_cast<qlonglong>(m_wndInfo.wallId));
+            s.setValue(QStringLiteral("WndId"), static_cast<qlonglong>(m_wndInfo.wndId));
+            s.setValue(QStringLiteral("PaneLayout"), m_wndInfo.paneLayout);
+            s.endGroup();
+        }
+        if (group == GROUP_PATROL || group == GROUP_ALL) {
+            s.beginGroup(QStringLiteral("PatrolInfo"));
+            s.setValue(QStringLiteral("GroupId"), static_cast<qlonglong>(m_nGroupId));
+            s.endGroup();
+        }
+        if (group == GROUP_PANES || group == GROUP_ALL) {
+            s.beginGroup(QStringLiteral("PaneParm"));
+            s.remove(QString());
+            int entry = 0;
+            for (const auto& item : m_panes) {
+                const CVideoWallSceneSubWndInfo& pane = item.second;
+                s.setValue(PaneKey(entry, "Id"), pane.index);
+                s.setValue(PaneKey(entry, "PlayType"), pane.playStatus);
+                s.setValue(PaneKey(entry, "ChnId"), static_cast<qlonglong>(pane.chnId));
+                s.setValue(PaneKey(entry, "ChnType"), pane.sourceKind);
+                s.setValue(PaneKey(entry, "Stream"), pane.stream);
+                ++entry;
+            }
+            s.setValue(QStringLiteral("PaneNum"), entry);
+            s.endGroup();
+        }
+    }, &error);
+    if (!written)
+        ORVANE_LOG(4, "cannot write %s: %s", qUtf8Printable(m_strPath), qUtf8Printable(error));
+    m_pSettings->sync();
 }
 
 void CAlarmQVWallIni::Load(int group)

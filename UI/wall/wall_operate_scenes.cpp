@@ -233,7 +233,7 @@ void WallOperateForm::OnSeqStatusChanged(WALL_ID wallId, int code)
     // Another wall's button offers Edit by that wall's own sequence state.
     if (WallAddWallBtn* button = m_wallBtns.value(wallId)) {
         int running = 0;
-        tagPatrolStatus status = static_cast<tagPatrolStatus>(255);
+        tagPatrolStatus status = PATROL_STATUS_STOPPED;
         if (CServiceManager::GetInstance()->GetPatrolStatus(wallId, running, status) == 0)
             button->SetEditVisible(running == 0);
     }

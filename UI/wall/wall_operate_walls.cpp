@@ -213,13 +213,15 @@ void WallOperateForm::OnWallChanged(WALL_ID wallId, int changeType)
 void WallOperateForm::ReadPatrolState(WALL_ID wallId)
 {
     int running = 0;
-    tagPatrolStatus status = static_cast<tagPatrolStatus>(255);
+    tagPatrolStatus status = PATROL_STATUS_STOPPED;
     // An unreadable state shows as not running, but says why.
     if (const int rc = CServiceManager::GetInstance()->GetPatrolStatus(wallId, running, status)) {
         ShowFailure(rc);
         running = 0;
+        status = PATROL_STATUS_STOPPED;
     }
-    ShowPatrolState(running != 0, status);
+    // Whatever number came back is read as a number: only "playing" shows as playing.
+    ShowPatrolState(running != 0, static_cast<int>(status));
 }
 
 void WallOperateForm::OnSwitchWall()

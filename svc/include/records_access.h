@@ -11,12 +11,13 @@ constexpr int PERMISSION_ACS_RECORDS = 16; // entry and exit records
 constexpr int PERMISSION_ACS_DOOR_CONTROL = 17; // opening and closing doors
 constexpr int PERMISSION_ACS_PERSONNEL = 18; // persons and cards
 
-// DoorSetCommand.
-enum tagDoorAction { DOOR_ACTION_OPEN = 0, DOOR_ACTION_CLOSE = 1 };
+// DoorSetCommand. Every int is a value of these (any other number is refused
+// by the call, not undefined), hence the fixed underlying type.
+enum tagDoorAction : int { DOOR_ACTION_OPEN = 0, DOOR_ACTION_CLOSE = 1 };
 
 // ACSPersonCtrl: read the person of the record's id, add the record as a new
 // person (its id is written back), change the person of the record's id.
-enum tagACSPersonType { ACS_PERSON_GET = 0, ACS_PERSON_ADD = 1, ACS_PERSON_MODIFY = 2 };
+enum tagACSPersonType : int { ACS_PERSON_GET = 0, ACS_PERSON_ADD = 1, ACS_PERSON_MODIFY = 2 };
 
 // One entry or exit event of a door.
 class CAcsLog {
@@ -45,7 +46,9 @@ enum tagAcsLogField {
 enum tagAcsLogCompare {
     ACS_LOG_CMP_NOT_BEFORE = 3, // time >= value
     ACS_LOG_CMP_NOT_AFTER = 4, // time <= value
-    ACS_LOG_CMP_CONTAINS = 5 // the text holds the value, ignoring case; taken literally
+    // The text holds the value, ignoring case; the value is a LIKE text (quotes
+    // doubled; "\", "%" and "_" escaped by a backslash, a bare "%" or "_" a wildcard).
+    ACS_LOG_CMP_CONTAINS = 5
 };
 
 class CAcsLogQueryCond {

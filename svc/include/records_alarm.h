@@ -140,7 +140,10 @@ enum tagQueryOperator {
     QUERY_OP_EQUAL = 0,
     QUERY_OP_TIME_FROM = 3, // seconds since 1970, inclusive
     QUERY_OP_TIME_TO = 4, // seconds since 1970, inclusive
-    QUERY_OP_TEXT_MATCH = 5, // the text anywhere in the field, ignoring case, taken literally
+    // The text anywhere in the field, ignoring case. Face and vehicle records
+    // read the value as a LIKE text (quotes doubled; "\", "%" and "_" escaped
+    // by a backslash, a bare "%" or "_" a wildcard); alarm history takes it literally.
+    QUERY_OP_TEXT_MATCH = 5,
     QUERY_OP_END = 7, // closes every condition (field ALARM_FIELD_TIME, empty value)
     QUERY_OP_IN_LIST = 9 // one of the comma-separated numbers; an empty list matches nothing
 };

@@ -291,8 +291,9 @@ public:
     std::string remark;
 };
 
-// The state of a whole-wall sequence (GetPatrolStatus).
-enum tagPatrolStatus { PATROL_STATUS_STOPPED = 0, PATROL_STATUS_PLAYING = 1, PATROL_STATUS_PAUSED = 2 };
+// The state of a whole-wall sequence (GetPatrolStatus). A fixed underlying
+// type: whatever number the library writes is a value, read as an int.
+enum tagPatrolStatus : int { PATROL_STATUS_STOPPED = 0, PATROL_STATUS_PLAYING = 1, PATROL_STATUS_PAUSED = 2 };
 
 // A live request for one sub-window.
 class CVideoWallLiveParam {

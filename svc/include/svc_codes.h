@@ -125,6 +125,7 @@ constexpr int EVENT_ALARM_OUTPUT_FAILED = 14; // triggering an alarm output fail
 constexpr int EVENT_ALARM_TRAP = 9; // an alarm that asks for an alarm mail
 // EVENT_GROUP_SESSION
 constexpr int EVENT_SESSION_ENDED = 51; // log in again
+constexpr int EVENT_USERS_CHANGED = 57; // user accounts added, changed or deleted, by any client
 // EVENT_GROUP_VIDEO
 constexpr int EVENT_PLAY_STATE_CHANGED = 62;
 constexpr int EVENT_PLAY_ERROR = 63;

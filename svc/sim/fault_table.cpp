@@ -25,6 +25,19 @@ int FaultTable::Enter(const char* op)
     if (delay > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
 
+    std::function<void()> action;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto trigger = m_triggers.find(name);
+        if (trigger != m_triggers.end() && trigger->second.calls-- == 0) {
+            action = std::move(trigger->second.action);
+            m_triggers.erase(trigger);
+        }
+    }
+    // Outside the lock: the action may call operations itself.
+    if (action)
+        action();
+
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_failures.find(name);
@@ -66,6 +79,17 @@ void FaultTable::Clear()
     m_failures.clear();
     m_specFailures.clear();
     m_latency.clear();
+    m_triggers.clear();
+}
+
+void FaultTable::AfterCalls(const std::string& op, int calls, std::function<void()> action)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!action || calls < 0) {
+        m_triggers.erase(op);
+        return;
+    }
+    m_triggers[op] = Trigger { calls, std::move(action) };
 }
 
 std::vector<std::pair<std::string, int>> FaultTable::ParseSpec(

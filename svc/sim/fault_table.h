@@ -2,6 +2,7 @@
 // Failures and delays injected into CServiceManager operations, by operation
 // name (the method's own name, e.g. "OrgGetOrgList").
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,6 +20,10 @@ public:
     // The next `count` calls fail with `code`; count < 0 fails every call.
     void FailNext(const std::string& op, int count, int code);
     void SetLatency(const std::string& op, int ms);
+    // Runs `action` once, as the call after the next `calls` calls of `op`
+    // enters, before it does anything: a test puts a change between two
+    // calls of its choice, whatever the machine's speed.
+    void AfterCalls(const std::string& op, int calls, std::function<void()> action);
     void Clear();
 
     // "Op:code,Op2:code" as in ORVANE_SIM_FAIL. Malformed entries are listed
@@ -37,6 +42,11 @@ private:
     std::map<std::string, Failure> m_failures;
     std::map<std::string, Failure> m_specFailures;
     std::map<std::string, int> m_latency;
+    struct Trigger {
+        int calls = 0; // still to pass before the action
+        std::function<void()> action;
+    };
+    std::map<std::string, Trigger> m_triggers;
 };
 
 } // namespace sim

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include "common_util.h"
+#include "sim_persist_io.h"
 #include "service_manager.h"
 
 namespace sim {
@@ -207,10 +208,13 @@ int DeliverToOutbox(const CEmailParam& account, const CEmailLetter& letter, QStr
         ORVANE_LOG(4, "cannot write mail %s: %s", qUtf8Printable(target), qUtf8Printable(file.errorString()));
         return SVC_ERR_IO;
     }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(message);
-    if (!file.commit()) {
-        ORVANE_LOG(4, "cannot write mail %s: %s", qUtf8Printable(target), qUtf8Printable(file.errorString()));
+    QString error;
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !WriteAllTo(file, message)) {
+        error = file.errorString();
+        file.cancelWriting();
+    }
+    if (!error.isEmpty() || !CommitWhole(file, &error)) {
+        ORVANE_LOG(4, "cannot write mail %s: %s", qUtf8Printable(target), qUtf8Printable(error));
         return SVC_ERR_IO;
     }
     Trim(dir);

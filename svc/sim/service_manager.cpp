@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "sim_camcfg.h"
+#include "sim_cfg_archive.h"
 #include "sim_core.h"
 #include "sim_persist.h"
 
@@ -48,42 +49,16 @@ void CServiceManager::DelInstance()
 }
 
 // A configuration imported through the client staged "site.json.import" in the
-// data folder; it replaces the site before the service starts. The replaced site
-// stays as "site.json.before-import".
+// data folder; it replaces the site before the service starts, or at the next
+// login of a running service (sim::ApplyStagedImport).
 int CServiceManager::TakeImportCfgEffect()
 {
     SIM_ENTER();
-    const QString site = sim::SimSite::FilePath();
-    const QString staged = site + QStringLiteral(".import");
-    if (!QFile::exists(staged))
-        return 0;
-    SimCore& core = SimCore::Instance();
-    if (core.IsStarted()) {
+    if (SimCore::Instance().IsStarted() && QFile::exists(sim::SimSite::FilePath() + QStringLiteral(".import"))) {
         ORVANE_LOG(4, "imported configuration not applied: the service is running");
         return SVC_ERR_BUSY;
     }
-    sim::SiteData data;
-    QString error;
-    if (sim::ReadSiteFile(staged, data, &error) != sim::LoadResult::Loaded) {
-        const QString aside = sim::MoveAside(staged);
-        ORVANE_LOG(4, "imported configuration %s invalid (%s); kept as %s", qUtf8Printable(staged),
-            qUtf8Printable(error), qUtf8Printable(aside));
-        return SVC_ERR_CONFIG_INVALID;
-    }
-    const QString previous = site + QStringLiteral(".before-import");
-    QFile::remove(previous);
-    if (QFile::exists(site) && !QFile::rename(site, previous)) {
-        ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(site));
-        return SVC_ERR_IO;
-    }
-    if (!QFile::rename(staged, site)) {
-        QFile::rename(previous, site);
-        ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(staged));
-        return SVC_ERR_IO;
-    }
-    core.Site().Unload();
-    ORVANE_LOG(2, "imported configuration applied");
-    return 0;
+    return sim::ApplyStagedImport();
 }
 
 int CServiceManager::StartupService()

@@ -59,7 +59,9 @@ int DoorRefusal(long long chnId)
 int CServiceManager::DoorSetCommand(tagDoorAction action, std::list<CBatchTaskResult>& doors)
 {
     SIM_ENTER();
-    if ((action != DOOR_ACTION_OPEN && action != DOOR_ACTION_CLOSE) || doors.empty())
+    // The caller's number, checked as a number before it is taken for an action.
+    const int command = static_cast<int>(action);
+    if ((command != DOOR_ACTION_OPEN && command != DOOR_ACTION_CLOSE) || doors.empty())
         return SVC_ERR_INVALID_ARG;
     if (!MayUse(PERMISSION_ACS_DOOR_CONTROL))
         return SVC_ERR_NO_PERMISSION;
@@ -76,9 +78,9 @@ int CServiceManager::DoorSetCommand(tagDoorAction action, std::list<CBatchTaskRe
     const int rc = Site().UpdateData([&](SiteData& site) {
         for (long long id : changed) {
             if (sim::SimChannel* chn = site.FindChannel(id))
-                chn->bean.doorState = action == DOOR_ACTION_OPEN ? DOOR_STATE_OPEN : DOOR_STATE_CLOSED;
+                chn->bean.doorState = command == DOOR_ACTION_OPEN ? DOOR_STATE_OPEN : DOOR_STATE_CLOSED;
             sim::AcsData& data = site.access;
-            data.commandLogs.push_back(sim::CommandLog(site, id, action, now, user));
+            data.commandLogs.push_back(sim::CommandLog(site, id, command, now, user));
             ++data.logSerial;
             if (data.commandLogs.size() > sim::kAcsMaxCommandLogs)
                 data.commandLogs.erase(data.commandLogs.begin());
@@ -120,7 +122,9 @@ int CServiceManager::GetACSPersonlist(std::list<CAcsPerson>& persons)
 int CServiceManager::ACSPersonCtrl(tagACSPersonType type, CAcsPerson& person)
 {
     SIM_ENTER();
-    if (type == ACS_PERSON_GET) {
+    // The caller's number, checked as a number before it is taken for a kind of change.
+    const int kind = static_cast<int>(type);
+    if (kind == ACS_PERSON_GET) {
         return Site().ReadData([&](const SiteData& site) {
             const auto& all = site.access.persons;
             const auto it = std::find_if(
@@ -131,7 +135,7 @@ int CServiceManager::ACSPersonCtrl(tagACSPersonType type, CAcsPerson& person)
             return SVC_OK;
         });
     }
-    if (type != ACS_PERSON_ADD && type != ACS_PERSON_MODIFY)
+    if (kind != ACS_PERSON_ADD && kind != ACS_PERSON_MODIFY)
         return SVC_ERR_INVALID_ARG;
     if (!MayUse(PERMISSION_ACS_PERSONNEL))
         return SVC_ERR_NO_PERMISSION;
@@ -139,7 +143,7 @@ int CServiceManager::ACSPersonCtrl(tagACSPersonType type, CAcsPerson& person)
         return SVC_ERR_INVALID_ARG;
     const int rc = Site().UpdateData([&](SiteData& site) {
         sim::AcsData& data = site.access;
-        if (type == ACS_PERSON_ADD) {
+        if (kind == ACS_PERSON_ADD) {
             person.lPersonId = data.nextPersonId++;
             data.persons.push_back(person);
             return SVC_OK;
@@ -153,7 +157,7 @@ int CServiceManager::ACSPersonCtrl(tagACSPersonType type, CAcsPerson& person)
     });
     if (rc == SVC_OK)
         sim::PostAcsEvent(EVENT_ACS_PERSON_CHANGED, { person.lPersonId },
-            type == ACS_PERSON_ADD ? ACS_CHANGE_ADDED : ACS_CHANGE_MODIFIED);
+            kind == ACS_PERSON_ADD ? ACS_CHANGE_ADDED : ACS_CHANGE_MODIFIED);
     return rc;
 }
 

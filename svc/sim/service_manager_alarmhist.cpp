@@ -1,5 +1,6 @@
 // CServiceManager: the alarm history, acknowledgements and alarm pictures.
 #include "service_manager.h"
+#include "sim_persist_io.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -145,7 +146,7 @@ int CServiceManager::AlarmSaveSnapshotFile(std::string url, std::string path)
         QString::fromStdString(chn.name) + QLatin1Char('\n') + when + QStringLiteral("\n#%1").arg(n + 1));
     painter.end();
     QSaveFile file(QString::fromLocal8Bit(path.c_str()) + QStringLiteral(".jpg"));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG") || !sim::CommitWhole(file))
         return SVC_ERR_FILE_WRITE;
     return 0;
 }

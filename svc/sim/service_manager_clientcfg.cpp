@@ -1,10 +1,11 @@
 // CServiceManager: GPU drawing and the whole configuration as an archive
-// (sim_cfg_archive.h). An import is only staged; TakeImportCfgEffect puts it
-// in place at the next start.
+// (sim_cfg_archive.h). An import is only staged; it takes the site's place at
+// the next start (TakeImportCfgEffect) or login, whichever comes first.
 #include "service_manager.h"
+#include "sim_persist_io.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -51,6 +52,49 @@ void KeepSuperAdmins(sim::SiteData& imported)
 
 } // namespace
 
+namespace sim {
+
+int ApplyStagedImport()
+{
+    const QString site = SimSite::FilePath();
+    const QString staged = site + QStringLiteral(".import");
+    if (!QFile::exists(staged))
+        return 0;
+    SiteData data;
+    QString error;
+    if (ReadSiteFile(staged, data, &error) != LoadResult::Loaded) {
+        const QString aside = MoveAside(staged);
+        ORVANE_LOG(4, "imported configuration %s invalid (%s); kept as %s", qUtf8Printable(staged),
+            qUtf8Printable(error), qUtf8Printable(aside));
+        return SVC_ERR_CONFIG_INVALID;
+    }
+    const QString previous = site + QStringLiteral(".before-import");
+    QFile::remove(previous);
+    if (QFile::exists(site) && !QFile::rename(site, previous)) {
+        ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(site));
+        return SVC_ERR_IO;
+    }
+    if (!QFile::rename(staged, site)) {
+        QFile::rename(previous, site);
+        ORVANE_LOG(4, "imported configuration not applied: cannot move %s", qUtf8Printable(staged));
+        return SVC_ERR_IO;
+    }
+    SimCore& core = SimCore::Instance();
+    if (!core.IsStarted()) {
+        core.Site().Unload();
+        ORVANE_LOG(2, "imported configuration applied");
+        return 0;
+    }
+    // A running service: the new site replaces the old one in memory and is
+    // announced, as a reset is.
+    const int saved = core.Site().Replace(std::move(data));
+    core.OpLog().SetRetentionDays(RetentionDays(core.Site().Config().log.operationLogRetention));
+    ORVANE_LOG(2, "imported configuration applied at login%s", saved ? "; saving it failed" : "");
+    return 0;
+}
+
+} // namespace sim
+
 int CServiceManager::SetGpuMode(int mode, tagGpuAbleState& state)
 {
     SIM_ENTER();
@@ -94,13 +138,12 @@ int CServiceManager::ImportSysConfig(const std::string& path)
         site = sim::SiteToJson(data);
     }
     const QString staged = sim::SimSite::FilePath() + QStringLiteral(".import");
-    QSaveFile file(staged);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(site) != site.size() || !file.commit()) {
+    QString error;
+    if (sim::WriteWholeFile(staged, site, QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error) != SVC_OK) {
         ORVANE_LOG(4, "configuration %s not imported: cannot write %s: %s", qUtf8Printable(source),
-            qUtf8Printable(staged), qUtf8Printable(file.errorString()));
+            qUtf8Printable(staged), qUtf8Printable(error));
         return simAudit_.Finish(SVC_ERR_FILE_WRITE);
     }
-    ORVANE_LOG(2, "configuration %s imported; it applies at the next start", qUtf8Printable(source));
+    ORVANE_LOG(2, "configuration %s imported; it applies at the next start or login", qUtf8Printable(source));
     return simAudit_.Finish(SVC_OK);
 }

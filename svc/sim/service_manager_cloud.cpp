@@ -1,6 +1,11 @@
 // CServiceManager: the cloud account's devices and sharings.
 #include "service_manager.h"
 
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "sim_cloud_devices.h"
 #include "sim_core.h"
 #include "sim_netkb.h"
@@ -19,6 +24,20 @@ sim::SimCloudDevices Cloud()
 void DropKeyboardOrphans()
 {
     sim::SimNetKB(SimCore::Instance().Site(), SimCore::Instance().Events()).DropOrphans();
+}
+
+// The log names each cloud device it acts on: its name and serial.
+std::pair<std::string, std::string> CloudLogNames(long long id)
+{
+    std::list<CDeviceBean> lists[4];
+    Cloud().Lists(lists[0], lists[1], lists[2], lists[3]);
+    for (const std::list<CDeviceBean>& list : lists) {
+        for (const CDeviceBean& d : list) {
+            if (d.id == id)
+                return { d.name, d.serial };
+        }
+    }
+    return { std::to_string(id), std::string() };
 }
 
 } // namespace
@@ -90,7 +109,12 @@ int CServiceManager::DevUpdateManageState(std::list<long long>& ids, int manage)
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::Selected(manage ? 1 : 0, std::to_string(ids.size())));
+    std::vector<std::pair<std::string, std::string>> named;
+    for (long long id : ids)
+        named.push_back(CloudLogNames(id));
     const int rc = Cloud().UpdateManageState(ids, manage ? 1 : 0);
+    for (const auto& n : named)
+        simAudit_.Record(rc, n.first, n.second);
     if (rc == 0 && !manage)
         DropKeyboardOrphans();
     return simAudit_.Finish(rc);
@@ -99,7 +123,7 @@ int CServiceManager::DevUpdateManageState(std::list<long long>& ids, int manage)
 int CServiceManager::MyCloudRenameDevice(long long id, const char* name, int sync)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::Params(name ? name : ""));
+    SIM_AUDIT(sim::OpCall::Params(name ? name : "", CloudLogNames(id).second));
     return simAudit_.Finish(name ? Cloud().Rename(id, name, sync) : SVC_ERR_INVALID_ARG);
 }
 

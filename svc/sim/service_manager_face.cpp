@@ -1,12 +1,12 @@
 // CServiceManager: face libraries, members, custom attributes, monitoring
 // tasks, subscriptions and alarm records.
 #include "service_manager.h"
+#include "sim_persist_io.h"
 
 #include <algorithm>
 #include <memory>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "sim_core.h"
 #include "sim_face.h"
@@ -336,9 +336,7 @@ int CServiceManager::FaceImport(long long libId, CFaceInfo& info)
         m.info.id = site.face.nextMemberId;
         m.info.photoData.clear();
         m.photoFile = std::to_string(m.info.id) + "." + format.toStdString();
-        QSaveFile file(sim::FacePhotoPath(m.photoFile));
-        if (!file.open(QIODevice::WriteOnly) || file.write(info.photoData) != info.photoData.size()
-            || !file.commit())
+        if (sim::WriteWholeFile(sim::FacePhotoPath(m.photoFile), info.photoData) != SVC_OK)
             return SVC_ERR_FILE_WRITE;
         written = m.photoFile;
         ++site.face.nextMemberId;

@@ -170,7 +170,7 @@ int CServiceManager::AvRecordPlay(N_HWND hwnd, const CVideoRecordParam& param)
 {
     SIM_ENTER();
     SIM_AUDIT(Sourced(param.chnId, param.recordSrc));
-    return simAudit_.Finish(Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD, 0));
+    return simAudit_.Finish(Video().RecordPlay(hwnd, param, 0));
 }
 
 int CServiceManager::AvPlayTransByTime(
@@ -185,7 +185,7 @@ int CServiceManager::AvPlayTransByTime(
     param.playTime = begin;
     param.recordSrc = static_cast<tagRecordSrc>(recordSrc);
     param.recordType = RECORD_TYPE_ALL;
-    return simAudit_.Finish(Video().RecordPlay(hwnd, param, VIDEO_PLAY_RECORD_BY_TIME, session));
+    return simAudit_.Finish(Video().RecordPlay(hwnd, param, session));
 }
 
 int CServiceManager::AvSetPlayTime(N_HWND hwnd, N_TIME_T time)

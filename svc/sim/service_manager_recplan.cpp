@@ -112,7 +112,11 @@ int CServiceManager::CopyRecplan(std::list<long long>& chnIds, CLocalRecordPlanB
 {
     (void)flag;
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::Params(std::string(), std::to_string(chnIds.size())));
+    // The log names the cameras the schedule goes to.
+    std::string cameras;
+    for (long long chnId : chnIds)
+        cameras += (cameras.empty() ? "" : ", ") + sim::AuditChannelName(chnId);
+    SIM_AUDIT(sim::OpCall::Params(std::string(), cameras));
     if (chnIds.empty())
         return simAudit_.Finish(SVC_ERR_INVALID_ARG);
     if (const int refused = simAudit_.CheckEach(chnIds))

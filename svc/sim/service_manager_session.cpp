@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "sim_cfg_archive.h"
 #include "sim_core.h"
 #include "sys_config.h"
 #include "sim_oprules.h"
@@ -28,6 +29,16 @@ sim::OpCall LoginCall(const char* user)
     sim::OpCall call = sim::OpCall::Params(QString::fromUtf8(user).left(32).toStdString());
     call.user = call.param1;
     return call;
+}
+
+// A configuration imported while the client ran takes effect at the next
+// login, before the credentials are checked against the new site.
+void ApplyImportBeforeLogin()
+{
+    if (Sessions().Status() != SESSION_STATUS_LOGGED_OUT)
+        return;
+    if (const int rc = sim::ApplyStagedImport())
+        ORVANE_LOG(4, "imported configuration not applied at login: %d", rc);
 }
 
 // A refused login names its code.
@@ -57,6 +68,7 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
     SIM_ENTER();
     if (!user || !password)
         return SVC_ERR_INVALID_ARG;
+    ApplyImportBeforeLogin();
     SIM_AUDIT(LoginCall(user));
     return LoginOver(simAudit_, user, [&] { return Sessions().Login(std::string(), 0, user, password); });
 }
@@ -66,6 +78,7 @@ int CServiceManager::SessionLogin(const char* server, int port, const char* user
     SIM_ENTER();
     if (!server || !user || !password || !*server)
         return SVC_ERR_INVALID_ARG;
+    ApplyImportBeforeLogin();
     SIM_AUDIT(LoginCall(user));
     return LoginOver(simAudit_, user, [&] { return Sessions().Login(server, port, user, password); });
 }
@@ -89,6 +102,7 @@ int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& device
 int CServiceManager::SessionLoginCloudDev(CCloudDevBean& device)
 {
     SIM_ENTER();
+    ApplyImportBeforeLogin();
     SIM_AUDIT(LoginCall(device.accountName.c_str()));
     return LoginOver(simAudit_, device.accountName.c_str(), [&] { return Sessions().LoginCloudDev(device); });
 }

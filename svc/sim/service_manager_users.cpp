@@ -18,6 +18,17 @@ std::string Level(int level)
     return std::to_string(level);
 }
 
+// The user pages of every client follow the accounts.
+int AnnounceUsers(int rc)
+{
+    if (rc == SVC_OK) {
+        CEventBean changed;
+        changed.type = EVENT_USERS_CHANGED;
+        SimCore::Instance().PostServiceEvent(EVENT_GROUP_SESSION, changed);
+    }
+    return rc;
+}
+
 } // namespace
 
 int CServiceManager::UserQueryElement(std::list<CUserBean>& users)
@@ -36,14 +47,14 @@ int CServiceManager::UserAddElement(CUserBean& user)
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::Params(user.userName, Level(user.userLevel)));
-    return simAudit_.Finish(Users().Add(user));
+    return simAudit_.Finish(AnnounceUsers(Users().Add(user)));
 }
 
 int CServiceManager::UserModifyElement(CUserBean& user)
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::Params(user.userName, Level(user.userLevel)));
-    return simAudit_.Finish(Users().Modify(user));
+    return simAudit_.Finish(AnnounceUsers(Users().Modify(user)));
 }
 
 int CServiceManager::UserDelElements(std::list<long long>& ids)
@@ -56,7 +67,7 @@ int CServiceManager::UserDelElements(std::list<long long>& ids)
     if (ids.empty())
         return 0; // nothing asked, nothing done: no record
     std::map<long long, sim::SimUser> targets;
-    const int rc = Users().Delete(ids, &targets);
+    const int rc = AnnounceUsers(Users().Delete(ids, &targets));
     // One record per account.
     for (long long id : ids) {
         const auto it = targets.find(id);

@@ -1,13 +1,13 @@
 // CServiceManager: vehicle watch-list tasks, plate prefixes, passing and
 // alarm records with their pictures.
 #include "service_manager.h"
+#include "sim_persist_io.h"
 
 #include <algorithm>
 #include <atomic>
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 
 #include "sim_core.h"
 #include "sim_vehicle.h"
@@ -41,8 +41,7 @@ std::string WritePhoto(long long taskId, const QByteArray& bytes, const QByteArr
     static std::atomic<long long> serial { QDateTime::currentMSecsSinceEpoch() };
     const std::string name
         = "task_" + std::to_string(taskId) + "_" + std::to_string(serial++) + "." + format.toStdString();
-    QSaveFile file(sim::VehiclePhotoPath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (sim::WriteWholeFile(sim::VehiclePhotoPath(name), bytes) != SVC_OK)
         return std::string();
     return name;
 }

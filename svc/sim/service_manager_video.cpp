@@ -47,9 +47,14 @@ int CServiceManager::SetLastScreenState(int screenId, int layout, long long view
 
 int CServiceManager::AvPlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
 {
-    SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
-    return simAudit_.Finish(Video().PlayLive(chnId, hwnd, stream));
+    // A refused request still leaves the window asking, and its reason reaches
+    // the window as a play error, as a device's own refusal does.
+    if (const int fault = sim::SimCore::Instance().Faults().Enter(__func__))
+        return Video().RefuseLive(chnId, hwnd, stream, fault);
+    sim::OpAudit audit(__func__, sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
+    if (const int refused = audit.Check())
+        return Video().RefuseLive(chnId, hwnd, stream, refused);
+    return audit.Finish(Video().PlayLive(chnId, hwnd, stream));
 }
 
 int CServiceManager::AvRealPlayChangeStream(N_HWND hwnd, int stream)

@@ -15,6 +15,7 @@
 
 #include "json_fields.h"
 #include "sim_core.h"
+#include "sim_like.h"
 #include "site_data.h"
 #include "svc_codes.h"
 
@@ -217,7 +218,7 @@ CAcsLog MakeGenerated(const AcsData& data, const Door& door, long long day, int 
 
 bool ContainsText(const std::string& text, const QString& needle)
 {
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())).contains(needle, Qt::CaseInsensitive);
+    return LikeContains(QString::fromUtf8(text.c_str(), static_cast<int>(text.size())), needle);
 }
 
 // A whole number of seconds, nothing else.

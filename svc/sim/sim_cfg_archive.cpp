@@ -1,4 +1,5 @@
 #include "sim_cfg_archive.h"
+#include "sim_persist_io.h"
 
 #include <memory>
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -143,13 +143,11 @@ int WriteConfigArchive(const QString& path, const QByteArray& site)
     const QByteArray archive = BuildConfigArchive(site);
     if (archive.isEmpty())
         return SVC_ERR_FILE_WRITE;
-    QSaveFile file(path);
+    QString error;
     // The archive holds account hashes and the site's settings: the owner's only.
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(archive) == archive.size() && file.commit())
+    if (WriteWholeFile(path, archive, QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error) == SVC_OK)
         return 0;
-    ORVANE_LOG(4, "cannot write the configuration archive %s: %s", qUtf8Printable(path),
-        qUtf8Printable(file.errorString()));
+    ORVANE_LOG(4, "cannot write the configuration archive %s: %s", qUtf8Printable(path), qUtf8Printable(error));
     return SVC_ERR_FILE_WRITE;
 }
 

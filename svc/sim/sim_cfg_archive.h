@@ -26,4 +26,12 @@ int WriteConfigArchive(const QString& path, const QByteArray& site);
 bool ReadConfigArchive(const QString& path, QByteArray& site, QString* why);
 bool ParseConfigArchive(const QByteArray& archive, QByteArray& site, QString* why);
 
+// Puts an imported configuration staged as "site.json.import" in place of
+// site.json (kept as "site.json.before-import"): before the service starts,
+// or at the next login of a running service, which then works on the new
+// site at once. 0 also when nothing is staged; SVC_ERR_CONFIG_INVALID for a
+// staged file that cannot be read (moved aside), SVC_ERR_IO when the files
+// cannot be moved (the site stays as it was).
+int ApplyStagedImport();
+
 } // namespace sim

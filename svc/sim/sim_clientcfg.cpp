@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "common_util.h"
+#include "sim_persist_io.h"
 #include "json_fields.h"
 #include "service_manager.h"
 #include "sim_core.h"
@@ -371,10 +371,9 @@ void EnsureDefaultFiles()
         const QString path = soundDir + QLatin1String(sound.name);
         if (QFileInfo::exists(path))
             continue;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(ToneWav(sound.hz, sound.beeps)) < 0 || !file.commit())
-            ORVANE_LOG(4, "cannot write the alarm sound %s: %s", qUtf8Printable(path),
-                qUtf8Printable(file.errorString()));
+        QString error;
+        if (WriteWholeFile(path, ToneWav(sound.hz, sound.beeps), {}, &error) != SVC_OK)
+            ORVANE_LOG(4, "cannot write the alarm sound %s: %s", qUtf8Printable(path), qUtf8Printable(error));
     }
 }
 

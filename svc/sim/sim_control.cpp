@@ -40,6 +40,11 @@ void SetLatency(const std::string& op, int ms)
     Core().Faults().SetLatency(op, ms);
 }
 
+void AfterCalls(const std::string& op, int calls, std::function<void()> action)
+{
+    Core().Faults().AfterCalls(op, calls, std::move(action));
+}
+
 void ClearFaults()
 {
     Core().Faults().Clear();
@@ -60,7 +65,24 @@ bool WaitEventsDelivered(int timeoutMs)
 int ResetSite()
 {
     sim::SimCamCfg::ForgetPictures();
+    Core().Site().Flush();
+    Core().Site().SetSaveDelay(-1);
     return Core().Reset();
+}
+
+void SetSiteSaveDelay(int quietMs, int latestMs)
+{
+    Core().Site().SetSaveDelay(quietMs, latestMs);
+}
+
+long long SiteWrites()
+{
+    return Core().Site().Writes();
+}
+
+int FlushSite()
+{
+    return Core().Site().Flush();
 }
 
 int ClearSite()

@@ -5,6 +5,7 @@
 // set here, like ORVANE_SIM_FAIL=Op:code,... read at StartupService, make the
 // operation return the code without doing anything.
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -36,6 +37,9 @@ namespace simctl {
 SIMCTL_EXPORT void FailNext(const std::string& op, int count, int code); // count < 0: always
 SIMCTL_EXPORT void FailAlways(const std::string& op, int code);
 SIMCTL_EXPORT void SetLatency(const std::string& op, int ms); // 0 removes it
+// Runs `action` once as the call after the next `calls` calls of `op` enters,
+// before that call does anything; ClearFaults drops it.
+SIMCTL_EXPORT void AfterCalls(const std::string& op, int calls, std::function<void()> action);
 SIMCTL_EXPORT void ClearFaults();
 
 // Events: queued like the site's own, delivered on the dispatcher thread.
@@ -48,6 +52,13 @@ SIMCTL_EXPORT bool WaitEventsDelivered(int timeoutMs = 5000);
 // Demo site, default configuration, no faults, nobody logged in, default alarm sub-types.
 SIMCTL_EXPORT int ResetSite();
 SIMCTL_EXPORT int ClearSite(); // only the roots, the default group and the users
+// site.json writes: the quiet spell in ms that gathers changes into one write
+// (0: every change written at once; below 0: the default, which the test
+// programs set to 0 through ORVANE_SITE_SAVE_DELAY_MS) and the longest a
+// gathered change waits (below 0: the default). ResetSite restores both.
+SIMCTL_EXPORT void SetSiteSaveDelay(int quietMs, int latestMs = -1);
+SIMCTL_EXPORT long long SiteWrites(); // writes so far
+SIMCTL_EXPORT int FlushSite(); // writes what is gathered; 0 or SVC_ERR_IO
 SIMCTL_EXPORT int SetDeviceStatus(long long devId, int status);
 SIMCTL_EXPORT int SetChannelStatus(long long chnId, int status);
 SIMCTL_EXPORT int RenameDevice(long long devId, const std::string& name);
@@ -287,8 +298,9 @@ SIMCTL_EXPORT void FailNextMediaWrite();
 // `frames` synthetic pictures at 25 a second, as a local recording would be;
 // AvFilePlay plays it. 0 or a code.
 SIMCTL_EXPORT int WriteVideoFile(const std::string& path, int frames);
-// Waits until no recording download waits or transfers; false on timeout.
-SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 10000);
+// Waits until no recording download waits or transfers (each encodes every
+// recorded second: the default is generous); false on timeout.
+SIMCTL_EXPORT bool WaitDownloads(int timeoutMs = 60000);
 // Recording downloads (sim_control_downloads.cpp). The pace: recorded seconds
 // a transfer at normal speed covers in one second (high twice, top four
 // times; 0 as fast as the pictures are made, negative the usual pace);
@@ -314,6 +326,7 @@ struct WindowState {
     int speed = 3;
     bool localRecording = false;
     bool centralRecording = false;
+    long long positionMs = -1; // recorded play: ms since 1970; a local file: ms into it
 };
 SIMCTL_EXPORT bool GetWindowState(unsigned long long hwnd, WindowState& state);
 // The comment of a JPEG file (SetImageMarks); empty without one.

@@ -101,6 +101,8 @@ bool GetWindowState(unsigned long long hwnd, WindowState& state)
     state.speed = s.speed;
     state.localRecording = s.localRecording;
     state.centralRecording = s.centralRecording;
+    if (s.playType >= VIDEO_PLAY_RECORD)
+        state.positionMs = sim::SimVideo::PositionMs(s, Core().Video().Frames().ClockMs());
     return true;
 }
 

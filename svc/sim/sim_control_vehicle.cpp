@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "service_manager.h"
+#include "sim_persist_io.h"
 #include "sim_core.h"
 #include "sim_vehicle.h"
 
@@ -57,9 +57,7 @@ long long AddVehicleTask(const CVehicleTaskInfo& task)
         t.info.baPicData.clear();
         if (!task.baPicData.isEmpty()) {
             t.photoFile = "fixture_" + std::to_string(id) + ".img";
-            QSaveFile file(sim::VehiclePhotoPath(t.photoFile));
-            if (!file.open(QIODevice::WriteOnly) || file.write(task.baPicData) != task.baPicData.size()
-                || !file.commit())
+            if (sim::WriteWholeFile(sim::VehiclePhotoPath(t.photoFile), task.baPicData) != SVC_OK)
                 t.photoFile.clear();
         }
         site.vehicle.tasks.push_back(t);

@@ -25,8 +25,11 @@ SimCore& SimCore::Instance()
             routineAdded = true;
             qAddPostRoutine([] {
                 std::lock_guard<std::mutex> coreLock(g_coreMutex);
-                if (g_core)
+                if (g_core) {
                     g_core->StopWorkers();
+                    // Changes still gathered for one write are written before the process goes.
+                    g_core->Site().Flush();
+                }
             });
         }
     }
@@ -150,7 +153,7 @@ int SimCore::Cleanup()
     std::lock_guard<std::mutex> lock(m_stateMutex);
     // Recordings still running end first: what they add is saved with the site.
     StopWorkers();
-    const int saved = m_site.Save();
+    const int saved = m_site.SaveNow();
     m_site.Unload();
     m_opLog.Unload();
     m_alarmHist.Unload();

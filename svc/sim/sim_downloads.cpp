@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSize>
 #include <QStorageInfo>
 
 #include "sim_clientcfg.h"
@@ -20,12 +21,9 @@
 namespace sim {
 namespace {
 
-// A day of recordings becomes about this many pictures: a few megabytes.
-constexpr long long kPicturesPerSpan = 1440;
-constexpr long long kMaxPictureStep = 60; // seconds
-constexpr long long kBitsPerPicture = 24000;
 // Progress events: at most this often while a transfer runs.
 constexpr int kEventStepMs = 250;
+
 
 QString SpanText(long long time)
 {
@@ -76,16 +74,25 @@ long long RecordedSeconds(const std::vector<std::pair<long long, long long>>& st
     return total;
 }
 
+// The main stream's picture size: what the recorder keeps.
+QSize RecordedSize()
+{
+    int width = 0;
+    int height = 0;
+    FrameSource::StreamSize(STREAM_TYPE_MAIN, width, height);
+    return QSize(width, height);
+}
+
 long long EstimatedBytes(long long recordedSeconds)
 {
-    const long long step = std::clamp(recordedSeconds / kPicturesPerSpan, 1LL, kMaxPictureStep);
-    return (recordedSeconds / step + 1) * kBitsPerPicture / 8 + (1LL << 20);
+    const QSize size = RecordedSize();
+    return recordedSeconds * VideoFileWriter::UsualBitRate(size.width(), size.height()) / 8 + (1LL << 20);
 }
 
 } // namespace
 
-// One picture of the file: the recorded time it shows and the recorded
-// seconds covered once it is written.
+// One recorded second of the file and the recorded seconds covered once it
+// is written.
 struct SimDownloads::Sample {
     long long time = 0;
     long long covered = 0;
@@ -425,29 +432,29 @@ void SimDownloads::Transfer(unsigned int taskId)
         finish(DOWNLOAD_STATE_NO_RECORDING, 0, QString());
         return;
     }
-    // Pictures evenly over the recorded stretches, each stretch's last second included.
-    const long long step = std::clamp(total / kPicturesPerSpan, 1LL, kMaxPictureStep);
+    // Every recorded second at the recorder's frame rate; a stretch runs up to
+    // its last second (one second at least), so that a span of n seconds
+    // makes a file of n seconds.
     std::vector<Sample> samples;
     long long covered = 0;
     for (const auto& s : stretches) {
-        for (long long t = s.first; t <= s.second; t += step)
-            samples.push_back({ t, covered + (t - s.first) + 1 });
-        if (samples.back().time != s.second)
-            samples.push_back({ s.second, covered + (s.second - s.first) + 1 });
+        const long long last = std::max(s.first, s.second - 1);
+        for (long long t = s.first; t <= last; ++t)
+            samples.push_back({ t, covered + (t == last ? s.second - s.first + 1 : t - s.first + 1) });
         covered += s.second - s.first + 1;
     }
 
-    int width = 0;
-    int height = 0;
-    FrameSource::StreamSize(STREAM_TYPE_SUB, width, height);
+    const QSize size = RecordedSize();
+    VideoFileOptions options;
+    options.partPath = base; // the client reveals a running download's file by this name
     std::unique_ptr<VideoFileWriter> writer;
-    if (VideoFileWriter::Create(finalPath, base, width, height, kBitsPerPicture, writer) != 0) {
+    if (VideoFileWriter::Create(finalPath, size.width(), size.height(), options, writer) != 0) {
         finish(DOWNLOAD_STATE_STOPPED, SVC_ERR_FILE_WRITE, QString());
         return;
     }
     FrameRecipe recipe;
     recipe.chnId = job.chnId;
-    recipe.stream = STREAM_TYPE_SUB;
+    recipe.stream = STREAM_TYPE_MAIN;
     recipe.name = chnName;
     const long long origin = samples.front().time;
     auto due = std::chrono::steady_clock::now();
@@ -456,6 +463,7 @@ void SimDownloads::Transfer(unsigned int taskId)
     long long lastWritten = -1;
     int failCode = 0;
     bool stopped = false;
+    VideoFrame frame;
     for (const Sample& sample : samples) {
         {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -470,15 +478,19 @@ void SimDownloads::Transfer(unsigned int taskId)
                 break;
             }
         }
-        recipe.patternMs = sample.time * 1000;
+        // The second's pictures: the pattern moves, the clock shows the recorded time.
         recipe.shownTime = sample.time;
         recipe.clockText = QDateTime::fromSecsSinceEpoch(sample.time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        VideoFrame frame;
-        FrameSource::Render(recipe, frame);
-        if (writer->Write(frame, (sample.time - origin) * 1000) != 0) {
-            failCode = SVC_ERR_FILE_WRITE;
-            break;
+        const long long fileMs = (sample.time - origin) * 1000;
+        for (int i = 0; i < VideoFileWriter::kFps && !failCode; ++i) {
+            const long long stepMs = i * 1000LL / VideoFileWriter::kFps;
+            recipe.patternMs = sample.time * 1000 + stepMs;
+            FrameSource::Render(recipe, frame);
+            if (writer->Write(frame, fileMs + stepMs) != 0)
+                failCode = SVC_ERR_FILE_WRITE;
         }
+        if (failCode)
+            break;
         lastWritten = sample.time;
         lastCovered = sample.covered;
         const int progress = static_cast<int>(sample.covered * 100 / total);

@@ -1,10 +1,11 @@
 #pragma once
 // Recording downloads as tasks: each writes a span of a camera's recordings as
-// a video file into the download folder, on one of a few transfer threads,
-// paced like a transfer from the device at the task's speed, and reports every
-// change of state (waiting, downloading with progress, finished, stopped, no
-// recording) as a task event. A file lacks its extension while it is written
-// and is never written over another file.
+// a video file into the download folder (the main stream's pictures, 25 a
+// second, encoded on one of a few transfer threads), paced at most like a
+// transfer from the device at the task's speed, and reports every change of
+// state (waiting, downloading with progress, finished, stopped, no recording)
+// as a task event. A file lacks its extension while it is written (the task
+// window reveals it by that name) and is never written over another file.
 
 #include <chrono>
 #include <condition_variable>
@@ -60,8 +61,8 @@ public:
     // Stop, then forget the tasks, the pace, the room and the faults.
     void Reset();
 
-    // Recorded seconds per second at normal speed; 0 transfers as fast as the
-    // pictures are made, a negative value restores the usual pace. Applies to
+    // Recorded seconds per second at normal speed (at most: encoding may be
+    // slower); 0 transfers as fast as the pictures are encoded, a negative value restores the usual pace. Applies to
     // running transfers too.
     void SetPace(int recordedSecondsPerSecond);
     // The free room the check sees (-1: the disk's own).

@@ -19,6 +19,7 @@
 
 #include "json_fields.h"
 #include "service_manager.h"
+#include "sim_persist_io.h"
 #include "site_data.h"
 
 namespace sim {
@@ -89,17 +90,32 @@ void DrawPlan(QImage& image, const std::vector<std::pair<QRect, QString>>& rooms
     p.drawRect(image.rect().adjusted(20, 20, -20, -20));
 }
 
+// A picture this code wrote is a PNG that ends with its closing chunk; an
+// empty or cut one (a full disk at an earlier start) is drawn again.
+bool IsWholeDemoPng(const QString& path)
+{
+    static const QByteArray kPngEnd = QByteArray::fromHex("0000000049454e44ae426082");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kPngEnd.size() * 2)
+        return false;
+    QImageReader reader(&file, "PNG");
+    if (!reader.size().isValid())
+        return false;
+    return file.seek(file.size() - kPngEnd.size()) && file.read(kPngEnd.size()) == kPngEnd;
+}
+
 void WriteIfMissing(const QString& fileName, int width, int height,
     const std::vector<std::pair<QRect, QString>>& rooms)
 {
     const QString path = EmapPicturePath(fileName);
-    if (QFileInfo::exists(path))
+    if (IsWholeDemoPng(path))
         return;
     QImage image(width, height, QImage::Format_RGB32);
     DrawPlan(image, rooms);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        ORVANE_LOG(3, "demo map picture %s not written", qUtf8Printable(path));
+    QString error;
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !CommitWhole(file, &error))
+        ORVANE_LOG(4, "demo map picture %s not written: %s", qUtf8Printable(path), qUtf8Printable(error));
 }
 
 long long ChannelNamed(const SiteData& site, const std::string& name)
@@ -147,8 +163,7 @@ int EmapStorePicture(const QString& source, long long id, CEmapPic& stored)
         return SVC_ERR_IMAGE_UNREADABLE;
 
     const QString fileName = QStringLiteral("map_%1.%2").arg(id).arg(extension);
-    QSaveFile out(EmapPicturePath(fileName));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (WriteWholeFile(EmapPicturePath(fileName), bytes) != SVC_OK)
         return SVC_ERR_FILE_WRITE;
     stored.id = id;
     stored.fileName = fileName;

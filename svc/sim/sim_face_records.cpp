@@ -11,13 +11,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "sim_face.h"
 #include "sim_face_runtime.h"
 #include "sim_jsonl.h"
+#include "sim_like.h"
 #include "sim_site.h"
 #include "site_data.h"
 #include "svc_codes.h"
@@ -96,7 +96,7 @@ QString Utf8(const std::string& text)
 
 bool Contains(const std::string& field, const QString& needle)
 {
-    return Utf8(field).contains(needle, Qt::CaseInsensitive);
+    return LikeContains(Utf8(field), needle);
 }
 
 // The condition's items; false for a field or operator that records do not know.

@@ -22,6 +22,7 @@
 #include <libyuv/scale.h>
 
 #include "sim_camcfg.h"
+#include "sim_fisheye.h"
 
 namespace sim {
 namespace {
@@ -247,35 +248,6 @@ void DrawPattern(const FrameRecipe& r, int fullW, int fullH, VideoFrame& f)
     std::memset(f.v.data(), static_cast<int>(96 + (h >> 8) % 64), static_cast<size_t>(f.v.size()));
 }
 
-// What a fisheye lens shows unwarped: a circle in the middle, dark around it.
-void DrawFisheyeCircle(VideoFrame& f)
-{
-    const double cx = f.width / 2.0;
-    const double cy = f.height / 2.0;
-    const double radius = std::min(cx, cy);
-    auto blank = [](uint8_t* line, int width, double centre, double half, uint8_t value) {
-        const int x0 = std::clamp(static_cast<int>(std::ceil(centre - half)), 0, width);
-        const int x1 = std::clamp(static_cast<int>(std::floor(centre + half)) + 1, x0, width);
-        std::memset(line, value, static_cast<size_t>(x0));
-        std::memset(line + x1, value, static_cast<size_t>(width - x1));
-    };
-    auto halfWidth = [radius](double dy) {
-        const double rest = radius * radius - dy * dy;
-        return rest > 0 ? std::sqrt(rest) : -1.0;
-    };
-    for (int row = 0; row < f.height; ++row) {
-        blank(reinterpret_cast<uint8_t*>(f.y.data()) + static_cast<size_t>(row) * f.width, f.width, cx,
-            halfWidth(row + 0.5 - cy), 16);
-    }
-    const int cw = (f.width + 1) / 2;
-    const int ch = (f.height + 1) / 2;
-    for (int row = 0; row < ch; ++row) {
-        const double half = halfWidth(2 * row + 1 - cy) / 2;
-        blank(reinterpret_cast<uint8_t*>(f.u.data()) + static_cast<size_t>(row) * cw, cw, cx / 2, half, 128);
-        blank(reinterpret_cast<uint8_t*>(f.v.data()) + static_cast<size_t>(row) * cw, cw, cx / 2, half, 128);
-    }
-}
-
 QString FisheyeLine(const FrameRecipe& r)
 {
     static const char* const kMounts[] = { "Ceiling", "Desktop", "Wall" };
@@ -438,6 +410,11 @@ void DrawOsd(const FrameRecipe& r, const OsdPicture& osd, int pixel, VideoFrame&
 
 } // namespace
 
+void DrawScenePattern(const FrameRecipe& recipe, int fullW, int fullH, VideoFrame& frame)
+{
+    DrawPattern(recipe, fullW, fullH, frame);
+}
+
 bool FrameRecipe::operator<(const FrameRecipe& o) const
 {
     const auto key = [](const FrameRecipe& r) {
@@ -465,6 +442,18 @@ void FrameSource::StreamSize(int stream, int& width, int& height)
     const int s = std::max(0, std::min(stream, 2));
     width = kWidth[s];
     height = kHeight[s];
+}
+
+void FrameSource::RecordSize(int stream, int& width, int& height)
+{
+    StreamSize(stream, width, height);
+    int mainW = 0;
+    int mainH = 0;
+    StreamSize(STREAM_TYPE_MAIN, mainW, mainH);
+    if (width < mainW || height < mainH) {
+        width = mainW;
+        height = mainH;
+    }
 }
 
 void FrameSource::Render(const FrameRecipe& recipe, VideoFrame& frame)
@@ -499,10 +488,10 @@ void FrameSource::RenderAt(const FrameRecipe& r, int width, int height, VideoFra
 
     if (r.decoded) {
         DrawDecoded(*r.decoded, f);
+    } else if (r.fisheye) {
+        DrawFisheye(r, f);
     } else {
         DrawPattern(r, fullW, fullH, f);
-        if (r.fisheye && r.fisheyePtzMode == FISHEYE_PTZ_ORIGINAL)
-            DrawFisheyeCircle(f); // the dewarped modes fill the picture
     }
 
     // Text bands keep their place and height relative to the stream's picture.

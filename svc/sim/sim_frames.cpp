@@ -332,13 +332,19 @@ void FrameSource::Tick()
         }
     }
     MarkDirty(m_store, hwnds);
-    // Local recordings get every frame at the stream's size.
+    // Local recordings get every frame, at least at the main stream's size.
     for (const WindowPicture& p : pictures) {
         if (!p.recording)
             continue;
         VideoFrame frame;
-        if (Latest(p.hwnd, frame))
-            m_video.RecordFrame(p.hwnd, frame, clock);
+        if (!p.recipe.decoded && p.recipe.stream != STREAM_TYPE_MAIN) {
+            FrameRecipe main = p.recipe;
+            main.stream = STREAM_TYPE_MAIN;
+            Render(main, frame);
+        } else if (!Latest(p.hwnd, frame)) {
+            continue;
+        }
+        m_video.RecordFrame(p.hwnd, frame, clock);
     }
 }
 
@@ -468,6 +474,41 @@ bool FrameSource::Now(N_HWND hwnd, VideoFrame& frame)
         }
     }
     return false;
+}
+
+bool FrameSource::LatestRecipe(N_HWND hwnd, FrameRecipe& recipe, long long& clockMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_store->mutex);
+        const auto it = m_store->frames.find(hwnd);
+        if (it != m_store->frames.end()) {
+            recipe = it->second.made->recipe;
+            clockMs = it->second.made->clockMs;
+            return true;
+        }
+    }
+    clockMs = ClockMs();
+    std::vector<WindowPicture> pictures;
+    m_video.Pictures(clockMs, ClockText(clockMs), pictures);
+    const auto it = std::find_if(
+        pictures.begin(), pictures.end(), [hwnd](const WindowPicture& p) { return p.hwnd == hwnd; });
+    if (it == pictures.end())
+        return false;
+    recipe = it->recipe;
+    if (it->decoder)
+        recipe.decoded = it->decoder->FrameAt(it->fileMs);
+    return true;
+}
+
+bool FrameSource::LatestAt(N_HWND hwnd, int width, int height, VideoFrame& frame)
+{
+    FrameRecipe recipe;
+    long long clock = 0;
+    if (!LatestRecipe(hwnd, recipe, clock))
+        return false;
+    RenderAt(recipe, width, height, frame);
+    frame.clockMs = clock;
+    return true;
 }
 
 long long FrameSource::ShownTime(N_HWND hwnd)

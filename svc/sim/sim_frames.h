@@ -111,6 +111,12 @@ public:
     bool Latest(N_HWND hwnd, VideoFrame& frame);
     // The window's picture at this moment, drawn now; false when it shows none.
     bool Now(N_HWND hwnd, VideoFrame& frame);
+    // The newest frame's picture drawn at a size (the picture of this moment
+    // when none was made yet); false when the window shows none.
+    bool LatestAt(N_HWND hwnd, int width, int height, VideoFrame& frame);
+    // What the newest frame (or, before any, the picture of this moment) is
+    // drawn from, and the frame clock it was made at.
+    bool LatestRecipe(N_HWND hwnd, FrameRecipe& recipe, long long& clockMs);
     // The recorded second the newest frame shows; -1 for none or a live picture.
     long long ShownTime(N_HWND hwnd);
 
@@ -129,6 +135,9 @@ public:
     static QImage ToImage(const VideoFrame& frame);
     // The frame size of a stream (0 main, 1 sub, 2 third).
     static void StreamSize(int stream, int& width, int& height);
+    // The size a local recording of a stream is written at: the main
+    // stream's for the smaller streams.
+    static void RecordSize(int stream, int& width, int& height);
 
     struct Store; // frames shared with the repaint jobs of the application's thread
     struct Made; // one tick's picture, shared by the windows that show it

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include "service_manager.h"
+#include "sim_persist_io.h"
 
 namespace sim {
 
@@ -16,14 +16,7 @@ bool AppendJsonLines(const QString& path, const std::vector<std::string>& lines,
     for (const std::string& line : lines)
         text += line;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
-        || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !file.flush()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return AppendWhole(path, QByteArray::fromRawData(text.data(), static_cast<int>(text.size())), &error);
 }
 
 void FlushJsonLines(const QString& path, std::vector<std::string>& pending, const char* what)
@@ -41,14 +34,8 @@ void FlushJsonLines(const QString& path, std::vector<std::string>& pending, cons
 
 bool RewriteJsonLines(const QString& path, const std::string& text, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size()))
-            != static_cast<qint64>(text.size())
-        || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, QByteArray::fromRawData(text.data(), static_cast<int>(text.size())), {}, &error)
+        == SVC_OK;
 }
 
 int ReadJsonLines(const QString& path, const std::function<bool(const QJsonObject&)>& take, QString& error)

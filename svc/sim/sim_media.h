@@ -64,18 +64,31 @@ private:
     std::mutex m_mutex;
 };
 
-// Writes an MPEG-TS (".ts") or MP4 (".mp4") video file of I420 frames with
-// FFmpeg's MPEG-2 video encoder, 25 frames a second. The file is written as
-// "<path>.part" and takes its name only when Finish succeeds; a failed write
-// removes it, so no file that looks complete is left.
+// How a video file is written.
+struct VideoFileOptions {
+    QString partPath; // the name while it is written (must not exist); empty: "<path>.part"
+    long long bitRate = 0; // bits a second at most; 0: the usual for the size
+    int threads = 1; // encoder threads
+    // Missing 40 ms steps (a late picture) repeat the picture before, up to
+    // this long a gap; longer gaps stay gaps, as a recording's own do.
+    int repeatUpToMs = 0;
+};
+
+// Writes an MPEG-TS (".ts") or MP4 (".mp4") video file of I420 frames, 25
+// frames a second, as H.264 (libx264; a ".ts" falls back to MPEG-2 video
+// where FFmpeg lacks it). The file is written under a part name and takes
+// its own only when Finish succeeds; a failed write removes it, so no file
+// that looks complete is left.
 class VideoFileWriter {
 public:
+    static constexpr int kFps = 25;
+
     // 0, SVC_ERR_IO (cannot create), SVC_ERR_NOT_SUPPORTED (no encoder).
     static int Create(const QString& path, int width, int height, std::unique_ptr<VideoFileWriter>& writer);
-    // The same, written as `partPath` (which must not exist) at about
-    // `bitsPerFrame` bits a picture (0: the usual rate).
-    static int Create(const QString& path, const QString& partPath, int width, int height, long long bitsPerFrame,
+    static int Create(const QString& path, int width, int height, const VideoFileOptions& options,
         std::unique_ptr<VideoFileWriter>& writer);
+    // The usual bit rate of a picture size, bits a second.
+    static long long UsualBitRate(int width, int height);
     ~VideoFileWriter(); // aborts when not finished
     VideoFileWriter(const VideoFileWriter&) = delete;
     VideoFileWriter& operator=(const VideoFileWriter&) = delete;

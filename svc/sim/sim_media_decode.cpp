@@ -16,6 +16,8 @@ namespace sim {
 namespace {
 constexpr int kMaxWidth = 960; // panes never need more; larger files are scaled down
 constexpr long long kSeekAheadMs = 2000; // further ahead a seek beats decoding through
+constexpr long long kSeekBackMs = 1000; // a seek lands this far before, for a key frame
+constexpr int kSeekTries = 3; // then from the start
 } // namespace
 
 struct FileDecoder::Impl {
@@ -32,6 +34,7 @@ struct FileDecoder::Impl {
     bool flushed = false; // the end of the file was sent to the decoder
     bool seeked = false;
     bool eof = false;
+    bool awaitKey = false; // after a seek: pictures before the first key frame lack their references
 
     std::shared_ptr<const VideoFrame> current;
     long long currentMs = -1;
@@ -47,8 +50,10 @@ struct FileDecoder::Impl {
         avformat_close_input(&format);
     }
 
-    long long MsOf(int64_t pts) const
+    long long MsOf(const AVFrame* f) const
     {
+        // The picture's own time; the decoder's guess only where the file gives none.
+        const int64_t pts = f->pts != AV_NOPTS_VALUE ? f->pts : f->best_effort_timestamp;
         if (pts == AV_NOPTS_VALUE)
             return currentMs + 40;
         return av_rescale_q(pts - startPts, timeBase, AVRational { 1, 1000 });
@@ -81,7 +86,13 @@ struct FileDecoder::Impl {
         for (;;) {
             const int received = avcodec_receive_frame(codec, frame);
             if (received == 0) {
-                ms = MsOf(frame->best_effort_timestamp);
+                const bool key = frame->key_frame != 0 || frame->pict_type == AV_PICTURE_TYPE_I;
+                if (awaitKey && !key) {
+                    av_frame_unref(frame);
+                    continue;
+                }
+                awaitKey = false;
+                ms = MsOf(frame);
                 auto out = Convert();
                 av_frame_unref(frame);
                 if (out)
@@ -106,23 +117,42 @@ struct FileDecoder::Impl {
         }
     }
 
+    // To the key frame at or before `ms`; the start by its first byte where
+    // the format allows (a transport stream's first picture may lie before
+    // its first marked key frame).
     void Seek(long long ms)
     {
-        // The start by its first byte where the format allows (a transport
-        // stream's first picture may lie before its first marked key frame),
-        // else the key frame at or before the time.
         const bool byteSeek = !(format->iformat->flags & AVFMT_NO_BYTE_SEEK);
-        if (ms > 0 || !byteSeek || av_seek_frame(format, stream, 0, AVSEEK_FLAG_BYTE) < 0) {
-            const int64_t target = startPts + av_rescale_q(ms, AVRational { 1, 1000 }, timeBase);
-            av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+        bool moved = ms <= 0 && byteSeek && av_seek_frame(format, stream, 0, AVSEEK_FLAG_BYTE) >= 0;
+        if (!moved) {
+            const int64_t target = startPts + av_rescale_q(std::max(0LL, ms), AVRational { 1, 1000 }, timeBase);
+            moved = av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD) >= 0;
         }
+        if (!moved && byteSeek)
+            av_seek_frame(format, stream, 0, AVSEEK_FLAG_BYTE);
         avcodec_flush_buffers(codec);
         flushed = false;
         eof = false;
+        awaitKey = ms > 0;
         current.reset();
         pending.reset();
         currentMs = -1;
         pendingMs = -1;
+    }
+
+    // Positions the decoder so that the next picture is at or before `ms`:
+    // further back while the key frame found lies after it.
+    void SeekBefore(long long ms)
+    {
+        long long back = kSeekBackMs;
+        for (int attempt = 0;; ++attempt) {
+            const long long target = attempt >= kSeekTries ? 0 : std::max(0LL, ms - back);
+            Seek(target);
+            pending = Next(pendingMs);
+            if (!pending || pendingMs <= ms || target == 0)
+                return;
+            back *= 4;
+        }
     }
 };
 
@@ -187,7 +217,7 @@ std::shared_ptr<const VideoFrame> FileDecoder::FrameAt(long long ms)
     // A file just opened reads from its start.
     const bool fresh = !m.current && !m.pending && !m.eof && m.currentMs < 0 && !m.seeked;
     if (!(fresh && ms <= kSeekAheadMs) && (!m.current || ms < m.currentMs || ms - m.currentMs > kSeekAheadMs)) {
-        m.Seek(ms);
+        m.SeekBefore(ms);
         m.seeked = true;
     }
     for (;;) {

@@ -2,8 +2,8 @@
 #include "sim_media.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "sim_persist_io.h"
 #include "svc_codes.h"
 
 namespace sim {
@@ -83,13 +83,7 @@ int WriteJpegComment(const QString& path, const QByteArray& text)
     segment.append(static_cast<char>(length >> 8));
     segment.append(static_cast<char>(length & 0xFF));
     segment.append(text);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return SVC_ERR_IO;
-    out.write(data.left(2));
-    out.write(segment);
-    out.write(body);
-    return out.commit() ? 0 : SVC_ERR_IO;
+    return WriteWholeFile(path, data.left(2) + segment + body);
 }
 
 QByteArray ReadJpegComment(const QString& path)

@@ -1,13 +1,18 @@
-// Video files written with FFmpeg: MPEG-2 video in MPEG-TS or MP4.
+// Video files written with FFmpeg: H.264 (or MPEG-2 video) in MPEG-TS or MP4.
 #include "sim_media.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <mutex>
 
 #include <QFile>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libavutil/log.h>
 }
 #include <libyuv/scale.h>
 
@@ -18,7 +23,6 @@ extern "C" {
 namespace sim {
 namespace {
 std::atomic<bool> g_writeFault { false };
-constexpr int kFps = 25;
 } // namespace
 
 void FailNextMediaWrite()
@@ -51,6 +55,7 @@ struct VideoFileWriter::Impl {
     AVPacket* packet = nullptr;
     QString partPath;
     long long lastPts = -1;
+    long long repeatUpTo = 0; // frames
     bool open = false; // the part file exists
 
     ~Impl() { Free(); }
@@ -87,7 +92,53 @@ struct VideoFileWriter::Impl {
                 return SVC_ERR_IO;
         }
     }
+
+    // The frame buffer again at `pts` (a repeat of the picture in it).
+    int EncodeAt(long long pts)
+    {
+        if (av_frame_make_writable(frame) < 0)
+            return SVC_ERR_IO;
+        frame->pts = pts;
+        lastPts = pts;
+        return Encode(frame);
+    }
 };
+
+namespace {
+
+// H.264 where FFmpeg has libx264: the fastest preset, no frame reordering
+// (each picture leaves the encoder as it goes in), a bit rate the file keeps
+// to so that its size can be told beforehand.
+const AVCodec* H264Encoder()
+{
+    // The encoder's own statistics at every file's end are not the service's log.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
+    return avcodec_find_encoder_by_name("libx264");
+}
+
+int OpenEncoder(AVCodecContext* codec, const AVCodec* encoder, long long bitRate, int threads)
+{
+    codec->bit_rate = bitRate;
+    codec->thread_count = std::max(1, threads);
+    AVDictionary* options = nullptr;
+    if (encoder->id == AV_CODEC_ID_H264) {
+        codec->rc_max_rate = bitRate;
+        codec->rc_buffer_size = static_cast<int>(std::min<long long>(bitRate, INT_MAX));
+        codec->profile = FF_PROFILE_H264_BASELINE;
+        av_dict_set(&options, "preset", "ultrafast", 0);
+        av_dict_set(&options, "tune", "zerolatency", 0);
+    } else {
+        // Without reordering each packet decodes when it shows: otherwise the
+        // encoder dates the first one back by the gap to the second.
+        codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    }
+    const int opened = avcodec_open2(codec, encoder, &options);
+    av_dict_free(&options);
+    return opened;
+}
+
+} // namespace
 
 VideoFileWriter::VideoFileWriter()
     : m_impl(new Impl)
@@ -99,26 +150,36 @@ VideoFileWriter::~VideoFileWriter()
     Abort();
 }
 
-int VideoFileWriter::Create(const QString& path, int width, int height, std::unique_ptr<VideoFileWriter>& writer)
+long long VideoFileWriter::UsualBitRate(int width, int height)
 {
-    return Create(path, path + QStringLiteral(".part"), width, height, 0, writer);
+    // About a megabit a second at 960x540, as a camera's stream of that size.
+    return std::max(64000LL, static_cast<long long>(width) * height * 2);
 }
 
-int VideoFileWriter::Create(const QString& path, const QString& partPath, int width, int height,
-    long long bitsPerFrame, std::unique_ptr<VideoFileWriter>& writer)
+int VideoFileWriter::Create(const QString& path, int width, int height, std::unique_ptr<VideoFileWriter>& writer)
+{
+    return Create(path, width, height, VideoFileOptions(), writer);
+}
+
+int VideoFileWriter::Create(const QString& path, int width, int height, const VideoFileOptions& options,
+    std::unique_ptr<VideoFileWriter>& writer)
 {
     writer.reset();
-    if (width < 16 || height < 16 || partPath.isEmpty() || partPath == path)
+    const QString partPath = options.partPath.isEmpty() ? path + QStringLiteral(".part") : options.partPath;
+    if (width < 16 || height < 16 || path.isEmpty() || partPath == path || options.bitRate < 0)
         return SVC_ERR_INVALID_ARG;
     std::unique_ptr<VideoFileWriter> w(new VideoFileWriter);
     w->m_path = path;
     Impl& m = *w->m_impl;
     m.partPath = partPath;
+    m.repeatUpTo = std::max(0, options.repeatUpToMs) * kFps / 1000;
     const bool mp4 = path.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive);
     const QByteArray part = QFile::encodeName(m.partPath);
     if (avformat_alloc_output_context2(&m.format, nullptr, mp4 ? "mp4" : "mpegts", part.constData()) < 0)
         return SVC_ERR_NOT_SUPPORTED;
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
+    const AVCodec* encoder = H264Encoder();
+    if (!encoder && !mp4) // an MP4 file is H.264 or nothing: players expect it
+        encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
     if (!encoder)
         return SVC_ERR_NOT_SUPPORTED;
     m.codec = avcodec_alloc_context3(encoder);
@@ -131,31 +192,29 @@ int VideoFileWriter::Create(const QString& path, const QString& partPath, int wi
     m.codec->pix_fmt = AV_PIX_FMT_YUV420P;
     m.codec->time_base = AVRational { 1, kFps };
     m.codec->framerate = AVRational { kFps, 1 };
-    m.codec->gop_size = kFps;
+    m.codec->gop_size = 2 * kFps;
     m.codec->max_b_frames = 0;
-    // Without reordering each packet decodes when it shows: otherwise the
-    // encoder dates the first one back by the gap to the second, and a file of
-    // sparse pictures (a download) would start and end one gap late.
-    m.codec->flags |= AV_CODEC_FLAG_LOW_DELAY;
-    m.codec->bit_rate = bitsPerFrame > 0 ? bitsPerFrame * kFps
-                                         : static_cast<int64_t>(m.codec->width) * m.codec->height * 4;
     if (m.format->oformat->flags & AVFMT_GLOBALHEADER)
         m.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(m.codec, encoder, nullptr) < 0)
+    const long long bitRate = options.bitRate > 0 ? options.bitRate : UsualBitRate(m.codec->width, m.codec->height);
+    if (OpenEncoder(m.codec, encoder, bitRate, options.threads) < 0)
         return SVC_ERR_NOT_SUPPORTED;
     m.stream = avformat_new_stream(m.format, nullptr);
     if (!m.stream || avcodec_parameters_from_context(m.stream->codecpar, m.codec) < 0)
         return SVC_ERR_NOT_SUPPORTED;
     m.stream->time_base = m.codec->time_base;
+    m.stream->avg_frame_rate = m.codec->framerate;
     m.frame->format = AV_PIX_FMT_YUV420P;
     m.frame->width = m.codec->width;
     m.frame->height = m.codec->height;
     if (av_frame_get_buffer(m.frame, 0) < 0)
         return SVC_ERR_NO_MEMORY;
+    if (QFile::exists(m.partPath)) // someone's file: never written over
+        return SVC_ERR_IO;
     if (avio_open(&m.format->pb, part.constData(), AVIO_FLAG_WRITE) < 0)
         return SVC_ERR_IO;
     m.open = true;
-    if (avformat_write_header(m.format, nullptr) < 0) {
+    if (avformat_write_header(m.format, nullptr) < 0 || m.format->pb->error < 0) {
         w->Abort();
         return SVC_ERR_IO;
     }
@@ -172,7 +231,16 @@ int VideoFileWriter::Write(const VideoFrame& in, long long ms)
     const long long pts = std::max(0LL, ms) * kFps / 1000;
     if (pts <= m.lastPts)
         return 0;
-    if (TakeMediaWriteFault() || av_frame_make_writable(m.frame) < 0)
+    if (TakeMediaWriteFault() || in.width < 2 || in.height < 2)
+        return SVC_ERR_IO;
+    // A late picture: the one before stands in for the steps it missed.
+    if (m.lastPts >= 0 && pts - m.lastPts - 1 <= m.repeatUpTo) {
+        for (long long missing = m.lastPts + 1; missing < pts; ++missing) {
+            if (const int rc = m.EncodeAt(missing))
+                return rc;
+        }
+    }
+    if (av_frame_make_writable(m.frame) < 0)
         return SVC_ERR_IO;
     const int inCw = (in.width + 1) / 2;
     libyuv::I420Scale(reinterpret_cast<const uint8_t*>(in.y.constData()), in.width,

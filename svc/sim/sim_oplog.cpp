@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include "common_util.h"
+#include "sim_persist_io.h"
 #include "service_manager.h"
 
 namespace {
@@ -217,12 +218,16 @@ void SimOpLog::WriteLineLocked(const std::vector<const LogRecord*>& records)
     QByteArray data;
     for (const LogRecord* r : records)
         data += Line(*r);
-    QFile file(m_path);
-    const bool created = !file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
-        || (created && !file.setPermissions(kOpLogPermissions)) || file.write(data) != data.size()) {
+    if (!QFile::exists(m_path)) {
+        // Created owner-only before the first record goes in.
+        QFile created(m_path);
+        if (created.open(QIODevice::WriteOnly | QIODevice::Append))
+            created.setPermissions(kOpLogPermissions);
+    }
+    QString error;
+    if (!AppendWhole(m_path, data, &error)) {
         ORVANE_LOG(4, "operation log %s cannot be written: %s; the record is kept in memory only",
-            qUtf8Printable(m_path), qUtf8Printable(file.errorString()));
+            qUtf8Printable(m_path), qUtf8Printable(error));
     }
 }
 
@@ -292,17 +297,21 @@ void SimOpLog::RewriteLocked()
         return;
     }
     QByteArray chunk;
+    bool whole = true;
     for (const LogRecord& r : m_records) {
         chunk += Line(r);
         if (chunk.size() > (1 << 20)) {
-            file.write(chunk);
+            whole = whole && WriteAllTo(file, chunk);
             chunk.clear();
         }
     }
-    file.write(chunk);
-    if (!file.commit())
-        ORVANE_LOG(4, "operation log %s cannot be rewritten: %s", qUtf8Printable(m_path),
-            qUtf8Printable(file.errorString()));
+    whole = whole && WriteAllTo(file, chunk);
+    QString error = file.errorString();
+    if (!whole)
+        file.cancelWriting();
+    if (!whole || !CommitWhole(file, &error))
+        ORVANE_LOG(4, "operation log %s cannot be rewritten: %s; the file as it was is kept", qUtf8Printable(m_path),
+            qUtf8Printable(error));
 }
 
 void SimOpLog::Announce()

@@ -1,4 +1,5 @@
 #include "sim_persist.h"
+#include "sim_persist_io.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "json_fields.h"
 #include "sim_persist_groupcloud.h"
@@ -569,14 +569,15 @@ LoadResult ReadSiteFile(const QString& path, SiteData& site, QString* error, QSt
 
 int WriteSiteFile(const QString& path, const SiteData& site)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(SiteToJson(site));
-        if (file.commit())
-            return 0;
-    }
-    ORVANE_LOG(5, "cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    return WriteSiteJson(path, SiteToJson(site));
+}
+
+int WriteSiteJson(const QString& path, const QByteArray& json)
+{
+    QString error;
+    if (WriteWholeFile(path, json, QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error) == SVC_OK)
+        return SVC_OK;
+    ORVANE_LOG(5, "cannot write %s: %s; the file as it was is kept", qUtf8Printable(path), qUtf8Printable(error));
     return SVC_ERR_IO;
 }
 

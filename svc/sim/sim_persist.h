@@ -20,8 +20,11 @@ bool SiteFromJson(const QByteArray& json, SiteData& site, QString* error, QStrin
 // found is in `error`.
 enum class LoadResult { Loaded, Missing, Unreadable, Inaccessible };
 LoadResult ReadSiteFile(const QString& path, SiteData& site, QString* error, QStringList* repairs = nullptr);
-// 0, or 6 (I/O failed) with a log line.
+// 0, or 6 (I/O failed) with a log line; a file that cannot be written whole
+// is not written at all.
 int WriteSiteFile(const QString& path, const SiteData& site);
+// The same for a site already in its stored form.
+int WriteSiteJson(const QString& path, const QByteArray& json);
 // Renames a file to "<path>.bad-<yyyyMMddhhmmss>" (with a suffix when taken);
 // the new name, or an empty string when it could not be moved.
 QString MoveAside(const QString& path);

@@ -57,8 +57,13 @@ QJsonObject RecordsToJson(const RecordsData& data)
     for (const CRecordBean& r : data.manual)
         manual.append(RecordToJson(r));
     QJsonArray local;
-    for (const CRecordBean& r : data.local)
-        local.append(RecordToJson(r));
+    for (const CRecordBean& r : data.local) {
+        QJsonObject o = RecordToJson(r);
+        const auto shown = data.localShown.find(r.filePath);
+        if (shown != data.localShown.end())
+            o.insert(QStringLiteral("shown"), Num(shown->second));
+        local.append(o);
+    }
     QJsonArray snaps;
     for (const CSnapBean& s : data.snaps)
         snaps.append(QJsonObject { { "chnId", Num(s.ChnId()) }, { "file", Str(s.filePath) },
@@ -110,8 +115,12 @@ RecordsData RecordsFromJson(const QJsonValue& value, JsonFields& fields)
     }
     for (const QJsonValue& v : fields.Array(root, "local")) {
         CRecordBean r;
-        if (RecordFromJson(v, "local", r, fields))
-            data.local.push_back(r);
+        if (!RecordFromJson(v, "local", r, fields))
+            continue;
+        data.local.push_back(r);
+        const QJsonObject o = v.toObject();
+        if (o.contains(QLatin1String("shown")))
+            data.localShown[r.filePath] = fields.Number(o, "shown", r.beginTime, 0, kTimeLimit);
     }
     for (const QJsonValue& v : fields.Array(root, "snaps")) {
         const QJsonObject o = v.toObject();

@@ -15,6 +15,7 @@ namespace {
 constexpr long long kDaySeconds = 86400;
 constexpr long long kMaxSearchDays = 31; // generated sources; local ones any span
 constexpr size_t kMaxKept = 5000; // local recordings and snapshots remembered
+constexpr long long kRecorderUnbrokenSeconds = 1800; // a recorder's last half hour has no gap
 
 bool SingleSource(int src)
 {
@@ -90,6 +91,33 @@ std::vector<CRecordBean> Segments(CHN_ID chnId, int src, const QDate& day, long 
     if (!out.empty() && day.toJulianDay() % 2 == 1 && out.back().endTime == dayEnd)
         out.back().endTime = dayEnd + Between(rng, 5, 25) * 60;
     return out;
+}
+
+// A recorder records on up to now: the recording in progress runs to now,
+// and the gaps of the last half hour are closed by the recordings before them.
+// `day` is sorted by begin.
+void RecordOnToNow(std::vector<CRecordBean>& day, CHN_ID chnId, long long now)
+{
+    day.erase(std::remove_if(day.begin(), day.end(), [now](const CRecordBean& r) { return r.beginTime > now; }),
+        day.end());
+    const long long unbroken = now - kRecorderUnbrokenSeconds;
+    if (day.empty() || day.back().endTime < unbroken) {
+        CRecordBean r;
+        r.chnId = chnId;
+        r.recordSrc = RECORD_SRC_DEVICE;
+        r.recordType = RECORD_TYPE_NORMAL;
+        r.beginTime = unbroken;
+        r.endTime = now;
+        day.push_back(r);
+    }
+    day.back().endTime = std::max(day.back().endTime, now);
+    size_t first = day.size() - 1; // the first recording of the last half hour
+    while (first > 0 && day[first].beginTime > unbroken)
+        --first;
+    for (size_t i = day.size() - 1; i > first; --i)
+        day[i - 1].endTime = std::max(day[i - 1].endTime, day[i].beginTime - 1);
+    if (day[first].beginTime > unbroken)
+        day[first].beginTime = unbroken;
 }
 
 } // namespace
@@ -206,13 +234,16 @@ int SimRecords::Check(CHN_ID chnId, int recordSrc, bool& has)
     }
 }
 
-std::vector<CRecordBean> SimRecords::Day(CHN_ID chnId, int recordSrc, const QDate& day)
+std::vector<CRecordBean> SimRecords::Day(CHN_ID chnId, int recordSrc, const QDate& day, bool& fixed)
 {
+    fixed = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto it = m_days.find(std::make_tuple(chnId, recordSrc, day.toJulianDay()));
-        if (it != m_days.end())
+        if (it != m_days.end()) {
+            fixed = true;
             return it->second;
+        }
     }
     if (recordSrc == RECORD_SRC_BACKUP && day >= QDate::currentDate())
         return {}; // backed up at night
@@ -244,14 +275,26 @@ int SimRecords::Search(CHN_ID chnId, int recordSrc, int recordType, long long be
         if (end - begin > kMaxSearchDays * kDaySeconds)
             return SVC_ERR_OUT_OF_RANGE;
         const QDate last = DayOf(std::min(end, now));
+        const QDate recent = DayOf(now - kRecorderUnbrokenSeconds);
+        std::vector<CRecordBean> recorded;
+        bool recentFixed = false;
         for (QDate day = DayOf(begin).addDays(-1); day <= last; day = day.addDays(1)) {
-            for (CRecordBean r : Day(chnId, recordSrc, day)) {
-                if (r.beginTime > now)
-                    continue;
-                r.endTime = std::min(r.endTime, now);
-                if (r.endTime >= begin && r.beginTime <= end)
-                    found.push_back(r);
-            }
+            bool fixed = false;
+            const std::vector<CRecordBean> one = Day(chnId, recordSrc, day, fixed);
+            recentFixed = recentFixed || (fixed && day >= recent);
+            recorded.insert(recorded.end(), one.begin(), one.end());
+        }
+        if (recordSrc == RECORD_SRC_DEVICE && !recentFixed && end >= now - kRecorderUnbrokenSeconds) {
+            std::stable_sort(recorded.begin(), recorded.end(),
+                [](const CRecordBean& a, const CRecordBean& b) { return a.beginTime < b.beginTime; });
+            RecordOnToNow(recorded, chnId, now);
+        }
+        for (CRecordBean r : recorded) {
+            if (r.beginTime > now)
+                continue;
+            r.endTime = std::min(r.endTime, now);
+            if (r.endTime >= begin && r.beginTime <= end)
+                found.push_back(r);
         }
         if (recordSrc == RECORD_SRC_CENTER) {
             m_site.ReadData([&](const SiteData& site) {
@@ -545,15 +588,32 @@ int SimRecords::EndManual(CHN_ID chnId, long long end)
     });
 }
 
-int SimRecords::AddLocal(const CRecordBean& record)
+int SimRecords::AddLocal(const CRecordBean& record, long long shownBegin)
 {
     return m_site.UpdateData([&](SiteData& site) {
         auto& local = site.records.local;
         local.push_back(record);
-        if (local.size() > kMaxKept)
+        if (shownBegin >= 0 && shownBegin != record.beginTime)
+            site.records.localShown[record.filePath] = shownBegin;
+        if (local.size() > kMaxKept) {
+            for (auto it = local.begin(); it != local.begin() + static_cast<long>(local.size() - kMaxKept); ++it)
+                site.records.localShown.erase(it->filePath);
             local.erase(local.begin(), local.begin() + static_cast<long>(local.size() - kMaxKept));
+        }
         return 0;
     });
+}
+
+long long SimRecords::LocalShownBegin(const CRecordBean& record)
+{
+    long long shown = record.beginTime;
+    m_site.ReadData([&](const SiteData& site) {
+        const auto it = site.records.localShown.find(record.filePath);
+        if (it != site.records.localShown.end())
+            shown = it->second;
+        return 0;
+    });
+    return shown;
 }
 
 int SimRecords::AddSnap(const CSnapBean& snap)

@@ -7,7 +7,9 @@
 //   centre (1)  cameras recorded in the centre: the whole day in segments of
 //               normal, motion and alarm kinds, with gaps
 //   device (2)  cameras recorded on their device (recorders): the day with
-//               gaps and kinds of its own; the device must be online
+//               gaps and kinds of its own; the device must be online. Today
+//               the recorder records on without a gap for the last half hour,
+//               its current segment open up to now.
 //   backup (4)  the centre's event recordings of days before today
 //   local (8)   the client's own local recordings (files)
 // No recording lies in the future; today's last one ends now. Every odd day
@@ -37,6 +39,9 @@ struct RecordsData {
     // Centre recordings of central (manual) recording; endTime -1 while it runs.
     std::vector<CRecordBean> manual;
     std::vector<CRecordBean> local; // source 8, with their files
+    // The recorded second the first picture of a local recording shows, by
+    // file, where the recording was made from recorded play.
+    std::map<std::string, long long> localShown;
     std::vector<CSnapBean> snaps; // snapshots of the snapshot folder, newest last
     long long nextTagId = 1;
     long long nextLockId = 1;
@@ -82,7 +87,11 @@ public:
     // that runs until ended. Local recording and snapshot files.
     int StartManual(CHN_ID chnId, long long begin);
     int EndManual(CHN_ID chnId, long long end);
-    int AddLocal(const CRecordBean& record);
+    // `shownBegin`: the recorded second its first picture shows (-1: the
+    // recording's own begin, a live picture).
+    int AddLocal(const CRecordBean& record, long long shownBegin = -1);
+    // The recorded second the local recording's first picture shows.
+    long long LocalShownBegin(const CRecordBean& record);
     int AddSnap(const CSnapBean& snap);
 
     // Test fixtures: a day's recordings of a source in place of the generated.
@@ -97,7 +106,8 @@ public:
 private:
     // Which sources the channel has; 0, or the reason it cannot be searched.
     int Check(CHN_ID chnId, int recordSrc, bool& has);
-    std::vector<CRecordBean> Day(CHN_ID chnId, int recordSrc, const QDate& day);
+    // `fixed`: a test's day in place of the generated one.
+    std::vector<CRecordBean> Day(CHN_ID chnId, int recordSrc, const QDate& day, bool& fixed);
 
     SimSite& m_site;
     std::mutex m_mutex;

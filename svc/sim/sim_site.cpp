@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include <QByteArray>
+
 #include "service_manager.h"
 #include "sim_groups.h"
 #include "sim_persist.h"
 
 namespace sim {
 namespace {
+
+// A bulk change (a member file imported row by row) is written once, not per row.
+constexpr int kDefaultSaveDelayMs = 250;
+constexpr int kLatestSaveMs = 2000;
 
 bool ValidKind(int type)
 {
@@ -65,6 +71,11 @@ std::list<COrgBean> ChildrenOf(const std::map<long long, COrgBean>& map, long lo
 SimSite::SimSite(EventSink sink)
     : m_sink(std::move(sink))
 {
+}
+
+SimSite::~SimSite()
+{
+    Flush();
 }
 
 QString SimSite::FilePath()
@@ -164,20 +175,156 @@ void SimSite::KeepOriginalOf(const QString& path, const QStringList& repairs)
 
 int SimSite::Save()
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
-    if (!m_loaded)
-        return 0;
-    if (!m_saveRefused.isEmpty()) {
-        ORVANE_LOG(4, "site not saved: %s", qUtf8Printable(m_saveRefused));
-        return 6;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_lock);
+        if (!m_loaded)
+            return 0;
+        if (!m_saveRefused.isEmpty()) {
+            ORVANE_LOG(4, "site not saved: %s", qUtf8Printable(m_saveRefused));
+            return SVC_ERR_IO;
+        }
     }
-    // Writers wait for the shared lock, so saves in this order see the same state.
+    {
+        std::lock_guard<std::mutex> pend(m_pendMutex);
+        const int delay = SaveDelayMs();
+        const auto now = std::chrono::steady_clock::now();
+        const bool recent = now - m_lastWrite < std::chrono::milliseconds(delay);
+        if (delay > 0 && !m_lastWriteFailed && (m_pending || recent)) {
+            if (!m_pending)
+                m_firstPending = now;
+            m_pending = true;
+            m_lastRequest = now;
+            StartSaverLocked();
+            m_pendWake.notify_all();
+            return SVC_OK;
+        }
+    }
+    return SaveNow();
+}
+
+int SimSite::SaveNow()
+{
+    {
+        std::lock_guard<std::mutex> pend(m_pendMutex);
+        m_pending = false; // this write takes what was gathered
+    }
+    return WriteNow();
+}
+
+int SimSite::Flush()
+{
+    StopSaver();
+    bool pending = false;
+    {
+        std::lock_guard<std::mutex> pend(m_pendMutex);
+        pending = m_pending;
+        m_pending = false;
+    }
+    return pending ? WriteNow() : SVC_OK;
+}
+
+void SimSite::SetSaveDelay(int quietMs, int latestMs)
+{
+    std::lock_guard<std::mutex> pend(m_pendMutex);
+    m_saveDelayMs = quietMs;
+    m_latestSaveMs = latestMs;
+    m_pendWake.notify_all();
+}
+
+// Under m_pendMutex.
+int SimSite::SaveDelayMs() const
+{
+    static const int fromEnvironment = [] {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue("ORVANE_SITE_SAVE_DELAY_MS", &ok);
+        return ok && ms >= 0 ? ms : kDefaultSaveDelayMs;
+    }();
+    const int set = m_saveDelayMs;
+    return set >= 0 ? set : fromEnvironment;
+}
+
+int SimSite::WriteNow()
+{
+    // The state is taken and written under one lock, so writes land in the order of their states.
     std::lock_guard<std::mutex> save(m_saveMutex);
-    return WriteSiteFile(FilePath(), m_data);
+    QByteArray json;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_lock);
+        if (!m_loaded)
+            return SVC_OK;
+        if (!m_saveRefused.isEmpty()) {
+            ORVANE_LOG(4, "site not saved: %s", qUtf8Printable(m_saveRefused));
+            return SVC_ERR_IO;
+        }
+        json = SiteToJson(m_data);
+    }
+    const int rc = WriteSiteJson(FilePath(), json);
+    ++m_writes;
+    std::lock_guard<std::mutex> pend(m_pendMutex);
+    m_lastWrite = std::chrono::steady_clock::now();
+    m_lastWriteFailed = rc != SVC_OK;
+    return rc;
+}
+
+void SimSite::StartSaverLocked()
+{
+    if (m_saver.joinable())
+        return;
+    const unsigned long long generation = m_saverGeneration;
+    m_saver = std::thread([this, generation] { SaverLoop(generation); });
+}
+
+void SimSite::StopSaver()
+{
+    std::thread saver;
+    {
+        std::lock_guard<std::mutex> pend(m_pendMutex);
+        // A saver started after this one is stopped keeps running: it holds the next generation.
+        ++m_saverGeneration;
+        saver = std::move(m_saver);
+    }
+    m_pendWake.notify_all();
+    if (saver.joinable())
+        saver.join();
+}
+
+void SimSite::SaverLoop(unsigned long long generation)
+{
+    std::unique_lock<std::mutex> pend(m_pendMutex);
+    while (m_saverGeneration == generation) {
+        if (!m_pending) {
+            m_pendWake.wait(pend);
+            continue;
+        }
+        const auto due = std::min(m_lastRequest + std::chrono::milliseconds(SaveDelayMs()),
+            m_firstPending + std::chrono::milliseconds(m_latestSaveMs >= 0 ? m_latestSaveMs : kLatestSaveMs));
+        if (std::chrono::steady_clock::now() < due) {
+            m_pendWake.wait_until(pend, due);
+            continue;
+        }
+        m_pending = false;
+        pend.unlock();
+        const int rc = WriteNow();
+        if (rc != SVC_OK && m_sink) {
+            // The calls that made these changes have answered: the client hears of it as a service error.
+            ORVANE_LOG(5, "site changes gathered for one write were not saved (%d)", rc);
+            CEventBean e;
+            e.type = EVENT_SERVICE_ERROR;
+            e.lParam[1] = rc;
+            m_sink(EVENT_GROUP_SERVICE, e);
+        }
+        pend.lock();
+    }
 }
 
 void SimSite::Unload()
 {
+    StopSaver();
+    {
+        std::lock_guard<std::mutex> pend(m_pendMutex);
+        m_pending = false;
+        m_lastWriteFailed = false;
+    }
     std::unique_lock<std::shared_mutex> lock(m_lock);
     m_data = SiteData();
     m_loaded = false;
@@ -191,7 +338,7 @@ int SimSite::Replace(SiteData data)
         m_data = std::move(data);
         m_loaded = true;
     }
-    const int saved = Save();
+    const int saved = SaveNow();
     Announce({ Event(EVENT_DEVICE_LIST_CHANGED, 0, 0), Event(EVENT_DEVICE_DATA_CHANGED, 0, 0) });
     return saved;
 }
@@ -420,7 +567,8 @@ int SimSite::UpdateConfig(const std::function<int(SysConfigData&)>& change)
         m_data.config = copy;
         generation = ++m_configGeneration;
     }
-    const int saved = Save();
+    // Answered with the write itself: a change that is not kept is undone.
+    const int saved = SaveNow();
     if (saved != SVC_OK) {
         // Not kept, so not applied either; a later change stays.
         auto lock = WriteLock();

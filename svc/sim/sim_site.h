@@ -7,12 +7,15 @@
 //   type 35  device data changed         lParam[0] device id, lParam[1] channel id or 0
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <mutex>
 #include <random>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "records_device.h"
@@ -27,6 +30,10 @@ public:
     using EventSink = std::function<void(int group, const CEventBean& event)>;
 
     explicit SimSite(EventSink sink);
+    // What is still to be written is written.
+    ~SimSite();
+    SimSite(const SimSite&) = delete;
+    SimSite& operator=(const SimSite&) = delete;
 
     // site.json in the data folder.
     static QString FilePath();
@@ -35,8 +42,26 @@ public:
     // Writes the site; 0 or 6. Nothing to do when not loaded. Refused (6, logged)
     // while the stored file is one that must not be written over: not a
     // regular file, unreadable and not moved aside, or repaired without a copy.
+    // A change after a quiet spell is written at once and answered with the
+    // write's result. Changes that follow a write within the save delay are
+    // gathered (answered 0) and written as one when they stop, at most two
+    // seconds after the first (SetSaveDelay), by the saver thread; a gathered write
+    // that fails is logged and announced (group EVENT_GROUP_SERVICE,
+    // EVENT_SERVICE_ERROR, SVC_ERR_IO), and the next change is written at
+    // once, so that it answers 6 while the disk still refuses.
     int Save();
-    // Forgets the state without saving; the next use loads site.json again.
+    // Writes the site now, what was gathered with it; 0 or 6.
+    int SaveNow();
+    // Writes what was gathered, if anything, and stops the saver thread; 0 or 6.
+    int Flush();
+    // The quiet spell that gathers changes, in ms (0: every change written at
+    // once; below 0: the default, or ORVANE_SITE_SAVE_DELAY_MS), and the
+    // longest a gathered change waits (below 0: two seconds).
+    void SetSaveDelay(int quietMs, int latestMs = -1);
+    // site.json writes so far, for tests and benchmarks.
+    long long Writes() const { return m_writes.load(); }
+    // Forgets the state without saving (what was gathered too); the next use
+    // loads site.json again.
     void Unload();
     // Replaces the whole site (demo seed, empty site), saves it and announces it.
     int Replace(SiteData data);
@@ -140,12 +165,30 @@ private:
     void LoadLocked();
     void KeepOriginalOf(const QString& path, const QStringList& repairs);
     void Announce(const std::vector<CEventBean>& events);
+    int WriteNow();
+    int SaveDelayMs() const;
+    void StartSaverLocked();
+    void StopSaver();
+    void SaverLoop(unsigned long long generation);
     static CEventBean Event(int type, long long l0, long long l1);
     // The word the viewer holds on a channel, or on a device for channel number 0 (read lock held).
     int RightsLocked(const CChannelBean& chn) const;
 
     mutable std::shared_mutex m_lock;
-    std::mutex m_saveMutex;
+    std::mutex m_saveMutex; // one write at a time, in the order their states were taken
+    // Gathered saves (under m_pendMutex).
+    std::mutex m_pendMutex;
+    std::condition_variable m_pendWake;
+    bool m_pending = false;
+    bool m_lastWriteFailed = false;
+    unsigned long long m_saverGeneration = 0; // a saver runs while it holds the current one
+    int m_saveDelayMs = -1;
+    int m_latestSaveMs = -1;
+    std::chrono::steady_clock::time_point m_lastWrite;
+    std::chrono::steady_clock::time_point m_firstPending;
+    std::chrono::steady_clock::time_point m_lastRequest;
+    std::thread m_saver;
+    std::atomic<long long> m_writes { 0 };
     SiteData m_data;
     bool m_loaded = false;
     unsigned long long m_configGeneration = 0;

@@ -319,7 +319,9 @@ SiteData MakeDemoSite()
             "OAH-816" });
     Channels(site, alarmHost, CHANNEL_TYPE_ALARM_IN, "Detector", 8, 8);
     Channels(site, alarmHost, CHANNEL_TYPE_ALARM_OUT, "Siren", 4);
-    Channels(site, alarmHost, CHANNEL_TYPE_ALARM_POINT, "Zone", 8);
+    // Points 1 and 2 are partitions and named so; the zones follow.
+    Channels(site, alarmHost, CHANNEL_TYPE_ALARM_POINT, "Partition", 2);
+    Channels(site, alarmHost, CHANNEL_TYPE_ALARM_POINT, "Zone", 6);
     for (int n : { 1, 2 })
         OfKind(site, alarmHost, CHANNEL_TYPE_ALARM_POINT)[n - 1]->bean.partitionFlag = 1;
     // Partition 1 armed, 2 disarmed; zones bypassed or not, one in a state of its own.

@@ -251,6 +251,14 @@ int SimUsers::Modify(const CUserBean& user)
         return SVC_ERR_NOT_FOUND;
     const bool self = target.id == caller.id;
     if (self) {
+        // The last Super Administrator keeps the level: someone must manage the site.
+        if (user.userLevel != target.level && target.level == USER_LEVEL_SUPER_ADMIN) {
+            const std::vector<SimUser> all = m_site.Users();
+            const auto supers = std::count_if(all.begin(), all.end(),
+                [](const SimUser& u) { return u.level == USER_LEVEL_SUPER_ADMIN; });
+            if (supers <= 1)
+                return SVC_ERR_LAST_SUPER_ADMIN;
+        }
         // Of one's own account only the password.
         if (user.userName != target.name || user.userLevel != target.level || !SameRights(user, target))
             return SVC_ERR_NO_PERMISSION;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "sim_like.h"
 #include "sim_vehicle.h"
 #include "site_data.h"
 #include "svc_codes.h"
@@ -69,7 +70,7 @@ QByteArray Jpeg(const QImage& image, long long recordId)
 
 bool ContainsText(const std::string& field, const std::string& part)
 {
-    return part.empty() || QString::fromStdString(field).contains(QString::fromStdString(part), Qt::CaseInsensitive);
+    return part.empty() || LikeContains(QString::fromStdString(field), QString::fromStdString(part));
 }
 
 } // namespace

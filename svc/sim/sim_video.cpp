@@ -180,11 +180,24 @@ void SimVideo::PostAll(const std::vector<CEventBean>& events)
 
 int SimVideo::PlayLive(CHN_ID chnId, N_HWND hwnd, int stream)
 {
+    return StartLive(chnId, hwnd, stream, 0);
+}
+
+int SimVideo::RefuseLive(CHN_ID chnId, N_HWND hwnd, int stream, int code)
+{
+    if (!hwnd || !ValidStream(stream))
+        return code;
+    StartLive(chnId, hwnd, stream, code);
+    return code;
+}
+
+int SimVideo::StartLive(CHN_ID chnId, N_HWND hwnd, int stream, int refusal)
+{
     if (!hwnd || !ValidStream(stream))
         return SVC_ERR_INVALID_ARG;
     const ChannelCheck check = Check(chnId, CHANNEL_RIGHT_LIVE);
     const int streamCount = std::max(1, check.chn.streamCount);
-    int code = check.code;
+    int code = refusal ? refusal : check.code;
     if (!code && stream != STREAM_TYPE_AUTO && stream >= streamCount)
         code = SVC_ERR_NO_SUCH_STREAM;
     if (!code)

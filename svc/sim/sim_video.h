@@ -97,7 +97,11 @@ struct PlaySession {
     // What the play may cover, in ms: recordings (merged) or [0, fileMs].
     std::vector<std::pair<long long, long long>> spans;
     unsigned int transSession = 0; // AvPlayTransByTime's session number
-    std::shared_ptr<FileDecoder> decoder; // local files
+    std::shared_ptr<FileDecoder> decoder; // local files, and local recordings played as records
+    // A local recording played as a record: the recording's begin (ms since
+    // 1970) at the file's start, and the recorded second its first picture shows.
+    long long fileBeginMs = 0;
+    long long fileShownBegin = 0;
 
     // Pane commands.
     bool localRecording = false;
@@ -154,11 +158,13 @@ public:
         long long lastViewId = -1;
     };
     bool ScreenState(int screenId, Screen& screen);
-    // The window belongs to a screen of live video (recorded play there is instant playback).
-    bool OnLiveScreenLocked(N_HWND hwnd) const;
 
     // Live play.
     int PlayLive(CHN_ID chnId, N_HWND hwnd, int stream);
+    // A live request refused with `code` before it reached the device: the
+    // window keeps asking (VIDEO_PLAY_LIVE_REQUESTED) and gets EVENT_PLAY_ERROR.
+    // Returns `code`.
+    int RefuseLive(CHN_ID chnId, N_HWND hwnd, int stream, int code);
     int ChangeStream(N_HWND hwnd, int stream);
     int Stop(N_HWND hwnd);
     int FilePlay(N_HWND hwnd, const QString& path);
@@ -231,10 +237,11 @@ public:
     int RelatedChannels(long long devId, int type, std::list<CChannelBean>& chns);
     int TriggerAlarmOutputs(int action, std::list<CBatchTaskResult>& items);
 
-    // Recorded play (sim_video_playback.cpp): playType VIDEO_PLAY_RECORD or
-    // VIDEO_PLAY_RECORD_BY_TIME. Times in seconds since 1970; a local file's in
-    // seconds into it. Every change raises EVENT_PLAY_STATE_CHANGED.
-    int RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playType, unsigned int session);
+    // Recorded play (sim_video_playback.cpp), by time: VIDEO_PLAY_RECORD_BY_TIME.
+    // Times in seconds since 1970; a local file's in seconds into it. A local
+    // recording (source 8) plays its file, decoded. Every change raises
+    // EVENT_PLAY_STATE_CHANGED.
+    int RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, unsigned int session);
     int SetPlayTime(N_HWND hwnd, long long time);
     int PlayTime(N_HWND hwnd, long long& time);
     int PlaySrc(N_HWND hwnd, int& recordSrc);
@@ -309,6 +316,18 @@ private:
         CHN_ID talkChnId = 0;
     };
     ChannelCheck Check(CHN_ID chnId, int right);
+    // Live play, or its refusal with `refusal` (non-zero).
+    int StartLive(CHN_ID chnId, N_HWND hwnd, int stream, int refusal);
+    // A local recording to play as a record: its file, decoded, in recorded time.
+    struct LocalRecordingFile {
+        QString path;
+        std::shared_ptr<FileDecoder> decoder;
+        long long beginMs = 0;
+        long long shownBegin = 0;
+        std::vector<std::pair<long long, long long>> spans;
+    };
+    int OpenLocalRecording(
+        const std::list<CRecordBean>& records, CHN_ID chnId, long long playTime, LocalRecordingFile& file);
     int LayoutOfWindowLocked(N_HWND hwnd) const;
     CPlayStatusBean StatusOf(const PlaySession& s) const;
     void Raise(std::vector<CEventBean>& out, int type, N_HWND hwnd, int code = 0);

@@ -2,6 +2,8 @@
 // and central recording of a window, and what a window leaves behind.
 #include "sim_video.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -20,9 +22,15 @@ struct SimVideo::Recorder {
     CHN_ID chnId = -1;
     long long beginTime = 0; // seconds since 1970
     long long startClockMs = 0;
+    // The recorded second the first picture shows (-1 live); -2 before it.
+    std::atomic<long long> shownBegin { -2 };
 };
 
 namespace {
+
+// A picture late by up to this long is stood in for by the one before, so the
+// file keeps its frame rate on a busy machine.
+constexpr int kRepeatGapMs = 2000;
 
 long long WallNow()
 {
@@ -62,7 +70,7 @@ int SimVideo::FinishRecorder(Recorder& r)
     bean.endTime = std::max(r.beginTime, WallNow());
     bean.recordSrc = RECORD_SRC_LOCAL;
     bean.filePath = QFile::encodeName(r.writer->Path()).toStdString();
-    m_records.AddLocal(bean);
+    m_records.AddLocal(bean, r.shownBegin.load());
     // The live pages announce the file.
     CEventBean written;
     written.type = EVENT_LOCAL_RECORD_WRITTEN;
@@ -116,21 +124,33 @@ int SimVideo::StartLocalRecording(N_HWND hwnd, const QString& folder, bool mp4)
         return SVC_ERR_FILE_WRITE;
     const QString base = QDir(folder).filePath(
         SafeFileName(s.name, "video") + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-    const std::string ext = mp4 ? ".mp4" : ".ts";
-    const QString path = QString::fromStdString(CCommonUtil::GenSameFileName(base.toStdString(), ext) + ext);
+    const QString ext = mp4 ? QStringLiteral(".mp4") : QStringLiteral(".ts");
+    // Neither a file nor another recording's part file has the name.
+    QString path = base + ext;
+    for (int n = 1; QFile::exists(path) || QFile::exists(path + QStringLiteral(".part")); ++n)
+        path = base + QStringLiteral("(%1)").arg(n) + ext;
     int width = 0;
     int height = 0;
-    FrameSource::StreamSize(s.stream, width, height);
+    FrameSource::RecordSize(s.stream, width, height);
+    VideoFileOptions options;
+    options.repeatUpToMs = kRepeatGapMs;
     auto recorder = std::make_shared<Recorder>();
-    const int created = VideoFileWriter::Create(path, width, height, recorder->writer);
+    const int created = VideoFileWriter::Create(path, width, height, options, recorder->writer);
     if (created)
         return created == SVC_ERR_IO ? SVC_ERR_FILE_WRITE : created;
     recorder->chnId = s.chnId;
     recorder->beginTime = WallNow();
     recorder->startClockMs = m_frames->ClockMs();
-    // The picture of this moment opens the file.
+    // The picture of this moment opens the file, drawn as the frames after it are.
+    FrameRecipe recipe;
+    long long clockMs = 0;
     VideoFrame first;
-    if ((m_frames->Latest(hwnd, first) || m_frames->Now(hwnd, first)) && recorder->writer->Write(first, 0) != 0) {
+    if (m_frames->LatestRecipe(hwnd, recipe, clockMs)) {
+        if (!recipe.decoded)
+            recipe.stream = STREAM_TYPE_MAIN;
+        FrameSource::Render(recipe, first);
+    }
+    if (first.width > 0 && recorder->writer->Write(first, 0) != 0) {
         recorder->writer->Abort();
         return SVC_ERR_FILE_WRITE;
     }
@@ -189,6 +209,8 @@ void SimVideo::RecordFrame(N_HWND hwnd, const VideoFrame& frame, long long clock
             return;
         recorder = rec->second;
     }
+    long long unnoted = -2;
+    recorder->shownBegin.compare_exchange_strong(unnoted, frame.shownTime);
     if (recorder->writer->Write(frame, clockMs - recorder->startClockMs) == 0)
         return;
     // The disk refused: the file goes, the window stops recording and reports

@@ -1,6 +1,8 @@
 // SimVideo: what each window's picture shows at a moment.
 #include "sim_video.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 
 #include "sim_camcfg.h"
@@ -51,7 +53,13 @@ void SimVideo::Pictures(long long clockMs, const QString& clockText, std::vector
         if (s.smartArea)
             r.smartCells = s.smartCells;
         p.recording = s.localRecording;
-        if (IsRecorded(s.playType)) {
+        if (IsRecorded(s.playType) && s.decoder) {
+            // A local recording shows its file's own pictures, which carry the recorded time.
+            const long long pos = PositionMs(s, clockMs);
+            p.decoder = s.decoder;
+            p.fileMs = std::max(0LL, pos - s.fileBeginMs);
+            r.shownTime = s.fileShownBegin + p.fileMs / 1000;
+        } else if (IsRecorded(s.playType)) {
             // Recorded pictures show when they were recorded; the pattern moves with that time.
             const long long pos = PositionMs(s, clockMs);
             r.ptz = false;

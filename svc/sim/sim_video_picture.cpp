@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include "common_util.h"
+#include "sim_persist_io.h"
 #include "sim_camcfg.h"
 #include "sim_frames.h"
 #include "sim_media.h"
@@ -200,29 +201,6 @@ int SimVideo::ResetPacketLoss(N_HWND hwnd)
 
 namespace {
 
-// The fisheye picture unrolled into a panorama: the circle in the middle of
-// the picture, read around from its edge (top row) to its centre.
-QImage Dewarped(const QImage& image)
-{
-    const int w = image.width();
-    const int h = std::max(1, image.height() / 2);
-    QImage out(w, h, QImage::Format_RGB32);
-    const double cx = image.width() / 2.0;
-    const double cy = image.height() / 2.0;
-    const double radius = std::min(cx, cy) - 1;
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const double r = radius * (1.0 - static_cast<double>(y) / h);
-        for (int x = 0; x < w; ++x) {
-            const double a = 2 * M_PI * x / w;
-            const int sx = std::max(0, std::min(image.width() - 1, static_cast<int>(cx + r * std::cos(a))));
-            const int sy = std::max(0, std::min(image.height() - 1, static_cast<int>(cy + r * std::sin(a))));
-            line[x] = image.pixel(sx, sy);
-        }
-    }
-    return out;
-}
-
 bool SaveImage(const QImage& image, const QString& path, const char* suffix)
 {
     QSaveFile file(path);
@@ -232,7 +210,7 @@ bool SaveImage(const QImage& image, const QString& path, const char* suffix)
         file.cancelWriting(); // a full disk: nothing appears
         return false;
     }
-    return file.commit();
+    return CommitWhole(file);
 }
 
 } // namespace
@@ -242,9 +220,17 @@ int SimVideo::Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, b
     PlaySession s;
     if (!hwnd || !Session(hwnd, s) || !ShowsPicture(s.playType))
         return SVC_ERR_NOT_FOUND;
-    VideoFrame frame;
-    if (!m_frames->Latest(hwnd, frame) && !m_frames->Now(hwnd, frame)) // no frame made yet: make one now
+    // The picture at the size the stream reports, as a camera's own snapshot is.
+    int width = 0;
+    int height = 0;
+    if (PictureSize(hwnd, width, height) != 0)
         return SVC_ERR_NOT_FOUND;
+    FrameRecipe recipe;
+    long long clockMs = 0;
+    if (!m_frames->LatestRecipe(hwnd, recipe, clockMs))
+        return SVC_ERR_NOT_FOUND;
+    VideoFrame frame;
+    FrameSource::RenderAt(recipe, width, height, frame);
     const QImage image = FrameSource::ToImage(frame);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return SVC_ERR_IO;
@@ -255,11 +241,18 @@ int SimVideo::Snapshot(N_HWND hwnd, const QString& folder, const char* suffix, b
     const QString path = stem + ext;
     if (!SaveImage(image, path, suffix))
         return SVC_ERR_IO;
-    // A dewarped display mode: the library writes the dewarped view beside it.
-    if ((s.caps & STREAM_CAP_FISHEYE) && s.fisheyePtzMode != FISHEYE_PTZ_ORIGINAL
-        && !SaveImage(Dewarped(image), stem + QStringLiteral("_fisheye") + ext, suffix)) {
-        QFile::remove(path);
-        return SVC_ERR_IO;
+    // A dewarped display mode: the library writes the whole panorama of the
+    // lens beside it, dewarped from the circle.
+    if ((s.caps & STREAM_CAP_FISHEYE) && s.fisheyePtzMode != FISHEYE_PTZ_ORIGINAL && !recipe.decoded) {
+        FrameRecipe panorama = recipe;
+        panorama.fisheyePtzMode = FISHEYE_PTZ_PANORAMA;
+        panorama.fisheyeView = QPoint();
+        VideoFrame twin;
+        FrameSource::RenderAt(panorama, width, std::max(16, height / 2), twin);
+        if (!SaveImage(FrameSource::ToImage(twin), stem + QStringLiteral("_fisheye") + ext, suffix)) {
+            QFile::remove(path);
+            return SVC_ERR_IO;
+        }
     }
     if (keep && s.chnId > 0) {
         CSnapBean snap;

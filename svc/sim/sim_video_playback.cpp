@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFile>
+
 #include "sim_frames.h"
 #include "sim_media.h"
 #include "sim_records.h"
@@ -12,14 +14,6 @@ namespace sim {
 namespace {
 
 constexpr long long kStepMs = FrameSource::kFrameMs;
-
-// Screens of recorded play: the wall's record query, the playback page and
-// the map's playback. Every other screen shows live video; recorded play in
-// one of its windows is that pane's instant playback.
-bool RecordScreen(int screenId)
-{
-    return screenId == -1 || screenId == 1 || screenId == 10;
-}
 
 bool RecordSource(int src)
 {
@@ -131,22 +125,13 @@ long long SimVideo::PositionMs(const PlaySession& s, long long clockMs)
     return Move(s.spans, s.posMs, static_cast<long long>(std::llround(static_cast<double>(elapsed) * Rate(s.speed))));
 }
 
-bool SimVideo::OnLiveScreenLocked(N_HWND hwnd) const
-{
-    for (const auto& screen : m_screens) {
-        const std::vector<N_HWND>& hwnds = screen.second.hwnds;
-        if (!RecordScreen(screen.first) && std::find(hwnds.begin(), hwnds.end(), hwnd) != hwnds.end())
-            return true;
-    }
-    return false;
-}
-
-int SimVideo::RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playType, unsigned int session)
+int SimVideo::RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, unsigned int session)
 {
     if (!hwnd || !RecordSource(param.recordSrc) || param.dayEnd < param.dayBegin || param.playTime < 0)
         return SVC_ERR_INVALID_ARG;
     const ChannelCheck check = Check(param.chnId, CHANNEL_RIGHT_PLAYBACK);
-    // Recordings of the centre and the backup play while the camera is offline.
+    // Recordings of the centre and the backup play while the camera is offline,
+    // and so do the client's own files.
     if (check.code && !(check.code == SVC_ERR_CHANNEL_OFFLINE && param.recordSrc != RECORD_SRC_DEVICE))
         return check.code;
     std::list<CRecordBean> records(param.records.begin(), param.records.end());
@@ -156,7 +141,13 @@ int SimVideo::RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playTy
         if (code)
             return code;
     }
-    const auto spans = SpansOf(records, param.chnId, param.dayBegin, param.dayEnd);
+    LocalRecordingFile file;
+    if (param.recordSrc == RECORD_SRC_LOCAL) {
+        const int code = OpenLocalRecording(records, param.chnId, param.playTime, file);
+        if (code)
+            return code;
+    }
+    const auto spans = file.decoder ? file.spans : SpansOf(records, param.chnId, param.dayBegin, param.dayEnd);
     long long start = 0;
     if (!StartIn(spans, param.playTime * 1000, start))
         return SVC_ERR_NOT_FOUND; // nothing recorded there
@@ -168,7 +159,9 @@ int SimVideo::RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playTy
         std::lock_guard<std::mutex> lock(m_mutex);
         PlaySession s;
         s.hwnd = hwnd;
-        s.playType = playType == VIDEO_PLAY_RECORD && OnLiveScreenLocked(hwnd) ? VIDEO_PLAY_RECORD_BY_TIME : playType;
+        // Every recorded play runs by time: a position in recorded time that
+        // steps, seeks and speeds move.
+        s.playType = VIDEO_PLAY_RECORD_BY_TIME;
         s.chnId = param.chnId;
         s.serial = ++m_serial;
         s.name = check.chn.name;
@@ -187,12 +180,45 @@ int SimVideo::RecordPlay(N_HWND hwnd, const CVideoRecordParam& param, int playTy
         s.anchorMs = clock;
         s.smartPlay = param.smartPlay != 0;
         s.transSession = session;
+        if (file.decoder) {
+            s.decoder = file.decoder;
+            s.filePath = file.path;
+            s.fileMs = file.decoder->DurationMs();
+            s.fileBeginMs = file.beginMs;
+            s.fileShownBegin = file.shownBegin;
+        }
         ReplaceSessionLocked(s, leftovers);
         Raise(events, EVENT_PLAY_STATE_CHANGED, hwnd);
     }
     Finish(leftovers);
     PostAll(events);
     m_frames->Wake();
+    return 0;
+}
+
+int SimVideo::OpenLocalRecording(
+    const std::list<CRecordBean>& records, CHN_ID chnId, long long playTime, LocalRecordingFile& file)
+{
+    // The recording that holds the play time, else the first one after it.
+    const CRecordBean* chosen = nullptr;
+    for (const CRecordBean& r : records) {
+        if ((r.chnId != chnId && r.chnId > 0) || r.filePath.empty() || r.endTime < playTime)
+            continue;
+        if (!chosen || r.beginTime < chosen->beginTime)
+            chosen = &r;
+        if (r.beginTime <= playTime)
+            break;
+    }
+    if (!chosen)
+        return SVC_ERR_NOT_FOUND;
+    file.path = QFile::decodeName(chosen->filePath.c_str());
+    const int opened = FileDecoder::Open(file.path, file.decoder);
+    if (opened)
+        return opened;
+    file.beginMs = chosen->beginTime * 1000;
+    file.shownBegin = m_records.LocalShownBegin(*chosen);
+    // The file's own length, whatever the list says.
+    file.spans = { { file.beginMs, file.beginMs + std::max(0LL, file.decoder->DurationMs() - 1) } };
     return 0;
 }
 

@@ -2,10 +2,15 @@
 // "yyyy-MM-dd hh:mm:ss.zzz <level> <pid> <tid> <source>:<line> <text>".
 #include "service_manager.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +18,7 @@
 namespace {
 
 std::mutex g_logMutex;
-std::FILE* g_logFile = nullptr;
+int g_logFd = -1;
 QString g_logPath;
 
 // Source paths are shortened to the part inside the project.
@@ -50,17 +55,29 @@ void WriteLine(unsigned long long pid, unsigned long long tid, unsigned int leve
         = dir + QStringLiteral("client_") + now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
 
     std::lock_guard<std::mutex> lock(g_logMutex);
-    if (!g_logFile || path != g_logPath) {
-        if (g_logFile)
-            std::fclose(g_logFile);
+    if (g_logFd < 0 || path != g_logPath) {
+        if (g_logFd >= 0)
+            ::close(g_logFd);
         QDir().mkpath(dir);
-        g_logFile = std::fopen(QFile::encodeName(path).constData(), "ae");
+        g_logFd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         g_logPath = path;
     }
-    if (!g_logFile)
+    if (g_logFd < 0)
         return; // nowhere to write; logging never fails the caller
-    std::fwrite(entry.constData(), 1, static_cast<size_t>(entry.size()), g_logFile);
-    std::fflush(g_logFile);
+    struct stat before { };
+    const bool sized = ::fstat(g_logFd, &before) == 0;
+    qint64 put = 0;
+    while (put < entry.size()) {
+        const ssize_t n = ::write(g_logFd, entry.constData() + put, static_cast<size_t>(entry.size() - put));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        put += n;
+    }
+    // A line cut short (a full disk) is taken back off: the log holds whole lines only.
+    if (put != entry.size() && put > 0 && sized)
+        (void)::ftruncate(g_logFd, before.st_size);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "access/accessctrl_carddlg.h"
 #include "access/accessctrl_persondlg.h"
 #include "access_test_util.h"
+#include "cut_texts.h"
 #include "kit/mulit_line_edit.h"
 #include "popup_log.h"
 #include "test_registry.h"
@@ -208,6 +209,21 @@ private slots:
         QCOMPARE(pop.First()->nType, int(PopMsg::TYPE_FAILURE));
         if (!message.isEmpty())
             QCOMPARE(pop.First()->strMsg, message);
+    }
+
+    // The card box shows its texts whole ("Card Number"), in both languages.
+    void cardTextsWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void cardTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        AccessCtrlCardDlg dlg(FirstFemale(), QStringLiteral("Shown, \"Name\""));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(cuttexts::Find(&dlg), QStringList());
     }
 
     void cardEditLimit()

@@ -9,6 +9,7 @@
 #include "access/acs_person_model_ex.h"
 #include "access/acs_person_view_ex.h"
 #include "access_test_util.h"
+#include "cut_texts.h"
 #include "kit/search_edit.h"
 #include "modal_steps.h"
 #include "popup_log.h"
@@ -114,6 +115,26 @@ private slots:
         simctl::WaitEventsDelivered();
     }
     void cleanupTestCase() { CServiceManager::GetInstance()->SessionLogout(); }
+
+    // The titles of the person and card tables show whole ("Card Number"),
+    // in both languages.
+    void titlesWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void titlesWhole()
+    {
+        QFETCH(QString, language);
+        m_form.reset();
+        cuttexts::ClientLook look(language);
+        ORVANE_CHECKED(Show());
+        QStringList cut;
+        for (const QString& text : cuttexts::Find(m_form.get())) {
+            if (text.startsWith(QLatin1String("column")))
+                cut << text;
+        }
+        QCOMPARE(cut, QStringList());
+    }
 
     void listsPersonsWithCards()
     {

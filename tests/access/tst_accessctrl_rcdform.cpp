@@ -13,6 +13,7 @@
 #include "access/rcd_model_ex.h"
 #include "access_test_util.h"
 #include "csv_reader.h"
+#include "cut_texts.h"
 #include "modal_answerers.h"
 #include "popup_log.h"
 #include "test_checks.h"
@@ -84,6 +85,24 @@ private slots:
         // Page sizes change nothing before a search.
         PageSizes()->setCurrentIndex(2);
         QCOMPARE(Label("labelTotalPage"), QStringLiteral("/ 1"));
+    }
+
+    // The search fields and the table's titles show whole ("Card Number"),
+    // in both languages, at the page's size in a 1600 x 900 window.
+    void textsWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void textsWhole()
+    {
+        QFETCH(QString, language);
+        m_form.reset();
+        cuttexts::ClientLook look(language);
+        AccessCtrlRcdForm form;
+        form.resize(1400, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(cuttexts::Find(&form), QStringList());
     }
 
     void pagingWalk()

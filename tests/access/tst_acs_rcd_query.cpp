@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(acsrcd::QuickRangeStart(today, range), start);
     }
 
-    // Conditions in their order, each only when it has a value; texts as typed.
+    // Conditions in their order, each only when it has a value; texts as LIKE
+    // texts, so that what is typed is searched for literally.
     void conditions_data()
     {
         QTest::addColumn<bool>("times");
@@ -98,9 +99,9 @@ private slots:
         QTest::newRow("everything") << true << "Door" << "Chen" << "100"
                                     << QStringList { "2,3," + s, "2,4," + e, "1,5,Door", "0,5,Chen", "3,5,100" };
         QTest::newRow("no valid times") << false << "" << " a " << "" << QStringList { "0,5, a " };
-        QTest::newRow("wildcards go as typed") << false << "%" << "_" << ""
-                                               << QStringList { "1,5,%", "0,5,_" };
-        QTest::newRow("quotes go as typed") << false << "O'B" << "" << "" << QStringList { "1,5,O'B" };
+        QTest::newRow("wildcards go escaped") << false << "%" << "_" << "5\\1"
+                                              << QStringList { "1,5,\\%", "0,5,\\_", "3,5,5\\\\1" };
+        QTest::newRow("quotes go doubled") << false << "O'B" << "" << "" << QStringList { "1,5,O''B" };
     }
     void conditions()
     {

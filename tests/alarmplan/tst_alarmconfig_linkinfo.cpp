@@ -203,6 +203,37 @@ private slots:
         QVERIFY(s.Description().isEmpty());
     }
 
+    // A template's description takes a few lines, and a template without one
+    // leaves no empty box: the step's fields keep together at the top.
+    void templateDescriptionBox_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("none") << "" << false;
+        QTest::newRow("one line") << "Weekdays 08:00-18:00" << true;
+        QTest::newRow("many lines") << "one\ntwo\nthree\nfour\nfive\nsix" << true;
+    }
+    void templateDescriptionBox()
+    {
+        QFETCH(QString, description);
+        QFETCH(bool, shown);
+        QCOMPARE(simctl::SetPlanTemplates({ Template(5, "Hours", description.toUtf8().constData()) }), 0);
+        Step s;
+        s.w.resize(644, 484);
+        s.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.w));
+        s.w.SetPlanInfo(Plan(5, 1, 1, ""));
+        auto* box = s.Child<QTextEdit>("oTempDesc");
+        QCOMPARE(box->isVisible(), shown);
+        QCOMPARE(s.Description(), description);
+        QVERIFY2(box->height() <= 4 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 8,
+            qPrintable(QString::number(box->height())));
+        // The remarks follow the sound fields, not the bottom of a stretched grid.
+        auto* remarks = s.Child<QWidget>("oDescEdit");
+        auto* enable = s.Child<QWidget>("checkEnable");
+        QVERIFY(remarks->y() - (enable->y() + enable->height()) <= 30);
+    }
+
     // A failed read shows its text; the fields are still shown and nothing else is guessed.
     void templateReadFailures_data()
     {

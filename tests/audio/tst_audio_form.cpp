@@ -90,8 +90,8 @@ void TestAudioForm::initPageByPermission_data()
 {
     QTest::addColumn<bool>("admin");
     QTest::addColumn<QStringList>("tabs");
-    QTest::newRow("admin: permission 5") << true << QStringList { "Two-way Audio" };
-    QTest::newRow("operator: 6, not 5") << false << QStringList();
+    QTest::newRow("admin: permissions 5 and 6") << true << QStringList { "Two-way Audio", "Voice Broadcast" };
+    QTest::newRow("operator: 6, not 5") << false << QStringList { "Voice Broadcast" };
 }
 
 void TestAudioForm::initPageByPermission()
@@ -110,8 +110,10 @@ void TestAudioForm::initPageByPermission()
         titles << tabWidget->tabText(i);
     QCOMPARE(titles, tabs);
     QCOMPARE(tabWidget->currentIndex(), tabs.isEmpty() ? -1 : 0);
+    // Whatever the user holds, the page opens on a form that works.
     QCOMPARE(page.GetIntercomForm()->isVisible(), admin);
-    QVERIFY(!page.GetBroadcastForm()->isVisible());
+    QCOMPARE(page.GetBroadcastForm()->isVisible(), !admin);
+    QCOMPARE(tabWidget->indexOf(page.GetBroadcastForm()) >= 0, true);
     // A second login runs it again: still one tab at most.
     page.InitPage();
     QCOMPARE(tabWidget->count(), tabs.size());

@@ -7,6 +7,7 @@
 #include "audio/broadcast_panel.h"
 #include "audio/intercom_panel.h"
 #include "audio_test_util.h"
+#include "kit/tree_item.h"
 #include "test_registry.h"
 
 using namespace audiotest;
@@ -41,6 +42,8 @@ private slots:
     void cleanup();
     void shown_data();
     void shown();
+    void offlineDeviceLeavesItsChannelsOffline_data();
+    void offlineDeviceLeavesItsChannelsOffline();
 };
 
 void TestAudioTrees::init()
@@ -103,6 +106,43 @@ void TestAudioTrees::shown()
     QCOMPARE(Svc()->GetChnInfo(chn, bean), 0);
     const int nodeType = DevicePanel::GetChannelNodeType(bean);
     QCOMPARE(NodeIndex(panel.get(), chn, nodeType).isValid(), shown);
+}
+
+void TestAudioTrees::offlineDeviceLeavesItsChannelsOffline_data()
+{
+    QTest::addColumn<bool>("broadcast");
+    QTest::newRow("two-way audio tree") << false;
+    QTest::newRow("broadcast tree") << true;
+}
+
+// The channel reported online, its device offline: the tree shows the
+// channel offline, and comes back with the device.
+void TestAudioTrees::offlineDeviceLeavesItsChannelsOffline()
+{
+    QFETCH(bool, broadcast);
+    std::unique_ptr<DevicePanel> panel;
+    if (broadcast)
+        panel.reset(new BroadcastPanel);
+    else
+        panel.reset(new IntercomPanel);
+    panel->ReloadTree();
+    const CHN_ID chn = UnitAudio(1);
+    CChannelBean bean;
+    QCOMPARE(Svc()->GetChnInfo(chn, bean), 0);
+    QVERIFY(IsOnlineStatus(bean.status));
+    const int nodeType = DevicePanel::GetChannelNodeType(bean);
+    const auto nodeOnline = [&] {
+        const QModelIndex index = NodeIndex(panel.get(), chn, nodeType);
+        const auto* item = index.isValid() ? static_cast<const TreeItem*>(index.internalPointer()) : nullptr;
+        return item && item->bean.IsOnline();
+    };
+    QVERIFY(nodeOnline());
+    const long long unit = simctl::DeviceIdByName("Audio Unit");
+    QCOMPARE(simctl::SetDeviceStatus(unit, SVC_ERR_DEVICE_OFFLINE), 0);
+    QVERIFY(simctl::WaitEventsDelivered());
+    QTRY_VERIFY(NodeIndex(panel.get(), chn, nodeType).isValid() && !nodeOnline());
+    QCOMPARE(simctl::SetDeviceStatus(unit, 0), 0);
+    QTRY_VERIFY(nodeOnline());
 }
 
 ORVANE_TEST(TestAudioTrees);

@@ -77,6 +77,8 @@ private slots:
     void removedChannelLeavesIdleList();
     void failuresKeepState_data();
     void failuresKeepState();
+    void rowsTypeTheirDevice_data();
+    void rowsTypeTheirDevice();
 
 private:
     bool Tick(CHN_ID chn, int nodeType = TREE_NODE_AUDIO);
@@ -188,8 +190,8 @@ void TestBroadcastForm::ticksMakeRowsAndStartShowsStates()
     QCOMPARE(table->rowCount(), 3);
     QVERIFY(statuses.contains(QStringLiteral("camera offline")));
     QCOMPARE(statuses.count(QStringLiteral("Broadcast in use")), 2);
-    QVERIFY(types.contains(QStringLiteral("IPC")));
-    QVERIFY(types.contains(QStringLiteral("NVR")));
+    QCOMPARE(types.count(QStringLiteral("IPC")), 1);
+    QCOMPARE(types.count(QStringLiteral("Audio Unit")), 2);
     for (int row = 0; row < table->rowCount(); ++row) {
         const bool open = Status(row) == QLatin1String("Broadcast in use");
         QCOMPARE(Audio(row)->isEnabled(), open);
@@ -470,6 +472,28 @@ void TestBroadcastForm::failuresKeepState()
     QCOMPARE(start->isChecked(), before.BroadcastInUse());
     if (op == QLatin1String("AvMicClose"))
         QCOMPARE(bar->findChild<QPushButton*>(QStringLiteral("Mic1"))->isChecked(), before.nBroadcastMicOn == 0);
+}
+
+void TestBroadcastForm::rowsTypeTheirDevice_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("nodeType");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("audio unit speaker") << "Audio Unit" << 1 << int(TREE_NODE_AUDIO) << "Audio Unit";
+    QTest::newRow("camera audio") << "PTZ Dome Entrance" << 2 << int(TREE_NODE_CAM_AUDIO) << "IPC";
+    QTest::newRow("recorder audio") << "NVR Lobby" << 23 << int(TREE_NODE_AUDIO) << "NVR";
+}
+
+void TestBroadcastForm::rowsTypeTheirDevice()
+{
+    QFETCH(QString, device);
+    QFETCH(int, number);
+    QFETCH(int, nodeType);
+    QFETCH(QString, type);
+    QVERIFY(Tick(Chn(device.toUtf8().constData(), number), nodeType));
+    QTRY_COMPARE(m_form->GetTable()->rowCount(), 1);
+    QCOMPARE(m_form->GetTable()->item(0, BroadcastForm::COL_TYPE)->text(), type);
 }
 
 ORVANE_TEST(TestBroadcastForm);

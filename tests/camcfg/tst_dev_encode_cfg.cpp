@@ -311,6 +311,39 @@ private slots:
         QCOMPARE(third.frameRate->currentText(), QStringLiteral("25"));
     }
 
+    // MJPEG locks the bitrate type, whether the stream's smart encoding was on
+    // (turning it off on the way) or off already.
+    void mjpegLocksTheBitrateType_data()
+    {
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<QString>("tandro");
+        QTest::newRow("main stream, Basic Mode") << 0 << "Basic Mode";
+        QTest::newRow("sub stream, Advanced Mode") << 1 << "Advanced Mode";
+        QTest::newRow("main stream, off") << 0 << "off";
+    }
+    void mjpegLocksTheBitrateType()
+    {
+        QFETCH(int, stream);
+        QFETCH(QString, tandro);
+        CDeviceBean dev = Device("PTZ Dome Entrance");
+        CDevEncodeCfg dialog;
+        dialog.SetDevice(dev);
+        CDevEncodeCfgForm* f = dialog.Form();
+        f->tabWidget->setCurrentIndex(1);
+        const StreamControls& c = f->streams[stream];
+        c.tandro->setCurrentIndex(c.tandro->findText(tandro));
+        QCOMPARE(c.tandro->currentText(), tandro);
+        QVERIFY(c.format->findData(ENCODE_FORMAT_MJPEG) >= 0);
+        c.format->setCurrentIndex(c.format->findData(ENCODE_FORMAT_MJPEG));
+        QCOMPARE(c.tandro->currentText(), QStringLiteral("off"));
+        QVERIFY(!c.tandro->isEnabled());
+        QVERIFY(!c.mode->isEnabled());
+        QCOMPARE(c.mode->currentText(), QStringLiteral("VBR"));
+        // Back to H.264 the type may be chosen again.
+        c.format->setCurrentIndex(c.format->findData(ENCODE_FORMAT_H264));
+        QVERIFY(c.mode->isEnabled());
+    }
+
     void saveWritesTheCollectedList()
     {
         const long long dome = Camera("PTZ Dome Entrance");

@@ -15,6 +15,7 @@
 #include "cloud/dev_cloud_share_info.h"
 #include "cloud/dev_cloud_share_list.h"
 #include "cloud_test_util.h"
+#include "cut_texts.h"
 #include "common/txt_err_code.h"
 #include "kit/custom_check.h"
 #include "kit/custom_date_time_edit.h"
@@ -139,6 +140,29 @@ private slots:
         QCOMPARE(popups.Last(), message);
         QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
         QCOMPARE(Named(DEV_CLOUD_OWN, "Patio").id != 0, message.isEmpty());
+    }
+
+    // The device box's texts show whole in both languages, adding and editing.
+    void deviceBoxTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("English, adding") << "Eng" << true;
+        QTest::newRow("English, editing") << "Eng" << false;
+        QTest::newRow("Chinese, adding") << "Chs" << true;
+        QTest::newRow("Chinese, editing") << "Chs" << false;
+    }
+    void deviceBoxTextsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, adding);
+        cuttexts::ClientLook look(language);
+        const CDeviceBean home = Named(DEV_CLOUD_OWN, "Cloud NVR Home");
+        DevCloudInfo dialog;
+        dialog.SetDevice(adding ? nullptr : &home);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(cuttexts::Find(&dialog), QStringList());
     }
 
     void renameWithAndWithoutSync_data()

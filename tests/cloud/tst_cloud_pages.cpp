@@ -2,6 +2,7 @@
 // remembered login, the coalesced reload, managing within the limit, time
 // synchronisation, logout and failures.
 #include <QLabel>
+#include <QTableView>
 #include <QtTest>
 
 #include "cloud/cloud_login_config.h"
@@ -83,6 +84,24 @@ private slots:
         QCOMPARE(CloudLoginConfig::Load().password, password);
     }
 
+    // Right after the login the limit already counts the managed devices.
+    void managedCountReadAtLogin()
+    {
+        simctl::AddCloudDevices(kDemo, 60, 60);
+        std::list<CDeviceBean> lists[4];
+        QCOMPARE(Svc()->MyCloudLogin(kDemo, kPassword), 0);
+        QCOMPARE(Svc()->DevGetCloudDeviceList(lists[0], lists[1], lists[2], lists[3]), 0);
+        const qint64 managed = static_cast<qint64>(lists[2].size() + lists[3].size());
+        QVERIFY(managed >= 60);
+        Svc()->MyCloudLogout();
+        Remember(kDemo, kPassword);
+        DevCloud page;
+        QTRY_VERIFY(!page.IsBusy());
+        QVERIFY(page.IsLoggedInShown());
+        QCOMPARE(page.GetDetail()->GetMineTable()->GetManagedCount(), managed);
+        QCOMPARE(page.GetDetail()->GetShareTable()->GetManagedCount(), managed);
+    }
+
     void aBurstOfEventsReloadsOnce()
     {
         QCOMPARE(Svc()->MyCloudLogin(kDemo, kPassword), 0);
@@ -105,6 +124,42 @@ private slots:
         simctl::InjectEvent(EVENT_GROUP_DEVICE, other);
         QTest::qWait(700);
         QCOMPARE(page.ReloadCount(), before + 1);
+    }
+
+    // Every cloud table shows its names whole: a text column is as wide as
+    // its texts need, the operations column keeps what is left.
+    void namesShowWhole()
+    {
+        QCOMPARE(Svc()->MyCloudLogin(kDemo, kPassword), 0);
+        DevCloud page;
+        page.resize(1200, 700);
+        page.show();
+        page.GetMine()->LoadDevices();
+        page.GetShare()->LoadDevices();
+        DevCloudDetail detail;
+        detail.show();
+        detail.LoadDevices();
+        const QList<CloudTablePage*> tables { page.GetMine(), page.GetShare(), detail.GetMineTable(),
+            detail.GetShareTable() };
+        int filled = 0;
+        for (CloudTablePage* table : tables) {
+            auto* view = table->findChild<QTableView*>(QStringLiteral("oTableView"));
+            QVERIFY(view);
+            // What the texts need, as the view measures them.
+            const QAbstractItemView* measure = view;
+            if (view->model()->rowCount() == 0)
+                continue;
+            ++filled;
+            for (int column = 1; column + 1 < view->model()->columnCount(); ++column) {
+                const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(view->columnWidth(column) >= measure->sizeHintForColumn(column),
+                    qPrintable(QStringLiteral("%1 / %2: %3 of %4 px")
+                                   .arg(table->objectName(), title)
+                                   .arg(view->columnWidth(column))
+                                   .arg(measure->sizeHintForColumn(column))));
+            }
+        }
+        QVERIFY(filled >= 2);
     }
 
     void aRemovedDeviceLeavesTheChecks()

@@ -385,7 +385,8 @@ private slots:
         QCOMPARE(Table(&editor)->rowCount(), 1); // the demo's stairs linkage
 
         editor.OnSelDevice(yard);
-        QCOMPARE(editor.GetAlarmType(), int(ALARM_TYPE_ALARM_INPUT_START));
+        QCOMPARE(editor.GetAlarmType(), int(ALARM_TYPE_DEVICE_ONLINE));
+        ChooseType(editor, ALARM_TYPE_ALARM_INPUT_START);
         QCOMPARE(Items(InputBox(&editor)), (QStringList { "Yard Gate", "Yard Fence", "Yard Shed" }));
         QCOMPARE(editor.GetAlarmInputText(), QStringLiteral("Yard Gate"));
         QCOMPARE(Table(&editor)->rowCount(), 0);
@@ -402,7 +403,37 @@ private slots:
         QVERIFY(InputBox(&editor)->isHidden());
     }
 
-    void secondDeviceOfATypeKeepsTheType()
+    // Another source starts at its own default type, even when its menu offers
+    // the type chosen for the last one.
+    void sourceChangeResetsTheType_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("recorder to recorder")
+            << "NVR Parking" << int(ALARM_TYPE_DISK_ABNORMAL) << "Cloud NVR Home" << int(ALARM_TYPE_DEVICE_ONLINE);
+        QTest::newRow("recorder's input to another recorder")
+            << "NVR Lobby" << int(ALARM_TYPE_ALARM_INPUT_START) << "NVR Parking" << int(ALARM_TYPE_DEVICE_ONLINE);
+        QTest::newRow("camera to camera") << "PTZ Dome Entrance" << int(ALARM_TYPE_DEVICE_OFFLINE) << "Fisheye Hall"
+                                          << int(ALARM_TYPE_HIGH_TEMPERATURE);
+    }
+    void sourceChangeResetsTheType()
+    {
+        QFETCH(QString, first);
+        QFETCH(int, chosen);
+        QFETCH(QString, second);
+        QFETCH(int, expected);
+        AlarmConfigLinkCfg editor;
+        editor.OnSelDevice(Device(first.toUtf8().constData()));
+        ChooseType(editor, chosen);
+        QCOMPARE(editor.GetAlarmType(), chosen);
+        editor.OnSelDevice(Device(second.toUtf8().constData()));
+        QCOMPARE(editor.GetAlarmType(), expected);
+        QCOMPARE(TypeButton(&editor)->text(), editor.TypeAction(expected)->text());
+    }
+
+    void secondDeviceReadsItsOwnLinkage()
     {
         AlarmConfigLinkCfg editor;
         editor.OnSelDevice(Device("NVR Parking"));
@@ -413,7 +444,7 @@ private slots:
         CAlarmLinkActCfg write = cfg;
         QCOMPARE(Svc()->AlarmSetLink(Device("Cloud NVR Home"), home.deviceCode, ALARM_TYPE_DISK_ABNORMAL, "", write), 0);
         editor.OnSelDevice(Device("Cloud NVR Home"));
-        QCOMPARE(editor.GetAlarmType(), int(ALARM_TYPE_DISK_ABNORMAL));
+        ChooseType(editor, ALARM_TYPE_DISK_ABNORMAL);
         QCOMPARE(Table(&editor)->rowCount(), 1); // read under its code
     }
 

@@ -131,7 +131,9 @@ private slots:
         QVERIFY(!partitions->findChild<QPushButton*>(QStringLiteral("btnArm"))->isEnabled());
         QVERIFY(Click(tree, Device("Alarm Host"), TREE_NODE_DEVICE));
         QCOMPARE(partitions->Table()->rowCount(), 2);
-        QCOMPARE(Cell(partitions, 0, Col::COL_NAME), QStringLiteral("Zone 01"));
+        // The partition tab lists the partitions, by their own names.
+        QCOMPARE(Cell(partitions, 0, Col::COL_NAME), QStringLiteral("Partition 01"));
+        QCOMPARE(Cell(partitions, 1, Col::COL_NAME), QStringLiteral("Partition 02"));
         QCOMPARE(partitions->Table()->item(0, Col::COL_NAME)->data(Qt::UserRole).toLongLong(), Point("Alarm Host", 1));
         QCOMPARE(Cell(partitions, 0, Col::COL_DEVICE), QStringLiteral("Alarm Host"));
         QCOMPARE(Cell(partitions, 0, Col::COL_STATUS), QStringLiteral("Online"));
@@ -145,6 +147,7 @@ private slots:
         AlarmHostChnForm* zones = page->ZoneTab();
         QVERIFY(Click(Tree(zones), Device("Alarm Host"), TREE_NODE_DEVICE));
         QCOMPARE(zones->Table()->rowCount(), 6);
+        QCOMPARE(Cell(zones, 0, Col::COL_NAME), QStringLiteral("Zone 01"));
         QCOMPARE(Cell(zones, 0, Col::COL_STATE), QStringLiteral("Bypassed"));
         QVERIFY(RowAction(zones, 0, "Action_Bypass")->isHidden());
         QCOMPARE(Cell(zones, 1, Col::COL_STATE), QStringLiteral("Unbypassed"));
@@ -185,6 +188,21 @@ private slots:
         QTRY_COMPARE(Cell(partitions, 1, Col::COL_STATE), QStringLiteral("Armed"));
         QVERIFY(RowAction(partitions, 1, "Action_Arm")->isHidden());
         QVERIFY(!RowAction(partitions, 1, "Action_Disarm")->isHidden());
+    }
+
+    // Another client arms a partition: the table follows, the ticks stay.
+    void followsChangesElsewhere()
+    {
+        auto page = BuildPage();
+        AlarmHostGroupForm* partitions = page->PartitionTab();
+        QVERIFY(Click(Tree(partitions), Device("Alarm Host"), TREE_NODE_DEVICE));
+        QCOMPARE(Cell(partitions, 1, Col::COL_STATE), QStringLiteral("Disarmed"));
+        Tick(partitions, 0);
+        QCOMPARE(simctl::SetAlarmPoint(Point("Alarm Host", 2), 1, ALARM_POINT_ARM), 0);
+        QTRY_COMPARE(Cell(partitions, 1, Col::COL_STATE), QStringLiteral("Armed"));
+        QVERIFY(RowAction(partitions, 1, "Action_Arm")->isHidden());
+        auto* check = qobject_cast<CustomCenterCheck*>(partitions->Table()->cellWidget(0, Col::COL_CHECK));
+        QVERIFY(check && check->isChecked());
     }
 
     void tickedBatch()

@@ -94,6 +94,51 @@ private slots:
             QStringLiteral("Offline(disconnected)"));
     }
 
+    void demoDecodersShowTheirType_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("decoder") << "192.168.1.40" << "Decoder";
+        QTest::newRow("second decoder family") << "192.168.1.41" << "Decoder";
+        QTest::newRow("wall controller") << "192.168.1.42" << "ADU";
+        QTest::newRow("decoding card") << "192.168.1.43" << "Decoding Card";
+    }
+    void demoDecodersShowTheirType()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, type);
+        const int row = RowOf(Tab(), DeviceAt(address.toStdString()));
+        QVERIFY(row >= 0);
+        QCOMPARE(Tab().GetModel()->index(row, DecoderDevModelEx::ColType).data().toString(), type);
+    }
+
+    // The table shows a new name whoever gave it: this tab's dialog or another client.
+    void followsRenames_data()
+    {
+        QTest::addColumn<bool>("here");
+        QTest::newRow("edited here") << true;
+        QTest::newRow("renamed by another client") << false;
+    }
+    void followsRenames()
+    {
+        QFETCH(bool, here);
+        const qint64 wall = DeviceAt("192.168.1.42");
+        if (here) {
+            Tab().GetModel()->SetCheckedIds({ wall });
+            ModalScript script;
+            script.Then([](QWidget* w) {
+                w->findChild<QLineEdit*>(QStringLiteral("oDcNameEdit"))->setText(QStringLiteral("Wall Renamed"));
+                ORVANE_CHECKED(Click(w, "addBtn"));
+            });
+            ORVANE_CHECKED(Click(&Tab(), "btnEdit"));
+        } else {
+            QCOMPARE(simctl::RenameDevice(wall, "Wall Renamed"), 0);
+        }
+        QCOMPARE(Device(wall).name, std::string("Wall Renamed"));
+        QTRY_COMPARE(Tab().GetModel()->index(RowOf(Tab(), wall), DecoderDevModelEx::ColName).data().toString(),
+            QStringLiteral("Wall Renamed"));
+    }
+
     void readFailureLeavesOneOut()
     {
         simctl::FailNext("DevGetElement", 1, SVC_ERR_SERVER_BUSY);

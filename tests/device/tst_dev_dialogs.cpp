@@ -14,6 +14,7 @@
 #include "device/dev_search_config.h"
 #include "device/dev_select_group_dlg.h"
 #include "device/device_user_info.h"
+#include "cut_texts.h"
 #include "device_fixture.h"
 #include "group/group_info.h"
 #include "kit/ip_address.h"
@@ -480,6 +481,21 @@ private slots:
         QCOMPARE(after.addressKind, int(ADDRESS_KIND_DDNS));
         QCOMPARE(after.status, DEVICE_STATUS_ONLINE);
         QCOMPARE(after.userName, std::string("admin"));
+    }
+
+    // Every text of the credentials box shows whole, in both languages.
+    void credentialsTextsWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void credentialsTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        Dev_AddEncodeInfo dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(cuttexts::Find(&dialog), QStringList());
     }
 
     void credentialsPrompt()

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "camcfg/dev_encode_cfg.h"
+#include "common/txt_err_code.h"
 #include "device/decode_manager_view_ex.h"
 #include "device/dev_encode.h"
 #include "device/dev_encode_info.h"
@@ -39,6 +40,16 @@ QString StatusOf(DevEncode& tab, qint64 id)
     for (int row = 0; row < list.size(); ++row) {
         if (list.at(row).id == id)
             return tab.GetModel()->index(row, EncodeDevModelEx::ColStatus).data().toString();
+    }
+    return QString();
+}
+
+QString NameOf(DevEncode& tab, qint64 id)
+{
+    const QList<CDeviceBean>& list = tab.GetDevices();
+    for (int row = 0; row < list.size(); ++row) {
+        if (list.at(row).id == id)
+            return tab.GetModel()->index(row, EncodeDevModelEx::ColName).data().toString();
     }
     return QString();
 }
@@ -204,7 +215,15 @@ private slots:
     {
         QList<CDeviceBean> devices = Found({ "192.168.1.100", "192.168.1.10", "10.8.8.8" });
         emit Tab().GetSearchForm()->add_to_group(-1, devices);
-        QTRY_COMPARE(m_popups->Last(), QStringLiteral("Result: 1 succeeded, 2 failed."));
+        QTRY_VERIFY(!Tab().IsBusy());
+        // The count first, then which device failed and why.
+        TxtErrCode* texts = TxtErrCode::GetInstance();
+        QTRY_COMPARE(m_popups->Texts(),
+            QStringList({ QStringLiteral("Result: 1 succeeded, 2 failed."),
+                PopupLog::AsShown(QStringLiteral("Failed to add 192.168.1.10: %1")
+                                      .arg(texts->GetErrText(SVC_ERR_ADDRESS_REGISTERED))),
+                PopupLog::AsShown(
+                    QStringLiteral("Failed to add 10.8.8.8: %1").arg(texts->GetErrText(SVC_ERR_DEVICE_OFFLINE))) }));
     }
 
     void editOneDevice()
@@ -220,6 +239,32 @@ private slots:
         ORVANE_CHECKED(Click(&Tab(), "oModifyEncDevBtn"));
         QCOMPARE(Device(dome).name, std::string("Dome Renamed"));
         QCOMPARE(Device(dome).status, DEVICE_STATUS_ONLINE);
+    }
+
+    // The table shows a new name whoever gave it: this tab's edit or another client.
+    void followsRenames_data()
+    {
+        QTest::addColumn<bool>("here");
+        QTest::newRow("edited here") << true;
+        QTest::newRow("renamed by another client") << false;
+    }
+    void followsRenames()
+    {
+        QFETCH(bool, here);
+        const qint64 dome = DeviceAt("192.168.1.20");
+        if (here) {
+            Check({ dome });
+            ModalScript script;
+            script.Then([](QWidget* w) {
+                w->findChild<QLineEdit*>(QStringLiteral("devNameEdit"))->setText(QStringLiteral("Dome Renamed"));
+                ORVANE_CHECKED(CloseWith(w, "btnPublic"));
+            });
+            ORVANE_CHECKED(Click(&Tab(), "oModifyEncDevBtn"));
+        } else {
+            QCOMPARE(simctl::RenameDevice(dome, "Dome Renamed"), 0);
+        }
+        QCOMPARE(Device(dome).name, std::string("Dome Renamed"));
+        QTRY_COMPARE(NameOf(Tab(), dome), QStringLiteral("Dome Renamed"));
     }
 
     void editFailureIsShown()

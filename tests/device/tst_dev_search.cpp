@@ -309,7 +309,7 @@ private slots:
         int checked = 0;
         for (const COnlineDevBean& row : panel.GetDisplayed())
             checked += row.bChecked ? 1 : 0;
-        QCOMPARE(checked, 6); // .10 and .100 to .104 are visible
+        QCOMPARE(checked, 5); // .100 to .104; .10, visible too, is registered and offers no tick
         QMetaObject::invokeMethod(&panel, "onOnlineTableViewHeaderClicked", Q_ARG(int, 0));
         ORVANE_RETURN_IF_FAILED();
         for (const COnlineDevBean& row : panel.GetDisplayed())
@@ -439,12 +439,35 @@ private slots:
         QCOMPARE(AddAction(panel, QStringLiteral("Add to Group...")), nullptr);
     }
 
-    void registeredMarksFollow()
+    // A device the site holds shows as added and cannot be ticked, by a click,
+    // by the header or by a selection.
+    void registeredDevicesAreNotOffered()
     {
         DevSearchForm& panel = Panel();
         Settle();
+        OnLineDevModelEx* model = panel.GetModel();
+        const int row = RowAt(panel, "192.168.1.10");
+        QVERIFY(row >= 0);
+        const QModelIndex tick = model->index(row, OnLineDevModelEx::ColCheck);
+        QCOMPARE(model->index(row, OnLineDevModelEx::ColAdded).data().toString(), QStringLiteral("Yes"));
+        QVERIFY(!(model->flags(tick) & Qt::ItemIsUserCheckable));
+        QVERIFY(!model->setData(tick, Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(tick.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QMetaObject::invokeMethod(&panel, "onOnlineTableViewHeaderClicked", Q_ARG(int, 0));
+        ORVANE_RETURN_IF_FAILED();
+        QVERIFY(!panel.GetDisplayed().at(row).bChecked);
+        QVERIFY(panel.GetDisplayed().at(RowAt(panel, "192.168.1.101")).bChecked);
+    }
+
+    void registeredMarksFollow()
+    {
+        QVERIFY(DeviceUserInfo::Save(DeviceUserInfo::Encoder, { QStringLiteral("admin"), QStringLiteral("Cam#2026!") }));
+        DevSearchForm& panel = Panel();
+        Settle();
+        Batches batches(panel);
         const int row = RowAt(panel, "192.168.1.101");
         QCOMPARE(panel.GetDisplayed().at(row).bAdded, false);
+        ORVANE_CHECKED(CheckRow(panel, "192.168.1.101"));
         CDeviceBean dev;
         dev.name = "Now Registered";
         dev.ip = "192.168.1.101";
@@ -454,6 +477,10 @@ private slots:
         QCOMPARE(Svc()->DevAddElement(dev, -1), 0);
         panel.RefreshAddedState();
         QCOMPARE(panel.GetDisplayed().at(row).bAdded, true);
+        // Registered meanwhile: its tick goes and it is not handed over again.
+        QVERIFY(!panel.GetDisplayed().at(row).bChecked);
+        AddAction(panel, QStringLiteral("Add"))->trigger();
+        QVERIFY(batches.lists.isEmpty());
     }
 
     void webPage()

@@ -82,7 +82,9 @@ private slots:
         QTest::newRow("ADU") << 1 << 128 << "ADU";
         QTest::newRow("CDU") << 1 << 129 << "CDU";
         QTest::newRow("new decoder") << 1 << 130 << "";
-        QTest::newRow("decoder") << 1 << 4 << "";
+        QTest::newRow("decoder") << 1 << 4 << "Decoder";
+        QTest::newRow("second decoder family") << 1 << 8 << "Decoder";
+        QTest::newRow("decoding card") << 1 << 512 << "Decoding Card";
         QTest::newRow("not a decoder") << 0 << 128 << "";
     }
     void decoderTypes()

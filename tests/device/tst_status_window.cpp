@@ -13,6 +13,7 @@
 #include "device/status_window.h"
 #include "kit/custom_check.h"
 #include "device_fixture.h"
+#include "cut_texts.h"
 #include "test_registry.h"
 
 using namespace devtest;
@@ -59,6 +60,26 @@ class TestStatusWindow : public QObject {
 private slots:
     void init() { QVERIFY(FreshSite()); }
     void cleanup() { simctl::ClearFaults(); }
+
+    // Every column title shows whole, in both languages.
+    void titlesWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void titlesWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        CStatusWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList cut;
+        for (const QString& text : cuttexts::Find(&window)) {
+            if (text.startsWith(QLatin1String("column")))
+                cut << text;
+        }
+        QCOMPARE(cut, QStringList());
+    }
 
     void recordersAndCamerasOnly()
     {

@@ -176,6 +176,9 @@ public:
     }
     void Clean()
     {
+        // What still runs stops: a long span would encode for minutes.
+        for (const CDownloadTaskBean& t : simctl::DownloadTasks())
+            Svc()->BatchTaskStop(t.taskId);
         simctl::SetDownloadPace(0);
         simctl::WaitDownloads();
         simctl::WaitEventsDelivered();

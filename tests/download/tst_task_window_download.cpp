@@ -4,6 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <algorithm>
+#include <QTableView>
 #include <QtTest>
 
 #include "common/txt_err_code.h"
@@ -11,6 +13,7 @@
 #include "download/rec_download_table_view.h"
 #include "download/record_download_delegate.h"
 #include "download_test_util.h"
+#include "cut_texts.h"
 #include "popup_log.h"
 #include "test_registry.h"
 
@@ -74,8 +77,32 @@ private slots:
     void init()
     {
         QVERIFY(m_folder.Init());
-        QVERIFY(SetRecords(LobbyCam(1), { { 3600, 3600 + 599 }, { 7200, 7200 + 299 } }));
-        QVERIFY(SetRecords(LobbyCam(2), { { 3600, 3600 + 599 } }));
+        // Short stretches: every recorded second is encoded.
+        QVERIFY(SetRecords(LobbyCam(1), { { 3600, 3600 + 11 }, { 7200, 7200 + 5 } }));
+        QVERIFY(SetRecords(LobbyCam(2), { { 3600, 3600 + 11 } }));
+    }
+
+    // The column titles show whole in both languages, each over its column.
+    void headerWholeAndOverItsColumns_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void headerWholeAndOverItsColumns()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        TaskWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(cuttexts::Find(&window), QStringList());
+        auto* table = window.findChild<QTableView*>(QStringLiteral("tableView_RecDownload"));
+        QVERIFY(table);
+        // The title buttons, left to right: the check box's, then one a column.
+        QList<QPushButton*> titles = window.findChildren<QPushButton*>(QStringLiteral("HeaderBtn"));
+        std::sort(titles.begin(), titles.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        QCOMPARE(titles.size(), 5);
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(titles.at(column)->width(), table->columnWidth(column));
     }
     void cleanup() { m_folder.Clean(); }
 

@@ -94,7 +94,7 @@ private slots:
     void talkThroughTheMainWindow();
     void closingAndDraggingTheTab();
     void reloginStopsTheTalk();
-    void operatorGetsTheEmptyPage();
+    void operatorGetsTheBroadcastTab();
     void broadcastInThePageHost();
 };
 
@@ -103,8 +103,9 @@ void TestAudioE2E::talkThroughTheMainWindow()
     AudioForm* page = OpenPage();
     QVERIFY(page);
     auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Two-way Audio"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Voice Broadcast"));
     IntercomForm* form = page->GetIntercomForm();
     QVERIFY(form->isVisible());
     VideoPlay* pane = form->GetVideoPlay();
@@ -232,7 +233,9 @@ void TestAudioE2E::reloginStopsTheTalk()
     QVERIFY(form->GetPanel()->GetTreeModel()->FindIndexById(added, TREE_NODE_AUDIO).isValid());
 }
 
-void TestAudioE2E::operatorGetsTheEmptyPage()
+// The operator holds the broadcast right and not the talk right: the page
+// the home page offers opens on the broadcast, which works.
+void TestAudioE2E::operatorGetsTheBroadcastTab()
 {
     m_pFrame = e2e::StartClient(e2e::kOperator, e2e::kOperatorPwd);
     QVERIFY(m_pFrame);
@@ -240,9 +243,14 @@ void TestAudioE2E::operatorGetsTheEmptyPage()
     auto* page = qobject_cast<AudioForm*>(m_pFrame->GetPage(TAB_PAGE_AUDIO));
     QVERIFY(page);
     QTRY_VERIFY(page->isVisible());
-    QCOMPARE(page->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->count(), 0);
+    auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Voice Broadcast"));
     QVERIFY(!page->GetIntercomForm()->isVisible());
-    QVERIFY(!page->GetBroadcastForm()->isVisible());
+    QTRY_VERIFY(page->GetBroadcastForm()->isVisible());
+    QCOMPARE(Svc()->AvStartBroadcast({ Chn("Audio Unit", 1) }), 0);
+    QTRY_COMPARE(page->GetBroadcastForm()->GetTable()->rowCount(), 1);
+    QCOMPARE(Svc()->AvStopBroadcast(), 0);
 }
 
 // The broadcast page in the page host: ticks, start, states, a row's audio,

@@ -52,10 +52,39 @@ CHN_ID LobbyCam(int number)
     return CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), number);
 }
 
-// Two days ago: a whole day of generated recordings on the recorder.
+// Two days ago: the day the tests download from.
 QDate Day()
 {
     return QDate::currentDate().addDays(-2);
+}
+
+// The cameras recorded from 09:00 that day for so many seconds: every
+// recorded second is encoded, so the spans stay short.
+bool RecordFromNine(const QList<int>& cams, int seconds)
+{
+    const N_TIME_T day = QDateTime(Day(), QTime(0, 0)).toSecsSinceEpoch();
+    CRecordBean r;
+    r.beginTime = day + 9 * 3600;
+    r.endTime = r.beginTime + seconds;
+    for (const int cam : cams) {
+        for (const int src : { int(RECORD_SRC_DEVICE), int(RECORD_SRC_CENTER) }) {
+            if (simctl::SetDayRecords(LobbyCam(cam), src, day, { r }) != 0
+                || simctl::SetDayRecords(LobbyCam(cam), src, day - 86400, {}) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A file any player opens: H.264 (or MPEG-2 video in a transport stream) at
+// the main stream's size, 25 pictures a second, decoding without an error.
+void CheckPlayable(const ffprobe::Info& info, const QString& path)
+{
+    QVERIFY(info.ok && info.hasVideo);
+    QCOMPARE(info.videoCodec, QStringLiteral("h264"));
+    QCOMPARE(QSize(info.width, info.height), QSize(960, 540));
+    QCOMPARE(info.frameRate, 25.0);
+    QCOMPARE(ffprobe::DecodeErrors(path), QString());
 }
 
 const DownloadTaskItem* Row(TaskWindow* window, CHN_ID chn)
@@ -138,9 +167,12 @@ private slots:
         QCOMPARE(simctl::ResetSite(), 0);
         MyMessagBox::DelInstance();
         QVERIFY(m_dir.isValid());
+        QVERIFY(RecordFromNine({ 1, 2 }, 20));
     }
     void cleanup()
     {
+        for (const CDownloadTaskBean& t : simctl::DownloadTasks())
+            Svc()->BatchTaskStop(t.taskId);
         simctl::SetDownloadPace(0);
         simctl::WaitDownloads();
         e2e::StopClient(m_pFrame);
@@ -158,8 +190,9 @@ private slots:
         CRecordParam settings;
         QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings), 0);
         settings.downloadPath = QDir(m_dir.path()).absolutePath().toStdString() + "/";
+        settings.downloadFormat = 1; // MPEG-TS
         QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_RECORD, &settings), 0);
-        simctl::SetDownloadPace(1500);
+        simctl::SetDownloadPace(1);
 
         // Recording Download from the status bar: two channels, a day, search.
         FrameStatue* status = m_pFrame->GetStatus();
@@ -237,8 +270,11 @@ private slots:
         QVERIFY(finished.ok);
         QCOMPARE(finished.format, QStringLiteral("mpegts"));
         QVERIFY(finished.hasVideo);
-        QVERIFY2(qAbs(finished.span - double(last - first)) < 2.0,
+        QVERIFY2(qAbs(finished.span - double(last - first)) < 1.0,
             qPrintable(QStringLiteral("%1 s for %2 s").arg(finished.span).arg(last - first)));
+        CheckPlayable(finished, PathOf(Row(tasks, LobbyCam(2))));
+        if (QTest::currentTestFailed())
+            return;
 
         // The stopped one is a valid file of what it holds.
         const ffprobe::Info stopped = ffprobe::Probe(PathOf(Row(tasks, LobbyCam(1))));
@@ -259,8 +295,10 @@ private slots:
         CRecordParam settings;
         QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_RECORD, &settings), 0);
         settings.downloadPath = QDir(m_dir.path()).absolutePath().toStdString() + "/";
+        settings.downloadFormat = 0; // MP4
         QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_RECORD, &settings), 0);
         TaskWindow* tasks = m_pFrame->GetStatus()->GetTaskWindow();
+        QVERIFY(RecordFromNine({ 1 }, 4 * 3600)); // past the noon the page plays from
 
         // Lobby Cam 01 of the day plays in the first pane.
         PlayBackForm* page = OpenPlayback();
@@ -317,8 +355,8 @@ private slots:
         }
 
         // A clip marked on the pane: the Clip dialog, OK, one download of the span.
-        const N_TIME_T from = dayStart + 9 * 3600;
-        const N_TIME_T to = from + 120;
+        const N_TIME_T from = dayStart + 9 * 3600 + 2;
+        const N_TIME_T to = from + 6;
         {
             ModalSteps modals;
             QString channel;
@@ -336,6 +374,24 @@ private slots:
         id = TaskOf(LobbyCam(1), from, to);
         QVERIFY(id != 0);
         QTRY_VERIFY(Listed(tasks, id));
+
+        // The clip is a video of the marked six seconds any player opens.
+        const DownloadTaskItem* clip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const DownloadTaskItem* item : tasks->DownloadTasks()) {
+                    if (item->m_task.taskId == id && item->m_task.state == DOWNLOAD_STATE_FINISHED)
+                        clip = item;
+                }
+                return clip != nullptr;
+            }(),
+            30000);
+        QVERIFY(PathOf(clip).endsWith(QLatin1String(".mp4")));
+        const ffprobe::Info info = ffprobe::Probe(PathOf(clip));
+        CheckPlayable(info, PathOf(clip));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(qAbs(info.span + 0.04 - 6.0) < 1.0, qPrintable(QString::number(info.span)));
     }
 };
 

@@ -3,6 +3,9 @@
 // changes do (alarm sounds, test mail, export and import), and the operator
 // without the configuration right.
 #include <QtTest>
+#include <QPushButton>
+#include <QPointer>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -14,6 +17,7 @@
 #include "modal_answerers.h"
 #include "outbox_util.h"
 #include "shell/frame_title.h"
+#include "shell/login_dlg.h"
 #include "sysconfig/sys_config_alarm.h"
 #include "sysconfig/sys_config_dlg.h"
 #include "sysconfig/sys_config_log.h"
@@ -356,6 +360,51 @@ private slots:
         QCOMPARE(CServiceManager::TakeImportCfgEffect(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
         QVERIFY(Stored<CLogParam>(SYSCONFIG_LOG) == exported);
+    }
+
+    // Imported while the client runs: the next login (a switch of user) works
+    // on the imported configuration, and the pages built on the old site are
+    // built anew when next opened.
+    void importAppliesAtTheNextLogin()
+    {
+        QCOMPARE(simctl::RenameDevice(1, "Exported Name"), 0);
+        QDir().mkpath(DataPath("e2e-archive"));
+        m_pFrame = e2e::StartClient();
+        QVERIFY(m_pFrame);
+        QPointer<PageForm> devicePage = m_pFrame->GetPage(TAB_PAGE_DEVICE);
+        QVERIFY(WithDialog([this] { OpenFromHome(); },
+            [](SysConfigDlg* dlg) {
+                ShowPage(dlg, "Maintenance");
+                auto* page = dlg->findChild<sysConfig_Maintenance*>();
+                {
+                    modaltest::FileDialogAnswerer answer(DataPath("e2e-archive/before"));
+                    ButtonOf(page, "Export Configuration")->click();
+                }
+                QTRY_VERIFY(!page->IsBusy());
+                QCOMPARE(simctl::RenameDevice(1, "Renamed After Export"), 0);
+                {
+                    modaltest::FileDialogAnswerer answer(DataPath("e2e-archive/before.zip"));
+                    ButtonOf(page, "Import Configuration")->click();
+                }
+                QTRY_VERIFY(!page->IsBusy());
+                ButtonOf(dlg, "Cancel")->click();
+            }));
+        QVERIFY(simctl::HasStagedImport());
+        QVERIFY(devicePage);
+
+        LoginDlg* login = LoginDlg::GetInstance();
+        m_pFrame->OnSwitchUser();
+        QVERIFY(login->isVisible());
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_UserName"))->setText(QString::fromLatin1(e2e::kAdmin));
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QString::fromLatin1(e2e::kAdminPwd));
+        login->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+        QTRY_VERIFY(!login->isVisible() && m_pFrame->isVisible());
+        QVERIFY(!simctl::HasStagedImport());
+        CDeviceBean dev;
+        QCOMPARE(Svc()->DevGetElement(1, dev), 0);
+        QCOMPARE(dev.name, std::string("Exported Name"));
+        QVERIFY(!devicePage);
+        QVERIFY(m_pFrame->GetPage(TAB_PAGE_DEVICE));
     }
 
     // Without permission 32 the dialog does not open, and the service refuses

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include "face/face_live_chn_panel.h"
@@ -65,6 +67,35 @@ private slots:
     {
         simctl::SetFaceEventRate(0);
         facetest::Svc()->SmartSubscribeClear();
+    }
+
+    // The buttons under the panes show their pictures under the client's
+    // style sheet: drawn otherwise than the same button without a style rule.
+    void paneBarButtonsShowTheirPictures_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("one pane") << "Screen1";
+        QTest::newRow("four panes") << "Screen4_1";
+        QTest::newRow("close all") << "CloseAll";
+    }
+    void paneBarButtonsShowTheirPictures()
+    {
+        QFETCH(QString, button);
+        QFile qss(QCoreApplication::applicationDirPath() + QStringLiteral("/res/style_orvane.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        FaceLiveForm page;
+        page.setStyleSheet(QString::fromUtf8(qss.readAll()));
+        page.resize(1500, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* shown = page.findChild<QPushButton*>(button);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        const QImage styled = shown->grab().toImage();
+        shown->setObjectName(QStringLiteral("noRuleForThis"));
+        shown->style()->unpolish(shown);
+        shown->style()->polish(shown);
+        QVERIFY(styled != shown->grab().toImage());
     }
 
     void faceCamerasOnly_data()

@@ -219,8 +219,8 @@ private slots:
         QCOMPARE(rows.size(), 1 + 19);
     }
 
-    // The page's flow: the file asked for, the records of the boxes exported,
-    // the message; paging afterwards still shows the searched records.
+    // The page's flow: the file asked for, the searched records exported, the
+    // message; paging afterwards still shows the searched records.
     void pageExportThenPaging()
     {
         const QList<long long> ids = StoreRun(20, "Face Gate", FACE_RECORD_ALARM);
@@ -235,7 +235,9 @@ private slots:
         Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(QStringLiteral("gate"));
         QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
         QCOMPARE(page.Total(), 20);
-        // The export takes the boxes as they stand: every blacklist alarm.
+        // Records that came in after the search, and a box changed since, leave
+        // the export as it was searched.
+        StoreRun(2, "Face Gate", FACE_RECORD_ALARM, FACE_LIB_BLACK, -60);
         source->setChecked(false);
         modaltest::FileDialogAnswerer file(path);
         modaltest::BoxAnswerer box(true);
@@ -244,7 +246,9 @@ private slots:
         QCOMPARE(file.caption, QCoreApplication::translate("FaceRecordBlack", "Export Alarm Records"));
         QList<QStringList> rows;
         QVERIFY(csvtest::Read(ReadAll(path), rows));
-        QCOMPARE(rows.size(), 1 + 23);
+        QCOMPARE(rows.size(), 1 + 20);
+        for (int i = 1; i < rows.size(); ++i)
+            QCOMPARE(rows.at(i).at(1), QStringLiteral("Face Gate"));
         QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
         QCOMPARE(TileIds(&page), ids.mid(16));
         QCOMPARE(page.Total(), 20);

@@ -86,6 +86,31 @@ private slots:
         QCOMPARE(Text(&page, "labelTotal"), QStringLiteral("1 - 32 Total 40"));
     }
 
+    // The source text goes as a LIKE text and is found as typed.
+    void sourceFoundAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("camera");
+        QTest::newRow("percent") << "50%" << "Gate 50%";
+        QTest::newRow("underscore") << "gate_1" << "Gate_1";
+        QTest::newRow("quote") << "o'hare" << "O'Hare";
+    }
+    void sourceFoundAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, camera);
+        for (const char* other : { "Gate 500", "Gate-1", "Gate 50" })
+            StoreRun(2, other, FACE_RECORD_PASSING);
+        const QList<long long> wanted = StoreRun(3, camera.toStdString(), FACE_RECORD_PASSING);
+        FaceRecordPassing page;
+        page.resize(1400, 800);
+        page.show();
+        Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(typed);
+        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        QCOMPARE(page.Total(), 3);
+        QCOMPARE(TileIds(&page), wanted);
+    }
+
     // The page box: 0, negative and empty mean page 1, beyond the last the last.
     void pageBox_data()
     {

@@ -353,6 +353,19 @@ private slots:
         QCOMPARE(popups.Last(), QStringLiteral("Please select one or more devices."));
     }
 
+    // The contents page shows a camera's new name whoever renamed it.
+    void contentsFollowRenamesElsewhere()
+    {
+        GroupShowDev page;
+        page.show();
+        page.showCamera(kEntrances);
+        const QStringList before = Names(page);
+        QVERIFY2(before.contains(QStringLiteral("PTZ Dome Entrance")), qPrintable(before.join(QLatin1Char(','))));
+        QCOMPARE(simctl::RenameChannel(Camera("PTZ Dome Entrance"), "Renamed Elsewhere"), 0);
+        QTRY_VERIFY(Names(page).contains(QStringLiteral("Renamed Elsewhere")));
+        QCOMPARE(Names(page).size(), before.size());
+    }
+
     void contentsPageEditAndConfiguration()
     {
         PopupLog popups;

@@ -146,6 +146,24 @@ private slots:
         simctl::ClearFaults();
     }
 
+    // A camera renamed anywhere shows its new name, in the table's name order.
+    void cameraTableFollowsRenames()
+    {
+        Number({ MemberOf(Camera("NVR Lobby", 1)), MemberOf(Camera("Face Gate")) });
+        KeyboardCameraCfg page;
+        page.resize(800, 400);
+        page.show();
+        QCOMPARE(page.Entries().size(), 2);
+        const auto nameAt = [&page](int row) {
+            return page.GetModel()->index(row, CameraInfoModelEx::ColName).data().toString();
+        };
+        QCOMPARE(nameAt(0), QStringLiteral("Face Gate"));
+        QCOMPARE(nameAt(1), QStringLiteral("Lobby Cam 01"));
+        QCOMPARE(simctl::RenameChannel(Camera("NVR Lobby", 1), "Atrium Cam"), 0);
+        QTRY_COMPARE(nameAt(0), QStringLiteral("Atrium Cam"));
+        QCOMPARE(nameAt(1), QStringLiteral("Face Gate"));
+    }
+
     void cameraEdits_data()
     {
         QTest::addColumn<QString>("number");

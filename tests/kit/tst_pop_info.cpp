@@ -22,6 +22,16 @@ QString ShownText(PopInfo* pop)
     return QString();
 }
 
+QLabel* TextLabel(PopInfo* pop)
+{
+    const auto labels = pop->findChildren<QLabel*>(QStringLiteral("Infolabel"));
+    for (QLabel* label : labels) {
+        if (label->wordWrap())
+            return label;
+    }
+    return nullptr;
+}
+
 QPushButton* Button(PopInfo* pop, const char* name)
 {
     return pop->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -241,10 +251,44 @@ private slots:
         const QString longText = QString(400, QLatin1Char('W'));
         PopMsg msg(0, longText, "", -1, "");
         QVERIFY(msg.strMsg.endsWith(QChar(0x2026)));
-        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(msg.strMsg) <= 720);
+        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(msg.strMsg) <= 1440);
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(msg.strTime).hasMatch());
         PopMsg shortMsg(1, QStringLiteral("Short"), "", -1, "");
         QCOMPARE(shortMsg.strMsg, QStringLiteral("Short"));
+    }
+
+    // A long text shows whole: the pop-up grows to hold every wrapped line,
+    // stays in its corner, and is back to its size for a short one.
+    void longTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("import notice")
+            << "Configuration files imported successfully. The new configuration will take effect after your next login.";
+        QTest::newRow("failure with its reason")
+            << "Failed to import configuration files.(The configuration file is invalid or damaged. Select "
+               "another file and try again.)";
+    }
+    void longTextShowsWhole()
+    {
+        QFETCH(QString, text);
+        PopInfo* pop = Fresh();
+        pop->ShowMsg(Msg(1, text));
+        QCOMPARE(ShownText(pop), text);
+        QLabel* label = TextLabel(pop);
+        QVERIFY(label);
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+            qPrintable(QStringLiteral("%1 px of text in %2 px").arg(label->heightForWidth(label->width())).arg(label->height())));
+        const QRect onPop(label->mapTo(pop, QPoint(0, 0)), label->size());
+        QVERIFY(pop->rect().contains(onPop));
+        const QRect area = m_mainFrame->screen()->availableGeometry();
+        QCOMPARE(pop->frameGeometry().bottomRight(), area.bottomRight());
+
+        pop->ShowMsg(Msg(1, QStringLiteral("Saved.")));
+        QTest::mouseClick(Button(pop, "btnStep"), Qt::LeftButton);
+        QCOMPARE(ShownText(pop), QStringLiteral("Saved."));
+        QCOMPARE(pop->size(), QSize(324, 171));
+        QCOMPARE(pop->frameGeometry().bottomRight(), area.bottomRight());
     }
 
     void batchResult_data()

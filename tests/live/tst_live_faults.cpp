@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -427,6 +428,49 @@ private slots:
             QCOMPARE(all.last().strMsg, TextOf(kCode));
             QCOMPARE(all.last().nType, int(PopMsg::TYPE_FAILURE));
         }
+    }
+
+    // A live play that the service or the camera refuses, opened from the
+    // tree, says why in its pane: the channel's name, ":" and the reason as
+    // a clause ("Lobby Cam 14:camera offline"), and no pop-up.
+    void refusedLivePlayShowsWhyInThePane_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<int>("injected");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("refused as offline") << "Lobby Cam 02" << int(SVC_ERR_CHANNEL_OFFLINE)
+                                            << "Lobby Cam 02:camera offline";
+        QTest::newRow("refused, server busy") << "PTZ Dome Entrance" << int(SVC_ERR_SERVER_BUSY)
+            << QStringLiteral("PTZ Dome Entrance:") + TxtErrCode::GetInstance()->GetErrReason(SVC_ERR_SERVER_BUSY);
+        QTest::newRow("refused, no right") << "Lobby Cam 03" << int(SVC_ERR_NO_PERMISSION)
+            << QStringLiteral("Lobby Cam 03:") + TxtErrCode::GetInstance()->GetErrReason(SVC_ERR_NO_PERMISSION);
+    }
+    void refusedLivePlayShowsWhyInThePane()
+    {
+        QFETCH(QString, camera);
+        QFETCH(int, injected);
+        QFETCH(QString, shown);
+        PopupLog popups;
+        LiveForm page(0);
+        page.resize(1200, 800);
+        page.show();
+        // One pane, wide enough for the whole text.
+        page.GetVideoManager()->SetPaneLayout(VIDEO_LAYOUT_1);
+        page.GetVideoManager()->SetSelPane(0);
+        const CHN_ID chn = ChannelNamed(camera.toStdString());
+        QVERIFY(chn > 0);
+        simctl::FailAlways("AvPlayLive", injected);
+        QModelIndex index = page.GetChannelPanel()->GetTreeModel()->FindIndexById(chn, TREE_NODE_VIDEO);
+        QVERIFY(index.isValid());
+        page.GetChannelPanel()->onTreeItemDoubleClicked(index);
+        VideoPlay* pane = page.GetVideoManager()->GetPane(0);
+        QTRY_COMPARE(pane->GetErrorText(), shown);
+        QLabel* label = pane->findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(label);
+        QTRY_VERIFY(label->isVisibleTo(pane));
+        QCOMPARE(label->text(), shown);
+        QVERIFY(!shown.endsWith(QLatin1Char('.')));
+        QCOMPARE(popups.Count(), 0);
     }
 };
 

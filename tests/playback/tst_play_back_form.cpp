@@ -34,6 +34,7 @@
 #include "views/view_panel.h"
 #include <QRadioButton>
 #include <QWheelEvent>
+#include "ffprobe.h"
 #include "playback_page_fixture.h"
 #include "popup_log.h"
 #include "test_registry.h"
@@ -198,6 +199,46 @@ private slots:
         QTRY_VERIFY(simctl::FrameShownTime(page.Pane(0)->GetHwnd()) >= before);
         page.form.OnStop();
         QTRY_COMPARE(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_IDLE));
+    }
+
+    // Frame steps on a paused recording: each press of the bar's step button
+    // moves the picture exactly one frame (40 ms), forward or back, and the
+    // shown time and the timeline's time follow.
+    void frameSteps_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("forward") << 1;
+        QTest::newRow("back") << -1;
+    }
+    void frameSteps()
+    {
+        QFETCH(int, direction);
+        // Inside a recording, a second and more from either end.
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.PlayCentre(LobbyCams(1, 1).first()));
+        const N_HWND hwnd = page.Pane(0)->GetHwnd();
+        page.form.OnPausePlay(false);
+        simctl::WindowState state;
+        QTRY_VERIFY(simctl::GetWindowState(hwnd, state) && state.paused);
+        QPushButton* step = direction > 0 ? page.Bar()->m_pBtnStepForward : page.Bar()->m_pBtnStepBack;
+        QTRY_VERIFY(step->isVisible() && step->isEnabled());
+        QVERIFY(simctl::GetWindowState(hwnd, state));
+        const long long start = state.positionMs;
+        for (int i = 1; i <= 25; ++i) {
+            QTest::mouseClick(step, Qt::LeftButton);
+            QTRY_VERIFY2(simctl::GetWindowState(hwnd, state) && state.positionMs == start + direction * 40LL * i,
+                qPrintable(QStringLiteral("press %1: %2").arg(i).arg(state.positionMs - start)));
+            QVERIFY(state.paused);
+        }
+        const long long shown = (start + direction * 1000LL) / 1000;
+        QTRY_COMPARE(simctl::FrameShownTime(hwnd), shown);
+        QTRY_VERIFY([&] {
+            N_TIME_T pos = -1;
+            page.Timeline()->GetPlayPos(&pos);
+            return pos == shown;
+        }());
+        simctl::ClearDayRecords();
     }
 
     // A tag plays "Start Before(s)" ahead of it in the play direction, never
@@ -599,8 +640,10 @@ private slots:
         QCOMPARE(page.Timeline()->GetResults(), shown);
     }
 
-    // Local recordings: a file recorded from a pane is found over a range,
-    // listed under its channel and played from the list.
+    // Local recordings: a file recorded from a playback pane is a real video
+    // (FFmpeg's probe reads it), is found over a range, listed under its
+    // channel and played from the list, decoded from the file: the picture
+    // shows the recorded day's time, not today's.
     void localRecordings()
     {
         Page page;
@@ -610,9 +653,12 @@ private slots:
         const N_HWND hwnd = page.Pane(0)->GetHwnd();
         QTRY_VERIFY(simctl::FrameShownTime(hwnd) > 0);
         const N_TIME_T before = QDateTime::currentSecsSinceEpoch();
+        const long long recordedFrom = simctl::FrameShownTime(hwnd);
         QCOMPARE(CServiceManager::GetInstance()->AvStartRecord(hwnd), SVC_OK);
-        QTest::qWait(1200);
+        // Two seconds of recorded play go into the file.
+        QTRY_VERIFY_WITH_TIMEOUT(simctl::FrameShownTime(hwnd) >= recordedFrom + 3, 10000);
         QCOMPARE(CServiceManager::GetInstance()->AvStopRecord(hwnd), SVC_OK);
+        const long long recordedTo = simctl::FrameShownTime(hwnd);
         Page::Answer(true);
         page.form.findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")).value(1)->click();
         QCOMPARE(page.form.GetPlaybackType(), 2000);
@@ -626,11 +672,21 @@ private slots:
         const RECORD_LIST files = page.Files()->RecordMap().value(cams[0]).value(RECORD_SRC_LOCAL);
         QVERIFY(!files.empty());
         QVERIFY(!files.front().filePath.empty());
+        const QString path = QFile::decodeName(files.front().filePath.c_str());
+        const ffprobe::Info info = ffprobe::Probe(path);
+        QVERIFY(info.ok && info.hasVideo);
+        QVERIFY2(qAbs(info.span - (recordedTo - recordedFrom)) <= 1.5, qPrintable(QString::number(info.span)));
         QModelIndex row = page.Files()->Model()->index(0, 0, page.Files()->Model()->index(0, 0));
         emit page.Files()->View()->mouse_double_click(row);
         // The chosen row is marked at once.
         QCOMPARE(page.Files()->PlayingRecords().size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_RECORD), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.Pane(0)->GetPlayStatus().playType, int(VIDEO_PLAY_RECORD_BY_TIME), 8000);
+        // The file's own pictures: the recorded time of the day played.
+        QTRY_VERIFY_WITH_TIMEOUT(simctl::FrameShownTime(hwnd) > 0, 5000);
+        const long long shown = simctl::FrameShownTime(hwnd);
+        QVERIFY2(shown >= recordedFrom - 1 && shown <= recordedTo + 1,
+            qPrintable(QDateTime::fromSecsSinceEpoch(shown).toString(Qt::ISODate)));
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(shown).date(), Day());
     }
 
     // Local pictures: the viewer replaces the panes; list and viewer move in
@@ -810,6 +866,64 @@ private slots:
         locks->findChild<QPushButton*>(QStringLiteral("btnUnlock"))->click();
         QTRY_COMPARE(locks->LockCount(), 0);
         QTRY_COMPARE(int(page.Timeline()->GetLocks().size()), 0);
+        simctl::ClearDayRecords();
+    }
+
+    // In synchronous play of centre recordings a quick tag and a named tag go
+    // to every pane that plays, each with its own channel, at the clock's time.
+    void synchronousTagsReachEveryPane()
+    {
+        const QList<CHN_ID> cams = LobbyCams(5, 6);
+        for (const CHN_ID cam : cams) {
+            CRecordBean centre;
+            centre.chnId = cam;
+            centre.recordSrc = RECORD_SRC_CENTER;
+            centre.beginTime = At(Day(), 10);
+            centre.endTime = At(Day(), 11);
+            QCOMPARE(simctl::SetDayRecords(cam, RECORD_SRC_CENTER, At(Day(), 12), { centre }), 0);
+        }
+        Page page;
+        QVERIFY(page.Ready());
+        QVERIFY(page.Searched(cams, 2));
+        page.Bar()->findChild<QPushButton*>(QStringLiteral("Sync"))->click();
+        QVERIFY(page.form.IsSync());
+        // The first centre request reads the centre's day; the second plays at the time.
+        page.Timeline()->OnPlayRecord(At(Day(), 10, 20), RECORD_SRC_CENTER);
+        QTRY_COMPARE(page.Timeline()->GetPlaySource(), int(RECORD_SRC_CENTER));
+        page.Timeline()->OnPlayRecord(At(Day(), 10, 20), RECORD_SRC_CENTER);
+        // The panes follow the synchronous clock, which runs on from 10:20.
+        for (int i = 0; i < cams.size(); ++i) {
+            const N_HWND hwnd = page.Pane(i)->GetHwnd();
+            QTRY_VERIFY2_WITH_TIMEOUT(qAbs(simctl::FrameShownTime(hwnd) - page.Timeline()->GetSyncClock()) <= 5,
+                qPrintable(QStringLiteral("pane %1 shows %2").arg(i).arg(
+                    QDateTime::fromSecsSinceEpoch(simctl::FrameShownTime(hwnd)).toString(Qt::ISODate))),
+                5000);
+        }
+        const N_TIME_T taggedFrom = N_TIME_T(page.Timeline()->GetSyncClock());
+        page.form.OnQuickTag();
+        AcceptNext<PlaybackCustomTag>([](PlaybackCustomTag* dlg) {
+            dlg->findChild<QLineEdit*>(QStringLiteral("lineEdit_tagName"))->setText(QStringLiteral("Gate"));
+        });
+        page.form.OnDetailTag();
+        const N_TIME_T taggedTo = N_TIME_T(page.Timeline()->GetSyncClock());
+        QVERIFY(taggedFrom >= At(Day(), 10, 20) && taggedTo < At(Day(), 11));
+        // Each camera holds the two tags, at the clock's time.
+        const auto tagged = [taggedFrom, taggedTo](CHN_ID cam) {
+            RECORDTAG_LIST tags;
+            CServiceManager::GetInstance()->AvSearchRecordTags(
+                cam, RECORD_SRC_CENTER, At(Day(), 0), At(Day(), 23, 59, 59), std::string(), tags);
+            QStringList names;
+            for (const CPlaybackTagInfo& tag : tags) {
+                if (tag.chnId != cam || tag.time < taggedFrom || tag.time > taggedTo + 1)
+                    return false;
+                names << QString::fromStdString(tag.name);
+            }
+            names.sort();
+            return names == QStringList { QStringLiteral("Gate"), QStringLiteral("TAG") };
+        };
+        for (const CHN_ID cam : cams)
+            QTRY_VERIFY_WITH_TIMEOUT(tagged(cam), 5000);
+        page.form.OnStop();
         simctl::ClearDayRecords();
     }
 

@@ -2,7 +2,9 @@
 // forced relogin, the alarm path, rights, lock and user switch.
 #include <QtTest>
 
+#include <QDialog>
 #include <QDir>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -77,6 +79,23 @@ public:
     }
     QStringList texts;
 };
+
+// What the operator can see of a window: shown, and on the screen.
+bool OnScreen(const QWidget* w)
+{
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isVisible();
+}
+
+// The windows on the screen, but the login box and menus.
+QStringList SiteWindowsOnScreen(const QWidget* login)
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != login && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && OnScreen(w))
+            names << QString::fromLatin1(w->metaObject()->className());
+    }
+    return names;
+}
 
 // The exit path ends the event loop with QCoreApplication::exit(0). Outside a
 // running loop that request would stay pending and end every later dialog's
@@ -763,6 +782,114 @@ private slots:
         QTRY_VERIFY(m_pFrame->isVisible());
         QVERIFY(!login->isVisible());
         QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5}));
+    }
+
+    // Locked, the client shows the login box alone: the site's windows leave
+    // the screen, and what comes up during the lock (an alarm pop-up, a
+    // notification) does not reach it. The right password brings all back.
+    void lockShowsNothingOfTheSite()
+    {
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        m_pFrame->ShowPage(TAB_PAGE_ALARM_RECORD);
+        AlarmViewWidget* view = m_pFrame->GetAlarmView();
+        emit view->show_alarm_view();
+        QTRY_VERIFY(OnScreen(view));
+        LoginDlg* login = LoginDlg::GetInstance();
+
+        m_pFrame->OnLockUser();
+        QVERIFY(OnScreen(login));
+        QCOMPARE(SiteWindowsOnScreen(login), QStringList());
+
+        PopInfo* pop = PopInfo::GetInstance();
+        pop->ShowMsg(PopMsg(PopMsg::TYPE_FAILURE, QStringLiteral("Lobby Cam 1: Motion Detection")));
+        QVERIFY(pop->isVisible()); // its queue carries on
+        emit view->show_alarm_view();
+        QCoreApplication::processEvents();
+        QCOMPARE(SiteWindowsOnScreen(login), QStringList());
+
+        {
+            BoxAnswerer ok(true);
+            login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QStringLiteral("wrong"));
+            login->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+            QTRY_COMPARE(ok.texts, QStringList{QStringLiteral("Incorrect password.")});
+        }
+        QCOMPARE(SiteWindowsOnScreen(login), QStringList());
+
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QString::fromLatin1(kAdminPwd));
+        login->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+        QTRY_VERIFY(!login->isVisible());
+        QVERIFY(OnScreen(m_pFrame));
+        QTRY_VERIFY(OnScreen(view));
+        QCOMPARE(OnScreen(pop), pop->isVisible());
+        QCOMPARE(Tabs()->GetCurrentPageId(), int(TAB_PAGE_ALARM_RECORD));
+    }
+
+    // A login lost while locked: the relogin takes over, and the window comes
+    // back on the screen with the next login.
+    void forcedReloginWhileLocked()
+    {
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        m_pFrame->showTab_slot(2);
+        m_pFrame->OnLockUser();
+        LoginDlg* login = LoginDlg::GetInstance();
+        BoxAnswerer ok(true);
+        simctl::ForceRelogin(2);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QTRY_COMPARE(login->GetMode(), 4);
+        QTRY_VERIFY(m_pFrame->isHidden());
+        QCOMPARE(SiteWindowsOnScreen(login), QStringList());
+        login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))->setText(QString::fromLatin1(kAdminPwd));
+        login->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+        QTRY_VERIFY(OnScreen(m_pFrame));
+        QCOMPARE(Tabs()->GetOpenTabs(), (QList<int>{0, 5}));
+    }
+
+    // The alarm pop-up never comes up over an open dialog nor takes its
+    // input: it waits until the dialog has closed, and makes way for one
+    // that opens while it is up.
+    void alarmViewWaitsForAnOpenDialog_data()
+    {
+        QTest::addColumn<bool>("upFirst");
+        QTest::newRow("alarm while the dialog is open") << false;
+        QTest::newRow("dialog opened over the pop-up") << true;
+    }
+    void alarmViewWaitsForAnOpenDialog()
+    {
+        QFETCH(bool, upFirst);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        AlarmViewWidget* view = m_pFrame->GetAlarmView();
+        QVERIFY(!view->isModal());
+        if (upFirst) {
+            emit view->show_alarm_view();
+            QTRY_VERIFY(OnScreen(view));
+        }
+        QDialog dialog(m_pFrame);
+        dialog.setModal(true);
+        auto* row = new QLineEdit(&dialog);
+        bool heldBack = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            row->setFocus();
+            QTest::keyClicks(row, QStringLiteral("Lobby "));
+            emit view->show_alarm_view();
+            QCoreApplication::processEvents(); // the queued request is handled
+            heldBack = !view->isVisible() && QApplication::activeModalWidget() == &dialog;
+            QTest::keyClicks(row, QStringLiteral("Cam 1"));
+            dialog.accept();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(heldBack);
+        QCOMPARE(row->text(), QStringLiteral("Lobby Cam 1"));
+        QTRY_VERIFY(OnScreen(view));
+    }
+
+    // The pop-up keeps the size it is made with.
+    void alarmViewSize()
+    {
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        AlarmViewWidget* view = m_pFrame->GetAlarmView();
+        emit view->show_alarm_view();
+        QTRY_VERIFY(OnScreen(view));
+        QCOMPARE(view->size(), QSize(1160, 680));
     }
 
     void lockAndUnlock()

@@ -1,11 +1,16 @@
 // The language list of the login dialog and a switch of language in it.
 #include <memory>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 
 #include "common/txt_err_code.h"
 #include "common/txt_log_str.h"
 #include "kit/custom_check.h"
+#include "kit/export_file_dialog.h"
 #include "login_test_util.h"
 #include "shell/load_translator.h"
 #include "test_checks.h"
@@ -171,6 +176,40 @@ private slots:
         emit combo->textActivated(combo->currentText());
         QCOMPARE(changed.count(), 0);
         QCOMPARE(StoredLanguage(), std::string("Chs"));
+        LoadTranslator(QStringLiteral("Eng"));
+    }
+
+    // Qt's own dialogs and buttons speak the client's language: an export's
+    // save dialog in Chinese after a switch to Chinese, in English after one
+    // back to English.
+    void qtDialogsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("Chinese") << "Chs" << QStringList { QStringLiteral("保存(&S)"), QStringLiteral("取消") };
+        QTest::newRow("English") << "Eng" << QStringList { QStringLiteral("&Save"), QStringLiteral("Cancel") };
+    }
+    void qtDialogsFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, buttons);
+        LoadTranslator(code);
+        QStringList shown;
+        QString label;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto* box = dialog->findChild<QDialogButtonBox*>())
+                for (QAbstractButton* button : box->buttons())
+                    shown << button->text();
+            if (auto* name = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+                label = name->text();
+            dialog->reject();
+        });
+        exportdialog::AskSavePath(nullptr, QStringLiteral("Export"), QStringLiteral("x"), QStringLiteral("*.csv"));
+        QCOMPARE(shown, buttons);
+        QCOMPARE(label, code == QLatin1String("Chs") ? QStringLiteral("文件名称(&N)：") : QStringLiteral("File &name:"));
         LoadTranslator(QStringLiteral("Eng"));
     }
 };

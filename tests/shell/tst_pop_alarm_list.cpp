@@ -11,6 +11,7 @@
 #include "alarmrecord/alarm_record_view_ex.h"
 #include "alarmrecord/latest_alarm_list.h"
 #include "alerts_test_util.h"
+#include "map_translator.h"
 #include "shell/event_payload.h"
 #include "shell/pop_alarm_list.h"
 #include "shell/send_email_thread.h"
@@ -339,6 +340,22 @@ private slots:
         QCOMPARE(QString::fromStdString(letter.content),
             QString("Alarm Time: 2026-03-01 10:00:00<br>Alarm Source: &lt;b&gt;Gate &amp; Yard&lt;/b&gt;<br>"
                     "Alarm Type: Motion Detection Started<br>Alarm Level: Level 1"));
+    }
+
+    // The Chinese client writes the whole mail in Chinese, its subject too.
+    void mailInTheClientLanguage()
+    {
+        MapTranslator chinese;
+        chinese.Add("PopAlarmList", QStringLiteral("Alarm Mail"), QStringLiteral("报警邮件"));
+        chinese.Add("PopAlarmList", QStringLiteral("Alarm Time: %1"), QStringLiteral("报警时间：%1"));
+        chinese.Install();
+        CAlarmTrapBean trap;
+        trap.devId = simctl::DeviceIds().front();
+        trap.alarmType = 501;
+        trap.alarmTime = "2026-03-01 10:00:00";
+        const CEmailLetter letter = PopAlarmList::ComposeMail(trap);
+        QCOMPARE(QString::fromStdString(letter.subject), QStringLiteral("报警邮件"));
+        QVERIFY(QString::fromStdString(letter.content).startsWith(QStringLiteral("报警时间：2026-03-01 10:00:00")));
     }
 
     void mailForUnknownDeviceAndLevel()

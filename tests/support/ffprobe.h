@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace ffprobe {
 
@@ -22,7 +23,18 @@ struct Info {
     // guessed rate to the duration, which for sparse pictures is a long gap.
     double span = 0;
     double start = -1; // the first picture's time
+    int width = 0;
+    int height = 0;
+    double frameRate = 0; // the stream's own rate (r_frame_rate)
+    int pictures = 0; // video packets: one a picture
 };
+
+inline double RateOf(const QString& fraction)
+{
+    const QStringList parts = fraction.split(QLatin1Char('/'));
+    const double den = parts.size() == 2 ? parts[1].toDouble() : 1;
+    return den > 0 ? parts[0].toDouble() / den : 0;
+}
 
 inline Info Probe(const QString& path)
 {
@@ -30,7 +42,8 @@ inline Info Probe(const QString& path)
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-            QStringLiteral("format=format_name,duration:stream=codec_type,codec_name:packet=pts_time"),
+            QStringLiteral("format=format_name,duration:stream=codec_type,codec_name,width,height,r_frame_rate:"
+                                                "packet=pts_time"),
             QStringLiteral("-select_streams"), QStringLiteral("v"), QStringLiteral("-of"),
             QStringLiteral("json"), path });
     if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
@@ -44,6 +57,9 @@ inline Info Probe(const QString& path)
         if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("video")) {
             info.hasVideo = true;
             info.videoCodec = stream.value(QStringLiteral("codec_name")).toString();
+            info.width = stream.value(QStringLiteral("width")).toInt();
+            info.height = stream.value(QStringLiteral("height")).toInt();
+            info.frameRate = RateOf(stream.value(QStringLiteral("r_frame_rate")).toString());
         }
     }
     double first = -1;
@@ -53,6 +69,7 @@ inline Info Probe(const QString& path)
         const double t = p.toObject().value(QStringLiteral("pts_time")).toString().toDouble(&ok);
         if (!ok)
             continue;
+        ++info.pictures;
         first = first < 0 ? t : std::min(first, t);
         last = std::max(last, t);
     }
@@ -62,6 +79,38 @@ inline Info Probe(const QString& path)
     }
     info.ok = !info.format.isEmpty();
     return info;
+}
+
+// What FFmpeg says decoding the whole file (the ffmpeg program, errors only):
+// empty for a file every picture of which decodes; a note when it could not run.
+inline QString DecodeErrors(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-") });
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("ffmpeg did not finish");
+    const QString errors = QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
+    if (ffmpeg.exitCode() != 0 && errors.isEmpty())
+        return QStringLiteral("ffmpeg exited with %1").arg(ffmpeg.exitCode());
+    return errors;
+}
+
+// The luma of the picture shown at `seconds` into the file, as FFmpeg decodes
+// it, `width` x `height` bytes; empty when it cannot be read.
+inline QByteArray LumaAt(const QString& path, double seconds, int width, int height)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+            QStringLiteral("-ss"), QString::number(seconds, 'f', 3), QStringLiteral("-frames:v"),
+            QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+            QStringLiteral("gray"), QStringLiteral("-") });
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return QByteArray();
+    const QByteArray luma = ffmpeg.readAllStandardOutput();
+    return luma.size() == width * height ? luma : QByteArray();
 }
 
 } // namespace ffprobe

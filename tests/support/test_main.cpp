@@ -51,6 +51,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     QDir().mkpath(QString::fromUtf8(dataPath + "/tmp"));
     qputenv("TMPDIR", dataPath + "/tmp");
+    // Every change of the site is written before its call answers, unless a
+    // test gathers them.
+    if (qEnvironmentVariableIsEmpty("ORVANE_SITE_SAVE_DELAY_MS"))
+        qputenv("ORVANE_SITE_SAVE_DELAY_MS", "0");
     // The simulated site stays still unless a test makes it move.
     if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
         qputenv("ORVANE_SIM_ACTIVITY", "0");

@@ -253,8 +253,8 @@ private slots:
         QVERIFY(FindAll(Between(t + 1, t)).empty());
     }
 
-    // Text conditions hold the value anywhere, ignoring case, and take "%"
-    // and "_" for themselves.
+    // Text conditions hold the value anywhere, ignoring case; the value is a
+    // LIKE text, whose escaped "%" and "_" stand for themselves.
     void logTextConditions_data()
     {
         QTest::addColumn<int>("field");
@@ -263,8 +263,11 @@ private slots:
         QTest::newRow("door, any case") << int(ACS_LOG_FIELD_DOOR_NAME) << "host DOOR" << "Host Door";
         QTest::newRow("person, comma") << int(ACS_LOG_FIELD_PERSON_NAME) << "brien, p" << "O'Brien, Pat";
         QTest::newRow("person, chinese") << int(ACS_LOG_FIELD_PERSON_NAME) << QString::fromUtf8("张") << QString::fromUtf8("张伟");
-        QTest::newRow("percent is a percent") << int(ACS_LOG_FIELD_PERSON_NAME) << "%" << "Temp 50%";
-        QTest::newRow("underscore is an underscore") << int(ACS_LOG_FIELD_PERSON_NAME) << "_" << "Visitor_07";
+        QTest::newRow("escaped percent is a percent") << int(ACS_LOG_FIELD_PERSON_NAME) << "\\%" << "Temp 50%";
+        QTest::newRow("escaped underscore is an underscore")
+            << int(ACS_LOG_FIELD_PERSON_NAME) << "\\_" << "Visitor_07";
+        QTest::newRow("doubled quote is a quote") << int(ACS_LOG_FIELD_PERSON_NAME) << "o''brien" << "O'Brien";
+        QTest::newRow("bare percent stands for any text") << int(ACS_LOG_FIELD_PERSON_NAME) << "tem%50" << "Temp 50";
         QTest::newRow("card") << int(ACS_LOG_FIELD_CARD_NO) << "10000003" << "10000003";
     }
     void logTextConditions()

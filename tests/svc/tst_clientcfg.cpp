@@ -124,6 +124,7 @@ private slots:
     void convertFolderPath_data();
     void convertFolderPath();
     void exportThenImportGivesTheSameConfiguration();
+    void importTakesEffectAtTheNextLogin();
     void exportIsCompleteOrAbsent();
     void badArchivesStageNothing_data();
     void badArchivesStageNothing();
@@ -613,6 +614,36 @@ void TestClientCfg::exportThenImportGivesTheSameConfiguration()
     QVERIFY(Read<CServiceParam>(SYSCONFIG_SERVICE) == service);
     QCOMPARE(StoredConfig(), exported);
     QVERIFY(!simctl::HasStagedImport());
+}
+
+// Imported while the service runs: the session on goes on with its site, and
+// the next login works on the imported one.
+void TestClientCfg::importTakesEffectAtTheNextLogin()
+{
+    QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    QCOMPARE(simctl::RenameDevice(1, "Exported Name"), 0);
+    const QString archive = DataPath("next-login.zip");
+    QCOMPARE(Svc()->ExportSysConfig(archive.toUtf8().toStdString()), 0);
+    QCOMPARE(simctl::RenameDevice(1, "Kept Until The Login"), 0);
+    QCOMPARE(Svc()->ImportSysConfig(archive.toUtf8().toStdString()), 0);
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(1, dev), 0);
+    QCOMPARE(dev.name, std::string("Kept Until The Login"));
+
+    QCOMPARE(Svc()->SessionLogout(), 0);
+    QVERIFY(simctl::HasStagedImport());
+    QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    QVERIFY(!simctl::HasStagedImport());
+    QCOMPARE(Svc()->DevGetElement(1, dev), 0);
+    QCOMPARE(dev.name, std::string("Exported Name"));
+    QVERIFY(svctest::ReadFile(sim::SimSite::FilePath() + QStringLiteral(".before-import")).contains("Kept Until The Login"));
+    // Also what a restart reads.
+    Svc()->CleanupService();
+    QCOMPARE(CServiceManager::TakeImportCfgEffect(), 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    QCOMPARE(Svc()->DevGetElement(1, dev), 0);
+    QCOMPARE(dev.name, std::string("Exported Name"));
 }
 
 void TestClientCfg::exportIsCompleteOrAbsent()

@@ -125,8 +125,9 @@ private slots:
         QVERIFY(UseRecordFolder(m_dir.path()));
         m_chn = Chn("NVR Lobby", 1);
         m_day = DayStart(4);
+        // Short stretches: every recorded second is encoded, 25 pictures of it.
         QVERIFY(SetRecords(m_chn, m_day,
-            { Span(m_day + 3600, m_day + 3600 + 599), Span(m_day + 7200, m_day + 7200 + 299) }));
+            { Span(m_day + 3600, m_day + 3600 + 11), Span(m_day + 7200, m_day + 7200 + 5) }));
     }
     void cleanup()
     {
@@ -138,12 +139,13 @@ private slots:
     }
 
     // Waiting, downloading with rising progress, finished: an MPEG-TS file
-    // holding the recorded stretches on their own times, named after the
-    // channel and the span, without its extension until complete.
+    // holding the recorded stretches on their own times at 25 pictures a
+    // second, named after the channel and the span, without its extension
+    // until complete.
     void aTaskRunsToItsFile()
     {
         TaskEvents events;
-        simctl::SetDownloadPace(1200);
+        simctl::SetDownloadPace(1);
         QCOMPARE(Svc()->AvRecordStartDownload(m_chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, m_day, m_day + 86399,
                      DOWNLOAD_SPEED_NORMAL),
             0);
@@ -173,14 +175,16 @@ private slots:
         QVERIFY(info.ok);
         QCOMPARE(info.format, QStringLiteral("mpegts"));
         QVERIFY(info.hasVideo);
-        // From the first recorded second to the last: 3600 + 600 + 300 seconds.
-        QVERIFY2(qAbs(info.span - 3900.0) < 2.0, qPrintable(QString::number(info.span)));
+        // From the first recorded second to the end of the last one, less a
+        // picture: 3600 + 12 - 12 + 6 seconds, 25 pictures a second.
+        QVERIFY2(qAbs(info.span + 0.04 - 3605.0) < 0.01, qPrintable(QString::number(info.span)));
+        QCOMPARE(info.pictures, (11 + 5) * 25);
         // The first picture shows at once, not a picture's gap later.
         QCOMPARE(info.start, 0.0);
         const CDownloadTaskBean done = Task(id);
         QCOMPARE(done.state, int(DOWNLOAD_STATE_FINISHED));
-        QCOMPARE(done.totalSeconds, 900);
-        QCOMPARE(done.downloadedSeconds, 900);
+        QCOMPARE(done.totalSeconds, 18);
+        QCOMPARE(done.downloadedSeconds, 18);
         QCOMPARE(done.downloadedBytes, QFileInfo(complete).size());
     }
 
@@ -281,7 +285,7 @@ private slots:
     void stopKeepsWhatWasWritten()
     {
         TaskEvents events;
-        simctl::SetDownloadPace(300);
+        simctl::SetDownloadPace(2);
         QCOMPARE(Svc()->AvRecordStartDownload(m_chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, m_day, m_day + 86399,
                      DOWNLOAD_SPEED_NORMAL),
             0);
@@ -299,7 +303,7 @@ private slots:
         // "<name>_<begin>_<last second written>.ts", the last one within the first stretch.
         const QString endText = files.front().section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0);
         const long long heldEnd = QDateTime::fromString(endText, QStringLiteral("yyyyMMddhhmmss")).toSecsSinceEpoch();
-        QVERIFY(heldEnd >= m_day + 3600 && heldEnd < m_day + 7200 + 299);
+        QVERIFY(heldEnd >= m_day + 3600 && heldEnd < m_day + 7200 + 5);
         const ffprobe::Info info = ffprobe::Probe(PathOf(stopped));
         QVERIFY(info.ok && info.hasVideo);
         QCOMPARE(info.format, QStringLiteral("mpegts"));
@@ -369,12 +373,13 @@ private slots:
             0);
         const unsigned int done = LastTaskId();
         QVERIFY(simctl::WaitDownloads());
-        simctl::SetDownloadPace(60);
+        simctl::SetDownloadPace(1);
         QCOMPARE(Svc()->AvRecordStartDownload(m_chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, m_day + 3600,
                      m_day + 4100, DOWNLOAD_SPEED_NORMAL),
             0);
         const unsigned int running = LastTaskId();
         QTRY_VERIFY(Task(running).progress > 0);
+        QCOMPARE(Task(running).state, int(DOWNLOAD_STATE_DOWNLOADING));
         TaskEvents events;
         QCOMPARE(Svc()->AvRecordDownloadTaskClear(done), 0);
         QCOMPARE(Svc()->AvRecordDownloadTaskClear(running), 0);
@@ -447,7 +452,7 @@ private slots:
     // complete, valid files.
     void serviceStopEndsTransfers()
     {
-        simctl::SetDownloadPace(300);
+        simctl::SetDownloadPace(1);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(Svc()->AvRecordStartDownload(m_chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, m_day + i,
                          m_day + 86399, DOWNLOAD_SPEED_NORMAL),

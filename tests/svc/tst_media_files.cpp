@@ -137,8 +137,9 @@ void TestMediaFiles::localRecordingIsARealVideo()
     Probe probe;
     QVERIFY(ProbeFile(clip, probe));
     QCOMPARE(probe.format, format);
-    QCOMPARE(QSize(probe.width, probe.height), QSize(352, 198)); // the sub stream it recorded
-    QCOMPARE(probe.codec, int(AV_CODEC_ID_MPEG2VIDEO));
+    // The sub stream it recorded, kept at the main stream's size, as H.264.
+    QCOMPARE(QSize(probe.width, probe.height), QSize(960, 540));
+    QCOMPARE(probe.codec, int(AV_CODEC_ID_H264));
     QVERIFY(qAbs(probe.seconds - 2.0) < 0.2);
     // Start and stop were announced for the window.
     QCOMPARE(events.Trace(Wnd(63)), QStringList({ "62", "62", "62", "62" })); // play, start, stop, stop play
@@ -260,17 +261,27 @@ void TestMediaFiles::snapshotsOpenInViewers_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QByteArray>("kind");
-    QTest::newRow("jpeg") << 1 << QByteArray("jpeg");
-    QTest::newRow("bmp") << 0 << QByteArray("bmp");
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QSize>("size"); // what the pane's bar says the stream is
+    // The live main stream is what the camera's main stream is set to.
+    QTest::newRow("jpeg of the main stream") << 1 << QByteArray("jpeg") << 0 << QSize(1920, 1080);
+    QTest::newRow("bmp of the main stream") << 0 << QByteArray("bmp") << 0 << QSize(1920, 1080);
+    QTest::newRow("jpeg of the sub stream") << 1 << QByteArray("jpeg") << 1 << QSize(352, 198);
 }
 
 void TestMediaFiles::snapshotsOpenInViewers()
 {
     QFETCH(int, format);
     QFETCH(QByteArray, kind);
+    QFETCH(int, stream);
+    QFETCH(QSize, size);
     QTemporaryDir dir;
     SetSnapshots(dir.path(), format);
-    QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 1), Wnd(1), 0), 0);
+    QCOMPARE(Svc()->AvPlayLive(Chn("NVR Lobby", 1), Wnd(1), stream), 0);
+    int width = 0;
+    int height = 0;
+    QCOMPARE(Svc()->AvVideoGetPictureSize(Wnd(1), width, height), 0);
+    QCOMPARE(QSize(width, height), size);
     simctl::AdvanceFrameClock(40);
     int code = -1;
     const QString path = Snapshot(Wnd(1), &code);
@@ -279,7 +290,7 @@ void TestMediaFiles::snapshotsOpenInViewers()
     QImageReader reader(path);
     QCOMPARE(reader.format(), kind);
     const QImage image = reader.read();
-    QCOMPARE(image.size(), QSize(960, 540));
+    QCOMPARE(image.size(), size); // the picture is saved at the size the bar shows
     QCOMPARE(FilesIn(dir.path()).size(), 1); // no twin without a fisheye mode
 }
 

@@ -107,7 +107,7 @@ void TestRecordPlay::playsFromATimeAndShowsIt()
     QCOMPARE(Svc()->AvRecordPlay(Wnd(1), Param(At(10, 10))), 0);
     QCOMPARE(events.Trace(Wnd(1)), QStringList { "62" });
     const CPlayStatusBean status = Status(Wnd(1));
-    QCOMPARE(status.playType, int(VIDEO_PLAY_RECORD));
+    QCOMPARE(status.playType, int(VIDEO_PLAY_RECORD_BY_TIME));
     QCOMPARE(status.chnId, Camera());
     QCOMPARE(status.playing, 1);
     QCOMPARE(status.paused, 0);
@@ -139,17 +139,18 @@ void TestRecordPlay::playsFromATimeAndShowsIt()
     QCOMPARE(PlayTime(Wnd(1)), -1LL);
 }
 
-// Recorded play in a window of a live screen is that pane's instant playback.
+// Recorded play runs by time on every screen: the playback page steps its
+// frames, and in a window of a live screen it is that pane's instant playback.
 void TestRecordPlay::kindByScreen_data()
 {
     QTest::addColumn<int>("screen"); // -2: the window is on no screen
     QTest::addColumn<int>("type");
-    QTest::newRow("no screen") << -2 << int(VIDEO_PLAY_RECORD);
+    QTest::newRow("no screen") << -2 << int(VIDEO_PLAY_RECORD_BY_TIME);
     QTest::newRow("live") << 0 << int(VIDEO_PLAY_RECORD_BY_TIME);
     QTest::newRow("second live") << 3 << int(VIDEO_PLAY_RECORD_BY_TIME);
-    QTest::newRow("playback") << 1 << int(VIDEO_PLAY_RECORD);
-    QTest::newRow("map playback") << 10 << int(VIDEO_PLAY_RECORD);
-    QTest::newRow("wall record query") << -1 << int(VIDEO_PLAY_RECORD);
+    QTest::newRow("playback") << 1 << int(VIDEO_PLAY_RECORD_BY_TIME);
+    QTest::newRow("map playback") << 10 << int(VIDEO_PLAY_RECORD_BY_TIME);
+    QTest::newRow("wall record query") << -1 << int(VIDEO_PLAY_RECORD_BY_TIME);
 }
 
 void TestRecordPlay::kindByScreen()
@@ -359,7 +360,7 @@ void TestRecordPlay::centreRecordingsOfAnOfflineCamera()
     QCOMPARE(simctl::SetDeviceStatus(CChannelBean::DevIdOf(Camera()), SVC_ERR_DEVICE_OFFLINE), 0);
     QCOMPARE(Svc()->AvRecordPlay(Wnd(1), Param(At(10, 5), RECORD_SRC_DEVICE)), SVC_ERR_CHANNEL_OFFLINE);
     QCOMPARE(Svc()->AvRecordPlay(Wnd(1), Param(At(10, 5), RECORD_SRC_CENTER)), 0);
-    QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_RECORD));
+    QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_RECORD_BY_TIME));
 }
 
 void TestRecordPlay::localFileTimeIsWithinTheFile()
@@ -375,7 +376,8 @@ void TestRecordPlay::localFileTimeIsWithinTheFile()
     simctl::AdvanceFrameClock(40);
     CVideoData data;
     QCOMPARE(Svc()->AvGetVideoData(Wnd(1), data), 0);
-    QCOMPARE(QSize(data.width, data.height), QSize(352, 198)); // the file's own picture
+    // The file's own picture: a sub stream recorded at the main stream's size.
+    QCOMPARE(QSize(data.width, data.height), QSize(960, 540));
     simctl::AdvanceFrameClock(1000);
     QCOMPARE(PlayTime(Wnd(1)), 1LL);
     QCOMPARE(simctl::FrameShownTime(Wnd(1)), 1LL);
@@ -438,7 +440,7 @@ void TestRecordPlay::failOnDemand()
     QCOMPARE(PlayTime(Wnd(1)), At(10, 5));
     QCOMPARE(Status(Wnd(1)).paused, 0);
     QCOMPARE(Status(Wnd(1)).speed, int(PLAYBACK_SPEED_NORMAL));
-    QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_RECORD));
+    QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_RECORD_BY_TIME));
 }
 
 ORVANE_TEST(TestRecordPlay);

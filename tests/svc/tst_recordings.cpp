@@ -65,6 +65,8 @@ private slots:
     void nothingInTheFuture();
     void recordingOverMidnightCountsForBothDays();
     void deviceSourceOfAnOfflineDevice();
+    void recorderRecordsOnUpToNow_data();
+    void recorderRecordsOnUpToNow();
     void invalidSearches_data();
     void invalidSearches();
     void smartSearchFindsMotionInTheArea();
@@ -227,6 +229,51 @@ void TestRecordings::deviceSourceOfAnOfflineDevice()
     // The centre keeps its recordings of the camera.
     QVERIFY(!DayRecords(chn, RECORD_SRC_CENTER, PastDay(), RECORD_TYPE_ALL, &code).empty());
     QCOMPARE(code, 0);
+}
+
+// A recorder records on: its last half hour has no gap and its current
+// recording reaches now, so the last minutes can always be played again.
+// A camera that keeps nothing itself still has nothing.
+void TestRecordings::recorderRecordsOnUpToNow_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("records");
+    for (int number = 1; number <= 16; ++number)
+        QTest::addRow("NVR Lobby %d", number) << "NVR Lobby" << number << true;
+    for (int number = 1; number <= 16; number += 5)
+        QTest::addRow("NVR Parking %d", number) << "NVR Parking" << number << true;
+    QTest::newRow("IP camera") << "PTZ Dome Entrance" << 1 << false;
+}
+
+void TestRecordings::recorderRecordsOnUpToNow()
+{
+    QFETCH(QString, device);
+    QFETCH(int, number);
+    QFETCH(bool, records);
+    const CHN_ID chn = Chn(device.toUtf8().constData(), number);
+    CChannelBean channel;
+    QCOMPARE(Svc()->GetChnInfo(chn, channel), 0);
+    if (!(channel.rights & CHANNEL_RIGHT_PLAYBACK))
+        QSKIP("not a recorded camera");
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    for (const long long span : { 330LL, 1800LL }) {
+        std::list<CRecordBean> found;
+        QCOMPARE(Svc()->AvSearchRecord(chn, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, now - span, now, found), 0);
+        QCOMPARE(!found.empty(), records);
+        if (!records)
+            continue;
+        // One unbroken run from before the span up to now.
+        long long covered = found.front().beginTime;
+        QVERIFY(covered <= now - span);
+        for (const CRecordBean& r : found) {
+            QCOMPARE(r.recordSrc, int(RECORD_SRC_DEVICE));
+            QVERIFY2(r.beginTime <= covered + 1, qPrintable(QString::number(covered - r.beginTime)));
+            covered = std::max(covered, r.endTime);
+        }
+        QVERIFY(covered >= now - 1);
+        QVERIFY(found.back().endTime <= QDateTime::currentSecsSinceEpoch());
+    }
 }
 
 void TestRecordings::invalidSearches_data()

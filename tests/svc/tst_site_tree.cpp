@@ -314,12 +314,13 @@ void TestSiteTree::channelFlags()
 
     QStringList partitions;
     for (const QString& name :
-        Numbered(QStringLiteral("Zone"), 1, 8) + Numbered(QStringLiteral("Point"), 1, 4)) {
+        Numbered(QStringLiteral("Partition"), 1, 2) + Numbered(QStringLiteral("Zone"), 1, 6)
+            + Numbered(QStringLiteral("Point"), 1, 4)) {
         QVERIFY(FindChannel(name, chn));
         if (chn.partitionFlag)
             partitions << name;
     }
-    QCOMPARE(partitions, (QStringList { "Zone 01", "Zone 02", "Point 01" }));
+    QCOMPARE(partitions, (QStringList { "Partition 01", "Partition 02", "Point 01" }));
 
     QList<int> states;
     for (const QString& name : Numbered(QStringLiteral("Door"), 1, 4)) {
@@ -374,7 +375,8 @@ void TestSiteTree::listFilters_data()
     QTest::newRow("broadcast") << "Audio Unit" << 4 << 32 << Numbered(QStringLiteral("Speaker"), 1, 2);
     QTest::newRow("broadcast, talk-only unit") << "Audio Unit Mini" << 4 << 32 << QStringList();
     QTest::newRow("two-way audio") << "Audio Unit Mini" << 4 << 0x20010 << QStringList { "Intercom" };
-    QTest::newRow("alarm points") << "Alarm Host" << 6 << 64 << Numbered(QStringLiteral("Zone"), 1, 8);
+    QTest::newRow("alarm points") << "Alarm Host" << 6 << 64
+                                  << Numbered(QStringLiteral("Partition"), 1, 2) + Numbered(QStringLiteral("Zone"), 1, 6);
     QTest::newRow("doors") << "Alarm Host" << 7 << 128 << Numbered(QStringLiteral("Host Door"), 1, 2);
     QTest::newRow("doors by point right") << "Alarm Host" << 7 << 64 << QStringList();
     QTest::newRow("decoding") << "Decoder Wall" << 1 << 0 << Numbered(QStringLiteral("Wall Output"), 1, 4);

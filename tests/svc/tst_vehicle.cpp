@@ -235,7 +235,7 @@ private slots:
         QTest::addColumn<int>("oper");
         QTest::addColumn<QString>("value");
         QTest::newRow("camera, any case") << 0 << int(VEHICLE_FIELD_CAMERA) << int(QUERY_OP_TEXT_MATCH) << "lANE";
-        QTest::newRow("camera, literal %") << 0 << int(VEHICLE_FIELD_CAMERA) << int(QUERY_OP_TEXT_MATCH) << "%";
+        QTest::newRow("camera, escaped %") << 0 << int(VEHICLE_FIELD_CAMERA) << int(QUERY_OP_TEXT_MATCH) << "\\%";
         QTest::newRow("plate part") << 0 << int(VEHICLE_FIELD_PLATE) << int(QUERY_OP_TEXT_MATCH) << "a1";
         QTest::newRow("plate prefix") << 0 << int(VEHICLE_FIELD_PLATE) << int(QUERY_OP_TEXT_MATCH) << "*prefix";
         QTest::newRow("vehicle type") << 0 << int(VEHICLE_FIELD_VEHICLE_TYPE) << int(QUERY_OP_EQUAL) << "999";
@@ -261,6 +261,8 @@ private slots:
         QCOMPARE(static_cast<int>(everything.size()), all);
         if (value == "*prefix")
             value = QString::fromStdString(Prefix(2));
+        // A text match is a LIKE text: "\%" stands for a literal "%".
+        const QString literal = QString(value).replace(QLatin1String("\\%"), QLatin1String("%"));
         int expected = 0;
         for (const CVehicleRecordLogInfo& r : everything) {
             const bool alarm = (r.nReportFlag & VEHICLE_REPORT_ALARM) != 0;
@@ -268,8 +270,8 @@ private slots:
                 continue;
             const QString camera = QString::fromStdString(r.strChnName);
             const QString plate = QString::fromStdString(r.strPlateNum);
-            const bool hit = field == VEHICLE_FIELD_CAMERA ? camera.contains(value, Qt::CaseInsensitive)
-                : field == VEHICLE_FIELD_PLATE             ? plate.contains(value, Qt::CaseInsensitive)
+            const bool hit = field == VEHICLE_FIELD_CAMERA ? camera.contains(literal, Qt::CaseInsensitive)
+                : field == VEHICLE_FIELD_PLATE             ? plate.contains(literal, Qt::CaseInsensitive)
                 : field == VEHICLE_FIELD_VEHICLE_TYPE      ? r.nVehicleType == value.toInt()
                 : field == VEHICLE_FIELD_PLATE_COLOR       ? r.nPlateColor == value.toInt()
                 : field == VEHICLE_FIELD_VEHICLE_COLOR     ? r.nVehicleColor == value.toInt()
@@ -439,7 +441,13 @@ private slots:
         simctl::SetVehicleEventRate(0);
         const long long watched = simctl::RaiseVehicle(gate, Prefix() + "G77777");
         QVERIFY(watched > 0);
-        QTRY_VERIFY(std::any_of(seen.begin(), seen.end(), [&](const CVehicleRecordLogInfo& r) { return r.ulRecordId == watched; }));
+        // Read under the lock: the event thread appends meanwhile, and may move the vector's storage.
+        const auto sawWatched = [&] {
+            std::lock_guard<std::mutex> lock(seenMutex);
+            return std::any_of(
+                seen.begin(), seen.end(), [&](const CVehicleRecordLogInfo& r) { return r.ulRecordId == watched; });
+        };
+        QTRY_VERIFY(sawWatched());
         Svc()->DetachServiceEvent(&events, groups);
         std::lock_guard<std::mutex> lock(seenMutex);
         for (const CVehicleRecordLogInfo& r : seen) {

@@ -40,6 +40,8 @@ private slots:
     void handedBackEventsAreRecorded();
     void everyOperationCanFail_data();
     void everyOperationCanFail();
+    void refusedLiveRequestSaysWhy_data();
+    void refusedLiveRequestSaysWhy();
 };
 
 void TestVideo::init()
@@ -506,11 +508,12 @@ void TestVideo::localFile()
     QCOMPARE(Svc()->AvFilePlay(Wnd(1), QFile::encodeName(ts).constData()), 0);
     QCOMPARE(events.Trace(Wnd(1)), QStringList { "62" });
     QCOMPARE(Status(Wnd(1)).playType, int(VIDEO_PLAY_LOCAL_FILE));
-    // The figures of a file are its own (a sub stream's clip), not a camera stream's.
+    // The figures of a file are its own (a sub stream's clip, kept at the
+    // main stream's 960x540), not a camera stream's (1920x1080 for this one).
     int w = 0;
     int h = 0;
     QCOMPARE(Svc()->AvVideoGetPictureSize(Wnd(1), w, h), 0);
-    QCOMPARE(QSize(w, h), QSize(352, 198));
+    QCOMPARE(QSize(w, h), QSize(960, 540));
     CStreamStatBean stat;
     QCOMPARE(Svc()->AvVideoGetStatistics(Wnd(1), stat), 0);
     QVERIFY2(stat.bitRate > 0 && stat.bitRate < 1000000, qPrintable(QString::number(stat.bitRate)));
@@ -551,8 +554,8 @@ void TestVideo::handedBackEventsAreRecorded()
 void TestVideo::everyOperationCanFail_data()
 {
     QTest::addColumn<QString>("op");
-    for (const char* op : { "AvSetScreenWnd", "AvSetLayout", "SetLastScreenState", "AvPlayLive",
-             "AvRealPlayChangeStream", "AvStopPlay", "AvPlayGetStatus", "AvPlayGetCapability", "AvGetPlaySpeed",
+    // AvPlayLive is refused with a play error instead (refusedLiveRequestSaysWhy).
+    for (const char* op : { "AvSetScreenWnd", "AvSetLayout", "SetLastScreenState", "AvRealPlayChangeStream", "AvStopPlay", "AvPlayGetStatus", "AvPlayGetCapability", "AvGetPlaySpeed",
              "AvSpeedPlay", "AvFilePlay", "AvSetPlayAreaRect", "AvSetCtrlPanel", "AvSetDigitalStatus",
              "AvGetDigitalStatus", "AvSetDigitalZoom", "AvStopDigital", "AvSet3DPosition",
              "AvGetFishEyePtzFixMode", "AvSetFishEyePtzFixMode", "AvVideoGetStatistics", "AvVideoGetEncodeType",
@@ -593,7 +596,6 @@ void TestVideo::everyOperationCanFail()
         { "AvSetScreenWnd", [&] { return Svc()->AvSetScreenWnd(0, hwnds); } },
         { "AvSetLayout", [&] { return Svc()->AvSetLayout(0, 3); } },
         { "SetLastScreenState", [&] { return Svc()->SetLastScreenState(0, 3, -1); } },
-        { "AvPlayLive", [&] { return Svc()->AvPlayLive(Chn("NVR Lobby", 1), w, 0); } },
         { "AvRealPlayChangeStream", [&] { return Svc()->AvRealPlayChangeStream(w, 1); } },
         { "AvStopPlay", [&] { return Svc()->AvStopPlay(w); } },
         { "AvPlayGetStatus", [&] { return Svc()->AvPlayGetStatus(w, status); } },
@@ -654,6 +656,58 @@ void TestVideo::everyOperationCanFail()
     simctl::GetPtzView(Chn("PTZ Dome Entrance", 1), pan, tilt, zoom, preset);
     QCOMPARE(preset, 0);
     QCOMPARE(calls.at(op)() == SVC_ERR_TIMEOUT, false); // only the next call failed
+}
+
+// A live request refused before or by the device leaves the window asking for
+// the channel and says why in a play error for the window, whatever refused it.
+void TestVideo::refusedLiveRequestSaysWhy_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("injected"); // 0: none
+    QTest::addColumn<int>("returned");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("offline camera") << "NVR Lobby" << 14 << 0 << 0 << int(SVC_ERR_CHANNEL_OFFLINE);
+    QTest::newRow("refused call") << "NVR Lobby" << 1 << int(SVC_ERR_CHANNEL_OFFLINE)
+                                  << int(SVC_ERR_CHANNEL_OFFLINE) << int(SVC_ERR_CHANNEL_OFFLINE);
+    QTest::newRow("timed out") << "NVR Lobby" << 1 << int(SVC_ERR_TIMEOUT) << int(SVC_ERR_TIMEOUT)
+                               << int(SVC_ERR_TIMEOUT);
+}
+
+void TestVideo::refusedLiveRequestSaysWhy()
+{
+    QFETCH(QString, device);
+    QFETCH(int, number);
+    QFETCH(int, injected);
+    QFETCH(int, returned);
+    QFETCH(int, reason);
+    const N_HWND w = Wnd(1);
+    const CHN_ID chn = Chn(device.toLatin1().constData(), number);
+    svctest::RecordingObserver observer;
+    QCOMPARE(Svc()->AttachServiceEvent(&observer, EVENT_GROUP_VIDEO), 0);
+    if (injected)
+        simctl::FailNext("AvPlayLive", 1, injected);
+    QCOMPARE(Svc()->AvPlayLive(chn, w, 0), returned);
+    QVERIFY(simctl::WaitEventsDelivered());
+    QCOMPARE(Svc()->DetachServiceEvent(&observer, EVENT_GROUP_VIDEO), 0);
+    const CPlayStatusBean status = Status(w);
+    QCOMPARE(status.playType, int(VIDEO_PLAY_LIVE_REQUESTED));
+    QCOMPARE(status.chnId, chn);
+    QCOMPARE(status.playing, 0);
+    int errors = 0;
+    for (const CEventBean& e : observer.Events()) {
+        if (e.type != EVENT_PLAY_ERROR)
+            continue;
+        ++errors;
+        QCOMPARE(static_cast<N_HWND>(e.lParam[0]), w);
+        QCOMPARE(e.nParam[0], reason);
+    }
+    QCOMPARE(errors, 1);
+    // The next request plays.
+    if (injected) {
+        QCOMPARE(Svc()->AvPlayLive(chn, w, 0), 0);
+        QCOMPARE(Status(w).playType, int(VIDEO_PLAY_LIVE));
+    }
 }
 
 ORVANE_TEST(TestVideo);

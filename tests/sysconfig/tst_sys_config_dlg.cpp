@@ -1,9 +1,11 @@
 // The client configuration dialog: its page tree, start page, the save chain
 // of OK and Apply, Cancel, and what stays stored after each.
+#include <QFile>
 #include <QtTest>
 
 #include <memory>
 
+#include "file_size_cap.h"
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
 #include "modal_answerers.h"
@@ -215,6 +217,36 @@ private slots:
         QCOMPARE(opLog->currentIndex(), 3);
         QTRY_COMPARE(notices.Texts(), QStringList { "Log: Failed to save client configurations.(" + ErrText(SVC_ERR_IO) + ")" });
         QCOMPARE(notices.Types(), QList<int> { PopMsg::TYPE_FAILURE });
+    }
+
+    // The disk takes only part of the site (a real short write, not a fault
+    // injected): the change is not saved, site.json stays byte for byte the
+    // one before, and the operator is told, as for any refusal.
+    void fullDiskKeepsTheStoredSite()
+    {
+        const CLogParam before = Stored<CLogParam>();
+        QFile site(DataPath(QStringLiteral("site.json")));
+        QVERIFY(site.open(QIODevice::ReadOnly));
+        const QByteArray stored = site.readAll();
+        site.close();
+        QVERIFY(stored.size() > 4096);
+        const auto dlg = Open(SysConfigDlg::PageLog);
+        QVERIFY(dlg);
+        Notices notices;
+        Combo(dlg->findChild<SysConfigLog*>(), "oOpLog")->setCurrentIndex(3);
+        {
+            FileSizeCap cap(stored.size() / 2);
+            QVERIFY(cap.IsActive());
+            ButtonOf(dlg.get(), "Apply")->click();
+        }
+        QVERIFY(dlg->isVisible());
+        QVERIFY(Stored<CLogParam>() == before);
+        QVERIFY(site.open(QIODevice::ReadOnly));
+        QCOMPARE(site.readAll(), stored);
+        QTRY_COMPARE(notices.Texts(), QStringList { "Log: Failed to save client configurations.(" + ErrText(SVC_ERR_IO) + ")" });
+        // With room again the same Apply is saved.
+        ButtonOf(dlg.get(), "Apply")->click();
+        QCOMPARE(Stored<CLogParam>().operationLogRetention, 3);
     }
 
     void applyThenCancelKeeps()

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "common/txt_err_code.h"
+#include "csv_reader.h"
 #include "test_registry.h"
 #include "user/log_form.h"
 #include "user/log_model.h"
@@ -44,6 +45,34 @@ void AddRecords(int n, const std::string& user, int level, const std::string& de
 template <typename T> T* Child(QWidget* w, const char* name)
 {
     return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+QString ChannelName(long long chnId)
+{
+    CChannelBean chn;
+    Svc()->GetChnInfo(chnId, chn);
+    return QString::fromStdString(chn.name);
+}
+
+long long LobbyChannel(int n)
+{
+    for (long long id : simctl::DeviceIds()) {
+        CDeviceBean dev;
+        if (Svc()->DevGetElement(id, dev) == 0 && dev.name == "NVR Lobby")
+            return CChannelBean::MakeId(id, n);
+    }
+    return 0;
+}
+
+CDeviceBean CloudDevice(const char* name)
+{
+    std::list<CDeviceBean> devices;
+    Svc()->DevGetCloudDeviceList(0, devices);
+    for (const CDeviceBean& d : devices) {
+        if (d.name == name)
+            return d;
+    }
+    return CDeviceBean();
 }
 
 QString PageLabel(LogForm& page)
@@ -82,7 +111,11 @@ private slots:
     void trimmedLogResets();
     void details();
     void exportEveryPage();
+    void exportCarriesWhatThePageShows_data();
+    void exportCarriesWhatThePageShows();
     void exportFailure();
+    void changesNameWhatTheyChanged_data();
+    void changesNameWhatTheyChanged();
 };
 
 void TestLogForm::init()
@@ -374,6 +407,77 @@ void TestLogForm::exportEveryPage()
         QVERIFY(lines.at(i + 1).startsWith(pageUsers.at(i) + QLatin1Char(',')));
 }
 
+// One record of each kind a description treats apart, as the service logs them.
+void TestLogForm::exportCarriesWhatThePageShows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("textId");
+    QTest::addColumn<QString>("param1");
+    QTest::addColumn<QString>("param2");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("shown"); // a piece of what the table says
+    QTest::newRow("failed add names its reason")
+        << 1 << 1 << 3 << "Gate, west" << "10.1.1.1" << 2032 << "operation result: failed, reason:";
+    QTest::newRow("user level by name") << 1 << 4 << 9 << "viewer" << "2" << 0 << "add user(viewer)(Operator)";
+    QTest::newRow("configuration with its arguments")
+        << 1 << 5 << 39 << "Video" << "2" << 0 << "modify the system configuration items(Video)(2)";
+    QTest::newRow("no second argument") << 1 << 1 << 3 << "1" << "" << 0 << "add device(1)(),";
+    QTest::newRow("login record as it is") << 0 << 7 << 0 << "viewer" << "" << 0 << "User viewer login";
+}
+
+void TestLogForm::exportCarriesWhatThePageShows()
+{
+    QFETCH(int, type);
+    QFETCH(int, module);
+    QFETCH(int, textId);
+    QFETCH(QString, param1);
+    QFETCH(QString, param2);
+    QFETCH(int, result);
+    QFETCH(QString, shown);
+    QVERIFY(Login("admin", "Orvane#2026"));
+    simctl::LogEntry e;
+    e.bean.logType = type;
+    e.bean.logModule = module;
+    e.bean.logTextId = textId;
+    e.bean.logResult = result;
+    e.bean.logUser = "admin";
+    e.bean.logParam1 = param1.toStdString();
+    e.bean.logParam2 = param2.toStdString();
+    e.level = 0;
+    e.time = QDateTime::currentSecsSinceEpoch() - 60;
+    AddRecords(25, "operator", 2); // the page shows 20: the export takes every page
+    simctl::AddLogRecords({ e });
+    LogForm page;
+    page.InitPage();
+    QList<QStringList> pages;
+    pages << QStringList { "Log Time", "Username", "Log Description" };
+    const int pageCount = PageLabel(page).mid(1).toInt();
+    QVERIFY(pageCount >= 2);
+    for (int p = 0; p < pageCount; ++p) {
+        const QAbstractItemModel* model = Child<QTableView>(&page, "logTableView")->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList fields;
+            for (int col = 0; col < 3; ++col)
+                fields << model->index(row, col).data().toString();
+            pages << fields;
+        }
+        Child<QPushButton>(&page, "NextPage")->click();
+    }
+    bool found = false;
+    for (const QStringList& fields : pages)
+        found = found || fields.at(2).contains(shown);
+    QVERIFY2(found, qPrintable(shown));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
+    QVERIFY(page.ExportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QStringList> rows;
+    QVERIFY(csvtest::Read(file.readAll(), rows));
+    QCOMPARE(rows, pages);
+}
+
 void TestLogForm::exportFailure()
 {
     Popups popups;
@@ -389,6 +493,56 @@ void TestLogForm::exportFailure()
     QVERIFY(!page.ExportTo(path));
     QVERIFY(!QFile::exists(path));
     QTRY_VERIFY(popups.Has(TxtErrCode::GetInstance()->GetErrText(SVC_ERR_IO)));
+}
+
+// What the service logs for a change reaches the page with every argument
+// filled: the cameras a schedule went to, the cloud devices taken in or out.
+void TestLogForm::changesNameWhatTheyChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("copy a schedule") << "copy";
+    QTest::newRow("manage a cloud device") << "manage";
+    QTest::newRow("stop managing a cloud device") << "unmanage";
+    QTest::newRow("rename a cloud device") << "rename";
+}
+
+void TestLogForm::changesNameWhatTheyChanged()
+{
+    QFETCH(QString, change);
+    QVERIFY(Login("admin", "Orvane#2026"));
+    Svc()->MyCloudLogout();
+    QCOMPARE(Svc()->MyCloudLogin("demo@orvane.example", "Cloud#2026"), 0);
+    const CDeviceBean home = CloudDevice("Cloud NVR Home");
+    const QString serial = QString::fromStdString(home.serial);
+    QVERIFY(!serial.isEmpty());
+    std::list<long long> ids { home.id };
+    QString expected;
+    if (change == QLatin1String("copy")) {
+        std::list<long long> cameras { LobbyChannel(2), LobbyChannel(3) };
+        CLocalRecordPlanBean plan;
+        QCOMPARE(Svc()->CameraGetLocalRecordPlan(LobbyChannel(1), plan), 0);
+        QCOMPARE(Svc()->CopyRecplan(cameras, plan, 0), 0);
+        expected = QStringLiteral("of camera(%1, %2)").arg(ChannelName(LobbyChannel(2)), ChannelName(LobbyChannel(3)));
+    } else if (change == QLatin1String("manage")) {
+        QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
+        expected = QStringLiteral("add device(Cloud NVR Home)(%1)").arg(serial);
+    } else if (change == QLatin1String("unmanage")) {
+        QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
+        QCOMPARE(Svc()->DevUpdateManageState(ids, 0), 0);
+        expected = QStringLiteral("delete device(Cloud NVR Home)(%1)").arg(serial);
+    } else {
+        QCOMPARE(Svc()->MyCloudRenameDevice(home.id, "Home Recorder", 0), 0);
+        expected = QStringLiteral("edit device(Home Recorder)(%1)").arg(serial);
+    }
+    LogForm page;
+    page.InitPage();
+    QStringList shown;
+    const QAbstractItemModel* model = Child<QTableView>(&page, "logTableView")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->index(row, 2).data().toString();
+    const QString all = shown.join(QLatin1Char('\n'));
+    QVERIFY2(all.contains(expected), qPrintable(all));
+    QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("%[1-9]"))), qPrintable(all));
 }
 
 ORVANE_TEST(TestLogForm);

@@ -98,8 +98,14 @@ void TestLogModel::description_data()
         << Record(1, 4, 9, "viewer", "2") << ok.arg(texts->GetLogText(9).arg("viewer").arg("Operator"));
     QTest::newRow("user management, empty level")
         << Record(1, 4, 9, "viewer", "") << ok.arg(texts->GetLogText(9).arg("viewer").arg("Super Administrator"));
-    QTest::newRow("configuration keeps its placeholders")
-        << Record(1, 5, 39, "a", "b") << ok.arg(texts->GetLogText(39));
+    QTest::newRow("configuration fills its placeholders")
+        << Record(1, 5, 39, "a", "b") << ok.arg(texts->GetLogText(39).arg("a", "b"));
+    QTest::newRow("missing second argument leaves no placeholder")
+        << Record(2, 1, 3, "1", "") << ok.arg(QStringLiteral("add device(1)()"));
+    QTest::newRow("argument holding a placeholder stays literal")
+        << Record(2, 1, 3, "Gate %1", "10.0.0.1") << ok.arg(QStringLiteral("add device(Gate %1)(10.0.0.1)"));
+    QTest::newRow("arguments in the text's own order")
+        << Record(2, 8, 63, "Dome", "3") << ok.arg(QStringLiteral("activate preset (3) for device [Dome]"));
     QTest::newRow("one argument") << Record(2, 0, 42, "Lobby Cam 01", "") << ok.arg(texts->GetLogText(42).arg("Lobby Cam 01"));
     QTest::newRow("no argument") << Record(2, 0, 44, "", "") << ok.arg(texts->GetLogText(44));
     const QDateTime from = QDateTime::fromSecsSinceEpoch(1767254400);
@@ -111,7 +117,8 @@ void TestLogModel::description_data()
                locale.toString(from.time(), QLocale::LongFormat), locale.toString(to.date(), QLocale::ShortFormat),
                locale.toString(to.time(), QLocale::LongFormat)));
     QTest::newRow("playback without three parts")
-        << Record(2, 0, 45, "Cam/s1767254400", "") << ok.arg(texts->GetLogText(45).arg("Cam/s1767254400"));
+        << Record(2, 0, 45, "Cam/s1767254400", "")
+        << ok.arg(texts->GetLogText(45).arg("Cam/s1767254400", QString(), QString(), QString(), QString()));
     QTest::newRow("unknown text id") << Record(2, 0, 999, "x", "") << ok.arg(QString());
 }
 
@@ -192,7 +199,9 @@ void TestLogModel::csvRoundTrip()
     const QList<QStringList> rows = ReadCsv(file.readAll());
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0), QStringList({ "Log Time", "Username", "Log Description" }));
-    QCOMPARE(rows.at(1).at(2), TxtLogStr::GetInstance()->GetLogText(42).arg("Cam, \"west\""));
+    // The description as the table words it: the sentence with its result.
+    QCOMPARE(rows.at(1).at(2), LogModel::Description(records.front()));
+    QVERIFY(rows.at(1).at(2).endsWith(QStringLiteral("operation result: succeeded")));
     QCOMPARE(rows.at(2).at(1), QStringLiteral("o'neil\nnext"));
 }
 

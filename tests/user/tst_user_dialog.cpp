@@ -110,6 +110,8 @@ private slots:
     void okChecks();
     void refusedAddKeepsTheDialog();
     void ownAccountOnlyPassword();
+    void lastSuperAdministratorKeepsTheLevel_data();
+    void lastSuperAdministratorKeepsTheLevel();
 };
 
 void TestUserDialog::init()
@@ -413,6 +415,29 @@ void TestUserDialog::ownAccountOnlyPassword()
     dialog.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(simctl::CheckUserPassword("admin", "New#2026"));
+}
+
+void TestUserDialog::lastSuperAdministratorKeepsTheLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("to Administrator") << int(USER_LEVEL_ADMIN);
+    QTest::newRow("to Operator") << int(USER_LEVEL_OPERATOR);
+}
+
+// The only Super Administrator demoting the own account, as another client
+// may ask: the service says why it refuses, and the account stays as it was.
+void TestUserDialog::lastSuperAdministratorKeepsTheLevel()
+{
+    QFETCH(int, level);
+    CUserBean self;
+    QCOMPARE(Svc()->UserGetElement(1, self), 0);
+    QCOMPARE(self.userLevel, int(USER_LEVEL_SUPER_ADMIN));
+    CUserBean demoted = self;
+    demoted.userLevel = level;
+    QCOMPARE(Svc()->UserModifyElement(demoted), SVC_ERR_LAST_SUPER_ADMIN);
+    CUserBean after;
+    QCOMPARE(Svc()->UserGetElement(1, after), 0);
+    QCOMPARE(after.userLevel, int(USER_LEVEL_SUPER_ADMIN));
 }
 
 ORVANE_TEST(TestUserDialog);

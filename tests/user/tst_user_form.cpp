@@ -49,6 +49,8 @@ private slots:
     void failedListShowsText();
     void headerTickFollowsFilter();
     void levelOutsideTheTable();
+    void followsChangesOfAnyClient_data();
+    void followsChangesOfAnyClient();
 };
 
 void TestUserForm::init()
@@ -196,6 +198,50 @@ void TestUserForm::levelOutsideTheTable()
     UserModel model(&view, &users);
     QCOMPARE(model.index(0, 2).data().toString(), QString());
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("odd"));
+}
+
+void TestUserForm::followsChangesOfAnyClient_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("an account added") << "add" << QStringList { "admin", "operator", "boss", "op1", "guest" };
+    QTest::newRow("an account renamed") << "rename" << QStringList { "admin", "operator", "boss", "op2" };
+    QTest::newRow("an account deleted") << "delete" << QStringList { "admin", "operator", "boss" };
+}
+
+// Another client changes the accounts: the table follows, and the ticks of
+// the accounts still listed stay.
+void TestUserForm::followsChangesOfAnyClient()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, names);
+    UserForm page;
+    page.InitPage();
+    QCOMPARE(Names(page), (QStringList { "admin", "operator", "boss", "op1" }));
+    Tick(page, QStringLiteral("boss"));
+    long long op1 = -1;
+    for (const CUserBean& u : page.Users()) {
+        if (u.userName == "op1")
+            op1 = u.userId;
+    }
+    if (change == QLatin1String("add")) {
+        QVERIFY(AddUser("guest", 2, "Guest#1") > 0);
+    } else if (change == QLatin1String("rename")) {
+        CUserBean user;
+        QCOMPARE(Svc()->UserGetElement(op1, user), 0);
+        user.userName = "op2";
+        QCOMPARE(Svc()->UserModifyElement(user), 0);
+    } else {
+        std::list<long long> ids { op1 };
+        QCOMPARE(Svc()->UserDelElements(ids), 0);
+    }
+    QTRY_COMPARE(Names(page), names);
+    long long boss = -1;
+    for (const CUserBean& u : page.Users()) {
+        if (u.userName == "boss")
+            boss = u.userId;
+    }
+    QCOMPARE(page.Model()->CheckedIds(), QList<qlonglong> { boss });
 }
 
 ORVANE_TEST(TestUserForm);

@@ -206,9 +206,9 @@ private slots:
         QCOMPARE(ImageFiles(dir.path()), QStringList());
     }
 
-    // From the page: the controls as they stand (not the last search), its
-    // own texts, "Export finished.", and paging afterwards still shows the
-    // searched records under their own total.
+    // From the page: the last search (not the controls as they stand since,
+    // nor records that came in after it), its own texts, "Export finished.",
+    // and paging afterwards still shows the searched records under their own total.
     void fromThePage()
     {
         const QList<long long> gate = StoreRun(25, "Plate Gate");
@@ -221,6 +221,10 @@ private slots:
         Find<QLineEdit>(&page, "oNameEdit")->setText(QStringLiteral("gate"));
         Search(&page);
         QCOMPARE(page.Total(), 25);
+        const int later = static_cast<int>(QDateTime::currentSecsSinceEpoch()) + 60;
+        CVehicleRecordLogInfo late = Record("B99999", 1, "Plate Gate");
+        late.nSnapTime = later;
+        Store(late);
         Find<QLineEdit>(&page, "oNameEdit")->setText(QStringLiteral("north"));
         modaltest::FileDialogAnswerer file(path);
         modaltest::BoxAnswerer box(true);
@@ -229,9 +233,9 @@ private slots:
         QCOMPARE(file.caption, Translated("VehicleRecordPassing", "Export Passing Records"));
         QList<QStringList> rows;
         QVERIFY(csvtest::Read(ReadAll(path), rows));
-        QCOMPARE(rows.size(), 1 + 4);
+        QCOMPARE(rows.size(), 1 + 25);
         for (int i = 1; i < rows.size(); ++i)
-            QCOMPARE(rows.at(i).at(6), QStringLiteral("North Lane"));
+            QCOMPARE(rows.at(i).at(6), QStringLiteral("Plate Gate"));
         QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
         QCOMPARE(RowIds(&page), gate.mid(20));
         QCOMPARE(Text(&page, "labelTotal"), QStringLiteral("21 - 25 Total 25"));

@@ -210,6 +210,34 @@ private slots:
         QCOMPARE(all.last().oper, int(QUERY_OP_END));
     }
 
+    // The camera text goes as a LIKE text and is found as typed: "50%" finds
+    // "Gate 50%", not "Gate 500".
+    void textsGoAsLikeTexts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QStringList>("plates");
+        QTest::newRow("percent") << "50%" << "50\\%" << QStringList { "A1" };
+        QTest::newRow("underscore") << "lane_1" << "lane\\_1" << QStringList { "B2" };
+        QTest::newRow("quote") << "o'hare" << "o''hare" << QStringList { "C3" };
+        QTest::newRow("backslash") << "yard\\" << "yard\\\\" << QStringList { "D4" };
+    }
+    void textsGoAsLikeTexts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        QFETCH(QStringList, plates);
+        for (const auto& stored : { std::make_pair("A1", "Gate 50%"), std::make_pair("A2", "Gate 500"),
+                 std::make_pair("B2", "Lane_1"), std::make_pair("B3", "Lane 21"), std::make_pair("C3", "O'Hare"),
+                 std::make_pair("D4", "Yard\\") })
+            Store(Record(stored.first, 1, stored.second));
+        std::unique_ptr<VehicleRecordPage> page = MakePage(false);
+        Find<QLineEdit>(page.get(), "oNameEdit")->setText(typed);
+        QVERIFY(ItemTexts(Items(*page)).contains(QStringLiteral("%1/%2/%3").arg(VEHICLE_FIELD_CAMERA).arg(QUERY_OP_TEXT_MATCH).arg(sent)));
+        Search(page.get());
+        QCOMPARE(Column(page.get(), 1), plates);
+    }
+
     // The plate field takes capitals and digits after a capital, seven at most.
     void plateField_data()
     {

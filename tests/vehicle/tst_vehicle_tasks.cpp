@@ -1,8 +1,11 @@
 // The watch-list page and its editor: the table follows the service's
 // changes, add and edit with photos, enable and disable, deletes with their
 // summaries, the editor's checks and plate prefixes, and each failure.
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +124,45 @@ private slots:
         QCOMPARE(page.GetTable()->item(0, VehicleConfigForm::ColPlate)->text(), QString::fromStdString(Prefix() + "A12345"));
         QCOMPARE(page.GetTable()->item(0, VehicleConfigForm::ColCause)->text(), QString("Traffic Violation"));
         QCOMPARE(page.GetTable()->item(0, VehicleConfigForm::ColStatus)->text(), QString("Enable"));
+    }
+
+    // A photo is read only from a regular file and decoded only when its
+    // header declares a sane size: what is refused leaves the chosen photo.
+    void chosenPhotoIsCheckedBeforeDecoding_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("2 MB PNG declaring 20,000 x 20,000") << "huge" << "The image size exceeded the upper limit.";
+        QTest::newRow("a folder") << "folder" << QString();
+        QTest::newRow("a named pipe") << "pipe" << QString();
+    }
+    void chosenPhotoIsCheckedBeforeDecoding()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        PopupLog pops;
+        VehicleConfigDlg dlg(-1);
+        const QByteArray kept = facepics::Jpeg(80, 60);
+        FillEditor(dlg, "Kept", "A12345", WriteFile(m_dir, "kept.jpg", kept));
+        QCOMPARE(dlg.PhotoBytes(), kept);
+        const int before = pops.All().size();
+        QString path = m_dir.filePath(kind);
+        if (kind == QLatin1String("huge")) {
+            QByteArray png = facepics::PngDeclaring(20000, 20000);
+            png.append(QByteArray(2000000 - png.size(), '\0'));
+            QVERIFY(png.size() <= VEHICLE_MAX_PHOTO_BYTES);
+            path = WriteFile(m_dir, "huge.png", png);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        FillEditor(dlg, "Kept", "A12345", path);
+        QCOMPARE(dlg.PhotoBytes(), kept);
+        const QList<PopMsg> shown = pops.All();
+        QCOMPARE(shown.size(), before + (message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty())
+            QCOMPARE(shown.last().strMsg, PopupLog::AsShown(message));
     }
 
     // Edit keeps the photo byte for byte, and an unedited plate as it was,

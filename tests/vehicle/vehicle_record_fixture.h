@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "vehicle_test_util.h"
 
 namespace vehiclerec {
@@ -28,9 +30,13 @@ inline void FreshRecords()
 
 // Today, `back` seconds before noon: apart whatever the hour (stored records
 // may lie ahead of now; the pages search today by default).
+// Today, `back` seconds before noon or before now, whichever is earlier
+// (never before midnight): a record is never dated after the search that finds it.
 inline int Today(int back)
 {
-    return static_cast<int>(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch()) - back;
+    const qint64 midnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 noon = QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch();
+    return static_cast<int>(std::max(midnight, std::min(noon, QDateTime::currentSecsSinceEpoch()) - back));
 }
 
 // A record of today; `flag` 1 passing, 3 a watch-list alarm.

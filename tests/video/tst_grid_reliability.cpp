@@ -118,11 +118,14 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(grid.GetPane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_LIVE), kPlayWaitMs);
 
         QCOMPARE(simctl::SetDeviceStatus(lobby, 2005), 0);
-        QTRY_COMPARE(grid.GetPane(0)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline."));
-        QTRY_COMPARE(grid.GetPane(1)->GetErrorText(), QStringLiteral("Lobby Cam 02:camera offline."));
-        QTRY_COMPARE(grid.GetPane(2)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline."));
+        QTRY_COMPARE(grid.GetPane(0)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline"));
+        QTRY_COMPARE(grid.GetPane(1)->GetErrorText(), QStringLiteral("Lobby Cam 02:camera offline"));
+        QTRY_COMPARE(grid.GetPane(2)->GetErrorText(), QStringLiteral("Lobby Cam 01:camera offline"));
         QCOMPARE(grid.GetPane(3)->GetErrorText(), QString());
 
+        // Each pane asks again only once it knows its play was lost.
+        for (int i = 0; i < 3; ++i)
+            QTRY_COMPARE(grid.GetPane(i)->GetPlayStatus().playType, int(VIDEO_PLAY_LIVE_REQUESTED));
         QCOMPARE(simctl::SetDeviceStatus(lobby, 0), 0);
         // The 30 s tick, driven here.
         for (int i = 0; i < 3; ++i)

@@ -86,6 +86,45 @@ private slots:
         QCOMPARE(PlayType(*m_pane), int(VIDEO_PLAY_LIVE));
     }
 
+    // The demo's recorders record on up to now, so instant playback plays a
+    // recorder camera's last minutes on the site as it comes; a camera that
+    // keeps nothing itself still says so.
+    void instantPlaybackOfTheDemoSite_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("lobby recorder") << "NVR Lobby" << 1 << true;
+        QTest::newRow("lobby recorder, last online camera") << "NVR Lobby" << 13 << true;
+        QTest::newRow("parking recorder") << "NVR Parking" << 6 << true;
+        QTest::newRow("camera that keeps nothing") << "PTZ Dome Entrance" << 1 << false;
+    }
+    void instantPlaybackOfTheDemoSite()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, number);
+        QFETCH(bool, plays);
+        PopupLog popups;
+        const CHN_ID chn = Channel(device, number);
+        QVERIFY(PlayingPane(chn));
+        N_HWND screen[AV_SCREEN_WND_COUNT] = { m_pane->GetHwnd() };
+        QCOMPARE(CServiceManager::GetInstance()->AvSetScreenWnd(VIDEO_SCREEN_LIVE1, screen), 0);
+        const long long asked = QDateTime::currentSecsSinceEpoch();
+        m_pane->OnClickPlayback();
+        if (!plays) {
+            QCOMPARE(popups.Count(), 1);
+            QCOMPARE(popups.First()->strMsg, QStringLiteral("Instant playback failed."));
+            QCOMPARE(PlayType(*m_pane), int(VIDEO_PLAY_LIVE));
+            return;
+        }
+        QCOMPARE(popups.Count(), 0);
+        QTRY_COMPARE(PlayType(*m_pane), int(VIDEO_PLAY_RECORD_BY_TIME));
+        // The picture shows the recorded time of five and a half minutes ago.
+        QTRY_VERIFY(simctl::FrameShownTime(m_pane->GetHwnd()) > 0);
+        const long long shown = simctl::FrameShownTime(m_pane->GetHwnd());
+        QVERIFY2(shown >= asked - 330 && shown < asked - 300, qPrintable(QString::number(asked - shown)));
+    }
+
     void instantPlaybackSearchFailing()
     {
         PopupLog popups;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 #include <QUrl>
 #include <QPushButton>
@@ -163,6 +164,31 @@ private slots:
         QCOMPARE(msg->strMsg, QStringLiteral("Snapshot succeeded (%1).").arg(files.first()));
         QCOMPARE(QDir(QString::fromStdString(msg->strFolder)), QDir(m_folder->path()));
         QCOMPARE(QString::fromStdString(msg->strFile), QDir(m_folder->path()).absoluteFilePath(files.first()));
+    }
+
+    // The picture is saved at the size the pane's bar says the stream has.
+    void pictureAtTheBarsSize_data()
+    {
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("main stream, as the camera is set") << int(STREAM_TYPE_MAIN) << "1920x1080";
+        QTest::newRow("sub stream") << int(STREAM_TYPE_SUB) << "352x198";
+    }
+    void pictureAtTheBarsSize()
+    {
+        QFETCH(int, stream);
+        QFETCH(QString, size);
+        m_pane = ShownLivePane(Channel("NVR Lobby", 1), stream);
+        QVERIFY(m_pane);
+        auto* bar = m_pane->GetPlayCtrl();
+        bar->OnUpdateCamInfo(); // as its timer does
+        const QString info = bar->findChild<QLabel*>(QStringLiteral("labCamInfo"))->text();
+        QVERIFY2(info.endsWith(QStringLiteral(", %1)").arg(size)), qPrintable(info));
+        m_pane->onClickSnap();
+        const QStringList files = Pictures(m_folder->path());
+        QCOMPARE(files.size(), 1);
+        const QImage picture(m_folder->filePath(files.first()));
+        QCOMPARE(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()), size);
     }
 
     // A fisheye stream in a dewarped mode: the picture and its "_fisheye"

@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(finished.first(), int(RECORD_SRC_CENTER));
         QCOMPARE(mgr->GetChannel(), Cam());
         QCOMPARE(mgr->GetRecordSource(), int(RECORD_SRC_CENTER));
-        QTRY_COMPARE(panetest::PlayType(pane), int(VIDEO_PLAY_RECORD));
+        QTRY_COMPARE(panetest::PlayType(pane), int(VIDEO_PLAY_RECORD_BY_TIME));
         QVERIFY(!mgr->DayHasNoRecord());
 
         QDate day = kDay;
@@ -418,7 +418,7 @@ private slots:
             mgr->SetSync(true);
             mgr->PlayRecord(s.at, RECORD_SRC_DEVICE, PLAYBACK_SPEED_NORMAL);
             QTRY_COMPARE(PlayTime(s.pane->GetHwnd()), s.at);
-            QTRY_COMPARE(panetest::PlayType(*s.pane), int(VIDEO_PLAY_RECORD));
+            QTRY_COMPARE(panetest::PlayType(*s.pane), int(VIDEO_PLAY_RECORD_BY_TIME));
         }
         for (VideoPlay* pane : { &ahead, &behind })
             pane->GetPlaybackMgr()->SyncPlayTime(RECORD_SRC_DEVICE, reference, 2, PLAYBACK_SPEED_NORMAL);

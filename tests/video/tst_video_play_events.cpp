@@ -84,8 +84,8 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("camera offline") << "NVR Lobby" << 14 << ":camera offline.";
-        QTest::newRow("no such stream") << "NVR Lobby" << 2 << ":the device stream does not exist.";
+        QTest::newRow("camera offline") << "NVR Lobby" << 14 << ":camera offline";
+        QTest::newRow("no such stream") << "NVR Lobby" << 2 << ":the device stream does not exist";
     }
     void playErrorText()
     {
@@ -98,7 +98,7 @@ private slots:
         // The third stream of a one-stream camera is refused as well.
         pane.PlayLive(chn, number == 2 ? STREAM_TYPE_THIRD : STREAM_TYPE_AUTO);
         QTRY_VERIFY(!pane.GetErrorText().isEmpty());
-        QVERIFY2(pane.GetErrorText().startsWith(ChannelName(chn) + reason), qPrintable(pane.GetErrorText()));
+        QCOMPARE(pane.GetErrorText(), ChannelName(chn) + reason);
         QCOMPARE(ErrorLabel(pane)->text(), pane.GetErrorText());
         QVERIFY(ErrorLabel(pane)->isVisibleTo(&pane));
     }
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(PlayAndWait(pane, Channel(QStringLiteral("NVR Lobby"), 3)));
         simctl::FailNext("GetChnInfo", 1, SVC_ERR_NOT_FOUND);
         pane.setErrMsg(SVC_ERR_NO_PERMISSION);
-        QCOMPARE(pane.GetErrorText(), TxtErrCode::GetInstance()->GetErrText(SVC_ERR_NO_PERMISSION));
+        QCOMPARE(pane.GetErrorText(), TxtErrCode::GetInstance()->GetErrReason(SVC_ERR_NO_PERMISSION));
         // Code 0 clears the label.
         pane.setErrMsg(SVC_OK);
         QVERIFY(pane.GetErrorText().isEmpty());

@@ -64,7 +64,7 @@ VideoPlay* PlayBackInPreview(WallPane* pane, CHN_ID chn)
     preview->show();
     VideoPlaybackMgr* mgr = preview->GetPlaybackMgr();
     mgr->SearchAndPlay(chn, RECORD_SRC_CENTER, RECORD_TYPE_ALL, kDay);
-    if (!QTest::qWaitFor([preview] { return preview->GetPlayStatus().playType == VIDEO_PLAY_RECORD; }, 5000))
+    if (!QTest::qWaitFor([preview] { return preview->GetPlayStatus().playType == VIDEO_PLAY_RECORD_BY_TIME; }, 5000))
         return nullptr;
     return preview;
 }

@@ -3,6 +3,7 @@
 // the stand-in's refusals, and the recording played on the wall.
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -63,11 +64,19 @@ RECORD_LIST Spans(CHN_ID chn, int src, QDate day, const QStringList& spans)
 }
 
 // The channel's day recorded on `src` alone (on no source when 0).
+// The days a case has set, so that setting the next day keeps them.
+QSet<QPair<CHN_ID, qint64>> g_setDays;
+
 void RecordOnlyOn(CHN_ID chn, QDate day, int src, const QStringList& spans)
 {
+    g_setDays.insert(qMakePair(chn, day.toJulianDay()));
+    // A recording of the day before may run past midnight into the day.
+    const bool clearBefore = !g_setDays.contains(qMakePair(chn, day.addDays(-1).toJulianDay()));
     for (int each : { RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP }) {
         const RECORD_LIST records = each == src ? Spans(chn, each, day, spans) : RECORD_LIST();
         QCOMPARE(simctl::SetDayRecords(chn, each, At(day, QTime(12, 0)), records), 0);
+        if (clearBefore)
+            QCOMPARE(simctl::SetDayRecords(chn, each, At(day.addDays(-1), QTime(12, 0)), RECORD_LIST()), 0);
     }
 }
 
@@ -176,6 +185,7 @@ private slots:
     void cleanup()
     {
         simctl::ClearDayRecords();
+        g_setDays.clear();
         EndSite();
     }
 

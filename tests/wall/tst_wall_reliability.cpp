@@ -2,6 +2,8 @@
 // offline while plays and a move are under way, a window deleted by another
 // client while its position dialog is open, and many windows destroyed while
 // their plays still run. Then every failure of the stand-in a canvas meets.
+#include <atomic>
+
 #include <QPushButton>
 #include <QtTest>
 
@@ -172,13 +174,15 @@ private slots:
         }
         QCOMPARE(simctl::PutWallWindows(wall, wnds).size(), size_t(64));
         auto scene = MakeCanvas(wall);
-        simctl::SetLatency("VideoWallRealPlay", 2);
+        // The decoder goes offline as the 41st of the 256 requests comes in.
+        const long long decoder = Wall(wall).devId;
+        std::atomic<int> offline { -1 };
+        simctl::AfterCalls("VideoWallRealPlay", 40, [&] { offline = simctl::SetDecoderOnline(decoder, false); });
         PopupLog popups;
         scene->StartAllPlay();
         QVERIFY(scene->IsBusy());
-        QTest::qWait(60);
-        QCOMPARE(simctl::SetDecoderOnline(Wall(wall).devId, false), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), 20000);
+        QCOMPARE(offline.load(), 0);
         QCoreApplication::processEvents();
         // Those played before stay live, the rest show the decoder's reason.
         int live = 0;
@@ -193,8 +197,8 @@ private slots:
                 }
             }
         }
-        QVERIFY(live > 0 && refused > 0);
-        QCOMPARE(live + refused, 256);
+        QCOMPARE(live, 40);
+        QCOMPARE(refused, 256 - 40);
         QCOMPARE(popups.Count(), 0);
         // The scene copy agrees with the device.
         const CVideoWallScene held = Scene(wall);
@@ -209,7 +213,6 @@ private slots:
         }
         // Online again: start all plays the rest.
         QCOMPARE(simctl::SetDecoderOnline(Wall(wall).devId, true), 0);
-        simctl::SetLatency("VideoWallRealPlay", 0);
         scene->StartAllPlay();
         QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), 20000);
         for (const CVideoWallSceneWndBean& w : Scene(wall).windows) {

@@ -1,0 +1,107 @@
+#pragma once
+// The texts a window shows cut off: one-line labels, buttons and check boxes
+// narrower than what their text needs, and table header sections narrower
+// than their title. Hidden widgets and word-wrapped labels are left out.
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStringList>
+#include <QStyle>
+#include <QTranslator>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace cuttexts {
+
+// The client's look while it lives, as main() sets it up: the style sheet,
+// the font of the language and its translation ("Eng" or "Chs").
+class ClientLook {
+public:
+    explicit ClientLook(const QString& code)
+        : m_font(QApplication::font())
+        , m_sheet(qApp->styleSheet())
+    {
+        const QString dir = QCoreApplication::applicationDirPath();
+        QFile qss(dir + QStringLiteral("/res/style_orvane.qss"));
+        if (qss.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        QFont font(code == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial"));
+        font.setPointSize(12);
+        QApplication::setFont(font);
+        m_translator = std::make_unique<QTranslator>();
+        if (m_translator->load(QStringLiteral("lang_%1.qm").arg(code), dir + QStringLiteral("/lang/")))
+            QCoreApplication::installTranslator(m_translator.get());
+        else
+            m_translator.reset();
+    }
+    ~ClientLook()
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+        QApplication::setFont(m_font);
+        qApp->setStyleSheet(m_sheet);
+    }
+    bool Translated() const { return m_translator != nullptr; }
+
+private:
+    QFont m_font;
+    QString m_sheet;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+// The rows of a test run in each language: a column "language" ("Eng", "Chs").
+inline void AddLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("Eng");
+    QTest::newRow("Chinese") << QStringLiteral("Chs");
+}
+
+inline QStringList Find(const QWidget* root)
+{
+    QStringList cut;
+    for (const QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap())
+            continue;
+        if (label->width() < label->minimumSizeHint().width())
+            cut << QStringLiteral("label \"%1\": %2 of %3 px")
+                       .arg(label->text())
+                       .arg(label->width())
+                       .arg(label->minimumSizeHint().width());
+    }
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty())
+            continue;
+        if (button->width() < button->sizeHint().width())
+            cut << QStringLiteral("button \"%1\": %2 of %3 px")
+                       .arg(button->text())
+                       .arg(button->width())
+                       .arg(button->sizeHint().width());
+    }
+    for (const QHeaderView* header : root->findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(root) || !header->model() || header->orientation() != Qt::Horizontal)
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (title.isEmpty())
+                continue;
+            // The title and the style's margins on both sides.
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int needed = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
+            if (header->sectionSize(section) < needed)
+                cut << QStringLiteral("column \"%1\": %2 of %3 px").arg(title).arg(header->sectionSize(section)).arg(needed);
+        }
+    }
+    return cut;
+}
+
+} // namespace cuttexts

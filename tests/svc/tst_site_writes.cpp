@@ -1,0 +1,261 @@
+// Files the stand-in writes when the disk refuses part of a write, and
+// site.json saves gathered into one write. The file system's refusal is real:
+// the test process caps the size of the files it writes (RLIMIT_FSIZE), so a
+// write across the cap comes back short, as on a full disk.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+#include "face_fixtures.h"
+#include "file_size_cap.h"
+#include "svc_test_util.h"
+#include "sys_config.h"
+#include "test_registry.h"
+
+namespace {
+
+CServiceManager* Svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+using svctest::ReadFile;
+using svctest::SitePath;
+
+// Files beside site.json that a write left behind (temporary copies).
+QStringList SiteLeftovers()
+{
+    return QDir(svctest::DataDir())
+        .entryList({ QStringLiteral("site.json?*") }, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+std::string DeviceName(long long id)
+{
+    CDeviceBean dev;
+    Svc()->DevGetElement(id, dev);
+    return dev.name;
+}
+
+CStartupParam Startup()
+{
+    CStartupParam r;
+    Svc()->GetSysConfig(SYSCONFIG_STARTUP, &r);
+    return r;
+}
+
+int RenameDevice(long long id, const std::string& name)
+{
+    CDeviceBean dev;
+    if (const int rc = Svc()->DevGetElement(id, dev))
+        return rc;
+    dev.name = name;
+    return Svc()->DevModifyElement(dev);
+}
+
+int AddGroup(const std::string& name)
+{
+    CGroupBean group;
+    group.name = name;
+    return Svc()->GroupAddElement(group);
+}
+
+} // namespace
+
+class TestSiteWrites : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        svctest::FreshDemoSite();
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    }
+    void cleanup()
+    {
+        Svc()->SessionLogout();
+        simctl::ResetSite();
+    }
+
+    // A change whose file cannot be written whole answers a failure and leaves
+    // the file as it was, with no temporary copy beside it.
+    void cutWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("device renamed: site.json") << "device" << SVC_ERR_IO;
+        QTest::newRow("client configuration: site.json") << "config" << SVC_ERR_IO;
+        QTest::newRow("face member photo") << "face" << SVC_ERR_FILE_WRITE;
+        QTest::newRow("configuration archive") << "archive" << SVC_ERR_FILE_WRITE;
+    }
+    void cutWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, expected);
+        const QByteArray site = ReadFile(SitePath());
+        QVERIFY(site.size() > 4096);
+        const long long lib = change == QLatin1String("face") ? simctl::AddFaceLib(FACE_LIB_BLACK, "Cut") : 0;
+        const QByteArray siteBefore = ReadFile(SitePath());
+        const CStartupParam startupBefore = Startup();
+        const QString archive = svctest::DataDir() + QStringLiteral("cut.zip");
+        const QString photos = svctest::DataDir() + QStringLiteral("face/");
+        const int photosBefore = QDir(photos).entryList(QDir::Files).size();
+        int rc = 0;
+        {
+            // site.json is cut at its middle; a photo or archive at 2 KB.
+            FileSizeCap cap(change == QLatin1String("device") || change == QLatin1String("config")
+                    ? siteBefore.size() / 2
+                    : 2048);
+            QVERIFY(cap.IsActive());
+            if (change == QLatin1String("device")) {
+                rc = RenameDevice(1, "Renamed On A Full Disk");
+            } else if (change == QLatin1String("config")) {
+                CStartupParam startup = startupBefore;
+                startup.autoLogin = startup.autoLogin ? 0 : 1;
+                startup.userName = "full-disk";
+                rc = Svc()->SetSysConfig(SYSCONFIG_STARTUP, &startup);
+            } else if (change == QLatin1String("face")) {
+                CFaceInfo info;
+                info.name = "Cut Photo";
+                info.idNumber = "CUT-1";
+                info.photoData = facepics::Jpeg(400, 500);
+                QVERIFY(info.photoData.size() > 4096);
+                rc = Svc()->FaceImport(lib, info);
+            } else {
+                rc = Svc()->ExportSysConfig(archive.toStdString());
+            }
+        }
+        QCOMPARE(rc, expected);
+        QCOMPARE(ReadFile(SitePath()), siteBefore);
+        QCOMPARE(SiteLeftovers(), QStringList());
+        if (change == QLatin1String("config")) {
+            // Not kept, so not applied either.
+            QCOMPARE(Startup().userName, startupBefore.userName);
+            QCOMPARE(Startup().autoLogin, startupBefore.autoLogin);
+        }
+        if (change == QLatin1String("face"))
+            QCOMPARE(QDir(photos).entryList(QDir::Files).size(), photosBefore);
+        if (change == QLatin1String("archive")) {
+            QVERIFY(!QFile::exists(archive));
+            QCOMPARE(QDir(svctest::DataDir()).entryList({ QStringLiteral("cut.zip*") }, QDir::Files | QDir::Hidden),
+                QStringList());
+        }
+        // Room again: the same change is written whole.
+        if (change == QLatin1String("device")) {
+            QCOMPARE(RenameDevice(1, "Renamed With Room"), 0);
+            QVERIFY(ReadFile(SitePath()).contains("Renamed With Room"));
+        }
+    }
+
+    // Many changes in a row cost one write: none while they come, one when
+    // they are done, with all of them in it.
+    void gatheredChangesAreWrittenOnce()
+    {
+        // A spell longer than any gap here: nothing is written until the flush.
+        simctl::SetSiteSaveDelay(600000, 600000);
+        const long long before = simctl::SiteWrites();
+        for (int n = 0; n < 200; ++n)
+            QCOMPARE(AddGroup("Gathered " + std::to_string(n)), 0);
+        QCOMPARE(simctl::SiteWrites(), before);
+        QVERIFY(!ReadFile(SitePath()).contains("Gathered 0"));
+        QCOMPARE(simctl::FlushSite(), 0);
+        QCOMPARE(simctl::SiteWrites(), before + 1);
+        const QByteArray site = ReadFile(SitePath());
+        QVERIFY(site.contains("\"Gathered 0\""));
+        QVERIFY(site.contains("\"Gathered 199\""));
+    }
+
+    // A short quiet spell: the saver writes the change once changes stop,
+    // without a flush.
+    void saverWritesWhenChangesStop()
+    {
+        simctl::SetSiteSaveDelay(600000, 600000);
+        const long long before = simctl::SiteWrites();
+        QCOMPARE(RenameDevice(1, "Then Gathered"), 0);
+        QCOMPARE(simctl::SiteWrites(), before);
+        simctl::SetSiteSaveDelay(20, 600000);
+        QTRY_VERIFY(ReadFile(SitePath()).contains("Then Gathered"));
+        QCOMPARE(simctl::SiteWrites(), before + 1);
+    }
+
+    // What is gathered is written when the service stops, and read back.
+    void gatheredChangesSurviveCleanup()
+    {
+        simctl::SetSiteSaveDelay(600000, 600000);
+        QCOMPARE(RenameDevice(1, "Kept Through Cleanup"), 0);
+        QCOMPARE(AddGroup("Kept Group"), 0);
+        QVERIFY(!ReadFile(SitePath()).contains("Kept Through Cleanup"));
+        Svc()->SessionLogout();
+        QCOMPARE(Svc()->CleanupService(), 0);
+        QVERIFY(ReadFile(SitePath()).contains("Kept Through Cleanup"));
+        QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(DeviceName(1), std::string("Kept Through Cleanup"));
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    }
+
+    // A gathered write that fails after its calls answered: logged, announced
+    // to the client as a service error, the file kept; the next change is
+    // written before it answers, and says so while the disk still refuses.
+    void failedGatheredWriteIsReported()
+    {
+        svctest::RecordingObserver events;
+        std::list<tagEventGroup> groups { EVENT_GROUP_SERVICE };
+        QCOMPARE(Svc()->AttachServiceEvent(&events, groups), 0);
+        const QByteArray siteBefore = ReadFile(SitePath());
+        simctl::SetSiteSaveDelay(600000, 600000);
+        {
+            FileSizeCap cap(siteBefore.size() / 2);
+            QVERIFY(cap.IsActive());
+            for (int n = 0; n < 20; ++n)
+                QCOMPARE(AddGroup("Lost " + std::to_string(n)), 0);
+            // The saver's turn comes now.
+            simctl::SetSiteSaveDelay(1, 1);
+            QTRY_COMPARE(events.Count(EVENT_SERVICE_ERROR), 1);
+            QCOMPARE(ReadFile(SitePath()), siteBefore);
+            QCOMPARE(SiteLeftovers(), QStringList());
+            QCOMPARE(events.Events().front().lParam[1], static_cast<long long>(SVC_ERR_IO));
+            // Written at once now, and refused.
+            simctl::SetSiteSaveDelay(600000, 600000);
+            QCOMPARE(AddGroup("Refused"), SVC_ERR_IO);
+            QCOMPARE(ReadFile(SitePath()), siteBefore);
+        }
+        // Room again: the next change writes everything still in memory.
+        QCOMPARE(AddGroup("Room Again"), 0);
+        const QByteArray site = ReadFile(SitePath());
+        QVERIFY(site.contains("\"Lost 19\""));
+        QVERIFY(site.contains("\"Room Again\""));
+        Svc()->DetachServiceEvent(&events, groups);
+    }
+
+    // The demo site's map pictures: one left empty or cut by a full disk at an
+    // earlier start is drawn again whole at the next.
+    void demoMapPicturesAreDrawnAgainWhenCut_data()
+    {
+        QTest::addColumn<int>("keep"); // bytes of the picture left in place; -1: removed
+        QTest::newRow("empty") << 0;
+        QTest::newRow("cut after its header") << 4096;
+        QTest::newRow("missing") << -1;
+    }
+    void demoMapPicturesAreDrawnAgainWhenCut()
+    {
+        QFETCH(int, keep);
+        const QString path = svctest::DataDir() + QStringLiteral("emap/demo_ground_floor.png");
+        QTRY_VERIFY(QFile::exists(path));
+        const QByteArray whole = ReadFile(path);
+        QVERIFY(whole.size() > 8192);
+        Svc()->SessionLogout();
+        QCOMPARE(Svc()->CleanupService(), 0);
+        if (keep < 0)
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(svctest::WriteFile(path, whole.left(keep)));
+        QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        const QByteArray again = ReadFile(path);
+        QCOMPARE(again.size(), whole.size());
+        QVERIFY(!QImage::fromData(again, "PNG").isNull());
+    }
+};
+
+ORVANE_TEST(TestSiteWrites);
+#include "tst_site_writes.moc"
