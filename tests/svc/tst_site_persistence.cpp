@@ -245,7 +245,7 @@ void TestSitePersistence::importedConfigurationTakesEffect()
     QCOMPARE(Svc()->CleanupService(), 0);
     QVERIFY(QFile::copy(svctest::SitePath(), svctest::SitePath() + QStringLiteral(".import")));
     QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(svctest::LoginSuper(), 0);
+    // No login here: a login would put the staged import in place itself.
     QCOMPARE(CServiceManager::TakeImportCfgEffect(), 11); // not while running
 
     QCOMPARE(simctl::RenameDevice(1, "Later Name"), 0);
