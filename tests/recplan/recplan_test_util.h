@@ -21,12 +21,14 @@ inline CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-// Started service, still demo site, no faults, no pending events.
+// Started service, still demo site, no faults, no pending events, the
+// administrator logged in.
 inline void FreshSite()
 {
     simctl::SetActivity(false);
     Svc()->StartupService();
     simctl::ResetSite();
+    QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
     simctl::WaitEventsDelivered();
 }
 
