@@ -230,6 +230,8 @@ private slots:
         e2e::StopClient(m_pFrame);
         Svc()->CleanupService();
         QCOMPARE(Svc()->StartupService(), 0);
+        // The mail record is read under a login.
+        QCOMPARE(Svc()->SessionLogin(e2e::kAdmin, e2e::kAdminPwd, 0), 0);
         check();
     }
 
