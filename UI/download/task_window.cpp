@@ -54,6 +54,8 @@ TaskWindow::TaskWindow(QWidget* parent)
     ui->tab_devmaintenance->hide();
     // As wide as the header buttons above them ("Download Progress" whole).
     const int widths[] = { 20, 330, 200, 170, 60, 50, 50, 40 };
+    // The font's own minimum would widen the check box column past its title.
+    ui->tableView_RecDownload->horizontalHeader()->setMinimumSectionSize(widths[0]);
     for (int column = 0; column < DownloadInfoModel::COL_COUNT; ++column)
         ui->tableView_RecDownload->setColumnWidth(column, widths[column]);
     ui->tableView_RecDownload->verticalHeader()->setDefaultSectionSize(46);

@@ -177,15 +177,22 @@ void PopInfo::OnTimeout()
     }
     // Every line of the text shows: the pop-up is as tall as the wrapped text
     // needs, never less than its usual height, and stays in its corner.
+    // The label's own minimum is its wrapped height at the width the layout
+    // gives it, so that the layout cannot squeeze it to one line.
     ui->InfoBody->setMinimumHeight(kPopMinHeight);
     ui->InfoBody->setMaximumHeight(QWIDGETSIZE_MAX);
-    const int fitted = qMax(kPopMinHeight, layout()->totalHeightForWidth(kPopWidth));
+    ui->Infolabel->setMinimumHeight(0);
+    layout()->activate();
+    ui->Infolabel->setMinimumHeight(qMax(0, ui->Infolabel->heightForWidth(ui->Infolabel->width())));
+    ui->InfoBody->layout()->activate(); // the nested layouts' sizes read again
+    const int fitted = qMax(kPopMinHeight, ui->InfoBody->layout()->totalMinimumSize().height());
     ui->InfoBody->setFixedHeight(fitted);
     if (fitted != height()) {
         setFixedSize(kPopWidth, fitted);
         if (isVisible())
             PlaceAtCorner();
     }
+    layout()->activate();
     emit already_show_msg(msg);
 }
 

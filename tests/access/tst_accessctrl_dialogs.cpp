@@ -223,7 +223,7 @@ private slots:
         AccessCtrlCardDlg dlg(FirstFemale(), QStringLiteral("Shown, \"Name\""));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QCOMPARE(cuttexts::Find(&dlg), QStringList());
+        QCOMPARE(cuttexts::Find(&dlg).join(QLatin1String("; ")), QString());
     }
 
     void cardEditLimit()

@@ -102,7 +102,7 @@ private slots:
         form.resize(1400, 800);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(cuttexts::Find(&form), QStringList());
+        QCOMPARE(cuttexts::Find(&form).join(QLatin1String("; ")), QString());
     }
 
     void pagingWalk()

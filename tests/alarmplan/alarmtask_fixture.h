@@ -14,13 +14,11 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace tasktest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline bool FreshSite()
 {

@@ -20,17 +20,13 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
 
 constexpr long long kHigh = 1LL << 32;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 qint64 PlanNamed(const char* name)
 {

@@ -14,6 +14,7 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
@@ -22,11 +23,6 @@ namespace {
 constexpr long long kHigh = 1LL << 32;
 constexpr long long kWorkDay = 2;
 constexpr long long kNight = 3;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long AddPlan(const char* name, long long templateId, int enabled = 1)
 {

@@ -12,13 +12,11 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace audiotest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline CHN_ID Chn(const char* device, int number)
 {

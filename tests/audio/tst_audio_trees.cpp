@@ -125,6 +125,9 @@ void TestAudioTrees::offlineDeviceLeavesItsChannelsOffline()
         panel.reset(new BroadcastPanel);
     else
         panel.reset(new IntercomPanel);
+    // A panel follows the site's events while it is shown.
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     panel->ReloadTree();
     const CHN_ID chn = UnitAudio(1);
     CChannelBean bean;

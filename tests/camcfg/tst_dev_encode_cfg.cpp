@@ -16,7 +16,6 @@
 
 #include "camcfg/dev_encode_cfg.h"
 #include "camcfg/dev_encode_cfg_form.h"
-#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 #include "camcfg/video_widget.h"
 #include "frame_probe.h"
 #include "kit/custom_edit.h"
@@ -24,14 +23,11 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_registry.h"
+#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CDeviceBean Device(const char* name)
 {

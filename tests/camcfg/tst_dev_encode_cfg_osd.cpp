@@ -15,23 +15,19 @@
 #include "camcfg/custom_line_edit.h"
 #include "camcfg/dev_encode_cfg.h"
 #include "camcfg/dev_encode_cfg_form.h"
-#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 #include "camcfg/table_row_data_osd.h"
 #include "camcfg/video_widget.h"
 #include "camcfg_reads.h"
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_registry.h"
+#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 
 namespace {
 
 constexpr int kOsdTab = 2;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Camera(const char* device, int number = 1)
 {

@@ -10,14 +10,10 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Dome()
 {

@@ -7,6 +7,7 @@
 
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace cloudtest {
 
@@ -14,10 +15,7 @@ const char* const kDemo = "demo@orvane.example";
 const char* const kChina = "demo-cn@orvane.example";
 const char* const kPassword = "Cloud#2026";
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline void StartDemo(bool cloudLogin)
 {

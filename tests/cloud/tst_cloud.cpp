@@ -162,7 +162,7 @@ private slots:
         dialog.SetDevice(adding ? nullptr : &home);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(cuttexts::Find(&dialog), QStringList());
+        QCOMPARE(cuttexts::Find(&dialog).join(QLatin1String("; ")), QString());
     }
 
     void renameWithAndWithoutSync_data()

@@ -18,14 +18,12 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "tree_clicks.h"
 
 namespace devalarmtest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline long long Device(const char* name)
 {

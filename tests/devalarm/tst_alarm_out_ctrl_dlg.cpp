@@ -8,14 +8,10 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // A camera on a device with three alarm outputs; the outputs' ids.
 CHN_ID CameraWithOutputs(std::vector<CHN_ID>& outputs)

@@ -13,13 +13,11 @@
 #include "popup_log.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace devtest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Started service on the demo site, nothing remembered in config.ini, quick
 // discovery answers and restarts, the admin logged in.

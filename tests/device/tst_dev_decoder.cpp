@@ -128,7 +128,7 @@ private slots:
             ModalScript script;
             script.Then([](QWidget* w) {
                 w->findChild<QLineEdit*>(QStringLiteral("oDcNameEdit"))->setText(QStringLiteral("Wall Renamed"));
-                ORVANE_CHECKED(Click(w, "addBtn"));
+                ORVANE_CHECKED(Click(w, "btnPublic"));
             });
             ORVANE_CHECKED(Click(&Tab(), "btnEdit"));
         } else {

@@ -495,7 +495,7 @@ private slots:
         Dev_AddEncodeInfo dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(cuttexts::Find(&dialog), QStringList());
+        QCOMPARE(cuttexts::Find(&dialog).join(QLatin1String("; ")), QString());
     }
 
     void credentialsPrompt()

@@ -22,14 +22,12 @@
 #include "download/task_window.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 
 namespace dltest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Started service, demo site, no faults, the administrator logged in.
 inline bool FreshSite()

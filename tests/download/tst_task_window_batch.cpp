@@ -4,22 +4,18 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "kit/pop_info.h"
 #include "common/txt_err_code.h"
 #include "download/task_tree_model.h"
 #include "download/task_tree_view_ex.h"
 #include "download/task_window.h"
 #include "download/upgrade_delegate.h"
+#include "kit/pop_info.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Records the notifications, each shown at once.
 class PopupRecorder : public QObject {

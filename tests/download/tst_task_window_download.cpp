@@ -94,7 +94,7 @@ private slots:
         TaskWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(cuttexts::Find(&window), QStringList());
+        QCOMPARE(cuttexts::Find(&window).join(QLatin1String("; ")), QString());
         auto* table = window.findChild<QTableView*>(QStringLiteral("tableView_RecDownload"));
         QVERIFY(table);
         // The title buttons, left to right: the check box's, then one a column.

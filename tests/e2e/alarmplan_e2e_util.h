@@ -41,6 +41,7 @@
 #include "test_registry.h"
 #include "tree_clicks.h"
 
+#include "svc_instance.h"
 #include <functional>
 #include <mutex>
 
@@ -48,10 +49,7 @@ namespace alarmplane2e {
 
 constexpr long long kWorkDay = 2;
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline long long Camera(const char* device, int number)
 {

@@ -29,15 +29,11 @@
 #include "modal_answerers.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 #include "video/video_play.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CHN_ID Chn(const char* device, int number)
 {

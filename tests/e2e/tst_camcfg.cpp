@@ -15,7 +15,6 @@
 
 #include "camcfg/dev_encode_cfg.h"
 #include "camcfg/dev_encode_cfg_form.h"
-#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 #include "cloud/cloud_models.h"
 #include "cloud/dev_cloud.h"
 #include "cloud/dev_cloud_mine.h"
@@ -33,17 +32,14 @@
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
+#include "ui_dev_encode_cfg.h" // made for this target from the dialog's form
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Camera(const char* device, int number = 1)
 {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "alarmrecord/alarm_view_widget.h"
+#include "check_box_click.h"
 #include "devalarm/add_alarm_source_dlg.h"
 #include "devalarm/alarm_cfg_camera_panel.h"
 #include "devalarm/alarm_cfg_device_panel.h"
@@ -29,9 +30,9 @@
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
-#include "check_box_click.h"
 #include "modal_steps.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 #include "tree_clicks.h"
@@ -39,11 +40,6 @@
 #include "video/video_play.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Device(const char* name)
 {
@@ -385,14 +381,15 @@ private slots:
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
         QCOMPARE(Stored(lobby, ALARM_TYPE_ALARM_INPUT_START, "Lobby Alarm In 03").linkMap.begin()->second.qvWall, 0);
-        // An edit, then another source: Yes saves it to the recorder's offline alarm.
+        // An edit, then another source: Yes saves it where it was made, on the
+        // recorder's default type (a source chosen again starts there).
         QVERIFY(Click(m_pPage->DeviceTree(), lobby, TREE_NODE_DEVICE));
         QTest::mouseClick(Editor(true)->findChild<QCheckBox*>(QStringLiteral("checkSendMail")), Qt::LeftButton);
         modals.Answer(true);
         QVERIFY(Click(m_pPage->DeviceTree(), Device("NVR Parking"), TREE_NODE_DEVICE));
         ORVANE_RETURN_IF_FAILED();
         QVERIFY(modals.Done());
-        QCOMPARE(Stored(lobby, ALARM_TYPE_DEVICE_OFFLINE).sendMail, 1);
+        QCOMPARE(Stored(lobby, ALARM_TYPE_DEVICE_ONLINE).sendMail, 1);
         QCOMPARE(modals.messages.size(), 3);
         QVERIFY(modals.unexpected.isEmpty());
     }

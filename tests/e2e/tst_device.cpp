@@ -36,17 +36,13 @@
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
 
 const char* const kDevicePassword = "Cam#2026!";
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 qint64 DeviceAt(const std::string& address)
 {
@@ -287,13 +283,16 @@ private slots:
         DevManageForm* page = OpenPage();
         QVERIFY(page);
         DevSearchForm* panel = page->GetEncodeTab()->GetSearchForm();
-        QTRY_VERIFY(panel->GetDisplayed().size() > 10);
-        int row = -1;
-        for (int r = 0; r < panel->GetDisplayed().size(); ++r) {
-            if (panel->GetDisplayed().at(r).bean.address == "192.168.1.104")
-                row = r;
-        }
-        QVERIFY(row >= 0);
+        // Discovery answers one device after another: wait for this one.
+        const auto rowOf = [panel] {
+            for (int r = 0; r < panel->GetDisplayed().size(); ++r) {
+                if (panel->GetDisplayed().at(r).bean.address == "192.168.1.104")
+                    return r;
+            }
+            return -1;
+        };
+        QTRY_VERIFY(rowOf() >= 0);
+        const int row = rowOf();
         QCOMPARE(panel->GetDisplayed().at(row).bAdded, false);
         panel->GetModel()->setData(panel->GetModel()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
         ModalScript modal;

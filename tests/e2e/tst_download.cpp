@@ -15,8 +15,8 @@
 
 #include "download/download_info_model.h"
 #include "download/download_task_item.h"
-#include "download/multi_download_window.h"
 #include "download/multi_download_chn_panel.h"
+#include "download/multi_download_window.h"
 #include "download/rec_download_table_view.h"
 #include "download/record_cut.h"
 #include "download/record_download.h"
@@ -34,6 +34,7 @@
 #include "playback/playback_video_chn_panel.h"
 #include "shell/frame_statue.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 #include "video/playback_video_manager.h"
@@ -41,11 +42,6 @@
 #include "video/video_playbackmgr.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CHN_ID LobbyCam(int number)
 {

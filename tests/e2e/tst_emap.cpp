@@ -39,6 +39,7 @@
 #include "modal_steps.h"
 #include "playback/play_back_form.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 #include "video/video_play.h"
@@ -46,11 +47,6 @@
 #include "video/widget_form.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Camera(const char* device, int number)
 {

@@ -31,15 +31,11 @@
 #include "modal_script.h"
 #include "popup_log.h"
 #include "shell/frame.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long GroupNamed(const char* name)
 {

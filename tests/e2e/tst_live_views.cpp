@@ -21,6 +21,7 @@
 #include "live/live_video_chn_panel.h"
 #include "modal_script.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -31,11 +32,6 @@
 #include "views/view_panel.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CHN_ID Chn(const char* device, int number)
 {

@@ -25,7 +25,6 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "modal_script.h"
-#include "pinned_zone.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/custom_plot_real.h"
 #include "passenger/infornote.h"
@@ -37,8 +36,10 @@
 #include "passenger/passenger_real_play_ctrl.h"
 #include "passenger/passenger_report.h"
 #include "passenger/passenger_video_chn_panel.h"
+#include "pinned_zone.h"
 #include "popup_log.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -48,11 +49,6 @@ using testzone::At;
 using testzone::PinnedZone;
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The search the stand-in saw last.
 simctl::TrafficSearchInfo LastSearch()

@@ -14,11 +14,11 @@
 #include "download/task_tree_model.h"
 #include "download/task_window.h"
 #include "e2e_util.h"
-#include "modal_steps.h"
 #include "kit/custom_check.h"
 #include "kit/pop_info.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
+#include "modal_steps.h"
 #include "recplan/add_holiday_dlg.h"
 #include "recplan/plan_periods.h"
 #include "recplan/rec_plan_chn_panel.h"
@@ -33,15 +33,11 @@
 #include "recplan/time_section.h"
 #include "shell/frame_statue.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Camera(const char* device, int number)
 {

@@ -18,6 +18,7 @@
 #include "outbox_util.h"
 #include "shell/frame_title.h"
 #include "shell/login_dlg.h"
+#include "svc_instance.h"
 #include "sysconfig/sys_config_alarm.h"
 #include "sysconfig/sys_config_dlg.h"
 #include "sysconfig/sys_config_log.h"
@@ -31,11 +32,6 @@
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 template <typename Record>
 Record Stored(int id)

@@ -8,6 +8,7 @@
 #include "kit/custom_edit.h"
 #include "modal_script.h"
 #include "shell/module_btn.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
@@ -15,15 +16,6 @@
 #include "views/view_config_dlg.h"
 #include "views/view_config_form.h"
 #include "views/view_config_pane.h"
-
-namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
 
 class TestViewsE2E : public QObject {
     Q_OBJECT

@@ -17,24 +17,22 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "sim_control.h"
-#include "wall/wall_pane.h"
-#include "wall/wall_scene.h"
-#include "wall/wall_operate_form.h"
+#include "svc_instance.h"
+#include "wall/pause_and_resume_btn.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_local_chn.h"
-#include "wall/pause_and_resume_btn.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_pane.h"
 #include "wall/wall_patrol_progress.h"
-#include "wall/wall_screen.h"
+#include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
+#include "wall/wall_screen.h"
 
 namespace walle2e {
 
 constexpr int U = WALL_POS_UNITS_PER_SCREEN;
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline WALL_ID QvWall()
 {

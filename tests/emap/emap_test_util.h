@@ -23,13 +23,11 @@
 #include "observer.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace emaptest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Started service, demo site without maps, no faults, the administrator
 // logged in (the service refuses changes without a login).

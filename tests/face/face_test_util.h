@@ -13,13 +13,11 @@
 #include "face_fixtures.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace facetest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Demo site without face libraries or tasks, nobody logged in, nothing pending.
 inline void FreshSite()

@@ -7,16 +7,14 @@
 
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace grouptest {
 
 constexpr long long kEntrances = 2;
 constexpr long long kSpare = 5;
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline long long Camera(const char* device, int number = 1)
 {

@@ -280,7 +280,14 @@ private slots:
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(label->heightForWidth(label->width())).arg(label->height())));
         const QRect onPop(label->mapTo(pop, QPoint(0, 0)), label->size());
-        QVERIFY(pop->rect().contains(onPop));
+        QVERIFY2(pop->rect().contains(onPop),
+            qPrintable(QStringLiteral("label at %1,%2 %3x%4 on a pop-up of %5x%6")
+                           .arg(onPop.x())
+                           .arg(onPop.y())
+                           .arg(onPop.width())
+                           .arg(onPop.height())
+                           .arg(pop->width())
+                           .arg(pop->height())));
         const QRect area = m_mainFrame->screen()->availableGeometry();
         QCOMPARE(pop->frameGeometry().bottomRight(), area.bottomRight());
 

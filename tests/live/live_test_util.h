@@ -12,13 +12,11 @@
 
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace livetest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline CHN_ID ChannelNamed(const std::string& name)
 {

@@ -12,13 +12,11 @@
 #include "service_manager.h"
 #include "sim_control.h"
 #include "svc_codes.h"
+#include "svc_instance.h"
 
 namespace passengertest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // A node by id and type anywhere in a tree (an organisation and a device may
 // share an id, and the id search stops at the first).

@@ -473,7 +473,7 @@ private slots:
         });
         QTest::mouseClick(Button(tab, QStringLiteral("Export")), Qt::LeftButton);
         QCOMPARE(script.Handled(), 1);
-        QVERIFY(suggested.endsWith(QStringLiteral("By Day_2026-04-01_2026-04-03")));
+        QVERIFY2(suggested.endsWith(QStringLiteral("By Day_2026-04-01_2026-04-03.csv")), qPrintable(suggested));
         QCOMPARE(log.Last(), PopupLog::AsShown(QStringLiteral("People counting statistics exported successfully.")));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

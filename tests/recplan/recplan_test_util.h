@@ -13,13 +13,11 @@
 #include "records_recplan.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace recplan_test {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Started service, still demo site, no faults, no pending events, the
 // administrator logged in.

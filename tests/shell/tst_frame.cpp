@@ -21,6 +21,7 @@
 #include "kit/my_messag_box.h"
 #include "kit/page_registry.h"
 #include "kit/pop_info.h"
+#include "modal_answerers.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/auxiliary_title_form.h"
@@ -38,8 +39,8 @@
 #include "shell/pop_info_list.h"
 #include "shell/user_state.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "sysconfig/sys_config_dlg.h"
-#include "modal_answerers.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
@@ -49,11 +50,6 @@ const char kAdmin[] = "admin";
 const char kAdminPwd[] = "Orvane#2026";
 const char kOperator[] = "operator";
 const char kOperatorPwd[] = "Operator#2026";
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString DataDir()
 {

@@ -10,8 +10,10 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTranslator>
 #include <QWidget>
 #include <QtTest>
@@ -79,6 +81,22 @@ inline QStringList Find(const QWidget* root)
     for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(root) || button->text().isEmpty())
             continue;
+        // A push button's size hint holds the style sheet's minimum width too:
+        // a narrower button of a fixed width still shows its text whole when
+        // the text fits inside its padding.
+        if (const auto* push = qobject_cast<const QPushButton*>(button); push && push->icon().isNull()) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            const QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            const int needed = push->fontMetrics().horizontalAdvance(push->text());
+            if (room.width() < needed)
+                cut << QStringLiteral("button \"%1\": %2 of %3 px of text room")
+                           .arg(push->text())
+                           .arg(room.width())
+                           .arg(needed);
+            continue;
+        }
         if (button->width() < button->sizeHint().width())
             cut << QStringLiteral("button \"%1\": %2 of %3 px")
                        .arg(button->text())

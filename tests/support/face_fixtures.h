@@ -68,7 +68,9 @@ inline void PutBig32(QByteArray& out, quint32 v)
 }
 
 // A PNG signature and a valid header chunk declaring width x height, no pixels.
-inline QByteArray PngDeclaring(quint32 width, quint32 height)
+// With `size`, padded to that many bytes by a well-formed data chunk, so that
+// a reader still sees the header as sound.
+inline QByteArray PngDeclaring(quint32 width, quint32 height, int size = 0)
 {
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray chunk("IHDR");
@@ -78,6 +80,14 @@ inline QByteArray PngDeclaring(quint32 width, quint32 height)
     PutBig32(png, 13);
     png.append(chunk);
     PutBig32(png, Crc32(chunk));
+    const int payload = size - png.size() - 12;
+    if (payload >= 0) {
+        QByteArray data("IDAT");
+        data.append(QByteArray(payload, '\0'));
+        PutBig32(png, static_cast<quint32>(payload));
+        png.append(data);
+        PutBig32(png, Crc32(data));
+    }
     return png;
 }
 

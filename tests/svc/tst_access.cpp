@@ -6,15 +6,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Door(const std::string& device, int number)
 {

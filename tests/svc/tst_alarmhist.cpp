@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
@@ -15,11 +16,6 @@ using namespace svctest;
 Q_DECLARE_METATYPE(std::list<CAlarmQueryCondItem>)
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Secs(const char* text)
 {

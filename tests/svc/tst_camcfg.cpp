@@ -5,15 +5,11 @@
 
 #include "camcfg_reads.h"
 #include "frame_probe.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Camera(const char* device, int number = 1)
 {

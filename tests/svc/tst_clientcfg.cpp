@@ -9,15 +9,11 @@
 #include "sim_clientcfg.h"
 #include "sim_persist.h"
 #include "sim_site.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString DataPath(const QString& name)
 {

@@ -3,15 +3,11 @@
 #include <QDateTime>
 #include <QtTest>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const char* const kDemo = "demo@orvane.example";
 const char* const kChina = "demo-cn@orvane.example";

@@ -1,14 +1,10 @@
 #include <QtTest>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const char* const kAccount = "demo@orvane.example";
 const char* const kCloudPassword = "Cloud#2026";

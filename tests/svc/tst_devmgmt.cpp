@@ -12,15 +12,11 @@
 #include <thread>
 
 #include "sim_core.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const char* const kPassword = "Cam#2026!";
 

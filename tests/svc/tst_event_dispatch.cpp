@@ -6,18 +6,12 @@
 #include <QtTest>
 
 #include "event_dispatcher.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 using svctest::MakeEvent;
 using svctest::RecordingObserver;
-
-namespace {
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-} // namespace
 
 class TestEventDispatch : public QObject {
     Q_OBJECT

@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "face_fixtures.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Camera(const char* device)
 {

@@ -8,15 +8,11 @@
 #include <set>
 
 #include "face_fixtures.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long Camera(const char* device)
 {
@@ -200,8 +196,8 @@ private slots:
         QCOMPARE(Get(0, 16, FACE_RECORD_PASSING).front().cameraName, std::string("Hall"));
     }
 
-    // Text items are literal substrings without regard to case; time bounds
-    // are inclusive.
+    // Text items are LIKE bodies (backslash escapes) matched anywhere without
+    // regard to case; time bounds are inclusive.
     void filters_data()
     {
         QTest::addColumn<int>("field");
@@ -210,9 +206,11 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("quote") << 11 << 5 << "o'b" << 1;
         QTest::newRow("percent") << 11 << 5 << "100%" << 1;
-        QTest::newRow("percent is no wildcard") << 11 << 5 << "%" << 1;
+        QTest::newRow("escaped percent") << 11 << 5 << "\\%" << 1;
+        QTest::newRow("bare percent matches any text") << 11 << 5 << "%" << 4;
         QTest::newRow("underscore") << 11 << 5 << "a_b" << 1;
-        QTest::newRow("underscore is no wildcard") << 11 << 5 << "_" << 1;
+        QTest::newRow("escaped underscore") << 11 << 5 << "\\_" << 1;
+        QTest::newRow("bare underscore matches any letter") << 11 << 5 << "_" << 4;
         QTest::newRow("chinese") << 11 << 5 << "张" << 1;
         QTest::newRow("source with a comma") << 3 << 5 << "GATE, N" << 2;
         QTest::newRow("female") << 13 << 0 << "0" << 1;

@@ -4,15 +4,11 @@
 #include <QtTest>
 
 #include "fault_table.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // One call of a named operation with harmless arguments.
 int CallOp(const QString& op)

@@ -2,15 +2,11 @@
 // walls of decoders in the stand-in.
 #include <QtTest>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 constexpr long long kEntrances = 2;
 constexpr long long kPerimeter = 3;

@@ -2,15 +2,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString Outbox()
 {

@@ -9,15 +9,11 @@
 #include <ctime>
 
 #include "svc_codes.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CHN_ID Lobby(int number)
 {

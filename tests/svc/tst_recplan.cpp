@@ -9,15 +9,11 @@
 #include <algorithm>
 
 #include "sim_persist.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long DeviceNamed(const std::string& name)
 {

@@ -15,17 +15,13 @@
 
 #include "json_fields.h"
 #include "sim_persist.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
 
 using namespace svctest;
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The value at a path of keys and array indices ("devices/0/port").
 QJsonValue ValueAt(const QJsonValue& from, const QStringList& path)

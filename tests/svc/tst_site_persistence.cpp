@@ -3,16 +3,12 @@
 #include <QtTest>
 
 #include "sim_persist.h"
-#include "sys_config.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
+#include "sys_config.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 using svctest::BadFiles;
 using svctest::IsDemoSite;

@@ -5,15 +5,11 @@
 #include <QtTest>
 
 #include "sim_core.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Every device of the physical tree, walked as the device tree does.
 std::vector<CDeviceBean> AllDevices()

@@ -9,16 +9,12 @@
 
 #include "face_fixtures.h"
 #include "file_size_cap.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "sys_config.h"
 #include "test_registry.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 using svctest::ReadFile;
 using svctest::SitePath;

@@ -1,14 +1,8 @@
 #include <QtTest>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
-
-namespace {
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
-} // namespace
 
 class TestSysConfig : public QObject {
     Q_OBJECT

@@ -9,16 +9,12 @@
 #include <algorithm>
 #include <set>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 #include "vehicle_fixtures.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 using vehiclefix::Cond;
 using vehiclefix::Prefix;

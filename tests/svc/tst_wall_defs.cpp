@@ -8,15 +8,11 @@
 #include "common_util.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "test_registry.h"
 #include "wall_test_util.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Wall definition and sequence events in the order they came.
 class DefEvents : public IObserver<CEventBean> {

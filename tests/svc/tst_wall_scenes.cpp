@@ -9,16 +9,12 @@
 
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 #include "wall_test_util.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 constexpr int U = WALL_POS_UNITS_PER_SCREEN;
 constexpr long long kTime = 1767000000; // a pinned clock

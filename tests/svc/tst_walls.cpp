@@ -7,16 +7,12 @@
 
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "svc_test_util.h"
-#include "wall_test_util.h"
 #include "test_registry.h"
+#include "wall_test_util.h"
 
 namespace {
-
-CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 WALL_ID QvWall()
 {

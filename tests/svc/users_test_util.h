@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 
 namespace usertest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline int Login(const std::string& user, const std::string& password)
 {

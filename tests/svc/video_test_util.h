@@ -4,14 +4,12 @@
 
 #include <QtTest>
 
+#include "svc_instance.h"
 #include "svc_test_util.h"
 
 namespace videotest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // A demo device by name; 0 when there is none.
 inline long long DeviceNamed(const char* name)

@@ -63,7 +63,7 @@ private slots:
             modaltest::FileDialogAnswerer answer(DataPath("archives/config_data"));
             Button(&page, "Export Configuration")->click();
             QCOMPARE(answer.caption, QStringLiteral("Save File"));
-            QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral("config_data"));
+            QCOMPARE(QFileInfo(answer.proposed).fileName(), QStringLiteral("config_data.zip"));
         }
         QTRY_VERIFY(!page.IsBusy());
         QVERIFY(QFile::exists(DataPath("archives/config_data.zip")));

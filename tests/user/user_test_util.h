@@ -12,6 +12,7 @@
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace usertest {
 
@@ -45,10 +46,7 @@ private:
     QList<PopMsg> m_shown;
 };
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 inline void FreshSite()
 {

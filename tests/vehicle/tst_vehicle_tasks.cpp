@@ -148,8 +148,7 @@ private slots:
         const int before = pops.All().size();
         QString path = m_dir.filePath(kind);
         if (kind == QLatin1String("huge")) {
-            QByteArray png = facepics::PngDeclaring(20000, 20000);
-            png.append(QByteArray(2000000 - png.size(), '\0'));
+            const QByteArray png = facepics::PngDeclaring(20000, 20000, 2000000);
             QVERIFY(png.size() <= VEHICLE_MAX_PHOTO_BYTES);
             path = WriteFile(m_dir, "huge.png", png);
         } else if (kind == QLatin1String("folder")) {

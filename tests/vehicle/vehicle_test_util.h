@@ -6,14 +6,12 @@
 
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "vehicle_fixtures.h"
 
 namespace vehicletest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Demo site without watch-list tasks, nobody logged in, nothing pending.
 inline void FreshSite()

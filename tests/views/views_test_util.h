@@ -8,13 +8,11 @@
 #include "kit/treemodel.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 
 namespace viewstest {
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Started service, demo site, the administrator logged in, nothing pending.
 inline bool FreshSite(const char* user = "admin")

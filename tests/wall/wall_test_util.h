@@ -15,6 +15,7 @@
 #include "kit/treeviewex.h"
 #include "service_manager.h"
 #include "sim_control.h"
+#include "svc_instance.h"
 #include "wall/wall_form.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene.h"
@@ -24,10 +25,7 @@ namespace walltest {
 
 constexpr int U = WALL_POS_UNITS_PER_SCREEN;
 
-inline CServiceManager* Svc()
-{
-    return CServiceManager::GetInstance();
-}
+using ::Svc;
 
 // Started service, demo site, the administrator logged in, no alarm window stored.
 bool FreshSite();
