@@ -1,5 +1,7 @@
 #include "fault_table.h"
 
+#include "sim_oprules.h"
+
 #include <chrono>
 #include <thread>
 
@@ -36,16 +38,21 @@ int FaultTable::Enter(const char* op)
     if (action)
         action();
 
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_failures.find(name);
-    if (it != m_failures.end()) {
-        const int code = it->second.code;
-        if (it->second.remaining > 0 && --it->second.remaining == 0)
-            m_failures.erase(it);
-        return code;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_failures.find(name);
+        if (it != m_failures.end()) {
+            const int code = it->second.code;
+            if (it->second.remaining > 0 && --it->second.remaining == 0)
+                m_failures.erase(it);
+            return code;
+        }
+        const auto spec = m_specFailures.find(name);
+        if (spec != m_specFailures.end())
+            return spec->second.code;
     }
-    const auto spec = m_specFailures.find(name);
-    return spec != m_specFailures.end() ? spec->second.code : 0;
+    // Then who may call it: every operation passes the rights table's gate.
+    return GateOp(op);
 }
 
 void FaultTable::FailNext(const std::string& op, int count, int code)

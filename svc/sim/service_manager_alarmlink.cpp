@@ -45,6 +45,8 @@ int CServiceManager::CopyAlarmCfg(std::list<long long>& targets, int alarmType, 
 {
     SIM_ENTER();
     SIM_AUDIT(sim::OpCall::Params(std::to_string(targets.size())));
+    if (const int refused = simAudit_.CheckEach(targets))
+        return refused;
     return simAudit_.Finish(Link().CopyLink(targets, alarmType, input, cfg));
 }
 
@@ -76,5 +78,12 @@ int CServiceManager::DevSetAlarmInputConfig(long long devId, tagAlarmInputParam&
 int CServiceManager::AlarmPointSetCommand(tagAlarmPointAction action, std::list<CBatchTaskResult>& points)
 {
     SIM_ENTER();
-    return Link().PointCommand(action, points);
+    // Partitions and zones are governed apart: a command on any partition needs the partition right.
+    bool partition = false;
+    for (const CBatchTaskResult& point : points) {
+        CChannelBean chn;
+        partition = partition || (SimCore::Instance().Site().Channel(point.id, chn) == SVC_OK && chn.partitionFlag);
+    }
+    SIM_AUDIT(sim::OpCall::Selected(partition ? 0 : 1));
+    return simAudit_.Finish(Link().PointCommand(action, points));
 }

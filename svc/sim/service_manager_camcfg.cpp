@@ -3,6 +3,7 @@
 
 #include "sim_camcfg.h"
 #include "sim_core.h"
+#include "sim_oprules.h"
 #include "sim_osd_areas.h"
 #include "svc_codes.h"
 
@@ -34,7 +35,8 @@ int CServiceManager::DevGetImageInfo(CHN_ID chnId, CImageBean& image)
 int CServiceManager::DevSetImageInfo(CHN_ID chnId, CImageBean& image)
 {
     CAMCFG_ENTER(chnId);
-    return CamCfg().SetImage(chnId, image);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(CamCfg().SetImage(chnId, image));
 }
 
 int CServiceManager::DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& capability)
@@ -52,7 +54,8 @@ int CServiceManager::DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& stre
 int CServiceManager::DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& streams)
 {
     CAMCFG_ENTER(chnId);
-    return CamCfg().SetStreams(chnId, streams);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(CamCfg().SetStreams(chnId, streams));
 }
 
 int CServiceManager::DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& capability)
@@ -70,7 +73,8 @@ int CServiceManager::DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents)
 int CServiceManager::DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& contents)
 {
     CAMCFG_ENTER(chnId);
-    return CamCfg().SetOsdContent(chnId, contents);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(CamCfg().SetOsdContent(chnId, contents));
 }
 
 int CServiceManager::DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style)
@@ -82,7 +86,8 @@ int CServiceManager::DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle&
 int CServiceManager::DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& style)
 {
     CAMCFG_ENTER(chnId);
-    return CamCfg().SetOsdStyle(chnId, style);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(CamCfg().SetOsdStyle(chnId, style));
 }
 
 int CServiceManager::AvSetOSDAreaRect(N_HWND hwnd, COSDArea (*areas)[OSD_PREVIEW_AREAS])

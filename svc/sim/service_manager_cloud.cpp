@@ -47,7 +47,11 @@ int CServiceManager::MyCloudLogin(const char* user, const char* password)
     SIM_ENTER();
     if (!user || !password)
         return SVC_ERR_INVALID_ARG;
-    return Cloud().Login(user, password);
+    SIM_AUDIT(sim::OpCall::Params(user));
+    const int rc = Cloud().Login(user, password);
+    if (rc != SVC_OK)
+        simAudit_.SetParams(user, std::to_string(rc));
+    return simAudit_.Finish(rc);
 }
 
 int CServiceManager::MyCloudRefresh()
@@ -59,7 +63,10 @@ int CServiceManager::MyCloudRefresh()
 int CServiceManager::MyCloudLogout()
 {
     SIM_ENTER();
-    return Cloud().Logout();
+    std::string account;
+    Cloud().LoginUser(account);
+    SIM_AUDIT(sim::OpCall::Params(account));
+    return simAudit_.Finish(Cloud().Logout());
 }
 
 int CServiceManager::MyCloudGetLoginUser(std::string& user)
@@ -79,7 +86,9 @@ int CServiceManager::DevGetCloudDeviceList(int kind, std::list<CDeviceBean>& dev
 {
     devices.clear();
     SIM_ENTER();
-    return Cloud().List(kind, devices);
+    const int rc = Cloud().List(kind, devices);
+    sim::HideDeviceSecrets(devices);
+    return rc;
 }
 
 int CServiceManager::DevGetCloudDeviceList(std::list<CDeviceBean>& own, std::list<CDeviceBean>& shared,
@@ -90,7 +99,10 @@ int CServiceManager::DevGetCloudDeviceList(std::list<CDeviceBean>& own, std::lis
     ownManaged.clear();
     sharedManaged.clear();
     SIM_ENTER();
-    return Cloud().Lists(own, shared, ownManaged, sharedManaged);
+    const int rc = Cloud().Lists(own, shared, ownManaged, sharedManaged);
+    for (auto* list : { &own, &shared, &ownManaged, &sharedManaged })
+        sim::HideDeviceSecrets(*list);
+    return rc;
 }
 
 int CServiceManager::DevUpdateManageState(std::list<long long>& ids, int manage)

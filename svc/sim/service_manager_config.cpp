@@ -20,6 +20,16 @@ int CServiceManager::GetSysConfig(int id, void* record)
         *static_cast<CCustomizedInfo*>(record) = sim::Branding();
         return 0;
     }
+    if (id == SYSCONFIG_MAIL) {
+        // The mail account's password goes only to who may change it.
+        if (SimCore::Instance().Sessions().CheckSession() != SVC_OK)
+            return SVC_ERR_NOT_LOGGED_IN;
+        CEmailParam mail = SimCore::Instance().Site().Config().mail;
+        if (!sim::CallerHolds(PERMISSION_ID_CLIENT_CONFIG))
+            mail.password.clear();
+        *static_cast<CEmailParam*>(record) = mail;
+        return 0;
+    }
     return sim::WithRecord(id, [record](auto member, auto) {
         *static_cast<sim::RecordOf<decltype(member)>*>(record) = SimCore::Instance().Site().Config().*member;
         return 0;

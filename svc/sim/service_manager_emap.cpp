@@ -169,7 +169,17 @@ int CServiceManager::EmapModifyElement(CEmapPointBean& point)
 int CServiceManager::EmapDelHotZones(std::list<CBatchTaskResult>& maps)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    // A root map (no parent) has its own text; the client deletes one at a time.
+    int selector = 1;
+    if (!maps.empty()) {
+        Site().ReadData([&](const SiteData& site) {
+            const auto it = site.emap.elements.find(maps.front().id);
+            if (it != site.emap.elements.end() && it->second.point.parentId == 0)
+                selector = 0;
+            return 0;
+        });
+    }
+    SIM_AUDIT(sim::OpCall::Selected(selector));
     return DeleteAudited(simAudit_, maps, EMAP_KIND_MAP);
 }
 
@@ -327,6 +337,7 @@ int CServiceManager::GetSubDevList(long long devId, std::list<CDeviceBean>& subD
     }
     for (const CChannelBean& chn : chns)
         subDevices.push_back(SubDevice(dev, chn));
+    sim::HideDeviceSecrets(subDevices);
     return SVC_OK;
 }
 

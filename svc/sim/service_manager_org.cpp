@@ -49,7 +49,9 @@ int CServiceManager::OrgGetOrgList(long long orgId, std::list<COrgBean>& orgs)
 int CServiceManager::OrgGetDevList(long long orgId, std::list<CDeviceBean>& devs)
 {
     SIM_ENTER();
-    return Site().DevList(orgId, devs);
+    const int rc = Site().DevList(orgId, devs);
+    sim::HideDeviceSecrets(devs);
+    return rc;
 }
 
 int CServiceManager::OrgGetRootOrgList(std::list<long long>& ids)
@@ -114,7 +116,9 @@ int CServiceManager::DevGetLogicChannelList(
 int CServiceManager::DevGetElement(long long devId, CDeviceBean& dev)
 {
     SIM_ENTER();
-    return Element(devId, dev);
+    const int rc = Element(devId, dev);
+    sim::HideDeviceSecrets(dev);
+    return rc;
 }
 
 // By register code (serial) or by the device's code (CDeviceBean::deviceCode).
@@ -122,8 +126,11 @@ int CServiceManager::DevGetElement(const std::string& code, CDeviceBean& dev)
 {
     SIM_ENTER();
     const int bySerial = Site().DeviceBySerial(code, dev);
-    if (bySerial != SVC_ERR_NOT_FOUND)
-        return bySerial == SVC_OK ? Element(dev.id, dev) : bySerial;
+    if (bySerial != SVC_ERR_NOT_FOUND) {
+        const int rc = bySerial == SVC_OK ? Element(dev.id, dev) : bySerial;
+        sim::HideDeviceSecrets(dev);
+        return rc;
+    }
     const bool digits = !code.empty() && code.size() < 19
         && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits)
@@ -133,6 +140,7 @@ int CServiceManager::DevGetElement(const std::string& code, CDeviceBean& dev)
     if (Element(id, found) != SVC_OK || found.deviceCode != code)
         return SVC_ERR_NOT_FOUND;
     dev = found;
+    sim::HideDeviceSecrets(dev);
     return SVC_OK;
 }
 

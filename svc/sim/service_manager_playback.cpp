@@ -180,7 +180,7 @@ int CServiceManager::AvPlayTransByTime(
     N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc, unsigned int session)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
     CVideoRecordParam param;
     param.chnId = chnId;
     param.dayBegin = begin;
@@ -212,7 +212,10 @@ int CServiceManager::AvGetPlaySrc(N_HWND hwnd, int& recordSrc)
 int CServiceManager::AvPausePlay(N_HWND hwnd, int pause)
 {
     SIM_ENTER();
-    return Video().Pause(hwnd, pause != 0);
+    sim::OpCall call = sim::OpCall::OnWindow(hwnd);
+    call.selector = pause != 0 ? 1 : 0;
+    SIM_AUDIT(call);
+    return simAudit_.Finish(Video().Pause(hwnd, pause != 0));
 }
 
 int CServiceManager::AvStepForward(N_HWND hwnd)
@@ -250,7 +253,8 @@ int CServiceManager::AvRecordStartDownload(
 int CServiceManager::BatchTaskStop(unsigned int taskId)
 {
     SIM_ENTER();
-    return SimCore::Instance().Downloads().StopTask(taskId);
+    SIM_AUDIT(sim::OpCall::Params(std::to_string(taskId)));
+    return simAudit_.Finish(SimCore::Instance().Downloads().StopTask(taskId));
 }
 
 int CServiceManager::AvRecordReDownload(CDownloadTaskBean& task)

@@ -75,7 +75,8 @@ int CServiceManager::PtzDelPreset(CHN_ID chnId, int preset)
 int CServiceManager::PtzSetSpeed(CHN_ID chnId, int speed)
 {
     SIM_ENTER();
-    return Routes().SetSpeed(chnId, speed);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(Routes().SetSpeed(chnId, speed));
 }
 
 int CServiceManager::PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes)
@@ -188,7 +189,9 @@ int CServiceManager::PtzGetGuard(CHN_ID chnId, CWatchBean& guard)
 int CServiceManager::PtzSetGuard(CHN_ID chnId, CWatchBean& guard)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    sim::OpCall call = sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId), std::to_string(guard.target));
+    call.selector = guard.enable ? 1 : 0;
+    SIM_AUDIT(call);
     return simAudit_.Finish(Routes().SetGuard(chnId, guard));
 }
 

@@ -119,6 +119,8 @@ int CServiceManager::CopyRecplan(std::list<long long>& chnIds, CLocalRecordPlanB
     SIM_AUDIT(sim::OpCall::Params(std::string(), cameras));
     if (chnIds.empty())
         return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    if (const int refused = simAudit_.CheckEach(chnIds))
+        return refused;
     if (const int rc = CheckLogged(plan.oPlan, "CopyRecplan"))
         return simAudit_.Finish(rc);
     SimCore::Instance().RecPlanCopies().Start(chnIds, plan);

@@ -2,6 +2,8 @@
 // recent channels.
 #include "service_manager.h"
 
+#include <functional>
+
 #include "sim_cfg_archive.h"
 #include "sim_core.h"
 #include "sys_config.h"
@@ -47,6 +49,17 @@ int FinishLogin(sim::OpAudit& audit, const char* user, int rc)
     return audit.Finish(rc);
 }
 
+// A login over an open one ends the first: its logout is logged before the new login.
+int LoginOver(sim::OpAudit& audit, const char* user, const std::function<int()>& login)
+{
+    CUserBean before;
+    const bool wasOpen = Sessions().UserInfo(before) == SVC_OK;
+    const int rc = login();
+    if (rc == SVC_OK && wasOpen)
+        sim::LogSessionEnd(before);
+    return FinishLogin(audit, user, rc);
+}
+
 } // namespace
 
 int CServiceManager::SessionLogin(const char* user, const char* password, int flag)
@@ -57,7 +70,7 @@ int CServiceManager::SessionLogin(const char* user, const char* password, int fl
         return SVC_ERR_INVALID_ARG;
     ApplyImportBeforeLogin();
     SIM_AUDIT(LoginCall(user));
-    return FinishLogin(simAudit_, user, Sessions().Login(std::string(), 0, user, password));
+    return LoginOver(simAudit_, user, [&] { return Sessions().Login(std::string(), 0, user, password); });
 }
 
 int CServiceManager::SessionLogin(const char* server, int port, const char* user, const char* password)
@@ -67,7 +80,7 @@ int CServiceManager::SessionLogin(const char* server, int port, const char* user
         return SVC_ERR_INVALID_ARG;
     ApplyImportBeforeLogin();
     SIM_AUDIT(LoginCall(user));
-    return FinishLogin(simAudit_, user, Sessions().Login(server, port, user, password));
+    return LoginOver(simAudit_, user, [&] { return Sessions().Login(server, port, user, password); });
 }
 
 int CServiceManager::SessionLoginCloud(int area, const char* account, const char* password)
@@ -75,7 +88,8 @@ int CServiceManager::SessionLoginCloud(int area, const char* account, const char
     SIM_ENTER();
     if (!account || !password)
         return SVC_ERR_INVALID_ARG;
-    return Sessions().LoginCloud(area, account, password);
+    SIM_AUDIT(LoginCall(account));
+    return FinishLogin(simAudit_, account, Sessions().LoginCloud(area, account, password));
 }
 
 int CServiceManager::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices)
@@ -89,7 +103,8 @@ int CServiceManager::SessionLoginCloudDev(CCloudDevBean& device)
 {
     SIM_ENTER();
     ApplyImportBeforeLogin();
-    return Sessions().LoginCloudDev(device);
+    SIM_AUDIT(LoginCall(device.accountName.c_str()));
+    return LoginOver(simAudit_, device.accountName.c_str(), [&] { return Sessions().LoginCloudDev(device); });
 }
 
 int CServiceManager::SessionLogout()
@@ -104,13 +119,23 @@ int CServiceManager::SessionLogout()
 int CServiceManager::SessionLock()
 {
     SIM_ENTER();
-    return Sessions().Lock();
+    const int rc = Sessions().Lock();
+    if (rc == SVC_OK)
+        sim::MarkSessionLocked(true);
+    return rc;
 }
 
 int CServiceManager::SessionUnlock(const char* password)
 {
     SIM_ENTER();
-    return Sessions().Unlock(Text(password));
+    CUserBean user;
+    Sessions().UserInfo(user);
+    SIM_AUDIT(LoginCall(user.userName.c_str()));
+    const int rc = Sessions().Unlock(Text(password));
+    if (rc == SVC_OK)
+        sim::MarkSessionLocked(false);
+    // A wrong password is logged like a failed login; a right one is no new login.
+    return rc == SVC_OK ? rc : FinishLogin(simAudit_, user.userName.c_str(), rc);
 }
 
 int CServiceManager::SessionGetLoginStatus()

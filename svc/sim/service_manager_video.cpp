@@ -2,6 +2,8 @@
 // and the camera groups, views and sequence resources they open.
 #include "service_manager.h"
 
+#include <QFileInfo>
+
 #include <QFile>
 
 #include "sim_core.h"
@@ -64,8 +66,18 @@ int CServiceManager::AvRealPlayChangeStream(N_HWND hwnd, int stream)
 int CServiceManager::AvStopPlay(N_HWND hwnd)
 {
     SIM_ENTER();
+    // What the window played names the record: 0 live, 1 a recording, 2 a file, none when idle.
+    CPlayStatusBean status;
+    Video().Status(hwnd, status);
+    const int played = status.playType == VIDEO_PLAY_LIVE || status.playType == VIDEO_PLAY_LIVE_REQUESTED ? 0
+        : status.playType == VIDEO_PLAY_RECORD || status.playType == VIDEO_PLAY_RECORD_BY_TIME    ? 1
+        : status.playType == VIDEO_PLAY_LOCAL_FILE                                                ? 2
+                                                                                                  : sim::kAnySelector;
+    sim::OpCall call = sim::OpCall::OnWindow(hwnd);
+    call.selector = played;
+    SIM_AUDIT(call);
     sim::ForgetPreviewAreas(hwnd); // their owner may go once its picture stopped
-    return Video().Stop(hwnd);
+    return simAudit_.Finish(Video().Stop(hwnd));
 }
 
 int CServiceManager::AvPlayGetStatus(N_HWND hwnd, CPlayStatusBean& status)
@@ -99,7 +111,9 @@ int CServiceManager::AvFilePlay(N_HWND hwnd, const char* path)
     SIM_ENTER();
     if (!path)
         return SVC_ERR_INVALID_ARG;
-    return Video().FilePlay(hwnd, QString::fromLocal8Bit(path));
+    const QString file = QString::fromLocal8Bit(path);
+    SIM_AUDIT(sim::OpCall::Params(QFileInfo(file).fileName().toStdString()));
+    return simAudit_.Finish(Video().FilePlay(hwnd, file));
 }
 
 int CServiceManager::AvSetPlayAreaRect(N_HWND hwnd, const QRect& rect)
@@ -259,7 +273,8 @@ int CServiceManager::AvStartIntercom(CHN_ID chnId)
 int CServiceManager::AvStopIntercom()
 {
     SIM_ENTER();
-    return Video().StopIntercom();
+    SIM_AUDIT(sim::OpCall());
+    return simAudit_.Finish(Video().StopIntercom());
 }
 
 int CServiceManager::AvGetVoiceStatus(CVoiceStateInfo& info)

@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 
 using sim::SimCore;
 
@@ -34,25 +35,29 @@ int CServiceManager::AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observ
 int CServiceManager::AvStartBroadcast(std::list<long long> channels)
 {
     SIM_ENTER();
-    return Video().StartBroadcast(channels);
+    SIM_AUDIT(sim::OpCall::Params(std::to_string(channels.size())));
+    return simAudit_.Finish(Video().StartBroadcast(channels));
 }
 
 int CServiceManager::AvModifyBroadcast(std::list<long long> channels)
 {
     SIM_ENTER();
-    return Video().ModifyBroadcast(channels);
+    SIM_AUDIT(sim::OpCall::Params(std::to_string(channels.size())));
+    return simAudit_.Finish(Video().ModifyBroadcast(channels));
 }
 
 int CServiceManager::AvStopBroadcast()
 {
     SIM_ENTER();
-    return Video().StopBroadcast();
+    SIM_AUDIT(sim::OpCall());
+    return simAudit_.Finish(Video().StopBroadcast());
 }
 
 int CServiceManager::AvCtrlBroadcastVoice(long long chnId, int on)
 {
     SIM_ENTER();
-    return Video().CtrlBroadcastVoice(chnId, on);
+    SIM_AUDIT(sim::OpCall::OnResource(chnId));
+    return simAudit_.Finish(Video().CtrlBroadcastVoice(chnId, on));
 }
 
 int CServiceManager::AvRefreshBroadcastStatus()

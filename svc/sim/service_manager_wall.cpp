@@ -218,7 +218,7 @@ int CServiceManager::VideoWallSetLayer(WALL_ID wallId, long long wndId, int laye
 int CServiceManager::VideoWallSetLayout(WALL_ID wallId, long long wndId, int layout)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Params(sim::AuditWallName(wallId)));
     return simAudit_.Finish(ChangeWall(wallId, [&](sim::SiteData& site, sim::SimWall& wall, sim::WallChanges& changes) {
         return sim::SetWindowLayout(site, wall, wndId, layout, changes);
     }));

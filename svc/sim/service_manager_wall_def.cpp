@@ -44,7 +44,7 @@ void DropWindowsOffWall(sim::SimWall& wall, sim::WallChanges& changes)
 int CServiceManager::VideoWallAddWall(CVideoWallInfo& wall)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Params(wall.name));
     long long id = -1;
     const int rc = SimCore::Instance().Site().Change([&](sim::SiteData& site, std::vector<CEventBean>&) {
         CVideoWallInfo info = wall;
@@ -75,7 +75,7 @@ int CServiceManager::VideoWallCheckWallExist(const CVideoWallInfo& wall)
 int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Params(wall.name));
     bool stopped = false;
     sim::WallChanges changes;
     const int rc = SimCore::Instance().Site().Change([&](sim::SiteData& site, std::vector<CEventBean>&) {
@@ -105,6 +105,9 @@ int CServiceManager::VideoWallEditWall(CVideoWallInfo& wall)
 int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
 {
     SIM_ENTER();
+    std::vector<std::string> wallNames;
+    for (const CBatchTaskResult& item : walls)
+        wallNames.push_back(sim::AuditWallName(item.id));
     SIM_AUDIT(sim::OpCall());
     if (walls.empty())
         return simAudit_.Finish(SVC_ERR_INVALID_ARG);
@@ -144,6 +147,9 @@ int CServiceManager::VideoWallDelWall(std::list<CBatchTaskResult>& walls)
         simwall::AnnounceSequence(id);
     for (WALL_ID id : deleted)
         PostDefinition(id, WALL_DEF_DELETED);
+    size_t named = 0;
+    for (const CBatchTaskResult& item : walls)
+        simAudit_.Record(item.result, named < wallNames.size() ? wallNames[named++] : std::to_string(item.id));
     return simAudit_.Finish(SVC_OK);
 }
 

@@ -127,28 +127,28 @@ int SetSequencePaused(WALL_ID wallId, COMMON_ID id, int resType, bool pause)
 int CServiceManager::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Params(sim::AuditWallName(param.wallId)));
     return simAudit_.Finish(StartLiveOn(param, WALL_PLAY_LIVE));
 }
 
 int CServiceManager::VideoWallStartLive(CVideoWallLiveParam& param)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Params(sim::AuditWallName(param.wallId)));
     return simAudit_.Finish(StartLiveOn(param, WALL_PLAY_ALARM_LINK));
 }
 
 int CServiceManager::VideoWallStopPlay(WALL_ID wallId, long long wndId, int subWnd)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Params(sim::AuditWallName(wallId)));
     return simAudit_.Finish(StopOn(wallId, wndId, subWnd, -1, 0));
 }
 
 int CServiceManager::VideoWallStopLinkLive(WALL_ID wallId, long long wndId, int subWnd, int taskNo)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Params(sim::AuditWallName(wallId)));
     return simAudit_.Finish(StopOn(wallId, wndId, subWnd, WALL_PLAY_ALARM_LINK, taskNo));
 }
 
@@ -198,7 +198,7 @@ int CServiceManager::VideoWallSubWndBindChn(
     WALL_ID wallId, long long wndId, int subWnd, CHN_ID chnId, int stream, int bind)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall());
+    SIM_AUDIT(sim::OpCall::Selected(bind ? 1 : 0, sim::AuditWallName(wallId)));
     return simAudit_.Finish(ChangeWindow(wallId, wndId,
         [&](sim::SiteData& site, sim::SimWall&, CVideoWallSceneWndBean& wnd) {
             CVideoWallSceneSubWndInfo* sub = SubWindow(wnd, subWnd);

@@ -144,7 +144,8 @@ int WriteConfigArchive(const QString& path, const QByteArray& site)
     if (archive.isEmpty())
         return SVC_ERR_FILE_WRITE;
     QString error;
-    if (WriteWholeFile(path, archive, {}, &error) == SVC_OK)
+    // The archive holds account hashes and the site's settings: the owner's only.
+    if (WriteWholeFile(path, archive, QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error) == SVC_OK)
         return 0;
     ORVANE_LOG(4, "cannot write the configuration archive %s: %s", qUtf8Printable(path), qUtf8Printable(error));
     return SVC_ERR_FILE_WRITE;

@@ -452,7 +452,7 @@ int CheckRecord(const std::string& language)
 bool MayConfigure()
 {
     SimSessions& sessions = SimCore::Instance().Sessions();
-    return sessions.CheckSession() != SVC_OK || sessions.HasPermission(PERMISSION_CLIENT_CONFIG);
+    return sessions.CheckSession() == SVC_OK && sessions.HasPermission(PERMISSION_CLIENT_CONFIG);
 }
 
 // The login dialog keeps its account here; only the operating-system log-in is the settings'.

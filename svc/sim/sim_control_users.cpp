@@ -1,5 +1,8 @@
 // Test control of the accounts and the operation log.
 #include "sim_control.h"
+#include "sim_control_rules.h"
+
+#include <algorithm>
 
 #include "service_manager.h"
 #include "sim_core.h"
@@ -95,6 +98,31 @@ std::vector<OpRuleInfo> OpRules()
         out.push_back(info);
     }
     return out;
+}
+
+std::vector<std::pair<std::string, bool>> OpReads()
+{
+    std::vector<std::pair<std::string, bool>> out;
+    for (const sim::OpRead& read : sim::OpReads())
+        out.emplace_back(read.op, read.secret);
+    return out;
+}
+
+int GateOp(const std::string& op)
+{
+    Core();
+    return sim::GateOp(op.c_str());
+}
+
+int RemoveUser(const std::string& name)
+{
+    return Core().Site().UpdateUsers([&](sim::SiteData& site) {
+        const auto before = site.users.size();
+        site.users.erase(std::remove_if(site.users.begin(), site.users.end(),
+                             [&](const sim::SimUser& u) { return u.name == name; }),
+            site.users.end());
+        return site.users.size() == before ? SVC_ERR_NOT_FOUND : SVC_OK;
+    });
 }
 
 } // namespace simctl

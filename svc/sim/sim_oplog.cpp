@@ -13,6 +13,10 @@
 #include "sim_persist_io.h"
 #include "service_manager.h"
 
+namespace {
+const QFileDevice::Permissions kOpLogPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+} // namespace
+
 namespace sim {
 namespace {
 
@@ -174,6 +178,9 @@ void SimOpLog::EnsureLoadedLocked()
     QFile file(path);
     if (!file.exists())
         return;
+    // Names, rights and results: the owner's only, also a log an older version left readable.
+    if (file.permissions() != kOpLogPermissions)
+        file.setPermissions(kOpLogPermissions);
     if (!file.open(QIODevice::ReadWrite)) {
         ORVANE_LOG(4, "operation log %s cannot be read: %s; starting an empty one",
             qUtf8Printable(path), qUtf8Printable(file.errorString()));
@@ -211,6 +218,12 @@ void SimOpLog::WriteLineLocked(const std::vector<const LogRecord*>& records)
     QByteArray data;
     for (const LogRecord* r : records)
         data += Line(*r);
+    if (!QFile::exists(m_path)) {
+        // Created owner-only before the first record goes in.
+        QFile created(m_path);
+        if (created.open(QIODevice::WriteOnly | QIODevice::Append))
+            created.setPermissions(kOpLogPermissions);
+    }
     QString error;
     if (!AppendWhole(m_path, data, &error)) {
         ORVANE_LOG(4, "operation log %s cannot be written: %s; the record is kept in memory only",
@@ -278,7 +291,7 @@ bool SimOpLog::TrimLocked(bool force)
 void SimOpLog::RewriteLocked()
 {
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOpLogPermissions)) {
         ORVANE_LOG(4, "operation log %s cannot be rewritten: %s", qUtf8Printable(m_path),
             qUtf8Printable(file.errorString()));
         return;

@@ -14,6 +14,7 @@
 //
 // Adding an operation is one line in the table (sim_oprules.cpp).
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,21 @@ constexpr int kAnySelector = -1;
 
 enum class OpResource {
     None,
-    Channel, // the call's resource is a channel id (camera variant)
+    Channel, // the call's resource is a channel id (camera variant); a device id (number 0) takes the device variant
     Device // a device id (device variant)
 };
 
 enum class OpSession {
-    Required, // no session: SVC_ERR_NOT_LOGGED_IN
-    Optional, // without a session the call passes; with one the permission applies
+    Required, // a live, unlocked session, else SVC_ERR_NOT_LOGGED_IN
+    Live, // a live session, locked or not (logout, unlock)
+    Local, // the library's own window and sound controls: no server call, logged when someone is logged in
     None // the call makes the session (login): no check at all
+};
+
+// Operations that change nothing: open to anyone, or (secret) only with a live session.
+struct OpRead {
+    const char* op;
+    bool secret;
 };
 
 constexpr int kNoPermission = -1;
@@ -43,7 +51,7 @@ struct OpRule {
     const char* op; // CServiceManager method name
     int selector; // the line for one value of the call's selector (a configuration id), or kAnySelector
     OpSession session;
-    int permissionId; // records_user.h id, or kNoPermission
+    int permissionId; // records_user.h id (100 and above), a service permission number below, or kNoPermission
     OpResource resource;
     int logType; // tagLogType, or kNotLogged
     int logModule; // tagLogModule
@@ -52,6 +60,27 @@ struct OpRule {
 };
 
 const std::vector<OpRule>& OpRules();
+const std::vector<OpRead>& OpReads();
+// The gate every CServiceManager operation passes first (SIM_ENTER): an
+// operation with no line is refused (SVC_ERR_NOT_SUPPORTED); a change needs
+// a live session (SVC_ERR_NOT_LOGGED_IN), unlocked unless it is logout or
+// unlock; a secret needs a live session. A session whose account was deleted
+// ends here. 0 when the call may go on.
+int GateOp(const char* op);
+// Whether the logged-in account holds a right (a permission id or a service
+// number); false without a session.
+bool CallerHolds(int permission);
+// The lock of the session (SessionLock until SessionUnlock).
+void MarkSessionLocked(bool locked);
+bool SessionLocked();
+// An account deleted while logged in: its session ends at its next call.
+void EndSessionOfDeletedAccount();
+// Device passwords go only to a caller with device management.
+void HideDeviceSecrets(CDeviceBean& dev);
+void HideDeviceSecrets(std::list<CDeviceBean>& devs);
+// Logs the logout of a session that ended without its own logout (a login
+// over it, its account deleted).
+void LogSessionEnd(const CUserBean& user);
 // The line of an operation: the selector's own, else the operation's
 // kAnySelector line; null when the operation has none.
 const OpRule* FindOpRule(const std::string& op, int selector = kAnySelector);
@@ -59,6 +88,7 @@ const OpRule* FindOpRule(const std::string& op, int selector = kAnySelector);
 // the channel a window plays (0 for none).
 std::string AuditChannelName(long long chnId);
 long long AuditWindowChannel(unsigned long long hwnd);
+std::string AuditWallName(long long wallId);
 
 // What one call brings to the table.
 struct OpCall {
@@ -81,6 +111,9 @@ public:
 
     // 0 when the call may go on; else the refusal, logged.
     int Check();
+    // The rule's right on each of several resources (copies onto many
+    // cameras or devices): the first one not covered refuses the call, logged.
+    int CheckEach(const std::list<long long>& resources);
     // Logs the call's result (the records added with Record, else one for the
     // call) and returns it.
     int Finish(int result);
@@ -91,12 +124,18 @@ public:
     // The logged-in account as the table sees it: false with no session.
     bool Caller(SimUser& user) const;
 
+    // Logs a refusal the gate decided before the call's own check.
+    int Refuse(int code);
+
 private:
+    void LoadCaller();
+    bool Covers(long long resource);
     void Log(int result, const std::string& p1, const std::string& p2);
 
     std::string m_op;
     OpCall m_call;
     const OpRule* m_rule = nullptr;
+    bool m_callerLoaded = false;
     bool m_haveCaller = false;
     SimUser m_caller;
     std::string m_devName;

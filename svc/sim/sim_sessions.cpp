@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "service_manager.h"
+#include "sim_clock.h"
 #include "sim_cloud.h"
 #include "sim_site.h"
 
@@ -15,6 +16,8 @@ constexpr size_t kHistoryLimit = 100;
 constexpr int kDefaultPort = 6003;
 constexpr int kNatDetectMs = 200;
 constexpr long long kCloudUserIdBase = 1000000;
+constexpr int kGuessesBeforeLock = 5;
+constexpr long long kGuessLockSeconds = 5 * 60;
 
 bool ValidHost(const std::string& host)
 {
@@ -22,6 +25,48 @@ bool ValidHost(const std::string& host)
         return false;
     return std::none_of(host.begin(), host.end(),
         [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '/' || c == '\\' || c == '@'; });
+}
+
+// Wrong passwords in a row, by account name, and until when a name is locked
+// (library clock): five lock the account's logins and unlocks for five minutes.
+struct GuessCount {
+    int wrong = 0;
+    long long lockedUntil = 0;
+};
+std::mutex g_guessMutex;
+std::map<std::string, GuessCount> g_guesses;
+
+bool GuessesLocked(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(g_guessMutex);
+    const auto it = g_guesses.find(name);
+    return it != g_guesses.end() && it->second.lockedUntil > ClockNow();
+}
+
+// Counts a wrong password; true when it locks the account.
+bool CountGuess(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(g_guessMutex);
+    GuessCount& guesses = g_guesses[name];
+    if (++guesses.wrong < kGuessesBeforeLock)
+        return false;
+    guesses.wrong = 0;
+    guesses.lockedUntil = ClockNow() + kGuessLockSeconds;
+    ORVANE_LOG(3, "%s locked for %lld s after %d wrong passwords", name.c_str(), kGuessLockSeconds,
+        kGuessesBeforeLock);
+    return true;
+}
+
+void ClearGuesses(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(g_guessMutex);
+    g_guesses.erase(name);
+}
+
+void ClearAllGuesses()
+{
+    std::lock_guard<std::mutex> lock(g_guessMutex);
+    g_guesses.clear();
 }
 
 // Same cost for a user that does not exist, so the answer time tells nothing.
@@ -72,14 +117,18 @@ int SimSessions::Login(
         ORVANE_LOG(3, "login refused: unknown user");
         return SVC_ERR_WRONG_CREDENTIALS;
     }
-    if (!CheckPassword(found.password, password)) {
-        ORVANE_LOG(3, "login refused for %s: wrong password", user.c_str());
-        return SVC_ERR_WRONG_CREDENTIALS;
-    }
-    if (found.locked) {
+    // A locked account answers the same whatever the password, so that the
+    // answer confirms no guess.
+    if (found.locked || GuessesLocked(found.name)) {
+        SpendCheckTime(password);
         ORVANE_LOG(3, "login refused for %s: account locked", user.c_str());
         return SVC_ERR_USER_LOCKED;
     }
+    if (!CheckPassword(found.password, password)) {
+        ORVANE_LOG(3, "login refused for %s: wrong password", user.c_str());
+        return CountGuess(found.name) ? SVC_ERR_USER_LOCKED : SVC_ERR_WRONG_CREDENTIALS;
+    }
+    ClearGuesses(found.name);
     s.active = true;
     s.user.userId = found.id;
     s.user.userName = found.name;
@@ -206,6 +255,11 @@ int SimSessions::Unlock(const std::string& password)
     if (!s.active)
         return SVC_ERR_NOT_LOGGED_IN;
     bool right = false;
+    const std::string name = s.cloud ? cloudAccount : s.user.userName;
+    if (GuessesLocked(name)) {
+        SpendCheckTime(password);
+        return SVC_ERR_USER_LOCKED;
+    }
     if (s.cloud) {
         const CloudAccount* account = FindCloudAccount(cloudAccount);
         right = account && CheckPassword(account->password, password);
@@ -214,7 +268,8 @@ int SimSessions::Unlock(const std::string& password)
         right = m_site.UserById(s.user.userId, &user) && CheckPassword(user.password, password);
     }
     if (!right)
-        return SVC_ERR_WRONG_CREDENTIALS;
+        return CountGuess(name) ? SVC_ERR_USER_LOCKED : SVC_ERR_WRONG_CREDENTIALS;
+    ClearGuesses(name);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_session.active && m_session.user.userId == s.user.userId)
         m_session.locked = false;
@@ -355,6 +410,7 @@ void SimSessions::Reset()
     m_siteHiddenCapabilities.clear();
     m_natType = 6;
     m_cloudStates.clear();
+    ClearAllGuesses();
 }
 
 void SimSessions::SetPushRenewable(bool renewable)

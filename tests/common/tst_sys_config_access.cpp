@@ -60,7 +60,12 @@ class TestSysConfigAccess : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { simctl::ResetSite(); }
+    void init()
+    {
+        simctl::ResetSite();
+        // Settings are changed by a logged-in user.
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    }
 
     void recordsReachTheirOwnConfiguration_data()
     {

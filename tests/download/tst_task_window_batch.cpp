@@ -63,6 +63,7 @@ private slots:
         simctl::SetActivity(false);
         Svc()->StartupService();
         simctl::ResetSite();
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
         simctl::WaitEventsDelivered();
         lobby = simctl::DeviceIdByName("NVR Lobby");
         parking = simctl::DeviceIdByName("NVR Parking");

@@ -38,6 +38,20 @@ inline Frame* StartClient(const char* user = kAdmin, const char* password = kAdm
     return frame;
 }
 
+// A change made before the client starts, as the administrator made it in an
+// earlier session (the service changes nothing without a login); nobody is
+// logged in after it. The change's own result, or the login's refusal.
+template <class Change>
+int AsAdmin(Change&& change)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (const int rc = svc->SessionLogin(kAdmin, kAdminPwd, 0))
+        return rc;
+    const int rc = change();
+    svc->SessionLogout();
+    return rc;
+}
+
 // Destroys the window as main() does and ends the login.
 inline void StopClient(Frame*& frame)
 {

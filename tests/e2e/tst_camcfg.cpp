@@ -271,7 +271,7 @@ private slots:
         CImageBean image;
         QCOMPARE(Svc()->DevGetImageInfo(dome, image), 0);
         image.brightness = 230;
-        QCOMPARE(Svc()->DevSetImageInfo(dome, image), 0);
+        QCOMPARE(e2e::AsAdmin([&] { return Svc()->DevSetImageInfo(dome, image); }), 0);
         CServiceManager::DelInstance();
         QCOMPARE(Svc()->StartupService(), 0);
         simctl::SetFrameClockDriven(true);
@@ -299,11 +299,11 @@ private slots:
         CImageBean image;
         QCOMPARE(Svc()->DevGetImageInfo(ch3, image), 0);
         image.contrast = 40;
-        QCOMPARE(Svc()->DevSetImageInfo(ch3, image), 0);
+        QCOMPARE(e2e::AsAdmin([&] { return Svc()->DevSetImageInfo(ch3, image); }), 0);
         tagVideoStreamInfoList streams;
         QCOMPARE(Svc()->DevGetEncodeInfo(ch3, streams), 0);
         streams.streams[0].bitRate = 3000;
-        QCOMPARE(Svc()->DevSetEncodeInfo(ch3, streams), 0);
+        QCOMPARE(e2e::AsAdmin([&] { return Svc()->DevSetEncodeInfo(ch3, streams); }), 0);
         std::list<CChannelBean> all;
         Svc()->DevGetChannelList(simctl::DeviceIdByName("NVR Lobby"), CHANNEL_TYPE_VIDEO, -1, all);
         QStringList online;

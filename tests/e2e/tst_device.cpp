@@ -185,6 +185,7 @@ private slots:
         e2e::StopClient(m_pFrame);
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(Svc()->SessionLogin(e2e::kAdmin, e2e::kAdminPwd, 0), 0);
         QVERIFY(DeviceAt("192.168.1.101") > 0);
     }
 

@@ -177,7 +177,7 @@ private slots:
         tour.interval = 5;
         tour.chnList.push_back({ Chn("NVR Lobby", 5), STREAM_TYPE_MAIN, 0, std::string() });
         tour.chnList.push_back({ Chn("NVR Lobby", 6), STREAM_TYPE_MAIN, 0, std::string() });
-        QCOMPARE(Svc()->PatrolAddElement(tour), 0);
+        QCOMPARE(e2e::AsAdmin([&] { return Svc()->PatrolAddElement(tour); }), 0);
         LiveForm* page = OpenLivePage();
         QVERIFY(page);
         PatrolPanel* tours = page->GetPatrolPanel();

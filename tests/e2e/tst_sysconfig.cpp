@@ -155,7 +155,7 @@ private slots:
         const CStartupParam startBefore = Stored<CStartupParam>(SYSCONFIG_STARTUP);
         CRecordParam rec = Stored<CRecordParam>(SYSCONFIG_RECORD);
         rec.downloadSpeed = 2; // chosen by a download window
-        QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_RECORD, &rec), 0);
+        QCOMPARE(e2e::AsAdmin([&] { return Svc()->SetSysConfig(SYSCONFIG_RECORD, &rec); }), 0);
         QDir().mkpath(DataPath("e2e-shots"));
         m_pFrame = e2e::StartClient();
         QVERIFY(m_pFrame);
@@ -226,6 +226,8 @@ private slots:
         e2e::StopClient(m_pFrame);
         Svc()->CleanupService();
         QCOMPARE(Svc()->StartupService(), 0);
+        // The mail record is read under a login.
+        QCOMPARE(Svc()->SessionLogin(e2e::kAdmin, e2e::kAdminPwd, 0), 0);
         check();
     }
 
@@ -325,7 +327,7 @@ private slots:
     void exportImportNextStart()
     {
         CLogParam exported { 0, 3 };
-        QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &exported), 0);
+        QCOMPARE(e2e::AsAdmin([&] { return Svc()->SetSysConfig(SYSCONFIG_LOG, &exported); }), 0);
         QDir().mkpath(DataPath("e2e-archive"));
         m_pFrame = e2e::StartClient();
         QVERIFY(m_pFrame);

@@ -210,11 +210,12 @@ private slots:
         QCOMPARE(svc->AvPlayLive(LobbyCamera(1), window, 0), 0);
         QCOMPARE(svc->AvPlayLive(LobbyCamera(2), window + 1, 0), 0);
         QCOMPARE(svc->AvPlayLive(LobbyCamera(3), window + 2, 0), int(SVC_ERR_NO_PERMISSION));
-        for (N_HWND w : { window, window + 1 })
-            svc->AvStopPlay(w);
+        // The refusal is logged (read before the stops, which are logged too).
         const CLogBean refused = simctl::LogRecords().back();
         QCOMPARE(refused.logResult, int(SVC_ERR_NO_PERMISSION));
         QCOMPARE(refused.logUser, std::string("viewer"));
+        for (N_HWND w : { window, window + 1 })
+            svc->AvStopPlay(w);
         // Its user operations are refused by the service too.
         CUserBean self;
         QCOMPARE(CServiceManager::GetInstance()->UserGetElement(viewer.userId, self), 0);

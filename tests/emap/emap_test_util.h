@@ -29,18 +29,20 @@ namespace emaptest {
 
 using ::Svc;
 
-// Started service, demo site without maps, no faults, nobody logged in.
+// Started service, demo site without maps, no faults, the administrator
+// logged in (the service refuses changes without a login).
 inline void FreshSite()
 {
     simctl::SetActivity(false);
     Svc()->StartupService();
     simctl::ResetSite();
     simctl::ClearEmaps();
+    QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
     simctl::WaitEventsDelivered();
 }
 
 // The start every e-map suite shares: the service up once, and a fresh site
-// (nobody logged in) before each case.
+// (the administrator logged in) before each case.
 class EmapSuite : public QObject {
     Q_OBJECT
 

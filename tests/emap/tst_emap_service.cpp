@@ -264,6 +264,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SiteFileHas("\"zoom\": 420"), 5000);
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
         CEmapBean map;
         QCOMPARE(Svc()->EmapGetElement(f.root, map), 0);
         QCOMPARE(map.hPos, 120);

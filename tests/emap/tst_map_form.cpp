@@ -206,9 +206,9 @@ private slots:
         QTRY_COMPARE(page->Relation()->RebuildCount(), before + 1);
         QTest::qWait(700);
         QCOMPARE(page->Relation()->RebuildCount(), before + 1);
-        // A change of the maps reaches the canvas and the tree.
-        QCOMPARE(Svc()->SessionLogout(), 0);
-        Add(Element(f.root, EMAP_KIND_POINT, "Lobby Cam 8", Camera("NVR Lobby", 8)));
+        // A change of the maps, made by another user, reaches the canvas and the tree.
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        QVERIFY(Add(Element(f.root, EMAP_KIND_POINT, "Lobby Cam 8", Camera("NVR Lobby", 8))) > 0);
         QTRY_COMPARE(page->Canvas()->Items().size(), 5);
         // An alarm on a placed channel lights its item.
         simctl::RaiseAlarmOn(Camera("NVR Lobby", 8), ALARM_TYPE_MOTION_START);

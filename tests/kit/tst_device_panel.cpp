@@ -116,6 +116,7 @@ private slots:
 void TstDevicePanel::init()
 {
     QCOMPARE(simctl::ResetSite(), 0);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
     QVERIFY(simctl::WaitEventsDelivered());
 }
 

@@ -92,6 +92,7 @@ private slots:
 void TstLogicDevicePanel::init()
 {
     QCOMPARE(simctl::ResetSite(), 0);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
     QVERIFY(simctl::WaitEventsDelivered());
 }
 

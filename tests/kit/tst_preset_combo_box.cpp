@@ -69,6 +69,7 @@ void TestPresetComboBox::init()
 {
     // A camera with a PTZ channel (presets 1 Gate and 3 Door) and a fixed one.
     QCOMPARE(simctl::ResetSite(), 0);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
     std::list<COrgBean> orgs;
     QCOMPARE(CServiceManager::GetInstance()->OrgGetOrgList(0, orgs), 0);
     QVERIFY(!orgs.empty());

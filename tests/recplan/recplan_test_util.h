@@ -19,12 +19,14 @@ namespace recplan_test {
 
 using ::Svc;
 
-// Started service, still demo site, no faults, no pending events.
+// Started service, still demo site, no faults, no pending events, the
+// administrator logged in.
 inline void FreshSite()
 {
     simctl::SetActivity(false);
     Svc()->StartupService();
     simctl::ResetSite();
+    QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
     simctl::WaitEventsDelivered();
 }
 

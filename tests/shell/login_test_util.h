@@ -24,6 +24,7 @@
 #include "shell/login_cloud_device.h"
 #include "shell/login_dlg.h"
 #include "shell/login_server_list.h"
+#include "shell/startup_record.h"
 #include "sim_control.h"
 
 namespace logintest {
@@ -42,6 +43,18 @@ inline void FreshSite()
     CServiceManager::GetInstance()->StartupService();
     simctl::ResetSite();
     simctl::WaitEventsDelivered();
+}
+
+// Stores a start-up record as an earlier run of the dialog did: once logged
+// in (the service changes nothing without a login); nobody is logged in after.
+inline int StoreStartup(const CStartupParam& p)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (const int rc = svc->SessionLogin(kAdmin, kAdminPwd, 0))
+        return rc;
+    const int rc = StartupRecord::Write(p);
+    svc->SessionLogout();
+    return rc;
 }
 
 inline CStartupParam RawStartup()

@@ -11,14 +11,24 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     if (argc != 3)
         return 2;
-    CStartupParam startup;
-    StartupRecord::Read(startup);
-    startup.autoLogin = 1;
-    startup.savePassword = 1;
-    startup.cloudLogin = 0;
-    startup.userName = argv[1];
-    startup.password = argv[2];
-    const int rc = StartupRecord::Write(startup);
+    // The dialog stores the record once the user is logged in: the service
+    // changes nothing without a login.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int rc = svc->StartupService();
+    if (rc == 0)
+        rc = svc->SessionLogin(argv[1], argv[2], 0);
+    if (rc == 0) {
+        CStartupParam startup;
+        StartupRecord::Read(startup);
+        startup.autoLogin = 1;
+        startup.savePassword = 1;
+        startup.cloudLogin = 0;
+        startup.userName = argv[1];
+        startup.password = argv[2];
+        rc = StartupRecord::Write(startup);
+        svc->SessionLogout();
+    }
+    svc->CleanupService();
     CServiceManager::DelInstance();
     return rc == 0 ? 0 : 1;
 }

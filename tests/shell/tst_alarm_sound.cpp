@@ -73,6 +73,8 @@ private slots:
     void init()
     {
         simctl::ResetSite();
+        // The main window's events arrive after the login.
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
         m_popHost = std::make_unique<alertstest::PopInfoHost>();
     }
 

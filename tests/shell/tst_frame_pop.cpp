@@ -36,6 +36,8 @@ private slots:
     void init()
     {
         simctl::ResetSite();
+        // The main window's pop-up works for a logged-in user.
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
         m_popHost = std::make_unique<alertstest::PopInfoHost>();
     }
 

@@ -145,6 +145,7 @@ void TestFrameStatue::animationWhileDownloading()
 
     // A real download, slow enough to be running while the test looks.
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
     simctl::SetDownloadPace(1);
     const long long lobby = simctl::DeviceIdByName("NVR Lobby");
     const long long day = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)).toSecsSinceEpoch();

@@ -28,7 +28,7 @@ private:
         p.cloudPassword = kCloudPwd;
         p.savePassword = savePassword ? 1 : 0;
         p.autoLogin = autoLogin ? 1 : 0;
-        QCOMPARE(StartupRecord::Write(p), 0);
+        QCOMPARE(StoreStartup(p), 0);
     }
 
     void OpenCloud(const QString& password)
@@ -187,7 +187,7 @@ private slots:
         CStartupParam p;
         StartupRecord::Read(p);
         p.cloudDevId = devId.toStdString();
-        StartupRecord::Write(p);
+        QCOMPARE(StoreStartup(p), 0);
         QCOMPARE(LoginDlg::TryAutoLogin(), loggedIn);
         QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(),
             loggedIn ? SESSION_STATUS_LOGGED_IN : SESSION_STATUS_LOGGED_OUT);

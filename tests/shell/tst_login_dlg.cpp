@@ -233,7 +233,7 @@ private slots:
         p.autoLogin = 1;
         p.userName = kAdmin;
         p.password = "Wrong#2026";
-        QCOMPARE(StartupRecord::Write(p), 0);
+        QCOMPARE(StoreStartup(p), 0);
         QVERIFY(!LoginDlg::TryAutoLogin());
         QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_OUT);
         // The login dialog follows; the log says why.

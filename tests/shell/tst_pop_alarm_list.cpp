@@ -82,6 +82,7 @@ private slots:
     void init()
     {
         simctl::ResetSite();
+        QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
         ORVANE_CHECKED(SetMailAccount());
         Outbox().removeRecursively();
     }

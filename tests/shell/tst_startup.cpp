@@ -223,6 +223,7 @@ private slots:
         ClientData data;
         // The record as the login dialog stores it, in the client's data folder.
         QVERIFY(SetAutoLogin(data));
+        const int loginsBefore = data.CountInLog("admin logged in");
 
         QProcess proc;
         proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -231,7 +232,7 @@ private slots:
         const QByteArray out = RunToEnd(proc, kStartMs);
         QVERIFY2(out.contains("ORVANE_SHOWN main"), out.constData());
         QCOMPARE(proc.exitCode(), 0);
-        QCOMPARE(data.CountInLog("admin logged in"), 1);
+        QCOMPARE(data.CountInLog("admin logged in"), loginsBefore + 1);
         // The saved server went to the data folder, nothing beside the client.
         QCOMPARE(client.Files(), files);
     }
@@ -257,12 +258,13 @@ private slots:
         ClientData data;
         if (autoLogin)
             QVERIFY(SetAutoLogin(data));
+        const int stopsBefore = data.CountInLog("service stopped");
         QProcess proc;
         QVERIFY(StartClient(proc, client, data));
 
         QCOMPARE(::kill(static_cast<pid_t>(proc.processId()), signo), 0);
         QVERIFY(EndedCleanly(proc, kStartMs));
-        QCOMPARE(data.CountInLog("service stopped"), 1);
+        QCOMPARE(data.CountInLog("service stopped"), stopsBefore + 1);
         // Its socket went with it.
         QLocalSocket socket;
         socket.connectToServer(data.ServerName());

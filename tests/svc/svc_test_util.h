@@ -71,12 +71,23 @@ inline CEventBean MakeEvent(int type, long long l0 = 0, long long l1 = 0)
     return e;
 }
 
-// Started service, still site, demo contents, no faults, no pending events.
-inline void FreshDemoSite()
+// The Super Administrator logged in, as the client is after its login dialog
+// (a started service has no session; the service refuses changes without one).
+inline int LoginSuper()
+{
+    return CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0);
+}
+
+// Started service, still site, demo contents, no faults, no pending events;
+// the Super Administrator logged in, as the client is after its login dialog
+// (the service refuses changes without a login), unless a test asks for nobody.
+inline void FreshDemoSite(bool loggedIn = true)
 {
     simctl::SetActivity(false);
     CServiceManager::GetInstance()->StartupService();
     simctl::ResetSite();
+    if (loggedIn)
+        LoginSuper();
     simctl::WaitEventsDelivered();
 }
 
@@ -128,10 +139,13 @@ inline QByteArray TodaysLog()
         + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
 }
 
-// The demo site, as far as the tree shows: the root and its many devices.
+// The demo site, as far as the tree shows to its administrator: the root and
+// its many devices.
 inline bool IsDemoSite()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->SessionGetLoginStatus() != SESSION_STATUS_LOGGED_IN && LoginSuper() != 0)
+        return false;
     std::list<COrgBean> top;
     std::list<CDeviceBean> devs;
     return svc->OrgGetOrgList(0, top) == 0 && top.size() == 1 && top.front().id == 1

@@ -81,7 +81,6 @@ private slots:
     void init()
     {
         svctest::FreshDemoSite();
-        Svc()->SessionLogout();
     }
     void cleanupTestCase()
     {
@@ -478,6 +477,7 @@ private slots:
 
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         CAcsPerson read;
         read.lPersonId = p.lPersonId;
         QCOMPARE(Svc()->ACSPersonCtrl(ACS_PERSON_GET, read), 0);

@@ -22,7 +22,7 @@ using PlanChange = std::function<void(CAlarmPlanBean&)>;
 
 bool Restart()
 {
-    return Svc()->CleanupService() == 0 && Svc()->StartupService() == 0;
+    return Svc()->CleanupService() == 0 && Svc()->StartupService() == 0 && svctest::LoginSuper() == 0;
 }
 
 long long Wall()

@@ -196,6 +196,7 @@ private slots:
     {
         const std::vector<long long> ids = StoreFixture();
         std::list<long long> none;
+        Svc()->SessionLogout();
         QCOMPARE(Svc()->AlarmCheck(none, "x"), SVC_ERR_NOT_LOGGED_IN);
         QCOMPARE(LoginAdmin(), 0);
         QCOMPARE(Svc()->AlarmCheck(none, "x"), SVC_ERR_INVALID_ARG);

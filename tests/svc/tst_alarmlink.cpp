@@ -84,6 +84,7 @@ private slots:
         // Kept with the site: there after the service starts again.
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         QCOMPARE(Svc()->AlarmGetLink(dome, "", ALARM_TYPE_MOTION_START, "", read), 0);
         QVERIFY(read == cfg);
 
@@ -395,6 +396,7 @@ private slots:
         // Kept with the site.
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         CChannelBean after;
         QCOMPARE(Svc()->GetChnInfo(other, after), 0);
         QCOMPARE(after.pointState, int(ALARM_POINT_BYPASS));

@@ -57,12 +57,9 @@ struct SoundTextCopy {
 
 long long DeviceNamed(const std::string& name)
 {
-    for (long long id : simctl::DeviceIds()) {
-        CDeviceBean dev;
-        if (Svc()->DevGetElement(id, dev) == 0 && dev.name == name)
-            return id;
-    }
-    return 0;
+    // Read from the site itself: ids are looked up before anyone logs in.
+    const long long id = simctl::DeviceIdByName(name);
+    return id > 0 ? id : 0;
 }
 
 long long FirstChannel(long long devId, tagChannelType type)

@@ -252,6 +252,7 @@ void TestCamCfgService::settingsSurviveRestart()
 
     CServiceManager::DelInstance();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     CImageBean read;
     QCOMPARE(Svc()->DevGetImageInfo(dome, read), 0);
     QVERIFY(read == image);
@@ -279,6 +280,7 @@ void TestCamCfgService::damagedStoredSettingsAreDropped()
     json.replace(lobbyEntry, "\"channel\": \"" + QByteArray::number(lobby) + "\",\n                \"image\": [\n                    999");
     QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     CImageBean read;
     QCOMPARE(Svc()->DevGetImageInfo(dome, read), 0);
     QCOMPARE(read.contrast, 90);
@@ -376,6 +378,7 @@ void TestCamCfgService::storedImageShowsAtOnceAfterRestart()
     // A new run: the picture shows the kept values before anyone reads them.
     CServiceManager::DelInstance();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     simctl::SetFrameClockDriven(true);
     QCOMPARE(Svc()->AvPlayLive(chnId, pane, 1), 0);
     simctl::AdvanceFrameClock(40);
@@ -586,6 +589,7 @@ void TestCamCfgService::osdSurvivesRestart()
 
     CServiceManager::DelInstance();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Same(Osd(dome), content));
     QVERIFY(Same(OsdStyle(dome), style));
 
@@ -596,6 +600,7 @@ void TestCamCfgService::osdSurvivesRestart()
     json.replace("\"x\": 4321", "\"x\": 12345");
     QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QCOMPARE(Osd(dome).areas[3].shown, 0);
     QVERIFY(Same(OsdStyle(dome), style));
     QCOMPARE(svctest::BadFiles().size(), 1);

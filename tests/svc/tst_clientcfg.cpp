@@ -131,7 +131,6 @@ private slots:
 void TestClientCfg::init()
 {
     svctest::FreshDemoSite();
-    Svc()->SessionLogout();
     QFile::remove(sim::SimSite::FilePath() + QStringLiteral(".import"));
 }
 
@@ -392,6 +391,7 @@ void TestClientCfg::storedRecordsSurviveARestart()
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_SERVICE, &service), 0);
     Svc()->CleanupService();
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Read<CVideoParam>(SYSCONFIG_VIDEO) == video);
     QVERIFY(Read<CServiceParam>(SYSCONFIG_SERVICE) == service);
 }
@@ -406,6 +406,7 @@ void TestClientCfg::oldSiteWithoutRecordsLoadsDefaults()
     Svc()->CleanupService();
     QVERIFY(svctest::WriteFile(svctest::SitePath(), QJsonDocument(root).toJson()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Read<CRecordParam>(SYSCONFIG_RECORD) == sim::DefaultRecordParam());
     QVERIFY(Read<CCommParam>(SYSCONFIG_COMM) == sim::DefaultCommParam());
     QVERIFY(svctest::BadFiles().isEmpty());
@@ -425,6 +426,7 @@ void TestClientCfg::storedValueOutsideTheSettingsIsReplaced()
     Svc()->CleanupService();
     QVERIFY(svctest::WriteFile(svctest::SitePath(), QJsonDocument(root).toJson()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     const CCommParam read = Read<CCommParam>(SYSCONFIG_COMM);
     QCOMPARE(read.baudRate, CCommParam().baudRate);
     QCOMPARE(read.protocol, 1);
@@ -604,6 +606,7 @@ void TestClientCfg::exportThenImportGivesTheSameConfiguration()
     Svc()->CleanupService();
     QCOMPARE(CServiceManager::TakeImportCfgEffect(), 0);
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(Read<CServiceParam>(SYSCONFIG_SERVICE) == service);
     QCOMPARE(StoredConfig(), exported);
     QVERIFY(!simctl::HasStagedImport());

@@ -52,7 +52,7 @@ private slots:
 
 void TestCloudLogin::init()
 {
-    svctest::FreshDemoSite();
+    svctest::FreshDemoSite(false);
 }
 
 void TestCloudLogin::cleanup()

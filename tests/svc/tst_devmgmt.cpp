@@ -181,6 +181,7 @@ private slots:
         // Kept with the site.
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         QCOMPARE(Svc()->DevGetElement(dev.id, stored), 0);
         QCOMPARE(stored.name, std::string("New Camera"));
         QCOMPARE(QString::fromStdString(stored.displayAddress), shownAddress);
@@ -573,6 +574,7 @@ private slots:
         QVERIFY(!json.contains(kPassword)); // passwords only encrypted
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         QVERIFY(Addresses(simctl::NetworkDevices()).count("192.168.1.77"));
         CDeviceBean dev = NewEncoder("192.168.1.101");
         QCOMPARE(Svc()->DevAddElement(dev, -1), SVC_ERR_DEVICE_OFFLINE); // still silent
@@ -592,6 +594,7 @@ private slots:
         // Other suites of this run may have left files aside: none is added.
         const auto badBefore = svctest::BadFiles();
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         QCOMPARE(svctest::BadFiles(), badBefore);
         const std::set<std::string> addresses = Addresses(simctl::NetworkDevices());
         QVERIFY(addresses.count("192.168.1.10")); // a registered recorder

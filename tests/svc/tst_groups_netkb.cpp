@@ -76,7 +76,6 @@ private slots:
     void init()
     {
         svctest::FreshDemoSite();
-        Svc()->SessionLogout();
     }
 
     void membersNameTheirGroupAndCamera()
@@ -357,6 +356,7 @@ private slots:
         QCOMPARE(Svc()->NetKBSetRTWall(wallIds), 0);
         CServiceManager::DelInstance();
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         std::list<CNetKBCameraInfo> cameras;
         QCOMPARE(Svc()->NetKBGetCamera(cameras), 0);
         QCOMPARE(cameras.size(), size_t(1));

@@ -112,7 +112,7 @@ private slots:
 
 void TestOpLog::init()
 {
-    svctest::FreshDemoSite();
+    svctest::FreshDemoSite(false);
     simctl::SetLogRetentionDays(0);
 }
 
@@ -284,9 +284,12 @@ void TestOpLog::fileSurvivesAndSkipsTornLines()
     // The fixed log is old: keep it for good (configuration 102) across restarts.
     CLogParam keep;
     keep.operationLogRetention = 3;
+    // The administrator's login, the change and the logout come first.
+    QCOMPARE(LoginAdmin(), 0);
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &keep), 0);
+    QCOMPARE(Svc()->SessionLogout(), 0);
     FillFixedLog();
-    QCOMPARE(simctl::LogRecordCount(), size_t(6));
+    QCOMPARE(simctl::LogRecordCount(), size_t(9));
     QCOMPARE(Svc()->CleanupService(), 0);
     const QString path = QString::fromStdString(simctl::LogFilePath());
     QFile file(path);
@@ -294,7 +297,7 @@ void TestOpLog::fileSurvivesAndSkipsTornLines()
     file.write("999\t17000"); // a write cut short
     file.close();
     QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(simctl::LogRecordCount(), size_t(6));
+    QCOMPARE(simctl::LogRecordCount(), size_t(9));
     QCOMPARE(simctl::LogRecords().back().logUser, std::string("o'neil"));
     // The next record lands on a line of its own.
     QCOMPARE(LoginAdmin(), 0);
@@ -302,7 +305,7 @@ void TestOpLog::fileSurvivesAndSkipsTornLines()
     QVERIFY(svctest::WriteFile(path + ".tmp", svctest::ReadFile(path) + "garbage line\n"));
     QVERIFY(QFile::remove(path) && QFile::rename(path + ".tmp", path));
     QCOMPARE(Svc()->StartupService(), 0);
-    QCOMPARE(simctl::LogRecordCount(), size_t(7));
+    QCOMPARE(simctl::LogRecordCount(), size_t(10));
     QCOMPARE(simctl::LogRecords().back().logTextId, 0); // the login
 }
 
@@ -357,13 +360,17 @@ void TestOpLog::retentionFollowsConfiguration()
     simctl::AddLogRecords(entries);
     CLogParam tenDays;
     tenDays.operationLogRetention = 0;
+    // Nobody may change it; the administrator may.
+    QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &tenDays), int(SVC_ERR_NOT_LOGGED_IN));
+    QCOMPARE(simctl::LogRecordCount(), size_t(2));
+    QCOMPARE(LoginAdmin(), 0);
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &tenDays), 0);
-    // Nobody logged in: the change itself names nobody and is not logged.
-    QCOMPARE(simctl::LogRecordCount(), size_t(1));
+    // The old record went; the login and the change are today's.
+    QCOMPARE(simctl::LogRecordCount(), size_t(3));
     tenDays.operationLogRetention = 3; // permanent
     QCOMPARE(Svc()->SetSysConfig(SYSCONFIG_LOG, &tenDays), 0);
     simctl::AddLogRecords(entries);
-    QCOMPARE(simctl::LogRecordCount(), size_t(3));
+    QCOMPARE(simctl::LogRecordCount(), size_t(6));
 }
 
 void TestOpLog::loginsAndChangesAreLogged()
@@ -861,6 +868,86 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
              std::list<CBatchTaskResult> pics { CBatchTaskResult(1, 0) };
              return Svc()->PicDelElements(pics);
          } },
+        // Configuration archives, broadcast, camera configuration and PTZ speed.
+        { "ExportSysConfig", [](const simctl::OpRuleInfo&) {
+             return Svc()->ExportSysConfig((svctest::DataDir() + QStringLiteral("x.cfg")).toStdString());
+         } },
+        { "ImportSysConfig", [](const simctl::OpRuleInfo&) {
+             return Svc()->ImportSysConfig((svctest::DataDir() + QStringLiteral("x.cfg")).toStdString());
+         } },
+        { "AvStartBroadcast", [](const simctl::OpRuleInfo&) { return Svc()->AvStartBroadcast({ LobbyCamera(1) }); } },
+        { "AvModifyBroadcast", [](const simctl::OpRuleInfo&) { return Svc()->AvModifyBroadcast({ LobbyCamera(1) }); } },
+        { "AvCtrlBroadcastVoice", [](const simctl::OpRuleInfo&) { return Svc()->AvCtrlBroadcastVoice(LobbyCamera(1), 1); } },
+        { "PtzSetSpeed", [](const simctl::OpRuleInfo&) { return Svc()->PtzSetSpeed(LobbyCamera(3), 5); } },
+        { "DevSetImageInfo", [](const simctl::OpRuleInfo&) {
+             CImageBean image;
+             return Svc()->DevSetImageInfo(LobbyCamera(1), image);
+         } },
+        { "DevSetEncodeInfo", [](const simctl::OpRuleInfo&) {
+             tagVideoStreamInfoList streams;
+             return Svc()->DevSetEncodeInfo(LobbyCamera(1), streams);
+         } },
+        { "DevSetOsdContentInfo", [](const simctl::OpRuleInfo&) {
+             tagOsdContent contents;
+             return Svc()->DevSetOsdContentInfo(LobbyCamera(1), contents);
+         } },
+        { "DevSetOsdContentStyleInfo", [](const simctl::OpRuleInfo&) {
+             tagOsdContentStyle style;
+             return Svc()->DevSetOsdContentStyleInfo(LobbyCamera(1), style);
+         } },
+        // Alarm sub-types, plans and their wall tasks.
+        { "InitAlarmSubType", [](const simctl::OpRuleInfo&) {
+             std::list<long long> panel, door;
+             return Svc()->InitAlarmSubType(panel, door);
+         } },
+        { "RemoveAlarmSubType", [](const simctl::OpRuleInfo&) { return Svc()->RemoveAlarmSubType(1); } },
+        { "CheckAlarmSubType", [](const simctl::OpRuleInfo&) { return Svc()->CheckAlarmSubType(1); } },
+        { "AlarmAddPlan", [](const simctl::OpRuleInfo&) {
+             CAlarmPlanBean plan;
+             plan.name = "Refused";
+             return Svc()->AlarmAddPlan(plan);
+         } },
+        { "AlarmModifyPlan", [](const simctl::OpRuleInfo&) {
+             CAlarmPlanBean plan;
+             return Svc()->AlarmModifyPlan(1, plan);
+         } },
+        { "AlarmDelPlan", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> plans { CBatchTaskResult(1, -1) };
+             return Svc()->AlarmDelPlan(plans);
+         } },
+        { "AlarmEnablePlan", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> plans { CBatchTaskResult(1, -1) };
+             return Svc()->AlarmEnablePlan(0, plans);
+         } },
+        { "AlarmAddTask", [](const simctl::OpRuleInfo&) {
+             CVideoWallScene task;
+             return Svc()->AlarmAddTask(task);
+         } },
+        { "AlarmModifyTask", [](const simctl::OpRuleInfo&) {
+             CVideoWallScene task;
+             return Svc()->AlarmModifyTask(task);
+         } },
+        { "AlarmDelTask", [](const simctl::OpRuleInfo&) {
+             std::list<CBatchTaskResult> tasks { CBatchTaskResult(1, -1) };
+             return Svc()->AlarmDelTask(tasks);
+         } },
+        // Discovery, refreshes, device folders and the cloud account.
+        { "DevRefreshElements", [](const simctl::OpRuleInfo&) { return Svc()->DevRefreshElements(Device("NVR Lobby")); } },
+        { "DevOnvifDiscovery", [](const simctl::OpRuleInfo&) { return Svc()->DevOnvifDiscovery(); } },
+        { "AddOrgInfo", [](const simctl::OpRuleInfo&) {
+             COrgBean org;
+             org.name = "Refused";
+             return Svc()->AddOrgInfo(org);
+         } },
+        { "ModifyOrgInfo", [](const simctl::OpRuleInfo&) {
+             COrgBean org;
+             org.id = 1;
+             org.name = "Refused";
+             return Svc()->ModifyOrgInfo(org);
+         } },
+        { "BatchDeleteOrgInfo", [](const simctl::OpRuleInfo&) { return Svc()->BatchDeleteOrgInfo({ 1 }); } },
+        { "MyCloudLogin", [](const simctl::OpRuleInfo&) { return Svc()->MyCloudLogin("demo@orvane.example", "x"); } },
+        { "MyCloudLogout", [](const simctl::OpRuleInfo&) { return Svc()->MyCloudLogout(); } },
         { "AvSearchPassengerFlow", [](const simctl::OpRuleInfo&) {
              CTrafficStatisticsCond cond;
              cond.oChnList.push_back(LobbyCamera(1));
@@ -882,7 +969,9 @@ void TestOpLog::everyRuleRefusesWithoutItsRight()
     QCOMPARE(Login("bare", "Bare#1"), 0);
     int walked = 0;
     for (const simctl::OpRuleInfo& rule : simctl::OpRules()) {
-        if (rule.permissionId < 0)
+        // Numbers the user dialog does not govern (views, sequences, wall
+        // control, partitions, vehicle tasks) are every account's.
+        if (rule.permissionId < PERMISSION_ID_LIVE_VIEW)
             continue;
         const auto call = calls.find(rule.op);
         QVERIFY2(call != calls.end(), rule.op.c_str());

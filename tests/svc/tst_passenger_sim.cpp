@@ -84,10 +84,12 @@ private slots:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
     }
     void init()
     {
         QCOMPARE(simctl::ResetSite(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         simctl::SetTrafficSearchPace(0);
     }
     void cleanupTestCase()

@@ -103,6 +103,7 @@ void TestRecordings::sameDayGivesSameRecordings()
     // After a restart of the service the same.
     Svc()->CleanupService();
     Svc()->StartupService();
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(first == DayRecords(chn, RECORD_SRC_CENTER, PastDay()));
 }
 

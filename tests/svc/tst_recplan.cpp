@@ -294,6 +294,7 @@ private slots:
         QCOMPARE(Svc()->CameraSetLocalRecordPlan(cam, plan), 0);
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         CLocalRecordPlanBean read;
         QCOMPARE(Svc()->CameraGetLocalRecordPlan(cam, read), 0);
         QCOMPARE(read.nEnable, 1);
@@ -471,6 +472,7 @@ private slots:
         QCOMPARE(Svc()->CopyRecplan(chns, plan, 0), 0);
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         CLocalRecordPlanBean read;
         QCOMPARE(Svc()->CameraGetLocalRecordPlan(cam, read), 0);
         QVERIFY(!(read.oPlan != plan.oPlan));
@@ -490,6 +492,7 @@ private slots:
         QVERIFY(std::any_of(chns.begin(), chns.end(), [&](const CChannelBean& c) { return c.parentDevId == vms; }));
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         CDeviceBean dev;
         QCOMPARE(Svc()->DevGetElement(dome, dev), 0);
         QCOMPARE(dev.parentDevId, vms);

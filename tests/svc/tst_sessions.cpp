@@ -49,7 +49,7 @@ private slots:
 
 void TestSessions::init()
 {
-    svctest::FreshDemoSite();
+    svctest::FreshDemoSite(false);
 }
 
 void TestSessions::cleanup()
@@ -128,7 +128,7 @@ void TestSessions::lockedAccountIsRefused()
     QCOMPARE(simctl::SetUserLocked("operator", true), 0);
     QCOMPARE(LoginAs("operator"), SVC_ERR_USER_LOCKED);
     QCOMPARE(Svc()->SessionLogin("operator", "wrong", 0),
-        SVC_ERR_WRONG_CREDENTIALS); // a wrong password tells nothing more
+        SVC_ERR_USER_LOCKED); // the same whatever the password: the answer confirms no guess
     QCOMPARE(Svc()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_OUT);
     QCOMPARE(simctl::SetUserLocked("operator", false), 0);
     QCOMPARE(LoginAs("operator"), 0);
@@ -137,6 +137,8 @@ void TestSessions::lockedAccountIsRefused()
 
 void TestSessions::automaticLoginFromStoredRecord()
 {
+    // Stored from the configuration dialog, behind a login.
+    QCOMPARE(LoginAs("admin"), 0);
     CStartupParam startup;
     QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_STARTUP, &startup), 0);
     startup.autoLogin = 1;

@@ -183,6 +183,7 @@ void TestSiteFileFaults::notARegularFileIsLeftAlone()
     {
         PipeRescue rescue(path);
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         // The demo site runs in memory; what was there stays as it was.
         QVERIFY(IsDemoSite());
     }
@@ -253,6 +254,7 @@ void TestSiteFileFaults::replacedValuesAreLoggedAndKept()
     const QByteArray stored = DemoWith(path, value);
     QVERIFY(WriteFile(SitePath(), stored));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
 
     // Loaded with the rest as it was, the file as it was kept beside it.
     CDeviceBean dev;
@@ -283,6 +285,7 @@ void TestSiteFileFaults::soundSiteKeepsNoCopy()
     demo[QLatin1String("devices")] = devices;
     QVERIFY(WriteFile(SitePath(), QJsonDocument(demo).toJson()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(BadFiles().isEmpty());
     CChannelBean word;
     QCOMPARE(Svc()->GetChnInfo(1, word), 0);
@@ -315,6 +318,7 @@ void TestSiteFileFaults::siteNobodyCanAdministerIsRefused()
     const QByteArray stored = QJsonDocument(site).toJson();
     QVERIFY(WriteFile(SitePath(), stored));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
 
     // Moved aside as it was, said why, and the demo site (with its users) seeded.
     const QStringList bad = BadFiles();

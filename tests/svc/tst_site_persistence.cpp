@@ -63,6 +63,7 @@ void TestSitePersistence::instanceCanBeRecreated()
     QCOMPARE(simctl::RenameDevice(3, "Survives DelInstance"), 0);
     CServiceManager::DelInstance();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     CDeviceBean dev;
     QCOMPARE(Svc()->DevGetElement(3, dev), 0);
     QCOMPARE(dev.name, std::string("Survives DelInstance"));
@@ -94,6 +95,7 @@ void TestSitePersistence::changesSurviveRestart()
 
     QCOMPARE(Svc()->CleanupService(), 0);
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
 
     CDeviceBean dev;
     QCOMPARE(Svc()->DevGetElement(1, dev), 0);
@@ -123,6 +125,7 @@ void TestSitePersistence::missingFileSeedsDemo()
     QCOMPARE(Svc()->CleanupService(), 0);
     QVERIFY(QFile::remove(svctest::SitePath()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(IsDemoSite());
     QVERIFY(QFile::exists(svctest::SitePath()));
     QVERIFY(BadFiles().isEmpty());
@@ -158,6 +161,7 @@ void TestSitePersistence::unreadableFileIsKeptAside()
     QCOMPARE(Svc()->CleanupService(), 0);
     QVERIFY(WriteFile(svctest::SitePath(), content));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
 
     const QStringList bad = BadFiles();
     QCOMPARE(bad.size(), 1);
@@ -237,12 +241,14 @@ void TestSitePersistence::importedConfigurationTakesEffect()
     QCOMPARE(Svc()->CleanupService(), 0);
     QVERIFY(QFile::copy(svctest::SitePath(), svctest::SitePath() + QStringLiteral(".import")));
     QCOMPARE(Svc()->StartupService(), 0);
+    // No login here: a login would put the staged import in place itself.
     QCOMPARE(CServiceManager::TakeImportCfgEffect(), 11); // not while running
 
     QCOMPARE(simctl::RenameDevice(1, "Later Name"), 0);
     QCOMPARE(Svc()->CleanupService(), 0);
     QCOMPARE(CServiceManager::TakeImportCfgEffect(), 0);
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
 
     CDeviceBean dev;
     QCOMPARE(Svc()->DevGetElement(1, dev), 0);
@@ -263,6 +269,7 @@ void TestSitePersistence::invalidImportIsKeptAside()
         QDir(svctest::DataDir()).entryList({ QStringLiteral("site.json.import.bad-*") }))
         QFile::remove(svctest::DataDir() + name);
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
     QVERIFY(IsDemoSite());
 }
 

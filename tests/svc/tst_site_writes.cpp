@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(Svc()->CleanupService(), 0);
         QVERIFY(ReadFile(SitePath()).contains("Kept Through Cleanup"));
         QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(DeviceName(1), std::string("Kept Through Cleanup"));
         QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        QCOMPARE(DeviceName(1), std::string("Kept Through Cleanup"));
     }
 
     // A gathered write that fails after its calls answered: logged, announced

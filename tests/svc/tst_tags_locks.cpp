@@ -269,6 +269,7 @@ void TestTagsLocks::keptWithTheSite()
     Svc()->CleanupService();
     CServiceManager::DelInstance();
     Svc()->StartupService();
+    QCOMPARE(svctest::LoginSuper(), 0);
     RECORDTAG_LIST tags;
     QCOMPARE(Svc()->AvSearchRecordTags(chn, RECORD_SRC_CENTER, At(5, 0), At(5, 23), "", tags), 0);
     QCOMPARE(tags.size(), size_t(1));

@@ -36,7 +36,7 @@ private slots:
 
 void TestUsers::init()
 {
-    svctest::FreshDemoSite();
+    svctest::FreshDemoSite(false);
 }
 
 void TestUsers::cleanup()

@@ -49,7 +49,7 @@ const CViewBean* Named(const std::list<CViewBean>& views, const char* name)
 // Restarts the service so that the site is read again from its file.
 bool Reload()
 {
-    return Svc()->CleanupService() == 0 && Svc()->StartupService() == 0;
+    return Svc()->CleanupService() == 0 && Svc()->StartupService() == 0 && svctest::LoginSuper() == 0;
 }
 
 QJsonObject SiteJson()
@@ -243,6 +243,7 @@ void TestVideoResources::olderSiteFilesLoad()
     root.insert(QStringLiteral("devices"), devices);
     QVERIFY(svctest::WriteFile(svctest::SitePath(), QJsonDocument(root).toJson()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
 
     QVERIFY(svctest::BadFiles().isEmpty());
     QCOMPARE(Views().size(), size_t(5)); // the built-in default views alone
@@ -278,6 +279,7 @@ void TestVideoResources::unreadableEntriesAreDropped()
     root.insert(key, list);
     QVERIFY(svctest::WriteFile(svctest::SitePath(), QJsonDocument(root).toJson()));
     QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
 
     std::list<CPatrolBean> patrols;
     QCOMPARE(Svc()->PatrolQueryElement(patrols, 1), 0);

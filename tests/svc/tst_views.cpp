@@ -14,7 +14,7 @@ constexpr long long kHigh = 1LL << 32;
 
 bool Reload()
 {
-    return Svc()->CleanupService() == 0 && Svc()->StartupService() == 0;
+    return Svc()->CleanupService() == 0 && Svc()->StartupService() == 0 && svctest::LoginSuper() == 0;
 }
 
 long long Root()

@@ -398,6 +398,7 @@ private slots:
         Svc()->SessionLogout();
         CServiceManager::DelInstance();
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         CVideoWallScene scene;
         QCOMPARE(Svc()->VideoWallGetCurScene(wall, VIDEO_WALL_TYPE_QV, scene), 0);
         QCOMPARE(scene.windows.size(), size_t(1));
@@ -555,6 +556,7 @@ private slots:
         Svc()->SessionLogout();
         CServiceManager::DelInstance();
         QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(svctest::LoginSuper(), 0);
         std::list<CVideoWallLEDBean> leds;
         QCOMPARE(Svc()->VideoWallGetLEDList(wall, leds), 0);
         QCOMPARE(int(leds.size()), cap.ledLimit);

@@ -80,12 +80,8 @@ inline long long Add(CUserBean user)
 // The n-th video channel of the demo's first recorder.
 inline long long LobbyCamera(int n)
 {
-    for (long long devId : simctl::DeviceIds()) {
-        CDeviceBean dev;
-        if (Svc()->DevGetElement(devId, dev) == 0 && dev.name == "NVR Lobby")
-            return CChannelBean::MakeId(devId, n);
-    }
-    return 0;
+    const long long devId = simctl::DeviceIdByName("NVR Lobby");
+    return devId > 0 ? CChannelBean::MakeId(devId, n) : 0;
 }
 
 } // namespace usertest

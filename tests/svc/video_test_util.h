@@ -14,12 +14,9 @@ using ::Svc;
 // A demo device by name; 0 when there is none.
 inline long long DeviceNamed(const char* name)
 {
-    for (long long id : simctl::DeviceIds()) {
-        CDeviceBean dev;
-        if (Svc()->DevGetElement(id, dev) == 0 && dev.name == name)
-            return id;
-    }
-    return 0;
+    // Read from the site itself: ids are looked up before anyone logs in.
+    const long long id = simctl::DeviceIdByName(name);
+    return id > 0 ? id : 0;
 }
 
 inline CHN_ID Chn(const char* device, int number)

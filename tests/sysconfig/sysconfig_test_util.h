@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <QtTest>
 
 #include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
@@ -73,13 +74,14 @@ inline QString DataPath(const QString& name = QString())
     return QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + name;
 }
 
-// A started service on the demo site, no faults, nobody logged in.
+// A started service on the demo site, no faults, the administrator logged in
+// (the dialog opens from the main window, after the login).
 inline void FreshSite()
 {
     simctl::SetActivity(false);
     CServiceManager::GetInstance()->StartupService();
-    CServiceManager::GetInstance()->SessionLogout();
     simctl::ResetSite();
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
     simctl::WaitEventsDelivered();
 }
 

@@ -93,12 +93,9 @@ inline void GiveAll(CUserBean& user)
 
 inline long long DeviceNamed(const std::string& name)
 {
-    for (long long id : simctl::DeviceIds()) {
-        CDeviceBean dev;
-        if (Svc()->DevGetElement(id, dev) == 0 && dev.name == name)
-            return id;
-    }
-    return 0;
+    // Read from the site itself: ids are looked up before anyone logs in.
+    const long long id = simctl::DeviceIdByName(name);
+    return id > 0 ? id : 0;
 }
 
 // Runs `answer` on the next modal widget once it is up.
