@@ -287,8 +287,9 @@ private slots:
             QTRY_VERIFY2(pane->GetErrorText().startsWith(QLatin1String("Lobby Cam 01:"))
                     && pane->GetErrorText().contains(reason, Qt::CaseInsensitive),
                 qPrintable(pane->GetErrorText()));
-            QVERIFY(text->isVisibleTo(popup));
-            QVERIFY(text->text().startsWith(QLatin1String("Lobby Cam 01:")));
+            // The pane shows its text on its own next turn.
+            QTRY_VERIFY(text->isVisibleTo(popup));
+            QTRY_VERIFY(text->text().startsWith(QLatin1String("Lobby Cam 01:")));
         }
     }
 
