@@ -72,4 +72,13 @@ inline bool FillList(int kind, int count)
     return ListSize(kind) == count && simctl::WaitEventsDelivered();
 }
 
+// The rows of a "follows renames" case: renamed through the tab's own
+// dialog, or by another client.
+inline void AddRenameRows()
+{
+    QTest::addColumn<bool>("here");
+    QTest::newRow("edited here") << true;
+    QTest::newRow("renamed by another client") << false;
+}
+
 } // namespace devtest

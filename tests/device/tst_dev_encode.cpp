@@ -242,12 +242,7 @@ private slots:
     }
 
     // The table shows a new name whoever gave it: this tab's edit or another client.
-    void followsRenames_data()
-    {
-        QTest::addColumn<bool>("here");
-        QTest::newRow("edited here") << true;
-        QTest::newRow("renamed by another client") << false;
-    }
+    void followsRenames_data() { AddRenameRows(); }
     void followsRenames()
     {
         QFETCH(bool, here);

@@ -21,6 +21,29 @@
 
 namespace svctest {
 
+// Every alarm the service reports, in order, with an optional hook run on
+// the dispatcher thread first.
+class AlarmRecorder : public IObserver<CAlarmBean> {
+public:
+    void OnAlarmEvent(CAlarmBean* alarm) override
+    {
+        if (before)
+            before(alarm);
+        std::lock_guard<std::mutex> lock(mutex);
+        alarms.push_back(*alarm);
+        calls.fetch_add(1);
+    }
+    std::vector<CAlarmBean> Alarms()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return alarms;
+    }
+    std::function<void(CAlarmBean*)> before;
+    std::atomic<int> calls { 0 };
+    std::mutex mutex;
+    std::vector<CAlarmBean> alarms;
+};
+
 class RecordingObserver : public IObserver<CEventBean> {
 public:
     void OnServiceEvent(CEventBean* event) override

@@ -10,28 +10,9 @@
 #include "svc_test_util.h"
 #include "test_registry.h"
 
-namespace {
+using svctest::AlarmRecorder;
 
-class AlarmRecorder : public IObserver<CAlarmBean> {
-public:
-    void OnAlarmEvent(CAlarmBean* alarm) override
-    {
-        if (before)
-            before(alarm);
-        std::lock_guard<std::mutex> lock(mutex);
-        alarms.push_back(*alarm);
-        calls.fetch_add(1);
-    }
-    std::vector<CAlarmBean> Alarms()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return alarms;
-    }
-    std::function<void(CAlarmBean*)> before;
-    std::atomic<int> calls { 0 };
-    std::mutex mutex;
-    std::vector<CAlarmBean> alarms;
-};
+namespace {
 
 class SoundRecorder : public IObserver<int> {
 public:

@@ -13,22 +13,6 @@
 
 namespace {
 
-class ActivityAlarms : public IObserver<CAlarmBean> {
-public:
-    void OnAlarmEvent(CAlarmBean* alarm) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        alarms.push_back(*alarm);
-    }
-    std::vector<CAlarmBean> Alarms()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return alarms;
-    }
-    std::mutex mutex;
-    std::vector<CAlarmBean> alarms;
-};
-
 // What is offline now: devices by id, and video channels by id.
 std::set<long long> OfflineNow(std::set<long long>* recorders = nullptr)
 {
@@ -95,7 +79,7 @@ private slots:
         QVERIFY(!offlineBefore.empty()); // the demo keeps some things offline
         QVERIFY(!recorders.empty());
 
-        ActivityAlarms alarms;
+        svctest::AlarmRecorder alarms;
         svctest::RecordingObserver mail;
         QCOMPARE(Svc()->AlarmAttachEvent(&alarms), 0);
         QCOMPARE(Svc()->AttachServiceEvent(&mail, EVENT_GROUP_POP_ALARM), 0);
