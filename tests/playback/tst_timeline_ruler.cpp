@@ -44,6 +44,19 @@ struct Ruler {
     TimeLineViewHeader header;
 };
 
+// A timeline of three rows across 1000 pixels, shown.
+struct ShownTimeline {
+    ShownTimeline()
+    {
+        view.setModel(&model);
+        view.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        view.resize(1000, 100);
+        view.show();
+    }
+    QStandardItemModel model { 3, 1 };
+    TimelineView view;
+};
+
 } // namespace
 
 class TestTimelineRuler : public QObject {
@@ -227,13 +240,9 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(int, clickSecs);
         QFETCH(int, picked);
-        TimelineView view;
-        QStandardItemModel model(3, 1);
-        view.setModel(&model);
-        view.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        view.resize(1000, 100);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        ShownTimeline timeline;
+        QVERIFY(QTest::qWaitForWindowExposed(&timeline.view));
+        TimelineView& view = timeline.view;
         RECORDLOCK_LIST locks;
         for (int minutes : { 0, 20 }) {
             CPlaybackLockInfo lock;
@@ -275,13 +284,9 @@ private slots:
         QFont font = before;
         font.setPointSize(12);
         QApplication::setFont(font);
-        TimelineView view;
-        QStandardItemModel model(3, 1);
-        view.setModel(&model);
-        view.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        view.resize(1000, 100);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        ShownTimeline timeline;
+        QVERIFY(QTest::qWaitForWindowExposed(&timeline.view));
+        TimelineView& view = timeline.view;
         TimeLineViewHeader* header = view.Header();
         header->SetCenterTime(Local(kDay, 12));
         header->SetTipX(tipX);
@@ -323,13 +328,9 @@ private slots:
     // the middle button does nothing; the wheel zooms without scrolling.
     void rowClicks()
     {
-        TimelineView view;
-        QStandardItemModel model(3, 1);
-        view.setModel(&model);
-        view.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        view.resize(1000, 100);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        ShownTimeline timeline;
+        QVERIFY(QTest::qWaitForWindowExposed(&timeline.view));
+        TimelineView& view = timeline.view;
         view.Header()->SetCenterTime(Local(kDay, 12));
         QList<QPair<N_TIME_T, int>> play;
         connect(&view, &TimelineView::playRecordView, this,
