@@ -5,11 +5,15 @@
 #include <openssl/rand.h>
 
 #include <QByteArray>
+#include <QtGlobal>
+
+#include <algorithm>
 
 namespace sim {
 namespace {
 
 constexpr int kIterations = 120000;
+constexpr int kLeastSetIterations = 1000;
 constexpr int kSaltSize = 16;
 constexpr int kHashSize = 32;
 
@@ -22,6 +26,20 @@ bool Derive(const std::string& clear, const QByteArray& salt, int iterations, QB
         == 1;
 }
 
+// New hashes take the site's strength. A test run lowers it
+// (ORVANE_SIM_HASH_ITERATIONS): each of its processes seeds the demo users and
+// logs in again and again. A stored hash keeps its own count, so a check never
+// depends on the setting.
+int NewHashIterations()
+{
+    static const int iterations = [] {
+        bool ok = false;
+        const int set = qEnvironmentVariableIntValue("ORVANE_SIM_HASH_ITERATIONS", &ok);
+        return ok ? std::clamp(set, kLeastSetIterations, kIterations) : kIterations;
+    }();
+    return iterations;
+}
+
 } // namespace
 
 PasswordHash HashPassword(const std::string& clear)
@@ -30,11 +48,11 @@ PasswordHash HashPassword(const std::string& clear)
     QByteArray salt(kSaltSize, '\0');
     QByteArray hash;
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1
-        || !Derive(clear, salt, kIterations, hash))
+        || !Derive(clear, salt, NewHashIterations(), hash))
         return result; // empty hash: matches no password
     result.salt = salt.toBase64().toStdString();
     result.hash = hash.toBase64().toStdString();
-    result.iterations = kIterations;
+    result.iterations = NewHashIterations();
     return result;
 }
 

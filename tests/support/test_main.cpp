@@ -55,6 +55,10 @@ int main(int argc, char* argv[])
     // test gathers them.
     if (qEnvironmentVariableIsEmpty("ORVANE_SITE_SAVE_DELAY_MS"))
         qputenv("ORVANE_SITE_SAVE_DELAY_MS", "0");
+    // Password hashes of a light strength: every process seeds users and logs
+    // in many times.
+    if (qEnvironmentVariableIsEmpty("ORVANE_SIM_HASH_ITERATIONS"))
+        qputenv("ORVANE_SIM_HASH_ITERATIONS", "1000");
     // The simulated site stays still unless a test makes it move.
     if (qEnvironmentVariableIsEmpty("ORVANE_SIM_ACTIVITY"))
         qputenv("ORVANE_SIM_ACTIVITY", "0");
