@@ -214,8 +214,9 @@ int main(int argc, char* argv[])
     for (std::string n; nameList >> n;)
         qtNames.insert(n);
 
-    static const std::set<std::string> withValue = { "-o", "--include", "--output-dep-file", "--dep-file-path",
-        "--dep-file-rule-name", "-f", "-b", "-p" };
+    // Options whose value is the next argument (--output-dep-file takes none).
+    static const std::set<std::string> withValue = { "-o", "--include", "--dep-file-path", "--dep-file-rule-name",
+        "-f", "-b", "-p" };
     for (size_t k = 0; k < args.size() && !full; ++k) {
         if (withValue.count(args[k])) {
             ++k;
