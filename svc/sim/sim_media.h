@@ -23,6 +23,8 @@ QByteArray ReadJpegComment(const QString& path);
 namespace sim {
 
 struct VideoFrame;
+class IVideoFileDecoder;
+class IVideoFileEncoder;
 
 // A file name from a channel's or file's name: no path separators or other
 // characters file systems refuse, not hidden; `fallback` when nothing is left.
@@ -52,11 +54,9 @@ public:
     // before it (the first frame before any). Null when nothing could be decoded.
     std::shared_ptr<const VideoFrame> FrameAt(long long ms);
 
-    struct Impl;
-
 private:
     FileDecoder();
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<IVideoFileDecoder> m_codec; // from the media module
     long long m_durationMs = 0;
     int m_width = 0;
     int m_height = 0;
@@ -102,12 +102,14 @@ public:
     void Abort();
     QString Path() const { return m_path; }
 
-    struct Impl;
-
 private:
     VideoFileWriter();
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<IVideoFileEncoder> m_codec; // from the media module; null once closed
     QString m_path;
+    QString m_partPath;
+    long long m_lastPts = -1;
+    long long m_repeatUpTo = 0; // frames
+
     std::mutex m_mutex;
 };
 

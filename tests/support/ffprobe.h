@@ -15,6 +15,7 @@ namespace ffprobe {
 
 struct Info {
     bool ok = false; // ffprobe ran and read the file
+    int videoStreams = 0;
     QString format; // "mpegts", "mov,mp4,m4a,3gp,3g2,mj2" ...
     bool hasVideo = false;
     QString videoCodec;
@@ -56,6 +57,7 @@ inline Info Probe(const QString& path)
         const QJsonObject stream = s.toObject();
         if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("video")) {
             info.hasVideo = true;
+            ++info.videoStreams;
             info.videoCodec = stream.value(QStringLiteral("codec_name")).toString();
             info.width = stream.value(QStringLiteral("width")).toInt();
             info.height = stream.value(QStringLiteral("height")).toInt();

@@ -6,10 +6,9 @@
 #include <QImageReader>
 #include <QtTest>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
+
+#include "ffprobe.h"
 #include "sim_core.h"
 #include "test_registry.h"
 #include "video_test_util.h"
@@ -17,39 +16,6 @@ extern "C" {
 using namespace videotest;
 
 namespace {
-
-struct Probe {
-    QString format;
-    int width = 0;
-    int height = 0;
-    int codec = 0;
-    double seconds = 0;
-};
-
-// What FFmpeg's probe finds in a video file; false when it finds no video.
-bool ProbeFile(const QString& path, Probe& probe)
-{
-    AVFormatContext* format = nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    if (avformat_open_input(&format, name.constData(), nullptr, nullptr) < 0)
-        return false;
-    bool video = false;
-    if (avformat_find_stream_info(format, nullptr) >= 0) {
-        probe.format = QString::fromLatin1(format->iformat->name);
-        probe.seconds = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0;
-        for (unsigned i = 0; i < format->nb_streams; ++i) {
-            const AVCodecParameters* p = format->streams[i]->codecpar;
-            if (p->codec_type == AVMEDIA_TYPE_VIDEO) {
-                probe.width = p->width;
-                probe.height = p->height;
-                probe.codec = p->codec_id;
-                video = true;
-            }
-        }
-    }
-    avformat_close_input(&format);
-    return video;
-}
 
 // Points configuration 2 at a folder with a format and mode.
 void SetSnapshots(const QString& folder, int format)
@@ -82,6 +48,7 @@ class TestMediaFiles : public QObject {
 private slots:
     void init();
     void cleanup();
+    void videoLibrariesLoadWithTheFirstFile();
     void localRecordingIsARealVideo_data();
     void localRecordingIsARealVideo();
     void localRecordingOfRecordedPlay();
@@ -113,6 +80,25 @@ void TestMediaFiles::cleanup()
     simctl::ResetSite();
 }
 
+// FFmpeg and the hundred libraries it brings come with the first video file
+// the stand-in writes, not with the service.
+void TestMediaFiles::videoLibrariesLoadWithTheFirstFile()
+{
+    const auto mapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) ? QString::fromLatin1(maps.readAll()) : QString();
+    };
+    if (mapped().contains(QLatin1String("libOrvaneMedia")))
+        QSKIP("another suite of this process wrote a video file first");
+    QVERIFY(!mapped().isEmpty());
+    QVERIFY(!mapped().contains(QLatin1String("libavcodec")));
+    QTemporaryDir dir;
+    QVERIFY(!RecordClip(dir.path(), 25).isEmpty());
+    const QString now = mapped();
+    QVERIFY(now.contains(QLatin1String("libOrvaneMedia")));
+    QVERIFY(now.contains(QLatin1String("libavcodec")));
+}
+
 void TestMediaFiles::localRecordingIsARealVideo_data()
 {
     QTest::addColumn<bool>("mp4");
@@ -134,12 +120,12 @@ void TestMediaFiles::localRecordingIsARealVideo()
     QCOMPARE(QFileInfo(clip).suffix(), suffix);
     QVERIFY(QFileInfo(clip).fileName().startsWith(QStringLiteral("Lobby Cam"))); // named after the camera
     QCOMPARE(FilesIn(dir.path()), QStringList { QFileInfo(clip).fileName() }); // no part file left
-    Probe probe;
-    QVERIFY(ProbeFile(clip, probe));
+    const ffprobe::Info probe = ffprobe::Probe(clip);
+    QVERIFY(probe.ok && probe.hasVideo);
     QCOMPARE(probe.format, format);
     // The sub stream it recorded, kept at the main stream's size, as H.264.
     QCOMPARE(QSize(probe.width, probe.height), QSize(960, 540));
-    QCOMPARE(probe.codec, int(AV_CODEC_ID_H264));
+    QCOMPARE(probe.videoCodec, QStringLiteral("h264"));
     QVERIFY(qAbs(probe.seconds - 2.0) < 0.2);
     // Start and stop were announced for the window.
     QCOMPARE(events.Trace(Wnd(63)), QStringList({ "62", "62", "62", "62" })); // play, start, stop, stop play
@@ -164,8 +150,8 @@ void TestMediaFiles::localRecordingOfRecordedPlay()
     QCOMPARE(Status(Wnd(1)).localRecording, 0);
     const QStringList files = FilesIn(dir.path());
     QCOMPARE(files.size(), 1);
-    Probe probe;
-    QVERIFY(ProbeFile(dir.filePath(files.front()), probe));
+    const ffprobe::Info probe = ffprobe::Probe(dir.filePath(files.front()));
+    QVERIFY(probe.ok && probe.hasVideo);
     QCOMPARE(QSize(probe.width, probe.height), QSize(960, 540));
 }
 
@@ -239,8 +225,8 @@ void TestMediaFiles::recordingEndsWithThePlay()
     QCOMPARE(files.size(), 2);
     for (const QString& f : files) {
         QVERIFY(f.endsWith(QLatin1String(".ts")));
-        Probe probe;
-        QVERIFY(ProbeFile(dir.filePath(f), probe));
+        const ffprobe::Info probe = ffprobe::Probe(dir.filePath(f));
+        QVERIFY(probe.ok && probe.hasVideo);
     }
 }
 

@@ -16,10 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
+
+#include "ffprobe.h"
 #include "modal_steps.h"
 #include "pane_fixture.h"
 #include "test_checks.h"
@@ -58,30 +57,6 @@ CSnapshotParam StoredSnapshotSettings()
 QStringList Pictures(const QString& folder)
 {
     return QDir(folder).entryList({ QStringLiteral("*.jpg"), QStringLiteral("*.bmp") }, QDir::Files, QDir::Name);
-}
-
-// What FFmpeg's probe finds in a file: its video streams and length.
-struct Probe {
-    bool opened = false;
-    int videoStreams = 0;
-    double seconds = 0;
-};
-
-Probe ProbeFile(const QString& path)
-{
-    Probe probe;
-    AVFormatContext* ctx = nullptr;
-    if (avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, nullptr) != 0)
-        return probe;
-    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
-        probe.opened = true;
-        for (unsigned i = 0; i < ctx->nb_streams; ++i)
-            probe.videoStreams += ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 1 : 0;
-        if (ctx->duration != AV_NOPTS_VALUE)
-            probe.seconds = double(ctx->duration) / AV_TIME_BASE;
-    }
-    avformat_close_input(&ctx);
-    return probe;
 }
 
 // What a test sees of the manual preview while it is open; it then closes it.
@@ -539,8 +514,8 @@ private slots:
         QStringList files;
         QTRY_VERIFY((files = QDir(folder.path()).entryList({ QStringLiteral("*.ts") }, QDir::Files)).size() == 1);
         const QString file = folder.filePath(files.first());
-        const Probe probe = ProbeFile(file);
-        QVERIFY(probe.opened);
+        const ffprobe::Info probe = ffprobe::Probe(file);
+        QVERIFY(probe.ok);
         QCOMPARE(probe.videoStreams, 1);
         QVERIFY2(probe.seconds > 0.5, qPrintable(QString::number(probe.seconds)));
 

@@ -1,5 +1,7 @@
-// Local video files decoded with FFmpeg.
-#include "sim_media.h"
+// Local video files decoded with FFmpeg (the media module).
+#include "sim_media_module.h"
+
+#include <algorithm>
 
 #include <QFile>
 
@@ -14,13 +16,12 @@ extern "C" {
 
 namespace sim {
 namespace {
-constexpr int kMaxWidth = 960; // panes never need more; larger files are scaled down
 constexpr long long kSeekAheadMs = 2000; // further ahead a seek beats decoding through
 constexpr long long kSeekBackMs = 1000; // a seek lands this far before, for a key frame
 constexpr int kSeekTries = 3; // then from the start
-} // namespace
 
-struct FileDecoder::Impl {
+class FfmpegFileDecoder : public IVideoFileDecoder {
+public:
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -41,7 +42,7 @@ struct FileDecoder::Impl {
     std::shared_ptr<const VideoFrame> pending;
     long long pendingMs = -1;
 
-    ~Impl()
+    ~FfmpegFileDecoder() override
     {
         sws_freeContext(scaler);
         av_frame_free(&frame);
@@ -154,22 +155,51 @@ struct FileDecoder::Impl {
             back *= 4;
         }
     }
+
+    long long DurationMs() const override { return durationMs; }
+    int Width() const override { return fileWidth; }
+    int Height() const override { return fileHeight; }
+    long long BitRate() const override { return bitRate; }
+
+    std::shared_ptr<const VideoFrame> FrameAt(long long ms) override
+    {
+        ms = std::max(0LL, ms);
+        if (current && ms >= currentMs && ms - currentMs <= kSeekAheadMs && (!pending || ms < pendingMs))
+            return current;
+        // A file just opened reads from its start.
+        const bool fresh = !current && !pending && !eof && currentMs < 0 && !seeked;
+        if (!(fresh && ms <= kSeekAheadMs) && (!current || ms < currentMs || ms - currentMs > kSeekAheadMs)) {
+            SeekBefore(ms);
+            seeked = true;
+        }
+        for (;;) {
+            if (!pending) {
+                pending = Next(pendingMs);
+                if (!pending)
+                    break; // the end: the last picture stays
+            }
+            if (pendingMs > ms && current)
+                break;
+            current = std::move(pending);
+            currentMs = pendingMs;
+            pending.reset();
+            if (currentMs > ms)
+                break; // the first picture comes after the start
+        }
+        return current;
+    }
+
+    long long durationMs = 0;
+    int fileWidth = 0;
+    int fileHeight = 0;
+    long long bitRate = 0;
 };
 
-FileDecoder::FileDecoder()
-    : m_impl(new Impl)
-{
-}
-
-FileDecoder::~FileDecoder() = default;
-
-int FileDecoder::Open(const QString& path, std::shared_ptr<FileDecoder>& decoder)
+int OpenFfmpegDecoder(const QString& path, int maxWidth, std::unique_ptr<IVideoFileDecoder>& decoder)
 {
     decoder.reset();
-    if (!QFile::exists(path))
-        return SVC_ERR_NOT_FOUND;
-    std::shared_ptr<FileDecoder> d(new FileDecoder);
-    Impl& m = *d->m_impl;
+    auto d = std::make_unique<FfmpegFileDecoder>();
+    FfmpegFileDecoder& m = *d;
     const QByteArray name = QFile::encodeName(path);
     if (avformat_open_input(&m.format, name.constData(), nullptr, nullptr) < 0)
         return SVC_ERR_NOT_SUPPORTED;
@@ -190,51 +220,28 @@ int FileDecoder::Open(const QString& path, std::shared_ptr<FileDecoder>& decoder
         return SVC_ERR_NO_MEMORY;
     m.timeBase = st->time_base;
     m.startPts = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
-    d->m_width = m.codec->width;
-    d->m_height = m.codec->height;
-    d->m_bitRate = std::max<long long>(0, m.format->bit_rate);
-    m.width = std::min(kMaxWidth, m.codec->width) & ~1;
+    m.fileWidth = m.codec->width;
+    m.fileHeight = m.codec->height;
+    m.bitRate = std::max<long long>(0, m.format->bit_rate);
+    m.width = std::min(std::max(2, maxWidth), m.codec->width) & ~1;
     m.height = std::max(2, static_cast<int>(static_cast<long long>(m.codec->height) * m.width / m.codec->width) & ~1);
     if (m.format->duration != AV_NOPTS_VALUE && m.format->duration > 0)
-        d->m_durationMs = m.format->duration / (AV_TIME_BASE / 1000);
+        m.durationMs = m.format->duration / (AV_TIME_BASE / 1000);
     else if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
-        d->m_durationMs = av_rescale_q(st->duration, m.timeBase, AVRational { 1, 1000 });
-    // A file without a single decodable picture is no video.
-    if (!d->FrameAt(0))
-        return SVC_ERR_NOT_SUPPORTED;
-    d->m_durationMs = std::max(d->m_durationMs, 1LL);
-    decoder = d;
+        m.durationMs = av_rescale_q(st->duration, m.timeBase, AVRational { 1, 1000 });
+    decoder = std::move(d);
     return 0;
 }
 
-std::shared_ptr<const VideoFrame> FileDecoder::FrameAt(long long ms)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Impl& m = *m_impl;
-    ms = std::max(0LL, ms);
-    if (m.current && ms >= m.currentMs && ms - m.currentMs <= kSeekAheadMs && (!m.pending || ms < m.pendingMs))
-        return m.current;
-    // A file just opened reads from its start.
-    const bool fresh = !m.current && !m.pending && !m.eof && m.currentMs < 0 && !m.seeked;
-    if (!(fresh && ms <= kSeekAheadMs) && (!m.current || ms < m.currentMs || ms - m.currentMs > kSeekAheadMs)) {
-        m.SeekBefore(ms);
-        m.seeked = true;
-    }
-    for (;;) {
-        if (!m.pending) {
-            m.pending = m.Next(m.pendingMs);
-            if (!m.pending)
-                break; // the end: the last picture stays
-        }
-        if (m.pendingMs > ms && m.current)
-            break;
-        m.current = std::move(m.pending);
-        m.currentMs = m.pendingMs;
-        m.pending.reset();
-        if (m.currentMs > ms)
-            break; // the first picture comes after the start
-    }
-    return m.current;
-}
+} // namespace
+
+int OpenFfmpegEncoder(
+    const QString& path, const VideoEncoderSettings& settings, std::unique_ptr<IVideoFileEncoder>& encoder);
 
 } // namespace sim
+
+extern "C" __attribute__((visibility("default"))) const sim::MediaModule* OrvaneMediaModule()
+{
+    static const sim::MediaModule module { sim::OpenFfmpegDecoder, sim::OpenFfmpegEncoder };
+    return &module;
+}
