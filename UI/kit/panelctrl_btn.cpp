@@ -1,6 +1,8 @@
 #include "kit/panelctrl_btn.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QSet>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -219,6 +221,46 @@ void PanelCtrlBtnGroupPanel::AddGroup(PanelCtrlBtnGroup* group)
         &PanelCtrlBtnGroupPanel::OnShowHideMutexPanelPoint);
 }
 
+namespace {
+
+// Keeps a resource column's closed group down to its title bar: the frame
+// around a hidden stack may not grow, so the open panel gets the column's room
+// whatever the widgets around the column ask for.
+class PanelColumnStackSizer : public QObject {
+public:
+    explicit PanelColumnStackSizer(QObject* parent)
+        : QObject(parent)
+    {
+    }
+
+    void Watch(QWidget* stack)
+    {
+        if (!stack || !stack->parentWidget())
+            return;
+        stack->installEventFilter(this);
+        Follow(stack);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            Follow(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void Follow(QWidget* stack)
+    {
+        QWidget* frame = stack->parentWidget();
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setVerticalPolicy(stack->isHidden() ? QSizePolicy::Maximum : QSizePolicy::Expanding);
+        frame->setSizePolicy(policy);
+    }
+};
+
+} // namespace
+
 PanelCtrlBtnGroupPanel* PanelCtrlBtnGroupPanel::JoinColumn(QWidget* owner, PanelCtrlBtnGroup* up,
     PanelCtrlBtn* upPoint, std::initializer_list<PanelCtrlBtn*> upButtons, PanelCtrlBtnGroup* bottom,
     PanelCtrlBtn* bottomPoint, std::initializer_list<PanelCtrlBtn*> bottomButtons)
@@ -232,6 +274,20 @@ PanelCtrlBtnGroupPanel* PanelCtrlBtnGroupPanel::JoinColumn(QWidget* owner, Panel
           };
     fill(up, upPoint, upButtons);
     fill(bottom, bottomPoint, bottomButtons);
+    auto* sizer = new PanelColumnStackSizer(owner);
+    QSet<QWidget*> stacks;
+    for (PanelCtrlBtnGroup* group : { up, bottom }) {
+        // The title bar keeps its own height; only the panel under it grows.
+        QSizePolicy policy = group->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+        group->setSizePolicy(policy);
+        for (PanelCtrlBtn* b : group->Buttons()) {
+            if (b->m_pParentPanel && !stacks.contains(b->m_pParentPanel)) {
+                stacks.insert(b->m_pParentPanel);
+                sizer->Watch(b->m_pParentPanel);
+            }
+        }
+    }
     auto* groups = new PanelCtrlBtnGroupPanel(owner);
     groups->hide();
     groups->AddGroup(up);

@@ -18,6 +18,7 @@
 #include "kit/custom_check.h"
 #include "kit/mulit_line_edit.h"
 #include "modal_script.h"
+#include "native_pane.h"
 #include "popup_log.h"
 #include "test_checks.h"
 #include "test_registry.h"
@@ -68,6 +69,16 @@ CAlarmBean SourcedAlarm(long long sourceId, const QDateTime& when)
     a.sourceId = sourceId;
     a.alarmId = 1LL << 40;
     return a;
+}
+
+// The channel the pane plays; 0 while it plays none.
+long long PlayingChannel(WidgetForm* window)
+{
+    CPlayStatusBean status;
+    const N_HWND hwnd = window->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd();
+    if (CServiceManager::GetInstance()->AvPlayGetStatus(hwnd, status) != 0 || !status.playing)
+        return 0;
+    return status.chnId;
 }
 
 ModalScript::Step Cancel()
@@ -309,9 +320,16 @@ private slots:
         QCOMPARE(window->GetTitle(), device);
         QVERIFY(window->isVisible());
         QCOMPARE(window->GetVideoPlayDlg()->GetVideoPlay()->IsLive(), live);
+        // The pane's handle names a window inside the shown pop-up, where the
+        // picture is painted (offscreen cannot tell; the case runs on X too).
+        const N_HWND hwnd = window->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(nativepane::HandleInside(window, hwnd));
+        QTRY_COMPARE(PlayingChannel(window), chn);
         // A second alarm of the source reuses the window; hiding the table closes it.
         latest.GetModel()->openPreviewSlot(0);
         QCOMPARE(latest.GetModel()->GetPreviews().size(), 1);
+        QVERIFY(nativepane::HandleInside(window, hwnd));
         latest.hide();
         QVERIFY(latest.GetModel()->GetPreviews().isEmpty());
     }

@@ -4,7 +4,6 @@
 // page's state kept.
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +19,7 @@
 #include "kit/tree_item_bean.h"
 #include "kit/treemodel.h"
 #include "modal_steps.h"
+#include "native_pane.h"
 #include "popup_log.h"
 #include "test_registry.h"
 #include "video/widget_form.h"
@@ -79,23 +79,9 @@ void DoubleClickItem(MapWidget* canvas, const MapGraphicsItem* item)
     }
 }
 
-// Whether the pane's handle names a live native window whose chain of native
-// parents ends at the pop-up's own window.
 bool PaneWindowInside(WidgetForm* popup)
 {
-    const N_HWND hwnd = popup->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd();
-    QWidget* area = QWidget::find(static_cast<WId>(hwnd));
-    if (!area || area->window() != popup || !popup->windowHandle())
-        return false;
-    if (area->internalWinId() != static_cast<WId>(hwnd))
-        return false;
-    QWindow* w = area->windowHandle();
-    while (w && w != popup->windowHandle()) {
-        if (!w->handle())
-            return false;
-        w = w->parent();
-    }
-    return w && w->handle() && w->winId() == popup->internalWinId();
+    return nativepane::HandleInside(popup, popup->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd());
 }
 
 CHN_ID PlayingChannel(VideoPlay* pane)

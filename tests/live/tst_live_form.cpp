@@ -13,6 +13,7 @@
 
 #include <QRadioButton>
 
+#include "cut_texts.h"
 #include "kit/custom_edit.h"
 #include "kit/panelctrl_btn.h"
 #include "kit/treemodel.h"
@@ -506,7 +507,11 @@ private slots:
     void leftColumnRoomGoesToTheOpenPanel()
     {
         QFETCH(QString, button);
+        // With the client's style sheet and the page filled after the login,
+        // as the running client shows it.
+        cuttexts::ClientLook look(QStringLiteral("Eng"));
         LiveForm page(0);
+        page.InitPage();
         page.resize(1600, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -528,8 +533,13 @@ private slots:
         QWidget* column = open->parentWidget()->parentWidget();
         QTRY_VERIFY2(closedFrame->height() <= closedBar->height() + 2,
             qPrintable(QStringLiteral("%1 px for a %2 px bar").arg(closedFrame->height()).arg(closedBar->height())));
-        QVERIFY2(open->height() >= column->height() - closedFrame->height() - closedBar->height() - 8,
+        QTRY_VERIFY2(open->height() >= column->height() - closedFrame->height() - closedBar->height() - 8,
             qPrintable(QStringLiteral("%1 px of %2").arg(open->height()).arg(column->height())));
+        // In the main window the closed group took half the column: neither it
+        // nor its bar may grow, whatever the widgets around the column ask for.
+        QVERIFY(!(closedFrame->sizePolicy().verticalPolicy() & QSizePolicy::GrowFlag));
+        QVERIFY(!(closedBar->sizePolicy().verticalPolicy() & QSizePolicy::GrowFlag));
+        QVERIFY(open->parentWidget()->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag);
     }
 
     void sequenceButtonsFollowTheSelectedPane()

@@ -12,7 +12,14 @@
 #include "popup_log.h"
 #include "test_registry.h"
 #include "views/view_save_dlg.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_pane.h"
+#include "wall/wall_scene.h"
 #include "wall/wall_scene_edit.h"
+#include "wall/wall_scene_panel.h"
+#include "wall/wall_screen.h"
 #include "wall/wall_video_wall.h"
 #include "wall_scene_util.h"
 #include "wall_test_util.h"
@@ -174,6 +181,59 @@ private slots:
         tab->GetScene()->RefreshCurScene();
         QCOMPARE(tab->GetScene()->GetScreens().size(), 1);
         QCOMPARE(WindowsIn(QvWall(), night), 2);
+    }
+
+    // The operator's whole flow on the page: a window opened by a drag, split
+    // in four, two cameras dropped on it, saved from the toolbar as a new
+    // scene, the windows closed, the scene started from the scene panel: the
+    // split window comes back with its two cameras.
+    void savedWindowsComeBackThroughThePage()
+    {
+        auto page = MakePage();
+        WallOperateForm* operate = page->GetOperateForm();
+        const WALL_ID wall = operate->GetCurWallId();
+        WallScene* scene = CanvasOf(page.get(), wall);
+        QVERIFY(scene);
+        const QRect first = CanvasRect(scene, Screens(0, 0, 1, 1));
+        RightDrag(scene, first.topLeft() + QPoint(8, 8), first.center());
+        QTRY_COMPARE(scene->GetScreens().size(), 1);
+        WallScreen* screen = scene->GetScreens().first();
+        screen->SetLayout(VIDEO_LAYOUT_4);
+        QTRY_COMPARE(screen->GetPanes().size(), 4);
+        const CHN_ID a = Chn("NVR Lobby", 1);
+        const CHN_ID b = Chn("NVR Lobby", 2);
+        DropNode(screen->GetPanes().at(0), TREE_NODE_VIDEO, a);
+        DropNode(screen->GetPanes().at(1), TREE_NODE_VIDEO, b);
+        const auto playing = [wall]() {
+            QList<CHN_ID> chns;
+            for (const CVideoWallSceneWndBean& w : Scene(wall).windows) {
+                for (const auto& sub : w.subWnds)
+                    chns << sub.second.chnId;
+            }
+            return chns;
+        };
+        QTRY_COMPARE(playing(), QList<CHN_ID>({ a, b, 0, 0 }));
+        {
+            ModalScript script;
+            script.Then(SaveAsStep(QStringLiteral("Night")));
+            QTest::mouseClick(operate->GetCtrlPanel()->GetSaveButton(), Qt::LeftButton);
+            QCOMPARE(script.Handled(), 1);
+        }
+        const COMMON_ID night = SceneId(wall, "Night");
+        QVERIFY(night > 0);
+        QVERIFY(scene->CloseAllWnd());
+        QTRY_VERIFY(scene->GetScreens().isEmpty());
+        QVERIFY(Scene(wall).windows.empty());
+
+        WallScenePanel* panel = operate->GetScenePanel();
+        QAbstractItemModel* model = panel->GetTreeView()->model();
+        QModelIndex node;
+        QTRY_VERIFY((node = model->index(0, 0)).isValid());
+        QCOMPARE(node.data().toString(), QStringLiteral("Night"));
+        panel->On_pushTreeItemButton(WallScenePanel::kStartButton, node);
+        QTRY_COMPARE(scene->GetScreens().size(), 1);
+        QTRY_COMPARE(scene->GetScreens().first()->GetPanes().size(), 4);
+        QCOMPARE(playing(), QList<CHN_ID>({ a, b, 0, 0 }));
     }
 
     void saveIntoTheCurrentScene()
