@@ -274,6 +274,10 @@ void DevicePanel::RefreshTree(bool reset)
         ORVANE_LOG(3, "pModel is null");
         return;
     }
+    // Built with the main window before the login: the tree fills when the
+    // panel is shown after it.
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() != SESSION_STATUS_LOGGED_IN)
+        return;
     if (m_nRefreshDepth++ == 0) {
         m_nFirstError = 0;
         m_devCache.clear();

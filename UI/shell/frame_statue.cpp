@@ -69,8 +69,12 @@ QPushButton* FrameStatue::GetAlarmButton() const
 void FrameStatue::UpdateUserName()
 {
     CUserBean user;
-    if (const int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user))
-        ORVANE_LOG(4, "SessionQueryUserInfo failed: %d; no user name shown", rc);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    // Built with the main window before the login: the name comes after it.
+    if (svc->SessionGetLoginStatus() == SESSION_STATUS_LOGGED_IN) {
+        if (const int rc = svc->SessionQueryUserInfo(user))
+            ORVANE_LOG(4, "SessionQueryUserInfo failed: %d; no user name shown", rc);
+    }
     ui->user->setText(QString::fromStdString(user.userName));
 }
 

@@ -23,6 +23,14 @@ sim::AlarmLinkKey Key(long long id, std::string code, int alarmType, std::string
     return key;
 }
 
+// One record per action kind and linked device the save changes; a save
+// that changes nothing logs the operation's own text.
+void ExpectLinkChanges(sim::OpAudit& audit, const std::vector<sim::LinkLogEntry>& changes)
+{
+    for (const sim::LinkLogEntry& change : changes)
+        audit.Expect(change.textId, change.param1, change.param2);
+}
+
 } // namespace
 
 int CServiceManager::AlarmGetLink(long long id, std::string code, int alarmType, std::string input,
@@ -36,18 +44,25 @@ int CServiceManager::AlarmSetLink(long long id, std::string code, int alarmType,
     CAlarmLinkActCfg& cfg)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(id));
-    return simAudit_.Finish(Link().SetLink(Key(id, std::move(code), alarmType, std::move(input)), cfg));
+    const sim::AlarmLinkKey key = Key(id, std::move(code), alarmType, std::move(input));
+    sim::OpAudit audit(__func__, sim::OpCall::OnResource(id));
+    ExpectLinkChanges(audit, Link().SaveChanges(key, cfg));
+    if (const int refused = audit.Check())
+        return refused;
+    return audit.Finish(Link().SetLink(key, cfg));
 }
 
 int CServiceManager::CopyAlarmCfg(std::list<long long>& targets, int alarmType, std::string input,
     CAlarmLinkActCfg& cfg)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::Params(std::to_string(targets.size())));
-    if (const int refused = simAudit_.CheckEach(targets))
+    sim::OpAudit audit(__func__, sim::OpCall::Params(std::to_string(targets.size())));
+    ExpectLinkChanges(audit, Link().CopyChanges(targets, alarmType, input, cfg));
+    if (const int refused = audit.Check())
         return refused;
-    return simAudit_.Finish(Link().CopyLink(targets, alarmType, input, cfg));
+    if (const int refused = audit.CheckEach(targets))
+        return refused;
+    return audit.Finish(Link().CopyLink(targets, alarmType, input, cfg));
 }
 
 int CServiceManager::DevGetSwitchInList(long long devId, std::list<CResourceBean>& inputs)

@@ -7,6 +7,8 @@
 #include "service_manager.h"
 #include "sim_alarm_plans.h"
 #include "sim_core.h"
+#include "sim_link_audit.h"
+#include "sim_oprules.h"
 #include "sim_views.h"
 
 using sim::SimCore;
@@ -111,6 +113,58 @@ void NumberTaskWindows(CVideoWallScene& task)
     }
 }
 
+// The rules of the stored plans, for the log of what a change does to them.
+std::map<long long, CAlarmPlanBean> StoredPlans(const std::list<CBatchTaskResult>& items)
+{
+    std::map<long long, CAlarmPlanBean> plans;
+    Site().Read([&](const SiteData& site) {
+        for (const CBatchTaskResult& item : items) {
+            const auto it = site.alarmPlans.plans.find(item.id);
+            if (it != site.alarmPlans.plans.end())
+                plans[item.id] = it->second;
+        }
+    });
+    return plans;
+}
+
+// One record per action kind and target the save changes; a plan without
+// any gets the operation's own text, naming the plan.
+void ExpectPlanChanges(sim::OpAudit& audit, const std::list<CAlarmLinkRule>& before, const CAlarmPlanBean& after)
+{
+    std::vector<sim::LinkLogEntry> changes;
+    Site().Read([&](const SiteData& site) { changes = sim::PlanLinkChanges(site, before, after.rules); });
+    for (const sim::LinkLogEntry& change : changes)
+        audit.Expect(change.textId, change.param1, change.param2);
+}
+
+// Each listed plan's records with the item's result: `held` logs every action
+// the plan holds (switched on or off), else every one it loses (deleted).
+void RecordPlanItems(sim::OpAudit& audit, const std::list<CBatchTaskResult>& items,
+    const std::map<long long, CAlarmPlanBean>& plans, bool held)
+{
+    for (const CBatchTaskResult& item : items) {
+        const auto plan = plans.find(item.id);
+        if (plan == plans.end()) {
+            audit.Record(item.result, std::to_string(item.id));
+            continue;
+        }
+        std::vector<sim::LinkLogEntry> entries;
+        Site().Read([&](const SiteData& site) {
+            entries = held ? sim::PlanLinkHeld(site, plan->second.rules)
+                           : sim::PlanLinkChanges(site, plan->second.rules, {});
+        });
+        if (entries.empty())
+            audit.Record(item.result, plan->second.name);
+        for (const sim::LinkLogEntry& entry : entries)
+            audit.Record(item.result, entry.param1, entry.param2, entry.textId);
+    }
+}
+
+std::string TaskWallName(const CVideoWallScene& task)
+{
+    return sim::AuditWallName(task.wallId);
+}
+
 } // namespace
 
 int CServiceManager::AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans)
@@ -136,20 +190,26 @@ int CServiceManager::AlarmGetPlan(long long planId, CAlarmPlanBean& plan)
 int CServiceManager::AlarmAddPlan(CAlarmPlanBean& plan)
 {
     SIM_ENTER();
-    return Store<CAlarmPlanBean>(plan, EVENT_ALARM_PLAN_ADDED, [](SiteData& site, CAlarmPlanBean& stored) {
+    SIM_AUDIT(sim::OpCall::Params(plan.name));
+    ExpectPlanChanges(simAudit_, {}, plan);
+    return simAudit_.Finish(Store<CAlarmPlanBean>(plan, EVENT_ALARM_PLAN_ADDED, [](SiteData& site, CAlarmPlanBean& stored) {
         if (const int bad = sim::CheckAlarmPlan(site, -1, stored))
             return bad;
         stored.planId = site.alarmPlans.nextPlanId++;
         sim::NumberAlarmRules(site.alarmPlans, stored);
         site.alarmPlans.plans[stored.planId] = stored;
         return SVC_OK;
-    }, PlanIdOf);
+    }, PlanIdOf));
 }
 
 int CServiceManager::AlarmModifyPlan(long long planId, CAlarmPlanBean& plan)
 {
     SIM_ENTER();
-    return Store<CAlarmPlanBean>(plan, EVENT_ALARM_PLANS_CHANGED, [planId](SiteData& site, CAlarmPlanBean& stored) {
+    SIM_AUDIT(sim::OpCall::Params(plan.name));
+    CAlarmPlanBean before;
+    ReadStored(&sim::AlarmPlanData::plans, planId, before);
+    ExpectPlanChanges(simAudit_, before.rules, plan);
+    return simAudit_.Finish(Store<CAlarmPlanBean>(plan, EVENT_ALARM_PLANS_CHANGED, [planId](SiteData& site, CAlarmPlanBean& stored) {
         stored.planId = planId;
         if (site.alarmPlans.plans.count(planId) == 0)
             return SVC_ERR_NOT_FOUND;
@@ -158,25 +218,30 @@ int CServiceManager::AlarmModifyPlan(long long planId, CAlarmPlanBean& plan)
         sim::NumberAlarmRules(site.alarmPlans, stored);
         site.alarmPlans.plans[planId] = stored;
         return SVC_OK;
-    }, PlanIdOf);
+    }, PlanIdOf));
 }
 
 int CServiceManager::AlarmDelPlan(std::list<CBatchTaskResult>& plans)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall());
+    const std::map<long long, CAlarmPlanBean> stored = StoredPlans(plans);
     int rc = SVC_OK;
     if (RunBatch(__func__, plans, rc, [](SiteData& site, long long id) {
             return site.alarmPlans.plans.erase(id) != 0 ? SVC_OK : SVC_ERR_NOT_FOUND;
         }))
         Announce(EVENT_ALARM_PLANS_CHANGED, 0);
-    return rc;
+    RecordPlanItems(simAudit_, plans, stored, false);
+    return simAudit_.Finish(rc);
 }
 
 int CServiceManager::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& plans)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall());
     if (enable != 0 && enable != 1)
-        return SVC_ERR_INVALID_ARG;
+        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    const std::map<long long, CAlarmPlanBean> stored = StoredPlans(plans);
     int rc = SVC_OK;
     if (RunBatch(__func__, plans, rc, [enable](SiteData& site, long long id) {
             const auto it = site.alarmPlans.plans.find(id);
@@ -186,7 +251,8 @@ int CServiceManager::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& pl
             return SVC_OK;
         }))
         Announce(EVENT_ALARM_PLANS_CHANGED, 0);
-    return rc;
+    RecordPlanItems(simAudit_, plans, stored, true);
+    return simAudit_.Finish(rc);
 }
 
 int CServiceManager::CheckAlarmNameExit(const CAlarmPlanInfo& plan)
@@ -247,24 +313,26 @@ int CServiceManager::AlarmGetTask(long long taskId, CVideoWallScene& task)
 int CServiceManager::AlarmAddTask(CVideoWallScene& task)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Params(task.name, TaskWallName(task)));
     if (QString::fromStdString(task.name).trimmed().isEmpty())
-        return SVC_ERR_INVALID_ARG;
-    return Store<CVideoWallScene>(task, EVENT_ALARM_TASKS_CHANGED, [](SiteData& site, CVideoWallScene& stored) {
+        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    return simAudit_.Finish(Store<CVideoWallScene>(task, EVENT_ALARM_TASKS_CHANGED, [](SiteData& site, CVideoWallScene& stored) {
         if (!WallExists(site, stored.wallId))
             return SVC_ERR_NOT_FOUND;
         NumberTaskWindows(stored);
         stored.sceneId = site.alarmPlans.nextTaskId++;
         site.alarmPlans.tasks[stored.sceneId] = stored;
         return SVC_OK;
-    }, TaskIdOf);
+    }, TaskIdOf));
 }
 
 int CServiceManager::AlarmModifyTask(CVideoWallScene& task)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Params(task.name, TaskWallName(task)));
     if (QString::fromStdString(task.name).trimmed().isEmpty())
-        return SVC_ERR_INVALID_ARG;
-    return Store<CVideoWallScene>(task, EVENT_ALARM_TASKS_CHANGED, [](SiteData& site, CVideoWallScene& stored) {
+        return simAudit_.Finish(SVC_ERR_INVALID_ARG);
+    return simAudit_.Finish(Store<CVideoWallScene>(task, EVENT_ALARM_TASKS_CHANGED, [](SiteData& site, CVideoWallScene& stored) {
         const auto it = site.alarmPlans.tasks.find(stored.sceneId);
         if (it == site.alarmPlans.tasks.end())
             return SVC_ERR_NOT_FOUND;
@@ -274,13 +342,17 @@ int CServiceManager::AlarmModifyTask(CVideoWallScene& task)
         NumberTaskWindows(stored);
         it->second = stored;
         return SVC_OK;
-    }, TaskIdOf);
+    }, TaskIdOf));
 }
 
 // A deleted task also leaves the plans that played it.
 int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& tasks)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall());
+    std::map<long long, CVideoWallScene> stored;
+    for (const CBatchTaskResult& item : tasks)
+        ReadStored(&sim::AlarmPlanData::tasks, item.id, stored[item.id]);
     int rc = SVC_OK;
     bool plansChanged = false;
     if (RunBatch(__func__, tasks, rc, [&plansChanged](SiteData& site, long long id) {
@@ -299,5 +371,12 @@ int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& tasks)
         if (plansChanged)
             Announce(EVENT_ALARM_PLANS_CHANGED, 0);
     }
-    return rc;
+    for (const CBatchTaskResult& item : tasks) {
+        const CVideoWallScene& task = stored[item.id];
+        if (task.name.empty())
+            simAudit_.Record(item.result, std::to_string(item.id));
+        else
+            simAudit_.Record(item.result, task.name, TaskWallName(task));
+    }
+    return simAudit_.Finish(rc);
 }

@@ -31,6 +31,22 @@ sim::OpCall Sourced(CHN_ID chnId, int recordSrc)
     call.selector = recordSrc;
     return call;
 }
+
+// The start of a playback as its log text names it: "camera/S<begin>/E<end>",
+// the times in seconds since 1970. The log page splits at "/", so a slash in
+// the name is shown as a full-width one.
+sim::OpCall PlaybackCall(CHN_ID chnId, int recordSrc, N_TIME_T begin, N_TIME_T end)
+{
+    sim::OpCall call = Sourced(chnId, recordSrc);
+    QString name = QString::fromStdString(call.param1);
+    name.replace(QLatin1Char('/'), QChar(0xFF0F));
+    call.param1 = QStringLiteral("%1/S%2/E%3")
+                      .arg(name)
+                      .arg(static_cast<qlonglong>(begin))
+                      .arg(static_cast<qlonglong>(end))
+                      .toStdString();
+    return call;
+}
 } // namespace
 
 int CServiceManager::AvSearchRecord(
@@ -172,7 +188,7 @@ int CServiceManager::AvSearchLockedRecord(const std::list<CHN_ID>& chnIds, N_TIM
 int CServiceManager::AvRecordPlay(N_HWND hwnd, const CVideoRecordParam& param)
 {
     SIM_ENTER();
-    SIM_AUDIT(Sourced(param.chnId, param.recordSrc));
+    SIM_AUDIT(PlaybackCall(param.chnId, param.recordSrc, param.dayBegin, param.dayEnd));
     return simAudit_.Finish(Video().RecordPlay(hwnd, param, 0));
 }
 
@@ -180,7 +196,7 @@ int CServiceManager::AvPlayTransByTime(
     N_HWND hwnd, CHN_ID chnId, N_TIME_T begin, N_TIME_T end, unsigned int recordSrc, unsigned int session)
 {
     SIM_ENTER();
-    SIM_AUDIT(sim::OpCall::OnResource(chnId, sim::AuditChannelName(chnId)));
+    SIM_AUDIT(PlaybackCall(chnId, static_cast<int>(recordSrc), begin, end));
     CVideoRecordParam param;
     param.chnId = chnId;
     param.dayBegin = begin;

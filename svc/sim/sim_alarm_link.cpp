@@ -6,6 +6,7 @@
 #include "service_manager.h"
 #include "service_manager_wall_util.h"
 #include "sim_core.h"
+#include "sim_oprules.h"
 #include "sim_site.h"
 #include "site_data.h"
 
@@ -191,6 +192,50 @@ int SimAlarmLink::CopyLink(
     });
 }
 
+namespace {
+
+// The changes of one source's linkage; the source is named by its device (and alarm input).
+std::vector<LinkLogEntry> LinkSaveChangesOf(
+    const SiteData& site, const SimDevice& dev, const AlarmLinkKey& key, const CAlarmLinkActCfg& cfg)
+{
+    CAlarmLinkActCfg before;
+    const auto it = site.alarmLink.rules.find(key);
+    if (it != site.alarmLink.rules.end())
+        before = it->second;
+    const std::string source = key.input.empty() ? dev.bean.name : dev.bean.name + " " + key.input;
+    return DeviceLinkChanges(
+        source, before, cfg, [&site](long long id) { return LinkResourceName(site, id); });
+}
+
+} // namespace
+
+std::vector<LinkLogEntry> SimAlarmLink::SaveChanges(const AlarmLinkKey& key, const CAlarmLinkActCfg& cfg)
+{
+    std::vector<LinkLogEntry> changes;
+    m_site.Read([&](const SiteData& site) {
+        if (const SimDevice* dev = KeyDevice(site, key.id))
+            changes = LinkSaveChangesOf(site, *dev, key, cfg);
+    });
+    return changes;
+}
+
+std::vector<LinkLogEntry> SimAlarmLink::CopyChanges(
+    const std::list<long long>& targets, int type, const std::string& input, const CAlarmLinkActCfg& cfg)
+{
+    std::vector<LinkLogEntry> changes;
+    m_site.Read([&](const SiteData& site) {
+        for (long long target : targets) {
+            const SimDevice* dev = site.FindDevice(CChannelBean::DevIdOf(target));
+            if (!dev)
+                continue;
+            std::vector<LinkLogEntry> one
+                = LinkSaveChangesOf(site, *dev, LinkKeyOf(WithCode(*dev), type, input), cfg);
+            changes.insert(changes.end(), one.begin(), one.end());
+        }
+    });
+    return changes;
+}
+
 std::vector<AlarmLinkKey> SimAlarmLink::Keys()
 {
     std::vector<AlarmLinkKey> keys;
@@ -238,32 +283,43 @@ bool SimAlarmLink::CarryOut(const CAlarmBean& alarm, std::list<CLinkLiveBean>& l
         const bool online = IsOnlineStatus(target.status);
         std::list<CChannelBean> video;
         m_site.Channels(target.id, CHANNEL_TYPE_VIDEO, video);
-        if (act.liveTime > 0 && online) {
-            for (const CChannelBean& chn : video) {
-                if (!IsOnlineStatus(chn.status))
-                    continue;
-                CLinkLiveBean entry;
-                entry.chnId = chn.id;
-                entry.duration = act.liveTime;
-                entry.sourceId = alarm.sourceId;
-                live.push_back(entry);
+        if (act.liveTime > 0) {
+            if (online) {
+                for (const CChannelBean& chn : video) {
+                    if (!IsOnlineStatus(chn.status))
+                        continue;
+                    CLinkLiveBean entry;
+                    entry.chnId = chn.id;
+                    entry.duration = act.liveTime;
+                    entry.sourceId = alarm.sourceId;
+                    live.push_back(entry);
+                }
             }
+            LogAlarmAction(13, std::string(), online ? SVC_OK : target.status);
         }
-        if (act.qvWall == 1 && online) {
+        if (act.qvWall == 1) {
             // The walls' alarm window plays the linked device's cameras.
             for (const CChannelBean& chn : video) {
-                if (IsOnlineStatus(chn.status))
+                if (online && IsOnlineStatus(chn.status)) {
                     simwall::PostWallAlarm(chn.id, act.liveTime);
+                    LogAlarmAction(117, chn.name, SVC_OK);
+                }
             }
+            if (!online)
+                LogAlarmAction(117, target.name, target.status);
         }
         if (act.presetNo > 0) {
             const auto ptz = std::find_if(video.begin(), video.end(), [](const CChannelBean& c) { return c.ptz != 0; });
+            const std::string preset = act.presetName.empty() ? std::to_string(act.presetNo) : act.presetName;
             if (!online) {
                 core.PostServiceEvent(
                     EVENT_GROUP_ALARM_LINKAGE, Event(EVENT_ALARM_PRESET_FAILED, target.id, target.status));
+                LogAlarmAction(14, target.name + ": " + preset, target.status);
             } else if (ptz != video.end()) {
-                if (const int rc = core.Video().GotoPreset(ptz->id, act.presetNo))
+                const int rc = core.Video().GotoPreset(ptz->id, act.presetNo);
+                if (rc != SVC_OK)
                     ORVANE_LOG(3, "alarm preset %d of %lld not called: %d", act.presetNo, ptz->id, rc);
+                LogAlarmAction(14, ptz->name + ": " + preset, rc);
             }
         }
         if (act.switchNo >= 0) {
@@ -273,13 +329,19 @@ bool SimAlarmLink::CarryOut(const CAlarmBean& alarm, std::list<CLinkLiveBean>& l
                 [&act](const CResourceBean& r) { return r.number == act.switchNo; });
             CChannelBean outChn;
             const bool known = output != outputs.end() && m_site.Channel(output->id, outChn) == SVC_OK;
+            const std::string outName = target.name + ": "
+                + (known ? outChn.name : act.switchName.empty() ? std::to_string(act.switchNo) : act.switchName);
             if (!online || (known && !IsOnlineStatus(outChn.status))) {
-                core.PostServiceEvent(EVENT_GROUP_ALARM_LINKAGE,
-                    Event(EVENT_ALARM_OUTPUT_FAILED, target.id, online ? outChn.status : target.status));
+                const int status = online ? outChn.status : target.status;
+                core.PostServiceEvent(EVENT_GROUP_ALARM_LINKAGE, Event(EVENT_ALARM_OUTPUT_FAILED, target.id, status));
+                LogAlarmAction(15, outName, status);
             } else if (known) {
                 std::list<CBatchTaskResult> items { CBatchTaskResult(outChn.id, 0) };
-                core.Video().TriggerAlarmOutputs(ALARM_OUT_TRIGGER, items);
+                int rc = core.Video().TriggerAlarmOutputs(ALARM_OUT_TRIGGER, items);
+                if (rc == SVC_OK && !items.empty())
+                    rc = items.front().result;
                 core.PostServiceEvent(EVENT_GROUP_DEVICE, Event(EVENT_DEVICE_DATA_CHANGED, target.id, outChn.id));
+                LogAlarmAction(15, outName, rc);
             }
         }
     }

@@ -18,6 +18,7 @@
 #include "json_fields.h"
 #include "records_alarm.h"
 #include "records_device.h"
+#include "sim_link_audit.h"
 
 namespace sim {
 
@@ -70,6 +71,11 @@ public:
     int SetLink(const AlarmLinkKey& key, const CAlarmLinkActCfg& cfg);
     int CopyLink(const std::list<long long>& targets, int type, const std::string& input,
         const CAlarmLinkActCfg& cfg);
+    // What saving `cfg` under the key (or copying it onto the targets) would
+    // change, for the operation log: one entry per action kind and linked device.
+    std::vector<LinkLogEntry> SaveChanges(const AlarmLinkKey& key, const CAlarmLinkActCfg& cfg);
+    std::vector<LinkLogEntry> CopyChanges(
+        const std::list<long long>& targets, int type, const std::string& input, const CAlarmLinkActCfg& cfg);
     // Every key that holds a linkage, in key order.
     std::vector<AlarmLinkKey> Keys();
 

@@ -58,6 +58,12 @@ bool OfflineDevice(const SiteData& site, long long chnId, long long& devId, int&
     return true;
 }
 
+std::string PlanChannelName(const SiteData& site, long long chnId)
+{
+    const SimChannel* chn = site.FindChannel(chnId);
+    return chn ? chn->bean.name : std::to_string(chnId);
+}
+
 } // namespace
 
 PlanOutcome RunAlarmPlans(const SiteData& site, const CAlarmBean& alarm)
@@ -79,11 +85,13 @@ PlanOutcome RunAlarmPlans(const SiteData& site, const CAlarmBean& alarm)
                 live.planId = plan.planId;
                 live.sourceId = alarm.sourceId;
                 out.live.push_back(live);
+                out.actions.push_back({ 13, std::string(), SVC_OK });
             }
             for (const CLinkWallBean& w : rule.actions.walls) {
                 const auto task = site.alarmPlans.tasks.find(w.taskId);
                 if (task == site.alarmPlans.tasks.end() || site.walls.walls.count(task->second.wallId) == 0)
                     continue;
+                out.actions.push_back({ 121, task->second.name, SVC_OK });
                 for (const CVideoWallSceneWndBean& wnd : task->second.windows) {
                     for (const auto& sub : wnd.subWnds) {
                         if (sub.second.chnId > 0)
@@ -94,12 +102,22 @@ PlanOutcome RunAlarmPlans(const SiteData& site, const CAlarmBean& alarm)
             long long devId = 0;
             int status = 0;
             for (const CLinkPresetBean& p : rule.actions.presets) {
-                if (OfflineDevice(site, p.chnId, devId, status))
+                const std::string name = PlanChannelName(site, p.chnId) + ": " + std::to_string(p.presetNo);
+                if (OfflineDevice(site, p.chnId, devId, status)) {
                     out.failures.push_back({ EVENT_ALARM_PRESET_FAILED, devId, status });
+                    out.actions.push_back({ 14, name, status });
+                } else {
+                    out.actions.push_back({ 14, name, SVC_OK, true, p.chnId, p.presetNo });
+                }
             }
             for (const CLinkSwitchBean& s : rule.actions.switches) {
-                if (OfflineDevice(site, s.chnId, devId, status))
+                const std::string name = PlanChannelName(site, s.chnId);
+                if (OfflineDevice(site, s.chnId, devId, status)) {
                     out.failures.push_back({ EVENT_ALARM_OUTPUT_FAILED, devId, status });
+                    out.actions.push_back({ 15, name, status });
+                } else {
+                    out.actions.push_back({ 15, name, SVC_OK, true, s.chnId, 0 });
+                }
             }
         }
     }

@@ -252,18 +252,18 @@ struct Filter {
 
 } // namespace
 
-void AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& alarm)
+bool AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& alarm)
 {
     constexpr long long kSpan = 30; // seconds each side of the alarm
     CChannelBean chn;
     if (CChannelBean::NumberOf(alarm.sourceId) <= 0 || site.Channel(alarm.sourceId, chn) != SVC_OK
         || chn.type != CHANNEL_TYPE_VIDEO || !(chn.attribute & CHANNEL_ATTR_DEVICE_RECORD))
-        return;
+        return false;
     const long long t = ReadSecs(alarm.alarmTime);
     std::list<CRecordBean> found;
     if (t < 0 || records.Search(alarm.sourceId, RECORD_SRC_DEVICE, RECORD_TYPE_EVENT, t, t, found) != SVC_OK
         || !found.empty())
-        return;
+        return false;
     const QDate day = DayOf(t);
     long long dayBegin = 0;
     long long dayEnd = 0;
@@ -299,7 +299,7 @@ void AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& ala
     span.recordType = RECORD_TYPE_EVENT;
     merged.push_back(span);
     merged.sort([](const CRecordBean& a, const CRecordBean& b) { return a.beginTime < b.beginTime; });
-    records.SetDay(alarm.sourceId, RECORD_SRC_DEVICE, day, merged);
+    return records.SetDay(alarm.sourceId, RECORD_SRC_DEVICE, day, merged) == SVC_OK;
 }
 
 SimAlarmHistory::SimAlarmHistory(SimSite& site)

@@ -28,8 +28,9 @@ class SimRecords;
 class SimSite;
 
 // A camera alarm on a device that keeps recordings adds an alarm recording
-// (device source) around the alarm time, unless one already covers it.
-void AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& alarm);
+// (device source) around the alarm time, unless one already covers it; true
+// when it added one.
+bool AddAlarmRecording(SimSite& site, SimRecords& records, const CAlarmBean& alarm);
 
 class SimAlarmHistory {
 public:

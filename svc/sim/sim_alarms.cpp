@@ -10,6 +10,7 @@
 #include "service_manager.h"
 #include "service_manager_wall_util.h"
 #include "sim_alarm_plan_run.h"
+#include "sim_oprules.h"
 #include "sim_site.h"
 
 namespace sim {
@@ -160,6 +161,12 @@ void SimAlarms::PostFollowUps(
         m_post(EVENT_GROUP_ALARM_LINKAGE, Event(f.type, f.devId, f.code), nullptr);
     for (const auto& play : plans.wallPlays)
         simwall::PostWallAlarm(play.first, play.second);
+    for (PlanAction& action : plans.actions) {
+        if (action.pending)
+            action.result = m_planActionRunner ? m_planActionRunner(action.textId, action.chnId, action.number)
+                                               : SVC_ERR_NOT_SUPPORTED;
+        LogAlarmAction(action.textId, action.param1, action.result);
+    }
     if (!texts.empty()) {
         m_post(EVENT_GROUP_ALARM_SOUND, Event(EVENT_ALARM_SOUND_TEXTS), [alarm, texts](CEventBean& e) {
             auto payload = std::make_shared<std::pair<CAlarmBean, std::list<std::string>>>(alarm, texts);
@@ -171,6 +178,7 @@ void SimAlarms::PostFollowUps(
 
     // Mail only where the source's linkage asks for it (its "Send Email").
     if (sendMail) {
+        LogAlarmAction(16, alarm.sourceName, SVC_OK);
         CAlarmTrapBean trap;
         trap.devId = alarm.devId;
         trap.alarmType = alarm.alarmType;

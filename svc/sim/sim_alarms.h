@@ -84,6 +84,10 @@ public:
     // one, with its live-view entries and whether it asks for a mail.
     using LinkRunner = std::function<bool(const CAlarmBean&, std::list<CLinkLiveBean>&, bool& sendMail)>;
     void SetLinkRunner(LinkRunner runner) { m_linkRunner = std::move(runner); }
+    // Carries out a plan's preset call (text 14: number is the preset) or
+    // alarm output (text 15) on a channel; its result.
+    using PlanActionRunner = std::function<int(int textId, long long chnId, int number)>;
+    void SetPlanActionRunner(PlanActionRunner runner) { m_planActionRunner = std::move(runner); }
     // Every reported alarm, after its observers were posted (not those only stored).
     void SetRaisedSink(std::function<void(const CAlarmBean&)> sink) { m_raised = std::move(sink); }
 
@@ -104,6 +108,7 @@ private:
     long long m_nextId;
     std::function<void(const CAlarmBean&)> m_history;
     LinkRunner m_linkRunner;
+    PlanActionRunner m_planActionRunner;
     std::function<void(const CAlarmBean&)> m_raised;
 };
 

@@ -7,6 +7,7 @@
 #include "service_manager_wall_util.h"
 #include "sim_clientcfg.h"
 #include "sim_clock.h"
+#include "sim_oprules.h"
 #include "sys_config.h"
 
 namespace sim {
@@ -97,10 +98,27 @@ SimCore::SimCore()
 {
     m_alarms.SetHistorySink([this](const CAlarmBean& alarm) {
         m_alarmHist.Add(alarm);
-        AddAlarmRecording(m_site, m_records, alarm);
+        if (AddAlarmRecording(m_site, m_records, alarm))
+            LogAlarmAction(12, alarm.sourceName, SVC_OK);
     });
     m_alarms.SetLinkRunner([this](const CAlarmBean& alarm, std::list<CLinkLiveBean>& live, bool& sendMail) {
         return m_alarmLink.CarryOut(alarm, live, sendMail);
+    });
+    m_alarms.SetPlanActionRunner([this](int textId, long long chnId, int number) {
+        if (textId == 14)
+            return m_video.GotoPreset(chnId, number);
+        std::list<CBatchTaskResult> items { CBatchTaskResult(chnId, 0) };
+        const int rc = m_video.TriggerAlarmOutputs(ALARM_OUT_TRIGGER, items);
+        if (rc != SVC_OK || items.empty())
+            return rc;
+        if (items.front().result == SVC_OK) {
+            CEventBean e;
+            e.type = EVENT_DEVICE_DATA_CHANGED;
+            e.lParam[0] = CChannelBean::DevIdOf(chnId);
+            e.lParam[1] = chnId;
+            PostServiceEvent(EVENT_GROUP_DEVICE, e);
+        }
+        return items.front().result;
     });
     m_alarms.SetRaisedSink([this](const CAlarmBean& alarm) { m_emap.OnAlarmRaised(alarm); });
     // Now and then an alarm; on every tick the simulated network may change.

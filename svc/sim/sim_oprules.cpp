@@ -165,14 +165,17 @@ const std::vector<OpRule>& OpRules()
         { "AlarmInitSubType", kAnySelector, kLocal, kNoPermission, kNone, kNotLogged, 0, 0 },
         { "RemoveAlarmSubType", kAnySelector, kSession, kAlarmCfg, kNone, kNotLogged, 0, 0 },
         { "CheckAlarmSubType", kAnySelector, kSession, kAlarmCfg, kNone, kNotLogged, 0, 0 },
+        // A plan's save logs each action kind it changes; these texts name a plan with no action.
         { "AlarmAddPlan", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 21 },
         { "AlarmModifyPlan", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 23 },
         { "AlarmDelPlan", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 22 },
         { "AlarmEnablePlan", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 23 },
-        { "AlarmAddTask", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 114 },
-        { "AlarmModifyTask", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 116 },
-        { "AlarmDelTask", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 115 },
-        // Device alarm linkage and alarm inputs, on the camera or device they change.
+        // Alarm-to-wall tasks name the task and its wall.
+        { "AlarmAddTask", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 118 },
+        { "AlarmModifyTask", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 120 },
+        { "AlarmDelTask", kAnySelector, kSession, kAlarmCfg, kNone, kConfig, LOG_MODULE_ALARM, 119 },
+        // Device alarm linkage and alarm inputs, on the camera or device they change;
+        // a linkage save logs each action kind it changes, these texts a save that changes none.
         { "AlarmSetLink", kAnySelector, kSession, kAlarmCfg, kChannel, kConfig, LOG_MODULE_ALARM, 23 },
         { "CopyAlarmCfg", kAnySelector, kSession, kAlarmCfg, kChannel, kConfig, LOG_MODULE_ALARM, 23 },
         { "DevSetAlarmInputConfig", kAnySelector, kSession, kAlarmCfg, kDevice, kNotLogged, 0, 0 },
@@ -592,14 +595,20 @@ int GateOp(const char* op)
     }
     // An account deleted while logged in ends its session at its next call.
     EndSessionOfDeletedAccount();
-    if (!line->second.change)
-        return line->second.secret ? SessionRefusal(OpSession::Live) : 0;
+    if (!line->second.change) {
+        const int refusal = line->second.secret ? SessionRefusal(OpSession::Live) : 0;
+        if (refusal)
+            ORVANE_LOG(3, "%s refused: not logged in", op);
+        return refusal;
+    }
     if (line->second.bySelector)
         return 0;
     int refusal = SessionRefusal(line->second.session);
     const bool needsCaller = line->second.session != OpSession::None && line->second.session != OpSession::Local;
     if (!refusal && needsCaller && line->second.menuRight != kNoPermission && !CallerHolds(line->second.menuRight))
         refusal = SVC_ERR_NO_PERMISSION;
+    if (refusal == SVC_ERR_NOT_LOGGED_IN)
+        ORVANE_LOG(3, "%s refused: not logged in or locked", op);
     if (refusal) {
         // A locked session's attempt is logged under its user; nobody's is not.
         OpAudit audit(op, OpCall());
@@ -633,6 +642,23 @@ void LogSessionEnd(const CUserBean& user)
     record.level = user.userLevel;
     record.param1 = user.userName;
     SimCore::Instance().OpLog().Append(std::move(record));
+}
+
+void LogAlarmAction(int textId, std::string param1, int result)
+{
+    LogRecord record;
+    record.type = LOG_TYPE_OPERATION;
+    record.module = LOG_MODULE_ALARM;
+    record.result = result;
+    record.textId = textId;
+    record.param1 = std::move(param1);
+    SimCore& core = SimCore::Instance();
+    CUserBean session;
+    if (core.Sessions().UserInfo(session) == SVC_OK) {
+        record.user = session.userName;
+        record.level = session.userLevel;
+    }
+    core.OpLog().Append(std::move(record));
 }
 
 bool CallerHolds(int permission)
@@ -735,9 +761,14 @@ int OpAudit::CheckEach(const std::list<long long>& resources)
     return 0;
 }
 
-void OpAudit::Record(int result, std::string param1, std::string param2)
+void OpAudit::Record(int result, std::string param1, std::string param2, int textId)
 {
-    m_entries.push_back({ result, std::move(param1), std::move(param2) });
+    m_entries.push_back({ result, std::move(param1), std::move(param2), textId });
+}
+
+void OpAudit::Expect(int textId, std::string param1, std::string param2)
+{
+    m_entries.push_back({ SVC_OK, std::move(param1), std::move(param2), textId, true });
 }
 
 void OpAudit::SetParams(std::string param1, std::string param2)
@@ -757,18 +788,21 @@ int OpAudit::Finish(int result)
         Log(result, m_call.param1, m_call.param2);
     } else {
         for (const Entry& entry : m_entries)
-            Log(entry.result, entry.p1, entry.p2);
+            Log(entry.callsResult ? result : entry.result, entry.p1, entry.p2, entry.textId);
     }
     return result;
 }
 
-void OpAudit::Log(int result, const std::string& p1, const std::string& p2)
+void OpAudit::Log(int result, const std::string& p1, const std::string& p2, int textId)
 {
     LogRecord record;
     record.type = m_rule->logType;
     record.module = m_rule->logModule;
     record.result = result;
-    record.textId = result != SVC_OK && m_rule->failTextId >= 0 ? m_rule->failTextId : m_rule->textId;
+    if (textId >= 0)
+        record.textId = textId;
+    else
+        record.textId = result != SVC_OK && m_rule->failTextId >= 0 ? m_rule->failTextId : m_rule->textId;
     if (m_haveCaller && m_rule->session != OpSession::None) {
         record.user = m_caller.name;
         record.level = m_caller.level;

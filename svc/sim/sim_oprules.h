@@ -81,6 +81,10 @@ void HideDeviceSecrets(std::list<CDeviceBean>& devs);
 // Logs the logout of a session that ended without its own logout (a login
 // over it, its account deleted).
 void LogSessionEnd(const CUserBean& user);
+// What the service does for an alarm on its own (a linked preset, output,
+// live view, mail, recording or wall): logged under the logged-in user, or
+// nobody's when no one is logged in.
+void LogAlarmAction(int textId, std::string param1, int result);
 // The line of an operation: the selector's own, else the operation's
 // kAnySelector line; null when the operation has none.
 const OpRule* FindOpRule(const std::string& op, int selector = kAnySelector);
@@ -117,9 +121,13 @@ public:
     // Logs the call's result (the records added with Record, else one for the
     // call) and returns it.
     int Finish(int result);
-    // A record of its own for a call that acts on several objects.
-    void Record(int result, std::string param1, std::string param2 = std::string());
+    // A record of its own for a call that acts on several objects (with a
+    // text of its own, or the rule's for -1).
+    void Record(int result, std::string param1, std::string param2 = std::string(), int textId = -1);
     void SetParams(std::string param1, std::string param2 = std::string());
+    // A record with a text of its own whose result is the call's: each part a
+    // save changes (a linkage's action kinds). Refusals log them too.
+    void Expect(int textId, std::string param1, std::string param2 = std::string());
 
     // The logged-in account as the table sees it: false with no session.
     bool Caller(SimUser& user) const;
@@ -130,7 +138,7 @@ public:
 private:
     void LoadCaller();
     bool Covers(long long resource);
-    void Log(int result, const std::string& p1, const std::string& p2);
+    void Log(int result, const std::string& p1, const std::string& p2, int textId = -1);
 
     std::string m_op;
     OpCall m_call;
@@ -143,6 +151,8 @@ private:
         int result;
         std::string p1;
         std::string p2;
+        int textId = -1; // -1: the rule's
+        bool callsResult = false; // the result is the one Finish gets
     };
     std::vector<Entry> m_entries;
     bool m_done = false;

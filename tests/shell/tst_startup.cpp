@@ -213,6 +213,9 @@ private slots:
         QVERIFY2(out.contains("ORVANE_SHOWN login"), out.constData());
         // Leaving the login dialog ends the client normally.
         QCOMPARE(proc.exitCode(), 0);
+        // The main window is built before the login; its pages wait for it to read.
+        QCOMPARE(data.CountInLog("refused: not logged in"), 0);
+        QCOMPARE(data.CountInLog(": 2023"), 0);
     }
 
     void mainWindowAfterAutoLogin()
@@ -233,6 +236,8 @@ private slots:
         QVERIFY2(out.contains("ORVANE_SHOWN main"), out.constData());
         QCOMPARE(proc.exitCode(), 0);
         QCOMPARE(data.CountInLog("admin logged in"), loginsBefore + 1);
+        QCOMPARE(data.CountInLog("refused: not logged in"), 0);
+        QCOMPARE(data.CountInLog(": 2023"), 0);
         // The saved server went to the data folder, nothing beside the client.
         QCOMPARE(client.Files(), files);
     }

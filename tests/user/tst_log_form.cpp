@@ -496,7 +496,8 @@ void TestLogForm::exportFailure()
 }
 
 // What the service logs for a change reaches the page with every argument
-// filled: the cameras a schedule went to, the cloud devices taken in or out.
+// filled: the cameras a schedule went to, the cloud devices taken in or out,
+// the camera and span of a playback, a linkage's kinds, an alarm's preset call.
 void TestLogForm::changesNameWhatTheyChanged_data()
 {
     QTest::addColumn<QString>("change");
@@ -504,6 +505,9 @@ void TestLogForm::changesNameWhatTheyChanged_data()
     QTest::newRow("manage a cloud device") << "manage";
     QTest::newRow("stop managing a cloud device") << "unmanage";
     QTest::newRow("rename a cloud device") << "rename";
+    QTest::newRow("play back") << "playback";
+    QTest::newRow("link an alarm") << "link";
+    QTest::newRow("an alarm calls a preset") << "alarm";
 }
 
 void TestLogForm::changesNameWhatTheyChanged()
@@ -530,6 +534,37 @@ void TestLogForm::changesNameWhatTheyChanged()
         QCOMPARE(Svc()->DevUpdateManageState(ids, 1), 0);
         QCOMPARE(Svc()->DevUpdateManageState(ids, 0), 0);
         expected = QStringLiteral("delete device(Cloud NVR Home)(%1)").arg(serial);
+    } else if (change == QLatin1String("playback")) {
+        const N_TIME_T end = QDateTime::currentSecsSinceEpoch() - 600;
+        CVideoRecordParam param;
+        param.chnId = LobbyChannel(1);
+        param.dayBegin = end - 3600;
+        param.dayEnd = end;
+        param.playTime = param.dayBegin;
+        param.recordSrc = RECORD_SRC_DEVICE;
+        Svc()->AvRecordPlay(0x7100001ULL, param);
+        Svc()->AvStopPlay(0x7100001ULL);
+        const QDateTime from = QDateTime::fromSecsSinceEpoch(param.dayBegin);
+        expected = QStringLiteral("start playback(%1)(start time:%2 %3,")
+                       .arg(ChannelName(LobbyChannel(1)), QLocale::system().toString(from.date(), QLocale::ShortFormat),
+                           QLocale::system().toString(from.time(), QLocale::LongFormat));
+    } else if (change == QLatin1String("link")) {
+        const long long dome = DeviceNamed("PTZ Dome Entrance");
+        CAlarmLinkActCfg cfg;
+        cfg.linkMap[dome].devId = dome;
+        cfg.linkMap[dome].liveTime = 30;
+        QCOMPARE(Svc()->AlarmSetLink(DeviceNamed("Fisheye Hall"), "", ALARM_TYPE_MOTION_START, "", cfg), 0);
+        expected = QStringLiteral("add Fisheye Hall alarm-triggered PTZ Dome Entrance live view configuration");
+    } else if (change == QLatin1String("alarm")) {
+        const long long dome = DeviceNamed("PTZ Dome Entrance");
+        CAlarmLinkActCfg cfg;
+        cfg.linkMap[dome].devId = dome;
+        cfg.linkMap[dome].presetNo = 3;
+        cfg.linkMap[dome].presetName = "Gate";
+        QCOMPARE(Svc()->AlarmSetLink(DeviceNamed("Fisheye Hall"), "", ALARM_TYPE_MOTION_START, "", cfg), 0);
+        simctl::RaiseAlarmOn(CChannelBean::MakeId(DeviceNamed("Fisheye Hall"), 1), ALARM_TYPE_MOTION_START);
+        expected = QStringLiteral("alarm-triggered preset(%1: Gate), operation result: succeeded")
+                       .arg(ChannelName(CChannelBean::MakeId(dome, 1)));
     } else {
         QCOMPARE(Svc()->MyCloudRenameDevice(home.id, "Home Recorder", 0), 0);
         expected = QStringLiteral("edit device(Home Recorder)(%1)").arg(serial);
