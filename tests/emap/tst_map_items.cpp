@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include "canvas_host.h"
@@ -42,6 +44,24 @@ QStringList MenuTexts(QMenu* menu)
     for (QAction* a : menu->actions())
         texts << a->text();
     return texts;
+}
+
+// The largest difference of one colour channel between two pictures of one
+// size; 256 when the sizes differ.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)) });
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -264,6 +284,66 @@ private slots:
             QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(cam->LabelText()) <= cam->LabelRect().width());
             QCOMPARE(cam->toolTip(), QString::fromStdString(renamed.name));
         }
+    }
+
+    // The marker is kept as a picture between repaints: it follows a new
+    // colour and the selection, and looks as the outline drawn directly does
+    // (a painter that scales, however little, draws the outline itself).
+    void markerPictureFollowsTheItem_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("hot spot, colour") << "spot" << "colour";
+        QTest::newRow("hot spot, selection") << "spot" << "selection";
+        QTest::newRow("hot spot, drawn directly") << "spot" << "direct";
+        QTest::newRow("hot zone, colour") << "zone" << "colour";
+        QTest::newRow("hot zone, drawn directly") << "zone" << "direct";
+    }
+    void markerPictureFollowsTheItem()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, change);
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        MapGraphicsItem* item = host.Item(element == QLatin1String("zone") ? f.zone : f.cam1);
+        QVERIFY(item);
+        // Without a label: text drawn under a scale may differ by a shade.
+        CEmapPointBean nameless = item->point;
+        nameless.name.clear();
+        item->SetPoint(nameless);
+        const auto drawn = [item](const QTransform& transform) {
+            const QRectF bounds = item->boundingRect();
+            QImage image(bounds.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setTransform(transform);
+            painter.translate(-bounds.topLeft());
+            QStyleOptionGraphicsItem option;
+            item->paint(&painter, &option, nullptr);
+            return image;
+        };
+        const QImage before = drawn(QTransform());
+        QCOMPARE(drawn(QTransform()), before);
+        if (change == QLatin1String("direct")) {
+            const qreal barely = 1.0 + 1e-9;
+            // Blending in two steps may round an edge pixel's channel by one.
+            const int difference = LargestDifference(drawn(QTransform::fromScale(barely, barely)), before);
+            QVERIFY2(difference <= 1, qPrintable(QStringLiteral("a channel differs by %1").arg(difference)));
+            return;
+        }
+        const auto alter = [&](bool on) {
+            if (change == QLatin1String("selection")) {
+                item->setSelected(on);
+            } else {
+                item->SetColor(on ? 3 : nameless.colour);
+            }
+        };
+        alter(true);
+        QVERIFY(drawn(QTransform()) != before);
+        alter(false);
+        QCOMPARE(drawn(QTransform()), before);
     }
 
     // The dot blinks while alarms are pending in review mode; edit mode hides it.
