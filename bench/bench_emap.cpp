@@ -291,7 +291,8 @@ int main(int argc, char** argv)
     simctl::ClearEmaps();
     Site site;
     g_site = &site;
-    if (!site.Build() || svc->SessionLogin("admin", "Orvane#2026", 0) != 0) {
+    // Logged in first: the service refuses map changes without a login.
+    if (svc->SessionLogin("admin", "Orvane#2026", 0) != 0 || !site.Build()) {
         std::fprintf(stderr, "cannot build the map of %d hot spots\n", kHotSpots);
         return 1;
     }

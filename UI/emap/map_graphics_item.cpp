@@ -11,6 +11,7 @@
 #include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <cmath>
@@ -160,6 +161,7 @@ void MapGraphicsItem::UpdateMarker()
         marker = marker.united(pinPath);
     }
     m_marker = marker;
+    m_markerPicture = QPixmap();
 }
 
 QRectF MapGraphicsItem::LabelRect() const
@@ -197,6 +199,43 @@ QPainterPath MapGraphicsItem::shape() const
     return path;
 }
 
+QPixmap MapGraphicsItem::MarkerPicture(const QColor& pen, const QColor& brush, qreal dpr, QPoint& origin) const
+{
+    // Room for the outline's half width and its antialiased edge.
+    const QRectF bounds = m_marker.boundingRect().adjusted(-1, -1, 1, 1);
+    origin = QPoint(static_cast<int>(std::floor(bounds.left())), static_cast<int>(std::floor(bounds.top())));
+    const QSize size(static_cast<int>(std::ceil(bounds.right())) - origin.x(),
+        static_cast<int>(std::ceil(bounds.bottom())) - origin.y());
+    // Items of one kind, size and colour share the picture.
+    const QString key = QStringLiteral("emap-marker/%1/%2x%3/%4/%5/%6")
+                            .arg(IsHotZone() ? 1 : 0)
+                            .arg(iconRect.width())
+                            .arg(iconRect.height())
+                            .arg(pen.rgba())
+                            .arg(brush.rgba())
+                            .arg(dpr);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.translate(-origin);
+    DrawMarker(&p, pen, brush);
+    p.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+void MapGraphicsItem::DrawMarker(QPainter* painter, const QColor& pen, const QColor& brush) const
+{
+    painter->setPen(QPen(pen));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(m_marker, brush);
+    painter->drawPath(m_marker);
+}
+
 void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     QColor pen;
@@ -205,10 +244,24 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     QColor selBrush;
     GetPointColors(point.colour, pen, brush, selPen, selBrush);
     const bool selected = isSelected();
-    painter->setPen(QPen(selected ? selPen : pen));
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(m_marker, selected ? selBrush : brush);
-    painter->drawPath(m_marker);
+    const QColor& markerPen = selected ? selPen : pen;
+    const QColor& markerBrush = selected ? selBrush : brush;
+    // Antialiased stroking is most of a repaint: the marker is drawn once
+    // into a picture and copied, unless the painter scales or turns.
+    if (painter->worldTransform().type() <= QTransform::TxTranslate) {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        if (m_markerPicture.isNull() || m_markerPen != markerPen || m_markerBrush != markerBrush
+            || !qFuzzyCompare(m_markerPicture.devicePixelRatioF(), dpr)) {
+            m_markerPicture = MarkerPicture(markerPen, markerBrush, dpr, m_markerOrigin);
+            m_markerPen = markerPen;
+            m_markerBrush = markerBrush;
+        }
+        painter->drawPixmap(m_markerOrigin, m_markerPicture);
+        painter->setPen(QPen(markerPen));
+        painter->setRenderHint(QPainter::Antialiasing);
+    } else {
+        DrawMarker(painter, markerPen, markerBrush);
+    }
     painter->drawPixmap(iconRect, icon);
 
     if (QApplication::font() != m_labelFont)

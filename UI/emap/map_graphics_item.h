@@ -8,6 +8,7 @@
 // its alarm texts, and clears its alarms.
 
 #include <QAction>
+#include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
 #include <QHash>
@@ -121,6 +122,10 @@ private:
     // Saves the item's position; a refused save puts it back to `before`.
     bool SavePosition(const QPointF& before);
     static void ShowFailure(int code);
+    // The marker filled and outlined in these colours; `origin` is where its
+    // top-left goes in item coordinates.
+    QPixmap MarkerPicture(const QColor& pen, const QColor& brush, qreal dpr, QPoint& origin) const;
+    void DrawMarker(QPainter* painter, const QColor& pen, const QColor& brush) const;
     // Measures the name for LabelRect, once per name.
     void MeasureLabel();
     qreal labelTextWidth = 0;
@@ -144,6 +149,12 @@ private:
 
     // Made when the icon or the name changes, not on every paint.
     QPainterPath m_marker;
+    // The marker as last drawn (shared with items alike); remade when the
+    // shape, the colours or the screen's pixel ratio change.
+    QPixmap m_markerPicture;
+    QPoint m_markerOrigin;
+    QColor m_markerPen;
+    QColor m_markerBrush;
     QString m_label;
     QFont m_labelFont;
     QGraphicsPixmapItem* m_pDot = nullptr; // a child: deleted with the item

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include "canvas_host.h"
@@ -264,6 +266,57 @@ private slots:
             QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(cam->LabelText()) <= cam->LabelRect().width());
             QCOMPARE(cam->toolTip(), QString::fromStdString(renamed.name));
         }
+    }
+
+    // The marker is kept as a picture between repaints: it follows a new
+    // colour and the selection, and comes back as it was.
+    void markerPictureFollowsTheItem_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("hot spot, colour") << "spot" << "colour";
+        QTest::newRow("hot spot, selection") << "spot" << "selection";
+        QTest::newRow("hot zone, colour") << "zone" << "colour";
+        QTest::newRow("hot zone, selection") << "zone" << "selection";
+    }
+    void markerPictureFollowsTheItem()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, change);
+        MapFixture f;
+        QVERIFY(f.Ok());
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        MapGraphicsItem* item = host.Item(element == QLatin1String("zone") ? f.zone : f.cam1);
+        QVERIFY(item);
+        // Without a label: the marker alone changes.
+        CEmapPointBean nameless = item->point;
+        nameless.name.clear();
+        item->SetPoint(nameless);
+        const auto drawn = [item](const QTransform& transform) {
+            const QRectF bounds = item->boundingRect();
+            QImage image(bounds.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setTransform(transform);
+            painter.translate(-bounds.topLeft());
+            QStyleOptionGraphicsItem option;
+            item->paint(&painter, &option, nullptr);
+            return image;
+        };
+        const QImage before = drawn(QTransform());
+        QCOMPARE(drawn(QTransform()), before);
+        const auto alter = [&](bool on) {
+            if (change == QLatin1String("selection")) {
+                item->setSelected(on);
+            } else {
+                item->point.colour = on ? 3 : nameless.colour;
+            }
+        };
+        alter(true);
+        QVERIFY(drawn(QTransform()) != before);
+        alter(false);
+        QCOMPARE(drawn(QTransform()), before);
     }
 
     // The dot blinks while alarms are pending in review mode; edit mode hides it.
