@@ -12,7 +12,8 @@
 // Printed: CPU time, wall time, peak memory, the longest stall a 16 ms timer
 // sees, the ratios.
 //
-// ORVANE_BENCH_VEHICLE_SCALE shortens the realtime phases (1.0: 5 min + 30 s).
+// ORVANE_BENCH_VEHICLE_SCALE shortens the realtime phases (1.0: 5 min + 30 s);
+// ORVANE_BENCH_VEHICLE_RECORDS sets the day's records of (b) (10,000).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -228,7 +229,10 @@ void PlainExport(const QString& path, int total)
 void BM_Records(benchmark::State& state)
 {
     // Four plate cameras: 2,500 each make the day's 10,000.
-    simctl::SetVehiclesPerDay(2500);
+    const int dayRecords = qEnvironmentVariableIsSet("ORVANE_BENCH_VEHICLE_RECORDS")
+        ? qEnvironmentVariableIntValue("ORVANE_BENCH_VEHICLE_RECORDS")
+        : 10000;
+    simctl::SetVehiclesPerDay(qMax(4, dayRecords) / 4);
     const QDate day = QDate::currentDate().addDays(-1);
     const QDateTime from(day, QTime(0, 0));
     const QDateTime to(day, QTime(23, 59, 59));

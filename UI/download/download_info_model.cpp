@@ -82,11 +82,21 @@ bool DownloadInfoModel::RemoveTaskRow(int row)
     return true;
 }
 
-void DownloadInfoModel::TaskChanged(int row, bool nameChanged)
+void DownloadInfoModel::TaskChanged(int row, bool nameChanged, bool stateChanged)
 {
     if (row < 0 || row >= m_pTasks->size())
         return;
-    emit dataChanged(index(row, nameChanged ? COL_NAME : COL_PROGRESS), index(row, COL_OPERATE));
+    const auto cellChanged = [this, row](int column) {
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell);
+    };
+    if (nameChanged)
+        cellChanged(COL_NAME);
+    cellChanged(COL_PROGRESS);
+    if (stateChanged) {
+        cellChanged(COL_PLAY);
+        cellChanged(COL_OPERATE);
+    }
 }
 
 void DownloadInfoModel::ClearChecks()

@@ -41,8 +41,10 @@ public:
     void InsertFront(DownloadTaskItem* item);
     // Takes the row out of the list and deletes its item; false outside the list.
     bool RemoveTaskRow(int row);
-    // A row's task changed: its state cells, and its name when the file's changed.
-    void TaskChanged(int row, bool nameChanged);
+    // A row's task changed: its progress cell, its buttons when the state
+    // changed and its name when the file's changed. Cell by cell: a view
+    // repaints its whole viewport for a range of cells.
+    void TaskChanged(int row, bool nameChanged, bool stateChanged);
 
     const QList<quint32>& CheckedIds() const { return m_checkedIds; }
     bool IsChecked(quint32 taskId) const { return m_checkedIds.contains(taskId); }

@@ -33,8 +33,9 @@ void TaskWindow::OnDownloadEvent(const CDownloadTaskBean& task)
     if (row >= 0) {
         DownloadTaskItem* item = m_tasks.at(row);
         const bool nameChanged = item->m_task.fileName != task.fileName;
+        const bool stateChanged = item->m_task.state != task.state;
         item->m_task = task;
-        m_pDownloadModel->TaskChanged(row, nameChanged);
+        m_pDownloadModel->TaskChanged(row, nameChanged, stateChanged);
         if (task.state == DOWNLOAD_STATE_STOPPED) {
             QString text = tr("Recording download(%1) stopped.").arg(item->ChannelName());
             // A task that failed says why.

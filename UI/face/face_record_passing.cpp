@@ -87,6 +87,7 @@ void FaceRecordPassing::OnPageShown()
     else
         ui->labelTotal->setText(tr("%1 - %2 Total %3").arg(first + 1).arg(first + m_records.size()).arg(m_total));
     m_selectedId = -1;
+    m_tilePictures.clear();
     if (ui->frameDetail->isVisible()) {
         ui->frameDetail->hide();
         ui->tableWidget->resize(width(), ui->tableWidget->height());
@@ -101,7 +102,10 @@ void FaceRecordPassing::ShowRecords()
         tile->SetPictureSize(220, 270);
         tile->AddAlarmSourceRow(Utf8(record.cameraName));
         tile->AddTimeRow(Utf8(CCommonUtil::GetLocalTimeString(record.time)));
-        tile->SetContent({ TilePicture(record) }, {});
+        auto picture = m_tilePictures.constFind(record.id);
+        if (picture == m_tilePictures.constEnd())
+            picture = m_tilePictures.insert(record.id, TilePicture(record));
+        tile->SetContent({ *picture }, {});
         return tile;
     });
     for (int column = 0; column < ui->tableWidget->columnCount(); ++column)
@@ -133,9 +137,19 @@ void FaceRecordPassing::OnCellClicked(qint64 id)
     ui->tableWidget->SetCurrentById(m_selectedId);
 }
 
+void FaceRecordPassing::ReflowRecords()
+{
+    // The tiles of the shown page stay where the column count stays.
+    const int columns = ColumnsFor(ui->tableWidget->width());
+    const int rows = (static_cast<int>(m_records.size()) + columns - 1) / columns;
+    if (ui->tableWidget->columnCount() != columns || ui->tableWidget->rowCount() != rows
+        || (rows > 0 && !ui->tableWidget->cellWidget(0, 0)))
+        ShowRecords();
+}
+
 void FaceRecordPassing::resizeEvent(QResizeEvent* event)
 {
-    ShowRecords();
+    ReflowRecords();
     if (m_selectedId != -1)
         ui->tableWidget->SetCurrentById(m_selectedId);
     FaceRecordPage::resizeEvent(event);

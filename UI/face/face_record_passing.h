@@ -4,6 +4,9 @@
 // clicked record in the panel beside the table with its whole snapshot;
 // export with the pictures.
 
+#include <QHash>
+#include <QPixmap>
+
 #include "face/face_record_page.h"
 
 class QResizeEvent;
@@ -47,8 +50,13 @@ protected:
 
 private:
     void ShowRecords();
+    // Rebuilds the tiles only when the table's column count changed.
+    void ReflowRecords();
     void CheckQuick(QPushButton* button);
 
     Ui::FaceRecordPassing* ui;
     qint64 m_selectedId = -1;
+    // The shown page's tile pictures by record id: decoded once per fetch,
+    // not again on every re-layout.
+    QHash<qint64, QPixmap> m_tilePictures;
 };

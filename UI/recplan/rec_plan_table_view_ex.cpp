@@ -301,14 +301,14 @@ void RecPlanTableViewEx::mouseMoveEvent(QMouseEvent* event)
     if (m_nCurRow < 0 || !model())
         return;
     const int quarter = QuarterAt(event->pos().x());
+    if (quarter == m_nLastQuarter)
+        return; // the row is as the editor below shows it
     const QModelIndex index = model()->index(m_nCurRow, 1);
-    if (quarter != m_nLastQuarter) {
-        const int step = quarter > m_nLastQuarter ? 1 : -1;
-        for (int i = m_nLastQuarter;; i += step) {
-            ApplyQuarter(i, m_nTool, index);
-            if (i == quarter)
-                break;
-        }
+    const int step = quarter > m_nLastQuarter ? 1 : -1;
+    for (int i = m_nLastQuarter;; i += step) {
+        ApplyQuarter(i, m_nTool, index);
+        if (i == quarter)
+            break;
     }
     m_nLastQuarter = quarter;
     ShowCurrentInEditor();

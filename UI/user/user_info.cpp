@@ -58,6 +58,18 @@ void ShowPopup(int type, const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
 }
 
+// The ids a panel's GetCheckedChns (all channel kinds) or GetCheckedDevs
+// gives, in no order: ticks that are only looked up need no tree-order walk.
+QSet<long long> UserTickedIdSet(const DevicePanel* panel, bool channels)
+{
+    const int mask = channels ? (TREE_NODE_VIDEO | TREE_NODE_DECODE | TREE_NODE_ALARM_IN | TREE_NODE_ALARM_OUT
+                                    | TREE_NODE_AUDIO | TREE_NODE_CAM_AUDIO | TREE_NODE_ALARM_POINT | TREE_NODE_DOOR)
+                              : TREE_NODE_DEVICE;
+    QList<qint64> ids;
+    panel->GetTreeModel()->GetCheckedIds(ids, mask, false, false);
+    return QSet<long long>(ids.cbegin(), ids.cend());
+}
+
 template <typename List> QSet<long long> ToSet(const List& list)
 {
     QSet<long long> set;
@@ -454,14 +466,10 @@ void UserInfo::StoreTree(TreeKind tree)
 {
     const bool camera = tree == CameraTree;
     DevicePanel* panel = camera ? static_cast<DevicePanel*>(ui->oCamera) : ui->oDevice;
-    QList<qlonglong> ticked;
-    if (camera)
-        panel->GetCheckedChns(ticked, false);
-    else
-        panel->GetCheckedDevs(ticked, false);
     std::list<long long> stored;
     if (m_notOperator) {
-        const QSet<long long> tickedSet = ToSet(ticked);
+        // What is left unticked, in tree order: the ticks are only looked up.
+        const QSet<long long> tickedSet = UserTickedIdSet(panel, camera);
         std::list<long long> all;
         camera ? GetTreeChannelIds(all) : GetTreeDeviceIds(all);
         for (long long id : all) {
@@ -469,6 +477,11 @@ void UserInfo::StoreTree(TreeKind tree)
                 stored.push_back(id);
         }
     } else {
+        QList<qlonglong> ticked;
+        if (camera)
+            panel->GetCheckedChns(ticked, false);
+        else
+            panel->GetCheckedDevs(ticked, false);
         stored.assign(ticked.begin(), ticked.end());
     }
     const int n = CCommonUtil::ConvertPermToNormal(
@@ -491,14 +504,10 @@ void UserInfo::StoreTree(TreeKind tree)
     if (!m_notOperator || !HasTwoTrees(m_currentPermission))
         return;
     DevicePanel* other = camera ? static_cast<DevicePanel*>(ui->oDevice) : ui->oCamera;
-    QList<qlonglong> otherTicked;
-    if (camera)
-        other->GetCheckedDevs(otherTicked, false);
-    else
-        other->GetCheckedChns(otherTicked, false);
+    const bool otherTicked = !UserTickedIdSet(other, !camera).isEmpty();
     const int d = CCommonUtil::ConvertPermToNormal(
         m_currentPermission, camera ? PERMISSION_VARIANT_DEVICE : PERMISSION_VARIANT_CAMERA);
-    if (!otherTicked.isEmpty() || d < 0 || m_account.resourcePermissions.count(d))
+    if (otherTicked || d < 0 || m_account.resourcePermissions.count(d))
         return;
     CUserPermissionParam param;
     param.permission = d;

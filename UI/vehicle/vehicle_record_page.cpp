@@ -327,9 +327,10 @@ void VehicleRecordPage::ShowRecords()
 {
     m_c.table->clearContents();
     m_c.table->setRowCount(0);
+    // The page's rows at once, not one insertion each.
+    m_c.table->setRowCount(static_cast<int>(m_lstRecord.size()));
     int row = 0;
     for (const CVehicleRecordLogInfo& record : m_lstRecord) {
-        m_c.table->setRowCount(row + 1);
         m_c.table->setRowHeight(row, kRowHeight);
         SetRowContent(row, record);
         ++row;

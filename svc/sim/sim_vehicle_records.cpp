@@ -158,7 +158,7 @@ void VehicleDayRecords(const PlateCamera& camera, int day, int perDay, int until
         }
         r.strPlatePicName = "plate_" + std::to_string(r.ulRecordId) + ".jpg";
         r.strBigPicName = "scene_" + std::to_string(r.ulRecordId) + ".jpg";
-        out.push_back(r);
+        out.push_back(std::move(r));
     }
 }
 

@@ -29,9 +29,31 @@ int DefaultRate()
     return ActivityGenerator::EnabledByEnvironment() ? 20 : 0;
 }
 
-bool NewestFirst(const CVehicleRecordLogInfo& a, const CVehicleRecordLogInfo& b)
+// Newest first, the higher id first within a second, else as found. The sort
+// runs over small keys, so that each record is moved once.
+void SortNewestFirst(std::vector<CVehicleRecordLogInfo>& records)
 {
-    return a.nSnapTime != b.nSnapTime ? a.nSnapTime > b.nSnapTime : a.ulRecordId > b.ulRecordId;
+    struct Key {
+        int time;
+        long long id;
+        size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        keys.push_back({ records[i].nSnapTime, records[i].ulRecordId, i });
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.time != b.time)
+            return a.time > b.time;
+        if (a.id != b.id)
+            return a.id > b.id;
+        return a.at < b.at;
+    });
+    std::vector<CVehicleRecordLogInfo> sorted;
+    sorted.reserve(records.size());
+    for (const Key& k : keys)
+        sorted.push_back(std::move(records[k.at]));
+    records.swap(sorted);
 }
 
 bool SafeName(const std::string& name)
@@ -106,14 +128,14 @@ int SimVehicle::Query(long long session, const CAlarmQueryCond& cond, int type, 
             for (const PlateCamera& camera : cameras) {
                 day.clear();
                 VehicleDayRecords(camera, static_cast<int>(d), perDay, until, watched, day);
-                for (const CVehicleRecordLogInfo& r : day) {
+                for (CVehicleRecordLogInfo& r : day) {
                     if (VehicleMatches(q, type, r))
-                        result.records.push_back(r);
+                        result.records.push_back(std::move(r));
                 }
             }
         }
     }
-    std::stable_sort(result.records.begin(), result.records.end(), NewestFirst);
+    SortNewestFirst(result.records);
     total = static_cast<int>(result.records.size());
     std::lock_guard<std::mutex> lock(m_mutex);
     m_results[{ session, type }] = std::move(result);

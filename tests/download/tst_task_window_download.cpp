@@ -142,27 +142,44 @@ private slots:
     // a failed task with the reason.
     void reportsUpdateTheRow_data()
     {
+        QTest::addColumn<int>("before"); // the state reported before, after the first waiting
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("popup"); // empty: none
-        QTest::newRow("progress") << int(DOWNLOAD_STATE_DOWNLOADING) << 0 << QString();
-        QTest::newRow("completed") << int(DOWNLOAD_STATE_FINISHED) << 0
-                                   << "Recording download(Lobby Cam 01) completed.";
-        QTest::newRow("stopped") << int(DOWNLOAD_STATE_STOPPED) << 0 << "Recording download(Lobby Cam 01) stopped.";
-        QTest::newRow("write error") << int(DOWNLOAD_STATE_STOPPED) << int(SVC_ERR_DISK_FULL)
+        const QList<int> progressOnly { DownloadInfoModel::COL_PROGRESS };
+        const QList<int> withButtons { DownloadInfoModel::COL_PROGRESS, DownloadInfoModel::COL_PLAY,
+            DownloadInfoModel::COL_OPERATE };
+        QTest::addColumn<QList<int>>("cells"); // the cells repainted, one by one
+        QTest::newRow("progress") << int(DOWNLOAD_STATE_WAITING) << int(DOWNLOAD_STATE_DOWNLOADING) << 0 << QString()
+                                  << withButtons;
+        QTest::newRow("more progress") << int(DOWNLOAD_STATE_DOWNLOADING) << int(DOWNLOAD_STATE_DOWNLOADING) << 0
+                                       << QString() << progressOnly;
+        QTest::newRow("completed") << int(DOWNLOAD_STATE_WAITING) << int(DOWNLOAD_STATE_FINISHED) << 0
+                                   << "Recording download(Lobby Cam 01) completed." << withButtons;
+        QTest::newRow("stopped") << int(DOWNLOAD_STATE_WAITING) << int(DOWNLOAD_STATE_STOPPED) << 0
+                                 << "Recording download(Lobby Cam 01) stopped." << withButtons;
+        QTest::newRow("write error") << int(DOWNLOAD_STATE_WAITING) << int(DOWNLOAD_STATE_STOPPED)
+                                     << int(SVC_ERR_DISK_FULL)
                                      << "Recording download(Lobby Cam 01) stopped. "
-                + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DISK_FULL);
-        QTest::newRow("no recording") << int(DOWNLOAD_STATE_NO_RECORDING) << 0 << QString();
+                + TxtErrCode::GetInstance()->GetErrText(SVC_ERR_DISK_FULL)
+                                     << withButtons;
+        QTest::newRow("no recording") << int(DOWNLOAD_STATE_WAITING) << int(DOWNLOAD_STATE_NO_RECORDING) << 0
+                                      << QString() << withButtons;
     }
     void reportsUpdateTheRow()
     {
+        QFETCH(int, before);
         QFETCH(int, state);
         QFETCH(int, error);
         QFETCH(QString, popup);
+        QFETCH(QList<int>, cells);
         PopupLog pops;
         TaskWindow window;
         QAbstractItemModelTester tester(window.DownloadModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         Report(window, MakeTask(7, DOWNLOAD_STATE_WAITING));
+        if (before != DOWNLOAD_STATE_WAITING)
+            Report(window, MakeTask(7, before, 10));
+        const int popsBefore = pops.Count();
         QSignalSpy changed(window.DownloadModel(), &QAbstractItemModel::dataChanged);
         CDownloadTaskBean next = MakeTask(7, state, 42);
         next.errorCode = error;
@@ -170,11 +187,17 @@ private slots:
         QCOMPARE(window.DownloadTasks().size(), 1);
         QCOMPARE(window.DownloadTasks().first()->m_task.state, state);
         QCOMPARE(window.DownloadTasks().first()->m_task.progress, 42);
-        // Only the state cells are repainted.
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().at(0).toModelIndex().column(), int(DownloadInfoModel::COL_PROGRESS));
-        QCOMPARE(changed.first().at(1).toModelIndex().column(), int(DownloadInfoModel::COL_OPERATE));
-        QCOMPARE(pops.Count(), popup.isEmpty() ? 1 : 2);
+        // Only the cells that show the change, each on its own: a range of
+        // cells would repaint the whole list.
+        QList<int> repainted;
+        for (const QList<QVariant>& signal : qAsConst(changed)) {
+            const QModelIndex from = signal.at(0).toModelIndex();
+            QCOMPARE(signal.at(1).toModelIndex(), from);
+            QCOMPARE(from.row(), 0);
+            repainted << from.column();
+        }
+        QCOMPARE(repainted, cells);
+        QCOMPARE(pops.Count() - popsBefore, popup.isEmpty() ? 0 : 1);
         if (!popup.isEmpty())
             QCOMPARE(pops.Last(), PopupLog::AsShown(popup));
     }

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFrame>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -154,6 +155,38 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, columns);
         QCOMPARE(FaceRecordPassing::ColumnsFor(width), columns);
+    }
+
+    // A resize lays the page's tiles out again only when the column count
+    // changes; either way every tile of the page stays, in order.
+    void resizeKeepsOrReflowsTiles_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sameTiles");
+        QTest::newRow("a few pixels narrower") << 1380 << true;
+        QTest::newRow("a column fewer") << 1000 << false;
+        QTest::newRow("one column") << 300 << false;
+    }
+    void resizeKeepsOrReflowsTiles()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sameTiles);
+        const QList<long long> gate = StoreRun(16, "Face Gate", FACE_RECORD_PASSING);
+        FaceRecordPassing page;
+        page.resize(1400, 800);
+        page.show();
+        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        auto* table = Find<PicTableWidget>(&page, "tableWidget");
+        const int columnsBefore = table->columnCount();
+        QCOMPARE(columnsBefore, FaceRecordPassing::ColumnsFor(table->width()));
+        const QPointer<FaceShowPictrueWdt> first = table->TileAt(0, 0);
+        QVERIFY(first);
+
+        page.resize(width, 800);
+        QCOMPARE(table->columnCount(), FaceRecordPassing::ColumnsFor(table->width()));
+        QCOMPARE(table->columnCount() == columnsBefore, sameTiles);
+        QCOMPARE(TileIds(&page), gate.mid(0, 16));
+        QCOMPARE(table->TileAt(0, 0) == first.data(), sameTiles);
     }
 
     // A tile opens the panel with the face box; the whole snapshot opens full
