@@ -66,6 +66,11 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
     // The style sheet's names.
     ui->startDateTimeEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
     ui->endDateTimeEdit->setObjectName(QStringLiteral("NoPopupDateTimeEdit"));
+    // 190 px, or as wide as the language's font needs to show the whole time.
+    for (QDateTimeEdit* edit : { ui->startDateTimeEdit, ui->endDateTimeEdit }) {
+        edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        edit->setSizePolicy(QSizePolicy::Fixed, edit->sizePolicy().verticalPolicy());
+    }
     ui->queryBtn->setObjectName(QStringLiteral("btnFirst"));
     ui->resetBtn->setObjectName(QStringLiteral("btnFour"));
     ui->btnSubType->setObjectName(QStringLiteral("btnIcon"));

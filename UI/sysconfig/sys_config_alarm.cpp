@@ -46,6 +46,13 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
     for (QPushButton* button : { ui->btnDefault, ui->btnGetWav, ui->btnGetMotionDecWav, ui->btnGetMaskDecWav,
              ui->btnGetAlarmInputWav, ui->btnGetDeviceOffWav, ui->btnGetOtherAlarmWav })
         button->setObjectName(QStringLiteral("btnPublic"));
+    // 80 px, or as wide as "Browse..." needs in the language's font and the
+    // dialog's style (known only once the page is in the dialog).
+    for (QPushButton* button : { ui->btnGetWav, ui->btnGetMotionDecWav, ui->btnGetMaskDecWav, ui->btnGetAlarmInputWav,
+             ui->btnGetDeviceOffWav, ui->btnGetOtherAlarmWav }) {
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        button->setSizePolicy(QSizePolicy::Fixed, button->sizePolicy().verticalPolicy());
+    }
     for (QPushButton* button : { ui->MotionDecbtnTest, ui->MaskDecbtnTest, ui->AlarmInputbtnTest,
              ui->DeviceOffbtnTest, ui->OtherAlarmbtnTest })
         button->setObjectName(QStringLiteral("btnTest"));

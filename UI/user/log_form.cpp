@@ -1,6 +1,7 @@
 #include "user/log_form.h"
 
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QIntValidator>
 #include <QListView>
 
@@ -112,6 +113,11 @@ void LogForm::InitFilters()
     const QDate today = QDate::currentDate();
     ui->startTimeEdit->setDateTime(QDateTime(today, QTime(0, 0)));
     ui->endTimeEdit->setDateTime(QDateTime(today.addDays(1), QTime(0, 0)));
+    // 180 px, or as wide as the language's font needs to show the whole time.
+    for (QDateTimeEdit* edit : { ui->startTimeEdit, ui->endTimeEdit }) {
+        edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        edit->setSizePolicy(QSizePolicy::Fixed, edit->sizePolicy().verticalPolicy());
+    }
 }
 
 QString LogForm::GetLogTypeName(int type)

@@ -22,6 +22,7 @@
 #include "alarmrecord/request_export.h"
 #include "common/txt_err_code.h"
 #include "csv_reader.h"
+#include "cut_texts.h"
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
 #include "kit/mulit_line_edit.h"
@@ -113,6 +114,24 @@ class TstAlarmHistoryTab : public QObject {
 
 private slots:
     void init() { QVERIFY(FreshSite()); }
+
+    // The search fields show their texts whole, the times of the range
+    // included, in both languages.
+    void filterTextsWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void filterTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        QVERIFY(look.Translated());
+        AlarmRecordHistory history;
+        history.resize(1400, 800);
+        history.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&history));
+        QCOMPARE(cuttexts::FindTimes(&history).join(QLatin1String("; ")), QString());
+    }
     void cleanup() { EndCase(); }
 
     void conditionItems_data()

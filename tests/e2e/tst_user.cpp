@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "csv_reader.h"
 #include "e2e_util.h"
 #include "kit/device_panel.h"
 #include "kit/pop_info.h"
@@ -100,42 +101,6 @@ void Tick(UserForm* page, const char* name)
         if (page->Users().at(row).userName == name)
             page->Model()->setData(page->Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
     }
-}
-
-QList<QStringList> ReadCsv(const QByteArray& data)
-{
-    QList<QStringList> rows;
-    const QString text = QString::fromUtf8(data);
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
-                field += c;
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            row << field;
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return rows;
 }
 
 } // namespace
@@ -329,11 +294,13 @@ private slots:
         log->on_queryBtn_clicked();
         QCOMPARE(log->TotalCount(), 45u);
         QCOMPARE(log->PageCount(), 3u);
-        QStringList pages;
+        QList<QStringList> pages;
         for (int p = 0; p < 3; ++p) {
             for (int row = 0; row < log->Records().size(); ++row) {
-                pages << log->Model()->index(row, 0).data().toString() + QLatin1Char('|')
-                        + log->Model()->index(row, 1).data().toString();
+                QStringList shownRow;
+                for (int column = 0; column < 3; ++column)
+                    shownRow << log->Model()->index(row, column).data().toString();
+                pages << shownRow;
             }
             log->on_nextBtn_clicked();
         }
@@ -342,14 +309,10 @@ private slots:
         QVERIFY(log->ExportTo(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QStringList> rows = ReadCsv(file.readAll());
+        QList<QStringList> rows;
+        QVERIFY(csvtest::Read(file.readAll(), rows));
         QCOMPARE(rows.size(), 46);
-        QStringList exported;
-        for (int i = 1; i < rows.size(); ++i) {
-            QCOMPARE(rows.at(i).size(), 3);
-            exported << rows.at(i).at(0) + QLatin1Char('|') + rows.at(i).at(1);
-        }
-        QCOMPARE(exported, pages);
+        QCOMPARE(rows.mid(1), pages);
         QTRY_VERIFY(shown.contains(QStringLiteral("Logs exported successfully.")));
 
         // An Operator offered the page sees only its own records.

@@ -15,6 +15,7 @@
 #include "face/export_w_record_thread.h"
 #include "face/face_record_black.h"
 #include "face/face_record_passing.h"
+#include "face/face_record_white.h"
 #include "face_record_fixture.h"
 #include "modal_answerers.h"
 #include "popup_log.h"
@@ -252,6 +253,80 @@ private slots:
         QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
         QCOMPARE(TileIds(&page), ids.mid(16));
         QCOMPARE(page.Total(), 20);
+    }
+
+    // Read back, the file holds a row for each tile the page showed over all
+    // its pages, in their order, with the texts the tile showed: the time, and
+    // the source (pass-through) or the ID number (blacklist).
+    void exportEqualsTheShownTiles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("shownColumn"); // besides the time
+        QTest::newRow("pass-through") << 0 << 1;
+        QTest::newRow("blacklist") << 1 << 5;
+        QTest::newRow("whitelist") << 2 << -1;
+    }
+    void exportEqualsTheShownTiles()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, shownColumn);
+        const int type = kind == 0 ? FACE_RECORD_PASSING : FACE_RECORD_ALARM;
+        const int libType = kind == 2 ? FACE_LIB_WHITE : FACE_LIB_BLACK;
+        for (int i = 0; i < 21; ++i) {
+            CFaceAlarmLogInfo r = Record(Today(30 + i), i % 2 ? "Gate, \"East\"" : "北门", libType);
+            r.member.idNumber = "ID-" + std::to_string(100 + i);
+            simctl::StoreFaceRecord(r, type);
+        }
+        std::unique_ptr<FaceRecordPage> page;
+        if (kind == 0)
+            page = std::make_unique<FaceRecordPassing>();
+        else if (kind == 1)
+            page = std::make_unique<FaceRecordBlack>();
+        else
+            page = std::make_unique<FaceRecordWhite>();
+        page->resize(1400, 800);
+        page->show();
+        QTest::mouseClick(Button(page.get(), "btnFirst"), Qt::LeftButton);
+        QCOMPARE(page->Total(), 21);
+        auto* grid = Find<PicTableWidget>(page.get(), "tableWidget");
+        QList<QStringList> tiles;
+        for (;;) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                for (int column = 0; column < grid->columnCount(); ++column) {
+                    FaceShowPictrueWdt* tile = grid->TileAt(row, column);
+                    if (!tile)
+                        continue;
+                    QStringList texts;
+                    for (const QLabel* label : tile->findChildren<QLabel*>()) {
+                        if (!label->text().isEmpty())
+                            texts << label->text();
+                    }
+                    tiles << texts;
+                }
+            }
+            if (!Button(page.get(), "NextPage")->isEnabled())
+                break;
+            QTest::mouseClick(Button(page.get(), "NextPage"), Qt::LeftButton);
+        }
+        QCOMPARE(tiles.size(), 21);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shown.csv"));
+        modaltest::FileDialogAnswerer file(path);
+        modaltest::BoxAnswerer box(true);
+        QTest::mouseClick(Find<QPushButton>(page.get(), "exportBtn"), Qt::LeftButton);
+        QTRY_COMPARE(box.texts, QStringList { QCoreApplication::translate("FaceRecordPage", "Export finished.") });
+        QList<QStringList> rows;
+        QVERIFY(csvtest::Read(ReadAll(path), rows));
+        QCOMPARE(rows.size(), 1 + tiles.size());
+        QSet<QString> times;
+        for (int i = 0; i < tiles.size(); ++i) {
+            const QStringList& row = rows.at(i + 1);
+            QVERIFY2(tiles.at(i).contains(row.at(0)), qPrintable(row.at(0) + QLatin1String(" not in ") + tiles.at(i).join(QLatin1Char('|'))));
+            times.insert(row.at(0));
+            if (shownColumn >= 0)
+                QVERIFY2(tiles.at(i).contains(row.at(shownColumn)), qPrintable(row.at(shownColumn)));
+        }
+        QCOMPARE(times.size(), tiles.size()); // each record once
     }
 
     // A failed count tells its text and starts nothing.

@@ -1,9 +1,11 @@
 // The notification pop-up: queue, steps, history hand-off, buttons.
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include "cut_texts.h"
 #include "dialogs_test_util.h"
 #include "kit/pop_info.h"
 #include "records_device.h"
@@ -296,6 +298,24 @@ private slots:
         QCOMPARE(ShownText(pop), QStringLiteral("Saved."));
         QCOMPARE(pop->size(), QSize(324, 171));
         QCOMPARE(pop->frameGeometry().bottomRight(), area.bottomRight());
+    }
+
+    // The buttons ("History", "Next", "Open Folder") show their texts whole,
+    // in both languages.
+    void buttonTextsWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void buttonTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        QVERIFY(look.Translated());
+        PopInfo* pop = Fresh();
+        pop->ShowMsg(Msg(PopMsg::TYPE_FILE, QStringLiteral("Exported."), QDir::tempPath().toStdString()));
+        pop->ShowMsg(Msg(1, QStringLiteral("Saved.")));
+        QTRY_VERIFY(pop->isVisible());
+        QCOMPARE(cuttexts::Find(pop).join(QLatin1String("; ")), QString());
     }
 
     void batchResult_data()

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QFont>
 #include <QHeaderView>
@@ -118,6 +119,17 @@ inline QStringList Find(const QWidget* root)
             if (header->sectionSize(section) < needed)
                 cut << QStringLiteral("column \"%1\": %2 of %3 px").arg(title).arg(header->sectionSize(section)).arg(needed);
         }
+    }
+    return cut;
+}
+
+// Date and time edits narrower than their whole time.
+inline QStringList FindTimes(const QWidget* root)
+{
+    QStringList cut;
+    for (const QDateTimeEdit* edit : root->findChildren<QDateTimeEdit*>()) {
+        if (edit->isVisibleTo(root) && edit->width() < edit->sizeHint().width())
+            cut << QStringLiteral("time \"%1\": %2 of %3 px").arg(edit->text()).arg(edit->width()).arg(edit->sizeHint().width());
     }
     return cut;
 }

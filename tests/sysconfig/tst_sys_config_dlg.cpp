@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "cut_texts.h"
 #include "file_size_cap.h"
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
@@ -129,6 +130,31 @@ private slots:
         QCOMPARE(found.size(), 1);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
         QCOMPARE(QString(Stack(dlg.get())->currentWidget()->metaObject()->className()), page);
+    }
+
+    // Every page shows its texts whole ("Browse..." of the alarm sounds), in
+    // both languages.
+    void pageTextsWhole_data()
+    {
+        cuttexts::AddLanguageRows();
+    }
+    void pageTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        QVERIFY(look.Translated());
+        SysConfigDlg dlg(0);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QStringList cut;
+        for (int page = 0; page < Stack(&dlg)->count(); ++page) {
+            Stack(&dlg)->setCurrentIndex(page);
+            QWidget* shown = Stack(&dlg)->currentWidget();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (const QString& text : cuttexts::Find(shown))
+                cut << QStringLiteral("%1: %2").arg(shown->metaObject()->className(), text);
+        }
+        QCOMPARE(cut.join(QLatin1String("; ")), QString());
     }
 
     void treeShape()

@@ -13,6 +13,7 @@
 
 #include "common/txt_err_code.h"
 #include "csv_reader.h"
+#include "cut_texts.h"
 #include "test_registry.h"
 #include "user/log_form.h"
 #include "user/log_model.h"
@@ -116,6 +117,8 @@ private slots:
     void exportFailure();
     void changesNameWhatTheyChanged_data();
     void changesNameWhatTheyChanged();
+    void filterTextsWhole_data();
+    void filterTextsWhole();
 };
 
 void TestLogForm::init()
@@ -578,6 +581,27 @@ void TestLogForm::changesNameWhatTheyChanged()
     const QString all = shown.join(QLatin1Char('\n'));
     QVERIFY2(all.contains(expected), qPrintable(all));
     QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("%[1-9]"))), qPrintable(all));
+}
+
+// The filters show their texts whole, the times of the time range included,
+// in both languages.
+void TestLogForm::filterTextsWhole_data()
+{
+    cuttexts::AddLanguageRows();
+}
+
+void TestLogForm::filterTextsWhole()
+{
+    QFETCH(QString, language);
+    cuttexts::ClientLook look(language);
+    QVERIFY(look.Translated());
+    QVERIFY(Login("admin", "Orvane#2026"));
+    LogForm page;
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QStringList cut = cuttexts::Find(&page) + cuttexts::FindTimes(&page);
+    QCOMPARE(cut.join(QLatin1String("; ")), QString());
 }
 
 ORVANE_TEST(TestLogForm);

@@ -241,6 +241,77 @@ private slots:
         QCOMPARE(Text(&page, "labelTotal"), QStringLiteral("21 - 25 Total 25"));
     }
 
+    // Read back, the file holds what the table showed over all its pages: the
+    // titles and every row's texts in the same order (the picture cell names
+    // a file instead; the alarm table's cause is not exported).
+    void exportEqualsTheShownTable_data()
+    {
+        QTest::addColumn<bool>("alarm");
+        QTest::newRow("passing") << false;
+        QTest::newRow("alarm") << true;
+    }
+    void exportEqualsTheShownTable()
+    {
+        QFETCH(bool, alarm);
+        const int flag = alarm ? 3 : 1;
+        for (int i = 0; i < 23; ++i) {
+            CVehicleRecordLogInfo r = Record("京A" + std::to_string(20000 + i), flag, i % 2 ? "Gate, \"East\"" : "北门");
+            r.nSnapTime = Today(30 + i);
+            r.nPlateColor = i % 6;
+            r.nPlateType = i % 4;
+            r.nVehicleType = i % 5;
+            r.nVehicleColor = i % 7;
+            r.nConReason = 1 + i % 3;
+            r.uSpeed = static_cast<unsigned int>(i * 7);
+            r.nSpeedUnit = i % 3;
+            r.strPlatePicName = "p" + std::to_string(i) + ".jpg";
+            r.baPlatePic = facepics::Jpeg(180, 56);
+            Store(r);
+        }
+        std::unique_ptr<VehicleRecordPage> page;
+        if (alarm)
+            page = std::make_unique<VehicleRecordAlarm>();
+        else
+            page = std::make_unique<VehicleRecordPassing>();
+        page->resize(1500, 800);
+        page->show();
+        Search(page.get());
+        QCOMPARE(page->Total(), 23);
+        QTableWidget* table = Table(page.get());
+        const int causeColumn = alarm ? 8 : -1;
+        auto shownTexts = [&](int row) {
+            QStringList texts;
+            for (int column = 1; column < table->columnCount(); ++column) {
+                if (column != causeColumn)
+                    texts << (row < 0 ? table->horizontalHeaderItem(column)->text() : table->item(row, column)->text());
+            }
+            return texts;
+        };
+        QList<QStringList> shown { shownTexts(-1) };
+        for (;;) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                shown << shownTexts(row);
+            if (!Button(page.get(), "NextPage")->isEnabled())
+                break;
+            QTest::mouseClick(Button(page.get(), "NextPage"), Qt::LeftButton);
+        }
+        QCOMPARE(shown.size(), 1 + 23);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shown.csv"));
+        modaltest::FileDialogAnswerer file(path);
+        modaltest::BoxAnswerer box(true);
+        QTest::mouseClick(Find<QPushButton>(page.get(), "exportBtn"), Qt::LeftButton);
+        QTRY_COMPARE(box.texts, QStringList { Translated("VehicleRecordPage", "Export finished.") });
+        QList<QStringList> rows;
+        QVERIFY(csvtest::Read(ReadAll(path), rows));
+        QCOMPARE(rows.size(), shown.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i).mid(1), shown.at(i));
+            if (i > 0)
+                QCOMPARE(QFileInfo(rows.at(i).at(0)).fileName(), QStringLiteral("p%1.jpg").arg(i - 1));
+        }
+    }
+
     // The page's failures: the count refused (its text, no file), the file
     // that cannot be opened, the disk full; never "Export finished.".
     void pageFailures_data()

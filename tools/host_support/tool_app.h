@@ -12,7 +12,9 @@
 #include <QFont>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
+#include "common/sys_config_access.h"
 #include "kit/kit_resources.h"
 #include "service_manager.h"
 
@@ -33,12 +35,29 @@ inline std::unique_ptr<QTemporaryDir> PrepareEnvironment()
     return dataDir;
 }
 
-// The client's pictures, style, font and style sheet.
+// The language a tool shows: ORVANE_TOOL_LANG ("Eng", "Chs") when it is set,
+// else the one the client keeps in the data folder.
+inline QString ToolLanguage()
+{
+    const QString asked = qEnvironmentVariable("ORVANE_TOOL_LANG");
+    if (!asked.isEmpty())
+        return asked;
+    std::string stored;
+    return SysConfigAccess::Get(stored) == 0 ? QString::fromStdString(stored) : QString();
+}
+
+// The client's pictures, style, translation, font and style sheet.
 inline void ApplyLook(QApplication& app)
 {
     InitKitResources();
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Arial"));
+    const QString language = ToolLanguage();
+    if (!language.isEmpty()) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QStringLiteral("lang_%1.qm").arg(language), CCommonUtil::GetModulePath() + QStringLiteral("lang/")))
+            QCoreApplication::installTranslator(translator);
+    }
+    QFont font(language == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial"));
     font.setPointSize(12);
     QApplication::setFont(font);
     QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
