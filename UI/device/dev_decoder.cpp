@@ -17,6 +17,7 @@
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "kit/search_edit.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 #include "ui_dev_decoder.h"
 
@@ -24,6 +25,8 @@ using namespace DevicePopups;
 
 namespace {
 constexpr int kEditPermission = 28;
+// The widest a decoder text column grows for its texts; longer ones are cut.
+constexpr int kDecoderTextColumnMax = 420;
 } // namespace
 
 DevDecoder::DevDecoder(QWidget* parent)
@@ -102,6 +105,7 @@ void DevDecoder::LoadDevices()
         FailCode(rc);
         return;
     }
+    WidenColumnsToTexts(ui->oTableView, 1, DecoderDevModelEx::ColCount - 1, kDecoderTextColumnMax);
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
 }
 

@@ -23,6 +23,7 @@
 #include "kit/login_session.h"
 #include "kit/pop_info.h"
 #include "kit/search_edit.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 #include "ui_dev_search_form.h"
 
@@ -30,6 +31,8 @@ using DevicePopups::Inform;
 
 namespace {
 constexpr int kEditPermission = 28;
+// The widest a found device's text column grows for its texts.
+constexpr int kFoundTextColumnMax = 420;
 const char* const kDecoderKind = "ADU";
 
 } // namespace
@@ -181,6 +184,7 @@ void DevSearchForm::UpdateOnlineTitle()
     m_pModel->FilterRows(m_pModel->GetFilterKeyword());
     if (m_pModel->GetSortColumn() >= 0)
         m_pModel->sort(m_pModel->GetSortColumn(), m_pModel->GetSortOrder());
+    WidenColumnsToTexts(ui->oOnlineEnctableView, 1, OnLineDevModelEx::ColCount - 1, kFoundTextColumnMax);
 }
 
 void DevSearchForm::RefreshAddedState()

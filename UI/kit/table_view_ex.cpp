@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSet>
+#include <QStyle>
 
 #include "kit/no_focus_delegate.h"
 
@@ -99,3 +100,33 @@ void TableViewEx::CheckFollowsSelection(QMouseEvent* event)
 }
 
 #include "moc_table_view_ex.cpp"
+
+void WidenColumnsToTexts(QTableView* table, int first, int last, int widest)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return;
+    // The style keeps this margin on both sides of an item's text.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const QHeaderView* header = table->horizontalHeader();
+    last = qMin(last, model->columnCount() - 1);
+    for (int column = qMax(first, 0); column <= last; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (table->isRowHidden(row))
+                continue;
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+            needed = qMax(needed, metrics.horizontalAdvance(text) + margins);
+        }
+        needed = qMin(needed, widest);
+        if (needed > table->columnWidth(column))
+            table->setColumnWidth(column, needed);
+    }
+}

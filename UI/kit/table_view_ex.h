@@ -33,3 +33,8 @@ private:
 
     bool m_checkColumn = true;
 };
+
+// Widens the columns first..last (hidden ones left out) to show their titles
+// and the texts of the shown rows whole, each up to `widest` pixels; columns
+// never narrow, so a width the user gave stays.
+void WidenColumnsToTexts(QTableView* table, int first, int last, int widest);
