@@ -49,6 +49,7 @@ DevDecoder::DevDecoder(QWidget* parent)
     const int widths[] = { 25, 220, 220, 220, 200, 180 };
     for (int c = 0; c < DecoderDevModelEx::ColCount; ++c)
         ui->oTableView->setColumnWidth(c, widths[c]);
+    ui->oTableView->KeepTextsWhole(1, DecoderDevModelEx::ColCount - 1, kDecoderTextColumnMax);
 
     m_pConfigAction = new QAction(tr("Configuration"), this);
     connect(m_pConfigAction, &QAction::triggered, this, &DevDecoder::on_remoteCfg);
@@ -105,7 +106,6 @@ void DevDecoder::LoadDevices()
         FailCode(rc);
         return;
     }
-    WidenColumnsToTexts(ui->oTableView, 1, DecoderDevModelEx::ColCount - 1, kDecoderTextColumnMax);
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
 }
 

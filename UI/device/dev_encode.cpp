@@ -59,6 +59,8 @@ DevEncode::DevEncode(QWidget* parent)
     const int widths[] = { 25, 250, 150, 150, 150, 100, 150, 150 };
     for (int c = 0; c < EncodeDevModelEx::ColCount; ++c)
         ui->oEncTableView->setColumnWidth(c, widths[c]);
+    // The texts take the room they need; the row buttons, last, keep the rest.
+    ui->oEncTableView->KeepTextsWhole(1, EncodeDevModelEx::ColCount - 2, kEncodeTextColumnMax);
 
     m_pStatusWindow = new CStatusWindow(this);
     m_pStatusWindow->hide();
@@ -165,7 +167,7 @@ void DevEncode::OnDevStatusChanged(qint64 devId, int)
 void DevEncode::OnRefreshDevStatus()
 {
     m_bRepaintPending = false;
-    // A status text ("Offline(...)") may have grown.
+    // A status text ("Offline(...)") may have grown; the rows changed in place.
     WidenColumnsToTexts(ui->oEncTableView, 1, EncodeDevModelEx::ColCount - 2, kEncodeTextColumnMax);
     ui->oEncTableView->viewport()->update();
 }
@@ -184,8 +186,6 @@ void DevEncode::OnRefreshAllDelay()
         return;
     }
     ui->oEncTableView->verticalScrollBar()->setValue(scroll);
-    // The texts take the room they need; the row buttons, last, keep the rest.
-    WidenColumnsToTexts(ui->oEncTableView, 1, EncodeDevModelEx::ColCount - 2, kEncodeTextColumnMax);
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
 }
 

@@ -55,6 +55,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     ui->oOnlineEnctableView->setColumnWidth(OnLineDevModelEx::ColConfig, 170);
     ui->oOnlineEnctableView->setColumnWidth(OnLineDevModelEx::ColSerial, 180);
     ui->oOnlineEnctableView->setColumnWidth(OnLineDevModelEx::ColVersion, 250);
+    ui->oOnlineEnctableView->KeepTextsWhole(1, OnLineDevModelEx::ColCount - 1, kFoundTextColumnMax);
 
     connect(ui->oOnlineEnctableView, &QAbstractItemView::entered, this, &DevSearchForm::mouseEnterOnlineView);
     connect(ui->oOnlineEnctableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
@@ -184,7 +185,6 @@ void DevSearchForm::UpdateOnlineTitle()
     m_pModel->FilterRows(m_pModel->GetFilterKeyword());
     if (m_pModel->GetSortColumn() >= 0)
         m_pModel->sort(m_pModel->GetSortColumn(), m_pModel->GetSortOrder());
-    WidenColumnsToTexts(ui->oOnlineEnctableView, 1, OnLineDevModelEx::ColCount - 1, kFoundTextColumnMax);
 }
 
 void DevSearchForm::RefreshAddedState()

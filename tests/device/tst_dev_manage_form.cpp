@@ -121,11 +121,13 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, kind);
-        cuttexts::ClientLook look(language);
+        // As in the client: the page is built and loaded before the
+        // language's font and translation are set.
         DevManageForm page;
+        page.InitPage();
+        cuttexts::ClientLook look(language);
         // The page's room in the client's main window at 1600 x 900.
         page.resize(1560, 780);
-        page.InitPage();
         page.GetKindList()->setCurrentRow(kind);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

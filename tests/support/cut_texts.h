@@ -169,7 +169,8 @@ inline QStringList FindCells(const QWidget* root)
                 if (index.data(Qt::CheckStateRole).isValid())
                     option.features |= QStyleOptionViewItem::HasCheckIndicator;
                 const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table).width() - 2 * margin;
-                const int needed = option.fontMetrics.horizontalAdvance(text);
+                // The style elides on the fractional width.
+                const qreal needed = QFontMetricsF(option.font).horizontalAdvance(text);
                 if (room < needed)
                     cut << QStringLiteral("%1 cell \"%2\" (column \"%3\"): %4 of %5 px")
                                .arg(table->objectName(), text,
