@@ -23,6 +23,7 @@
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "kit/search_edit.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 
 CloudTablePage::CloudTablePage(const Config& config, QWidget* parent)
@@ -148,16 +149,8 @@ constexpr int kCloudTextColumnMax = 320;
 // is left instead of taking the width the names need.
 void WidenCloudTextColumns(QTableView* table)
 {
-    // The view's measure of a column's texts (public on the base class).
-    const QAbstractItemView* view = table;
-    const int count = view->model() ? view->model()->columnCount() : 0;
-    for (int column = 1; column + 1 < count; ++column) {
-        if (table->isColumnHidden(column))
-            continue;
-        const int needed = qMin(kCloudTextColumnMax, view->sizeHintForColumn(column));
-        if (needed > table->columnWidth(column))
-            table->setColumnWidth(column, needed);
-    }
+    const int count = table->model() ? table->model()->columnCount() : 0;
+    WidenColumnsToTexts(table, 1, count - 2, kCloudTextColumnMax);
 }
 
 } // namespace

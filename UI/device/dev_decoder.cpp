@@ -17,6 +17,7 @@
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "kit/search_edit.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 #include "ui_dev_decoder.h"
 
@@ -24,6 +25,8 @@ using namespace DevicePopups;
 
 namespace {
 constexpr int kEditPermission = 28;
+// The widest a decoder text column grows for its texts; longer ones are cut.
+constexpr int kDecoderTextColumnMax = 420;
 } // namespace
 
 DevDecoder::DevDecoder(QWidget* parent)
@@ -46,6 +49,7 @@ DevDecoder::DevDecoder(QWidget* parent)
     const int widths[] = { 25, 220, 220, 220, 200, 180 };
     for (int c = 0; c < DecoderDevModelEx::ColCount; ++c)
         ui->oTableView->setColumnWidth(c, widths[c]);
+    ui->oTableView->KeepTextsWhole(1, DecoderDevModelEx::ColCount - 1, kDecoderTextColumnMax);
 
     m_pConfigAction = new QAction(tr("Configuration"), this);
     connect(m_pConfigAction, &QAction::triggered, this, &DevDecoder::on_remoteCfg);

@@ -23,6 +23,7 @@
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
 #include "kit/search_edit.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 #include "ui_dev_encode.h"
 
@@ -31,6 +32,8 @@ using namespace DevicePopups;
 namespace {
 constexpr int kEditPermission = 28;
 constexpr int kBurstMs = 500;
+// The widest a device text column grows for its texts; longer ones are cut.
+constexpr int kEncodeTextColumnMax = 420;
 } // namespace
 
 DevEncode::DevEncode(QWidget* parent)
@@ -53,9 +56,11 @@ DevEncode::DevEncode(QWidget* parent)
     m_pModel = new EncodeDevModelEx(ui->oEncTableView, &m_devices, this);
     ui->oEncTableView->setModel(m_pModel);
     ui->oEncTableView->setItemDelegate(new DecodeDelegate(ui->oEncTableView, ui->oEncTableView));
-    const int widths[] = { 25, 200, 130, 180, 130, 170, 160, 150 };
+    const int widths[] = { 25, 250, 150, 150, 150, 100, 150, 150 };
     for (int c = 0; c < EncodeDevModelEx::ColCount; ++c)
         ui->oEncTableView->setColumnWidth(c, widths[c]);
+    // The texts take the room they need; the row buttons, last, keep the rest.
+    ui->oEncTableView->KeepTextsWhole(1, EncodeDevModelEx::ColCount - 2, kEncodeTextColumnMax);
 
     m_pStatusWindow = new CStatusWindow(this);
     m_pStatusWindow->hide();
@@ -162,6 +167,8 @@ void DevEncode::OnDevStatusChanged(qint64 devId, int)
 void DevEncode::OnRefreshDevStatus()
 {
     m_bRepaintPending = false;
+    // A status text ("Offline(...)") may have grown; the rows changed in place.
+    WidenColumnsToTexts(ui->oEncTableView, 1, EncodeDevModelEx::ColCount - 2, kEncodeTextColumnMax);
     ui->oEncTableView->viewport()->update();
 }
 

@@ -23,6 +23,7 @@
 #include "kit/login_session.h"
 #include "kit/pop_info.h"
 #include "kit/search_edit.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 #include "ui_dev_search_form.h"
 
@@ -30,6 +31,8 @@ using DevicePopups::Inform;
 
 namespace {
 constexpr int kEditPermission = 28;
+// The widest a found device's text column grows for its texts.
+constexpr int kFoundTextColumnMax = 420;
 const char* const kDecoderKind = "ADU";
 
 } // namespace
@@ -52,6 +55,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     ui->oOnlineEnctableView->setColumnWidth(OnLineDevModelEx::ColConfig, 170);
     ui->oOnlineEnctableView->setColumnWidth(OnLineDevModelEx::ColSerial, 180);
     ui->oOnlineEnctableView->setColumnWidth(OnLineDevModelEx::ColVersion, 250);
+    ui->oOnlineEnctableView->KeepTextsWhole(1, OnLineDevModelEx::ColCount - 1, kFoundTextColumnMax);
 
     connect(ui->oOnlineEnctableView, &QAbstractItemView::entered, this, &DevSearchForm::mouseEnterOnlineView);
     connect(ui->oOnlineEnctableView->horizontalHeader(), &QHeaderView::sectionPressed, this,

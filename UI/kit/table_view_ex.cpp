@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSet>
+#include <QStyle>
+#include <QtMath>
 
 #include "kit/no_focus_delegate.h"
 
@@ -29,6 +31,43 @@ void TableViewEx::SetCheckColumn(bool checkColumn)
     m_checkColumn = checkColumn;
     setSortingEnabled(true);
     horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void TableViewEx::KeepTextsWhole(int first, int last, int widest)
+{
+    m_wholeFirst = first;
+    m_wholeLast = last;
+    m_wholeWidest = widest;
+    if (QAbstractItemModel* source = model()) {
+        connect(source, &QAbstractItemModel::modelReset, this, &TableViewEx::ScheduleWiden);
+        connect(source, &QAbstractItemModel::layoutChanged, this, &TableViewEx::ScheduleWiden);
+        connect(source, &QAbstractItemModel::rowsInserted, this, &TableViewEx::ScheduleWiden);
+        connect(source, &QAbstractItemModel::dataChanged, this, &TableViewEx::ScheduleWiden);
+    }
+    WidenColumnsToTexts(this, m_wholeFirst, m_wholeLast, m_wholeWidest);
+}
+
+void TableViewEx::ScheduleWiden()
+{
+    // Bursts of changes (a discovery, a reload) measure once.
+    if (m_wholeFirst < 0 || m_widenPending)
+        return;
+    m_widenPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_widenPending = false;
+            WidenColumnsToTexts(this, m_wholeFirst, m_wholeLast, m_wholeWidest);
+        },
+        Qt::QueuedConnection);
+}
+
+void TableViewEx::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // The client's font comes after the pages are built and loaded.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ScheduleWiden();
 }
 
 void TableViewEx::onHeaderClicked(int column)
@@ -99,3 +138,34 @@ void TableViewEx::CheckFollowsSelection(QMouseEvent* event)
 }
 
 #include "moc_table_view_ex.cpp"
+
+void WidenColumnsToTexts(QTableView* table, int first, int last, int widest)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return;
+    // The style keeps this margin on both sides of an item's text.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const QHeaderView* header = table->horizontalHeader();
+    last = qMin(last, model->columnCount() - 1);
+    for (int column = qMax(first, 0); column <= last; ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (table->isRowHidden(row))
+                continue;
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            // The style elides on the fractional width: round up.
+            const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : table->font());
+            needed = qMax(needed, qCeil(metrics.horizontalAdvance(text)) + 1 + margins);
+        }
+        needed = qMin(needed, widest);
+        if (needed > table->columnWidth(column))
+            table->setColumnWidth(column, needed);
+    }
+}

@@ -50,8 +50,9 @@ std::vector<int> DefaultPermissions(int level)
 
 std::vector<int> DefaultHiddenCapabilities(int level)
 {
-    // people counting, recording schedules, operation log
-    return level >= 2 ? std::vector<int> { 11, 15, 16 } : std::vector<int> {};
+    // Recording schedules and the operation log, which no permission gates.
+    // People counting has its own permission (13), so it stays offered.
+    return level >= 2 ? std::vector<int> { 15, 16 } : std::vector<int> {};
 }
 
 bool HoldsPermission(const SimUser& user, int permission)

@@ -7,7 +7,13 @@
 
 #include <algorithm>
 
+#include "cut_texts.h"
+#include "device/dev_decoder.h"
+#include "device/dev_encode.h"
 #include "device/dev_manage_form.h"
+#include "device/dev_search_form.h"
+#include "device/decode_manager_view_ex.h"
+#include "device/encode_dev_model_ex.h"
 #include "device_fixture.h"
 #include "records_sysconfig.h"
 #include "test_registry.h"
@@ -96,6 +102,48 @@ private slots:
                 QVERIFY2(!b->isEnabled(), name);
                 QCOMPARE(b->toolTip(), QStringLiteral("No Rights"));
             }
+        }
+    }
+
+    // Device names, versions and status texts show whole in both languages,
+    // in the registered and the found devices of both device tabs: the texts
+    // take the width, not the row buttons' column.
+    void deviceTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("English, encoding") << QStringLiteral("Eng") << int(DevManageForm::PageEncode);
+        QTest::newRow("English, decoding") << QStringLiteral("Eng") << int(DevManageForm::PageDecoder);
+        QTest::newRow("Chinese, encoding") << QStringLiteral("Chs") << int(DevManageForm::PageEncode);
+        QTest::newRow("Chinese, decoding") << QStringLiteral("Chs") << int(DevManageForm::PageDecoder);
+    }
+    void deviceTextsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        // As in the client: the page is built and loaded before the
+        // language's font and translation are set.
+        DevManageForm page;
+        page.InitPage();
+        cuttexts::ClientLook look(language);
+        // The page's room in the client's main window at 1600 x 900.
+        page.resize(1560, 780);
+        page.GetKindList()->setCurrentRow(kind);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const bool encoding = kind == DevManageForm::PageEncode;
+        QWidget* tab = encoding ? static_cast<QWidget*>(page.GetEncodeTab()) : page.GetDecoderTab();
+        QTableView* registered = encoding ? page.GetEncodeTab()->GetTableView() : page.GetDecoderTab()->GetTableView();
+        QTableView* found = encoding ? page.GetEncodeTab()->GetSearchForm()->GetTableView()
+                                     : page.GetDecoderTab()->GetSearchForm()->GetTableView();
+        const int listed = ListSize(encoding ? DEVICE_LIST_ENCODING : DEVICE_LIST_DECODING);
+        QVERIFY(listed > 0);
+        QTRY_COMPARE(registered->model()->rowCount(), listed);
+        QTRY_VERIFY(found->model()->rowCount() > 0);
+        QTRY_COMPARE((cuttexts::Find(tab) + cuttexts::FindCells(tab)).join(QLatin1String("; ")), QString());
+        if (encoding) {
+            // The row buttons still have the room they are drawn in.
+            QVERIFY(registered->columnWidth(EncodeDevModelEx::ColCount - 1) >= 120);
         }
     }
 };

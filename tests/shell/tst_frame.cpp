@@ -660,6 +660,29 @@ private slots:
         QVERIFY(pop->IsShown());
     }
 
+    // People counting follows its permission: the demo operator holds it and
+    // is offered the module; without it the module is not offered.
+    void peopleCountingFollowsItsPermission_data()
+    {
+        QTest::addColumn<bool>("holdsPermission");
+        QTest::newRow("demo operator") << true;
+        QTest::newRow("without permission 13") << false;
+    }
+    void peopleCountingFollowsItsPermission()
+    {
+        QFETCH(bool, holdsPermission);
+        const int button = 11;
+        if (!holdsPermission)
+            QCOMPARE(simctl::SetUserPermissions(kOperator, std::vector<int>{0, 1}), 0);
+        ORVANE_CHECKED(Start(kOperator, kOperatorPwd));
+        QCOMPARE(Frame::IsButtonAllowed(button), holdsPermission);
+        const bool onHomePage = m_pFrame->GetHomePage()->BasicList().contains(button)
+            || m_pFrame->GetHomePage()->CommonList().contains(button);
+        QCOMPARE(onHomePage, holdsPermission);
+        QCOMPARE(m_pFrame->GetTitle()->GetSystemMenu()->actions().contains(m_pFrame->GetTitle()->GetModuleAction(button)),
+            holdsPermission);
+    }
+
     void gatedModuleRefused_data()
     {
         QTest::addColumn<int>("button");

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTranslator>
 #include <QWidget>
 #include <QtTest>
@@ -130,6 +132,53 @@ inline QStringList FindTimes(const QWidget* root)
     for (const QDateTimeEdit* edit : root->findChildren<QDateTimeEdit*>()) {
         if (edit->isVisibleTo(root) && edit->width() < edit->sizeHint().width())
             cut << QStringLiteral("time \"%1\": %2 of %3 px").arg(edit->text()).arg(edit->width()).arg(edit->sizeHint().width());
+    }
+    return cut;
+}
+
+// Table cells whose text the view draws cut with "…": the text is wider
+// than the room the style leaves it inside the cell, on the shown rows and
+// columns of every shown table under the root.
+inline QStringList FindCells(const QWidget* root)
+{
+    QStringList cut;
+    for (const QTableView* table : root->findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = table->model();
+        if (!table->isVisibleTo(root) || !model)
+            continue;
+        const QStyle* style = table->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (table->isRowHidden(row))
+                    continue;
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                QStyleOptionViewItem option;
+                option.initFrom(table);
+                option.rect = QRect(0, 0, table->columnWidth(column), table->rowHeight(row));
+                option.text = text;
+                option.features = QStyleOptionViewItem::HasDisplay;
+                const QVariant font = index.data(Qt::FontRole);
+                option.font = font.isValid() ? font.value<QFont>() : table->font();
+                option.fontMetrics = QFontMetrics(option.font);
+                if (index.data(Qt::CheckStateRole).isValid())
+                    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table).width() - 2 * margin;
+                // The style elides on the fractional width.
+                const qreal needed = QFontMetricsF(option.font).horizontalAdvance(text);
+                if (room < needed)
+                    cut << QStringLiteral("%1 cell \"%2\" (column \"%3\"): %4 of %5 px")
+                               .arg(table->objectName(), text,
+                                   model->headerData(column, Qt::Horizontal).toString())
+                               .arg(room)
+                               .arg(needed);
+            }
+        }
     }
     return cut;
 }

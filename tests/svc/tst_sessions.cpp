@@ -242,9 +242,9 @@ void TestSessions::capabilities_data()
     QTest::addColumn<int>("expected");
     for (int c = 0; c < UI_CAPABILITY_COUNT; ++c)
         QTest::addRow("admin %d", c) << "admin" << c << true << 1;
-    for (int c : { 11, 15, 16 })
+    for (int c : { 15, 16 })
         QTest::addRow("operator lacks %d", c) << "operator" << c << true << 0;
-    for (int c : { 0, 3, 8, 12, 14 })
+    for (int c : { 0, 3, 8, 11, 12, 14 })
         QTest::addRow("operator has %d", c) << "operator" << c << true << 1;
     QTest::newRow("installation without e-map") << "admin" << 14 << false << 0;
     QTest::newRow("out of range") << "admin" << static_cast<int>(UI_CAPABILITY_COUNT) << true << 0;
