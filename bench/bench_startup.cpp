@@ -31,9 +31,9 @@ namespace {
 
 constexpr int kDefaultRuns = 10;
 constexpr int kTimeoutMs = 60000;
-// The goals: the login dialog within 3 times a bare window, the main window
+// The goals: the login dialog within 2 times a bare window, the main window
 // after an automatic login within 4 times.
-constexpr double kLoginGoal = 3.0;
+constexpr double kLoginGoal = 2.0;
 constexpr double kMainGoal = 4.0;
 
 QString BinDir()
@@ -100,7 +100,12 @@ bool PrepareAutoLogin(const QString& dataDir)
 {
     const QByteArray saved = qgetenv("ORVANE_DATA_DIR");
     qputenv("ORVANE_DATA_DIR", dataDir.toUtf8());
-    // Stored as the login dialog stores it.
+    // Stored as the login dialog stores it, once the login has succeeded.
+    if (CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0) != 0) {
+        CServiceManager::DelInstance();
+        qputenv("ORVANE_DATA_DIR", saved);
+        return false;
+    }
     CStartupParam startup;
     StartupRecord::Read(startup);
     startup.autoLogin = 1;

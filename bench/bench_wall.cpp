@@ -58,7 +58,11 @@ void PlaceFixtureWindows()
     }
     // The dragged window is on top already: its press raises nothing.
     windows[0].layer = 1000;
-    simctl::PutWallWindows(g_wall, windows);
+    // Each repetition starts from the fixture alone: the stand-in adds what it is given.
+    static std::vector<long long> placed;
+    for (long long id : placed)
+        simctl::RemoveWallWindow(g_wall, id);
+    placed = simctl::PutWallWindows(g_wall, windows);
 }
 
 void Send(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
