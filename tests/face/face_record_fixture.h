@@ -29,11 +29,17 @@ inline int Now()
     return static_cast<int>(QDateTime::currentSecsSinceEpoch());
 }
 
-// Today, `back` seconds before now (never before midnight).
-inline int Today(int back)
+// Today, `back` seconds before `now` (never before midnight). A run of
+// records takes one `now`: the clock may tick between two of them.
+inline int Today(int back, int now)
 {
     const int midnight = static_cast<int>(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-    return qMax(midnight, Now() - back);
+    return qMax(midnight, now - back);
+}
+
+inline int Today(int back)
+{
+    return Today(back, Now());
 }
 
 inline CFaceAlarmLogInfo Record(int time, const std::string& camera, int libType = FACE_LIB_BLACK)
@@ -67,8 +73,9 @@ inline QList<long long> StoreRun(int count, const std::string& camera, int type,
     int back = 10)
 {
     QList<long long> ids;
+    const int now = Now();
     for (int i = 0; i < count; ++i)
-        ids.prepend(simctl::StoreFaceRecord(Record(Today(back + count - 1 - i), camera, libType), type));
+        ids.prepend(simctl::StoreFaceRecord(Record(Today(back + count - 1 - i, now), camera, libType), type));
     return ids;
 }
 

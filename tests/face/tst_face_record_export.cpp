@@ -101,8 +101,9 @@ private slots:
         const int libType = kind == 2 ? FACE_LIB_WHITE : FACE_LIB_BLACK;
         const std::string sources[] = { "Gate, \"North\"", "Line\nbreak", "东门" };
         QList<CFaceAlarmLogInfo> stored;
+        const int now = Now();
         for (int i = 0; i < 3; ++i) {
-            CFaceAlarmLogInfo r = Record(Today(100 - i), sources[i], libType);
+            CFaceAlarmLogInfo r = Record(Today(100 - i, now), sources[i], libType);
             r.member.name = i == 2 ? "张伟, \"Zhang\"" : "Ada";
             r.member.city = "Oslo";
             r.snapPicture = facepics::Encoded(40 + i, 30, "JPG");
@@ -272,8 +273,9 @@ private slots:
         QFETCH(int, shownColumn);
         const int type = kind == 0 ? FACE_RECORD_PASSING : FACE_RECORD_ALARM;
         const int libType = kind == 2 ? FACE_LIB_WHITE : FACE_LIB_BLACK;
+        const int now = Now();
         for (int i = 0; i < 21; ++i) {
-            CFaceAlarmLogInfo r = Record(Today(30 + i), i % 2 ? "Gate, \"East\"" : "北门", libType);
+            CFaceAlarmLogInfo r = Record(Today(30 + i, now), i % 2 ? "Gate, \"East\"" : "北门", libType);
             r.member.idNumber = "ID-" + std::to_string(100 + i);
             simctl::StoreFaceRecord(r, type);
         }

@@ -254,9 +254,10 @@ private slots:
     {
         QFETCH(bool, alarm);
         const int flag = alarm ? 3 : 1;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
         for (int i = 0; i < 23; ++i) {
             CVehicleRecordLogInfo r = Record("京A" + std::to_string(20000 + i), flag, i % 2 ? "Gate, \"East\"" : "北门");
-            r.nSnapTime = Today(30 + i);
+            r.nSnapTime = Today(30 + i, now);
             r.nPlateColor = i % 6;
             r.nPlateType = i % 4;
             r.nVehicleType = i % 5;

@@ -32,11 +32,17 @@ inline void FreshRecords()
 // may lie ahead of now; the pages search today by default).
 // Today, `back` seconds before noon or before now, whichever is earlier
 // (never before midnight): a record is never dated after the search that finds it.
-inline int Today(int back)
+// A run of records takes one `now`: the clock may tick between two of them.
+inline int Today(int back, qint64 now)
 {
     const qint64 midnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
     const qint64 noon = QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch();
-    return static_cast<int>(std::max(midnight, std::min(noon, QDateTime::currentSecsSinceEpoch()) - back));
+    return static_cast<int>(std::max(midnight, std::min(noon, now) - back));
+}
+
+inline int Today(int back)
+{
+    return Today(back, QDateTime::currentSecsSinceEpoch());
 }
 
 // A record of today; `flag` 1 passing, 3 a watch-list alarm.
@@ -60,9 +66,10 @@ inline long long Store(const CVehicleRecordLogInfo& record)
 inline QList<long long> StoreRun(int count, const std::string& camera, int flag = 1, int back = 10)
 {
     QList<long long> ids;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (int i = 0; i < count; ++i) {
         CVehicleRecordLogInfo r = Record("B" + std::to_string(10000 + i), flag, camera);
-        r.nSnapTime = Today(back + count - 1 - i);
+        r.nSnapTime = Today(back + count - 1 - i, now);
         ids.prepend(Store(r));
     }
     return ids;
