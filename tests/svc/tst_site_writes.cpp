@@ -170,6 +170,8 @@ private slots:
         QCOMPARE(RenameDevice(1, "Then Gathered"), 0);
         QCOMPARE(simctl::SiteWrites(), before);
         simctl::SetSiteSaveDelay(20, 600000);
+        // The saver counts its write once the file is in place: wait for both.
+        QTRY_COMPARE(simctl::SiteWrites(), before + 1);
         QTRY_VERIFY(ReadFile(SitePath()).contains("Then Gathered"));
         QCOMPARE(simctl::SiteWrites(), before + 1);
     }
