@@ -38,6 +38,11 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     // window system anew, with new native handles for the panes, while the
     // service keeps drawing into the ones they were created with.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // The window itself exists from the start, hidden: panes made for an
+    // alarm while a modal dialog is open are then released with it when the
+    // dialog closes; made in a window Qt did not know, they stayed blocked
+    // and the pop-up took no click once up.
+    winId();
     // Without a parent a window-modal pop-up blocks every window of the
     // client: an alarm would take the clicks of the dialog being filled in.
     setWindowModality(Qt::NonModal);

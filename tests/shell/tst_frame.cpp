@@ -865,40 +865,75 @@ private slots:
 
     // The alarm pop-up never comes up over an open dialog nor takes its
     // input: it waits until the dialog has closed, and makes way for one
-    // that opens while it is up.
+    // that opens while it is up. Up again, it takes the operator's clicks,
+    // also when its panes were opened for the alarm while the dialog was.
     void alarmViewWaitsForAnOpenDialog_data()
     {
         QTest::addColumn<bool>("upFirst");
-        QTest::newRow("alarm while the dialog is open") << false;
-        QTest::newRow("dialog opened over the pop-up") << true;
+        QTest::addColumn<bool>("linkedAlarm");
+        QTest::newRow("alarm while the dialog is open") << false << false;
+        QTest::newRow("dialog opened over the pop-up") << true << false;
+        QTest::newRow("alarm with its video while the dialog is open") << false << true;
+        QTest::newRow("alarm with its video after the pop-up was closed") << true << true;
     }
     void alarmViewWaitsForAnOpenDialog()
     {
         QFETCH(bool, upFirst);
+        QFETCH(bool, linkedAlarm);
         ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
         AlarmViewWidget* view = m_pFrame->GetAlarmView();
         QVERIFY(!view->isModal());
         if (upFirst) {
             emit view->show_alarm_view();
             QTRY_VERIFY(OnScreen(view));
+            if (linkedAlarm) {
+                view->close();
+                QVERIFY(!view->isVisible());
+            }
         }
+        const CHN_ID cam = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1);
         QDialog dialog(m_pFrame);
         dialog.setModal(true);
         auto* row = new QLineEdit(&dialog);
         bool heldBack = false;
+        bool panesOpened = !linkedAlarm;
         QTimer::singleShot(0, &dialog, [&] {
             row->setFocus();
             QTest::keyClicks(row, QStringLiteral("Lobby "));
-            emit view->show_alarm_view();
+            if (linkedAlarm) {
+                CAlarmBean alarm;
+                alarm.sourceId = cam;
+                alarm.alarmType = ALARM_TYPE_ALARM_INPUT_START;
+                CLinkLiveBean action;
+                action.chnId = cam;
+                action.duration = 60;
+                simctl::RaiseLinkedAlarm(alarm, { action });
+                // The pop-up takes the alarm and opens its panes meanwhile.
+                QTRY_COMPARE_WITH_TIMEOUT(view->GetLinkedChannels(), QList<qint64>{cam}, 4000);
+                panesOpened = true;
+            } else {
+                emit view->show_alarm_view();
+            }
             QCoreApplication::processEvents(); // the queued request is handled
             heldBack = !view->isVisible() && QApplication::activeModalWidget() == &dialog;
             QTest::keyClicks(row, QStringLiteral("Cam 1"));
             dialog.accept();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(panesOpened);
         QVERIFY(heldBack);
         QCOMPARE(row->text(), QStringLiteral("Lobby Cam 1"));
         QTRY_VERIFY(OnScreen(view));
+        // A click as the screen delivers it, through the native window under
+        // the button (the panes make the pop-up's parts native): one that a
+        // closed dialog still blocks drops it.
+        auto* close = view->findChild<QPushButton*>(QStringLiteral("FrameClose"));
+        QVERIFY(close);
+        QWidget* host = close->windowHandle() ? close : close->nativeParentWidget();
+        QVERIFY(host && host->windowHandle());
+        const QPoint at = host == close ? close->rect().center() : close->mapTo(host, close->rect().center());
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!view->isVisible());
     }
 
     // The pop-up keeps the size it is made with.
