@@ -1,5 +1,7 @@
 #include "common/txt_err_code.h"
 
+#include <algorithm>
+
 #include "common/txt_log_str.h"
 #include "records_device.h"
 #include "svc_codes.h"
@@ -327,7 +329,13 @@ QString TxtErrCode::GetErrReason(int code) const
             return text;
     }
 
-    if (IsUpperCaseLetter(text.at(0)))
+    // An abbreviation keeps its capitals ("SDK", "I/O", a Chinese text that
+    // opens with "IP"): a further capital in the first word marks one.
+    const int wordEnd = text.indexOf(QLatin1Char(' '));
+    const QStringView firstWord = QStringView(text).left(wordEnd < 0 ? text.size() : wordEnd);
+    const bool abbreviation
+        = std::any_of(firstWord.begin() + 1, firstWord.end(), [](QChar c) { return IsUpperCaseLetter(c); });
+    if (IsUpperCaseLetter(text.at(0)) && !abbreviation)
         text[0] = text.at(0).toLower();
 
     if (!text.endsWith(QLatin1String("..."))

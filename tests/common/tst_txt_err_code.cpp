@@ -135,8 +135,9 @@ private slots:
         QTest::newRow("two sentences 2063")
             << 2063 << "Login failed. Please change the password into a strong one locally and try again.";
         QTest::newRow("two sentences 5113") << 5113 << "P2P access failed. Please contact technical support.";
-        QTest::newRow("only first lowered 5015") << 5015 << "sDK not initialized";
-        QTest::newRow("only first lowered 6") << 6 << "i/O failed";
+        QTest::newRow("abbreviation kept 5015") << 5015 << "SDK not initialized";
+        QTest::newRow("abbreviation kept 6") << 6 << "I/O failed";
+        QTest::newRow("abbreviation kept 2032") << 2032 << "the IP address already exists";
         QTest::newRow("trailing space") << 2056 << "invalid window number. ";
         QTest::newRow("unknown") << 12345 << "unknown error(12345)";
         QTest::newRow("unknown negative") << -1 << "unknown error(-1)";
@@ -164,6 +165,9 @@ private slots:
                                        << "warte...";
         QTest::newRow("digit first") << "5 s."
                                      << "5 s";
+        QTest::newRow("opens with an abbreviation")
+            << QString::fromUtf8("IP地址已存在。") << QString::fromUtf8("IP地址已存在");
+        QTest::newRow("capital word") << "Échec Total." << "échec Total";
     }
     void translatedReason()
     {
