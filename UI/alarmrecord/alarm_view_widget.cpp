@@ -24,6 +24,7 @@ namespace {
 
 const int kMapPermission = 3;
 const int kEditMapPermission = 4;
+const int kAlarmViewTextColumnMax = 320;
 
 } // namespace
 
@@ -64,6 +65,8 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     srcTable->horizontalHeader()->setStretchLastSection(true);
     srcTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     srcTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Titles, types and times whole, in either language: the table scrolls.
+    srcTable->KeepTextsWhole(0, 2, kAlarmViewTextColumnMax);
     TableViewEx* linkTable = m_pUi->destDevTable;
     linkTable->SetCheckColumn(false);
     m_pLinkModel = new AlarmLinkDevModelEx(linkTable, &m_linkChnList);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "alarm_test_util.h"
+#include "cut_texts.h"
 #include "alarmrecord/alarm_view_widget.h"
 #include "kit/custom_check.h"
 #include "kit/table_view_ex.h"
@@ -273,6 +274,26 @@ private slots:
         QCOMPARE(view.GetVideo()->GetPane(0), view.GetVideo()->GetPane(0));
         view.show();
         QCOMPARE(view.findChildren<VideoPlay*>(), panes);
+    }
+
+    // The alarms' table shows its titles, types and times whole in both
+    // languages (the type's title and the time were cut at the Part's widths).
+    void alarmTextsWhole_data() { cuttexts::AddLanguageRows(); }
+    void alarmTextsWhole()
+    {
+        QFETCH(QString, language);
+        AlarmViewWidget view(5);
+        view.Reset();
+        cuttexts::ClientLook look(language);
+        view.resize(1160, 680);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        Report(view, 1, Actions(Channels(1), { 30 }));
+        view.OnRefresh();
+        TableViewEx* alarms = view.GetAlarmTable();
+        QTRY_COMPARE(alarms->model()->rowCount(), 1);
+        QWidget* box = alarms->parentWidget();
+        QTRY_COMPARE((cuttexts::Find(box) + cuttexts::FindCells(box)).join(QLatin1String("; ")), QString());
     }
 
     void resetAfterLogin()
