@@ -20,6 +20,7 @@
 #include "camcfg/encode_rules.h"
 #include "camcfg/video_widget.h"
 #include "common/sys_config_access.h"
+#include "common/txt_err_code.h"
 #include "kit/custom_edit.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
@@ -309,7 +310,7 @@ void CDevEncodeCfg::ApplyImageSettings()
     m_image.mirrorMode = ui->oMirrorCombox->currentIndex();
     if (const int rc = Svc()->DevSetImageInfo(m_chnId, m_image)) {
         ORVANE_LOG(3, "DevSetImageInfo(%lld): %d", m_chnId, rc);
-        Fail(tr("Configuration Failed."));
+        Fail(TxtErrCode::GetInstance()->WithReason(tr("Configuration Failed."), rc));
     }
 }
 
@@ -692,7 +693,7 @@ void CDevEncodeCfg::ApplyEncodeSettings()
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("Configuration succeeded")));
     } else {
         ORVANE_LOG(3, "DevSetEncodeInfo(%lld): %d", m_chnId, rc);
-        Fail(tr("Configuration Failed."));
+        Fail(TxtErrCode::GetInstance()->WithReason(tr("Configuration Failed."), rc));
     }
 }
 

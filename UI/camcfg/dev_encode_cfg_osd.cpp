@@ -18,6 +18,7 @@
 #include "camcfg/osd_text.h"
 #include "camcfg/table_row_data_osd.h"
 #include "camcfg/video_widget.h"
+#include "common/txt_err_code.h"
 #include "service_manager.h"
 
 namespace {
@@ -416,7 +417,7 @@ bool CDevEncodeCfg::SendOsdContent()
 {
     if (const int rc = Svc()->DevSetOsdContentInfo(m_chnId, m_osdContent)) {
         ORVANE_LOG(3, "DevSetOsdContentInfo(%lld): %d", m_chnId, rc);
-        Fail(tr("Configuration Failed."));
+        Fail(TxtErrCode::GetInstance()->WithReason(tr("Configuration Failed."), rc));
         return false;
     }
     return true;
@@ -464,7 +465,7 @@ void CDevEncodeCfg::onStyleChanged()
         m_osdStyle.fontSize = ChosenOr(ui->oFontSizecombo, m_osdStyle.fontSize);
     if (const int rc = Svc()->DevSetOsdContentStyleInfo(m_chnId, m_osdStyle)) {
         ORVANE_LOG(3, "DevSetOsdContentStyleInfo(%lld): %d", m_chnId, rc);
-        Fail(tr("Configuration Failed."));
+        Fail(TxtErrCode::GetInstance()->WithReason(tr("Configuration Failed."), rc));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "cloud/cloud_delegates.h"
 #include "device/decode_manager_view_ex.h"
+#include "group/group_widgets.h"
 #include "kit/my_messag_box.h"
 #include "service_manager.h"
 
@@ -65,12 +66,19 @@ void DevCloudShare::on_oCancelShareBtn_clicked()
     if (MyMessagBox::ShowMsg(MyMessagBox::MSG_YES_NO, tr("Do you want to cancel sharing the device?"))
         != QDialog::Accepted)
         return;
+    int firstFailure = 0;
     for (qint64 id : GetModel()->CheckedIds()) {
-        if (const int rc = CServiceManager::GetInstance()->MyCloudUnShareDevice(id))
+        if (const int rc = CServiceManager::GetInstance()->MyCloudUnShareDevice(id)) {
             ORVANE_LOG(3, "MyCloudUnShareDevice(%lld) failed: %d", static_cast<long long>(id), rc);
+            if (firstFailure == 0)
+                firstFailure = rc;
+        }
     }
     LoadDevices();
     GetModel()->CheckedIds().clear();
+    // A device still shared says why (once for the batch).
+    if (firstFailure != 0)
+        GroupWidgets::FailCode(firstFailure);
 }
 
 #include "moc_dev_cloud_share.cpp"

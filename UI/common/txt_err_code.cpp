@@ -314,6 +314,11 @@ QString TxtErrCode::GetErrText(int code) const
     return tr("Unknown error(%1).").arg(code);
 }
 
+QString TxtErrCode::WithReason(const QString& text, int code) const
+{
+    return QStringLiteral("%1(%2)").arg(text, GetErrText(code));
+}
+
 QString TxtErrCode::GetErrReason(int code) const
 {
     QString text = GetErrText(code);

@@ -30,6 +30,9 @@ public:
     // letter lowered, final full stop removed. Messages of several sentences
     // are returned as they are.
     QString GetErrReason(int code) const;
+    // A page's own failure text followed by the code's message in brackets:
+    // "Configuration Failed.(<message>)".
+    QString WithReason(const QString& text, int code) const;
     // "Result: <n> succeeded, <m> failed." when at least one item failed, else empty.
     QString GetBatchResultText(const std::list<CBatchTaskResult>& results) const;
 

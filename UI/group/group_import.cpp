@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "common/txt_err_code.h"
 #include "group/group_info.h"
 #include "group/group_nodes.h"
 #include "group/group_widgets.h"
@@ -298,7 +299,8 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
     LoadGroupTree();
     if (rc != 0) {
         ORVANE_LOG(3, "GroupImportCamera(%lld) failed: %d", groupId, rc);
-        GroupWidgets::Inform(tr("Import failed."));
+        // A refused import says why (the operator may lack device management).
+        GroupWidgets::Fail(TxtErrCode::GetInstance()->WithReason(tr("Import failed."), rc));
     } else {
         GroupWidgets::Inform(tr("Imported successfully."));
     }

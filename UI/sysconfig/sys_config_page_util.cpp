@@ -100,7 +100,7 @@ void ShowFailure(const QString& text)
 
 QString WithReason(const QString& text, int code)
 {
-    return QStringLiteral("%1(%2)").arg(text, TxtErrCode::GetInstance()->GetErrText(code));
+    return TxtErrCode::GetInstance()->WithReason(text, code);
 }
 
 void AfterLoad(QWidget* page, int configId, int readCode)

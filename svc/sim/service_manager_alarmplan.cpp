@@ -165,6 +165,26 @@ std::string TaskWallName(const CVideoWallScene& task)
     return sim::AuditWallName(task.wallId);
 }
 
+// What deleting each task takes out of the plans that play it, read while
+// the task still has its name: the plans' records, per task.
+std::map<long long, std::vector<sim::LinkLogEntry>> PlanWallsOfTasks(const std::list<CBatchTaskResult>& tasks)
+{
+    std::map<long long, std::vector<sim::LinkLogEntry>> lost;
+    Site().Read([&](const SiteData& site) {
+        for (const CBatchTaskResult& item : tasks) {
+            std::vector<sim::LinkLogEntry>& entries = lost[item.id];
+            for (const auto& plan : site.alarmPlans.plans) {
+                std::list<CAlarmLinkRule> without = plan.second.rules;
+                for (CAlarmLinkRule& r : without)
+                    r.actions.walls.remove_if([&item](const CLinkWallBean& w) { return w.taskId == item.id; });
+                const std::vector<sim::LinkLogEntry> changes = sim::PlanLinkChanges(site, plan.second.rules, without);
+                entries.insert(entries.end(), changes.begin(), changes.end());
+            }
+        }
+    });
+    return lost;
+}
+
 } // namespace
 
 int CServiceManager::AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans)
@@ -353,6 +373,7 @@ int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& tasks)
     std::map<long long, CVideoWallScene> stored;
     for (const CBatchTaskResult& item : tasks)
         ReadStored(&sim::AlarmPlanData::tasks, item.id, stored[item.id]);
+    const std::map<long long, std::vector<sim::LinkLogEntry>> planWalls = PlanWallsOfTasks(tasks);
     int rc = SVC_OK;
     bool plansChanged = false;
     if (RunBatch(__func__, tasks, rc, [&plansChanged](SiteData& site, long long id) {
@@ -377,6 +398,11 @@ int CServiceManager::AlarmDelTask(std::list<CBatchTaskResult>& tasks)
             simAudit_.Record(item.result, std::to_string(item.id));
         else
             simAudit_.Record(item.result, task.name, TaskWallName(task));
+        // The plans that played a deleted task lose it.
+        if (item.result != SVC_OK)
+            continue;
+        for (const sim::LinkLogEntry& entry : planWalls.at(item.id))
+            simAudit_.Record(item.result, entry.param1, entry.param2, entry.textId);
     }
     return simAudit_.Finish(rc);
 }

@@ -2,6 +2,7 @@
 #include "service_manager.h"
 
 #include "sim_core.h"
+#include "sim_oprules.h"
 #include "sim_views.h"
 
 using sim::SimCore;
@@ -54,6 +55,19 @@ int ChangeRecords(int group, int eventType, long long id, const std::function<in
     return rc;
 }
 
+// The names of favourite folders, for the log (an unknown one by its id).
+std::vector<std::string> FavouriteFolderNames(const std::list<long long>& ids)
+{
+    std::vector<std::string> names;
+    Site().Read([&](const sim::SiteData& site) {
+        for (long long id : ids) {
+            const auto it = site.favourites.folders.find(id);
+            names.push_back(it != site.favourites.folders.end() ? it->second.org.name : std::to_string(id));
+        }
+    });
+    return names;
+}
+
 // Answers each entry of a batch; `one` changes one record.
 int RunBatch(const char* op, int group, int eventType, std::list<CBatchTaskResult>& items,
     const std::function<int(sim::SiteData&, long long)>& one)
@@ -92,6 +106,7 @@ int CServiceManager::GetCollectRoot(long long& id)
 int CServiceManager::AddOrgInfo(COrgBean& org)
 {
     SIM_ENTER();
+    SIM_AUDIT(sim::OpCall::Params(org.name));
     COrgBean added = org;
     const int rc = ChangeFavourites(EVENT_FAVOURITES_CHANGED,
         [&added](sim::SiteData& site, long long user, std::vector<long long>& changed) {
@@ -102,31 +117,36 @@ int CServiceManager::AddOrgInfo(COrgBean& org)
         });
     if (rc == SVC_OK)
         org.id = added.id;
-    return rc;
+    return simAudit_.Finish(rc);
 }
 
 int CServiceManager::ModifyOrgInfo(COrgBean org)
 {
     SIM_ENTER();
-    return ChangeFavourites(EVENT_FAVOURITES_CHANGED,
+    SIM_AUDIT(sim::OpCall::Params(org.name));
+    return simAudit_.Finish(ChangeFavourites(EVENT_FAVOURITES_CHANGED,
         [&org](sim::SiteData& site, long long user, std::vector<long long>& changed) {
             const int result = sim::RenameFavouriteFolder(site, user, org);
             if (result == SVC_OK)
                 changed.push_back(org.id);
             return result;
-        });
+        }));
 }
 
 int CServiceManager::BatchDeleteOrgInfo(const std::list<long long>& ids)
 {
     SIM_ENTER();
-    return ChangeFavourites(EVENT_FAVOURITES_CHANGED,
+    SIM_AUDIT(sim::OpCall());
+    // The folders go together or not at all: each is logged with the call's result.
+    for (const std::string& name : FavouriteFolderNames(ids))
+        simAudit_.Expect(-1, name);
+    return simAudit_.Finish(ChangeFavourites(EVENT_FAVOURITES_CHANGED,
         [&ids](sim::SiteData& site, long long user, std::vector<long long>& changed) {
             const int result = sim::DeleteFavouriteFolders(site, user, ids);
             if (result == SVC_OK)
                 changed.assign(ids.begin(), ids.end());
             return result;
-        });
+        }));
 }
 
 int CServiceManager::AvAddChnsByOrg(long long folderId, const std::list<long long>& chnIds)

@@ -1,6 +1,7 @@
 #include "sim_oprules.h"
 
 #include "permission_table.h"
+#include "records_access.h"
 #include "records_playback.h"
 #include "service_manager.h"
 #include "sim_core.h"
@@ -154,11 +155,12 @@ const std::vector<OpRule>& OpRules()
         // Partition commands (1 arm, 2 disarm, 4 clear) need the partition right, zone commands the zone right.
         { "AlarmPointSetCommand", 0, kSession, kPartitions, kNone, kNotLogged, 0, 0 },
         { "AlarmPointSetCommand", kAnySelector, kSession, kZones, kNone, kNotLogged, 0, 0 },
-        { "DoorSetCommand", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
-        { "ACSPersonCtrl", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
-        { "BatchDeleteACSPerson", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
-        { "AddACSPersonCardInfo", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
-        { "DeleteACSPersonCardInfo", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
+        // Doors and the persons and cards of access control: the access page's door and personnel tabs.
+        { "DoorSetCommand", kAnySelector, kSession, PERMISSION_ACS_DOOR_CONTROL, kNone, kNotLogged, 0, 0 },
+        { "ACSPersonCtrl", kAnySelector, kSession, PERMISSION_ACS_PERSONNEL, kNone, kNotLogged, 0, 0 },
+        { "BatchDeleteACSPerson", kAnySelector, kSession, PERMISSION_ACS_PERSONNEL, kNone, kNotLogged, 0, 0 },
+        { "AddACSPersonCardInfo", kAnySelector, kSession, PERMISSION_ACS_PERSONNEL, kNone, kNotLogged, 0, 0 },
+        { "DeleteACSPersonCardInfo", kAnySelector, kSession, PERMISSION_ACS_PERSONNEL, kNone, kNotLogged, 0, 0 },
         { "AlarmSaveSnapshotFile", kAnySelector, kSession, kNoPermission, kNone, kNotLogged, 0, 0 },
         // Alarm sub-types, client alarm plans and their wall tasks: alarm configuration.
         { "InitAlarmSubType", kAnySelector, kSession, kAlarmCfg, kNone, kNotLogged, 0, 0 },
@@ -525,6 +527,7 @@ struct OpGateLine {
     bool change = false;
     bool secret = false;
     bool bySelector = false; // several lines: SIM_AUDIT decides with the call's selector
+    bool namesFirst = false; // the call's own audit decides, once it knows what the call would change
     OpSession session = OpSession::Required;
     int menuRight = kNoPermission; // a right on no resource, checked here
 };
@@ -546,6 +549,10 @@ const std::unordered_map<std::string, OpGateLine>& OpGateLines()
             line.session = rule.session;
             line.menuRight = rule.resource == OpResource::None ? rule.permissionId : kNoPermission;
         }
+        // A linkage save logs each action kind it changes, refused or not: a
+        // refusal here would log it before the save's arguments are read.
+        for (const char* op : { "AlarmSetLink", "CopyAlarmCfg" })
+            out[op].namesFirst = true;
         return out;
     }();
     return lines;
@@ -601,7 +608,7 @@ int GateOp(const char* op)
             ORVANE_LOG(3, "%s refused: not logged in", op);
         return refusal;
     }
-    if (line->second.bySelector)
+    if (line->second.bySelector || line->second.namesFirst)
         return 0;
     int refusal = SessionRefusal(line->second.session);
     const bool needsCaller = line->second.session != OpSession::None && line->second.session != OpSession::Local;

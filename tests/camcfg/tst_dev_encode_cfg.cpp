@@ -17,6 +17,7 @@
 #include "camcfg/dev_encode_cfg.h"
 #include "camcfg/dev_encode_cfg_form.h"
 #include "camcfg/video_widget.h"
+#include "camcfg_reads.h"
 #include "frame_probe.h"
 #include "kit/custom_edit.h"
 #include "modal_answerers.h"
@@ -41,12 +42,7 @@ long long Camera(const char* device, int number = 1)
     return CChannelBean::MakeId(simctl::DeviceIdByName(device), number);
 }
 
-CImageBean Image(long long chnId)
-{
-    CImageBean image;
-    Svc()->DevGetImageInfo(chnId, image);
-    return image;
-}
+using camcfgtest::Image;
 
 tagVideoStreamInfo Stream(long long chnId, unsigned int type)
 {
@@ -474,10 +470,10 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("text");
         QTest::newRow("image read") << "DevGetImageInfo" << "Failed to obtain configurations.";
-        QTest::newRow("image write") << "DevSetImageInfo" << "Configuration Failed.";
+        QTest::newRow("image write") << "DevSetImageInfo" << "Configuration Failed.(Server busy.)";
         QTest::newRow("capability") << "DecGetEncodeCapability" << "Failed to obtain configurations.";
         QTest::newRow("stream read") << "DevGetEncodeInfo" << "Failed to obtain configurations.";
-        QTest::newRow("stream write") << "DevSetEncodeInfo" << "Configuration Failed.";
+        QTest::newRow("stream write") << "DevSetEncodeInfo" << "Configuration Failed.(Server busy.)";
     }
     void failuresShowTheirText()
     {

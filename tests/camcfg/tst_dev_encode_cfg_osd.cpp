@@ -2,7 +2,7 @@
 // the test host does, over the stand-in: rows from the camera's contents,
 // selecting areas, moving them by the edits and in the preview, contents and
 // style written at once, the fixed areas of recorder channels, and what each
-// failure shows.
+// failure shows, a refused write with its reason.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -435,7 +435,7 @@ private slots:
         simctl::FailForChannel("DevSetOsdContentStyleInfo", chn, SVC_ERR_FAILED);
         simctl::FailForChannel("DevSetOsdContentInfo", chn, SVC_ERR_FAILED);
         d.f->oDateFmtCombo->setCurrentIndex(1);
-        QCOMPARE(m_popups->Texts(), QStringList { "Configuration Failed." });
+        QCOMPARE(m_popups->Texts(), QStringList { "Configuration Failed.(Failed.)" });
         d.f->oTimeCbx->click();
         QCOMPARE(m_popups->Texts().size(), 2);
         d.Select(3);
@@ -497,8 +497,52 @@ private slots:
             QCOMPARE(d.dialog.OsdStyle().dateFormat, 101);
             QCOMPARE(d.f->oDateFmtCombo->currentData().toInt(), 101);
         }
-        QCOMPARE(m_popups->Texts(), QStringList { "Configuration Failed." });
+        QCOMPARE(m_popups->Texts(), QStringList { "Configuration Failed.(Server busy.)" });
         QCOMPARE(m_popups->LastType(), int(PopMsg::TYPE_FAILURE));
+        QVERIFY(Same(contentBefore, camcfgtest::Osd(dome)));
+        QVERIFY(Same(styleBefore, camcfgtest::OsdStyle(dome)));
+    }
+
+    // The demo operator watches every camera but may not configure one: the
+    // service refuses each write and the dialog says why.
+    void refusedWritesSayWhy_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("image") << "image";
+        QTest::newRow("encoding") << "encoding";
+        QTest::newRow("OSD contents") << "contents";
+        QTest::newRow("OSD style") << "style";
+    }
+    void refusedWritesSayWhy()
+    {
+        QFETCH(QString, write);
+        const long long dome = Camera("PTZ Dome Entrance");
+        const CImageBean imageBefore = camcfgtest::Image(dome);
+        const unsigned int bitRateBefore = camcfgtest::MainBitRate(dome);
+        const tagOsdContent contentBefore = camcfgtest::Osd(dome);
+        const tagOsdContentStyle styleBefore = camcfgtest::OsdStyle(dome);
+        QCOMPARE(Svc()->SessionLogin("operator", "Operator#2026", 0), 0);
+        OsdDialog d("PTZ Dome Entrance");
+        QVERIFY2(m_popups->Texts().isEmpty(), qPrintable(m_popups->Texts().join('|')));
+        if (write == QLatin1String("image")) {
+            d.f->tabWidget->setCurrentIndex(0);
+            d.f->sliders[0]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        } else if (write == QLatin1String("encoding")) {
+            d.f->tabWidget->setCurrentIndex(1);
+            d.f->streams[0].bitRate->setText(QStringLiteral("1024"));
+            d.f->oEncodeCfgBtn->click();
+        } else if (write == QLatin1String("contents")) {
+            d.Select(3);
+            d.SetArea(3, 2);
+            d.Type(3, QStringLiteral("Side door"));
+        } else {
+            d.f->oDateFmtCombo->setCurrentIndex(d.f->oDateFmtCombo->findData(101));
+        }
+        QCOMPARE(m_popups->Texts(),
+            QStringList { "Configuration Failed.(You do not have device or operate permission.)" });
+        QCOMPARE(m_popups->LastType(), int(PopMsg::TYPE_FAILURE));
+        QVERIFY(camcfgtest::Image(dome) == imageBefore);
+        QCOMPARE(camcfgtest::MainBitRate(dome), bitRateBefore);
         QVERIFY(Same(contentBefore, camcfgtest::Osd(dome)));
         QVERIFY(Same(styleBefore, camcfgtest::OsdStyle(dome)));
     }

@@ -9,6 +9,7 @@
 #include "cloud/dev_cloud_info.h"
 #include "cloud/dev_cloud_login.h"
 #include "cloud/dev_cloud_mine.h"
+#include "cloud/dev_cloud_share.h"
 #include "cloud/dev_cloud_share_info.h"
 #include "cloud/dev_cloud_share_list.h"
 #include "cloud_test_util.h"
@@ -143,6 +144,27 @@ private slots:
         QTRY_COMPARE(popups.Last(), TxtErrCode::GetInstance()->GetErrText(kFailure));
         QCOMPARE(PageRows(page), shown);
         QCOMPARE(ServiceState(), held);
+    }
+
+    // Giving back shared devices: a refusal says why, and the device stays listed.
+    void cancelSharingSaysWhy()
+    {
+        DevCloudShare page;
+        page.show();
+        page.LoadDevices();
+        QVERIFY(!page.Rows().empty());
+        const QStringList shown = PageRows(page);
+        page.GetModel()->CheckedIds() << page.Rows().front().dev.id;
+        PopupLog popups;
+        simctl::FailNext("MyCloudUnShareDevice", 1, kFailure);
+        ModalScript script;
+        script.Answer(true);
+        ORVANE_CHECKED(Click(&page, "oCancelShareBtn"));
+        QTRY_COMPARE(script.Pending(), 0);
+        ORVANE_RETURN_IF_FAILED();
+        QTRY_COMPARE(popups.Last(), TxtErrCode::GetInstance()->GetErrText(kFailure));
+        QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
+        QCOMPARE(PageRows(page), shown);
     }
 
     void addByRegisterCode()

@@ -265,7 +265,8 @@ private slots:
         QVERIFY(s.Save(0));
         DevSearchForm& panel = Panel();
         Settle();
-        QCOMPARE(panel.GetDisplayed().size(), rows);
+        // A loaded machine may start the probe after the table first held still.
+        QTRY_COMPARE(panel.GetDisplayed().size(), rows);
     }
 
     void settingsCompletedOnce()

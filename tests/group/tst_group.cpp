@@ -257,7 +257,8 @@ private slots:
         simctl::FailNext("GroupImportCamera", 1, SVC_ERR_SERVER_BUSY);
         enc->setData(enc->index(4, 0, lobby), Qt::Checked, Qt::CheckStateRole);
         ORVANE_CHECKED(Click(&dialog, "btnStep1", QStringLiteral("Import Selected")));
-        QCOMPARE(popups.Last(), QStringLiteral("Import failed."));
+        QCOMPARE(popups.Last(), QStringLiteral("Import failed.(Server busy.)"));
+        QCOMPARE(popups.LastType(), int(PopMsg::TYPE_FAILURE));
         QCOMPARE(GroupOfCamera(Camera("NVR Lobby", 5)), 1LL);
         // Import All takes every camera of the left tree, checked or not, filtered out or not.
         enc->SetFilter(QStringLiteral("Dome"));

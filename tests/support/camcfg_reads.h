@@ -1,6 +1,6 @@
 #pragma once
-// What the stand-in holds for a camera channel's on-screen display, read back
-// for comparison with what a test or a page wrote.
+// What the stand-in holds for a camera channel's picture, streams and
+// on-screen display, read back for comparison with what a test or a page wrote.
 
 #include <cstring>
 
@@ -8,6 +8,21 @@
 #include "service_manager.h"
 
 namespace camcfgtest {
+
+inline CImageBean Image(long long chnId)
+{
+    CImageBean image;
+    CServiceManager::GetInstance()->DevGetImageInfo(chnId, image);
+    return image;
+}
+
+// The first stream's bit rate (0 when the channel has none).
+inline unsigned int MainBitRate(long long chnId)
+{
+    tagVideoStreamInfoList list;
+    CServiceManager::GetInstance()->DevGetEncodeInfo(chnId, list);
+    return list.count > 0 ? list.streams[0].bitRate : 0u;
+}
 
 inline tagOsdContent Osd(long long chnId)
 {

@@ -1,9 +1,11 @@
 // What the operation log says of linkage saves, of the actions an alarm
 // sets off and of a playback: a linkage or plan save logs one record per
 // action kind and target it changes, each with its own text and names,
-// refusals too; the service logs each preset, output, live view, mail,
+// refusals too; a deleted alarm-to-wall task is logged as leaving each plan
+// that played it; the service logs each preset, output, live view, mail,
 // wall play and recording it carries out for an alarm, with its result; a
-// playback record carries the camera and the span its text names.
+// playback record carries the camera and the span its text names; favourite
+// folders are logged as they are added, renamed and deleted.
 #include <QtTest>
 
 #include <algorithm>
@@ -117,6 +119,47 @@ std::string ChannelName(long long chnId)
     return chn.name;
 }
 
+// An alarm-to-wall task of the demo's control room wall; its id, -1 when refused.
+long long AddWallTask(const char* name)
+{
+    CVideoWallScene task;
+    task.name = name;
+    task.wallId = simctl::WallIdByName("Control Room Wall");
+    CVideoWallSceneWndBean wnd;
+    wnd.wndId = -1;
+    wnd.right = 100;
+    wnd.bottom = 100;
+    wnd.layout = VIDEO_LAYOUT_4;
+    wnd.subWnds[0].chnId = Chn("NVR Lobby", 2);
+    task.windows.push_back(wnd);
+    return Svc()->AlarmAddTask(task) == 0 ? task.sceneId : -1;
+}
+
+// A plan whose only action plays a task when the camera's motion starts.
+int AddPlanPlaying(const char* name, long long sourceChn, long long taskId)
+{
+    CAlarmPlanBean plan;
+    plan.name = name;
+    plan.templateId = 1;
+    CAlarmLinkRule rule;
+    rule.source = CAlarmSrcBean(ALARM_TYPE_MOTION_START, 0, sourceChn);
+    rule.actions.walls.push_back({ taskId, 45 });
+    plan.rules.push_back(rule);
+    return Svc()->AlarmAddPlan(plan);
+}
+
+long long FavouriteFolder(const char* name)
+{
+    long long root = 0;
+    if (Svc()->GetCollectRoot(root) != 0)
+        return -1;
+    COrgBean org;
+    org.parentId = root;
+    org.type = 3;
+    org.name = name;
+    return Svc()->AddOrgInfo(org) == 0 ? org.id : -1;
+}
+
 } // namespace
 
 class TestOpLogTexts : public QObject {
@@ -127,6 +170,10 @@ private slots:
     void linkageSaveLogsEachKindItChanges_data();
     void linkageSaveLogsEachKindItChanges();
     void linkageCopyLogsEachTarget();
+    void deletedTaskLeavesThePlansThatPlayedIt_data();
+    void deletedTaskLeavesThePlansThatPlayedIt();
+    void favouriteFoldersAreLogged_data();
+    void favouriteFoldersAreLogged();
     void planSaveLogsEachKindItChanges_data();
     void planSaveLogsEachKindItChanges();
     void alarmActionsAreLogged_data();
@@ -159,47 +206,57 @@ void TestOpLogTexts::linkageSaveLogsEachKindItChanges_data()
 {
     QTest::addColumn<QString>("before"); // saved by the admin first ("" none)
     QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("asOperator");
+    QTest::addColumn<QString>("who"); // who saves: "admin", "operator", or the admin "locked"
     QTest::addColumn<QStringList>("records");
     const QString src = QStringLiteral("Fisheye Hall");
     QTest::newRow("two kinds added")
-        << QString() << "live and preset on the dome" << false
+        << QString() << "live and preset on the dome" << "admin"
         << QStringList { src + "|21|PTZ Dome Entrance|0", src + "|24|PTZ Dome Entrance|0" };
     QTest::newRow("one removed, one changed, one added")
-        << "live and preset on the dome" << "another preset, an output on the lobby" << false
+        << "live and preset on the dome" << "another preset, an output on the lobby" << "admin"
         << QStringList { src + "|22|PTZ Dome Entrance|0", src + "|26|PTZ Dome Entrance|0",
                src + "|30|NVR Lobby|0" };
     QTest::newRow("mail off, wall on")
-        << "mail and live on the dome" << "live and wall on the dome" << false
+        << "mail and live on the dome" << "live and wall on the dome" << "admin"
         << QStringList { src + "|34||0", src + "|114|PTZ Dome Entrance|0" };
     QTest::newRow("everything removed")
-        << "live and wall on the dome" << QString() << false
+        << "live and wall on the dome" << QString() << "admin"
         << QStringList { src + "|22|PTZ Dome Entrance|0", src + "|115|PTZ Dome Entrance|0" };
-    QTest::newRow("nothing changed") << "live and preset on the dome" << "live and preset on the dome" << false
+    QTest::newRow("nothing changed") << "live and preset on the dome" << "live and preset on the dome" << "admin"
                                      << QStringList { "|23||0" };
     // The demo operator holds no alarm configuration: each kind is logged refused.
     QTest::newRow("refused")
-        << QString() << "live and preset on the dome" << true
+        << QString() << "live and preset on the dome" << "operator"
         << QStringList { src + "|21|PTZ Dome Entrance|" + QString::number(SVC_ERR_NO_PERMISSION),
                src + "|24|PTZ Dome Entrance|" + QString::number(SVC_ERR_NO_PERMISSION) };
+    // A locked client is refused before the save is looked at, yet each kind is named.
+    QTest::newRow("refused while locked")
+        << "live and preset on the dome" << "another preset, an output on the lobby" << "locked"
+        << QStringList { src + "|22|PTZ Dome Entrance|" + QString::number(SVC_ERR_NOT_LOGGED_IN),
+               src + "|26|PTZ Dome Entrance|" + QString::number(SVC_ERR_NOT_LOGGED_IN),
+               src + "|30|NVR Lobby|" + QString::number(SVC_ERR_NOT_LOGGED_IN) };
 }
 
 void TestOpLogTexts::linkageSaveLogsEachKindItChanges()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
-    QFETCH(bool, asOperator);
+    QFETCH(QString, who);
     QFETCH(QStringList, records);
+    const bool asOperator = who == QLatin1String("operator");
+    const bool locked = who == QLatin1String("locked");
     const long long source = DeviceNamed("Fisheye Hall");
     CAlarmLinkActCfg first = NamedLinkage(before);
     if (!before.isEmpty())
         QCOMPARE(Svc()->AlarmSetLink(source, "", ALARM_TYPE_MOTION_START, "", first), 0);
     if (asOperator)
         QCOMPARE(LoginAs("operator"), 0);
+    if (locked)
+        QCOMPARE(Svc()->SessionLock(), 0);
     const size_t count = simctl::LogRecordCount();
     CAlarmLinkActCfg cfg = NamedLinkage(after);
     const int rc = Svc()->AlarmSetLink(source, "", ALARM_TYPE_MOTION_START, "", cfg);
-    QCOMPARE(rc, asOperator ? int(SVC_ERR_NO_PERMISSION) : 0);
+    QCOMPARE(rc, asOperator ? int(SVC_ERR_NO_PERMISSION) : locked ? int(SVC_ERR_NOT_LOGGED_IN) : 0);
     // Rows name the source first: "source|text|target|result" reads as the log's "text|p1|p2|result".
     QStringList expected;
     for (const QString& row : records) {
@@ -221,6 +278,98 @@ void TestOpLogTexts::linkageCopyLogsEachTarget()
     QCOMPARE(RecordsSince(count),
         (QStringList { "21|NVR Lobby|PTZ Dome Entrance|0", "33|NVR Lobby||0", "21|Fisheye Hall|PTZ Dome Entrance|0",
             "33|Fisheye Hall||0" }));
+}
+
+void TestOpLogTexts::deletedTaskLeavesThePlansThatPlayedIt_data()
+{
+    QTest::addColumn<QStringList>("plans"); // "source camera:task" for each plan, in the order added
+    QTest::addColumn<bool>("deletionFails");
+    QTest::addColumn<QStringList>("records"); // after the task's own: "source|task|result" per plan
+    const QString busy = QString::number(SVC_ERR_BUSY);
+    QTest::newRow("played by no plan") << QStringList() << false << QStringList();
+    QTest::newRow("played by two plans") << QStringList { "lobby:deleted", "hall:deleted" } << false
+                                         << QStringList { "lobby|deleted|0", "hall|deleted|0" };
+    QTest::newRow("a plan of another task is left alone")
+        << QStringList { "lobby:deleted", "hall:kept" } << false << QStringList { "lobby|deleted|0" };
+    // The plans keep the task: nothing is logged of them.
+    QTest::newRow("deletion fails") << QStringList { "lobby:deleted" } << true << QStringList();
+}
+
+void TestOpLogTexts::deletedTaskLeavesThePlansThatPlayedIt()
+{
+    QFETCH(QStringList, plans);
+    QFETCH(bool, deletionFails);
+    QFETCH(QStringList, records);
+    const QMap<QString, long long> tasks { { "deleted", AddWallTask("Lobby to wall") },
+        { "kept", AddWallTask("Hall to wall") } };
+    QVERIFY(tasks["deleted"] > 0 && tasks["kept"] > 0);
+    const QMap<QString, long long> sources { { "lobby", Chn("NVR Lobby", 1) }, { "hall", Chn("Fisheye Hall", 1) } };
+    int n = 0;
+    for (const QString& plan : plans) {
+        const QStringList f = plan.split(QLatin1Char(':'));
+        const QByteArray name = QByteArray("Plan ") + QByteArray::number(++n);
+        QCOMPARE(AddPlanPlaying(name.constData(), sources[f[0]], tasks[f[1]]), 0);
+    }
+    const long long taskId = tasks["deleted"];
+    if (deletionFails)
+        simctl::FailEntriesOnce("AlarmDelTask", { taskId }, SVC_ERR_BUSY);
+    const size_t count = simctl::LogRecordCount();
+    std::list<CBatchTaskResult> items { CBatchTaskResult(taskId, -1) };
+    QCOMPARE(Svc()->AlarmDelTask(items), 0);
+    QCOMPARE(items.front().result, deletionFails ? int(SVC_ERR_BUSY) : 0);
+    QStringList expected { QStringLiteral("119|Lobby to wall|Control Room Wall|%1").arg(items.front().result) };
+    const QMap<QString, QString> names { { "lobby", QString::fromStdString(ChannelName(sources["lobby"])) },
+        { "hall", QString::fromStdString(ChannelName(sources["hall"])) }, { "deleted", "Lobby to wall" } };
+    for (const QString& row : records) {
+        const QStringList f = row.split(QLatin1Char('|'));
+        expected << QStringLiteral("119|%1|%2|%3").arg(names[f[0]], names[f[1]], f[2]);
+    }
+    QCOMPARE(RecordsSince(count), expected);
+}
+
+void TestOpLogTexts::favouriteFoldersAreLogged_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("records"); // "text|param1|result"
+    QTest::newRow("add") << "add" << QStringList { "6|Night|0" };
+    QTest::newRow("rename") << "rename" << QStringList { "7|Late night|0" };
+    QTest::newRow("rename onto a sibling's name")
+        << "rename taken" << QStringList { "7|Day|" + QString::number(SVC_ERR_NAME_EXISTS) };
+    // Both folders go in one call, each named.
+    QTest::newRow("delete two") << "delete" << QStringList { "8|Night|0", "8|Day|0" };
+}
+
+void TestOpLogTexts::favouriteFoldersAreLogged()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, records);
+    long long night = 0;
+    long long day = 0;
+    if (step != QLatin1String("add")) {
+        night = FavouriteFolder("Night");
+        day = FavouriteFolder("Day");
+        QVERIFY(night > 0 && day > 0);
+    }
+    const size_t count = simctl::LogRecordCount();
+    if (step == QLatin1String("add")) {
+        QVERIFY(FavouriteFolder("Night") > 0);
+    } else if (step.startsWith(QLatin1String("rename"))) {
+        COrgBean org;
+        QCOMPARE(Svc()->OrgGetLogicOrgBean(night, org), 0);
+        org.name = step == QLatin1String("rename") ? "Late night" : "Day";
+        QCOMPARE(Svc()->ModifyOrgInfo(org), step == QLatin1String("rename") ? 0 : int(SVC_ERR_NAME_EXISTS));
+    } else {
+        QCOMPARE(Svc()->BatchDeleteOrgInfo({ night, day }), 0);
+    }
+    QStringList expected;
+    for (const QString& row : records) {
+        const QStringList f = row.split(QLatin1Char('|'));
+        expected << QStringLiteral("%1|%2||%3").arg(f[0], f[1], f[2]);
+    }
+    QCOMPARE(RecordsSince(count), expected);
+    const std::vector<CLogBean> logs = simctl::LogRecords();
+    QCOMPARE(logs.back().logUser, std::string("admin"));
+    QCOMPARE(logs.back().logType, int(LOG_TYPE_CONFIG));
 }
 
 void TestOpLogTexts::planSaveLogsEachKindItChanges_data()
@@ -310,19 +459,10 @@ void TestOpLogTexts::alarmActionsAreLogged()
         QCOMPARE(Svc()->AlarmSetLink(DeviceNamed("Fisheye Hall"), "", ALARM_TYPE_MOTION_START, "", cfg), 0);
         source = Chn("Fisheye Hall", 1);
     } else {
-        CVideoWallScene task;
-        task.name = "Lobby to wall";
-        task.wallId = simctl::WallIdByName("Control Room Wall");
-        CVideoWallSceneWndBean wnd;
-        wnd.wndId = -1;
-        wnd.right = 100;
-        wnd.bottom = 100;
-        wnd.layout = VIDEO_LAYOUT_4;
-        wnd.subWnds[0].chnId = Chn("NVR Lobby", 2);
-        task.windows.push_back(wnd);
-        QCOMPARE(Svc()->AlarmAddTask(task), 0);
+        const long long taskId = AddWallTask("Lobby to wall");
+        QVERIFY(taskId > 0);
         CAlarmPlanBean plan = PlanOnLobbyMotion();
-        plan.rules.front().actions.walls.push_back({ task.sceneId, 45 });
+        plan.rules.front().actions.walls.push_back({ taskId, 45 });
         QCOMPARE(Svc()->AlarmAddPlan(plan), 0);
         source = Chn("NVR Lobby", 1);
     }

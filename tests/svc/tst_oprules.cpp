@@ -85,6 +85,32 @@ int BecomeRole(Role role)
 
 using Call = std::function<int()>;
 
+int OpenFirstDoor()
+{
+    std::list<CChannelBean> doors;
+    Svc()->DevGetChannelList(DeviceNamed("Door Controller"), CHANNEL_TYPE_DOOR, 0, doors);
+    std::list<CBatchTaskResult> items;
+    items.emplace_back(doors.empty() ? 0 : doors.front().id, -1);
+    return Svc()->DoorSetCommand(DOOR_ACTION_OPEN, items);
+}
+
+int AddAccessPerson()
+{
+    CAcsPerson person;
+    person.strName = "Visitor";
+    return Svc()->ACSPersonCtrl(ACS_PERSON_ADD, person);
+}
+
+// The call made by the demo operator logged in again holding one numbered right only.
+Call HoldingOnly(int permission, int (*call)())
+{
+    return [permission, call] {
+        simctl::SetUserPermissions("operator", { permission });
+        Login("operator", "Operator#2026");
+        return call();
+    };
+}
+
 // The operations the issue found unchecked, called as an operator would.
 const std::map<std::string, Call>& Calls()
 {
@@ -148,13 +174,13 @@ const std::map<std::string, Call>& Calls()
              return Svc()->AlarmEnablePlan(0, items);
          } },
         { "remove an alarm sub-type", [] { return Svc()->RemoveAlarmSubType(1); } },
-        { "open a door", [] {
-             std::list<CChannelBean> doors;
-             Svc()->DevGetChannelList(DeviceNamed("Door Controller"), CHANNEL_TYPE_DOOR, 0, doors);
-             std::list<CBatchTaskResult> items;
-             items.emplace_back(doors.empty() ? 0 : doors.front().id, -1);
-             return Svc()->DoorSetCommand(DOOR_ACTION_OPEN, items);
-         } },
+        { "open a door", OpenFirstDoor },
+        { "add an access person", AddAccessPerson },
+        // The operator holding one right of the access page and not the other.
+        { "open a door with personnel only", HoldingOnly(PERMISSION_ACS_PERSONNEL, OpenFirstDoor) },
+        { "open a door with door control only", HoldingOnly(PERMISSION_ACS_DOOR_CONTROL, OpenFirstDoor) },
+        { "add an access person with door control only", HoldingOnly(PERMISSION_ACS_DOOR_CONTROL, AddAccessPerson) },
+        { "add an access person with personnel only", HoldingOnly(PERMISSION_ACS_PERSONNEL, AddAccessPerson) },
         { "add a view", [] {
              CViewBean view;
              view.name = "Corner";
@@ -268,7 +294,7 @@ void TestOpRules::callerIsChecked_data()
     // Nobody: every change answers 2023 and names nobody in the log.
     for (const char* call : { "rename a device", "add a group", "change the mail server", "export the configuration",
              "import the configuration", "change a recording schedule", "rename a wall", "change a camera's picture",
-             "disable an alarm plan", "open a door", "add a view", "enhance a picture" })
+             "disable an alarm plan", "open a door", "add an access person", "add a view", "enhance a picture" })
         QTest::newRow(qPrintable(QStringLiteral("nobody: %1").arg(QLatin1String(call))))
             << call << int(Nobody) << int(SVC_ERR_NOT_LOGGED_IN) << -1;
     // Locked: nothing changes, the attempt is logged under the user.
@@ -292,6 +318,17 @@ void TestOpRules::callerIsChecked_data()
     QTest::newRow("operator: export") << "export the configuration" << int(DemoOperator) << int(SVC_ERR_NO_PERMISSION) << 40;
     QTest::newRow("operator: import") << "import the configuration" << int(DemoOperator) << int(SVC_ERR_NO_PERMISSION) << 39;
     QTest::newRow("operator: rename a wall") << "rename a wall" << int(DemoOperator) << int(SVC_ERR_NO_PERMISSION) << 86;
+    // The access page's door and personnel tabs: each its own right, whatever the page shows.
+    QTest::newRow("operator: open a door") << "open a door" << int(DemoOperator) << -1 << -1;
+    QTest::newRow("operator: add an access person") << "add an access person" << int(DemoOperator) << -1 << -1;
+    QTest::newRow("operator without door control: open a door")
+        << "open a door with personnel only" << int(DemoOperator) << int(SVC_ERR_NO_PERMISSION) << -1;
+    QTest::newRow("operator with door control: open a door")
+        << "open a door with door control only" << int(DemoOperator) << -1 << -1;
+    QTest::newRow("operator without personnel: add an access person")
+        << "add an access person with door control only" << int(DemoOperator) << int(SVC_ERR_NO_PERMISSION) << -1;
+    QTest::newRow("operator with personnel: add an access person")
+        << "add an access person with personnel only" << int(DemoOperator) << -1 << -1;
     // What the operator may do stays allowed.
     QTest::newRow("operator: enhance a picture") << "enhance a picture" << int(DemoOperator) << -1 << -1;
     QTest::newRow("operator: lock a wall window") << "lock a wall window" << int(DemoOperator) << -1 << -1;
