@@ -36,6 +36,19 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
+// The icons are compiled in and never change: each is read once, and a
+// refresh that finds the same picture hands back the same pixmap.
+QPixmap EmapItemIconPicture(const QString& path)
+{
+    if (!path.startsWith(QLatin1String(":/")))
+        return QPixmap(path);
+    static QHash<QString, QPixmap> loaded;
+    auto it = loaded.find(path);
+    if (it == loaded.end())
+        it = loaded.insert(path, QPixmap(path));
+    return it.value();
+}
+
 } // namespace
 
 MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& p, bool cloud)
@@ -80,6 +93,7 @@ void MapGraphicsItem::SetPoint(const CEmapPointBean& p)
     setToolTip(QString::fromUtf8(point.name.c_str()));
     UpdateIcon();
     UpdateLabel();
+    update();
 }
 
 void MapGraphicsItem::UpdateIcon()
@@ -87,7 +101,7 @@ void MapGraphicsItem::UpdateIcon()
     chnType = CHANNEL_TYPE_NONE;
     QPixmap loaded;
     if (IsHotZone()) {
-        loaded = QPixmap(QStringLiteral(":/pic/minibtn/hot_area.png"));
+        loaded = EmapItemIconPicture(QStringLiteral(":/pic/minibtn/hot_area.png"));
     } else {
         CDeviceBean dev;
         if (isCloud) {
@@ -98,14 +112,17 @@ void MapGraphicsItem::UpdateIcon()
         }
         CChannelBean chn;
         if (Svc()->GetChnInfo(point.linkedId, chn) != SVC_OK) {
-            loaded = QPixmap(QStringLiteral(":/pic/minibtn/hot_point.png"));
+            loaded = EmapItemIconPicture(QStringLiteral(":/pic/minibtn/hot_point.png"));
         } else {
             if (isCloud)
                 chn.status = dev.status;
             chnType = chn.type;
-            loaded = QPixmap(TxtRc::GetChnIconPath(chn, isCloud));
+            loaded = EmapItemIconPicture(TxtRc::GetChnIconPath(chn, isCloud));
         }
     }
+    // A refresh of every item mostly finds the pictures they show: those are
+    // not painted again.
+    const bool changed = loaded.cacheKey() != icon.cacheKey();
     icon = loaded;
     const QRect rect = loaded.isNull() ? QRect(0, 0, 0, 0) : loaded.rect();
     // A state change mostly swaps a picture of the same size: the geometry,
@@ -118,7 +135,8 @@ void MapGraphicsItem::UpdateIcon()
         if (m_pDot)
             m_pDot->setPos(iconRect.width(), -5);
     }
-    update();
+    if (changed)
+        update();
 }
 
 void MapGraphicsItem::MeasureLabel()
@@ -178,6 +196,7 @@ void MapGraphicsItem::UpdateLabel()
     const QFontMetrics metrics(m_labelFont);
     m_label = metrics.elidedText(QString::fromUtf8(point.name.c_str()), Qt::ElideRight,
         static_cast<int>(LabelRect().width()));
+    m_labelPicture = QPixmap();
 }
 
 void MapGraphicsItem::SetDotShown(bool shown)
@@ -228,6 +247,25 @@ QPixmap MapGraphicsItem::MarkerPicture(const QColor& pen, const QColor& brush, q
     return picture;
 }
 
+QPixmap MapGraphicsItem::LabelPicture(const QColor& pen, qreal dpr, QPoint& origin) const
+{
+    // Laid out at the same place within its pixels as drawn directly, so the
+    // glyphs fall as they would.
+    const QRectF rect = LabelRect();
+    origin = QPoint(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top())));
+    const QSize size(static_cast<int>(std::ceil(rect.right())) - origin.x(),
+        static_cast<int>(std::ceil(rect.bottom())) - origin.y());
+    QPixmap picture(size * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QPen(pen));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(m_labelFont);
+    p.drawText(rect.translated(-origin), Qt::AlignCenter, m_label);
+    return picture;
+}
+
 void MapGraphicsItem::DrawMarker(QPainter* painter, const QColor& pen, const QColor& brush) const
 {
     painter->setPen(QPen(pen));
@@ -246,8 +284,11 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const bool selected = isSelected();
     const QColor& markerPen = selected ? selPen : pen;
     const QColor& markerBrush = selected ? selBrush : brush;
-    // Antialiased stroking is most of a repaint: the marker is drawn once
-    // into a picture and copied, unless the painter scales or turns.
+    if (QApplication::font() != m_labelFont)
+        UpdateLabel();
+    // Antialiased stroking and text layout are most of a repaint: marker and
+    // label are drawn once into pictures and copied, unless the painter
+    // scales or turns.
     if (painter->worldTransform().type() <= QTransform::TxTranslate) {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         if (m_markerPicture.isNull() || m_markerPen != markerPen || m_markerBrush != markerBrush
@@ -257,15 +298,19 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             m_markerBrush = markerBrush;
         }
         painter->drawPixmap(m_markerOrigin, m_markerPicture);
-        painter->setPen(QPen(markerPen));
-        painter->setRenderHint(QPainter::Antialiasing);
-    } else {
-        DrawMarker(painter, markerPen, markerBrush);
+        painter->drawPixmap(iconRect, icon);
+        if (m_label.isEmpty())
+            return;
+        if (m_labelPicture.isNull() || m_labelPen != markerPen
+            || !qFuzzyCompare(m_labelPicture.devicePixelRatioF(), dpr)) {
+            m_labelPicture = LabelPicture(markerPen, dpr, m_labelOrigin);
+            m_labelPen = markerPen;
+        }
+        painter->drawPixmap(m_labelOrigin, m_labelPicture);
+        return;
     }
+    DrawMarker(painter, markerPen, markerBrush);
     painter->drawPixmap(iconRect, icon);
-
-    if (QApplication::font() != m_labelFont)
-        UpdateLabel();
     painter->setFont(m_labelFont);
     painter->drawText(LabelRect(), Qt::AlignCenter, m_label);
 }
