@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QBasicTimer>
 #include <QFontMetrics>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -12,7 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QTimer>
+#include <QTimerEvent>
+#include <QVector>
 
 #include <cmath>
 
@@ -30,6 +32,70 @@
 namespace {
 
 constexpr int kBlinkMs = 600;
+constexpr int kBlinkTickMs = 300;
+constexpr int kBlinkTicks = kBlinkMs / kBlinkTickMs;
+
+// Every blinking item of the client on one clock of 300 ms ticks. An item
+// toggles its dot every second tick counted from the tick it started on, so
+// it shows 600 ms and hides 600 ms in a phase of its own (to a tick), while
+// the scene repaints the toggles of a tick in one pass: each pass walks every
+// item of the map, so one pass per item and toggle is what a storm costs.
+class EmapBlinkClock : public QObject {
+public:
+    // The clock, made on first use; `create` false: null when there is none.
+    static EmapBlinkClock* Instance(bool create = true)
+    {
+        static QPointer<EmapBlinkClock> clock;
+        if (!clock && create)
+            clock = new EmapBlinkClock(QCoreApplication::instance());
+        return clock;
+    }
+    void Add(MapGraphicsItem* item)
+    {
+        if (m_phase.contains(item))
+            return;
+        const int phase = static_cast<int>(m_tick % kBlinkTicks);
+        m_phase.insert(item, phase);
+        m_due[phase].append(item);
+        if (!m_timer.isActive())
+            m_timer.start(kBlinkTickMs, this);
+    }
+    void Remove(MapGraphicsItem* item)
+    {
+        const auto it = m_phase.find(item);
+        if (it == m_phase.end())
+            return;
+        m_due[it.value()].removeOne(item);
+        m_phase.erase(it);
+        if (m_phase.isEmpty())
+            m_timer.stop();
+    }
+    bool Has(const MapGraphicsItem* item) const { return m_phase.contains(const_cast<MapGraphicsItem*>(item)); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return QObject::timerEvent(event);
+        ++m_tick;
+        // A copy: a toggle may end an item's blinking.
+        const QVector<MapGraphicsItem*> due = m_due[m_tick % kBlinkTicks];
+        for (MapGraphicsItem* item : due) {
+            if (m_phase.contains(item))
+                item->ShowHideDot();
+        }
+    }
+
+private:
+    explicit EmapBlinkClock(QObject* parent)
+        : QObject(parent)
+    {
+    }
+    QBasicTimer m_timer;
+    qint64 m_tick = 0;
+    QHash<MapGraphicsItem*, int> m_phase;
+    QVector<MapGraphicsItem*> m_due[kBlinkTicks];
+};
 
 CServiceManager* Svc()
 {
@@ -73,13 +139,13 @@ MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& p, bool cloud)
     m_pDot->setAcceptHoverEvents(false);
     m_pDot->setVisible(false);
     m_pDot->setPos(iconRect.width(), -5);
-    blinkTimer = new QTimer(this);
-    connect(blinkTimer, &QTimer::timeout, this, &MapGraphicsItem::ShowHideDot);
     setToolTip(QString::fromUtf8(point.name.c_str()));
 }
 
 MapGraphicsItem::~MapGraphicsItem()
 {
+    if (EmapBlinkClock* clock = EmapBlinkClock::Instance(false))
+        clock->Remove(this);
     delete editMenu;
     delete reviewMenu;
     if (liveWdt)
@@ -377,7 +443,8 @@ void MapGraphicsItem::setReviewMode(bool review)
     isReviewMode = review;
     if (!review) {
         isAlarming = false;
-        blinkTimer->stop();
+        if (EmapBlinkClock* clock = EmapBlinkClock::Instance(false))
+            clock->Remove(this);
         SetDotShown(false);
         return;
     }
@@ -389,13 +456,20 @@ void MapGraphicsItem::setReviewMode(bool review)
 void MapGraphicsItem::SetAlarmState(bool alarming)
 {
     isAlarming = alarming;
+    // A blinking item keeps its phase.
     if (alarming) {
-        if (!blinkTimer->isActive())
-            blinkTimer->start(kBlinkMs);
+        EmapBlinkClock::Instance()->Add(this);
         return;
     }
-    blinkTimer->stop();
+    if (EmapBlinkClock* clock = EmapBlinkClock::Instance(false))
+        clock->Remove(this);
     SetDotShown(false);
+}
+
+bool MapGraphicsItem::IsBlinking() const
+{
+    const EmapBlinkClock* clock = EmapBlinkClock::Instance(false);
+    return clock && clock->Has(this);
 }
 
 void MapGraphicsItem::ShowHideDot()

@@ -25,7 +25,6 @@ class MapWidget;
 class QActionGroup;
 class QGraphicsPixmapItem;
 class QMenu;
-class QTimer;
 class WidgetForm;
 
 class MapGraphicsItem : public QObject, public QGraphicsItem {
@@ -40,6 +39,8 @@ public:
     void SetPoint(const CEmapPointBean& point);
     // Blinks (600 ms) while alarming.
     void SetAlarmState(bool alarming);
+    // The dot is blinking: the item is on the blink clock.
+    bool IsBlinking() const;
     // The icon and the channel state from the service.
     void UpdateIcon();
     // Shows or hides the alarm dot (the blink's phase).
@@ -64,7 +65,6 @@ public:
     QRect iconRect;
     QPixmap icon;
     QPixmap alarmDot;
-    QTimer* blinkTimer = nullptr;
     CEmapPointBean point;
     int chnType = CHANNEL_TYPE_NONE;
     QPointer<WidgetForm> liveWdt;

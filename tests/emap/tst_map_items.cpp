@@ -407,7 +407,7 @@ private slots:
         QVERIFY(!cam->isAlarming);
         host->SetReviewMode(true);
         QVERIFY(cam->isAlarming);
-        QVERIFY(cam->blinkTimer->isActive());
+        QVERIFY(cam->IsBlinking());
         QVERIFY(!host.Item(f.cam2)->isAlarming);
         cam->ShowHideDot();
         QVERIFY(cam->isDotShown);
@@ -416,13 +416,35 @@ private slots:
         cam->ShowHideDot();
         host->SetReviewMode(false);
         QVERIFY(!cam->isDotShown);
-        QVERIFY(!cam->blinkTimer->isActive());
+        QVERIFY(!cam->IsBlinking());
         // The zone holding an alarmed hot spot blinks too.
         Add(Element(f.zone, EMAP_KIND_POINT, "Lobby Cam 7", Camera("NVR Lobby", 7)));
         simctl::RaiseAlarmOn(Camera("NVR Lobby", 7), ALARM_TYPE_MOTION_START);
         host->ReloadMap(f.root, 0);
         host->SetReviewMode(true);
         QVERIFY(host.Item(f.zone)->isAlarming);
+    }
+
+    // The dot comes and goes by itself while alarming, also on items made
+    // anew by a reload while the ones before them were blinking.
+    void theDotBlinksOnItsOwn()
+    {
+        MapFixture f;
+        QVERIFY(f.Ok());
+        simctl::RaiseAlarmOn(Camera("NVR Lobby", 1), ALARM_TYPE_MOTION_START);
+        CanvasHost host;
+        QVERIFY(host->LoadRootMap());
+        host->SetReviewMode(true);
+        QTRY_VERIFY(host.Item(f.cam1)->isDotShown);
+        QTRY_VERIFY(!host.Item(f.cam1)->isDotShown);
+        host->ReloadMap(f.root, 0);
+        host->SetReviewMode(true);
+        MapGraphicsItem* cam = host.Item(f.cam1);
+        QVERIFY(cam->IsBlinking());
+        QTRY_VERIFY(cam->isDotShown);
+        QTRY_VERIFY(!cam->isDotShown);
+        QVERIFY(!host.Item(f.cam2)->IsBlinking());
+        QVERIFY(!host.Item(f.cam2)->isDotShown);
     }
 
     // A double click on a hot zone opens its map; in review mode a hot spot's opens live video.
