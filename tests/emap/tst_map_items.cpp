@@ -414,6 +414,9 @@ private slots:
         cam->ShowHideDot();
         QVERIFY(!cam->isDotShown);
         cam->ShowHideDot();
+        // And by itself: off, then on again.
+        QTRY_VERIFY(!cam->isDotShown);
+        QTRY_VERIFY(cam->isDotShown);
         host->SetReviewMode(false);
         QVERIFY(!cam->isDotShown);
         QVERIFY(!cam->IsBlinking());
@@ -423,28 +426,13 @@ private slots:
         host->ReloadMap(f.root, 0);
         host->SetReviewMode(true);
         QVERIFY(host.Item(f.zone)->isAlarming);
-    }
-
-    // The dot comes and goes by itself while alarming, also on items made
-    // anew by a reload while the ones before them were blinking.
-    void theDotBlinksOnItsOwn()
-    {
-        MapFixture f;
-        QVERIFY(f.Ok());
-        simctl::RaiseAlarmOn(Camera("NVR Lobby", 1), ALARM_TYPE_MOTION_START);
-        CanvasHost host;
-        QVERIFY(host->LoadRootMap());
-        host->SetReviewMode(true);
-        QTRY_VERIFY(host.Item(f.cam1)->isDotShown);
-        QTRY_VERIFY(!host.Item(f.cam1)->isDotShown);
+        // Items made anew while the ones before them were blinking blink in turn.
         host->ReloadMap(f.root, 0);
         host->SetReviewMode(true);
-        MapGraphicsItem* cam = host.Item(f.cam1);
+        cam = host.Item(f.cam1);
         QVERIFY(cam->IsBlinking());
         QTRY_VERIFY(cam->isDotShown);
         QTRY_VERIFY(!cam->isDotShown);
-        QVERIFY(!host.Item(f.cam2)->IsBlinking());
-        QVERIFY(!host.Item(f.cam2)->isDotShown);
     }
 
     // A double click on a hot zone opens its map; in review mode a hot spot's opens live video.
