@@ -179,6 +179,7 @@ void Storm(benchmark::State& state, QWidget* shown, StormResult& result)
         result = RunStorm();
         state.counters["ui_cpu_s"] = result.cpu;
         state.counters["stall_ms"] = result.stallMs;
+        state.counters["busy_ms"] = result.busyMs;
         state.counters["alarms"] = double(result.alarms);
         state.SetIterationTime(result.cpu);
         shown->hide();
@@ -308,15 +309,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // What the busy machine does to a frame timer with nothing to run: the
+    // floor under both storms' stalls.
+    const double idleStall = benchstorm::IdleStallMs(5);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     std::printf("\n(a) %d hot spots, %d alarms/s for %d s\n", kHotSpots, kAlarmsPerSecond, StormSeconds());
-    std::printf("e-map page : UI CPU %.2f s, longest stall %.0f ms, %lld alarms\n", g_pageStorm.cpu,
-        g_pageStorm.stallMs, g_pageStorm.alarms);
-    std::printf("plain scene: UI CPU %.2f s, longest stall %.0f ms, %lld alarms\n", g_plainStorm.cpu,
-        g_plainStorm.stallMs, g_plainStorm.alarms);
+    std::printf("idle loop  : longest stall %.0f ms in 5 s (the machine's own)\n", idleStall);
+    std::printf("e-map page : UI CPU %.2f s, longest stall %.0f ms, longest work between ticks %.1f ms, %lld alarms\n",
+        g_pageStorm.cpu, g_pageStorm.stallMs, g_pageStorm.busyMs, g_pageStorm.alarms);
+    std::printf("plain scene: UI CPU %.2f s, longest stall %.0f ms, longest work between ticks %.1f ms, %lld alarms\n",
+        g_plainStorm.cpu, g_plainStorm.stallMs, g_plainStorm.busyMs, g_plainStorm.alarms);
     std::printf("ratio page/plain: CPU %.2f, stall %.2f\n", Ratio(g_pageStorm.cpu, g_plainStorm.cpu),
         Ratio(g_pageStorm.stallMs, g_plainStorm.stallMs));
     for (const char* zoom : { "350", "400", "450" }) {

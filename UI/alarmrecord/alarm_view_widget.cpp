@@ -75,8 +75,6 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     linkTable->setShowGrid(true);
     linkTable->horizontalHeader()->setStretchLastSection(true);
 
-    m_pLayoutPicker = new PlayCtrlLayout(this);
-    m_pLayoutPicker->hide();
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(1000);
 
@@ -84,7 +82,6 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     LiveVideoManager* video = m_pUi->oVideoPlay;
     connect(video, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent, Qt::QueuedConnection);
-    connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, video, &VideoManager::SetPaneLayout);
     connect(m_pUi->ckLock, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
     connect(m_pUi->ckRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
     connect(m_pTimer, &QTimer::timeout, this, &AlarmViewWidget::OnTimeout);
@@ -122,6 +119,11 @@ void AlarmViewWidget::EnsureGrid()
     LiveVideoManager* video = m_pUi->oVideoPlay;
     video->Init(m_nScreenId, true, 0);
     video->SetSelPane(0);
+    // The layout picker serves the grid alone: made with it, not with the
+    // main window before the login.
+    m_pLayoutPicker = new PlayCtrlLayout(this);
+    m_pLayoutPicker->hide();
+    connect(m_pLayoutPicker, &PlayCtrlLayout::OnClickLayout, video, &VideoManager::SetPaneLayout);
 }
 
 void AlarmViewWidget::showEvent(QShowEvent* event)
@@ -276,6 +278,7 @@ void AlarmViewWidget::OnAutoRefreshWindow(bool notAuto)
 
 void AlarmViewWidget::on_btnLayout_clicked()
 {
+    EnsureGrid();
     if (m_pLayoutPicker->isVisible()) {
         m_pLayoutPicker->hide();
         return;

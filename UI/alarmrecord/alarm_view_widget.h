@@ -102,7 +102,7 @@ private:
     int m_nScreenId;
     int m_nResetCount = 0;
     bool m_bGridReady = false;
-    PlayCtrlLayout* m_pLayoutPicker;
+    PlayCtrlLayout* m_pLayoutPicker = nullptr; // made with the grid
     AlarmSrcDevModelEx* m_pSrcModel;
     AlarmLinkDevModelEx* m_pLinkModel;
     QList<CAlarmBean> m_alarmList;

@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QBasicTimer>
 #include <QFontMetrics>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -12,7 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QTimer>
+#include <QTimerEvent>
+#include <QVector>
 
 #include <cmath>
 
@@ -30,10 +32,87 @@
 namespace {
 
 constexpr int kBlinkMs = 600;
+constexpr int kBlinkTickMs = 300;
+constexpr int kBlinkTicks = kBlinkMs / kBlinkTickMs;
+
+// Every blinking item of the client on one clock of 300 ms ticks. An item
+// toggles its dot every second tick counted from the tick it started on, so
+// it shows 600 ms and hides 600 ms in a phase of its own (to a tick), while
+// the scene repaints the toggles of a tick in one pass: each pass walks every
+// item of the map, so one pass per item and toggle is what a storm costs.
+class EmapBlinkClock : public QObject {
+public:
+    // The clock, made on first use; `create` false: null when there is none.
+    static EmapBlinkClock* Instance(bool create = true)
+    {
+        static QPointer<EmapBlinkClock> clock;
+        if (!clock && create)
+            clock = new EmapBlinkClock(QCoreApplication::instance());
+        return clock;
+    }
+    void Add(MapGraphicsItem* item)
+    {
+        if (m_phase.contains(item))
+            return;
+        const int phase = static_cast<int>(m_tick % kBlinkTicks);
+        m_phase.insert(item, phase);
+        m_due[phase].append(item);
+        if (!m_timer.isActive())
+            m_timer.start(kBlinkTickMs, this);
+    }
+    void Remove(MapGraphicsItem* item)
+    {
+        const auto it = m_phase.find(item);
+        if (it == m_phase.end())
+            return;
+        m_due[it.value()].removeOne(item);
+        m_phase.erase(it);
+        if (m_phase.isEmpty())
+            m_timer.stop();
+    }
+    bool Has(const MapGraphicsItem* item) const { return m_phase.contains(const_cast<MapGraphicsItem*>(item)); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return QObject::timerEvent(event);
+        ++m_tick;
+        // A copy: a toggle may end an item's blinking.
+        const QVector<MapGraphicsItem*> due = m_due[m_tick % kBlinkTicks];
+        for (MapGraphicsItem* item : due) {
+            if (m_phase.contains(item))
+                item->ShowHideDot();
+        }
+    }
+
+private:
+    explicit EmapBlinkClock(QObject* parent)
+        : QObject(parent)
+    {
+    }
+    QBasicTimer m_timer;
+    qint64 m_tick = 0;
+    QHash<MapGraphicsItem*, int> m_phase;
+    QVector<MapGraphicsItem*> m_due[kBlinkTicks];
+};
 
 CServiceManager* Svc()
 {
     return CServiceManager::GetInstance();
+}
+
+// The icons are compiled in and never change: each is read once, and a
+// refresh that finds the same picture hands back the same pixmap.
+QPixmap EmapItemIconPicture(const QString& path)
+{
+    if (!path.startsWith(QLatin1String(":/")))
+        return QPixmap(path);
+    static QHash<QString, QPixmap> loaded;
+    auto it = loaded.find(path);
+    if (it == loaded.end())
+        it = loaded.insert(path, QPixmap(path));
+    return it.value();
 }
 
 } // namespace
@@ -60,13 +139,13 @@ MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& p, bool cloud)
     m_pDot->setAcceptHoverEvents(false);
     m_pDot->setVisible(false);
     m_pDot->setPos(iconRect.width(), -5);
-    blinkTimer = new QTimer(this);
-    connect(blinkTimer, &QTimer::timeout, this, &MapGraphicsItem::ShowHideDot);
     setToolTip(QString::fromUtf8(point.name.c_str()));
 }
 
 MapGraphicsItem::~MapGraphicsItem()
 {
+    if (EmapBlinkClock* clock = EmapBlinkClock::Instance(false))
+        clock->Remove(this);
     delete editMenu;
     delete reviewMenu;
     if (liveWdt)
@@ -80,6 +159,7 @@ void MapGraphicsItem::SetPoint(const CEmapPointBean& p)
     setToolTip(QString::fromUtf8(point.name.c_str()));
     UpdateIcon();
     UpdateLabel();
+    update();
 }
 
 void MapGraphicsItem::UpdateIcon()
@@ -87,7 +167,7 @@ void MapGraphicsItem::UpdateIcon()
     chnType = CHANNEL_TYPE_NONE;
     QPixmap loaded;
     if (IsHotZone()) {
-        loaded = QPixmap(QStringLiteral(":/pic/minibtn/hot_area.png"));
+        loaded = EmapItemIconPicture(QStringLiteral(":/pic/minibtn/hot_area.png"));
     } else {
         CDeviceBean dev;
         if (isCloud) {
@@ -98,14 +178,17 @@ void MapGraphicsItem::UpdateIcon()
         }
         CChannelBean chn;
         if (Svc()->GetChnInfo(point.linkedId, chn) != SVC_OK) {
-            loaded = QPixmap(QStringLiteral(":/pic/minibtn/hot_point.png"));
+            loaded = EmapItemIconPicture(QStringLiteral(":/pic/minibtn/hot_point.png"));
         } else {
             if (isCloud)
                 chn.status = dev.status;
             chnType = chn.type;
-            loaded = QPixmap(TxtRc::GetChnIconPath(chn, isCloud));
+            loaded = EmapItemIconPicture(TxtRc::GetChnIconPath(chn, isCloud));
         }
     }
+    // A refresh of every item mostly finds the pictures they show: those are
+    // not painted again.
+    const bool changed = loaded.cacheKey() != icon.cacheKey();
     icon = loaded;
     const QRect rect = loaded.isNull() ? QRect(0, 0, 0, 0) : loaded.rect();
     // A state change mostly swaps a picture of the same size: the geometry,
@@ -118,7 +201,8 @@ void MapGraphicsItem::UpdateIcon()
         if (m_pDot)
             m_pDot->setPos(iconRect.width(), -5);
     }
-    update();
+    if (changed)
+        update();
 }
 
 void MapGraphicsItem::MeasureLabel()
@@ -178,6 +262,7 @@ void MapGraphicsItem::UpdateLabel()
     const QFontMetrics metrics(m_labelFont);
     m_label = metrics.elidedText(QString::fromUtf8(point.name.c_str()), Qt::ElideRight,
         static_cast<int>(LabelRect().width()));
+    m_labelPicture = QPixmap();
 }
 
 void MapGraphicsItem::SetDotShown(bool shown)
@@ -228,6 +313,25 @@ QPixmap MapGraphicsItem::MarkerPicture(const QColor& pen, const QColor& brush, q
     return picture;
 }
 
+QPixmap MapGraphicsItem::LabelPicture(const QColor& pen, qreal dpr, QPoint& origin) const
+{
+    // Laid out at the same place within its pixels as drawn directly, so the
+    // glyphs fall as they would.
+    const QRectF rect = LabelRect();
+    origin = QPoint(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top())));
+    const QSize size(static_cast<int>(std::ceil(rect.right())) - origin.x(),
+        static_cast<int>(std::ceil(rect.bottom())) - origin.y());
+    QPixmap picture(size * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QPen(pen));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(m_labelFont);
+    p.drawText(rect.translated(-origin), Qt::AlignCenter, m_label);
+    return picture;
+}
+
 void MapGraphicsItem::DrawMarker(QPainter* painter, const QColor& pen, const QColor& brush) const
 {
     painter->setPen(QPen(pen));
@@ -246,8 +350,11 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const bool selected = isSelected();
     const QColor& markerPen = selected ? selPen : pen;
     const QColor& markerBrush = selected ? selBrush : brush;
-    // Antialiased stroking is most of a repaint: the marker is drawn once
-    // into a picture and copied, unless the painter scales or turns.
+    if (QApplication::font() != m_labelFont)
+        UpdateLabel();
+    // Antialiased stroking and text layout are most of a repaint: marker and
+    // label are drawn once into pictures and copied, unless the painter
+    // scales or turns.
     if (painter->worldTransform().type() <= QTransform::TxTranslate) {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         if (m_markerPicture.isNull() || m_markerPen != markerPen || m_markerBrush != markerBrush
@@ -257,15 +364,19 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             m_markerBrush = markerBrush;
         }
         painter->drawPixmap(m_markerOrigin, m_markerPicture);
-        painter->setPen(QPen(markerPen));
-        painter->setRenderHint(QPainter::Antialiasing);
-    } else {
-        DrawMarker(painter, markerPen, markerBrush);
+        painter->drawPixmap(iconRect, icon);
+        if (m_label.isEmpty())
+            return;
+        if (m_labelPicture.isNull() || m_labelPen != markerPen
+            || !qFuzzyCompare(m_labelPicture.devicePixelRatioF(), dpr)) {
+            m_labelPicture = LabelPicture(markerPen, dpr, m_labelOrigin);
+            m_labelPen = markerPen;
+        }
+        painter->drawPixmap(m_labelOrigin, m_labelPicture);
+        return;
     }
+    DrawMarker(painter, markerPen, markerBrush);
     painter->drawPixmap(iconRect, icon);
-
-    if (QApplication::font() != m_labelFont)
-        UpdateLabel();
     painter->setFont(m_labelFont);
     painter->drawText(LabelRect(), Qt::AlignCenter, m_label);
 }
@@ -332,7 +443,8 @@ void MapGraphicsItem::setReviewMode(bool review)
     isReviewMode = review;
     if (!review) {
         isAlarming = false;
-        blinkTimer->stop();
+        if (EmapBlinkClock* clock = EmapBlinkClock::Instance(false))
+            clock->Remove(this);
         SetDotShown(false);
         return;
     }
@@ -344,13 +456,20 @@ void MapGraphicsItem::setReviewMode(bool review)
 void MapGraphicsItem::SetAlarmState(bool alarming)
 {
     isAlarming = alarming;
+    // A blinking item keeps its phase.
     if (alarming) {
-        if (!blinkTimer->isActive())
-            blinkTimer->start(kBlinkMs);
+        EmapBlinkClock::Instance()->Add(this);
         return;
     }
-    blinkTimer->stop();
+    if (EmapBlinkClock* clock = EmapBlinkClock::Instance(false))
+        clock->Remove(this);
     SetDotShown(false);
+}
+
+bool MapGraphicsItem::IsBlinking() const
+{
+    const EmapBlinkClock* clock = EmapBlinkClock::Instance(false);
+    return clock && clock->Has(this);
 }
 
 void MapGraphicsItem::ShowHideDot()

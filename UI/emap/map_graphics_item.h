@@ -25,7 +25,6 @@ class MapWidget;
 class QActionGroup;
 class QGraphicsPixmapItem;
 class QMenu;
-class QTimer;
 class WidgetForm;
 
 class MapGraphicsItem : public QObject, public QGraphicsItem {
@@ -40,6 +39,8 @@ public:
     void SetPoint(const CEmapPointBean& point);
     // Blinks (600 ms) while alarming.
     void SetAlarmState(bool alarming);
+    // The dot is blinking: the item is on the blink clock.
+    bool IsBlinking() const;
     // The icon and the channel state from the service.
     void UpdateIcon();
     // Shows or hides the alarm dot (the blink's phase).
@@ -64,7 +65,6 @@ public:
     QRect iconRect;
     QPixmap icon;
     QPixmap alarmDot;
-    QTimer* blinkTimer = nullptr;
     CEmapPointBean point;
     int chnType = CHANNEL_TYPE_NONE;
     QPointer<WidgetForm> liveWdt;
@@ -128,6 +128,9 @@ private:
     void DrawMarker(QPainter* painter, const QColor& pen, const QColor& brush) const;
     // Measures the name for LabelRect, once per name.
     void MeasureLabel();
+    // The label's text in this colour, laid out once; `origin` is where its
+    // top-left goes in item coordinates.
+    QPixmap LabelPicture(const QColor& pen, qreal dpr, QPoint& origin) const;
     qreal labelTextWidth = 0;
     qreal labelHeight = 15;
 
@@ -157,5 +160,10 @@ private:
     QColor m_markerBrush;
     QString m_label;
     QFont m_labelFont;
+    // The label as last drawn; remade when the text, the font, the colour or
+    // the screen's pixel ratio change.
+    QPixmap m_labelPicture;
+    QPoint m_labelOrigin;
+    QColor m_labelPen;
     QGraphicsPixmapItem* m_pDot = nullptr; // a child: deleted with the item
 };

@@ -38,6 +38,18 @@ struct CtxFree {
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
+// The cipher's implementation, looked up once for the process: looked up on
+// every call it is most of a short password's cost, and the site's load
+// decrypts one per device.
+const EVP_CIPHER* PasswordCipher()
+{
+    static const EVP_CIPHER* const cipher = [] {
+        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+        return fetched ? fetched : EVP_aes_256_gcm();
+    }();
+    return cipher;
+}
+
 std::mutex g_keyMutex;
 QByteArray g_keySource; // what chose the data folder when the key was cached
 Key g_key {};
@@ -159,7 +171,7 @@ std::string CCommonUtil::EncryptPassword(const std::string& clear)
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     int len = 0;
     int total = 0;
-    ok = ok && ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+    ok = ok && ctx && EVP_EncryptInit_ex(ctx.get(), PasswordCipher(), nullptr, nullptr, nullptr) == 1
         && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
         && EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1
         && EVP_EncryptUpdate(ctx.get(), nullptr, &len, out, 1) == 1
@@ -204,7 +216,7 @@ std::string CCommonUtil::DecryptPassword(const std::string& encrypted)
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     int len = 0;
     int total = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), PasswordCipher(), nullptr, nullptr, nullptr) == 1
         && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
         && EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1
         && EVP_DecryptUpdate(ctx.get(), nullptr, &len, in, 1) == 1

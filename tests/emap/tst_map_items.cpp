@@ -5,15 +5,18 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include "canvas_host.h"
 #include "common/txt_err_code.h"
+#include "emap/emap_defs.h"
 #include "emap/map_colors.h"
 #include "emap_test_util.h"
 #include "popup_log.h"
+#include "svc_codes.h"
 #include "test_registry.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
@@ -37,6 +40,40 @@ long long PlayedChannel(WidgetForm* popup)
     Svc()->AvPlayGetStatus(popup->GetVideoPlayDlg()->GetVideoPlay()->GetHwnd(), status);
     return status.chnId;
 }
+
+// What the viewport was asked to paint.
+class ViewportPaints : public QObject {
+public:
+    explicit ViewportPaints(QWidget* viewport)
+    {
+        viewport->installEventFilter(this);
+        Settle();
+    }
+    // Every repaint asked for so far is done.
+    void Settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    void Clear()
+    {
+        Settle();
+        m_painted = QRegion();
+    }
+    bool Touched(const QRect& area) const { return m_painted.intersects(area); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_painted;
+};
 
 QStringList MenuTexts(QMenu* menu)
 {
@@ -230,6 +267,9 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::newRow("the dot's phase") << "dot";
         QTest::newRow("a new name") << "name";
+        QTest::newRow("the label's colour") << "colour";
+        QTest::newRow("the label when selected") << "selection";
+        QTest::newRow("the channel's state") << "state";
     }
     void drawingFollowsTheItem()
     {
@@ -243,10 +283,46 @@ private slots:
         const QPoint origin = host->mapFromScene(cam->scenePos());
         const QRect area = change == QLatin1String("dot")
             ? QRect(origin + QPoint(cam->iconRect.width(), -5), cam->alarmDot.size())
-            : cam->LabelRect().toAlignedRect().translated(origin);
+            : change == QLatin1String("state") ? cam->iconRect.translated(origin)
+                                               : cam->LabelRect().toAlignedRect().translated(origin);
         const auto drawn = [&host, &area] { return host->viewport()->grab(area).toImage(); };
         const QImage before = drawn();
-        if (change == QLatin1String("dot")) {
+        if (change == QLatin1String("colour") || change == QLatin1String("selection")) {
+            // The label takes the outline's colour: a new colour, or the selected one, and back.
+            const int colour = cam->point.colour;
+            const auto alter = [&](bool on) {
+                if (change == QLatin1String("selection"))
+                    cam->setSelected(on);
+                else
+                    cam->point.colour = on ? (colour + 3) % EMAP_COLOUR_COUNT : colour;
+                cam->update();
+            };
+            alter(true);
+            QVERIFY(drawn() != before);
+            alter(false);
+            QCOMPARE(drawn(), before);
+        } else if (change == QLatin1String("state")) {
+            // The icon follows the channel's state; a refresh that finds it
+            // unchanged asks for no repaint of the item.
+            ViewportPaints paints(host->viewport());
+            const QRect itemArea = cam->boundingRect().toAlignedRect().translated(origin);
+            const long long chn = cam->point.linkedId;
+            CChannelBean channel;
+            QCOMPARE(Svc()->GetChnInfo(chn, channel), 0);
+            paints.Clear();
+            host->OnRefreshChn();
+            paints.Settle();
+            QVERIFY(!paints.Touched(itemArea));
+            QCOMPARE(simctl::SetChannelStatus(chn, SVC_ERR_CHANNEL_OFFLINE), 0);
+            host->OnRefreshChn();
+            QTRY_VERIFY(paints.Touched(itemArea));
+            QVERIFY(drawn() != before);
+            QCOMPARE(simctl::SetChannelStatus(chn, channel.status), 0);
+            paints.Clear();
+            host->OnRefreshChn();
+            QTRY_VERIFY(paints.Touched(itemArea));
+            QCOMPARE(drawn(), before);
+        } else if (change == QLatin1String("dot")) {
             cam->ShowHideDot();
             QVERIFY(cam->isDotShown);
             QVERIFY(drawn() != before);
@@ -331,22 +407,32 @@ private slots:
         QVERIFY(!cam->isAlarming);
         host->SetReviewMode(true);
         QVERIFY(cam->isAlarming);
-        QVERIFY(cam->blinkTimer->isActive());
+        QVERIFY(cam->IsBlinking());
         QVERIFY(!host.Item(f.cam2)->isAlarming);
         cam->ShowHideDot();
         QVERIFY(cam->isDotShown);
         cam->ShowHideDot();
         QVERIFY(!cam->isDotShown);
         cam->ShowHideDot();
+        // And by itself: off, then on again.
+        QTRY_VERIFY(!cam->isDotShown);
+        QTRY_VERIFY(cam->isDotShown);
         host->SetReviewMode(false);
         QVERIFY(!cam->isDotShown);
-        QVERIFY(!cam->blinkTimer->isActive());
+        QVERIFY(!cam->IsBlinking());
         // The zone holding an alarmed hot spot blinks too.
         Add(Element(f.zone, EMAP_KIND_POINT, "Lobby Cam 7", Camera("NVR Lobby", 7)));
         simctl::RaiseAlarmOn(Camera("NVR Lobby", 7), ALARM_TYPE_MOTION_START);
         host->ReloadMap(f.root, 0);
         host->SetReviewMode(true);
         QVERIFY(host.Item(f.zone)->isAlarming);
+        // Items made anew while the ones before them were blinking blink in turn.
+        host->ReloadMap(f.root, 0);
+        host->SetReviewMode(true);
+        cam = host.Item(f.cam1);
+        QVERIFY(cam->IsBlinking());
+        QTRY_VERIFY(cam->isDotShown);
+        QTRY_VERIFY(!cam->isDotShown);
     }
 
     // A double click on a hot zone opens its map; in review mode a hot spot's opens live video.
