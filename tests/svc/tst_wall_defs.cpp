@@ -3,12 +3,18 @@
 // of decoding channels, screen power of QV walls, and keeping it all.
 #include <QtTest>
 
+#include <algorithm>
 #include <mutex>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "svc_instance.h"
+#include "svc_test_util.h"
 #include "test_registry.h"
 #include "wall_test_util.h"
 
@@ -315,6 +321,52 @@ private slots:
         QCOMPARE(seen.size(), size_t(2));
         QCOMPARE(seen.at(0).type, EVENT_WALL_SEQUENCE_CHANGED);
         QCOMPARE(seen.at(1).type, EVENT_WALL_DEFINITION_CHANGED);
+    }
+
+    // A wall that has never saved or started a scene names none as its
+    // current one, in memory and in the kept site, after a restart too.
+    void newWallNamesNoScene_data()
+    {
+        QTest::addColumn<QString>("wall"); // empty: a wall added now
+        QTest::newRow("demo controller wall") << "Control Room Wall";
+        QTest::newRow("demo decoder wall") << "Lobby Decoder Wall";
+        QTest::newRow("demo card wall") << "Card Wall";
+        QTest::newRow("added wall") << QString();
+    }
+    void newWallNamesNoScene()
+    {
+        QFETCH(QString, wall);
+        CVideoWallInfo added = NewQv("Added Wall");
+        const WALL_ID id = !wall.isEmpty()     ? simctl::WallIdByName(wall.toStdString())
+            : Svc()->VideoWallAddWall(added) == 0 ? added.id
+                                                : -1;
+        QVERIFY(id > 0);
+        const auto expectNone = [id] {
+            CVideoWallInfo info;
+            QCOMPARE(Svc()->VideoWallGetWall(id, info), 0);
+            CVideoWallScene scene;
+            QCOMPARE(Svc()->VideoWallGetCurScene(id, info.wallType, scene), 0);
+            QCOMPARE(scene.sceneId, COMMON_ID(0));
+            std::list<CVideoWallSceneInfo> stored;
+            QCOMPARE(Svc()->VideoWallGetSceneList(id, stored), 0);
+            QVERIFY(stored.empty());
+        };
+        expectNone();
+        if (QTest::currentTestFailed())
+            return;
+        Svc()->DetachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
+        Svc()->SessionLogout();
+        CServiceManager::DelInstance();
+        QCOMPARE(Svc()->StartupService(), 0);
+        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
+        Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
+        expectNone();
+        const QJsonObject site = QJsonDocument::fromJson(svctest::ReadFile(svctest::SitePath())).object();
+        const QJsonArray kept = site.value("videoWalls").toObject().value("walls").toArray();
+        const auto it = std::find_if(kept.begin(), kept.end(),
+            [id](const QJsonValue& w) { return w.toObject().value("id").toVariant().toLongLong() == id; });
+        QVERIFY(it != kept.end());
+        QCOMPARE(it->toObject().value("scene").toVariant().toLongLong(), 0LL);
     }
 
     // Screen power: ports by the controller, protocol and times checked, on,
