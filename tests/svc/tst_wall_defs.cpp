@@ -354,12 +354,7 @@ private slots:
         expectNone();
         if (QTest::currentTestFailed())
             return;
-        Svc()->DetachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
-        Svc()->SessionLogout();
-        CServiceManager::DelInstance();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
+        QVERIFY(RestartWallCase(&m_events));
         expectNone();
         const QJsonObject site = QJsonDocument::fromJson(svctest::ReadFile(svctest::SitePath())).object();
         const QJsonArray kept = site.value("videoWalls").toObject().value("walls").toArray();
@@ -423,11 +418,7 @@ private slots:
             SVC_ERR_NOT_SUPPORTED);
 
         // Kept with the site.
-        Svc()->SessionLogout();
-        CServiceManager::DelInstance();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
+        QVERIFY(RestartWallCase(&m_events));
         QCOMPARE(simctl::GetWallPower(wall, state), 0);
         QCOMPARE(state.ctrl.protocol, 2);
         QCOMPARE(state.ctrl.comPort, ports.back().port);
