@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -78,11 +79,17 @@ private slots:
         cuttexts::ClientLook look(QStringLiteral("Eng"));
         auto page = MakePage();
         page->resize(1600, 900);
-        QWidget* up = page->findChild<QWidget*>(QStringLiteral("up_stackedWidget"));
-        QWidget* bottom = page->findChild<QWidget*>(QStringLiteral("bottom_stackedWidget"));
-        QVERIFY(up && bottom);
+        // The two stacks of the column, by what they hold (the page renames them for its style).
+        const auto stackOf = [](QWidget* w) {
+            while (w && !qobject_cast<QStackedWidget*>(w))
+                w = w->parentWidget();
+            return w;
+        };
         LogicDevicePanel* channels = page->GetChannelPanel();
-        auto* tree = channels->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QWidget* up = stackOf(channels);
+        QWidget* bottom = stackOf(page->GetPatrolPanel());
+        QVERIFY(up && bottom && up != bottom);
+        auto* tree = channels->findChild<QTreeView*>();
         QVERIFY(tree);
         QTRY_VERIFY(tree->isVisible() && !bottom->isVisible());
         const auto bottomOf = [](QWidget* w) { return w->mapToGlobal(QPoint(0, w->height())).y(); };
