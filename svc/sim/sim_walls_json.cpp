@@ -337,7 +337,7 @@ void WallsFromJson(const QJsonObject& o, bool present, SiteData& site, JsonField
         }
         w.cap = CapFrom(fields.Object(wo, "capability"), fields);
         w.scene.wallId = i.id;
-        w.scene.sceneId = fields.Number(wo, "scene", 1, 0, kJsonIdLimit);
+        w.scene.sceneId = fields.Number(wo, "scene", 0, 0, kJsonIdLimit);
         w.scene.name = fields.Str(wo, "sceneName");
         w.scene.seqId = fields.Number(wo, "sceneSequence", 0, 0, kJsonIdLimit);
         w.scene.seqKind = fields.Int(wo, "sceneSequenceKind", 0);

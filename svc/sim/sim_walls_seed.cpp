@@ -63,8 +63,8 @@ long long AddWall(SiteData& site, CVideoWallInfo info, const CADUCapability& cap
     wall.info = info;
     wall.cap = cap;
     wall.scene.wallId = info.id;
-    wall.scene.sceneId = 1;
-    wall.scene.name = "Current Scene";
+    // A new wall shows no stored scene: 0 until one is saved or started.
+    wall.scene.sceneId = 0;
     FillDefinitionLimits(site, wall);
     if (info.wallType == VIDEO_WALL_TYPE_QV) {
         const std::vector<unsigned int> ports = SerialPorts(site, info.devId);

@@ -3,12 +3,18 @@
 // of decoding channels, screen power of QV walls, and keeping it all.
 #include <QtTest>
 
+#include <algorithm>
 #include <mutex>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "sim_control.h"
 #include "svc_instance.h"
+#include "svc_test_util.h"
 #include "test_registry.h"
 #include "wall_test_util.h"
 
@@ -317,6 +323,47 @@ private slots:
         QCOMPARE(seen.at(1).type, EVENT_WALL_DEFINITION_CHANGED);
     }
 
+    // A wall that has never saved or started a scene names none as its
+    // current one, in memory and in the kept site, after a restart too.
+    void newWallNamesNoScene_data()
+    {
+        QTest::addColumn<QString>("wall"); // empty: a wall added now
+        QTest::newRow("demo controller wall") << "Control Room Wall";
+        QTest::newRow("demo decoder wall") << "Lobby Decoder Wall";
+        QTest::newRow("demo card wall") << "Card Wall";
+        QTest::newRow("added wall") << QString();
+    }
+    void newWallNamesNoScene()
+    {
+        QFETCH(QString, wall);
+        CVideoWallInfo added = NewQv("Added Wall");
+        const WALL_ID id = !wall.isEmpty()     ? simctl::WallIdByName(wall.toStdString())
+            : Svc()->VideoWallAddWall(added) == 0 ? added.id
+                                                : -1;
+        QVERIFY(id > 0);
+        const auto expectNone = [id] {
+            CVideoWallInfo info;
+            QCOMPARE(Svc()->VideoWallGetWall(id, info), 0);
+            CVideoWallScene scene;
+            QCOMPARE(Svc()->VideoWallGetCurScene(id, info.wallType, scene), 0);
+            QCOMPARE(scene.sceneId, COMMON_ID(0));
+            std::list<CVideoWallSceneInfo> stored;
+            QCOMPARE(Svc()->VideoWallGetSceneList(id, stored), 0);
+            QVERIFY(stored.empty());
+        };
+        expectNone();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(RestartWallCase(&m_events));
+        expectNone();
+        const QJsonObject site = QJsonDocument::fromJson(svctest::ReadFile(svctest::SitePath())).object();
+        const QJsonArray kept = site.value("videoWalls").toObject().value("walls").toArray();
+        const auto it = std::find_if(kept.begin(), kept.end(),
+            [id](const QJsonValue& w) { return w.toObject().value("id").toVariant().toLongLong() == id; });
+        QVERIFY(it != kept.end());
+        QCOMPARE(it->toObject().value("scene").toVariant().toLongLong(), 0LL);
+    }
+
     // Screen power: ports by the controller, protocol and times checked, on,
     // off, a delayed turn-off on the library's clock and its cancel.
     void screenPower()
@@ -371,11 +418,7 @@ private slots:
             SVC_ERR_NOT_SUPPORTED);
 
         // Kept with the site.
-        Svc()->SessionLogout();
-        CServiceManager::DelInstance();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
+        QVERIFY(RestartWallCase(&m_events));
         QCOMPARE(simctl::GetWallPower(wall, state), 0);
         QCOMPARE(state.ctrl.protocol, 2);
         QCOMPARE(state.ctrl.comPort, ports.back().port);

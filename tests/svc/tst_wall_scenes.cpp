@@ -511,12 +511,7 @@ private slots:
         const COMMON_ID day = SaveAs(wall, "Day");
         std::list<CBatchTaskResult> gone { CBatchTaskResult(wnd.wndId, 0) };
         QCOMPARE(Svc()->VideoWallDelSceneWnd(wall, gone), 0);
-        Svc()->DetachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
-        Svc()->SessionLogout();
-        CServiceManager::DelInstance();
-        QCOMPARE(Svc()->StartupService(), 0);
-        QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
-        Svc()->AttachServiceEvent(&m_events, EVENT_GROUP_WALL_RES);
+        QVERIFY(RestartWallCase(&m_events));
         QCOMPARE(SceneNames(wall), QStringList { "Day" });
         CVideoWallSceneInfo cur;
         QCOMPARE(Svc()->VideoWallGetCurSceneInfo(wall, cur), 0);

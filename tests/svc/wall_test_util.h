@@ -75,3 +75,15 @@ inline bool StartWallCase(IObserver<CEventBean>* events)
         && svc->SessionLogin("admin", "Orvane#2026", 0) == 0 && simctl::WaitEventsDelivered()
         && svc->AttachServiceEvent(events, EVENT_GROUP_WALL_RES) == 0;
 }
+
+// The service stopped and started again on the kept site, the admin logged
+// in anew and `events` observing again, as after a restart of the client.
+inline bool RestartWallCase(IObserver<CEventBean>* events)
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(events, EVENT_GROUP_WALL_RES);
+    CServiceManager::GetInstance()->SessionLogout();
+    CServiceManager::DelInstance();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    return svc->StartupService() == 0 && svc->SessionLogin("admin", "Orvane#2026", 0) == 0
+        && svc->AttachServiceEvent(events, EVENT_GROUP_WALL_RES) == 0;
+}

@@ -86,9 +86,9 @@ private slots:
         QCOMPARE(PlayType(*m_pane), int(VIDEO_PLAY_LIVE));
     }
 
-    // The demo's recorders record on up to now, so instant playback plays a
-    // recorder camera's last minutes on the site as it comes; a camera that
-    // keeps nothing itself still says so.
+    // The demo's recorders record on up to now, so instant playback from the
+    // pane's bar plays a recorder camera's last minutes on the site as it
+    // comes; a camera that keeps nothing itself says so and stays live.
     void instantPlaybackOfTheDemoSite_data()
     {
         QTest::addColumn<QString>("device");
@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("lobby recorder, last online camera") << "NVR Lobby" << 13 << true;
         QTest::newRow("parking recorder") << "NVR Parking" << 6 << true;
         QTest::newRow("camera that keeps nothing") << "PTZ Dome Entrance" << 1 << false;
+        QTest::newRow("face camera, keeps nothing") << "Face Gate" << 1 << false;
     }
     void instantPlaybackOfTheDemoSite()
     {
@@ -109,8 +110,11 @@ private slots:
         QVERIFY(PlayingPane(chn));
         N_HWND screen[AV_SCREEN_WND_COUNT] = { m_pane->GetHwnd() };
         QCOMPARE(CServiceManager::GetInstance()->AvSetScreenWnd(VIDEO_SCREEN_LIVE1, screen), 0);
+        auto* instant = m_pane->findChild<QPushButton*>(QStringLiteral("InstantPlayback"));
+        QVERIFY(instant);
+        QVERIFY(!instant->isHidden());
         const long long asked = QDateTime::currentSecsSinceEpoch();
-        m_pane->OnClickPlayback();
+        instant->click();
         if (!plays) {
             QCOMPARE(popups.Count(), 1);
             QCOMPARE(popups.First()->strMsg, QStringLiteral("Instant playback failed."));

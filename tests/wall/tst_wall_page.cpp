@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QtTest>
 
+#include "cut_texts.h"
 #include "kit/logic_device_panel.h"
 #include "modal_script.h"
 #include "popup_log.h"
@@ -66,6 +69,35 @@ private slots:
         area->RemoveWall(DcWall());
         QCOMPARE(area->GetWallCount(), 2);
         QVERIFY(!area->GetCurPane());
+    }
+
+    // The resource column gives its room to the open panel: the channel
+    // tree reaches down to the folded group's bar, with no bare panel under
+    // it, as the live page's tree does.
+    void channelTreeFillsTheColumn()
+    {
+        cuttexts::ClientLook look(QStringLiteral("Eng"));
+        auto page = MakePage();
+        page->resize(1600, 900);
+        // The two stacks of the column, by what they hold (the page renames them for its style).
+        const auto stackOf = [](QWidget* w) {
+            while (w && !qobject_cast<QStackedWidget*>(w))
+                w = w->parentWidget();
+            return w;
+        };
+        LogicDevicePanel* channels = page->GetChannelPanel();
+        QWidget* up = stackOf(channels);
+        QWidget* bottom = stackOf(page->GetPatrolPanel());
+        QVERIFY(up && bottom && up != bottom);
+        auto* tree = channels->findChild<QTreeView*>();
+        QVERIFY(tree);
+        QTRY_VERIFY(tree->isVisible() && !bottom->isVisible());
+        const auto bottomOf = [](QWidget* w) { return w->mapToGlobal(QPoint(0, w->height())).y(); };
+        QTRY_VERIFY2(bottomOf(up) - bottomOf(tree) <= 16,
+            qPrintable(QStringLiteral("tree ends %1 px above its panel (%2 px of %3)")
+                           .arg(bottomOf(up) - bottomOf(tree))
+                           .arg(tree->height())
+                           .arg(up->height())));
     }
 
     // Until the first login set-up the page shows no tab; a definition
