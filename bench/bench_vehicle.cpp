@@ -248,8 +248,9 @@ void BM_Records(benchmark::State& state)
             pageEdit->setText(QString::number(n));
             QMetaObject::invokeMethod(pageEdit, "editingFinished");
         };
+        // Until the search's answer is shown: it counts on a thread of its own.
         const Figures search = Measure(
-            [&] { page.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click(); }, [] { return true; });
+            [&] { page.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click(); }, [&] { return !page.IsBusy(); });
         const int total = page.Total();
         const int pages = page.PageCount();
         const Figures middle = Measure([&] { goTo(pages / 2); }, [] { return true; });

@@ -166,14 +166,20 @@ void RecPlanTableViewEx::ApplyQuarter(int quarter, int tool, const QModelIndex& 
     else
         return;
     Q_UNUSED(index);
-    UpdateBars();
+    UpdateBars(quarter);
 }
 
-// Only the bar zone changes: the period editor below it is not repainted on
-// every quarter of a drag.
-void RecPlanTableViewEx::UpdateBars()
+// Only the quarter's pixels of the bar zone change (a merge or a split of
+// periods moves no other pixel): neither the row's name, the rest of its
+// bars nor the period editor below is repainted on every quarter of a drag.
+void RecPlanTableViewEx::UpdateBars(int quarter)
 {
-    viewport()->update(QRect(0, rowViewportPosition(m_nCurRow), viewport()->width(), kBarZone + 1));
+    const int left = columnViewportPosition(1);
+    const double width = columnWidth(1);
+    // A pixel of slack each side for the rounding of the bars' ends.
+    const int x1 = left + static_cast<int>(quarter * width / planperiods::kQuarters) - 2;
+    const int x2 = left + static_cast<int>((quarter + 1) * width / planperiods::kQuarters) + 2;
+    viewport()->update(QRect(x1, rowViewportPosition(m_nCurRow), x2 - x1 + 1, kBarZone + 1));
 }
 
 bool RecPlanTableViewEx::AddQuarter(int quarter)

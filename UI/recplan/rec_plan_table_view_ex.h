@@ -92,7 +92,7 @@ protected:
 
 private:
     CPlanSection* CurrentSections() const;
-    void UpdateBars();
+    void UpdateBars(int quarter);
     void ShowCurrentInEditor();
     void SetCursorFor(const QPoint& pos);
     void ShowLimitMessage();

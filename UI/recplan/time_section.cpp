@@ -83,14 +83,18 @@ QLineEdit* TimeSection::EndMinute() const
 
 void TimeSection::SetPart(const std::string& text, QLineEdit* hour, QLineEdit* minute)
 {
-    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(':'), Qt::KeepEmptyParts);
     QString h = QStringLiteral("00");
     QString m = QStringLiteral("00");
+    // What lies before the first ":" and between it and the next; no list
+    // of parts, since a drag shows every row at every quarter.
+    const size_t first = text.find(':');
     if (text == "23:59:59") {
         h = kEndOfDayHour;
-    } else if (parts.size() >= 2) {
-        h = parts.at(0);
-        m = parts.at(1);
+    } else if (first != std::string::npos) {
+        const size_t second = text.find(':', first + 1);
+        h = QString::fromUtf8(text.data(), static_cast<int>(first));
+        const size_t end = second == std::string::npos ? text.size() : second;
+        m = QString::fromUtf8(text.data() + first + 1, static_cast<int>(end - first - 1));
     }
     // The grid refreshes the fields at every step of a drag: unchanged ones stay untouched.
     if (hour->text() != h)

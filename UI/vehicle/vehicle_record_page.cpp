@@ -56,6 +56,37 @@ int CodeOf(const QComboBox* box)
 
 } // namespace
 
+// A search's count and first page, off the user-interface thread: at a day's
+// volume the service takes long to count. It works on a copy of the page's
+// query, which the page takes back when it is done.
+class VehicleSearchTask : public TaskThread {
+public:
+    VehicleSearchTask(const VehicleRecordQuery& query, const CAlarmQueryCond& cond, int perPage)
+        : m_searched(query)
+        , m_cond(cond)
+        , m_perPage(perPage)
+    {
+    }
+
+    VehicleRecordQuery m_searched;
+    int m_total = 0;
+    bool m_counted = false;
+    std::list<CVehicleRecordLogInfo> m_firstPage;
+
+protected:
+    int Work() override
+    {
+        if (const int rc = m_searched.Search(m_cond, m_total))
+            return rc;
+        m_counted = true;
+        return m_searched.Fetch(0, m_perPage, m_firstPage, &m_total);
+    }
+
+private:
+    const CAlarmQueryCond m_cond;
+    const int m_perPage;
+};
+
 VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType type, QWidget* parent)
     : WaitTaskWidget(parent, true, false)
     , m_query(type)
@@ -279,13 +310,25 @@ bool VehicleRecordPage::DoQuery()
     CAlarmQueryCond cond;
     MakeQueryCond(cond);
     recordsearch::PinEndNow(cond, VEHICLE_FIELD_TIME);
-    int total = 0;
-    if (const int rc = m_query.Search(cond, total)) {
-        facepop::Failure(rc);
-        return false;
+    // Shown when done (OnTaskDone); the overlay keeps the page still meanwhile.
+    return StartTask(new VehicleSearchTask(m_query, cond, PerPage()));
+}
+
+void VehicleRecordPage::OnSearchDone(int result, VehicleSearchTask& task)
+{
+    // Also a failed count changed what the service holds: the query knows it.
+    m_query = task.m_searched;
+    if (!task.m_counted) {
+        facepop::Failure(result);
+        return;
     }
-    m_lTotal = total;
-    return QueryPage();
+    m_lTotal = task.m_total;
+    if (result != 0) {
+        facepop::Failure(result);
+        return;
+    }
+    SetPageField(1);
+    ShowPage(0, task.m_firstPage);
 }
 
 bool VehicleRecordPage::QueryPage()
@@ -302,6 +345,12 @@ bool VehicleRecordPage::QueryPage()
         return false;
     }
     m_lTotal = total;
+    ShowPage(start, list);
+    return true;
+}
+
+void VehicleRecordPage::ShowPage(int start, std::list<CVehicleRecordLogInfo>& list)
+{
     m_lstRecord.swap(list);
     const int count = static_cast<int>(m_lstRecord.size());
     m_c.range->setText(count > 0 ? tr("%1 - %2 Total %3").arg(start + 1).arg(start + count).arg(m_lTotal)
@@ -309,7 +358,6 @@ bool VehicleRecordPage::QueryPage()
     ShowDetailPanel(false);
     UpdatePageInfo();
     ShowRecords();
-    return true;
 }
 
 void VehicleRecordPage::UpdatePageInfo()
@@ -475,6 +523,10 @@ void VehicleRecordPage::on_exportBtn_clicked()
 
 void VehicleRecordPage::OnTaskDone(int result, TaskThread* thread)
 {
+    if (auto* search = dynamic_cast<VehicleSearchTask*>(thread)) {
+        OnSearchDone(result, *search);
+        return;
+    }
     if (auto* done = qobject_cast<VehicleRecordExportThread*>(thread))
         facepop::ExportDone(result, done->Skipped(), done->PictureFailures());
 }

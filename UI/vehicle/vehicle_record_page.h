@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class VehicleRecordExportThread;
+class VehicleSearchTask;
 
 class VehicleRecordPage : public WaitTaskWidget {
     Q_OBJECT
@@ -151,8 +152,12 @@ private:
     void InitPlateProvince();
     void InitTable();
     void ResetCondition();
+    // Starts the search of the conditions; false when it could not start.
     bool DoQuery();
+    void OnSearchDone(int result, VehicleSearchTask& task);
     bool QueryPage();
+    // Shows the fetched records of the page that begins at `start` (taken from the list).
+    void ShowPage(int start, std::list<CVehicleRecordLogInfo>& list);
     void UpdatePageInfo();
     void ShowRecords();
     void SetRowContent(int row, const CVehicleRecordLogInfo& record);

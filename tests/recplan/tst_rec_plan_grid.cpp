@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -314,6 +315,44 @@ private slots:
             host.Drag(0, from, end);
         }
         QCOMPARE(host.Row(0), expected);
+    }
+
+    // A drag repaints only what each quarter changed: what the window shows
+    // afterwards is what a whole new paint of it draws.
+    void dragShowsWhatAWholePaintDraws_data()
+    {
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("paints up to a period and joins it") << "10:00-11:00" << "08:00" << "10:15";
+        QTest::newRow("erases a gap into a period") << "08:00-12:00" << "09:00" << "10:45";
+        QTest::newRow("erases leftwards to the start of the day") << "00:00-03:00" << "02:00" << "00:00";
+        QTest::newRow("paints to the end of the day") << "" << "22:00" << "23:45";
+    }
+    void dragShowsWhatAWholePaintDraws()
+    {
+        QFETCH(QString, initial);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        GridHost host;
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        SetRow(host.plan.oDays[1].oSections, initial);
+        host.Click(host.At(0, from));
+        QCoreApplication::processEvents();
+        host.Press(host.At(0, from));
+        // A move and a repaint per quarter, as a hand drags.
+        const int first = CCommonUtil::TimeStringToSecCount2((from + QStringLiteral(":00")).toStdString()) / 900;
+        const int last = CCommonUtil::TimeStringToSecCount2((to + QStringLiteral(":00")).toStdString()) / 900;
+        const int step = last >= first ? 1 : -1;
+        for (int q = first + step; q != last + step; q += step) {
+            host.Move(host.At(0, QTime(0, 0).addSecs(q * 900).toString(QStringLiteral("HH:mm"))));
+            QCoreApplication::processEvents();
+        }
+        host.Release(host.At(0, to));
+        QCoreApplication::processEvents();
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(host.window.winId()).toImage();
+        const QImage whole = host.window.grab().toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32));
     }
 
     void pressBelowTheRowsChangesNothing()

@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("no colon") << "garbage" << "09:00:00" << "00:00~09:00" << "00:00:00-09:00:00";
         QTest::newRow("one-digit hour from the library") << "8:05:00" << "09:00:00" << "8:05~09:00"
                                                          << "08:05:00-09:00:00";
+        QTest::newRow("no seconds") << "08:15" << "09:00:00" << "08:15~09:00" << "08:15:00-09:00:00";
+        QTest::newRow("nothing before the colon") << ":30:00" << "09:00:00" << ":30~09:00" << "00:30:00-09:00:00";
     }
     void shownTimes()
     {

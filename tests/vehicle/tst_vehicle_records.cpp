@@ -515,6 +515,41 @@ private slots:
         QCOMPARE(thumb(2).size(), thumb(1).size());
     }
 
+    // A slow count keeps the window running: the page is covered and keeps
+    // what it showed until the answer comes; a page closed meanwhile drops it.
+    void searchRunsOffTheWindowThread_data()
+    {
+        QTest::addColumn<bool>("closedMeanwhile");
+        QTest::newRow("answer shown") << false;
+        QTest::newRow("page closed meanwhile") << true;
+    }
+    void searchRunsOffTheWindowThread()
+    {
+        QFETCH(bool, closedMeanwhile);
+        const QList<long long> ids = StoreRun(25, "Plate Gate");
+        PopupLog log;
+        std::unique_ptr<VehicleRecordPage> page = MakePage(false);
+        simctl::SetLatency("VehicleRecordQueryElement", 400);
+        QTest::mouseClick(Button(page.get(), "btnFirst"), Qt::LeftButton);
+        // The click has returned before the count.
+        QVERIFY(page->IsBusy());
+        QVERIFY(RowIds(page.get()).isEmpty());
+        QCOMPARE(Text(page.get(), "labelTotal"), QStringLiteral("Total 0"));
+        if (closedMeanwhile) {
+            page.reset();
+            simctl::SetLatency("VehicleRecordQueryElement", 0);
+            QVERIFY(log.Texts().isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!page->IsBusy(), 30000);
+        simctl::SetLatency("VehicleRecordQueryElement", 0);
+        QCOMPARE(RowIds(page.get()), ids.mid(0, 20));
+        QCOMPARE(page->Total(), 25);
+        QCOMPARE(Text(page.get(), "labelTotal"), QStringLiteral("1 - 20 Total 25"));
+        QCOMPARE(Text(page.get(), "totalNumberLable"), QStringLiteral("/2"));
+        QVERIFY(log.Texts().isEmpty());
+    }
+
     // Paging keeps the searched condition while another query of the type
     // (another page, an export) counts other records in between.
     void queryKeptPerPage()
@@ -566,6 +601,7 @@ private slots:
         auto* start = Find<QDateTimeEdit>(page.get(), "oStartTimeEdit");
         start->setDateTime(QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0, 5)));
         QTest::mouseClick(Button(page.get(), "btnFour"), Qt::LeftButton);
+        QTRY_VERIFY(!page->IsBusy()); // the search it starts
         QVERIFY(Find<QLineEdit>(page.get(), "oNameEdit")->text().isEmpty());
         QVERIFY(Find<QLineEdit>(page.get(), "oPlatelineEdit")->text().isEmpty());
         for (const char* box : { "oplateBox", "oVehicleTypeBox", "oPlateCorBox", "oVehicleCorBox", "oConReasonBox" })

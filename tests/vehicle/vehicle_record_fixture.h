@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "kit/waitingdlg.h"
 #include "vehicle_test_util.h"
 
 namespace vehiclerec {
@@ -130,9 +131,14 @@ inline QStringList Column(QWidget* page, int column)
     return texts;
 }
 
+// Clicks the search button and waits for the search, which counts on a
+// thread of its own.
 inline void Search(QWidget* page)
 {
     QTest::mouseClick(Button(page, "btnFirst"), Qt::LeftButton);
+    auto* waiting = qobject_cast<WaitTaskWidget*>(page);
+    QVERIFY(waiting);
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting->IsBusy(), 30000);
 }
 
 inline void TypePage(QWidget* page, const QString& text)
