@@ -16,7 +16,7 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   "-DCMAKE_CXX_FLAGS=$SAN" "-DCMAKE_C_FLAGS=$SAN" \
   "-DCMAKE_EXE_LINKER_FLAGS=$SAN" "-DCMAKE_SHARED_LINKER_FLAGS=$SAN" \
   -DORVANE_PCH=OFF -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_TOOLS=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "$JOBS" --target tst_svc
+cmake --build "$BUILD_DIR" -j "$JOBS" --target tst_svc tst_svc_suites
 
 export TSAN_OPTIONS="suppressions=$ROOT/scripts/tsan.supp:second_deadlock_stack=1:history_size=4"
 cd "$BUILD_DIR"
