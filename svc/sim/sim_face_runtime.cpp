@@ -245,12 +245,20 @@ long long SimFace::Emit(long long chnId, bool forceMatch, long long libId, long 
     bool match = false;
     int share = 0;
     long long snapId = 0;
-    const long long firstFree = m_idsSeeded ? 0 : m_records.NextFreeId();
+    bool seeded = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        // Ids go on after the records kept from earlier runs.
-        m_nextId = std::max(m_nextId, firstFree);
-        m_idsSeeded = true;
+        seeded = m_idsSeeded;
+    }
+    // Ids go on after the records kept from earlier runs; the records are read
+    // outside our lock, and a reset meanwhile only leaves a gap in the ids.
+    const long long firstFree = seeded ? 0 : m_records.NextFreeId();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_idsSeeded) {
+            m_nextId = std::max(m_nextId, firstFree);
+            m_idsSeeded = true;
+        }
         variant = static_cast<int>(m_rng() % kVariants);
         share = m_matchShare;
         match = ctx.task && !ctx.members.empty()
