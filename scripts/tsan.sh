@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the service library and its suite with ThreadSanitizer into
 # build-tsan/ and runs the suite there. Qt and glibc are not instrumented:
-# what TSan sees only inside them is named in scripts/tsan.supp, never a
-# frame of svc/ or tests/. Slow: not part of CI.
+# the races TSan reports on memory they own are named in scripts/tsan.supp,
+# never a race on memory of svc/ or tests/. Slow: not part of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
