@@ -433,10 +433,17 @@ void SimFace::Loop()
             m_wake.wait_until(lock, next);
             continue;
         }
-        lock.unlock();
-        for (long long chn : due)
+        for (long long chn : due) {
+            // The rate switched off or a camera unsubscribed while a batch
+            // runs stops it there, however far behind a slow machine left it.
+            if (m_stop || m_perMinute <= 0)
+                break;
+            if (ChannelsOf(SMART_SUBSCRIBE_FACE, m_subs).count(chn) == 0)
+                continue;
+            lock.unlock();
             Emit(chn, false, 0, 0, 0);
-        lock.lock();
+            lock.lock();
+        }
     }
 }
 
