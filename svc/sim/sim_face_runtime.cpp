@@ -245,12 +245,20 @@ long long SimFace::Emit(long long chnId, bool forceMatch, long long libId, long 
     bool match = false;
     int share = 0;
     long long snapId = 0;
-    const long long firstFree = m_idsSeeded ? 0 : m_records.NextFreeId();
+    bool seeded = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        // Ids go on after the records kept from earlier runs.
-        m_nextId = std::max(m_nextId, firstFree);
-        m_idsSeeded = true;
+        seeded = m_idsSeeded;
+    }
+    // Ids go on after the records kept from earlier runs; the records are read
+    // outside our lock, and a reset meanwhile only leaves a gap in the ids.
+    const long long firstFree = seeded ? 0 : m_records.NextFreeId();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_idsSeeded) {
+            m_nextId = std::max(m_nextId, firstFree);
+            m_idsSeeded = true;
+        }
         variant = static_cast<int>(m_rng() % kVariants);
         share = m_matchShare;
         match = ctx.task && !ctx.members.empty()
@@ -425,10 +433,17 @@ void SimFace::Loop()
             m_wake.wait_until(lock, next);
             continue;
         }
-        lock.unlock();
-        for (long long chn : due)
+        for (long long chn : due) {
+            // The rate switched off or a camera unsubscribed while a batch
+            // runs stops it there, however far behind a slow machine left it.
+            if (m_stop || m_perMinute <= 0)
+                break;
+            if (ChannelsOf(SMART_SUBSCRIBE_FACE, m_subs).count(chn) == 0)
+                continue;
+            lock.unlock();
             Emit(chn, false, 0, 0, 0);
-        lock.lock();
+            lock.lock();
+        }
     }
 }
 
