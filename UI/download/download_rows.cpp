@@ -6,9 +6,20 @@
 #include "common/txt_rc.h"
 #include "download/by_file_item.h"
 #include "kit/custom_table_wdt.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 
 namespace downloadrows {
+
+namespace {
+// A channel name wider than this is cut rather than pushing the rest away.
+constexpr int kDownloadTextColumnMax = 360;
+} // namespace
+
+void WidenToTexts(CustomTableWdt* table)
+{
+    WidenColumnsToTexts(table, 1, table->columnCount() - 1, kDownloadTextColumnMax);
+}
 
 QString ChannelName(CHN_ID chnId)
 {

@@ -23,5 +23,8 @@ QString LengthText(long long seconds);
 // Columns first .. first + 4 of a row: channel (its id), start, end, length
 // (each its value) and the recording type.
 void SetRecordCells(CustomTableWdt* table, int row, int first, const CRecordBean& record, const QString& channelName);
+// Widens the columns after the check column to their titles and the shown
+// texts, so that no title or cell is cut in either language.
+void WidenToTexts(CustomTableWdt* table);
 
 } // namespace downloadrows

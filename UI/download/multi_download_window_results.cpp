@@ -38,6 +38,7 @@ void MultiDownloadWindow::InitFileTable()
         table->setColumnWidth(column, time ? downloadrows::TimeColumnWidth(table, widths[column]) : widths[column]);
     }
     table->verticalHeader()->hide();
+    downloadrows::WidenToTexts(table);
 }
 
 void MultiDownloadWindow::ResetResultViews()
@@ -79,6 +80,7 @@ void MultiDownloadWindow::FillFileTable()
         if (ui->cbxChnName->findData(qlonglong(entry.first)) < 0)
             ui->cbxChnName->addItem(name, qlonglong(entry.first));
     }
+    downloadrows::WidenToTexts(ui->FileTableWdt);
     ui->FileTableWdt->setUpdatesEnabled(true);
     ui->cbxChnName->setCurrentIndex(ui->cbxChnName->findData(0));
     ui->cbxVideoType->setCurrentIndex(ui->cbxVideoType->findData(int(RECORD_TYPE_ALL)));

@@ -35,6 +35,7 @@ void SetHeader(CustomTableWdt* table, const QStringList& labels, const QList<int
             timeColumns.contains(column) ? downloadrows::TimeColumnWidth(table, widths[column]) : widths[column]);
     }
     table->verticalHeader()->hide();
+    downloadrows::WidenToTexts(table);
 }
 
 CustomEdit* TagSecondsEdit()
@@ -165,6 +166,7 @@ void RecordDownload::FillFileRows()
             }
         }
     }
+    downloadrows::WidenToTexts(table);
 }
 
 void RecordDownload::InitTimeTable()

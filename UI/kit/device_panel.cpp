@@ -47,7 +47,8 @@ DevicePanel::DevicePanel(QWidget* parent)
     ui->setupUi(this);
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DevicePanel::on_Filter);
 
-    m_pTreeModel = new TreeModel(ui->treeView, false, false, true, false, 0, nullptr);
+    // Long names with their counts scroll sideways rather than being cut.
+    m_pTreeModel = new TreeModel(ui->treeView, false, true, true, false, 0, nullptr);
     ui->treeView->setModel(m_pTreeModel);
 
     RefreshTree(true);

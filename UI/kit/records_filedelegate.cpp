@@ -65,8 +65,7 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         marked = true;
     }
 
-    int x = m_checkable ? 44 : 24;
-    x += type == TREE_NODE_ORG ? 4 : type == TREE_NODE_VIDEO ? -4 : 30;
+    const int x = TextLeft(type, m_checkable);
 
     QRect whole = RecordRow::WholeRow(r, x);
     QColor color;
@@ -95,6 +94,12 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         RecordRow::DrawButtons(painter, r, item, hovered);
 
     painter->restore();
+}
+
+int FileItemDelegate::TextLeft(int nodeType, bool checkable)
+{
+    const int x = checkable ? 44 : 24;
+    return x + (nodeType == TREE_NODE_ORG ? 4 : nodeType == TREE_NODE_VIDEO ? -4 : 30);
 }
 
 QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -13,6 +13,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Where a row's text starts in the viewport.
+    static int TextLeft(int nodeType, bool checkable);
+
     void SetCheckable(bool checkable) override { m_checkable = checkable; }
     void SetHorizontalScroll(bool horizontalScroll) override { m_horizontalScroll = horizontalScroll; }
 

@@ -158,6 +158,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Widens the right panel beyond its width when the recording rows'
+    // times would be cut in the language's font.
+    void FitRightPanelToTimes();
     void BuildForm();
     void SetStyleNames();
     void ConnectPanes();

@@ -429,4 +429,16 @@ void PlayBackForm::showEvent(QShowEvent* event)
 {
     setAttribute(Qt::WA_Mapped);
     PageForm::showEvent(event);
+    // Measured once the layouts have placed the list.
+    QTimer::singleShot(0, this, &PlayBackForm::FitRightPanelToTimes);
+}
+
+void PlayBackForm::FitRightPanelToTimes()
+{
+    PlaybackFileView* files = m_pRightPanel ? m_pRightPanel->FileView() : nullptr;
+    if (!files || !files->isVisible())
+        return;
+    const int shortfall = files->TimesShortfall();
+    if (shortfall > 0)
+        m_pRightPanel->setFixedWidth(m_pRightPanel->width() + shortfall);
 }

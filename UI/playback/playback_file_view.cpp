@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QScrollBar>
+#include <QtMath>
 #include <QThread>
 
 #include "common_util.h"
+#include "kit/records_filedelegate.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "service_manager.h"
@@ -59,6 +61,21 @@ PlaybackFileView::~PlaybackFileView()
     ui->treeView->setModel(nullptr);
     delete m_pModel;
     delete ui;
+}
+
+int PlaybackFileView::TimesShortfall() const
+{
+    const QWidget* viewport = ui->treeView->viewport();
+    const QFontMetricsF metrics(viewport->font());
+    qreal widest = 0;
+    for (const QChar digit : QStringLiteral("0123456789")) {
+        const QString sample = QStringLiteral("0000/00/00  00:00:00").replace(QLatin1Char('0'), digit);
+        widest = qMax(widest, metrics.horizontalAdvance(sample));
+    }
+    const QScrollBar* bar = ui->treeView->verticalScrollBar();
+    const int barRoom = bar->isVisible() ? 0 : bar->sizeHint().width();
+    const int needed = FileItemDelegate::TextLeft(TREE_NODE_ANY, false) + qCeil(widest) + 1;
+    return qMax(0, needed - (viewport->width() - barRoom));
 }
 
 TreeViewEx* PlaybackFileView::View() const

@@ -34,6 +34,9 @@ public:
     void SetPlayTime(N_TIME_T time);
     void SetPlaySource(int source);
     void Clear();
+    // Pixels the list lacks to show a recording row's times whole in its
+    // font, a vertical scroll bar counted; 0 when they fit.
+    int TimesShortfall() const;
 
     // The segments of a source that overlap the day, each cut to it.
     static void FilterDayRecords(N_TIME_T dayBegin, N_TIME_T dayEnd, const SOURCE_RECORD_MAP& records,

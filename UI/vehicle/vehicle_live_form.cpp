@@ -61,6 +61,11 @@ bool VehicleLiveForm::IsChnPlaying(CHN_ID chn)
 }
 
 namespace {
+// A camera name wider than this is cut rather than pushing the rest away.
+constexpr int kVehicleAlarmTextMax = 360;
+} // namespace
+
+namespace {
 const bool kPlayingHooks = (PlayingChannelRegistry::Bind(videohooks::VehiclePlaying(), &VehicleLiveForm::PlayingRegistry), true);
 } // namespace
 
@@ -84,6 +89,8 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     ui->tableViewAlarm->setItemDelegate(new VehicleAlarmRecordDelegate(this, ui->tableViewAlarm));
     for (int col = 0; col < VehicleAlarmRecordModel::kColumns; ++col)
         ui->tableViewAlarm->setColumnWidth(col, 150);
+    // Long plate types and the times in wider fonts show whole.
+    ui->tableViewAlarm->KeepTextsWhole(1, VehicleAlarmRecordModel::kColumns - 1, kVehicleAlarmTextMax);
     ui->btnHideDown->setCheckable(true);
     ui->btnHideDown->setChecked(true);
 

@@ -24,6 +24,7 @@
 #include "kit/custom_icon_btn.h"
 #include "kit/pop_info.h"
 #include "kit/record_paging.h"
+#include "kit/table_view_ex.h"
 #include "service_manager.h"
 #include "vehicle/vehicle_alarm_record_delegate.h"
 #include "vehicle/vehicle_display.h"
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr int kRowHeight = 46;
+// A camera name wider than this is cut rather than pushing the rest away.
+constexpr int kVehicleRecordTextMax = 360;
 constexpr int kCellAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
 
 void AddItem(CAlarmQueryCond& cond, int field, int oper, const std::string& value)
@@ -383,6 +386,7 @@ void VehicleRecordPage::ShowRecords()
         SetRowContent(row, record);
         ++row;
     }
+    WidenColumnsToTexts(m_c.table, 1, m_c.table->columnCount() - 1, kVehicleRecordTextMax);
 }
 
 void VehicleRecordPage::SetRowContent(int row, const CVehicleRecordLogInfo& record)

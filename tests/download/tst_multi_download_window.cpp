@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "common/txt_err_code.h"
+#include "cut_texts.h"
 #include "download/multi_download_chn_panel.h"
 #include "download/multi_download_window.h"
 #include "download_test_util.h"
@@ -253,6 +254,23 @@ private slots:
         QVERIFY(w.SelectedChannels().isEmpty());
         QList<CHN_ID> checked;
         QVERIFY(!Tree(w)->GetCheckedChns(checked, false));
+    }
+
+    // The result table's titles and cells whole in either language, the
+    // stretched last column too.
+    void resultTextsWhole_data() { cuttexts::AddLanguageRows(); }
+    void resultTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        QVERIFY(look.Translated());
+        QVERIFY(SetRecords(LobbyCam(1), { { 3600, 3600 + 599 } }));
+        MultiDownloadWindow w;
+        ORVANE_CHECKED(ShowSearched(w, 1));
+        Child<QTabWidget>(w, "tabWidget")->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(Files(w)->rowCount(), 1);
+        QCOMPARE((cuttexts::Find(Files(w)) + cuttexts::FindCells(&w)).join(QLatin1String("; ")), QString());
     }
 
     // Nothing found, or every search refused: "No recording.", empty

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/txt_err_code.h"
+#include "cut_texts.h"
 #include "download/multi_download_window.h"
 #include "download/record_cut.h"
 #include "download/record_download.h"
@@ -223,6 +224,21 @@ private slots:
         QCOMPARE(int(tasks.size()), 1);
         QCOMPARE(tasks[0].beginTime, found.front().beginTime);
         QCOMPARE(tasks[0].recordType, found.front().recordType);
+    }
+
+    // The file table's titles and cells whole in either language, the
+    // stretched last column too.
+    void fileTableTextsWhole_data() { cuttexts::AddLanguageRows(); }
+    void fileTableTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        QVERIFY(look.Translated());
+        PageResults results;
+        auto d = Open(results, 0);
+        CustomTableWdt* t = Table(*d, "FileTableWdt");
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QCOMPARE((cuttexts::Find(t) + cuttexts::FindCells(d.get())).join(QLatin1String("; ")), QString());
     }
 
     // Nothing checked on any page: the dialog stays, nothing stored.

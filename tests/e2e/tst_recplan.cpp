@@ -104,7 +104,9 @@ private:
             return false;
         view->expandAll();
         view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        // On the row's shown part: long names make the row wider than the view.
+        const QRect row = view->visualRect(index).intersected(view->viewport()->rect());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
         return m_pPage->CurrentChannel() == cam;
     }
 

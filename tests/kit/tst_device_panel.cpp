@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/txt_err_code.h"
+#include "cut_texts.h"
 #include "panel_fixture.h"
 #include "service_manager.h"
 #include "test_checks.h"
@@ -82,6 +83,8 @@ private slots:
     void deviceIconByType_data();
     void deviceIconByType();
     void hooksShapeTheTree();
+    void namesWholeInNarrowColumn_data();
+    void namesWholeInNarrowColumn();
 
     void statusChangeRebuildsAfterDelay();
     void burstOfEventsRebuildsOnce();
@@ -199,6 +202,49 @@ void TstDevicePanel::countsInNames()
     TreeItem* item = Node(panel.GetTreeModel(), bare);
     QVERIFY(item);
     QCOMPARE(item->bean.name, name);
+}
+
+// At the width the pages' left columns give, every name with its counts
+// shows whole in both languages: the tree scrolls sideways rather than cut.
+void TstDevicePanel::namesWholeInNarrowColumn_data()
+{
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QString>("language");
+    for (const bool checkable : { false, true }) {
+        for (const char* code : { "Eng", "Chs" })
+            QTest::addRow("%s%s", code, checkable ? ", checkable" : "") << checkable << QString::fromLatin1(code);
+    }
+}
+
+void TstDevicePanel::namesWholeInNarrowColumn()
+{
+    QFETCH(bool, checkable);
+    QFETCH(QString, language);
+    cuttexts::ClientLook look(language);
+    DevicePanel panel;
+    panel.SetTreeMode(checkable, false, true, true);
+    panel.resize(245, 600);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    TreeViewEx* view = panel.GetTreeView();
+    view->expandAll();
+    QStringList cut;
+    QList<QModelIndex> pending { QModelIndex() };
+    const QFontMetrics metrics = view->viewport()->fontMetrics();
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < view->model()->rowCount(parent); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, parent);
+            pending << index;
+            const TreeItem* item = TreeModel::ItemFromIndex(index);
+            // The check box and the icon come before the text.
+            const int room = view->visualRect(index).width() - (checkable ? 20 : 0) - (item->icon.isEmpty() ? 0 : 24);
+            const int needed = metrics.horizontalAdvance(item->bean.name);
+            if (room < needed)
+                cut << QStringLiteral("\"%1\": %2 of %3 px").arg(item->bean.name).arg(room).arg(needed);
+        }
+    }
+    QCOMPARE(cut.join(QLatin1String("; ")), QString());
 }
 
 void TstDevicePanel::nodeIcons_data()

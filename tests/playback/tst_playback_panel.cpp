@@ -3,11 +3,15 @@
 #include <QDateTimeEdit>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cut_texts.h"
 #include "kit/custom_edit.h"
+#include "kit/record_row_painter.h"
+#include "kit/records_filedelegate.h"
 #include "kit/mulit_line_edit.h"
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
@@ -70,6 +74,53 @@ private slots:
     }
 
     // ---- Right panel ---------------------------------------------------------
+
+    // Both times of every recording row show whole inside the panel's fixed
+    // width, in both languages, with the list long enough to scroll.
+    void recordingTimesWhole_data() { cuttexts::AddLanguageRows(); }
+    void recordingTimesWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        Page page;
+        QVERIFY(page.Ready());
+        SOURCE_RECORD_MAP records;
+        for (int hour = 0; hour < 24; ++hour) {
+            CRecordBean record;
+            record.chnId = m_cam;
+            record.recordSrc = RECORD_SRC_DEVICE;
+            record.beginTime = At(Day(), hour, 8, 8);
+            record.endTime = At(Day(), hour, 58, 58);
+            records[RECORD_SRC_DEVICE].push_back(record);
+        }
+        page.Files()->SetRecords(m_cam, Day(), records);
+        TreeViewEx* view = page.Files()->View();
+        view->expandAll();
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->isVisible());
+        const QModelIndex channel = view->model()->index(0, 0);
+        QCOMPARE(view->model()->rowCount(channel), 24);
+        const QFontMetrics metrics = view->viewport()->fontMetrics();
+        QStringList cut;
+        for (int row = 0; row < view->model()->rowCount(channel); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, channel);
+            const QRect rect = view->visualRect(index);
+            const int x = FileItemDelegate::TextLeft(TreeModel::ItemFromIndex(index)->bean.nodeType, false);
+            const QStringList lines = index.data().toString().split(QLatin1Char('~'));
+            QCOMPARE(lines.size(), 2);
+            const QRect boxes[] = { RecordRow::FirstLine(rect, x), RecordRow::SecondLine(rect, x) };
+            for (int k = 0; k < 2; ++k) {
+                // The box ends at the view's right edge at the latest.
+                const int room = qMin(boxes[k].right(), view->viewport()->width() - 1) - boxes[k].left() + 1;
+                if (room < metrics.horizontalAdvance(lines[k]))
+                    cut << QStringLiteral("\"%1\": %2 of %3 px").arg(lines[k]).arg(room).arg(metrics.horizontalAdvance(lines[k]));
+            }
+        }
+        QCOMPARE(cut.join(QLatin1String("; ")), QString());
+        // Only as much wider as the times need.
+        QVERIFY2(page.form.findChild<PlaybackRightPanel*>()->width() <= 222 + 40,
+            qPrintable(QString::number(page.form.findChild<PlaybackRightPanel*>()->width())));
+    }
 
     // One section per type under its checked header; the smart type leaves
     // the sections; every type puts the clip window back to 30 s.

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTranslator>
@@ -115,11 +116,19 @@ inline QStringList Find(const QWidget* root)
             const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
             if (title.isEmpty())
                 continue;
-            // The title and the style's margins on both sides.
-            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-            const int needed = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
-            if (header->sectionSize(section) < needed)
-                cut << QStringLiteral("column \"%1\": %2 of %3 px").arg(title).arg(header->sectionSize(section)).arg(needed);
+            // The room the style leaves the title: its margins, or the style
+            // sheet's padding and border.
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+            option.section = section;
+            option.orientation = Qt::Horizontal;
+            option.text = title;
+            option.textAlignment = header->defaultAlignment();
+            const int room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+            const int needed = header->fontMetrics().horizontalAdvance(title);
+            if (room < needed)
+                cut << QStringLiteral("column \"%1\": %2 of %3 px of title room").arg(title).arg(room).arg(needed);
         }
     }
     return cut;

@@ -31,7 +31,8 @@ inline bool ClickItem(DevicePanel* panel, TreeItem* item)
     view->expandAll();
     const QModelIndex index = panel->GetTreeModel()->FindIndex(item);
     view->scrollTo(index);
-    const QRect rect = view->visualRect(index);
+    // The row's shown part: long names make rows wider than the view.
+    const QRect rect = view->visualRect(index).intersected(view->viewport()->rect());
     if (!rect.isValid())
         return false;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());

@@ -17,6 +17,7 @@
 #include "vehicle/vehicle_alarm_record_delegate.h"
 #include "vehicle/vehicle_alarm_record_ex.h"
 #include "vehicle/vehicle_alarm_record_model.h"
+#include "cut_texts.h"
 #include "vehicle/vehicle_live_alarm_detail.h"
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_live_snap_detail.h"
@@ -110,6 +111,22 @@ private slots:
         QCOMPARE(tab.Strip()->count(), strip);
         QCOMPARE(tab.form.AllAlarms().size(), alarms);
         QCOMPARE(tab.Table()->model()->rowCount(), alarms);
+    }
+
+    // The alarm table's longest plate types show whole in both languages.
+    void alarmTextsWhole_data() { cuttexts::AddLanguageRows(); }
+    void alarmTextsWhole()
+    {
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        LiveTab tab;
+        for (const int plateType : { 23, 24 }) {
+            CVehicleRecordLogInfo r = Record(plateType, 2, "A1");
+            r.nPlateType = plateType;
+            tab.form.AddAlarmRecord(r);
+        }
+        QCOMPARE(tab.Table()->model()->rowCount(), 2);
+        QTRY_COMPARE(cuttexts::FindCells(tab.Table()->parentWidget()).join(QLatin1String("; ")), QString());
     }
 
     // The strip keeps the twenty newest, newest first; the tables the hundred newest.

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/txt_err_code.h"
+#include "cut_texts.h"
 #include "face/face_pic_full_screen.h"
 #include "popup_log.h"
 #include "test_registry.h"
@@ -236,6 +237,36 @@ private slots:
         QVERIFY(ItemTexts(Items(*page)).contains(QStringLiteral("%1/%2/%3").arg(VEHICLE_FIELD_CAMERA).arg(QUERY_OP_TEXT_MATCH).arg(sent)));
         Search(page.get());
         QCOMPARE(Column(page.get(), 1), plates);
+    }
+
+    // The longest plate and vehicle type names show whole in both languages
+    // on both pages, the columns widened beyond their first width.
+    void tableTextsWhole_data()
+    {
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<QString>("language");
+        for (const bool alarm : { false, true }) {
+            for (const char* code : { "Eng", "Chs" })
+                QTest::addRow("%s, %s", alarm ? "alarm" : "passing", code) << alarm << QString::fromLatin1(code);
+        }
+    }
+    void tableTextsWhole()
+    {
+        QFETCH(bool, alarm);
+        QFETCH(QString, language);
+        cuttexts::ClientLook look(language);
+        QVERIFY(look.Translated());
+        for (const int plateType : { 23, 24 }) {
+            CVehicleRecordLogInfo record = Record("A1", alarm ? 3 : 1, "Plate Gate North Entrance Lane");
+            record.nPlateType = plateType;
+            Store(record);
+        }
+        std::unique_ptr<VehicleRecordPage> page = MakePage(alarm);
+        Search(page.get());
+        QCOMPARE(Table(page.get())->rowCount(), 2);
+        QVERIFY(Column(page.get(), 3).contains(VehicleForm::PlateTypeText(23)));
+        QCOMPARE((cuttexts::Find(Table(page.get())) + cuttexts::FindCells(page.get())).join(QLatin1String("; ")),
+            QString());
     }
 
     // The plate field takes capitals and digits after a capital, seven at most.
