@@ -1,5 +1,6 @@
 // The access control page: built by its key, tabs by the user's rights, and
 // InitPage run again.
+#include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QCheckBox>
 
 #include "alarm_test_util.h"
 #include "alarmrecord/alarm_csv.h"

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
 
 #include "alarm_test_util.h"
 #include "alarmrecord/alarm_level_check.h"

@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QCheckBox>
 #include "test_registry.h"
 
 class TstAlarmVocabulary : public QObject {

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QScrollBar>
 
 #include "camcfg/custom_combo_box.h"
 #include "camcfg/custom_line_edit.h"

@@ -2,6 +2,7 @@
 // adding within 32, editing, deleting, configuration and its context menu,
 // discovered decoders, rights.
 #include <QAction>
+#include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 // The encoding device tab against the stand-in: loading and live updates,
 // adding within the limit, editing one or several devices, deleting,
 // restart, remote configuration, time sync, camera configuration, rights.
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 

@@ -2,10 +2,14 @@
 // page and the system menu, every record page changed and saved, what the
 // changes do (alarm sounds, test mail, export and import), and the operator
 // without the configuration right.
-#include <QtTest>
-#include <QPushButton>
-#include <QPointer>
+#include <QAction>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
 
 #include <functional>
 

@@ -1,5 +1,7 @@
 // The alarm page's sounds: where a chosen WAV file is kept, the file chooser
 // of each kind's row, the sound tests, and the playback seconds.
+#include <QGridLayout>
+#include <QLayoutItem>
 #include <QtTest>
 
 #include "fake_sound_output.h"

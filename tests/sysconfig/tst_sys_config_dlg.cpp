@@ -1,6 +1,10 @@
 // The client configuration dialog: its page tree, start page, the save chain
 // of OK and Apply, Cancel, and what stays stored after each.
+#include <QComboBox>
 #include <QFile>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <memory>

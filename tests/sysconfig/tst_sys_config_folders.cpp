@@ -1,5 +1,6 @@
 // Folders of the snapshot and recording pages: the length limit, the trailing
 // separator, and the folder dialogs behind the "Browse..." buttons.
+#include <QComboBox>
 #include <QtTest>
 
 #include "kit/custom_edit.h"

@@ -1,5 +1,6 @@
 // The mail page: what the test mail needs, the mails it sends (into the
 // stand-in's outbox), and the password that is written only when typed.
+#include <QCheckBox>
 #include <QtTest>
 
 #include "kit/custom_check.h"

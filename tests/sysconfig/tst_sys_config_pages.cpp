@@ -2,6 +2,8 @@
 // over the ten pages: load, a save without change, a refused save, Default
 // (yes, no, failing), a failed read, and stored values the page has no item
 // for.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QtTest>
 
 #include <functional>

@@ -1,5 +1,7 @@
 // The video page's GPU branch: what the computer can draw decides whether
 // GPU mode may be switched on; a value that means "not offered" stays.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QtTest>
 
 #include "kit/custom_check.h"

@@ -3,6 +3,7 @@
 // split lines of a pane frame; the zones of a movable rectangle; the pane
 // overlay strip; the coordinate overlay; the alarm window's ini file.
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
