@@ -19,6 +19,10 @@ using namespace alarmtest;
 
 namespace {
 
+// Panes start and stop on their workers' threads, which a loaded machine
+// can hold back for seconds.
+constexpr int kAlarmViewPaneWaitMs = 15000;
+
 // What the stand-in plays in a pane: its channel, or -1.
 long long Playing(AlarmViewWidget& view, int pane)
 {
@@ -93,7 +97,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!view.IsRefreshPending(), 3000);
         QCOMPARE(view.GetLinkedChannels(), chns);
         for (int i = 0; i < 3; ++i)
-            QTRY_COMPARE(Playing(view, i), chns[i]);
+            QTRY_COMPARE_WITH_TIMEOUT(Playing(view, i), chns[i], kAlarmViewPaneWaitMs);
         QCOMPARE(view.GetLinkTable()->model()->rowCount(), 3);
         QCOMPARE(view.GetLinkTable()->model()->index(2, 0).data().toInt(), 3);
         CChannelBean first;
@@ -125,18 +129,18 @@ private slots:
         view.OnRefresh();
         QVERIFY(view.IsCountdownRunning());
         for (int i = 0; i < 3; ++i)
-            QTRY_COMPARE(Playing(view, i), chns[i]);
+            QTRY_COMPARE_WITH_TIMEOUT(Playing(view, i), chns[i], kAlarmViewPaneWaitMs);
         view.OnTimeout();
         QCOMPARE(Playing(view, 0), chns[0]);
         view.OnTimeout();
-        QTRY_COMPARE(Playing(view, 0), -1LL);
+        QTRY_COMPARE_WITH_TIMEOUT(Playing(view, 0), -1LL, kAlarmViewPaneWaitMs);
         QCOMPARE(Playing(view, 1), chns[1]);
         view.OnTimeout();
         view.OnTimeout();
-        QTRY_COMPARE(Playing(view, 1), -1LL);
+        QTRY_COMPARE_WITH_TIMEOUT(Playing(view, 1), -1LL, kAlarmViewPaneWaitMs);
         QVERIFY(!view.IsCountdownRunning());
         // A duration of 0 never ends its pane.
-        QTRY_COMPARE(Playing(view, 2), chns[2]);
+        QTRY_COMPARE_WITH_TIMEOUT(Playing(view, 2), chns[2], kAlarmViewPaneWaitMs);
     }
 
     void locks()
@@ -168,7 +172,7 @@ private slots:
         view.RefreshWindow(view.GetAlarmTable()->model()->index(2, 0));
         QCOMPARE(view.GetCurrentAlarm().alarmId, 1LL);
         QCOMPARE(view.GetLinkedChannels(), chns.mid(0, 1));
-        QTRY_COMPARE(Playing(view, 0), chns[0]);
+        QTRY_COMPARE_WITH_TIMEOUT(Playing(view, 0), chns[0], kAlarmViewPaneWaitMs);
         // Unlocking resumes the countdown; the next alarm takes over again.
         view.findChild<CustomCheck*>(QStringLiteral("ckRefresh"))->setChecked(false);
         QVERIFY(view.IsCountdownRunning());
@@ -195,7 +199,7 @@ private slots:
         // Without actions it is listed and current; the video stays.
         QCOMPARE(view.GetCurrentAlarm().alarmId, 7 + (1LL << 32));
         QCOMPARE(view.GetLinkedChannels(), chns);
-        QTRY_COMPARE(Playing(view, 1), chns[1]);
+        QTRY_COMPARE_WITH_TIMEOUT(Playing(view, 1), chns[1], kAlarmViewPaneWaitMs);
     }
 
     void listKeepsThe300Newest()
@@ -260,7 +264,7 @@ private slots:
             Report(view, 2, Actions(chns, { 30, 30 }));
             view.OnRefresh();
             QVERIFY(view.HasGrid());
-            QTRY_COMPARE(Playing(view, 1), chns[1]);
+            QTRY_COMPARE_WITH_TIMEOUT(Playing(view, 1), chns[1], kAlarmViewPaneWaitMs);
         } else if (want == QLatin1String("show")) {
             view.show();
             QVERIFY(view.HasGrid());
@@ -310,7 +314,7 @@ private slots:
         QVERIFY(view.GetAlarms().isEmpty());
         QVERIFY(view.GetLinkedChannels().isEmpty());
         QCOMPARE(view.GetAlarmTable()->model()->rowCount(), 0);
-        QTRY_COMPARE(Playing(view, 0), -1LL);
+        QTRY_COMPARE_WITH_TIMEOUT(Playing(view, 0), -1LL, kAlarmViewPaneWaitMs);
         QVERIFY(!view.findChild<CustomCheck*>(QStringLiteral("ckLock"))->isChecked());
         QVERIFY(view.findChild<QPushButton*>(QStringLiteral("btnGotoMap"))->isHidden());
     }
