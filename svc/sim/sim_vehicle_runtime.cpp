@@ -397,10 +397,15 @@ void SimVehicle::Loop()
             m_wake.wait_until(lock, next);
             continue;
         }
-        lock.unlock();
-        for (long long chn : due)
+        for (long long chn : due) {
+            // The rate switched off while a batch runs stops it there, however
+            // far behind a slow machine left it.
+            if (m_stop || m_perMinute <= 0)
+                break;
+            lock.unlock();
             Raise(chn, std::string(), false);
-        lock.lock();
+            lock.lock();
+        }
     }
 }
 
