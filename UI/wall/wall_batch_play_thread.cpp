@@ -14,7 +14,8 @@ int WallBatchPlayThread::Work()
         if (IsCancelled())
             break;
         svc->VideoWallStopPlay(request.wallId, request.wndId, request.subWndIndex);
-        auto* record = new CVideoWallSceneSubWndInfo;
+        m_records.push_back(std::make_unique<CVideoWallSceneSubWndInfo>());
+        CVideoWallSceneSubWndInfo* record = m_records.back().get();
         record->index = request.subWndIndex;
         record->chnId = request.chnId;
         record->stream = request.stream;

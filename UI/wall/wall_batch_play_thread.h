@@ -17,7 +17,9 @@ public:
     explicit WallBatchPlayThread(const QList<CVideoWallLiveParam>& requests);
 
 signals:
-    // A new record the receiver deletes; the window id and the play's code.
+    // A record the task keeps until it is deleted, which comes after every
+    // queued result (a receiver gone meanwhile leaves nothing behind); the
+    // window id and the play's code.
     void play_finished(CVideoWallSceneSubWndInfo* record, int wndId, int result);
 
 protected:
@@ -25,4 +27,5 @@ protected:
 
 private:
     const QList<CVideoWallLiveParam> m_requests;
+    std::vector<std::unique_ptr<CVideoWallSceneSubWndInfo>> m_records;
 };

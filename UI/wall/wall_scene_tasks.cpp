@@ -193,7 +193,6 @@ void WallScene::OnOperateFinished(CVideoWallSceneSubWndInfo* record, int wndId, 
     }
     if (WallScreen* screen = FindScreen(wndId))
         screen->SetSubWndResult(*record, result);
-    delete record;
 }
 
 void WallScene::OnStopPlayFinished(int wndId, int index)

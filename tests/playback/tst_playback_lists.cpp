@@ -405,7 +405,9 @@ private slots:
         map[RECORD_SRC_CENTER].push_back(Segment(m_cam, RECORD_SRC_CENTER, At(Day(), 8), At(Day(), 9)));
         map[RECORD_SRC_DEVICE].push_back(Segment(m_cam, RECORD_SRC_DEVICE, At(Day(), 8), At(Day(), 9)));
         map[RECORD_SRC_DEVICE].push_back(Segment(m_cam, RECORD_SRC_DEVICE, At(Day(), 10), At(Day(), 11)));
-        map[static_cast<RECORD_SRC_E>(16)].push_back(Segment(m_cam, 16, At(Day(), 12), At(Day(), 13)));
+        // A mask of two sources names no one source: no icon.
+        const int twoSources = RECORD_SRC_CENTER | RECORD_SRC_DEVICE;
+        map[static_cast<RECORD_SRC_E>(twoSources)].push_back(Segment(m_cam, twoSources, At(Day(), 12), At(Day(), 13)));
         view.SetRecords(m_cam, Day(), map);
         QCOMPARE(view.Model()->rowCount(), 1);
         QCOMPARE(Children(view.Model(), 0), 4);
