@@ -29,7 +29,13 @@ FaceRecordPage::FaceRecordPage(tagFaceRecordType type, QWidget* parent)
 {
 }
 
-FaceRecordPage::~FaceRecordPage() = default;
+FaceRecordPage::~FaceRecordPage()
+{
+    // The page box loses its focus while the children go, after this page's
+    // own members: its editingFinished must not reach the page then.
+    if (m_c.pageEdit)
+        disconnect(m_c.pageEdit, nullptr, this, nullptr);
+}
 
 int FaceRecordPage::PageCountOf(int total, int perPage)
 {

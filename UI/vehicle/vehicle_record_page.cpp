@@ -98,6 +98,10 @@ VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType type, QWidget* parent)
 
 VehicleRecordPage::~VehicleRecordPage()
 {
+    // The page box loses its focus while the children go, after this page's
+    // own members: its editingFinished must not reach the page then.
+    if (m_c.pageEdit)
+        disconnect(m_c.pageEdit, nullptr, this, nullptr);
     m_lstRecord.clear();
 }
 
