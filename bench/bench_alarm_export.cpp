@@ -188,11 +188,6 @@ void BM_PlainLoopExport(benchmark::State& state)
 BENCHMARK(BM_HistoryTabExport)->Arg(25000)->Arg(50000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopExport)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-double Per(double a, double b)
-{
-    return b > 0 ? a / b : 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -219,12 +214,12 @@ int main(int argc, char** argv)
         std::printf("%-8d %-10.3f %-12.3f %-10.3f %-10.0f  (plain loop)\n", count, f.wall, f.uiCpu, f.cpu, f.stallMs);
     if (g_page.count(25000) && g_page.count(100000))
         std::printf("wall per alarm, 100,000 / 25,000: %.2f (1.00 is linear)\n",
-            Per(g_page[100000].wall / 100000, g_page[25000].wall / 25000));
+            benchutil::Ratio(g_page[100000].wall / 100000, g_page[25000].wall / 25000));
     if (g_page.count(100000) && g_plain.count(100000)) {
         const ExportFigures& t = g_page[100000];
         const ExportFigures& p = g_plain[100000];
-        std::printf("tab / plain at 100,000: wall %.2f, UI CPU %.2f, CPU %.2f\n", Per(t.wall, p.wall),
-            Per(t.uiCpu, p.uiCpu), Per(t.cpu, p.cpu));
+        std::printf("tab / plain at 100,000: wall %.2f, UI CPU %.2f, CPU %.2f\n", benchutil::Ratio(t.wall, p.wall),
+            benchutil::Ratio(t.uiCpu, p.uiCpu), benchutil::Ratio(t.cpu, p.cpu));
     }
     CServiceManager::GetInstance()->CleanupService();
     CServiceManager::DelInstance();

@@ -26,6 +26,7 @@
 
 #include "alarmrecord/alarm_record_latest.h"
 #include "bench_site.h"
+#include "bench_util.h"
 #include "bench_storm.h"
 #include "common/pinyin_manager.h"
 #include "kit/kit_resources.h"
@@ -152,11 +153,6 @@ void BM_StormIntoPlainTable(benchmark::State& state)
 BENCHMARK(BM_StormIntoLatestTab)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StormIntoPlainTable)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-double Ratio(double a, double b)
-{
-    return b > 0 ? a / b : 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,8 +180,8 @@ int main(int argc, char** argv)
         g_latest.cpu, g_latest.peakMb, g_latest.stallMs, g_latest.busyMs, 2 * kFrameMs);
     std::printf("plain table: UI CPU %.2f s, peak +%.1f MB, longest stall %.0f ms, longest work between ticks %.1f ms (past a frame)\n",
         g_plain.cpu, g_plain.peakMb, g_plain.stallMs, g_plain.busyMs);
-    std::printf("ratio plain/latest: CPU %.1fx, stall %.1fx\n", Ratio(g_plain.cpu, g_latest.cpu),
-        Ratio(g_plain.stallMs, g_latest.stallMs));
+    std::printf("ratio plain/latest: CPU %.1fx, stall %.1fx\n", benchutil::Ratio(g_plain.cpu, g_latest.cpu),
+        benchutil::Ratio(g_plain.stallMs, g_latest.stallMs));
 
     // Every storm alarm is in the history, and still after a restart.
     const long long raised = g_latest.alarms + g_plain.alarms;

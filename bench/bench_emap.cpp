@@ -32,6 +32,7 @@
 
 #include "bench_ratio.h"
 #include "bench_site.h"
+#include "bench_util.h"
 #include "bench_storm.h"
 #include "common/txt_rc.h"
 #include "emap/map_form.h"
@@ -267,11 +268,6 @@ void BM_StandardModelTree(benchmark::State& state)
 }
 BENCHMARK(BM_StandardModelTree)->Unit(benchmark::kMillisecond);
 
-double Ratio(double a, double b)
-{
-    return b > 0 ? a / b : 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -322,8 +318,8 @@ int main(int argc, char** argv)
         g_pageStorm.cpu, g_pageStorm.stallMs, g_pageStorm.busyMs, g_pageStorm.alarms);
     std::printf("plain scene: UI CPU %.2f s, longest stall %.0f ms, longest work between ticks %.1f ms, %lld alarms\n",
         g_plainStorm.cpu, g_plainStorm.stallMs, g_plainStorm.busyMs, g_plainStorm.alarms);
-    std::printf("ratio page/plain: CPU %.2f, stall %.2f\n", Ratio(g_pageStorm.cpu, g_plainStorm.cpu),
-        Ratio(g_pageStorm.stallMs, g_plainStorm.stallMs));
+    std::printf("ratio page/plain: CPU %.2f, stall %.2f\n", benchutil::Ratio(g_pageStorm.cpu, g_plainStorm.cpu),
+        benchutil::Ratio(g_pageStorm.stallMs, g_plainStorm.stallMs));
     for (const char* zoom : { "350", "400", "450" }) {
         const std::string a = std::string("BM_PageRepaint/zoom") + zoom;
         const std::string b = std::string("BM_PlainRepaint/zoom") + zoom;

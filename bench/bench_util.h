@@ -23,4 +23,10 @@ inline void RunFor(int ms)
     loop.exec();
 }
 
+// a / b, or 0 when there is nothing to divide by.
+inline double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
+
 } // namespace benchutil
