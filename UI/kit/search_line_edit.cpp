@@ -17,9 +17,8 @@ void SearchLineEdit::SetDefaultText()
     if (hasFocus()) {
         // The prompt would be typed into; start an empty keyword instead and
         // let the focus leaving bring the prompt back.
-        m_promptShown = false;
         clear();
-        setStyleSheet(QString::fromUtf8(kEditingStyle));
+        LeavePrompt();
         return;
     }
     ShowPrompt();
@@ -29,6 +28,12 @@ void SearchLineEdit::ShowPrompt()
 {
     // Flag first, so the text change reaches listeners as an empty keyword.
     m_promptShown = true;
+    // Qt's clear button follows the text: it would offer to clear the prompt
+    // and start its fade each time the prompt comes back.
+    if (isClearButtonEnabled()) {
+        m_clearButtonWanted = true;
+        setClearButtonEnabled(false);
+    }
     setText(tr("Enter Keywords"));
     setStyleSheet(QLatin1String(kPromptStyle));
 }
@@ -36,11 +41,19 @@ void SearchLineEdit::ShowPrompt()
 void SearchLineEdit::focusInEvent(QFocusEvent* event)
 {
     if (m_promptShown) {
-        m_promptShown = false;
         setText(QString());
-        setStyleSheet(QString::fromUtf8(kEditingStyle));
+        LeavePrompt();
     }
     QLineEdit::focusInEvent(event);
+}
+
+// The text is already the keyword (empty), so the button comes back hidden.
+void SearchLineEdit::LeavePrompt()
+{
+    m_promptShown = false;
+    setStyleSheet(QString::fromUtf8(kEditingStyle));
+    if (m_clearButtonWanted)
+        setClearButtonEnabled(true);
 }
 
 void SearchLineEdit::focusOutEvent(QFocusEvent* event)

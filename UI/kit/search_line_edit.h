@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // Keyword edit that shows the prompt "Enter Keywords" as its own italic text
-// while empty and unfocused; input_changed never carries the prompt.
+// while empty and unfocused; input_changed never carries the prompt, and a
+// clear button, when enabled, is offered for typed text only.
 class SearchLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ private slots:
 
 private:
     void ShowPrompt();
+    void LeavePrompt();
 
     bool m_promptShown = true;
+    bool m_clearButtonWanted = false;
 };

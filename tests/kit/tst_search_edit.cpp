@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "controls_test_util.h"
@@ -17,6 +18,16 @@ QStringList Keywords(const QSignalSpy& spy)
     for (const QList<QVariant>& args : spy)
         out << args.at(0).toString();
     return out;
+}
+
+// Qt's clear button of a line edit, when it is shown.
+QToolButton* ShownClearButton(QLineEdit* edit)
+{
+    for (QToolButton* button : edit->findChildren<QToolButton*>()) {
+        if (button->isVisible())
+            return button;
+    }
+    return nullptr;
 }
 
 // A window holding the widget under test and a second focus target.
@@ -45,6 +56,7 @@ private slots:
 
     void lineEditPrompt();
     void lineEditSetDefaultWhileFocused();
+    void lineEditClearsTypedTextOnly();
 };
 
 void TestSearchEdit::newBoxShowsHintAndEmitsNothing()
@@ -226,6 +238,39 @@ void TestSearchEdit::lineEditSetDefaultWhileFocused()
     w.other->setFocus();
     QTRY_VERIFY(w.other->hasFocus());
     QCOMPARE(edit->text(), QStringLiteral("c"));
+}
+
+// The playback tag search enables Qt's clear button: it is offered for what
+// the operator typed, never for the prompt.
+void TestSearchEdit::lineEditClearsTypedTextOnly()
+{
+    Window w;
+    auto* edit = new SearchLineEdit(&w.window);
+    edit->setClearButtonEnabled(true);
+    QSignalSpy spy(edit, &SearchLineEdit::input_changed);
+    edit->SetDefaultText();
+    QVERIFY(w.Show());
+    QCOMPARE(edit->text(), QStringLiteral("Enter Keywords"));
+    QVERIFY(!ShownClearButton(edit));
+
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    TypeText(edit, QStringLiteral("gate"));
+    QTRY_VERIFY(ShownClearButton(edit));
+    QTest::mouseClick(ShownClearButton(edit), Qt::LeftButton);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(Keywords(spy).last(), QString());
+    TypeText(edit, QStringLiteral("g"));
+    QTRY_VERIFY(ShownClearButton(edit));
+
+    w.other->setFocus();
+    QTRY_VERIFY(w.other->hasFocus());
+    QCOMPARE(edit->text(), QStringLiteral("g"));
+    QVERIFY(ShownClearButton(edit));
+    edit->SetDefaultText();
+    QCOMPARE(edit->text(), QStringLiteral("Enter Keywords"));
+    QVERIFY(!ShownClearButton(edit));
+    QVERIFY(!Keywords(spy).contains(QStringLiteral("Enter Keywords")));
 }
 
 ORVANE_TEST(TestSearchEdit);
