@@ -2,10 +2,13 @@
 // A sound output that records what it is asked to play and ends each sound
 // when the test says so (or by itself after a while).
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -96,7 +99,7 @@ public:
         alarmsound::SetOutputFactory([this, finishMs] {
             auto* output = new FakeSoundOutput(finishMs);
             output->SetLog(m_log);
-            ++m_created;
+            m_outputs.emplace_back(output);
             return output;
         });
     }
@@ -107,11 +110,17 @@ public:
         QMutexLocker lock(&m_log->mutex);
         return m_log->paths;
     }
-    int Created() const { return m_created; }
+    int Created() const { return int(m_outputs.size()); }
+    // Outputs the client has not deleted yet.
+    int Alive() const
+    {
+        return int(std::count_if(
+            m_outputs.begin(), m_outputs.end(), [](const QPointer<FakeSoundOutput>& o) { return !o.isNull(); }));
+    }
 
 private:
     std::shared_ptr<FakeSoundOutput::Log> m_log = std::make_shared<FakeSoundOutput::Log>();
-    int m_created = 0;
+    std::vector<QPointer<FakeSoundOutput>> m_outputs;
 };
 
 } // namespace soundtest

@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(QDir::cleanPath(other.path->text()), QDir::cleanPath(DataPath("sound/other.wav")));
     }
 
-    // Each test plays what its row shows, saved or not, over a sound still playing.
+    // Each test plays what its row shows, saved or not, over a sound still
+    // playing; each output is freed once its sound has ended.
     void testButtonsPlayTheirRow()
     {
         soundtest::FakeOutputs outputs(1000);
@@ -222,6 +223,8 @@ private slots:
         motion.test->click();
         QCOMPARE(outputs.Started().mid(1), (QStringList { DataPath("unsaved.wav"), DataPath("unsaved.wav") }));
         QCOMPARE(outputs.Created(), 3); // one output each: they play over each other
+        QCOMPARE(outputs.Alive(), 3);
+        QTRY_COMPARE(outputs.Alive(), 0);
     }
 
     // A file the output cannot play is silent: the output logs why.
