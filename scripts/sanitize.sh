@@ -20,13 +20,13 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DORVANE_PCH=OFF -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_TOOLS=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
-# The fast unwinder: the slow one made every allocation several times dearer
-# (a service class took 533 s of its 600 s). Qt keeps no frame pointers, so
-# its inner frames drop out of the stacks, but the frame that called the
-# allocator is always there: the offscreen plugin's own allocations still
-# match lsan.supp, and what they hold is not reported once they are
-# suppressed.
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:abort_on_error=0"
+# The fast unwinder (fast_unwind_on_malloc=1): the slow one made every
+# allocation several times dearer (a service class took 533 s of its 600 s).
+# Qt keeps no frame pointers, so a stack stops at the first Qt frame, but the
+# allocator's caller is always there, and that is what lsan.supp names. To
+# read a stack that ends inside Qt, rerun that suite by hand with
+# fast_unwind_on_malloc=0.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$BUILD_DIR"
