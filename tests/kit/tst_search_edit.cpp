@@ -30,6 +30,14 @@ QToolButton* ShownClearButton(QLineEdit* edit)
     return nullptr;
 }
 
+// Qt fades the clear button in and out; its animation, when cut short by the
+// edit's end, is freed only by a later event loop.
+qreal ClearButtonOpacity(QLineEdit* edit)
+{
+    QToolButton* button = ShownClearButton(edit);
+    return button ? button->property("opacity").toReal() : -1.0;
+}
+
 // A window holding the widget under test and a second focus target.
 struct Window {
     QWidget window;
@@ -261,7 +269,7 @@ void TestSearchEdit::lineEditClearsTypedTextOnly()
     QCOMPARE(edit->text(), QString());
     QCOMPARE(Keywords(spy).last(), QString());
     TypeText(edit, QStringLiteral("g"));
-    QTRY_VERIFY(ShownClearButton(edit));
+    QTRY_COMPARE(ClearButtonOpacity(edit), 1.0);
 
     w.other->setFocus();
     QTRY_VERIFY(w.other->hasFocus());
