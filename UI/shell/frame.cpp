@@ -118,7 +118,7 @@ Frame::Frame(QWidget* parent)
     m_pLoginDlg->SetFrame(this);
     connect(m_pLoginDlg, &LoginDlg::show_frame, this, &Frame::ShowFrame);
     connect(m_pLoginDlg, &LoginDlg::unlocked, this, &Frame::OnUnlocked);
-    PinyinManager::GetInstance();
+    PinyinManager::LoadInBackground();
 
     // Last: no event may reach a half-built window.
     m_pEventHandler->Attach();
