@@ -14,6 +14,15 @@ namespace {
 const char* const kCellSheet = "#PictureFrame{border:1px solid #666666;}";
 const char* const kSelectedSheet = "#PictureFrame{border:2px solid #ff9933;}";
 
+// Setting a sheet styles the cell and all its buttons again, even when it is
+// the same sheet: only a change is set.
+void SetLinkPictureCellSheet(QWidget* cell, const char* sheet)
+{
+    const QLatin1String wanted(sheet);
+    if (cell->styleSheet() != wanted)
+        cell->setStyleSheet(wanted);
+}
+
 } // namespace
 
 AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
@@ -30,11 +39,11 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
     if (m_strTempDir.isEmpty())
         ORVANE_LOG(4, "No temporary folder for alarm pictures: %s", qPrintable(m_tempDir->errorString()));
     for (int i = 0; i < kCells; ++i) {
-        m_pPanel[i] = new AlarmRecordLinkPicturePanel;
+        // Made in its place: moving a styled cell into another parent styles it all again.
+        m_pPanel[i] = new AlarmRecordLinkPicturePanel(ui->lytPic->parentWidget());
         m_pPanel[i]->SetWinId(i);
-        m_pPanel[i]->setStyleSheet(QLatin1String(kCellSheet));
+        SetLinkPictureCellSheet(m_pPanel[i], kCellSheet);
         ui->lytPic->addWidget(m_pPanel[i], 1);
-        m_pPanel[i]->show();
         connect(m_pPanel[i], &AlarmRecordLinkPicturePanel::mousePressSignal, this, &AlarmRecordLinkPicture::SetSelWin);
     }
     connect(ui->btnPrev, &QPushButton::clicked, this, &AlarmRecordLinkPicture::PrevPageBtnClickedSlot);
@@ -66,7 +75,7 @@ void AlarmRecordLinkPicture::ResetCtrl()
     m_lstPicPath.clear();
     m_iLastIndex = 0;
     for (AlarmRecordLinkPicturePanel* cell : m_pPanel) {
-        cell->setStyleSheet(QLatin1String(kCellSheet));
+        SetLinkPictureCellSheet(cell, kCellSheet);
         cell->ClearPicture();
     }
 }
@@ -146,9 +155,8 @@ void AlarmRecordLinkPicture::SetSelWin(int winId)
         ORVANE_LOG(3, "Invalid win [%d]", winId);
         return;
     }
-    for (AlarmRecordLinkPicturePanel* cell : m_pPanel)
-        cell->setStyleSheet(QLatin1String(kCellSheet));
-    m_pPanel[winId]->setStyleSheet(QLatin1String(kSelectedSheet));
+    for (int i = 0; i < kCells; ++i)
+        SetLinkPictureCellSheet(m_pPanel[i], i == winId ? kSelectedSheet : kCellSheet);
 }
 
 #include "moc_alarm_record_link_picture.cpp"

@@ -90,6 +90,44 @@ private slots:
         QVERIFY(tab.GetPictures().isEmpty());
     }
 
+    // The clicked cell is framed in orange, the others plainly; a reset frames
+    // none. The cells show with the tab, stacked in its picture column.
+    void clickedCellIsFramed_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("framed"); // -1: none
+        QTest::newRow("none clicked") << QList<int> {} << false << -1;
+        QTest::newRow("first") << QList<int> { 0 } << false << 0;
+        QTest::newRow("last, then the first again") << QList<int> { 2, 0 } << false << 0;
+        QTest::newRow("the same twice") << QList<int> { 1, 1 } << false << 1;
+        QTest::newRow("clicked, then reset") << QList<int> { 2 } << true << -1;
+    }
+    void clickedCellIsFramed()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, reset);
+        QFETCH(int, framed);
+        AlarmRecordLinkPicture tab;
+        tab.resize(300, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        for (const int cell : clicks)
+            QTest::mouseClick(tab.GetCell(cell), Qt::LeftButton);
+        if (reset)
+            tab.ResetCtrl();
+        int lastTop = -1;
+        for (int i = 0; i < AlarmRecordLinkPicture::kCells; ++i) {
+            AlarmRecordLinkPicturePanel* cell = tab.GetCell(i);
+            QVERIFY(cell->isVisible());
+            QVERIFY(cell->y() > lastTop);
+            lastTop = cell->y();
+            const bool orange = cell->styleSheet().contains(QStringLiteral("2px solid #ff9933"));
+            QCOMPARE(orange, i == framed);
+            QCOMPARE(cell->styleSheet().contains(QStringLiteral("1px solid #666666")), i != framed);
+        }
+    }
+
     // A picture the service cannot store is left out; the fetch still counts.
     void pictureThatCannotBeStored()
     {
