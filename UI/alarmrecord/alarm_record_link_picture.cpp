@@ -1,5 +1,6 @@
 #include "alarmrecord/alarm_record_link_picture.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,10 +40,9 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
     if (m_strTempDir.isEmpty())
         ORVANE_LOG(4, "No temporary folder for alarm pictures: %s", qPrintable(m_tempDir->errorString()));
     for (int i = 0; i < kCells; ++i) {
-        // Made in its place: moving a styled cell into another parent styles it all again.
+        // Made in its place: moving a cell into another parent styles it all again.
         m_pPanel[i] = new AlarmRecordLinkPicturePanel(ui->lytPic->parentWidget());
         m_pPanel[i]->SetWinId(i);
-        SetLinkPictureCellSheet(m_pPanel[i], kCellSheet);
         ui->lytPic->addWidget(m_pPanel[i], 1);
         connect(m_pPanel[i], &AlarmRecordLinkPicturePanel::mousePressSignal, this, &AlarmRecordLinkPicture::SetSelWin);
     }
@@ -74,10 +74,31 @@ void AlarmRecordLinkPicture::ResetCtrl()
     ui->lblPage->setText(tr("Page %1").arg(1));
     m_lstPicPath.clear();
     m_iLastIndex = 0;
-    for (AlarmRecordLinkPicturePanel* cell : m_pPanel) {
-        SetLinkPictureCellSheet(cell, kCellSheet);
+    m_iSelectedCell = -1;
+    ApplyCellSheets();
+    for (AlarmRecordLinkPicturePanel* cell : m_pPanel)
         cell->ClearPicture();
+}
+
+bool AlarmRecordLinkPicture::event(QEvent* event)
+{
+    // The cells' own sheets are set when the area is styled, in its final
+    // place: a cell with a sheet is styled again, with all its buttons, each
+    // time an ancestor moves to another parent, as the alarm pages' tabs do
+    // while they are built.
+    if (event->type() == QEvent::Polish && !m_bCellsStyled) {
+        m_bCellsStyled = true;
+        ApplyCellSheets();
     }
+    return QWidget::event(event);
+}
+
+void AlarmRecordLinkPicture::ApplyCellSheets()
+{
+    if (!m_bCellsStyled)
+        return;
+    for (int i = 0; i < kCells; ++i)
+        SetLinkPictureCellSheet(m_pPanel[i], i == m_iSelectedCell ? kSelectedSheet : kCellSheet);
 }
 
 void AlarmRecordLinkPicture::openPictureSlot(qint64 source, qint64 time, qint64 type)
@@ -155,8 +176,8 @@ void AlarmRecordLinkPicture::SetSelWin(int winId)
         ORVANE_LOG(3, "Invalid win [%d]", winId);
         return;
     }
-    for (int i = 0; i < kCells; ++i)
-        SetLinkPictureCellSheet(m_pPanel[i], i == winId ? kSelectedSheet : kCellSheet);
+    m_iSelectedCell = winId;
+    ApplyCellSheets();
 }
 
 #include "moc_alarm_record_link_picture.cpp"

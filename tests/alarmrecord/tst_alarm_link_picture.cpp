@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QSet>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "alarm_test_util.h"
 #include "alarmrecord/alarm_record_link_action.h"
 #include "alarmrecord/alarm_record_link_picture.h"
+#include "alarmrecord/alarm_record_link_picture_ctrl.h"
 #include "alarmrecord/alarm_record_link_picture_panel.h"
 #include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
@@ -210,6 +212,31 @@ private slots:
                 colours.insert(shown.pixel(x, y));
         }
         QVERIFY2(colours.size() > 20, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+    }
+
+    // The bar's buttons are 24 px in a cell and 40 px full screen, also in an
+    // area built before a tab widget took it in, as the alarm pages build it.
+    void barButtonsFollowTheCell()
+    {
+        QTabWidget tabs;
+        auto* tab = new AlarmRecordLinkPicture;
+        tabs.addTab(tab, QStringLiteral("Picture"));
+        tabs.resize(350, 560);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        tab->openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        AlarmRecordLinkPicturePanel* cell = tab->GetCell(0);
+        AlarmRecordLinkPictureCtrl* bar = cell->GetCtrl();
+        const QList<QPushButton*> buttons { bar->ZoomIn(), bar->ZoomOut(), bar->Save(), bar->FullScreen() };
+        for (QPushButton* button : buttons)
+            QCOMPARE(button->maximumSize(), QSize(24, 24));
+        cell->OnFullScreen();
+        QVERIFY(cell->IsFullScreen());
+        for (QPushButton* button : buttons)
+            QCOMPARE(button->maximumSize(), QSize(40, 40));
+        cell->OnFullScreen();
+        for (QPushButton* button : buttons)
+            QCOMPARE(button->maximumSize(), QSize(24, 24));
     }
 
     void zoomAndBrowse()
