@@ -2,6 +2,7 @@
 
 #include "access/accessctrl_rcdform.h"
 #include "alarmrecord/alarm_vocabulary.h"
+#include "common/local_time_text.h"
 #include "common/txt_rc.h"
 #include "records_alarm.h"
 
@@ -84,7 +85,7 @@ QStringList RecordTexts(const CAcsLog& log)
 {
     return { Utf8(log.strDoorName), QString::number(log.nDoorNo), Utf8(log.strPersonName),
         AlarmVocabulary::GetAlarmTypeName(0, ALARM_TYPE_DOOR_ACCESS, log.nEventCode),
-        QDateTime::fromSecsSinceEpoch(log.nEventTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+        localtimetext::DateTime(log.nEventTime),
         Utf8(log.strCardNo), Utf8(log.strTelephone), Utf8(log.strCompany), Utf8(log.strDepartment),
         AccessCtrlRcdForm::GetAuthorizationText(log.strAuthPeriod, log.strAuthLocks) };
 }
