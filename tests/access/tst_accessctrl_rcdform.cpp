@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ctime>
-
 #include "access/accessctrl_rcdform.h"
 #include "access/acs_rcd_query.h"
 #include "access/rcd_model_ex.h"
@@ -19,33 +17,12 @@
 #include "csv_reader.h"
 #include "cut_texts.h"
 #include "modal_answerers.h"
+#include "pinned_zone.h"
 #include "popup_log.h"
 #include "test_checks.h"
 #include "test_registry.h"
 
 namespace {
-
-// The process in a time zone until the guard goes.
-class AcsZoneGuard {
-public:
-    explicit AcsZoneGuard(const char* zone)
-        : m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~AcsZoneGuard()
-    {
-        if (m_old.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_old);
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
 
 QString AcsQtLocalTime(const CAcsLog& log)
 {
@@ -348,7 +325,7 @@ private slots:
     void timesAcrossClockChanges()
     {
         QFETCH(qint64, change);
-        const AcsZoneGuard zone("Europe/Berlin");
+        const testzone::PinnedZone zone;
         QCOMPARE(simctl::SetAcsLogsPerDoorDay(250), 0);
         // Two hours either side: neither bound falls in a repeated hour.
         StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(change - 7200));
