@@ -39,8 +39,8 @@ QString DateTime(qint64 seconds)
     // leap second it has paths of its own: its text there.
     const auto t = static_cast<std::time_t>(seconds);
     std::tm local {};
-    if (seconds < 0 || static_cast<qint64>(t) != seconds || !SystemDigitsAreAscii() || !localtime_r(&t, &local)
-        || local.tm_year + 1900 > 9999 || local.tm_sec > 59)
+    if (seconds < 0 || static_cast<qint64>(t) != seconds || !SystemDigitsAreAscii()
+        || !localtime_r(&t, &local) || local.tm_year + 1900 > 9999 || local.tm_sec > 59)
         return QDateTime::fromSecsSinceEpoch(seconds).toString(LocalTimeFormat());
     QString text(19, Qt::Uninitialized);
     QChar* out = text.data();

@@ -44,21 +44,23 @@ private slots:
         QTest::addColumn<QString>("text");
         // Berlin: 30 March 2025 02:00 CET becomes 03:00 CEST; 26 October 2025
         // 03:00 CEST becomes 02:00 CET, so 02:30 comes twice.
-        QTest::newRow("Berlin, last second of winter time") << QByteArray("Europe/Berlin") << qint64(1743296399)
-                                                            << "2025-03-30 01:59:59";
-        QTest::newRow("Berlin, first second of summer time") << QByteArray("Europe/Berlin") << qint64(1743296400)
-                                                             << "2025-03-30 03:00:00";
-        QTest::newRow("Berlin, 02:30 in summer time") << QByteArray("Europe/Berlin") << qint64(1761438600)
-                                                      << "2025-10-26 02:30:00";
-        QTest::newRow("Berlin, 02:30 again in winter time") << QByteArray("Europe/Berlin") << qint64(1761442200)
-                                                            << "2025-10-26 02:30:00";
-        QTest::newRow("Berlin, new year") << QByteArray("Europe/Berlin") << qint64(1767222000) << "2026-01-01 00:00:00";
-        QTest::newRow("Kolkata, half-hour offset") << QByteArray("Asia/Kolkata") << qint64(1743296400)
-                                                   << "2025-03-30 06:30:00";
-        QTest::newRow("Lord Howe, half an hour back") << QByteArray("Australia/Lord_Howe") << qint64(1743865200)
-                                                     << "2025-04-06 01:30:00";
+        QTest::newRow("Berlin, last second of winter time")
+            << QByteArray("Europe/Berlin") << qint64(1743296399) << "2025-03-30 01:59:59";
+        QTest::newRow("Berlin, first second of summer time")
+            << QByteArray("Europe/Berlin") << qint64(1743296400) << "2025-03-30 03:00:00";
+        QTest::newRow("Berlin, 02:30 in summer time")
+            << QByteArray("Europe/Berlin") << qint64(1761438600) << "2025-10-26 02:30:00";
+        QTest::newRow("Berlin, 02:30 again in winter time")
+            << QByteArray("Europe/Berlin") << qint64(1761442200) << "2025-10-26 02:30:00";
+        QTest::newRow("Berlin, new year")
+            << QByteArray("Europe/Berlin") << qint64(1767222000) << "2026-01-01 00:00:00";
+        QTest::newRow("Kolkata, half-hour offset")
+            << QByteArray("Asia/Kolkata") << qint64(1743296400) << "2025-03-30 06:30:00";
+        QTest::newRow("Lord Howe, half an hour back")
+            << QByteArray("Australia/Lord_Howe") << qint64(1743865200) << "2025-04-06 01:30:00";
         QTest::newRow("UTC, the epoch") << QByteArray("UTC") << qint64(0) << "1970-01-01 00:00:00";
-        QTest::newRow("UTC, past 32 bits") << QByteArray("UTC") << qint64(2147483748) << "2038-01-19 03:15:48";
+        QTest::newRow("UTC, past 32 bits")
+            << QByteArray("UTC") << qint64(2147483748) << "2038-01-19 03:15:48";
         QTest::newRow("Berlin, before 1970") << QByteArray("Europe/Berlin") << qint64(-86400) << QString();
     }
     void sameAsQt()
