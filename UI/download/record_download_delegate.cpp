@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyleOptionProgressBar>
@@ -42,6 +43,16 @@ void DrawFitted(QPainter* painter, const QRect& rect, const QString& text)
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
         QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
     painter->restore();
+}
+
+// The button pictures are compiled in: each is read once, not on every paint.
+const QPixmap& DownloadButtonPicture(const QString& path)
+{
+    static QHash<QString, QPixmap> pictures;
+    auto it = pictures.find(path);
+    if (it == pictures.end())
+        it = pictures.insert(path, QPixmap(path));
+    return it.value();
 }
 
 } // namespace
@@ -204,7 +215,7 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             x += 5;
         else if (index.column() == DownloadInfoModel::COL_DELETE)
             x = r.left() + 8;
-        painter->drawPixmap(x, r.top() + (r.bottom() - r.top() - kIcon) / 2, QPixmap(icon));
+        painter->drawPixmap(x, r.top() + (r.bottom() - r.top() - kIcon) / 2, DownloadButtonPicture(icon));
         break;
     }
     default:
