@@ -191,6 +191,30 @@ void TreeModel::CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask)
     }
 }
 
+void TreeModel::SetCheckedIdsExcept(const QSet<qint64>& excluded, int mask)
+{
+    ClearStored();
+    CheckAllExcept(m_root, excluded, mask);
+    // Nothing left to tick: as an empty list of ids does.
+    if (m_checkCount == 0) {
+        Reset();
+        SetFilter(m_filter);
+    }
+}
+
+void TreeModel::CheckAllExcept(TreeItem* item, const QSet<qint64>& excluded, int mask)
+{
+    for (int row = 0; row < item->children.size(); ++row) {
+        TreeItem* child = item->children.at(row);
+        if ((child->bean.nodeType & mask) && !excluded.contains(child->bean.Id64())) {
+            SetStored(child, true, false);
+            UpdateParentCheck(child);
+        }
+        if (child->HasChildren())
+            CheckAllExcept(child, excluded, mask);
+    }
+}
+
 void TreeModel::UncheckAll()
 {
     if (m_checkCount == 0)
