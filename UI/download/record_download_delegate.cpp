@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyleOptionProgressBar>
@@ -11,6 +10,7 @@
 #include "common_util.h"
 #include "download/download_info_model.h"
 #include "download/download_task_item.h"
+#include "kit/kit_resources.h"
 
 namespace {
 
@@ -43,16 +43,6 @@ void DrawFitted(QPainter* painter, const QRect& rect, const QString& text)
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
         QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
     painter->restore();
-}
-
-// The button pictures are compiled in: each is read once, not on every paint.
-const QPixmap& DownloadButtonPicture(const QString& path)
-{
-    static QHash<QString, QPixmap> pictures;
-    auto it = pictures.find(path);
-    if (it == pictures.end())
-        it = pictures.insert(path, QPixmap(path));
-    return it.value();
 }
 
 } // namespace
@@ -215,7 +205,7 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             x += 5;
         else if (index.column() == DownloadInfoModel::COL_DELETE)
             x = r.left() + 8;
-        painter->drawPixmap(x, r.top() + (r.bottom() - r.top() - kIcon) / 2, DownloadButtonPicture(icon));
+        painter->drawPixmap(x, r.top() + (r.bottom() - r.top() - kIcon) / 2, CompiledPicture(icon));
         break;
     }
     default:

@@ -133,8 +133,9 @@ private:
     void ClearStored();
     void ClearCheckedBefore();
     void CompactCheckOrder();
-    void CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask);
-    void CheckAllExcept(TreeItem* item, const QSet<qint64>& excluded, int mask);
+    // Ticks the nodes of the mask below the item whose id is in the set
+    // (listed true) or is not (listed false).
+    void CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask, bool listed = true);
     void ForgetItem(TreeItem* item);
     static void CollectVisible(const TreeItem* item, int nodeType, QList<qint64>& ids);
 
