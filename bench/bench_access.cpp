@@ -67,6 +67,18 @@ void ResetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// An untimed search of another range before each timed one: the stand-in
+// builds its match list in memory the process has not touched yet on its
+// first searches, and whichever side ran first paid for it.
+void WarmUp()
+{
+    const auto range = Range();
+    CAcsLogQueryInfo query = acsrcd::BuildQuery({ range.first, range.second, {}, {}, {} }, 20);
+    std::list<CAcsLog> records;
+    int total = 0;
+    Svc()->FindACSLogs(query, records, &total);
+}
+
 // Answers the save dialog with the path.
 class SaveAnswer : public QObject {
 public:
@@ -98,6 +110,7 @@ void BM_Tab_SearchLastPageExport(benchmark::State& state)
         AccessCtrlRcdForm form;
         form.resize(1400, 800);
         form.show();
+        WarmUp();
         const auto range = Range();
         form.findChildren<QDateTimeEdit*>().value(0)->setDateTime(range.first);
         form.findChildren<QDateTimeEdit*>().value(1)->setDateTime(range.second);
@@ -148,6 +161,7 @@ void BM_PlainLoop_SearchLastPageExport(benchmark::State& state)
     double searchMs = 0, lastMs = 0, exportMs = 0, peakMb = 0;
     int total = 0;
     for (auto _ : state) {
+        WarmUp();
         const auto range = Range();
         const CAcsLogQueryInfo base = acsrcd::BuildQuery({ range.first, range.second, {}, {}, {} }, 20);
         QElapsedTimer clock;

@@ -244,6 +244,13 @@ double LongestStall(int seconds)
     });
     tick.start(10);
     loop.exec();
+    // Stopped first: the wait below would otherwise count as a stall.
+    tick.stop();
+    // What is left is stopped, not encoded at full speed.
+    for (const CDownloadTaskBean& t : simctl::DownloadTasks()) {
+        if (t.state == DOWNLOAD_STATE_WAITING || t.state == DOWNLOAD_STATE_DOWNLOADING)
+            CServiceManager::GetInstance()->BatchTaskStop(t.taskId);
+    }
     simctl::SetDownloadPace(0);
     simctl::WaitDownloads(60000);
     simctl::WaitEventsDelivered(60000);

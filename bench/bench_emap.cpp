@@ -307,7 +307,8 @@ int main(int argc, char** argv)
 
     // What the busy machine does to a frame timer with nothing to run: the
     // floor under both storms' stalls.
-    const double idleStall = benchstorm::IdleStallMs(5);
+    benchstorm::StallParts idleParts;
+    const double idleStall = benchstorm::IdleStallMs(5, &idleParts);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -318,6 +319,22 @@ int main(int argc, char** argv)
         g_pageStorm.cpu, g_pageStorm.stallMs, g_pageStorm.busyMs, g_pageStorm.alarms);
     std::printf("plain scene: UI CPU %.2f s, longest stall %.0f ms, longest work between ticks %.1f ms, %lld alarms\n",
         g_plainStorm.cpu, g_plainStorm.stallMs, g_plainStorm.busyMs, g_plainStorm.alarms);
+    // Of the longest frame: the thread on a processor, queued for one, and
+    // off any by its own doing (the frame's sleep included).
+    const auto parts = [](const char* who, const benchstorm::StallParts& p) {
+        std::printf("%-11s: longest frame %.0f ms = on a processor %.1f + waiting for one %.1f + off by itself %.1f\n",
+            who, p.wallMs, p.runMs, p.queuedMs, p.offMs());
+    };
+    parts("idle loop", idleParts);
+    parts("e-map page", g_pageStorm.longest);
+    parts("plain scene", g_plainStorm.longest);
+    const auto longFrames = [](const char* who, const benchstorm::LongFrames& l) {
+        std::printf("%-11s: %d stalls over 33 ms: %d mostly working, %d mostly waiting for a processor, %d mostly "
+                    "waiting by itself\n",
+            who, l.total(), l.working, l.queued, l.waiting);
+    };
+    longFrames("e-map page", g_pageStorm.longFrames);
+    longFrames("plain scene", g_plainStorm.longFrames);
     std::printf("ratio page/plain: CPU %.2f, stall %.2f\n", benchutil::Ratio(g_pageStorm.cpu, g_plainStorm.cpu),
         benchutil::Ratio(g_pageStorm.stallMs, g_plainStorm.stallMs));
     for (const char* zoom : { "350", "400", "450" }) {

@@ -90,9 +90,23 @@ void FillList(QListWidget& list, int start)
     }
 }
 
+// What the first search of a process pays whoever searches first, done
+// untimed before each side: the stand-in draws its face scenes on their first
+// fetch and the first decoded JPEG loads Qt's image plug-in.
+void WarmUpFaceRecords()
+{
+    int total = 0;
+    CServiceManager::GetInstance()->FaceAlarmQueryElement(DayCond(), FACE_RECORD_PASSING, total);
+    std::list<CFaceAlarmLogInfo> records;
+    CServiceManager::GetInstance()->FaceAlarmGetElement(0, 32, FACE_RECORD_PASSING, records);
+    for (const CFaceAlarmLogInfo& r : records)
+        QPixmap().loadFromData(r.facePicture);
+}
+
 void BM_Paging(benchmark::State& state)
 {
     for (auto _ : state) {
+        WarmUpFaceRecords();
         FaceRecordPassing page;
         page.resize(1400, 860);
         page.show();
@@ -116,6 +130,7 @@ void BM_Paging(benchmark::State& state)
         });
         if (page.Total() != kRecords)
             state.SkipWithError("the page did not find the day's records");
+        WarmUpFaceRecords();
         QListWidget list;
         list.setViewMode(QListView::IconMode);
         list.setIconSize(QSize(230, 270));

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -44,6 +45,42 @@ inline double ThreadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// The calling thread's time on a processor and time waiting in a run queue
+// for one (ns), from the scheduler's statistics; false where there are none.
+inline bool ThreadSchedNs(qint64& run, qint64& wait)
+{
+    std::FILE* file = std::fopen("/proc/thread-self/schedstat", "r");
+    if (!file)
+        return false;
+    long long r = 0;
+    long long w = 0;
+    const bool ok = std::fscanf(file, "%lld %lld", &r, &w) == 2;
+    std::fclose(file);
+    run = r;
+    wait = w;
+    return ok;
+}
+
+// Where the time of the longest frame went: on a processor, waiting for one
+// (the machine's load), and off any by the thread's own doing (the frame's
+// own sleep, and any wait for a lock, a file or another thread).
+struct StallParts {
+    double wallMs = 0;
+    double runMs = 0;
+    double queuedMs = 0;
+    double offMs() const { return qMax(0.0, wallMs - runMs - queuedMs); }
+};
+
+// Frames that stalled past a limit, by what most of the time went to: the
+// thread's own work, waiting for a processor, or waiting by itself beyond
+// the frame's own sleep.
+struct LongFrames {
+    int working = 0;
+    int queued = 0;
+    int waiting = 0;
+    int total() const { return working + queued + waiting; }
+};
+
 // A 16 ms timer on the user-interface thread: the longest wait past a frame
 // (wall) and the most work between two ticks past a frame (thread CPU). On a
 // loaded machine a stall also holds time the thread waited for a processor;
@@ -58,30 +95,65 @@ public:
     {
         m_wall.start();
         m_cpu = ThreadCpuSeconds();
+        m_sched = ThreadSchedNs(m_run, m_queued);
         m_timer.start(kFrameMs);
     }
     void Stop() { m_timer.stop(); }
     double StallMs() const { return double(m_stall); }
     double BusyMs() const { return m_busy; }
+    // The longest frame taken apart; all zero without the scheduler's figures.
+    const StallParts& Longest() const { return m_longest; }
+    // The frames that stalled more than 33 ms, by cause.
+    const LongFrames& Long() const { return m_long; }
 
 private:
     void Tick()
     {
-        m_stall = qMax(m_stall, m_wall.restart() - kFrameMs);
+        const qint64 wall = m_wall.restart();
         const double cpu = ThreadCpuSeconds();
         m_busy = qMax(m_busy, (cpu - m_cpu) * 1000.0 - kFrameMs);
         m_cpu = cpu;
+        qint64 run = 0;
+        qint64 queued = 0;
+        const bool sched = m_sched && ThreadSchedNs(run, queued);
+        if (wall - kFrameMs > m_stall || m_longest.wallMs == 0) {
+            m_longest.wallMs = double(wall);
+            m_longest.runMs = sched ? double(run - m_run) / 1e6 : 0;
+            m_longest.queuedMs = sched ? double(queued - m_queued) / 1e6 : 0;
+        }
+        m_stall = qMax(m_stall, wall - kFrameMs);
+        if (sched && wall - kFrameMs > kLongStallMs) {
+            StallParts p;
+            p.wallMs = double(wall);
+            p.runMs = double(run - m_run) / 1e6;
+            p.queuedMs = double(queued - m_queued) / 1e6;
+            const double ownWait = qMax(0.0, p.offMs() - qMax(0.0, kFrameMs - p.runMs));
+            if (p.runMs >= p.queuedMs && p.runMs >= ownWait)
+                ++m_long.working;
+            else if (p.queuedMs >= ownWait)
+                ++m_long.queued;
+            else
+                ++m_long.waiting;
+        }
+        m_run = run;
+        m_queued = queued;
     }
+    static constexpr qint64 kLongStallMs = 33;
 
     QTimer m_timer;
     QElapsedTimer m_wall;
     double m_cpu = 0;
     qint64 m_stall = 0;
     double m_busy = 0;
+    bool m_sched = false;
+    qint64 m_run = 0;
+    qint64 m_queued = 0;
+    StallParts m_longest;
+    LongFrames m_long;
 };
 
 // What the machine itself does to a 16 ms timer with nothing else to run.
-inline double IdleStallMs(int seconds)
+inline double IdleStallMs(int seconds, StallParts* parts = nullptr)
 {
     FrameWatch watch;
     watch.Start();
@@ -89,6 +161,8 @@ inline double IdleStallMs(int seconds)
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     watch.Stop();
+    if (parts)
+        *parts = watch.Longest();
     return watch.StallMs();
 }
 
@@ -125,6 +199,8 @@ struct StormResult {
     double cpu = 0;
     double stallMs = 0;
     double busyMs = 0; // the most CPU the thread used between two ticks, beyond a frame
+    StallParts longest; // the longest frame taken apart
+    LongFrames longFrames; // stalls over 33 ms by cause
     long long alarms = 0;
 };
 
@@ -145,6 +221,8 @@ inline StormResult RunStorm(int perSecond, const std::function<bool(int)>& raise
     result.cpu = ThreadCpuSeconds() - cpuBefore;
     result.stallMs = frame.StallMs();
     result.busyMs = qMax(0.0, frame.BusyMs());
+    result.longest = frame.Longest();
+    result.longFrames = frame.Long();
     return result;
 }
 

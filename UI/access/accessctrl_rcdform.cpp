@@ -94,9 +94,15 @@ AccessCtrlRcdForm::~AccessCtrlRcdForm()
 
 QString AccessCtrlRcdForm::GetAuthorizationText(const std::string& period, const std::string& locks)
 {
+    return GetAuthorizationText(period, locks, tr("Period:"), tr("Locks:"));
+}
+
+QString AccessCtrlRcdForm::GetAuthorizationText(
+    const std::string& period, const std::string& locks, const QString& periodTitle, const QString& locksTitle)
+{
     if (period.empty() && locks.empty())
         return QStringLiteral("--");
-    return tr("Period:") + Utf8(period) + QStringLiteral("  ") + tr("Locks:") + Utf8(locks);
+    return periodTitle + Utf8(period) + QStringLiteral("  ") + locksTitle + Utf8(locks);
 }
 
 int AccessCtrlRcdForm::PageSize() const

@@ -30,6 +30,9 @@ public:
 
     // "--" when both are empty, else "Period:<period>  Locks:<locks>".
     static QString GetAuthorizationText(const std::string& period, const std::string& locks);
+    // The same with the two titles already translated.
+    static QString GetAuthorizationText(
+        const std::string& period, const std::string& locks, const QString& periodTitle, const QString& locksTitle);
 
     int GetTotal() const { return m_nTotal; }
     int GetPageCount() const { return m_nPageCount; }

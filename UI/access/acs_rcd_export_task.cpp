@@ -27,6 +27,7 @@ int AcsRcdExportTask::Work()
     CAcsLogQueryInfo request = m_query;
     request.nCount = acsrcd::kExportBatch;
     int total = m_total;
+    acsrcd::RecordTextMaker texts;
     for (int offset = 0; written && offset < total; offset += acsrcd::kExportBatch) {
         if (IsCancelled()) {
             m_failure = FAIL_CANCELLED;
@@ -44,7 +45,7 @@ int AcsRcdExportTask::Work()
         }
         QByteArray chunk;
         for (const CAcsLog& log : records)
-            chunk += csv::Line(acsrcd::RecordTexts(log));
+            chunk += csv::Line(texts.Texts(log));
         written = wholefile::Write(file, chunk);
         m_written += static_cast<int>(records.size());
         // A library that answers with fewer records than it counted ends here.

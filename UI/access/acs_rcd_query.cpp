@@ -2,6 +2,7 @@
 
 #include "access/accessctrl_rcdform.h"
 #include "alarmrecord/alarm_vocabulary.h"
+#include "common/local_time_text.h"
 #include "common/txt_rc.h"
 #include "records_alarm.h"
 
@@ -82,11 +83,23 @@ CAcsLogQueryInfo BuildQuery(const Filter& filter, int count)
 
 QStringList RecordTexts(const CAcsLog& log)
 {
-    return { Utf8(log.strDoorName), QString::number(log.nDoorNo), Utf8(log.strPersonName),
-        AlarmVocabulary::GetAlarmTypeName(0, ALARM_TYPE_DOOR_ACCESS, log.nEventCode),
-        QDateTime::fromSecsSinceEpoch(log.nEventTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        Utf8(log.strCardNo), Utf8(log.strTelephone), Utf8(log.strCompany), Utf8(log.strDepartment),
-        AccessCtrlRcdForm::GetAuthorizationText(log.strAuthPeriod, log.strAuthLocks) };
+    return RecordTextMaker().Texts(log);
+}
+
+QStringList RecordTextMaker::Texts(const CAcsLog& log)
+{
+    auto typeName = m_typeNames.constFind(log.nEventCode);
+    if (typeName == m_typeNames.constEnd())
+        typeName = m_typeNames.insert(
+            log.nEventCode, AlarmVocabulary::GetAlarmTypeName(0, ALARM_TYPE_DOOR_ACCESS, log.nEventCode));
+    if (m_periodTitle.isNull()) {
+        m_periodTitle = AccessCtrlRcdForm::tr("Period:");
+        m_locksTitle = AccessCtrlRcdForm::tr("Locks:");
+    }
+    return { Utf8(log.strDoorName), QString::number(log.nDoorNo), Utf8(log.strPersonName), *typeName,
+        localtimetext::DateTime(log.nEventTime), Utf8(log.strCardNo), Utf8(log.strTelephone), Utf8(log.strCompany),
+        Utf8(log.strDepartment),
+        AccessCtrlRcdForm::GetAuthorizationText(log.strAuthPeriod, log.strAuthLocks, m_periodTitle, m_locksTitle) };
 }
 
 } // namespace acsrcd

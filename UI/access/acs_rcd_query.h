@@ -4,6 +4,7 @@
 // record as the table and the export show them.
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -46,5 +47,18 @@ CAcsLogQueryInfo BuildQuery(const Filter& filter, int count);
 // "yyyy-MM-dd HH:mm:ss", card number, telephone, company, department,
 // authorization. Safe on any thread.
 QStringList RecordTexts(const CAcsLog& log);
+
+// The same texts for the records of a page or an export: each alarm type is
+// asked of the service once and the authorization titles translated once.
+// One maker per thread.
+class RecordTextMaker {
+public:
+    QStringList Texts(const CAcsLog& log);
+
+private:
+    QHash<int, QString> m_typeNames;
+    QString m_periodTitle;
+    QString m_locksTitle;
+};
 
 } // namespace acsrcd

@@ -8,18 +8,22 @@ RcdModelEx::RcdModelEx(QTableView* view, const QList<CAcsLog>& records, QObject*
 {
     SetHeaderLabels({ QStringLiteral("\u221A"), tr("Channel Name"), tr("Door No."), tr("Name"), tr("Alarm Type"),
         tr("Time"), tr("Card Number"), tr("Phone Number"), tr("Company"), tr("Department"), tr("Authorization") });
-    m_records = records;
-    for (const CAcsLog& log : m_records)
-        m_texts.append(acsrcd::RecordTexts(log));
+    TakeRecords(records);
 }
 
-void RcdModelEx::SetRecords(const QList<CAcsLog>& records)
+void RcdModelEx::TakeRecords(const QList<CAcsLog>& records)
 {
     m_records = records;
     m_texts.clear();
     m_texts.reserve(m_records.size());
+    acsrcd::RecordTextMaker texts;
     for (const CAcsLog& log : m_records)
-        m_texts.append(acsrcd::RecordTexts(log));
+        m_texts.append(texts.Texts(log));
+}
+
+void RcdModelEx::SetRecords(const QList<CAcsLog>& records)
+{
+    TakeRecords(records);
     Refresh();
 }
 

@@ -32,6 +32,9 @@ protected:
     bool ApplyRowOrder(const QVector<int>& order) override;
 
 private:
+    // The records and their shown texts, without a refresh.
+    void TakeRecords(const QList<CAcsLog>& records);
+
     QTableView* m_pView;
     QList<int> m_markedRows;
     QList<CAcsLog> m_records;

@@ -40,18 +40,15 @@ void AlarmConfigForm::OnServiceEvent(CEventBean* pEvent)
     // Library thread: copy and hand over, touch no widget.
     if (pEvent->type == EVENT_ALARM_PLAN_ADDED || pEvent->type == EVENT_ALARM_PLANS_CHANGED
         || pEvent->type == EVENT_ALARM_TASKS_CHANGED)
-        emit report_event(new CEventBean(*pEvent));
+        emit report_event(*pEvent);
 }
 
-void AlarmConfigForm::OnReportEvent(CEventBean* pEvent)
+void AlarmConfigForm::OnReportEvent(const CEventBean& event)
 {
-    if (!pEvent)
-        return;
-    if (pEvent->type == EVENT_ALARM_PLAN_ADDED || pEvent->type == EVENT_ALARM_PLANS_CHANGED)
+    if (event.type == EVENT_ALARM_PLAN_ADDED || event.type == EVENT_ALARM_PLANS_CHANGED)
         m_pPlan->Reload();
-    else if (pEvent->type == EVENT_ALARM_TASKS_CHANGED)
+    else if (event.type == EVENT_ALARM_TASKS_CHANGED)
         m_pWall->Reload();
-    delete pEvent;
 }
 
 #include "moc_alarmconfig_form.cpp"

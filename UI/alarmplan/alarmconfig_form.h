@@ -3,6 +3,7 @@
 // reloaded when the library reports that plans or tasks changed. No menu of
 // the main window opens it; it registers under its own key.
 
+#include "common/queued_records.h"
 #include "kit/page_form.h"
 #include "observer.h"
 #include "records_event.h"
@@ -31,10 +32,10 @@ public:
     AlarmConfigWall* GetWallTab() const { return m_pWall; }
 
 signals:
-    void report_event(CEventBean* pEvent);
+    void report_event(const CEventBean& event);
 
 private slots:
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& event);
 
 private:
     Ui::AlarmConfigForm* ui;

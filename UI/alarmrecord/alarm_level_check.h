@@ -23,7 +23,11 @@ signals:
     // The operator clicked the box.
     void clicked();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     Ui::AlarmLevelCheck* ui;
     int m_nLevel;
+    bool m_bSquareStyled = false;
 };

@@ -37,7 +37,6 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::AlarmRecordLatest)
 {
-    qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
     ui->setupUi(this);
     // The style sheet's name.
     ui->latestConfirmBTN->setObjectName(QStringLiteral("btnPublic"));
@@ -140,7 +139,7 @@ bool AlarmRecordLatest::eventFilter(QObject* watched, QEvent* event)
 void AlarmRecordLatest::OnAlarmEvent(CAlarmBean* alarm)
 {
     if (alarm)
-        emit alarm_report(new CAlarmBean(*alarm));
+        emit alarm_report(*alarm);
 }
 
 void AlarmRecordLatest::OnAlarmSoundEvent(int* value)
@@ -151,12 +150,9 @@ void AlarmRecordLatest::OnAlarmSoundEvent(int* value)
     emit alarmSound_changed();
 }
 
-void AlarmRecordLatest::OnAlarmReport(CAlarmBean* alarm)
+void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& alarm)
 {
-    if (!alarm)
-        return;
-    m_full.Prepend(*alarm);
-    delete alarm;
+    m_full.Prepend(alarm);
     while (m_full.Size() > kMaxAlarms) {
         // A tick of an alarm that leaves the list goes with it: it must not
         // be acknowledged unseen with the next ones.

@@ -11,6 +11,7 @@
 
 #include "alarmrecord/alarm_link_side.h"
 #include "alarmrecord/latest_alarm_list.h"
+#include "common/queued_records.h"
 #include "observer.h"
 #include "records_alarm.h"
 
@@ -52,13 +53,13 @@ public:
     AlarmRecordLinkAction* GetLinkAction() const { return m_side.action; }
 
 signals:
-    void alarm_report(CAlarmBean* alarm);
+    void alarm_report(const CAlarmBean& alarm);
     void alarmSound_changed();
     void ResetCtrlSignal();
 
 public slots:
     void OnRefreshAllDelay();
-    void OnAlarmReport(CAlarmBean* alarm);
+    void OnAlarmReport(const CAlarmBean& alarm);
     void latestConfirmBtn_slot();
     void doubleClickedLatest_slot(const QModelIndex& index);
     void removeData_slot();

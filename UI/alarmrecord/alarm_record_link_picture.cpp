@@ -1,5 +1,6 @@
 #include "alarmrecord/alarm_record_link_picture.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,6 +14,15 @@ namespace {
 
 const char* const kCellSheet = "#PictureFrame{border:1px solid #666666;}";
 const char* const kSelectedSheet = "#PictureFrame{border:2px solid #ff9933;}";
+
+// Setting a sheet styles the cell and all its buttons again, even when it is
+// the same sheet: only a change is set.
+void SetLinkPictureCellSheet(QWidget* cell, const char* sheet)
+{
+    const QLatin1String wanted(sheet);
+    if (cell->styleSheet() != wanted)
+        cell->setStyleSheet(wanted);
+}
 
 } // namespace
 
@@ -30,11 +40,10 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
     if (m_strTempDir.isEmpty())
         ORVANE_LOG(4, "No temporary folder for alarm pictures: %s", qPrintable(m_tempDir->errorString()));
     for (int i = 0; i < kCells; ++i) {
-        m_pPanel[i] = new AlarmRecordLinkPicturePanel;
+        // Made in its place: moving a cell into another parent styles it all again.
+        m_pPanel[i] = new AlarmRecordLinkPicturePanel(ui->lytPic->parentWidget());
         m_pPanel[i]->SetWinId(i);
-        m_pPanel[i]->setStyleSheet(QLatin1String(kCellSheet));
         ui->lytPic->addWidget(m_pPanel[i], 1);
-        m_pPanel[i]->show();
         connect(m_pPanel[i], &AlarmRecordLinkPicturePanel::mousePressSignal, this, &AlarmRecordLinkPicture::SetSelWin);
     }
     connect(ui->btnPrev, &QPushButton::clicked, this, &AlarmRecordLinkPicture::PrevPageBtnClickedSlot);
@@ -65,10 +74,31 @@ void AlarmRecordLinkPicture::ResetCtrl()
     ui->lblPage->setText(tr("Page %1").arg(1));
     m_lstPicPath.clear();
     m_iLastIndex = 0;
-    for (AlarmRecordLinkPicturePanel* cell : m_pPanel) {
-        cell->setStyleSheet(QLatin1String(kCellSheet));
+    m_iSelectedCell = -1;
+    ApplyCellSheets();
+    for (AlarmRecordLinkPicturePanel* cell : m_pPanel)
         cell->ClearPicture();
+}
+
+bool AlarmRecordLinkPicture::event(QEvent* event)
+{
+    // The cells' own sheets are set when the area is styled, in its final
+    // place: a cell with a sheet is styled again, with all its buttons, each
+    // time an ancestor moves to another parent, as the alarm pages' tabs do
+    // while they are built.
+    if (event->type() == QEvent::Polish && !m_bCellsStyled) {
+        m_bCellsStyled = true;
+        ApplyCellSheets();
     }
+    return QWidget::event(event);
+}
+
+void AlarmRecordLinkPicture::ApplyCellSheets()
+{
+    if (!m_bCellsStyled)
+        return;
+    for (int i = 0; i < kCells; ++i)
+        SetLinkPictureCellSheet(m_pPanel[i], i == m_iSelectedCell ? kSelectedSheet : kCellSheet);
 }
 
 void AlarmRecordLinkPicture::openPictureSlot(qint64 source, qint64 time, qint64 type)
@@ -146,9 +176,8 @@ void AlarmRecordLinkPicture::SetSelWin(int winId)
         ORVANE_LOG(3, "Invalid win [%d]", winId);
         return;
     }
-    for (AlarmRecordLinkPicturePanel* cell : m_pPanel)
-        cell->setStyleSheet(QLatin1String(kCellSheet));
-    m_pPanel[winId]->setStyleSheet(QLatin1String(kSelectedSheet));
+    m_iSelectedCell = winId;
+    ApplyCellSheets();
 }
 
 #include "moc_alarm_record_link_picture.cpp"

@@ -40,8 +40,13 @@ public slots:
     void PrevPageBtnClickedSlot();
     void NextPageBtnClickedSlot();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void ShowPageNumber();
+    // Frames the selected cell, the others plainly; once the area is styled.
+    void ApplyCellSheets();
 
     Ui::AlarmRecordLinkPicture* ui;
     // Every area its own folder in the system's temporary location, removed with it.
@@ -50,4 +55,6 @@ private:
     QStringList m_lstPicPath;
     int m_iLastIndex = 0;
     AlarmRecordLinkPicturePanel* m_pPanel[kCells];
+    int m_iSelectedCell = -1;
+    bool m_bCellsStyled = false;
 };

@@ -1,5 +1,6 @@
 #include "alarmrecord/alarm_record_link_picture_ctrl.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,7 +25,16 @@ AlarmRecordLinkPictureCtrl::AlarmRecordLinkPictureCtrl(QWidget* parent)
 {
     ui->setupUi(this);
     ui->lblPage->setObjectName(QStringLiteral("PicturePage")); // the style sheet's name
-    ApplySheets(false);
+}
+
+bool AlarmRecordLinkPictureCtrl::event(QEvent* event)
+{
+    // The buttons' own sheets are set when the bar is styled, in its final
+    // place: a button with a sheet is styled again each time an ancestor
+    // moves to another parent, as the alarm pages' tabs do while built.
+    if (event->type() == QEvent::Polish && !m_bSheetsApplied)
+        ApplySheets(false);
+    return QWidget::event(event);
 }
 
 AlarmRecordLinkPictureCtrl::~AlarmRecordLinkPictureCtrl()
@@ -42,6 +52,7 @@ QPushButton* AlarmRecordLinkPictureCtrl::FullScreen() const { return ui->btnFull
 
 void AlarmRecordLinkPictureCtrl::ApplySheets(bool fullScreen)
 {
+    m_bSheetsApplied = true;
     const int size = fullScreen ? 40 : 24;
     ui->btnZoomin->setStyleSheet(Sheet(size, fullScreen ? QStringLiteral(":/pic/play_ctrl/zoom_in.png")
                                                         : QStringLiteral(":/pic/button/zoom_in.png")));

@@ -17,6 +17,7 @@ public:
     ~AlarmRecordLinkPictureCtrl() override;
 
     // The buttons' look for a cell shown normally (24 px) or full screen (40 px).
+    // Until then they get the normal look when the bar is first styled.
     void ApplySheets(bool fullScreen);
 
     QPushButton* ZoomIn() const;
@@ -27,6 +28,10 @@ public:
     QPushButton* Save() const;
     QPushButton* FullScreen() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     Ui::AlarmRecordLinkPictureCtrl* ui;
+    bool m_bSheetsApplied = false;
 };

@@ -33,7 +33,6 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     , m_pUi(new Ui::AlarmViewWidget)
     , m_nScreenId(screenId)
 {
-    qRegisterMetaType<AlarmLiveReport*>("AlarmLiveReport*");
     m_curAlarm.alarmId = -1;
     // The window's kind before any pane exists: changing it later makes the
     // window system anew, with new native handles for the panes, while the
@@ -151,29 +150,26 @@ void AlarmViewWidget::OnServiceEvent(CEventBean* event)
     if (!alarm)
         return;
     emit show_alarm_view();
-    auto* report = new AlarmLiveReport;
-    report->alarm = *alarm;
+    AlarmLiveReport report;
+    report.alarm = *alarm;
     if (actions)
-        report->actions = QList<CLinkLiveBean>(actions->begin(), actions->end());
+        report.actions = QList<CLinkLiveBean>(actions->begin(), actions->end());
     emit report_event(report);
 }
 
-void AlarmViewWidget::OnReportEvent(AlarmLiveReport* report)
+void AlarmViewWidget::OnReportEvent(const AlarmLiveReport& report)
 {
-    if (!report)
-        return;
-    const qint64 key = report->alarm.alarmId;
+    const qint64 key = report.alarm.alarmId;
     if (!m_linkMap.contains(key)) {
-        m_linkMap.insert(key, report->actions);
-        m_alarmList.prepend(report->alarm);
+        m_linkMap.insert(key, report.actions);
+        m_alarmList.prepend(report.alarm);
         if (m_alarmList.size() > kMaxAlarms)
             m_linkMap.remove(m_alarmList.takeLast().alarmId);
         if (m_bAuto)
-            m_curAlarm = report->alarm;
+            m_curAlarm = report.alarm;
         if (m_bLinkVideo)
             RequestRefresh(m_bAuto);
     }
-    delete report;
 }
 
 void AlarmViewWidget::RequestRefresh(bool replay)

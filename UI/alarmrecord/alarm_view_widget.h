@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -24,11 +25,13 @@ namespace Ui {
 class AlarmViewWidget;
 }
 
-// An alarm and its live-view actions, as the pop-up keeps them.
+// An alarm and its live-view actions, as the pop-up keeps them; queued by
+// value, so a report still queued when the pop-up goes leaves nothing behind.
 struct AlarmLiveReport {
     CAlarmBean alarm;
     QList<CLinkLiveBean> actions;
 };
+Q_DECLARE_METATYPE(AlarmLiveReport)
 
 class AlarmViewWidget : public QWidget, public IObserver<CEventBean> {
     Q_OBJECT
@@ -66,7 +69,7 @@ public:
     bool m_bFullScreen = false;
 
 signals:
-    void report_event(AlarmLiveReport* report);
+    void report_event(const AlarmLiveReport& report);
     void show_alarm_view();
     void show_alarm_record();
     void locate_chn_on_map(qint64 channel);
@@ -86,7 +89,7 @@ public slots:
     void on_btnGotoRecord_clicked();
 
 private slots:
-    void OnReportEvent(AlarmLiveReport* report);
+    void OnReportEvent(const AlarmLiveReport& report);
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

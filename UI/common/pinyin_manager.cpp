@@ -10,6 +10,7 @@
 #include "service_manager.h"
 
 PinyinManager* PinyinManager::s_instance = nullptr;
+std::future<PinyinManager*> PinyinManager::s_loading;
 
 namespace {
 
@@ -67,12 +68,24 @@ QString FoldTones(QString reading)
 PinyinManager* PinyinManager::GetInstance()
 {
     if (!s_instance)
-        s_instance = new PinyinManager(DefaultReadingsPath());
+        s_instance = s_loading.valid() ? s_loading.get() : new PinyinManager(DefaultReadingsPath());
     return s_instance;
+}
+
+void PinyinManager::LoadInBackground()
+{
+    if (s_instance || s_loading.valid())
+        return;
+    const QString path = DefaultReadingsPath();
+    // The instance is handed over through the future: built entirely before GetInstance sees it.
+    s_loading = std::async(std::launch::async, [path] { return new PinyinManager(path); });
 }
 
 void PinyinManager::DelInstance()
 {
+    // A table still being read is waited for, then freed with the rest.
+    if (s_loading.valid())
+        s_instance = s_loading.get();
     delete s_instance;
     s_instance = nullptr;
 }

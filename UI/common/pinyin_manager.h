@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <future>
 #include <vector>
 
 // One UTF-16 code unit of a text: its reading, or the unit itself when it has none.
@@ -23,6 +24,10 @@ public:
     // Created on first use from res/Unihan_Mandarin.txt beside the executable (the
     // kMandarin lines of the Unihan readings, cut out at build time).
     static PinyinManager* GetInstance();
+    // Starts reading the table on a worker thread, so that the window being
+    // built meanwhile does not wait for it; GetInstance then waits for the
+    // table if it is not read yet. Does nothing once there is an instance.
+    static void LoadInBackground();
     static void DelInstance();
     static QString DefaultReadingsPath();
 
@@ -65,4 +70,5 @@ private:
     QHash<QString, QList<PinyinItem>> m_cache;
 
     static PinyinManager* s_instance;
+    static std::future<PinyinManager*> s_loading;
 };

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <algorithm>
+
 #include "download/download_task_item.h"
 #include "download/record_download_delegate.h"
 
@@ -66,6 +68,8 @@ bool DownloadInfoModel::setData(const QModelIndex& index, const QVariant& value,
 
 void DownloadInfoModel::InsertFront(DownloadTaskItem* item)
 {
+    item->m_listOrder = ++m_listed;
+    m_byTaskId.insert(item->m_task.taskId, item);
     beginInsertRows(QModelIndex(), 0, 0);
     m_pTasks->prepend(item);
     endInsertRows();
@@ -78,8 +82,25 @@ bool DownloadInfoModel::RemoveTaskRow(int row)
     beginRemoveRows(QModelIndex(), row, row);
     DownloadTaskItem* item = m_pTasks->takeAt(row);
     endRemoveRows();
+    const auto it = m_byTaskId.find(item->m_task.taskId);
+    if (it != m_byTaskId.end() && it.value() == item)
+        m_byTaskId.erase(it);
     delete item;
     return true;
+}
+
+int DownloadInfoModel::RowOfTask(quint32 taskId) const
+{
+    const auto it = m_byTaskId.constFind(taskId);
+    if (it == m_byTaskId.cend())
+        return -1;
+    const DownloadTaskItem* item = it.value();
+    const auto found = std::lower_bound(m_pTasks->cbegin(), m_pTasks->cend(), item->m_listOrder,
+        [](const DownloadTaskItem* row, qint64 order) { return row->m_listOrder > order; });
+    if (found != m_pTasks->cend() && *found == item)
+        return int(found - m_pTasks->cbegin());
+    // Rows put in some other way than InsertFront.
+    return m_pTasks->indexOf(const_cast<DownloadTaskItem*>(item));
 }
 
 void DownloadInfoModel::TaskChanged(int row, bool nameChanged, bool stateChanged)

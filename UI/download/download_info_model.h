@@ -5,6 +5,7 @@
 // rows come and go. Rows are inserted, changed and removed with their own
 // notifications.
 
+#include <QHash>
 #include <QList>
 
 #include "kit/model_ex.h"
@@ -41,6 +42,9 @@ public:
     void InsertFront(DownloadTaskItem* item);
     // Takes the row out of the list and deletes its item; false outside the list.
     bool RemoveTaskRow(int row);
+    // The row of a listed task, -1 when it is not listed; without walking
+    // the list, as every progress report asks it.
+    int RowOfTask(quint32 taskId) const;
     // A row's task changed: its progress cell, its buttons when the state
     // changed and its name when the file's changed. Cell by cell: a view
     // repaints its whole viewport for a range of cells.
@@ -62,4 +66,6 @@ private:
     QTableView* m_pView;
     RecordDownloadDelegate* m_pDelegate;
     QList<quint32> m_checkedIds;
+    QHash<quint32, const DownloadTaskItem*> m_byTaskId;
+    qint64 m_listed = 0;
 };

@@ -31,4 +31,7 @@ public:
 
     CDownloadTaskBean m_task;
     std::string m_chnName;
+    // Set when the row is listed; newer rows have higher numbers, so the
+    // list (newest first) is in falling order of it.
+    qint64 m_listOrder = 0;
 };

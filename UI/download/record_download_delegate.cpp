@@ -10,6 +10,7 @@
 #include "common_util.h"
 #include "download/download_info_model.h"
 #include "download/download_task_item.h"
+#include "kit/kit_resources.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             x += 5;
         else if (index.column() == DownloadInfoModel::COL_DELETE)
             x = r.left() + 8;
-        painter->drawPixmap(x, r.top() + (r.bottom() - r.top() - kIcon) / 2, QPixmap(icon));
+        painter->drawPixmap(x, r.top() + (r.bottom() - r.top() - kIcon) / 2, CompiledPicture(icon));
         break;
     }
     default:

@@ -69,8 +69,7 @@ TaskWindow::TaskWindow(QWidget* parent)
     connect(ui->tableView_RecDownload, &RecDownloadTableView::btn_operator, this, &TaskWindow::OnBtnOpeartor);
     connect(ui->tableView_RecDownload, &RecDownloadTableView::btn_openfolder_del, this,
         &TaskWindow::OnBtnOpenFolderAndDel);
-    qRegisterMetaType<TaskEvent>("TaskEvent");
-    connect(this, &TaskWindow::report_event, this, &TaskWindow::onEventReport, Qt::QueuedConnection);
+    connect(this, &TaskWindow::reports_waiting, this, &TaskWindow::OnReportsWaiting, Qt::QueuedConnection);
     connect(ui->btn_Check, &QPushButton::clicked, this, &TaskWindow::OnSelectAll);
     connect(this, &TaskWindow::check_event, m_pDownloadModel, &DownloadInfoModel::CheckAll);
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_TASK))
@@ -177,7 +176,32 @@ void TaskWindow::OnServiceEvent(CEventBean* event)
     } else {
         return;
     }
-    emit report_event(copy);
+    bool first = false;
+    {
+        QMutexLocker lock(&m_reportLock);
+        first = m_reports.empty();
+        m_reports.push_back(std::move(copy));
+    }
+    // A batch already announced takes this one along.
+    if (first)
+        emit reports_waiting();
+}
+
+void TaskWindow::OnReportsWaiting()
+{
+    // One at a time: a report handled here may not overtake an earlier one,
+    // even if a pop-up lets the loop run again.
+    for (;;) {
+        TaskEvent event;
+        {
+            QMutexLocker lock(&m_reportLock);
+            if (m_reports.empty())
+                return;
+            event = std::move(m_reports.front());
+            m_reports.pop_front();
+        }
+        onEventReport(event);
+    }
 }
 
 void TaskWindow::onEventReport(const TaskEvent& event)

@@ -7,7 +7,9 @@
 // not and announces created, stopped and completed downloads in pop-ups.
 
 #include <QList>
+#include <QMutex>
 
+#include <deque>
 #include <functional>
 
 #include "download/task_event.h"
@@ -67,12 +69,14 @@ public:
     void OnServiceEvent(CEventBean* event) override;
 
 signals:
-    void report_event(const TaskEvent& event);
+    // Task events wait to be handled (once per batch, queued).
+    void reports_waiting();
     void check_event();
     // After every task event handled.
     void update_status();
 
 private slots:
+    void OnReportsWaiting();
     void onEventReport(const TaskEvent& event);
     void on_pushButton_CleanFinishedTask_clicked();
     void on_pushButtonStopAll_clicked();
@@ -99,4 +103,9 @@ private:
     QList<DownloadTaskItem*> m_tasks;
     DownloadInfoModel* m_pDownloadModel;
     TaskTreeModel* m_pBatchModel;
+    // Copied by the service thread, handled in order by the window's. A
+    // download reports every percent: one wake-up of the window's thread
+    // per batch instead of one per report.
+    QMutex m_reportLock;
+    std::deque<TaskEvent> m_reports;
 };

@@ -20,11 +20,7 @@ void ShowTaskMsg(const QString& text)
 
 int TaskWindow::RowOf(quint32 taskId) const
 {
-    for (int row = 0; row < m_tasks.size(); ++row) {
-        if (m_tasks.at(row)->m_task.taskId == taskId)
-            return row;
-    }
-    return -1;
+    return m_pDownloadModel->RowOfTask(taskId);
 }
 
 void TaskWindow::OnDownloadEvent(const CDownloadTaskBean& task)

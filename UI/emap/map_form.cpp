@@ -2,8 +2,6 @@
 
 #include <QButtonGroup>
 
-#include <memory>
-
 #include "emap/map_pic_dlg.h"
 #include "emap/map_relation.h"
 #include "emap/map_tree_wdt.h"
@@ -30,11 +28,6 @@ MapForm::MapForm(QWidget* parent)
     : PageForm(parent)
     , ui(new Ui::MapForm)
 {
-    static const bool registered = [] {
-        qRegisterMetaType<CEventBean*>("CEventBean*");
-        return true;
-    }();
-    Q_UNUSED(registered);
     setObjectName(QStringLiteral("MapForm"));
     ui->setupUi(this);
     ui->splitter->setStretchFactor(0, 0);
@@ -246,20 +239,19 @@ void MapForm::OnServiceEvent(CEventBean* event)
     const bool kept = type == EVENT_DEVICE_LIST_CHANGED || type == EVENT_EMAP_CHANGED || type == EVENT_EMAP_ALARM
         || type == EVENT_RIGHTS_CHANGED || (type == EVENT_DEVICE_DATA_CHANGED && shown.load());
     if (kept)
-        emit report_event(new CEventBean(*event));
+        emit report_event(*event);
 }
 
-void MapForm::OnReportEvent(CEventBean* pEvent)
+void MapForm::OnReportEvent(const CEventBean& event)
 {
-    std::unique_ptr<CEventBean> event(pEvent);
-    switch (event->type) {
+    switch (event.type) {
     case EVENT_DEVICE_DATA_CHANGED:
         ui->widget->ScheduleRefreshChn();
         ui->mapRelation->RequestInitModel();
         break;
     case EVENT_EMAP_CHANGED:
         ui->mapRelation->RequestInitModel();
-        ui->widget->ReloadMap(event->lParam[0], static_cast<int>(event->lParam[1]));
+        ui->widget->ReloadMap(event.lParam[0], static_cast<int>(event.lParam[1]));
         break;
     case EVENT_EMAP_ALARM:
         ui->widget->ScheduleRefreshAlarm();

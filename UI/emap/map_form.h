@@ -11,6 +11,7 @@
 #include <atomic>
 #include <list>
 
+#include "common/queued_records.h"
 #include "kit/page_form.h"
 #include "kit/page_hooks.h"
 #include "observer.h"
@@ -53,7 +54,7 @@ public:
 signals:
     void closeAllLiveWdt();
     void close_playback();
-    void report_event(CEventBean* event);
+    void report_event(const CEventBean& event);
     void sel_map(COMMON_ID id);
     void find_point(COMMON_ID id);
 
@@ -63,7 +64,7 @@ public slots:
 private slots:
     void reviewClicked();
     void editClicked();
-    void OnReportEvent(CEventBean* pEvent);
+    void OnReportEvent(const CEventBean& event);
     void setBtnState(bool enabled);
     void on_btnPicManage_clicked();
     void OnUpdateCloseAllStatus(bool enabled);

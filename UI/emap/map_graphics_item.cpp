@@ -24,6 +24,7 @@
 #include "emap/map_cloud.h"
 #include "emap/map_colors.h"
 #include "emap/mapwidget.h"
+#include "kit/kit_resources.h"
 #include "kit/pop_info.h"
 #include "service_manager.h"
 #include "video/video_play_dlg.h"
@@ -102,19 +103,6 @@ CServiceManager* Svc()
     return CServiceManager::GetInstance();
 }
 
-// The icons are compiled in and never change: each is read once, and a
-// refresh that finds the same picture hands back the same pixmap.
-QPixmap EmapItemIconPicture(const QString& path)
-{
-    if (!path.startsWith(QLatin1String(":/")))
-        return QPixmap(path);
-    static QHash<QString, QPixmap> loaded;
-    auto it = loaded.find(path);
-    if (it == loaded.end())
-        it = loaded.insert(path, QPixmap(path));
-    return it.value();
-}
-
 } // namespace
 
 MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& p, bool cloud)
@@ -167,7 +155,7 @@ void MapGraphicsItem::UpdateIcon()
     chnType = CHANNEL_TYPE_NONE;
     QPixmap loaded;
     if (IsHotZone()) {
-        loaded = EmapItemIconPicture(QStringLiteral(":/pic/minibtn/hot_area.png"));
+        loaded = CompiledPicture(QStringLiteral(":/pic/minibtn/hot_area.png"));
     } else {
         CDeviceBean dev;
         if (isCloud) {
@@ -178,12 +166,12 @@ void MapGraphicsItem::UpdateIcon()
         }
         CChannelBean chn;
         if (Svc()->GetChnInfo(point.linkedId, chn) != SVC_OK) {
-            loaded = EmapItemIconPicture(QStringLiteral(":/pic/minibtn/hot_point.png"));
+            loaded = CompiledPicture(QStringLiteral(":/pic/minibtn/hot_point.png"));
         } else {
             if (isCloud)
                 chn.status = dev.status;
             chnType = chn.type;
-            loaded = EmapItemIconPicture(TxtRc::GetChnIconPath(chn, isCloud));
+            loaded = CompiledPicture(TxtRc::GetChnIconPath(chn, isCloud));
         }
     }
     // A refresh of every item mostly finds the pictures they show: those are

@@ -228,15 +228,13 @@ void FaceConfigForm::OnClickEnable()
 void FaceConfigForm::OnServiceEvent(CEventBean* event)
 {
     if (event->type == EVENT_FACE_TASK_CHANGED)
-        emit report_event(new CEventBean(*event));
+        emit report_event(*event);
 }
 
-void FaceConfigForm::OnReportEvent(CEventBean* event)
+void FaceConfigForm::OnReportEvent(const CEventBean& event)
 {
-    if (!event)
-        return;
+    Q_UNUSED(event);
     RefreshTaskList();
-    delete event;
 }
 
 #include "moc_face_config_form.cpp"

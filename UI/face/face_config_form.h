@@ -7,6 +7,7 @@
 
 #include <list>
 
+#include "common/queued_records.h"
 #include "observer.h"
 #include "records_event.h"
 #include "records_face.h"
@@ -37,7 +38,7 @@ public:
     void OnServiceEvent(CEventBean* event) override;
 
 signals:
-    void report_event(CEventBean* event);
+    void report_event(const CEventBean& event);
 
 public slots:
     void RefreshTaskList();
@@ -45,7 +46,7 @@ public slots:
     void checkAll(int col);
 
 private slots:
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const CEventBean& event);
     void on_btnAdd_clicked();
     void on_btnDel_clicked();
     void OnClickEdit();

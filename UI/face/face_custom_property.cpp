@@ -76,15 +76,13 @@ void FaceCustomProperty::LoadTree()
 void FaceCustomProperty::OnServiceEvent(CEventBean* event)
 {
     if (event->type == EVENT_FACE_PROPERTY_CHANGED)
-        emit report_event(new CEventBean(*event));
+        emit report_event(*event);
 }
 
-void FaceCustomProperty::OnReportEvent(CEventBean* event)
+void FaceCustomProperty::OnReportEvent(const CEventBean& event)
 {
-    if (!event)
-        return;
+    Q_UNUSED(event);
     LoadTree();
-    delete event;
 }
 
 void FaceCustomProperty::OnPushTreeItemButton(long buttonId, QModelIndex& index)

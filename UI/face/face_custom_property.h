@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include "common/queued_records.h"
 #include "observer.h"
 #include "records_event.h"
 
@@ -29,10 +30,10 @@ public:
     enum Button { BtnEdit = 0, BtnEnable = 1, BtnDisable = 2 };
 
 signals:
-    void report_event(CEventBean* event);
+    void report_event(const CEventBean& event);
 
 private slots:
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const CEventBean& event);
     void OnPushTreeItemButton(long buttonId, QModelIndex& index);
     void OnMouseOverTreeButton(int buttonId);
 

@@ -515,28 +515,23 @@ void FaceLibForm::Reset()
 void FaceLibForm::OnServiceEvent(CEventBean* event)
 {
     if (event->type == EVENT_FACE_PROPERTY_CHANGED) {
-        emit report_event(new CEventBean(*event));
+        emit report_event(event->type, {});
     } else if (event->type == EVENT_FACE_MEMBER_CHANGED && event->lParam[1] != 0) {
-        auto* copy = new CEventBean(*event);
-        const auto* libs = reinterpret_cast<const std::list<long long>*>(event->lParam[0]);
-        copy->lParam[0] = reinterpret_cast<long long>(libs ? new std::list<long long>(*libs) : nullptr);
-        emit report_event(copy);
+        QList<qint64> copy;
+        if (const auto* libs = reinterpret_cast<const std::list<long long>*>(event->lParam[0]))
+            copy = QList<qint64>(libs->begin(), libs->end());
+        emit report_event(event->type, copy);
     }
 }
 
-void FaceLibForm::OnReportEvent(CEventBean* event)
+void FaceLibForm::OnReportEvent(int type, const QList<qint64>& libs)
 {
-    if (!event)
-        return;
-    if (event->type == EVENT_FACE_PROPERTY_CHANGED) {
+    if (type == EVENT_FACE_PROPERTY_CHANGED) {
         InitTableHeader();
-    } else if (event->type == EVENT_FACE_MEMBER_CHANGED) {
-        auto* libs = reinterpret_cast<std::list<long long>*>(event->lParam[0]);
-        if (libs && !m_bRefreshHeld && std::find(libs->begin(), libs->end(), m_libId) != libs->end())
+    } else if (type == EVENT_FACE_MEMBER_CHANGED) {
+        if (!m_bRefreshHeld && libs.contains(m_libId))
             OnQueryLib(m_libId);
-        delete libs;
     }
-    delete event;
 }
 
 #include "moc_face_lib_form.cpp"

@@ -50,7 +50,8 @@ public:
     void OnServiceEvent(CEventBean* event) override;
 
 signals:
-    void report_event(CEventBean* event);
+    // The event type; for member changes the libraries changed.
+    void report_event(int type, const QList<qint64>& libs);
 
 public slots:
     void OnQueryLib(qint64 libId);
@@ -59,7 +60,7 @@ public slots:
     void OnDelMember(int row);
 
 private slots:
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(int type, const QList<qint64>& libs);
     void on_oBlackBtn_clicked();
     void on_oWhiteBtn_clicked();
     void on_btnPic_clicked();

@@ -95,20 +95,17 @@ void FaceLibList::OnServiceEvent(CEventBean* event)
 {
     if (event->type != EVENT_FACE_LIB_CHANGED && event->type != EVENT_FACE_TASK_CHANGED)
         return;
-    emit report_event(new CEventBean(*event));
+    emit report_event(*event);
 }
 
-void FaceLibList::OnReportEvent(CEventBean* event)
+void FaceLibList::OnReportEvent(const CEventBean& event)
 {
-    if (!event)
-        return;
-    if (event->type == EVENT_FACE_LIB_CHANGED && event->lParam[1] == FACE_CHANGE_REMOVED
-        && event->lParam[0] == m_reportedLib) {
+    if (event.type == EVENT_FACE_LIB_CHANGED && event.lParam[1] == FACE_CHANGE_REMOVED
+        && event.lParam[0] == m_reportedLib) {
         m_reportedLib = -1;
         emit query_lib(-1);
     }
     RefreshList(true);
-    delete event;
 }
 
 void FaceLibList::OnPushTreeItemButton(long buttonId, QModelIndex& index)

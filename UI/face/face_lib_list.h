@@ -6,6 +6,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include "common/queued_records.h"
 #include "observer.h"
 #include "records_event.h"
 
@@ -34,10 +35,10 @@ public:
 signals:
     // The library pressed; -1 when the one last reported was removed.
     void query_lib(qint64 libId);
-    void report_event(CEventBean* event);
+    void report_event(const CEventBean& event);
 
 private slots:
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const CEventBean& event);
     void OnPushTreeItemButton(long buttonId, QModelIndex& index);
     void OnMouseOverTreeButton(int buttonId);
     void on_btnAdd_clicked();

@@ -156,25 +156,45 @@ void FaceRecordPage::FitTile(FaceShowPictrueWdt* tile)
     tile->setFixedSize(tile->sizeHint());
 }
 
-void FaceRecordPage::FillGrid(
-    int columns, const std::function<FaceShowPictrueWdt*(const CFaceAlarmLogInfo&)>& makeTile)
+void FaceRecordPage::FillGrid(int columns, const MakeTile& makeTile, const RefillTile& refillTile)
 {
     PicTableWidget* table = m_c.table;
     if (!table)
         return;
-    table->clear();
-    table->setRowCount(0);
     columns = qMax(1, columns);
-    table->setColumnCount(columns);
-    int index = 0;
-    for (const CFaceAlarmLogInfo& record : m_records) {
-        const int row = index / columns;
-        if (index % columns == 0)
-            table->insertRow(row);
-        table->setCellWidget(row, index % columns, makeTile(record));
-        ++index;
+    const int count = static_cast<int>(m_records.size());
+    const int rows = (count + columns - 1) / columns;
+    if (!refillTile || table->columnCount() != columns) {
+        table->clear();
+        table->setRowCount(0);
+        table->setColumnCount(columns);
+        int index = 0;
+        for (const CFaceAlarmLogInfo& record : m_records) {
+            const int row = index / columns;
+            if (index % columns == 0)
+                table->insertRow(row);
+            table->setCellWidget(row, index % columns, makeTile(record));
+            ++index;
+        }
+        table->setRowCount(rows);
+        return;
     }
-    table->setRowCount((index + columns - 1) / columns);
+    // A page turn: no tile is current, as in a table built anew.
+    table->setCurrentCell(-1, -1);
+    table->setRowCount(rows);
+    for (int index = 0; index < rows * columns; ++index) {
+        const int row = index / columns;
+        const int column = index % columns;
+        FaceShowPictrueWdt* tile = table->TileAt(row, column);
+        if (index >= count) {
+            if (table->cellWidget(row, column))
+                table->removeCellWidget(row, column);
+        } else if (tile) {
+            refillTile(tile, m_records.at(index));
+        } else {
+            table->setCellWidget(row, column, makeTile(m_records.at(index)));
+        }
+    }
 }
 
 bool FaceRecordPage::QueryRecords()
@@ -185,6 +205,7 @@ bool FaceRecordPage::QueryRecords()
     BuildQueryCond(cond);
     recordsearch::PinEndNow(cond);
     int total = 0;
+    ++m_searchSerial;
     if (const int rc = m_query.Search(cond, total)) {
         facepop::Failure(rc);
         return false;

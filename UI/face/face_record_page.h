@@ -137,8 +137,15 @@ protected:
 
     // Fixes a tile at the size its pictures and texts take.
     static void FitTile(FaceShowPictrueWdt* tile);
-    // Rebuilds the table from the records, `columns` tiles a row.
-    void FillGrid(int columns, const std::function<FaceShowPictrueWdt*(const CFaceAlarmLogInfo&)>& makeTile);
+    using MakeTile = std::function<FaceShowPictrueWdt*(const CFaceAlarmLogInfo&)>;
+    using RefillTile = std::function<void(FaceShowPictrueWdt*, const CFaceAlarmLogInfo&)>;
+    // Fills the table from the records, `columns` tiles a row. With
+    // `refillTile`, a table already of that many columns keeps its tiles and
+    // refills them, making only the missing ones; else it is built anew.
+    void FillGrid(int columns, const MakeTile& makeTile, const RefillTile& refillTile = RefillTile());
+    // Counts the searches: what a page keeps for the shown records is good
+    // for the pages of one search.
+    int SearchSerial() const { return m_searchSerial; }
 
     bool QueryRecords();
     bool QueryPage();
@@ -156,4 +163,5 @@ private:
     void GoToPage(int page);
     Controls m_c;
     FaceRecordQuery m_query;
+    int m_searchSerial = 0;
 };

@@ -1,6 +1,7 @@
 #include "face/face_record_passing.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kPictureWidth = 230;
+constexpr int kColumnWidth = 244;
+constexpr int kRowHeight = 294;
 
 QString Utf8(const std::string& text)
 {
@@ -53,6 +56,9 @@ FaceRecordPassing::FaceRecordPassing(QWidget* parent)
     ui->labelTotal->setText(tr("Total 0"));
     EnableTimeControls(true);
     ui->oAlarmSrcEdit->setEnabled(true);
+    // New rows and columns come at the tiles' size: no section resized per row.
+    ui->tableWidget->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    ui->tableWidget->verticalHeader()->setDefaultSectionSize(kRowHeight);
     connect(ui->tableWidget, &PicTableWidget::picClicked, this, &FaceRecordPassing::OnCellClicked);
 }
 
@@ -87,7 +93,6 @@ void FaceRecordPassing::OnPageShown()
     else
         ui->labelTotal->setText(tr("%1 - %2 Total %3").arg(first + 1).arg(first + m_records.size()).arg(m_total));
     m_selectedId = -1;
-    m_tilePictures.clear();
     if (ui->frameDetail->isVisible()) {
         ui->frameDetail->hide();
         ui->tableWidget->resize(width(), ui->tableWidget->height());
@@ -95,23 +100,51 @@ void FaceRecordPassing::OnPageShown()
     ShowRecords();
 }
 
+const QPixmap& FaceRecordPassing::TilePictureOf(const CFaceAlarmLogInfo& record)
+{
+    auto picture = m_tilePictures.constFind(record.id);
+    if (picture == m_tilePictures.constEnd())
+        picture = m_tilePictures.insert(record.id, TilePicture(record));
+    return *picture;
+}
+
 void FaceRecordPassing::ShowRecords()
 {
-    FillGrid(ColumnsFor(ui->tableWidget->width()), [this](const CFaceAlarmLogInfo& record) {
-        auto* tile = new FaceShowPictrueWdt(record.id, false, ui->tableWidget);
-        tile->SetPictureSize(220, 270);
+    // Pictures of records no longer shown go before the new ones are made.
+    if (m_picturesSearch != SearchSerial()) {
+        m_tilePictures.clear();
+        m_picturesSearch = SearchSerial();
+    }
+    QHash<qint64, QPixmap> kept;
+    for (const CFaceAlarmLogInfo& record : qAsConst(m_records)) {
+        const auto picture = m_tilePictures.constFind(record.id);
+        if (picture != m_tilePictures.constEnd())
+            kept.insert(record.id, *picture);
+    }
+    m_tilePictures.swap(kept);
+    kept.clear();
+    const auto fillRows = [this](FaceShowPictrueWdt* tile, const CFaceAlarmLogInfo& record) {
         tile->AddAlarmSourceRow(Utf8(record.cameraName));
         tile->AddTimeRow(Utf8(CCommonUtil::GetLocalTimeString(record.time)));
-        auto picture = m_tilePictures.constFind(record.id);
-        if (picture == m_tilePictures.constEnd())
-            picture = m_tilePictures.insert(record.id, TilePicture(record));
-        tile->SetContent({ *picture }, {});
-        return tile;
-    });
+    };
+    FillGrid(
+        ColumnsFor(ui->tableWidget->width()),
+        [this, fillRows](const CFaceAlarmLogInfo& record) {
+            auto* tile = new FaceShowPictrueWdt(record.id, false, ui->tableWidget);
+            tile->SetPictureSize(220, 270);
+            fillRows(tile, record);
+            tile->SetContent({ TilePictureOf(record) }, {});
+            return tile;
+        },
+        [this, fillRows](FaceShowPictrueWdt* tile, const CFaceAlarmLogInfo& record) {
+            tile->SetItemId(record.id);
+            fillRows(tile, record);
+            tile->ReplacePictures({ TilePictureOf(record) });
+        });
     for (int column = 0; column < ui->tableWidget->columnCount(); ++column)
-        ui->tableWidget->setColumnWidth(column, 244);
+        ui->tableWidget->setColumnWidth(column, kColumnWidth);
     for (int row = 0; row < ui->tableWidget->rowCount(); ++row)
-        ui->tableWidget->setRowHeight(row, 294);
+        ui->tableWidget->setRowHeight(row, kRowHeight);
 }
 
 void FaceRecordPassing::OnCellClicked(qint64 id)

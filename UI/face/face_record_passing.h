@@ -53,10 +53,14 @@ private:
     // Rebuilds the tiles only when the table's column count changed.
     void ReflowRecords();
     void CheckQuick(QPushButton* button);
+    // The record's tile picture, made once while its record is shown.
+    const QPixmap& TilePictureOf(const CFaceAlarmLogInfo& record);
 
     Ui::FaceRecordPassing* ui;
     qint64 m_selectedId = -1;
-    // The shown page's tile pictures by record id: decoded once per fetch,
-    // not again on every re-layout.
+    // The shown records' tile pictures by record id, decoded and scaled once
+    // while the record stays shown (page turns, page sizes, re-layouts) within
+    // the search that found them.
     QHash<qint64, QPixmap> m_tilePictures;
+    int m_picturesSearch = -1;
 };

@@ -51,21 +51,41 @@ void FaceShowPictrueWdt::SetPictureSize(int width, int height)
     setFixedSize(width + 2, height + 2);
 }
 
+QLabel* FaceShowPictrueWdt::AddPictureLabel(const QPixmap& picture)
+{
+    auto* label = new QLabel(this);
+    label->setFixedSize(m_pictureWidth, m_pictureHeight);
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui->horizontalLayout->addWidget(label);
+    m_pictureLabels.append(label);
+    return label;
+}
+
 void FaceShowPictrueWdt::SetContent(const QList<QPixmap>& pictures, const QStringList& texts)
 {
-    for (const QPixmap& picture : pictures) {
-        auto* label = new QLabel(this);
-        label->setFixedSize(m_pictureWidth, m_pictureHeight);
-        label->setPixmap(picture);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui->horizontalLayout->addWidget(label);
-    }
+    for (const QPixmap& picture : pictures)
+        AddPictureLabel(picture);
     for (const QString& text : texts) {
         if (text.isEmpty())
             continue;
         auto* label = new QLabel(text, this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui->verticalLayout->addWidget(label);
+    }
+    if (m_checkBox)
+        m_checkBox->raise();
+}
+
+void FaceShowPictrueWdt::ReplacePictures(const QList<QPixmap>& pictures)
+{
+    while (m_pictureLabels.size() > pictures.size())
+        delete m_pictureLabels.takeLast();
+    for (int i = 0; i < pictures.size(); ++i) {
+        if (i < m_pictureLabels.size())
+            m_pictureLabels[i]->setPixmap(pictures[i]);
+        else
+            AddPictureLabel(pictures[i]);
     }
     if (m_checkBox)
         m_checkBox->raise();
@@ -83,12 +103,19 @@ void FaceShowPictrueWdt::AddTimeRow(const QString& time)
 
 void FaceShowPictrueWdt::AddRow(int row, const QString& title, const QString& value)
 {
+    if (row < m_rowValues.size() && m_rowValues[row]) {
+        m_rowValues[row]->setText(value);
+        return;
+    }
+    while (m_rowValues.size() <= row)
+        m_rowValues.append(nullptr);
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* valueLabel = new QLabel(value, this);
     valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rowGrid->addWidget(titleLabel, row, 0);
     m_rowGrid->addWidget(valueLabel, row, 1);
+    m_rowValues[row] = valueLabel;
     if (!m_rowGridPlaced) {
         ui->verticalLayout->addLayout(m_rowGrid);
         m_rowGridPlaced = true;

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 
 namespace Ui {
 class FaceShowPictrueWdt;
@@ -22,6 +23,8 @@ public:
     ~FaceShowPictrueWdt() override;
 
     qint64 GetItemId() const { return m_itemId; }
+    // A tile reused for another record takes its id before its new content.
+    void SetItemId(qint64 itemId) { m_itemId = itemId; }
     // Null when the tile was built without a check box.
     QCheckBox* GetCheckBox() const { return m_checkBox; }
 
@@ -29,6 +32,10 @@ public:
     void SetSelected(bool selected);
     // Call before SetContent: pictures already shown keep their size.
     void SetPictureSize(int width, int height);
+    // The pictures of a tile filled before, its labels kept; missing ones are
+    // added and extra ones removed.
+    void ReplacePictures(const QList<QPixmap>& pictures);
+    // A row added before takes the new value.
     void AddAlarmSourceRow(const QString& source);
     void AddTimeRow(const QString& time);
 
@@ -37,12 +44,16 @@ signals:
 
 private:
     void AddRow(int row, const QString& title, const QString& value);
+    QLabel* AddPictureLabel(const QPixmap& picture);
 
     Ui::FaceShowPictrueWdt* ui;
     qint64 m_itemId;
     QCheckBox* m_checkBox = nullptr;
     QGridLayout* m_rowGrid = nullptr;
     bool m_rowGridPlaced = false;
+    QList<QLabel*> m_pictureLabels;
+    // The value label of each row added, by row.
+    QList<QLabel*> m_rowValues;
     int m_pictureWidth = 180;
     int m_pictureHeight = 186;
 };

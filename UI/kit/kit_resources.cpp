@@ -1,5 +1,6 @@
 #include "kit/kit_resources.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace; the wrapper keeps the
@@ -16,4 +17,15 @@ void InitKitResources()
         return;
     done = true;
     InitPicResource();
+}
+
+QPixmap CompiledPicture(const QString& path)
+{
+    if (!path.startsWith(QLatin1String(":/")))
+        return QPixmap(path);
+    static QHash<QString, QPixmap> loaded;
+    auto it = loaded.find(path);
+    if (it == loaded.end())
+        it = loaded.insert(path, QPixmap(path));
+    return it.value();
 }

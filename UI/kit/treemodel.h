@@ -74,6 +74,9 @@ public:
     // type shares a bit with the mask (below start; the whole tree when invalid).
     void SetCheckedIds(const QList<qint64>& ids, int mask, bool flag = false,
                        const QModelIndex& start = QModelIndex());
+    // The same as SetCheckedIds over the whole tree with the ids of every
+    // node of the mask except the excluded ones, without listing them.
+    void SetCheckedIdsExcept(const QSet<qint64>& excluded, int mask);
     void UncheckAll();
     // Ids of the checked nodes whose type shares a bit with the mask, in the
     // order they were checked or, with treeOrder, in tree order.
@@ -130,7 +133,9 @@ private:
     void ClearStored();
     void ClearCheckedBefore();
     void CompactCheckOrder();
-    void CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask);
+    // Ticks the nodes of the mask below the item whose id is in the set
+    // (listed true) or is not (listed false).
+    void CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask, bool listed = true);
     void ForgetItem(TreeItem* item);
     static void CollectVisible(const TreeItem* item, int nodeType, QList<qint64>& ids);
 

@@ -178,16 +178,27 @@ void TreeModel::SetCheckedIds(const QList<qint64>& ids, int mask, bool, const QM
     CheckByIds(startItem, wanted, mask);
 }
 
-void TreeModel::CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask)
+void TreeModel::CheckByIds(TreeItem* item, const QSet<qint64>& ids, int mask, bool listed)
 {
     for (int row = 0; row < item->children.size(); ++row) {
         TreeItem* child = item->children.at(row);
-        if ((child->bean.nodeType & mask) && ids.contains(child->bean.Id64())) {
+        if ((child->bean.nodeType & mask) && ids.contains(child->bean.Id64()) == listed) {
             SetStored(child, true, false);
             UpdateParentCheck(child);
         }
         if (child->HasChildren())
-            CheckByIds(child, ids, mask);
+            CheckByIds(child, ids, mask, listed);
+    }
+}
+
+void TreeModel::SetCheckedIdsExcept(const QSet<qint64>& excluded, int mask)
+{
+    ClearStored();
+    CheckByIds(m_root, excluded, mask, false);
+    // Nothing left to tick: as an empty list of ids does.
+    if (m_checkCount == 0) {
+        Reset();
+        SetFilter(m_filter);
     }
 }
 

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 #include "common/txt_err_code.h"
@@ -448,23 +447,20 @@ void LiveForm::OnServiceEvent(CEventBean* event)
     if ((event->type == EVENT_LOCAL_RECORD_WRITTEN || event->type == EVENT_CENTRAL_RECORD_STOPPED)
         && m_nScreenId != 0)
         return;
-    emit report_event(new CEventBean(*event));
+    emit report_event(*event);
 }
 
-void LiveForm::OnReportEvent(CEventBean* event)
+void LiveForm::OnReportEvent(const CEventBean& event)
 {
-    if (!event)
-        return;
-    const std::unique_ptr<CEventBean> owned(event);
-    if (event->type == EVENT_CENTRAL_RECORD_STOPPED) {
+    if (event.type == EVENT_CENTRAL_RECORD_STOPPED) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(PopMsg::TYPE_INFO, tr("Central recording stopped.")));
-    } else if (event->type == EVENT_LOCAL_RECORD_WRITTEN) {
-        const QString path = QString::fromStdString(event->strParam[0]);
+    } else if (event.type == EVENT_LOCAL_RECORD_WRITTEN) {
+        const QString path = QString::fromStdString(event.strParam[0]);
         const QString folder = CCommonUtil::GetFilePath(path);
         QString text = tr("Recording succeeded (%1).").arg(CCommonUtil::GetFileName(path));
         text.replace(QLatin1String("$"), QLatin1String(" $"));
         PopInfo::GetInstance()->ShowMsg(
-            PopMsg(PopMsg::TYPE_FILE, text, folder.toStdString(), -1, event->strParam[0]));
+            PopMsg(PopMsg::TYPE_FILE, text, folder.toStdString(), -1, event.strParam[0]));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <list>
 
+#include "common/queued_records.h"
 #include "kit/page_form.h"
 #include "kit/page_hooks.h"
 #include "observer.h"
@@ -70,7 +71,7 @@ public:
     void RestoreScreenState(int layout, qint64 viewId);
 
 signals:
-    void report_event(CEventBean* event);
+    void report_event(const CEventBean& event);
     void recover_history(std::list<CHN_ID>& channels);
     // The view the page now calls current (played, saved or restored); the
     // saved-view panel marks it.
@@ -88,7 +89,7 @@ public slots:
     void OnResume();
     void updatePlayCtrl();
     void OnDeleteView(qint64 viewId);
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const CEventBean& event);
     void on_btnView_clicked();
     void on_btnGroup_clicked();
     void OnOpenCollectDialog(CHN_ID chn);

@@ -61,13 +61,14 @@ Frame::Frame(QWidget* parent)
 
     CreatePages();
 
-    CCustomTabWidget* tabs = GetTabWidget();
+    CCustomTabWidget* tabs = m_pTitle->GetTabWidget();
     tabs->SetPageStack(m_pBody->GetPageStack());
     tabs->SetMainWindow(this);
     tabs->InitTabs([this](int page) { return GetPage(page); }, true);
     tabs->InitMenuGroup();
-    tabs->AddPage(TAB_PAGE_HOME, m_pCustomForm);
-    tabs->SelectTab(TAB_PAGE_HOME, false, true);
+    // The home page joins the page area when the window is first shown or its
+    // tabs are first used: shown there it is styled whole, which nobody sees
+    // before the login.
 
     m_bMax = false;
 
@@ -118,7 +119,7 @@ Frame::Frame(QWidget* parent)
     m_pLoginDlg->SetFrame(this);
     connect(m_pLoginDlg, &LoginDlg::show_frame, this, &Frame::ShowFrame);
     connect(m_pLoginDlg, &LoginDlg::unlocked, this, &Frame::OnUnlocked);
-    PinyinManager::GetInstance();
+    PinyinManager::LoadInBackground();
 
     // Last: no event may reach a half-built window.
     m_pEventHandler->Attach();
@@ -241,11 +242,30 @@ PageForm* Frame::GetPage(int page)
 
 CCustomTabWidget* Frame::GetTabWidget() const
 {
+    OpenHomePage();
     return m_pTitle->GetTabWidget();
+}
+
+void Frame::OpenHomePage() const
+{
+    if (m_bHomeOpen)
+        return;
+    m_bHomeOpen = true;
+    CCustomTabWidget* tabs = m_pTitle->GetTabWidget();
+    tabs->AddPage(TAB_PAGE_HOME, m_pCustomForm);
+    tabs->SelectTab(TAB_PAGE_HOME, false, true);
+}
+
+void Frame::setVisible(bool visible)
+{
+    if (visible)
+        OpenHomePage();
+    WaitTaskWidget::setVisible(visible);
 }
 
 void Frame::InitShow()
 {
+    OpenHomePage();
     showMax(true);
     LoadUserConfig();
 }

@@ -76,6 +76,7 @@ public:
     FrameTitle* GetTitle() const { return m_pTitle; }
     FrameStatue* GetStatus() const { return m_pStatus; }
     FrameCentral* GetCentral() const { return m_pBody; }
+    // The main tab bar, with the home page in the page area.
     CCustomTabWidget* GetTabWidget() const;
     FramePop* GetFramePop() const { return m_pFramePop; }
     AlarmViewWidget* GetAlarmView() const { return m_pAlarmView; }
@@ -108,6 +109,8 @@ public slots:
     void OnLocateChnOnMap(qint64 channel);
     void OnHideFramePop();
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -118,6 +121,8 @@ protected:
 private:
     void BuildForm();
     void CreatePages();
+    // Puts the home page into the page area and shows it there, once.
+    void OpenHomePage() const;
     PageForm* BuildPage(TAB_PAGE_E page);
     // A page just built: its signals, the login's values it missed and,
     // during a login, its live screen.
@@ -153,6 +158,7 @@ private:
     Celebrate* m_pCelebrate = nullptr;
     CustomForm* m_pCustomForm = nullptr;
     bool m_bMax = false;
+    mutable bool m_bHomeOpen = false;
     int m_nLastLivePage = TAB_PAGE_LIVE1;
     AlarmViewWidget* m_pAlarmView = nullptr;
     LoginDlg* m_pLoginDlg = nullptr;

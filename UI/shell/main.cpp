@@ -15,6 +15,7 @@
 #include "kit/kit_resources.h"
 #include "service_manager.h"
 #include "shell/deferred_polish.h"
+#include "shell/font_cache_warm_up.h"
 #include "shell/frame.h"
 #include "shell/load_translator.h"
 #include "shell/login_dlg.h"
@@ -112,6 +113,7 @@ Frame* CreateFrame(SingleApplication& app)
 int main(int argc, char* argv[])
 {
     BlockSignals();
+    const FontCacheWarmUp fontCacheWarmUp;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterMetaTypes();
 

@@ -18,20 +18,12 @@ namespace {
 
 const int kMailStopWaitMs = 3000;
 
-void FreeEventCopy(CEventBean* event)
-{
-    delete eventpayload::Trap(*event);
-    delete event;
-}
-
 } // namespace
 
 PopAlarmList::PopAlarmList(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::PopAlarmList)
 {
-    qRegisterMetaType<CAlarmBean*>("CAlarmBean*");
-    qRegisterMetaType<CEventBean*>("CEventBean*");
     ui->setupUi(this);
     ui->frame->setObjectName(QStringLiteral("FramePop"));
 
@@ -53,7 +45,7 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     ui->alarmList->setSortingEnabled(false);
 
     connect(this, &PopAlarmList::alarm_report, this, &PopAlarmList::OnAlarmReport, Qt::QueuedConnection);
-    connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport, Qt::QueuedConnection);
+    connect(this, &PopAlarmList::trap_report, this, &PopAlarmList::OnTrapReport, Qt::QueuedConnection);
     connect(ui->alarmList, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
     connect(ui->alarmList, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
     connect(ui->alarmList->horizontalHeader(), &QHeaderView::sectionPressed, this, &PopAlarmList::onHeaderClicked);
@@ -115,7 +107,7 @@ void PopAlarmList::SetMainFrame(QWidget* frame)
 void PopAlarmList::OnAlarmEvent(CAlarmBean* alarm)
 {
     if (alarm)
-        emit alarm_report(new CAlarmBean(*alarm));
+        emit alarm_report(*alarm);
 }
 
 void PopAlarmList::OnServiceEvent(CEventBean* event)
@@ -125,17 +117,12 @@ void PopAlarmList::OnServiceEvent(CEventBean* event)
     const CAlarmTrapBean* trap = eventpayload::Trap(*event);
     if (!trap)
         return;
-    auto* copy = new CEventBean(*event);
-    eventpayload::SetTrap(*copy, new CAlarmTrapBean(*trap));
-    emit event_report(copy);
+    emit trap_report(*trap);
 }
 
-void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
+void PopAlarmList::OnAlarmReport(const CAlarmBean& alarm)
 {
-    if (!alarm)
-        return;
-    listAlarm.Prepend(*alarm);
-    delete alarm;
+    listAlarm.Prepend(alarm);
     if (listAlarm.Size() > kMaxAlarms) {
         listAlarm.TrimOldest(kMaxAlarms, QDateTime::currentMSecsSinceEpoch());
         // Ticks of alarms that left the list mean nothing any more.
@@ -173,13 +160,9 @@ void PopAlarmList::ClearAlarms()
     m_pModel->Refresh();
 }
 
-void PopAlarmList::OnEventReport(CEventBean* event)
+void PopAlarmList::OnTrapReport(const CAlarmTrapBean& trap)
 {
-    if (!event)
-        return;
-    if (const CAlarmTrapBean* trap = eventpayload::Trap(*event))
-        m_pMailThread->AddMail(ComposeMail(*trap));
-    FreeEventCopy(event);
+    m_pMailThread->AddMail(ComposeMail(trap));
 }
 
 CEmailLetter PopAlarmList::ComposeMail(const CAlarmTrapBean& trap)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "alarmrecord/latest_alarm_list.h"
+#include "common/queued_records.h"
 #include "service_manager.h"
 
 class ALarmRecordModelEx;
@@ -48,12 +49,12 @@ public:
 signals:
     void hiddenSelf();
     void showAlarmRecSig();
-    void alarm_report(CAlarmBean* alarm);
-    void event_report(CEventBean* event);
+    void alarm_report(const CAlarmBean& alarm);
+    void trap_report(const CAlarmTrapBean& trap);
 
 public slots:
-    void OnAlarmReport(CAlarmBean* alarm);
-    void OnEventReport(CEventBean* event);
+    void OnAlarmReport(const CAlarmBean& alarm);
+    void OnTrapReport(const CAlarmTrapBean& trap);
     void showAlarmRecFromView();
     void onHeaderClicked(int column);
     void mouseEnterListView(const QModelIndex& index);

@@ -174,12 +174,12 @@ void LogForm::OnServiceEvent(CEventBean* event)
     // The service's thread: no widget, no member.
     if (!event || event->type != EVENT_LOG_TRIMMED)
         return;
-    emit report_event(new CEventBean(*event));
+    emit report_event(*event);
 }
 
-void LogForm::OnReportEvent(CEventBean* event)
+void LogForm::OnReportEvent(const CEventBean& event)
 {
-    delete event;
+    Q_UNUSED(event);
     on_resetBtn_clicked();
 }
 

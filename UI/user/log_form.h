@@ -7,6 +7,7 @@
 #include <QList>
 #include <QModelIndex>
 
+#include "common/queued_records.h"
 #include "kit/page_form.h"
 #include "observer.h"
 #include "records_event.h"
@@ -45,7 +46,7 @@ public:
     LogModel* Model() const { return m_model; }
 
 signals:
-    void report_event(CEventBean* event);
+    void report_event(const CEventBean& event);
 
 public slots:
     void on_detailInfoBtn_clicked();
@@ -61,7 +62,7 @@ public slots:
     void setCurrentPage();
     void on_cbxPage_currentIndexChanged(int index);
     void mouseEnterLogView(QModelIndex index);
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const CEventBean& event);
 
 private:
     void InitFilters();

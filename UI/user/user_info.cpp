@@ -426,16 +426,11 @@ bool UserInfo::FillTree(TreeKind tree)
     const auto entry = m_account.resourcePermissions.find(n);
     if (entry != m_account.resourcePermissions.end()) {
         if (m_notOperator) {
-            const QSet<long long> excluded = ToSet(entry->second.resourceIds);
-            std::list<long long> all;
-            tree == CameraTree ? GetTreeChannelIds(all) : GetTreeDeviceIds(all);
-            for (long long id : all) {
-                if (!excluded.contains(id))
-                    ticks.append(id);
-            }
-        } else {
-            ticks = QList<CHN_ID>(entry->second.resourceIds.begin(), entry->second.resourceIds.end());
+            // Every node of the tree but the excluded ones, ticked in one walk.
+            panel->GetTreeModel()->SetCheckedIdsExcept(ToSet(entry->second.resourceIds), nodeType);
+            return true;
         }
+        ticks = QList<CHN_ID>(entry->second.resourceIds.begin(), entry->second.resourceIds.end());
     }
     panel->SetCheckedChns(ticks, nodeType, true);
     return true;

@@ -182,7 +182,7 @@ public slots:
     void OnScreenToBottom(WallScreen* screen);
     void OnBatchPlay(WallScreen* screen, COMMON_ID start, QList<CHN_ID>& channels, int stream, bool single);
     void OnPaneDoubleClicked(WallScreen* screen);
-    void OnOperateFinished(CVideoWallSceneWndInfo* record);
+    void OnOperateFinished(const CVideoWallSceneWndInfo& record);
     void OnOperateFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result);
     void OnStopPlayFinished(int wndId, int index);
     void OnScreen2PosX(int x, qint32& pos);

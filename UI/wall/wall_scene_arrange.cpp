@@ -45,24 +45,19 @@ void WallScene::SortByPos()
     }
     auto* thread = new WallScreenSortByPosThread(m_wall.id, changed);
     connect(thread, &WallScreenSortByPosThread::edit_finished, this,
-        QOverload<CVideoWallSceneWndInfo*>::of(&WallScene::OnOperateFinished), Qt::QueuedConnection);
+        QOverload<const CVideoWallSceneWndInfo&>::of(&WallScene::OnOperateFinished), Qt::QueuedConnection);
     StartCanvasTask(thread);
 }
 
-void WallScene::OnOperateFinished(CVideoWallSceneWndInfo* record)
+void WallScene::OnOperateFinished(const CVideoWallSceneWndInfo& record)
 {
-    if (!record) {
-        ORVANE_LOG(4, "pBean is null");
-        return;
-    }
     for (WallScreen* screen : m_screens) {
-        if (screen->GetWndId() != record->wndId)
+        if (screen->GetWndId() != record.wndId)
             continue;
         CVideoWallSceneWndBean own = screen->GetWndBean();
-        static_cast<CVideoWallSceneWndInfo&>(own) = *record;
+        static_cast<CVideoWallSceneWndInfo&>(own) = record;
         screen->SetWndInfo(own);
     }
-    delete record;
 }
 
 void WallScene::LockAllWnd()

@@ -18,7 +18,7 @@ int WallScreenSortByPosThread::Work()
             m_nError = rc;
             continue;
         }
-        emit edit_finished(new CVideoWallSceneWndInfo(record));
+        emit edit_finished(record);
     }
     return 0;
 }

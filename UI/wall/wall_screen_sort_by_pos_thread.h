@@ -3,11 +3,15 @@
 // back on its own, the last refusal's code stays for the report.
 
 #include <QList>
+#include <QMetaType>
 
 #include <atomic>
 
 #include "kit/waitingdlg.h"
 #include "records_wall.h"
+
+// Queued by value: a result still queued when the scene goes is freed with it.
+Q_DECLARE_METATYPE(CVideoWallSceneWndInfo)
 
 class WallScreenSortByPosThread : public TaskThread {
     Q_OBJECT
@@ -18,8 +22,7 @@ public:
     int GetErrorCode() const { return m_nError; }
 
 signals:
-    // A new record the receiver deletes.
-    void edit_finished(CVideoWallSceneWndInfo* record);
+    void edit_finished(const CVideoWallSceneWndInfo& record);
 
 protected:
     int Work() override;

@@ -463,6 +463,11 @@ void SetDiscoverySpan(int ms)
     Core().DevMgmt().SetDiscoverySpan(ms);
 }
 
+bool WaitDiscoveryAnswered(int timeoutMs)
+{
+    return Core().DevMgmt().WaitDiscoveryAnswered(timeoutMs);
+}
+
 void SetRebootDuration(int ms)
 {
     Core().DevMgmt().SetRebootDuration(ms);

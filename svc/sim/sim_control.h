@@ -264,6 +264,9 @@ SIMCTL_EXPORT int SilenceNetworkDevice(const std::string& address, bool silent);
 SIMCTL_EXPORT std::vector<CDiscoveryBean> NetworkDevices();
 // How long the answers to one probe are spread (1000 ms) and a restart lasts (4000 ms).
 SIMCTL_EXPORT void SetDiscoverySpan(int ms);
+// Waits until every answer of the discovery probes sent so far has been posted
+// (WaitEventsDelivered then waits for its delivery).
+SIMCTL_EXPORT bool WaitDiscoveryAnswered(int timeoutMs = 30000);
 SIMCTL_EXPORT void SetRebootDuration(int ms);
 // What DevGotoRemoteConfig (device id, flag) and DevSyncTime (device id) were asked, in order.
 SIMCTL_EXPORT std::vector<std::pair<long long, int>> RemoteConfigRequests();

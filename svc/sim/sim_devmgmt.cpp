@@ -534,6 +534,7 @@ int SimDevMgmt::Discover(bool ranged, unsigned long start, unsigned long end)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         spanMs = m_discoverySpanMs;
+        m_pendingAnswers += static_cast<int>(answers.size());
     }
     const auto now = Clock::now();
     const size_t count = answers.size();
@@ -545,6 +546,9 @@ int SimDevMgmt::Discover(bool ranged, unsigned long start, unsigned long end)
                 CDiscoveryBean copy = answer; // each observer gets its own copy for the call
                 static_cast<IObserver<CDiscoveryBean>*>(observer)->OnServiceEvent(&copy);
             });
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_pendingAnswers > 0 && --m_pendingAnswers == 0)
+                m_answered.notify_all();
         });
     }
     return 0;
@@ -682,6 +686,12 @@ void SimDevMgmt::SetDiscoverySpan(int ms)
     m_discoverySpanMs = std::max(ms, 0);
 }
 
+bool SimDevMgmt::WaitDiscoveryAnswered(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_answered.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_pendingAnswers == 0; });
+}
+
 void SimDevMgmt::SetRebootDuration(int ms)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -788,10 +798,12 @@ void SimDevMgmt::Stop()
         // A job scheduled from now on starts a thread of its own; this one ends.
         ++m_schedulerGeneration;
         m_jobs.clear();
+        m_pendingAnswers = 0; // dropped with their jobs
         m_rebooting.clear();
         thread = std::move(m_thread);
     }
     m_wake.notify_all();
+    m_answered.notify_all();
     if (thread.joinable())
         thread.join();
 }

@@ -70,6 +70,8 @@ public:
     long long AddDeviceWithChannels(const CDeviceBean& device, int videoChannels);
     int SetDiskStatus(long long devId, const CDiskListInfo& info);
     void SetDiscoverySpan(int ms);
+    // Waits until every answer of the probes sent so far has been posted.
+    bool WaitDiscoveryAnswered(int timeoutMs);
     void SetRebootDuration(int ms);
     std::vector<std::pair<long long, int>> RemoteConfigRequests();
     std::vector<long long> TimeSyncRequests();
@@ -98,6 +100,8 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_answered;
+    int m_pendingAnswers = 0;
     std::thread m_thread;
     long long m_schedulerGeneration = 0; // Stop ends the thread of every earlier one
     std::multimap<Clock::time_point, std::function<void()>> m_jobs;

@@ -1,7 +1,9 @@
 // The entry and exit records tab: search, paging and the page box, quick
 // ranges, failures, and the export through the real tab.
 #include <QComboBox>
+#include <QDateTime>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,9 +17,19 @@
 #include "csv_reader.h"
 #include "cut_texts.h"
 #include "modal_answerers.h"
+#include "pinned_zone.h"
 #include "popup_log.h"
 #include "test_checks.h"
 #include "test_registry.h"
+
+namespace {
+
+QString AcsQtLocalTime(const CAcsLog& log)
+{
+    return QDateTime::fromSecsSinceEpoch(log.nEventTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
 
 class TstAccessCtrlRcdForm : public QObject {
     Q_OBJECT
@@ -300,6 +312,69 @@ private slots:
             sawQuotedText = sawQuotedText || log.strPersonName.find(',') != std::string::npos;
         }
         QVERIFY(sawQuotedText);
+    }
+
+    // Around a clock change of a zone with daylight saving time, every page
+    // and the export show each record's time as Qt's local time gives it.
+    void timesAcrossClockChanges_data()
+    {
+        QTest::addColumn<qint64>("change"); // the change, UTC seconds
+        QTest::newRow("spring forward") << qint64(1743296400); // 30 March 2025 02:00 CET
+        QTest::newRow("autumn back") << qint64(1761440400); // 26 October 2025 03:00 CEST
+    }
+    void timesAcrossClockChanges()
+    {
+        QFETCH(qint64, change);
+        const testzone::PinnedZone zone;
+        QCOMPARE(simctl::SetAcsLogsPerDoorDay(250), 0);
+        // Two hours either side: neither bound falls in a repeated hour.
+        StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(change - 7200));
+        EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(change + 7200));
+        QTest::mouseClick(Button("btnFirst"), Qt::LeftButton);
+        const int total = m_form->GetTotal();
+        QVERIFY(total > 100);
+        PageSizes()->setCurrentIndex(2);
+        int shown = 0;
+        bool before = false;
+        bool after = false;
+        for (int page = 1; page <= m_form->GetPageCount(); ++page) {
+            Edit("customEditPage")->setText(QString::number(page));
+            const RcdModelEx* model = m_form->GetModel();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const CAcsLog& log = model->GetRecords().at(row);
+                QCOMPARE(model->index(row, 5).data().toString(), AcsQtLocalTime(log));
+                before = before || log.nEventTime < change;
+                after = after || log.nEventTime >= change;
+                ++shown;
+            }
+        }
+        QCOMPARE(shown, total);
+        QVERIFY(before && after);
+
+        PopupLog pop;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records.csv"));
+        {
+            modaltest::FileDialogAnswerer answer(path);
+            QTest::mouseClick(Button("btnIcon"), Qt::LeftButton);
+        }
+        QTRY_VERIFY(!m_form->IsBusy());
+        QCOMPARE(pop.First()->strMsg, QStringLiteral("Entry/exit records exported successfully."));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QStringList> rows;
+        QVERIFY(csvtest::Read(file.readAll(), rows));
+        QCOMPARE(rows.size(), total + 1);
+        CAcsLogQueryInfo query = acsrcd::BuildQuery(
+            { QDateTime::fromSecsSinceEpoch(change - 7200), QDateTime::fromSecsSinceEpoch(change + 7200), {}, {}, {} },
+            total);
+        std::list<CAcsLog> records;
+        int count = 0;
+        QCOMPARE(CServiceManager::GetInstance()->FindACSLogs(query, records, &count), 0);
+        QCOMPARE(count, total);
+        int row = 1;
+        for (const CAcsLog& log : records)
+            QCOMPARE(rows[row++].value(4), AcsQtLocalTime(log));
     }
 
     // A failed request: its text, no success, and no file (an old one stays).

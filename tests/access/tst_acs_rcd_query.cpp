@@ -1,9 +1,11 @@
 // The records tab's arithmetic: paging, quick ranges, the query conditions
 // and the texts of a record.
+#include <QSet>
 #include <QtTest>
 
 #include "access/accessctrl_rcdform.h"
 #include "access/acs_rcd_query.h"
+#include "access_test_util.h"
 #include "service_manager.h"
 #include "test_registry.h"
 
@@ -144,6 +146,36 @@ private slots:
         QFETCH(QString, locks);
         QFETCH(QString, text);
         QCOMPARE(AccessCtrlRcdForm::GetAuthorizationText(period.toStdString(), locks.toStdString()), text);
+    }
+
+    // A maker gives every record of a run the texts it gives alone, whatever
+    // types, people and authorizations come before it.
+    void makerGivesEachRecordItsOwnTexts()
+    {
+        QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        accesstest::FreshSite();
+        QVERIFY(accesstest::LoginAdmin());
+        QCOMPARE(simctl::SetAcsLogsPerDoorDay(40), 0);
+        const auto days = accesstest::DaysBack(3, 1);
+        CAcsLogQueryInfo query = acsrcd::BuildQuery({ days.first, days.second, {}, {}, {} }, 1000);
+        std::list<CAcsLog> records;
+        int total = 0;
+        QCOMPARE(CServiceManager::GetInstance()->FindACSLogs(query, records, &total), 0);
+        QVERIFY(records.size() > 100);
+        acsrcd::RecordTextMaker maker;
+        QSet<QString> types;
+        QSet<QString> authorizations;
+        for (const CAcsLog& log : records) {
+            const QStringList texts = maker.Texts(log);
+            QCOMPARE(texts, acsrcd::RecordTexts(log));
+            types << texts[3];
+            authorizations << texts[9];
+        }
+        QVERIFY(types.size() > 2);
+        QVERIFY(authorizations.contains(QStringLiteral("--")));
+        QVERIFY(authorizations.size() > 2);
+        simctl::SetAcsLogsPerDoorDay(0);
+        CServiceManager::GetInstance()->SessionLogout();
     }
 
     void recordTexts()

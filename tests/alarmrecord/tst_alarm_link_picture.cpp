@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QSet>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "alarm_test_util.h"
 #include "alarmrecord/alarm_record_link_action.h"
 #include "alarmrecord/alarm_record_link_picture.h"
+#include "alarmrecord/alarm_record_link_picture_ctrl.h"
 #include "alarmrecord/alarm_record_link_picture_panel.h"
 #include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
@@ -88,6 +90,44 @@ private slots:
                                            : PopupLog::AsShown(TxtErrCode::GetInstance()->GetErrText(failure)));
         QCOMPARE(popups.LastType(), resultSent ? int(PopMsg::TYPE_INFO) : int(PopMsg::TYPE_FAILURE));
         QVERIFY(tab.GetPictures().isEmpty());
+    }
+
+    // The clicked cell is framed in orange, the others plainly; a reset frames
+    // none. The cells show with the tab, stacked in its picture column.
+    void clickedCellIsFramed_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("framed"); // -1: none
+        QTest::newRow("none clicked") << QList<int> {} << false << -1;
+        QTest::newRow("first") << QList<int> { 0 } << false << 0;
+        QTest::newRow("last, then the first again") << QList<int> { 2, 0 } << false << 0;
+        QTest::newRow("the same twice") << QList<int> { 1, 1 } << false << 1;
+        QTest::newRow("clicked, then reset") << QList<int> { 2 } << true << -1;
+    }
+    void clickedCellIsFramed()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, reset);
+        QFETCH(int, framed);
+        AlarmRecordLinkPicture tab;
+        tab.resize(300, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        for (const int cell : clicks)
+            QTest::mouseClick(tab.GetCell(cell), Qt::LeftButton);
+        if (reset)
+            tab.ResetCtrl();
+        int lastTop = -1;
+        for (int i = 0; i < AlarmRecordLinkPicture::kCells; ++i) {
+            AlarmRecordLinkPicturePanel* cell = tab.GetCell(i);
+            QVERIFY(cell->isVisible());
+            QVERIFY(cell->y() > lastTop);
+            lastTop = cell->y();
+            const bool orange = cell->styleSheet().contains(QStringLiteral("2px solid #ff9933"));
+            QCOMPARE(orange, i == framed);
+            QCOMPARE(cell->styleSheet().contains(QStringLiteral("1px solid #666666")), i != framed);
+        }
     }
 
     // A picture the service cannot store is left out; the fetch still counts.
@@ -172,6 +212,31 @@ private slots:
                 colours.insert(shown.pixel(x, y));
         }
         QVERIFY2(colours.size() > 20, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+    }
+
+    // The bar's buttons are 24 px in a cell and 40 px full screen, also in an
+    // area built before a tab widget took it in, as the alarm pages build it.
+    void barButtonsFollowTheCell()
+    {
+        QTabWidget tabs;
+        auto* tab = new AlarmRecordLinkPicture;
+        tabs.addTab(tab, QStringLiteral("Picture"));
+        tabs.resize(350, 560);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        tab->openPictureSlot(FirstChannel(), 1000, ALARM_TYPE_MOTION_START);
+        AlarmRecordLinkPicturePanel* cell = tab->GetCell(0);
+        AlarmRecordLinkPictureCtrl* bar = cell->GetCtrl();
+        const QList<QPushButton*> buttons { bar->ZoomIn(), bar->ZoomOut(), bar->Save(), bar->FullScreen() };
+        for (QPushButton* button : buttons)
+            QCOMPARE(button->maximumSize(), QSize(24, 24));
+        cell->OnFullScreen();
+        QVERIFY(cell->IsFullScreen());
+        for (QPushButton* button : buttons)
+            QCOMPARE(button->maximumSize(), QSize(40, 40));
+        cell->OnFullScreen();
+        for (QPushButton* button : buttons)
+            QCOMPARE(button->maximumSize(), QSize(24, 24));
     }
 
     void zoomAndBrowse()

@@ -6,6 +6,7 @@
 #include "alarmrecord/alarm_level_combo_box.h"
 #include "alarmrecord/alarm_record_form.h"
 #include "alarmrecord/alarm_type_combo_box.h"
+#include "alarmrecord/alarm_vocabulary.h"
 #include "alarmrecord/user_combo_box.h"
 #include "kit/custom_check.h"
 #include "common/txt_err_code.h"
@@ -14,6 +15,9 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QCheckBox>
+#include <QFrame>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include "test_registry.h"
 
 class TstAlarmVocabulary : public QObject {
@@ -192,6 +196,31 @@ private slots:
         QCOMPARE(clicked.size(), 0);
         QTest::mouseClick(check.findChild<QCheckBox*>(), Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // Each level's square shows the level's colour at 12 x 12, also when the
+    // box was built in a page that a tab widget takes in afterwards.
+    void levelSquareShowsItsColour_data()
+    {
+        QTest::addColumn<int>("level");
+        for (int level = 0; level < 5; ++level)
+            QTest::addRow("level %d", level + 1) << level;
+    }
+    void levelSquareShowsItsColour()
+    {
+        QFETCH(int, level);
+        QTabWidget tabs;
+        auto* page = new QWidget;
+        auto* check = new AlarmLevelCheck(level, page);
+        (new QVBoxLayout(page))->addWidget(check);
+        tabs.addTab(page, QStringLiteral("page"));
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        auto* square = check->findChild<QFrame*>(QStringLiteral("frame"));
+        QVERIFY(square);
+        QCOMPARE(square->size(), QSize(12, 12));
+        const QImage shown = square->grab().toImage();
+        QCOMPARE(shown.pixelColor(6, 6), AlarmVocabulary::GetAlarmLevelColor(level));
     }
 
     void pageTabs()

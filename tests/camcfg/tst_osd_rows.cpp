@@ -178,6 +178,8 @@ private slots:
         QFETCH(int, widget);
         TableRowDataOsd row(5);
         QTableWidget table(1, 3);
+        // Placed whole, as the tab places it: the table then owns all three.
+        table.setItem(0, 0, row.m_pNoItem);
         table.setCellWidget(0, 1, row.m_pAreaCombo);
         table.setCellWidget(0, 2, row.m_pContentCombo);
         table.show();

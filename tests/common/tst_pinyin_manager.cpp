@@ -402,6 +402,28 @@ private slots:
         QCOMPARE(Real()->Compare(QStringLiteral("北京"), QStringLiteral("中国")), -1);
         QVERIFY(Real()->ReadingCount() > 20000);
     }
+
+    // Read on a worker thread while the main window is built: the instance
+    // handed over is the whole table, a second start or a start after the
+    // instance exists changes nothing, and freeing it mid-read waits.
+    void backgroundLoadGivesTheWholeTable()
+    {
+        const PinyinManager direct(PinyinManager::DefaultReadingsPath());
+        PinyinManager::DelInstance();
+        PinyinManager::LoadInBackground();
+        PinyinManager::LoadInBackground();
+        PinyinManager* loaded = Real();
+        QCOMPARE(loaded->ReadingCount(), direct.ReadingCount());
+        QCOMPARE(loaded->Reading(QChar(0x4E2D)), direct.Reading(QChar(0x4E2D)));
+        QCOMPARE(loaded->Compare(QStringLiteral("北京"), QStringLiteral("中国")), -1);
+        PinyinManager::LoadInBackground();
+        QCOMPARE(Real(), loaded);
+
+        PinyinManager::DelInstance();
+        PinyinManager::LoadInBackground();
+        PinyinManager::DelInstance();
+        QCOMPARE(Real()->ReadingCount(), direct.ReadingCount());
+    }
 };
 
 ORVANE_TEST(TestPinyinManager);

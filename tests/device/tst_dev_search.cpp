@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QUrl>
-#include <QElapsedTimer>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "device/dev_add_encode_info.h"
@@ -108,23 +108,17 @@ private:
         }
         return *m_panel;
     }
-    // Waits until the probe's answers are in and no more come: the table holds
-    // still for a while (a loaded machine delivers them late).
+    // Waits until the probes the panel has sent are answered and their answers
+    // are in the table: the probe runs on the thread pool, the answers come
+    // from the stand-in's scheduler through its event thread, then through a
+    // queued signal to the panel.
     void Settle()
     {
-        QTest::qWait(150);
-        QElapsedTimer waited;
-        waited.start();
-        int rows = -1;
-        while (waited.elapsed() < 5000) {
-            QVERIFY(simctl::WaitEventsDelivered());
-            QCoreApplication::processEvents();
-            const int now = m_panel ? int(m_panel->GetDisplayed().size()) : 0;
-            if (now == rows && (now > 0 || waited.elapsed() > 1000))
-                break;
-            rows = now;
-            QTest::qWait(100);
-        }
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(simctl::WaitDiscoveryAnswered());
+        QVERIFY(simctl::WaitEventsDelivered());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
 private slots:
@@ -265,8 +259,7 @@ private slots:
         QVERIFY(s.Save(0));
         DevSearchForm& panel = Panel();
         Settle();
-        // A loaded machine may start the probe after the table first held still.
-        QTRY_COMPARE(panel.GetDisplayed().size(), rows);
+        QCOMPARE(panel.GetDisplayed().size(), rows);
     }
 
     void settingsCompletedOnce()

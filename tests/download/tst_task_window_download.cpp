@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <thread>
+
 #include "common/txt_err_code.h"
 #include "download/download_info_model.h"
 #include "download/rec_download_table_view.h"
@@ -66,6 +68,48 @@ bool Painted(const QImage& image, const QRect& cell)
         }
     }
     return false;
+}
+
+// A report written short: task id, then w (waiting), d (downloading),
+// f (finished), s (stopped) or n (no recording), then the progress ("5d40").
+CDownloadTaskBean ShortReport(const QString& text)
+{
+    static const QString kStates = QStringLiteral("dfswn"); // in the order of the state codes
+    int letter = 0;
+    while (letter < text.size() && text.at(letter).isDigit())
+        ++letter;
+    const int state = kStates.indexOf(text.mid(letter, 1));
+    return MakeTask(text.left(letter).toUInt(), state < 0 ? DOWNLOAD_STATE_NO_RECORDING : state,
+        text.mid(letter + 1).toInt());
+}
+
+// The rows written as ShortReport writes reports, top to bottom.
+QString ShortRows(const TaskWindow& window)
+{
+    static const QString kStates = QStringLiteral("dfswn");
+    QStringList rows;
+    for (const DownloadTaskItem* item : window.DownloadTasks())
+        rows << QStringLiteral("%1%2%3").arg(item->m_task.taskId).arg(kStates.mid(item->m_task.state, 1)).arg(
+                    item->m_task.progress);
+    return rows.join(QLatin1Char(' '));
+}
+
+// Reports handed over by a thread of the service's, all before the window's
+// thread runs again, as a download's reports come every percent.
+void ReportBurst(TaskWindow& window, const QStringList& reports)
+{
+    std::thread service([&window, &reports] {
+        for (const QString& text : reports) {
+            const CDownloadTaskBean task = ShortReport(text);
+            CEventBean event;
+            event.type = EVENT_TASK_PROGRESS;
+            event.nParam[0] = TASK_PAYLOAD_DOWNLOAD;
+            event.lParam[0] = static_cast<long long>(reinterpret_cast<std::intptr_t>(&task));
+            window.OnServiceEvent(&event);
+        }
+    });
+    service.join();
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
 }
 
 } // namespace
@@ -443,6 +487,87 @@ private slots:
         QCOMPARE(window.DownloadTasks().first()->m_task.taskId, 900u);
         QVERIFY(simctl::DownloadTasks().empty());
         QCOMPARE(m_folder.Files().size(), 1); // files stay
+    }
+
+    // Reports that pile up before the window's thread runs are all handled,
+    // each once and in the order sent: a report before a task's first
+    // waiting one is still not listed, the last one shows, and every
+    // created, stopped and completed task is told.
+    void burstOfReportsInOrder_data()
+    {
+        QTest::addColumn<QStringList>("reports");
+        QTest::addColumn<QString>("rows"); // top to bottom
+        QTest::addColumn<QStringList>("popups");
+        const QString created = QStringLiteral("A recording download task is created(Lobby Cam 01).");
+        const QString completed = QStringLiteral("Recording download(Lobby Cam 01) completed.");
+        const QString stopped = QStringLiteral("Recording download(Lobby Cam 01) stopped.");
+        QTest::newRow("start to finish") << QStringList { "5w0", "5d10", "5d60", "5f100" } << "5f100"
+                                         << QStringList { created, completed };
+        QTest::newRow("two downloads interleaved")
+            << QStringList { "5w0", "6w0", "5d10", "6d20", "6d30", "5s10", "6f100" } << "6f100 5s10"
+            << QStringList { created, created, stopped, completed };
+        QTest::newRow("a report before its first waiting one")
+            << QStringList { "8d10", "8w0", "8d20" } << "8d20" << QStringList { created };
+        QTest::newRow("resumed after a stop") << QStringList { "9w0", "9d40", "9s40", "9w0", "9d5" } << "9d5"
+                                              << QStringList { created, stopped };
+    }
+    void burstOfReportsInOrder()
+    {
+        QFETCH(QStringList, reports);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, popups);
+        PopupLog pops;
+        TaskWindow window;
+        QSignalSpy status(&window, &TaskWindow::update_status);
+        ReportBurst(window, reports);
+        QCOMPARE(ShortRows(window), rows);
+        QCOMPARE(pops.Texts(), popups);
+        QCOMPARE(status.count(), reports.size());
+    }
+
+    // Every report finds its own row, also after rows above, below or
+    // between were deleted and a newer task came on top.
+    void reportsFindTheirRowsAfterDeletes_data()
+    {
+        QTest::addColumn<QList<int>>("deleted"); // rows clicked, one after another
+        QTest::addColumn<QString>("rows"); // after the new task and the progress reports
+        QTest::newRow("none deleted") << QList<int> {} << "7d70 6d60 5d50 4d40 3d30 2d20 1d10";
+        QTest::newRow("the top row") << QList<int> { 0 } << "7d70 5d50 4d40 3d30 2d20 1d10";
+        QTest::newRow("the bottom row") << QList<int> { 5 } << "7d70 6d60 5d50 4d40 3d30 2d20";
+        QTest::newRow("two in the middle") << QList<int> { 2, 2 } << "7d70 6d60 5d50 2d20 1d10";
+        QTest::newRow("all but one") << QList<int> { 0, 0, 0, 0, 0 } << "7d70 1d10";
+    }
+    void reportsFindTheirRowsAfterDeletes()
+    {
+        QFETCH(QList<int>, deleted);
+        QFETCH(QString, rows);
+        PopupLog pops;
+        TaskWindow window;
+        QStringList listed;
+        for (int id = 1; id <= 6; ++id)
+            listed << QStringLiteral("%1w0").arg(id) << QStringLiteral("%1f100").arg(id);
+        ReportBurst(window, listed);
+        for (int row : deleted)
+            ClickCell(window, row, DownloadInfoModel::COL_DELETE);
+        ReportBurst(window, { "7w0" });
+        QStringList progress;
+        for (const DownloadTaskItem* item : window.DownloadTasks())
+            progress << QStringLiteral("%1d%2").arg(item->m_task.taskId).arg(item->m_task.taskId * 10);
+        std::reverse(progress.begin(), progress.end()); // the oldest first, as the service goes
+        QSignalSpy changed(window.DownloadModel(), &QAbstractItemModel::dataChanged);
+        ReportBurst(window, progress);
+        QCOMPARE(ShortRows(window), rows);
+        // Each report repainted the progress cell of its own row.
+        QList<int> repainted;
+        for (const QList<QVariant>& signal : qAsConst(changed)) {
+            const QModelIndex cell = signal.at(0).toModelIndex();
+            if (cell.column() == DownloadInfoModel::COL_PROGRESS)
+                repainted << int(window.DownloadTasks().at(cell.row())->m_task.taskId);
+        }
+        QList<int> reported;
+        for (const QString& text : qAsConst(progress))
+            reported << int(ShortReport(text).taskId);
+        QCOMPARE(repainted, reported);
     }
 
     // The header's tick toggles between all rows and none; a click elsewhere

@@ -61,11 +61,27 @@ CPlayStatusBean PlayStatus(N_HWND hwnd)
 // Drags a slider's handle with the mouse to the far right.
 void DragHandleRight(QSlider* slider)
 {
-    struct Probe : QSlider {
-        using QSlider::initStyleOption;
-    };
+    // The slider's own style option is protected; the fields the handle's
+    // place depends on, filled as the slider fills them.
     QStyleOptionSlider opt;
-    static_cast<Probe*>(slider)->initStyleOption(&opt);
+    opt.initFrom(slider);
+    opt.subControls = QStyle::SC_None;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.tickPosition = slider->tickPosition();
+    opt.tickInterval = slider->tickInterval();
+    opt.upsideDown = slider->orientation() == Qt::Horizontal
+        ? slider->invertedAppearance() != (opt.direction == Qt::RightToLeft)
+        : !slider->invertedAppearance();
+    opt.direction = Qt::LeftToRight; // upsideDown carries the direction
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    opt.singleStep = slider->singleStep();
+    opt.pageStep = slider->pageStep();
+    if (slider->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
     const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
     QPoint at = handle.center();
     auto send = [slider](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {

@@ -44,6 +44,58 @@ void Check(QWidget* page, const char* box, bool on)
     Find<QCheckBox>(page, box)->setChecked(on);
 }
 
+
+// What a tile shows: its record, its texts and its pictures.
+struct PassingTileLook {
+    qint64 id = -1;
+    QStringList texts;
+    QList<QImage> pictures;
+    bool current = false;
+    bool operator==(const PassingTileLook& o) const
+    {
+        return id == o.id && texts == o.texts && pictures == o.pictures && current == o.current;
+    }
+};
+
+// Every cell of the table, row by row; an empty cell as id -1.
+QList<PassingTileLook> PassingGridLook(QWidget* page)
+{
+    QList<PassingTileLook> looks;
+    auto* table = Find<PicTableWidget>(page, "tableWidget");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            PassingTileLook look;
+            if (FaceShowPictrueWdt* tile = table->TileAt(row, column)) {
+                look.id = tile->GetItemId();
+                for (QLabel* label : tile->findChildren<QLabel*>()) {
+                    const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+                    if (!picture.isNull())
+                        look.pictures << picture.toImage();
+                    else
+                        look.texts << label->text();
+                }
+                look.current = tile->styleSheet().contains(QLatin1String("255, 153, 51"));
+            }
+            looks << look;
+        }
+    }
+    return looks;
+}
+
+// `count` pass-through records, each its own camera and face colour, the
+// newest first in the returned ids.
+QList<long long> StoreColouredRun(int count)
+{
+    QList<long long> ids;
+    const int now = Now();
+    for (int i = 0; i < count; ++i) {
+        CFaceAlarmLogInfo r = Record(Today(10 + count - 1 - i, now), "Face Gate " + std::to_string(i));
+        r.facePicture = facepics::Encoded(40 + i % 7, 50, "JPG", QColor::fromHsv(i * 9 % 360, 255, 200));
+        ids.prepend(simctl::StoreFaceRecord(r, FACE_RECORD_PASSING));
+    }
+    return ids;
+}
+
 } // namespace
 
 class TstFaceRecords : public QObject {
@@ -187,6 +239,81 @@ private slots:
         QCOMPARE(table->columnCount() == columnsBefore, sameTiles);
         QCOMPARE(TileIds(&page), gate.mid(0, 16));
         QCOMPARE(table->TileAt(0, 0) == first.data(), sameTiles);
+    }
+
+    // After a page turn, a page size change or a new search the tiles show
+    // what a page built for that page alone shows: the records, their texts
+    // and pictures, no cell left from the page before and no current tile.
+    void turnedPageLooksLikeAFreshOne_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("perPage");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("pageBox");
+        QTest::newRow("next page") << "next" << "16" << "" << "2";
+        QTest::newRow("last page, part filled") << "last" << "16" << "" << "3";
+        QTest::newRow("back from the last page") << "last, previous" << "16" << "" << "2";
+        QTest::newRow("page size 24") << "24 a page" << "24" << "" << "1";
+        QTest::newRow("new search, fewer records") << "source" << "16" << "Face Gate 1" << "1";
+        QTest::newRow("record stored again with a new face") << "restored" << "16" << "" << "1";
+    }
+    void turnedPageLooksLikeAFreshOne()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, perPage);
+        QFETCH(QString, source);
+        QFETCH(QString, pageBox);
+        const QList<long long> ids = StoreColouredRun(40);
+        FaceRecordPassing page;
+        page.resize(1400, 800);
+        page.show();
+        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        QCOMPARE(page.Total(), 40);
+        Find<PicTableWidget>(&page, "tableWidget")->setCurrentCell(0, 1);
+
+        if (step == QLatin1String("next")) {
+            QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
+        } else if (step.startsWith(QLatin1String("last"))) {
+            QTest::mouseClick(Button(&page, "LastPage"), Qt::LeftButton);
+            if (step.endsWith(QLatin1String("previous")))
+                QTest::mouseClick(Button(&page, "PrevPage"), Qt::LeftButton);
+        } else if (step == QLatin1String("24 a page")) {
+            Find<QComboBox>(&page, "perPageNumberCombo")->setCurrentText(perPage);
+        } else if (step == QLatin1String("source")) {
+            Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(source);
+            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+            QCOMPARE(page.Total(), 11); // Face Gate 1 and 10 to 19
+        } else if (step == QLatin1String("restored")) {
+            // The newest record, as new as before, with another face.
+            CFaceAlarmLogInfo again = Record(Today(10), "Face Gate 39");
+            again.id = ids.first();
+            again.facePicture = facepics::Encoded(44, 50, "JPG", Qt::black);
+            QCOMPARE(simctl::StoreFaceRecord(again, FACE_RECORD_PASSING), again.id);
+            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        }
+        QCOMPARE(Find<QLineEdit>(&page, "pageEdit")->text(), pageBox);
+
+        FaceRecordPassing fresh;
+        fresh.resize(1400, 800);
+        fresh.show();
+        Find<QComboBox>(&fresh, "perPageNumberCombo")->setCurrentText(perPage);
+        Find<QLineEdit>(&fresh, "oAlarmSrcEdit")->setText(source);
+        QTest::mouseClick(Button(&fresh, "btnFirst"), Qt::LeftButton);
+        if (pageBox != QLatin1String("1"))
+            TypePage(&fresh, pageBox);
+        // Its tiles built for this page alone: through one column and back.
+        fresh.resize(300, 800);
+        fresh.resize(1400, 800);
+        QCOMPARE(Text(&page, "labelTotal"), Text(&fresh, "labelTotal"));
+        const QList<PassingTileLook> shown = PassingGridLook(&page);
+        const QList<PassingTileLook> expected = PassingGridLook(&fresh);
+        QCOMPARE(shown.size(), expected.size());
+        for (int cell = 0; cell < shown.size(); ++cell) {
+            QCOMPARE(shown[cell].id, expected[cell].id);
+            QCOMPARE(shown[cell].texts, expected[cell].texts);
+            QVERIFY2(shown[cell].pictures == expected[cell].pictures, qPrintable(QStringLiteral("cell %1").arg(cell)));
+            QVERIFY2(!shown[cell].current, qPrintable(QStringLiteral("cell %1").arg(cell)));
+        }
     }
 
     // A tile opens the panel with the face box; the whole snapshot opens full

@@ -177,6 +177,41 @@ private slots:
         Svc()->CleanupService();
     }
 
+    // The home page joins the page area, first and current, however the
+    // window is first used: shown, prepared after a login, or a module opened
+    // through its tabs before it shows.
+    void homePageLeadsThePageArea_data()
+    {
+        QTest::addColumn<int>("firstUse");
+        QTest::addColumn<int>("current");
+        QTest::newRow("shown") << 0 << int(TAB_PAGE_HOME);
+        QTest::newRow("prepared after the login") << 1 << int(TAB_PAGE_HOME);
+        QTest::newRow("a module opened first") << 2 << int(TAB_PAGE_LIVE1);
+    }
+    void homePageLeadsThePageArea()
+    {
+        QFETCH(int, firstUse);
+        QFETCH(int, current);
+        ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
+        m_pFrame = new Frame;
+        QStackedLayout* stack = m_pFrame->GetCentral()->GetPageStack();
+        if (firstUse == 0)
+            m_pFrame->show();
+        else if (firstUse == 1)
+            m_pFrame->InitShow();
+        else
+            m_pFrame->GetTabWidget()->OpenTab(TAB_PAGE_LIVE1, false, false);
+        QVERIFY(stack->count() >= 1);
+        QCOMPARE(stack->widget(0), static_cast<QWidget*>(m_pFrame->GetHomePage()));
+        QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(m_pFrame->GetPage(current)));
+        QCOMPARE(Tabs()->GetCurrentPageId(), current);
+        m_pFrame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+        QVERIFY(m_pFrame->GetPage(current)->isVisible());
+        Tabs()->SelectTab(TAB_PAGE_HOME, false, true);
+        QVERIFY(m_pFrame->GetHomePage()->isVisible());
+    }
+
     void constructed()
     {
         ORVANE_CHECKED(Login(kAdmin, kAdminPwd));

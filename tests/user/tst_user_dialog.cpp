@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "common/txt_err_code.h"
 #include "kit/device_panel.h"
 #include "kit/treeviewex.h"
@@ -101,6 +103,8 @@ private slots:
     void treesOfARow();
     void operatorTicksAreTheList();
     void administratorTicksExclude();
+    void administratorExclusionShown_data();
+    void administratorExclusionShown();
     void deviceTreeRoundTrip();
     void plainClickGrantsNothing();
     void untickDropsTheResources();
@@ -254,6 +258,87 @@ void TestUserDialog::administratorTicksExclude()
     QVERIFY(ClickRow(dialog, 101, false));
     QVERIFY(ClickRow(dialog, 100, false));
     QCOMPARE(Ticked(cameras, false).size(), int(all.size()) - 1);
+}
+
+// The cameras of "NVR Lobby" in the dialog's camera tree, in tree order.
+QList<long long> LobbyCameras(UserInfo& dialog, long long nvr)
+{
+    std::list<long long> all;
+    dialog.GetTreeChannelIds(all);
+    QList<long long> lobby;
+    for (long long id : all) {
+        if (CChannelBean::DevIdOf(id) == nvr)
+            lobby << id;
+    }
+    return lobby;
+}
+
+// An Administrator's stored exclusion shows as every other camera ticked,
+// the recorder's box following its cameras, and is stored back the same
+// once a tick changes and changes back.
+void TestUserDialog::administratorExclusionShown_data()
+{
+    QTest::addColumn<QString>("excluded"); // of the recorder's cameras, or of the site's
+    QTest::addColumn<int>("recorderBox");
+    QTest::newRow("nothing") << "none" << int(Qt::Checked);
+    QTest::newRow("one camera") << "one" << int(Qt::Unchecked); // ticked only with all of them
+    QTest::newRow("the recorder's cameras") << "recorder" << int(Qt::Unchecked);
+    QTest::newRow("every camera") << "site" << int(Qt::Unchecked);
+}
+
+void TestUserDialog::administratorExclusionShown()
+{
+    QFETCH(QString, excluded);
+    QFETCH(int, recorderBox);
+    const long long nvr = DeviceNamed("NVR Lobby");
+    QList<long long> all;
+    QList<long long> lobby;
+    {
+        UserInfo probe(nullptr);
+        std::list<long long> ids;
+        probe.GetTreeChannelIds(ids);
+        all = QList<long long>(ids.begin(), ids.end());
+        lobby = LobbyCameras(probe, nvr);
+    }
+    QVERIFY(lobby.size() > 2 && all.size() > lobby.size());
+    const QList<long long> left = excluded == "none" ? QList<long long>()
+        : excluded == "one"                          ? QList<long long> { lobby.at(1) }
+        : excluded == "recorder"                     ? lobby
+                                                     : all;
+    const long long id = AddUser("warden", USER_LEVEL_ADMIN, "Warden#1", [&left](CUserBean& user) {
+        const int n = CCommonUtil::ConvertPermToNormal(100, PERMISSION_VARIANT_CAMERA);
+        user.resourcePermissions[n].permission = n;
+        user.resourcePermissions[n].resourceIds.assign(left.begin(), left.end());
+    });
+    QVERIFY(id > 0);
+    CUserBean account;
+    QCOMPARE(Svc()->UserGetElement(id, account), 0);
+    UserInfo dialog(&account);
+    dialog.show();
+    QVERIFY(ClickRow(dialog, 100, false));
+    DevicePanel* cameras = Tree(dialog, "oCamera");
+    QList<long long> expected;
+    for (long long camera : qAsConst(all)) {
+        if (!left.contains(camera))
+            expected << camera;
+    }
+    QCOMPARE(Ticked(cameras, false), expected);
+    TreeModel* model = cameras->GetTreeModel();
+    QList<TreeItem*> items;
+    model->GetChildItems(nullptr, items);
+    const auto recorder = std::find_if(items.cbegin(), items.cend(), [nvr](const TreeItem* item) {
+        return item->bean.nodeType == TREE_NODE_DEVICE && item->bean.Id64() == nvr;
+    });
+    QVERIFY(recorder != items.cend());
+    QCOMPARE(model->FindIndex(*recorder).data(Qt::CheckStateRole).toInt(), recorderBox);
+    QCOMPARE(Ticked(cameras, true).contains(nvr), recorderBox == Qt::Checked);
+    // A camera ticked the other way and back: the same exclusion, in tree order.
+    const long long toggled = lobby.first();
+    const bool shown = !left.contains(toggled);
+    QVERIFY(TickNode(cameras, toggled, !shown));
+    QVERIFY(TickNode(cameras, toggled, shown));
+    const std::list<long long> stored = Stored(dialog, 100, PERMISSION_VARIANT_CAMERA);
+    QCOMPARE(QList<long long>(stored.begin(), stored.end()), left);
 }
 
 void TestUserDialog::deviceTreeRoundTrip()

@@ -24,6 +24,11 @@ using namespace walltest;
 
 namespace {
 
+// A start-all task over a whole 8x8 wall of quad windows ends when its last
+// result is in; under the sanitizers on a loaded machine that is a minute.
+// The wait ends as soon as the scene says so.
+constexpr int kStartAllTaskWaitMs = 180000;
+
 QString Reason(int code)
 {
     return TxtErrCode::GetInstance()->GetErrReason(code);
@@ -181,7 +186,7 @@ private slots:
         PopupLog popups;
         scene->StartAllPlay();
         QVERIFY(scene->IsBusy());
-        QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), kStartAllTaskWaitMs);
         QCOMPARE(offline.load(), 0);
         QCoreApplication::processEvents();
         // Those played before stay live, the rest show the decoder's reason.
@@ -214,7 +219,7 @@ private slots:
         // Online again: start all plays the rest.
         QCOMPARE(simctl::SetDecoderOnline(Wall(wall).devId, true), 0);
         scene->StartAllPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!scene->IsBusy(), kStartAllTaskWaitMs);
         for (const CVideoWallSceneWndBean& w : Scene(wall).windows) {
             for (const auto& item : w.subWnds)
                 QCOMPARE(item.second.playStatus, int(WALL_PLAY_LIVE));

@@ -1,0 +1,18 @@
+#include "shell/font_cache_warm_up.h"
+
+#ifdef ORVANE_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+FontCacheWarmUp::FontCacheWarmUp()
+{
+#ifdef ORVANE_HAVE_FONTCONFIG
+    m_thread = std::thread([] { FcInit(); });
+#endif
+}
+
+FontCacheWarmUp::~FontCacheWarmUp()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// fontconfig reads its configuration and the cache of every installed font
+// once per process, the first time Qt measures a text: a large share of the
+// time before the first window. This reads it on a thread of its own while
+// the application, the site and the style sheet are set up; Qt's own first
+// use then finds it ready (fontconfig's start is safe from any thread, and a
+// use that comes first simply does the work itself).
+
+#include <thread>
+
+class FontCacheWarmUp {
+public:
+    // Start after the signal mask is set: the thread inherits it.
+    FontCacheWarmUp();
+    // Waits for the thread.
+    ~FontCacheWarmUp();
+    FontCacheWarmUp(const FontCacheWarmUp&) = delete;
+    FontCacheWarmUp& operator=(const FontCacheWarmUp&) = delete;
+
+private:
+    std::thread m_thread;
+};
