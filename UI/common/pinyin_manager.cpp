@@ -10,7 +10,8 @@
 #include "service_manager.h"
 
 PinyinManager* PinyinManager::s_instance = nullptr;
-std::future<PinyinManager*> PinyinManager::s_loading;
+std::future<void> PinyinManager::s_loading;
+std::atomic<PinyinManager*> PinyinManager::s_loaded {nullptr};
 
 namespace {
 
@@ -68,7 +69,7 @@ QString FoldTones(QString reading)
 PinyinManager* PinyinManager::GetInstance()
 {
     if (!s_instance)
-        s_instance = s_loading.valid() ? s_loading.get() : new PinyinManager(DefaultReadingsPath());
+        s_instance = s_loading.valid() ? TakeLoaded() : new PinyinManager(DefaultReadingsPath());
     return s_instance;
 }
 
@@ -77,15 +78,22 @@ void PinyinManager::LoadInBackground()
     if (s_instance || s_loading.valid())
         return;
     const QString path = DefaultReadingsPath();
-    // The instance is handed over through the future: built entirely before GetInstance sees it.
-    s_loading = std::async(std::launch::async, [path] { return new PinyinManager(path); });
+    // Built whole before it is stored; held by a static from then on, like
+    // the instance, also in a client that leaves before it is used.
+    s_loading = std::async(std::launch::async, [path] { s_loaded.store(new PinyinManager(path)); });
+}
+
+PinyinManager* PinyinManager::TakeLoaded()
+{
+    s_loading.get();
+    return s_loaded.exchange(nullptr);
 }
 
 void PinyinManager::DelInstance()
 {
     // A table still being read is waited for, then freed with the rest.
     if (s_loading.valid())
-        s_instance = s_loading.get();
+        s_instance = TakeLoaded();
     delete s_instance;
     s_instance = nullptr;
 }

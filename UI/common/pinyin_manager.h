@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <future>
 #include <vector>
 
@@ -69,6 +70,10 @@ private:
     QVector<QString> m_readings;
     QHash<QString, QList<PinyinItem>> m_cache;
 
+    // Waits for the worker thread and takes what it read.
+    static PinyinManager* TakeLoaded();
+
     static PinyinManager* s_instance;
-    static std::future<PinyinManager*> s_loading;
+    static std::future<void> s_loading;
+    static std::atomic<PinyinManager*> s_loaded;
 };
