@@ -113,7 +113,6 @@ Frame* CreateFrame(SingleApplication& app)
 int main(int argc, char* argv[])
 {
     BlockSignals();
-    const FontCacheWarmUp fontCacheWarmUp;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterMetaTypes();
 
@@ -121,6 +120,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.isRunning())
         return 0;
+    // After the application: the warm-up ends before the application is
+    // destroyed, also on a quick way out.
+    const FontCacheWarmUp fontCacheWarmUp;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, [&app] { QuitOnSignal(app); });
     InitKitResources();
