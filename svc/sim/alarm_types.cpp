@@ -155,6 +155,14 @@ int SimAlarms::SetSubTypes(const std::list<long long>& panel, const std::list<lo
 {
     std::vector<long long> keptPanel = Filtered(panel, false);
     std::vector<long long> keptDoor = Filtered(door, true);
+    // Every login stores its choice again: what is stored already is not written.
+    bool stored = false;
+    m_site.ReadData([&](const SiteData& site) {
+        stored = site.alarmPlans.panelSubTypes == keptPanel && site.alarmPlans.doorSubTypes == keptDoor;
+        return 0;
+    });
+    if (stored)
+        return 0;
     return m_site.UpdateData([&](SiteData& site) {
         site.alarmPlans.panelSubTypes = std::move(keptPanel);
         site.alarmPlans.doorSubTypes = std::move(keptDoor);

@@ -161,6 +161,28 @@ private slots:
         QVERIFY(site.contains("\"Gathered 199\""));
     }
 
+    // Every login stores its alarm sub-types: storing what is stored already
+    // writes nothing, a change is written.
+    void unchangedAlarmSubTypesAreNotWritten()
+    {
+        simctl::SetSiteSaveDelay(0);
+        std::list<long long> panel { 100006, 100001 };
+        std::list<long long> door { 100405 };
+        QCOMPARE(Svc()->InitAlarmSubType(panel, door), 0);
+        const long long before = simctl::SiteWrites();
+        QCOMPARE(Svc()->InitAlarmSubType(panel, door), 0);
+        // Repeats, unknown ids and ids of the other kind filter to the same choice.
+        std::list<long long> sameAfterFiltering { 100006, 100006, 999, 100405, 100001 };
+        QCOMPARE(Svc()->InitAlarmSubType(sameAfterFiltering, door), 0);
+        QCOMPARE(simctl::SiteWrites(), before);
+        std::list<long long> reordered { 100001, 100006 };
+        QCOMPARE(Svc()->InitAlarmSubType(reordered, door), 0);
+        QCOMPARE(simctl::SiteWrites(), before + 1);
+        std::list<long long> none;
+        QCOMPARE(Svc()->InitAlarmSubType(reordered, none), 0);
+        QCOMPARE(simctl::SiteWrites(), before + 2);
+    }
+
     // A short quiet spell: the saver writes the change once changes stop,
     // without a flush.
     void saverWritesWhenChangesStop()
