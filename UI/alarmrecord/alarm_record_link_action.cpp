@@ -10,8 +10,10 @@ AlarmRecordLinkAction::AlarmRecordLinkAction(QWidget* parent)
     , ui(new Ui::AlarmRecordLinkAction)
 {
     ui->setupUi(this);
-    m_pPicture = new AlarmRecordLinkPicture(ui->tabWidget);
-    ui->tabWidget->addTab(m_pPicture, tr("Image"));
+    // Kept out of the widget tree until the area is first shown: the area
+    // starts hidden inside pages built at login, and a styled tree that is
+    // moved into its page is styled again whole.
+    m_pPicture = new AlarmRecordLinkPicture;
     connect(this, &AlarmRecordLinkAction::openPictureSignal, m_pPicture, &AlarmRecordLinkPicture::openPictureSlot);
     connect(m_pPicture, &AlarmRecordLinkPicture::openPictureResultSignal, this,
         &AlarmRecordLinkAction::openPictureResultSignal);
@@ -20,7 +22,16 @@ AlarmRecordLinkAction::AlarmRecordLinkAction(QWidget* parent)
 
 AlarmRecordLinkAction::~AlarmRecordLinkAction()
 {
+    if (!m_pPicture->parent())
+        delete m_pPicture;
     delete ui;
+}
+
+void AlarmRecordLinkAction::showEvent(QShowEvent* event)
+{
+    if (!m_pPicture->parent())
+        ui->tabWidget->addTab(m_pPicture, tr("Image"));
+    QWidget::showEvent(event);
 }
 
 #include "moc_alarm_record_link_action.cpp"

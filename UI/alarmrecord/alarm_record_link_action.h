@@ -1,6 +1,7 @@
 #pragma once
 // The linked-action area beside the alarm tables: a tab widget with the one
-// tab "Image" (the alarm's pictures), relaying the picture key and result.
+// tab "Image" (the alarm's pictures, placed when the area is first shown),
+// relaying the picture key and result.
 
 #include <QWidget>
 
@@ -16,6 +17,9 @@ public:
     ~AlarmRecordLinkAction() override;
 
     AlarmRecordLinkPicture* GetPictureTab() const { return m_pPicture; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 signals:
     void openPictureSignal(qint64 source, qint64 time, qint64 type);

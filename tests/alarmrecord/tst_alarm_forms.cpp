@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include "alarm_test_util.h"
 #include "alarmrecord/alarm_level_check.h"
@@ -104,6 +105,28 @@ private slots:
         QTest::mouseClick(divider, Qt::LeftButton);
         QVERIFY(link->isHidden());
         QVERIFY(divider->isChecked());
+    }
+
+    // The alarm picture tab joins its area when the area is first shown (the
+    // pages built at login keep the area hidden); shown again and again, it
+    // is the one tab.
+    void pictureTabJoinsWhenTheAreaShows()
+    {
+        AlarmRecordLinkAction area;
+        AlarmRecordLinkPicture* picture = area.GetPictureTab();
+        auto* tabs = area.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        QVERIFY(tabs && picture);
+        QCOMPARE(tabs->count(), 0);
+        for (int shown = 0; shown < 2; ++shown) {
+            area.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&area));
+            QCOMPARE(tabs->count(), 1);
+            QCOMPARE(tabs->widget(0), picture);
+            QCOMPARE(tabs->tabText(0), QStringLiteral("Image"));
+            QVERIFY(picture->isVisible());
+            QVERIFY(picture->width() > 0 && picture->height() > 0);
+            area.hide();
+        }
     }
 
     void acknowledgeButtonsAnswerOnce_data()
