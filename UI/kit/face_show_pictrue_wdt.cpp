@@ -67,14 +67,40 @@ void FaceShowPictrueWdt::SetContent(const QList<QPixmap>& pictures, const QStrin
     for (const QPixmap& picture : pictures)
         AddPictureLabel(picture);
     for (const QString& text : texts) {
-        if (text.isEmpty())
-            continue;
-        auto* label = new QLabel(text, this);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui->verticalLayout->addWidget(label);
+        if (!text.isEmpty())
+            AddTextLabel(text);
     }
     if (m_checkBox)
         m_checkBox->raise();
+}
+
+void FaceShowPictrueWdt::AddTextLabel(const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Under the lines already there, as SetContent placed them.
+    if (m_textLabels.isEmpty())
+        ui->verticalLayout->addWidget(label);
+    else
+        ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(m_textLabels.last()) + 1, label);
+    m_textLabels.append(label);
+}
+
+void FaceShowPictrueWdt::ReplaceTexts(const QStringList& texts)
+{
+    QStringList shown;
+    for (const QString& text : texts) {
+        if (!text.isEmpty())
+            shown << text;
+    }
+    while (m_textLabels.size() > shown.size())
+        delete m_textLabels.takeLast();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (i < m_textLabels.size())
+            m_textLabels[i]->setText(shown[i]);
+        else
+            AddTextLabel(shown[i]);
+    }
 }
 
 void FaceShowPictrueWdt::ReplacePictures(const QList<QPixmap>& pictures)

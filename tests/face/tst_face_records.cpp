@@ -114,7 +114,7 @@ private slots:
         page.resize(1400, 800);
         page.show();
         Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(QStringLiteral("face gate"));
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(Text(&page, "labelTotal"), QStringLiteral("1 - 16 Total 40"));
         QCOMPARE(Text(&page, "totalNumberLable"), QStringLiteral("/3"));
         QCOMPARE(TileIds(&page), gate.mid(0, 16));
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(Find<QLineEdit>(&page, "pageEdit")->text(), QStringLiteral("1"));
         // Search goes back to page 1.
         QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(Text(&page, "labelTotal"), QStringLiteral("1 - 32 Total 40"));
     }
 
@@ -159,7 +159,7 @@ private slots:
         page.resize(1400, 800);
         page.show();
         Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(typed);
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(page.Total(), 3);
         QCOMPARE(TileIds(&page), wanted);
     }
@@ -186,7 +186,7 @@ private slots:
         page.show();
         QTest::mouseClick(Button(&page, "LastPage"), Qt::LeftButton); // nothing searched: nothing fetched
         QVERIFY(TileIds(&page).isEmpty());
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
         TypePage(&page, typed);
         QCOMPARE(Find<QLineEdit>(&page, "pageEdit")->text(), box);
@@ -227,7 +227,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         auto* table = Find<PicTableWidget>(&page, "tableWidget");
         const int columnsBefore = table->columnCount();
         QCOMPARE(columnsBefore, FaceRecordPassing::ColumnsFor(table->width()));
@@ -267,7 +267,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(page.Total(), 40);
         Find<PicTableWidget>(&page, "tableWidget")->setCurrentCell(0, 1);
 
@@ -281,7 +281,7 @@ private slots:
             Find<QComboBox>(&page, "perPageNumberCombo")->setCurrentText(perPage);
         } else if (step == QLatin1String("source")) {
             Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(source);
-            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+            Search(&page);
             QCOMPARE(page.Total(), 11); // Face Gate 1 and 10 to 19
         } else if (step == QLatin1String("restored")) {
             // The newest record, as new as before, with another face.
@@ -289,7 +289,7 @@ private slots:
             again.id = ids.first();
             again.facePicture = facepics::Encoded(44, 50, "JPG", Qt::black);
             QCOMPARE(simctl::StoreFaceRecord(again, FACE_RECORD_PASSING), again.id);
-            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+            Search(&page);
         }
         QCOMPARE(Find<QLineEdit>(&page, "pageEdit")->text(), pageBox);
 
@@ -298,7 +298,7 @@ private slots:
         fresh.show();
         Find<QComboBox>(&fresh, "perPageNumberCombo")->setCurrentText(perPage);
         Find<QLineEdit>(&fresh, "oAlarmSrcEdit")->setText(source);
-        QTest::mouseClick(Button(&fresh, "btnFirst"), Qt::LeftButton);
+        Search(&fresh);
         if (pageBox != QLatin1String("1"))
             TypePage(&fresh, pageBox);
         // Its tiles built for this page alone: through one column and back.
@@ -324,7 +324,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         auto* frame = Find<QFrame>(&page, "frameDetail");
         QVERIFY(frame->isHidden());
         ClickTile(&page, id);
@@ -347,7 +347,7 @@ private slots:
         QTest::keyClick(viewer, Qt::Key_Escape);
         QVERIFY(!viewer->isVisible());
         // A page fetch hides the panel; a click on no record keeps it hidden.
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QVERIFY(frame->isHidden());
         page.OnCellClicked(4242);
         QVERIFY(frame->isHidden());
@@ -363,7 +363,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         ClickTile(&page, good);
         QVERIFY(Button(&page, "btnOk")->isVisible());
         ClickTile(&page, id);
@@ -475,14 +475,14 @@ private slots:
             else if (box == "oBirthChk")
                 Find<QDateEdit>(&page, "oBrithEdit")->setDate(QDate::fromString(value, QStringLiteral("yyyy/M/d")));
         }
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(page.Total(), total);
         QCOMPARE(page.Records().size(), total);
         QCOMPARE(TileIds(&page).size(), total);
         for (const CFaceAlarmLogInfo& r : page.Records())
             QCOMPARE(r.libType, static_cast<int>(FACE_LIB_BLACK));
         // Reset lists every blacklist alarm from page 1.
-        QTest::mouseClick(Button(&page, "btnFour"), Qt::LeftButton);
+        Search(&page, "btnFour");
         QCOMPARE(page.Total(), 6);
         QVERIFY(!Find<QCheckBox>(&page, "oNameChk")->isChecked());
     }
@@ -497,7 +497,7 @@ private slots:
         const QDateTime at(QDate::currentDate(), QTime(8, 0));
         Find<QDateTimeEdit>(&page, "oStartTimeEdit")->setDateTime(at);
         Find<QDateTimeEdit>(&page, "oEndTimeEdit")->setDateTime(at);
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(popups.Last(),
             PopupLog::AsShown(QCoreApplication::translate(
                 "FaceRecordPage", "The start time should be earlier than the end time.")));
@@ -526,7 +526,7 @@ private slots:
         form.resize(1400, 900);
         form.show();
         FaceRecordBlack* blackPage = form.BlackPage();
-        QTest::mouseClick(Button(blackPage, "btnFirst"), Qt::LeftButton);
+        Search(blackPage);
         QCOMPARE(TileIds(blackPage), QList<qint64> { blackId });
         auto* tile = Find<PicTableWidget>(blackPage, "tableWidget")->TileAt(0, 0);
         const QList<QLabel*> labels = tile->findChildren<QLabel*>();
@@ -552,7 +552,7 @@ private slots:
         QVERIFY(HasRed(scene, QRect(93, 60, 5, 5))); // corner at (95, 62)
 
         FaceRecordWhite* whitePage = form.WhitePage();
-        QTest::mouseClick(Button(whitePage, "btnFirst"), Qt::LeftButton);
+        Search(whitePage);
         QCOMPARE(TileIds(whitePage), QList<qint64> { whiteId });
         ClickTile(whitePage, whiteId);
         QCOMPARE(Text(whitePage, "oAlarmSrc"), QStringLiteral("Face Lobby"));
@@ -567,9 +567,9 @@ private slots:
         FaceRecordForm form;
         form.resize(1400, 900);
         form.show();
-        QTest::mouseClick(Button(form.BlackPage(), "btnFirst"), Qt::LeftButton);
+        Search(form.BlackPage());
         QCOMPARE(form.BlackPage()->Total(), 20);
-        QTest::mouseClick(Button(form.WhitePage(), "btnFirst"), Qt::LeftButton);
+        Search(form.WhitePage());
         QCOMPARE(TileIds(form.WhitePage()), whiteIds);
         QTest::mouseClick(Button(form.BlackPage(), "NextPage"), Qt::LeftButton);
         QCOMPARE(TileIds(form.BlackPage()), blackIds.mid(16));
@@ -589,7 +589,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(TileIds(&page), (QList<qint64> { b.id, a.id }));
         ClickTile(&page, a.id);
         QCOMPARE(Find<QLineEdit>(&page, "oAlarmSrc")->text(), QStringLiteral("First"));
@@ -611,7 +611,7 @@ private slots:
         page.show();
         Check(&page, "oNameChk", true);
         Find<QLineEdit>(&page, "oNameEdit")->setText(QStringLiteral("runner"));
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(TileIds(&page), QList<qint64> { alarm });
         QCOMPARE(page.Records().first().member.id, member);
         QCOMPARE(page.Records().first().similarity, 96u);
@@ -635,7 +635,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         const int before = popups.Count();
         simctl::FailNext(operation.toStdString(), 1, SVC_ERR_INVALID_ARG);
         if (operation == "FaceGetBigPicSingle") {
@@ -645,7 +645,7 @@ private slots:
             QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
         } else {
             Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(QStringLiteral("nothing"));
-            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+            Search(&page);
         }
         QCOMPARE(popups.Count() > before, told);
         if (told)
