@@ -4,12 +4,14 @@
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <iterator>
 #include <list>
@@ -183,6 +185,14 @@ const CFaceAlarmLogInfo* FaceRecordPage::FindRecord(qint64 id) const
 
 void FaceRecordPage::FitTile(FaceShowPictrueWdt* tile)
 {
+    // Sized with the style sheet's fonts, new or refilled alike; the inner
+    // layouts first take in texts replaced since they were last laid out.
+    tile->ensurePolished();
+    QList<QWidget*> inner = tile->findChildren<QWidget*>();
+    for (auto it = inner.crbegin(); it != inner.crend(); ++it) {
+        if (QLayout* layout = (*it)->layout())
+            layout->activate();
+    }
     // The tile's own fixed size holds one picture and no text.
     tile->setMinimumSize(0, 0);
     tile->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -241,9 +251,12 @@ void FaceRecordPage::FillGrid(int columns, const MakeTile& makeTile, const Refil
         table->setRowCount(rows);
         return;
     }
-    // A page turn: no tile is current, as in a table built anew.
+    // A page turn: no tile is current and the view at its top left, as in a
+    // table built anew.
     table->setCurrentCell(-1, -1);
     table->setRowCount(rows);
+    table->verticalScrollBar()->setValue(0);
+    table->horizontalScrollBar()->setValue(0);
     for (int index = 0; index < rows * columns; ++index) {
         const int row = index / columns;
         const int column = index % columns;
@@ -278,8 +291,15 @@ void FaceRecordPage::FillFittedGrid(int columns, int pictureWidth, int pictureHe
             tile->ReplaceTexts(texts(record));
             FitTile(tile);
         });
-    m_c.table->resizeRowsToContents();
-    m_c.table->resizeColumnsToContents();
+    // From the sizes of a table built anew: what fits to contents depends on
+    // which sections are in view.
+    PicTableWidget* table = m_c.table;
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, table->horizontalHeader()->defaultSectionSize());
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHeight(row, table->verticalHeader()->defaultSectionSize());
+    table->resizeRowsToContents();
+    table->resizeColumnsToContents();
 }
 
 bool FaceRecordPage::QueryRecords()

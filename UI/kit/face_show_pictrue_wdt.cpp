@@ -58,8 +58,17 @@ QLabel* FaceShowPictrueWdt::AddPictureLabel(const QPixmap& picture)
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->horizontalLayout->addWidget(label);
+    ShowAdded(label);
     m_pictureLabels.append(label);
     return label;
+}
+
+void FaceShowPictrueWdt::ShowAdded(QWidget* label)
+{
+    // A label added to a tile already shown is shown now, not on the next
+    // pass of the event loop, so the tile's size counts it at once.
+    if (isVisible())
+        label->show();
 }
 
 void FaceShowPictrueWdt::SetContent(const QList<QPixmap>& pictures, const QStringList& texts)
@@ -83,6 +92,7 @@ void FaceShowPictrueWdt::AddTextLabel(const QString& text)
         ui->verticalLayout->addWidget(label);
     else
         ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(m_textLabels.last()) + 1, label);
+    ShowAdded(label);
     m_textLabels.append(label);
 }
 
@@ -141,6 +151,8 @@ void FaceShowPictrueWdt::AddRow(int row, const QString& title, const QString& va
     valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rowGrid->addWidget(titleLabel, row, 0);
     m_rowGrid->addWidget(valueLabel, row, 1);
+    ShowAdded(titleLabel);
+    ShowAdded(valueLabel);
     m_rowValues[row] = valueLabel;
     if (!m_rowGridPlaced) {
         ui->verticalLayout->addLayout(m_rowGrid);

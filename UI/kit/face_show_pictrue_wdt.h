@@ -49,6 +49,7 @@ private:
     void AddRow(int row, const QString& title, const QString& value);
     QLabel* AddPictureLabel(const QPixmap& picture);
     void AddTextLabel(const QString& text);
+    void ShowAdded(QWidget* label);
 
     Ui::FaceShowPictrueWdt* ui;
     qint64 m_itemId;
