@@ -9,6 +9,20 @@
 namespace {
 const char* const kPlainFrame = "#picFrame{border:2px solid rgb(224, 227, 230); background-color: #ffffff;}";
 const char* const kCurrentFrame = "#picFrame{border:2px solid rgb(255, 153, 51); background-color: #ffffff;}";
+
+// The labels take the values in order: extra labels go, missing ones are added.
+template <class Value, class Add>
+void RefillTileLabels(QList<QLabel*>& labels, const QList<Value>& values, void (QLabel::*set)(const Value&), const Add& add)
+{
+    while (labels.size() > values.size())
+        delete labels.takeLast();
+    for (int i = 0; i < values.size(); ++i) {
+        if (i < labels.size())
+            (labels[i]->*set)(values[i]);
+        else
+            add(values[i]);
+    }
+}
 }
 
 FaceShowPictrueWdt::FaceShowPictrueWdt(qint64 itemId, bool checkable, QWidget* parent)
@@ -103,26 +117,12 @@ void FaceShowPictrueWdt::ReplaceTexts(const QStringList& texts)
         if (!text.isEmpty())
             shown << text;
     }
-    while (m_textLabels.size() > shown.size())
-        delete m_textLabels.takeLast();
-    for (int i = 0; i < shown.size(); ++i) {
-        if (i < m_textLabels.size())
-            m_textLabels[i]->setText(shown[i]);
-        else
-            AddTextLabel(shown[i]);
-    }
+    RefillTileLabels(m_textLabels, shown, &QLabel::setText, [this](const QString& text) { AddTextLabel(text); });
 }
 
 void FaceShowPictrueWdt::ReplacePictures(const QList<QPixmap>& pictures)
 {
-    while (m_pictureLabels.size() > pictures.size())
-        delete m_pictureLabels.takeLast();
-    for (int i = 0; i < pictures.size(); ++i) {
-        if (i < m_pictureLabels.size())
-            m_pictureLabels[i]->setPixmap(pictures[i]);
-        else
-            AddPictureLabel(pictures[i]);
-    }
+    RefillTileLabels(m_pictureLabels, pictures, &QLabel::setPixmap, [this](const QPixmap& picture) { AddPictureLabel(picture); });
     if (m_checkBox)
         m_checkBox->raise();
 }
