@@ -127,7 +127,7 @@ void BM_Paging(benchmark::State& state)
             [&] { page.findChild<QPushButton*>(QStringLiteral("FirstPage"))->click(); },
             [&] { page.findChild<QComboBox*>(QStringLiteral("perPageNumberCombo"))->setCurrentText(QStringLiteral("24")); },
             [&] { page.resize(1000, 860); },
-        });
+        }, [&] { return !page.IsBusy(); }, [&] { return !page.IsBusy(); });
         if (page.Total() != kRecords)
             state.SkipWithError("the page did not find the day's records");
         WarmUpFaceRecords();

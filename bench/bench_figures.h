@@ -42,8 +42,10 @@ inline long RssKb()
 }
 
 // Runs the steps one after the other from the event loop (each a stall of its
-// own when it blocks), then waits until `done`; samples memory and stalls.
-inline Figures Measure(const QList<std::function<void()>>& steps, const std::function<bool()>& done = [] { return true; })
+// own when it blocks), a step only once `ready` holds (work the one before
+// started elsewhere is done), then waits until `done`; samples memory and stalls.
+inline Figures Measure(const QList<std::function<void()>>& steps, const std::function<bool()>& done = [] { return true; },
+    const std::function<bool()>& ready = [] { return true; })
 {
     Figures f;
     const long baseKb = RssKb();
@@ -63,7 +65,9 @@ inline Figures Measure(const QList<std::function<void()>>& steps, const std::fun
     int next = 0;
     QTimer runner;
     QObject::connect(&runner, &QTimer::timeout, [&] {
-        if (next < steps.size()) {
+        if (!ready()) {
+            return;
+        } else if (next < steps.size()) {
             steps.at(next++)();
             f.stallMs = qMax(f.stallMs, tick.restart() - 16);
         } else if (done()) {

@@ -8,7 +8,6 @@
 #include "face/export_b_record_thread.h"
 #include "face/face_lib_form.h"
 #include "face/face_record_pictures.h"
-#include "kit/face_show_pictrue_wdt.h"
 #include "kit/pic_table_widget.h"
 #include "service_manager.h"
 #include "ui_face_record_black.h"
@@ -24,11 +23,11 @@ QString Utf8(const std::string& text)
 }
 
 // The library photo with the member's name, gender and similarity on a dark band.
-QPixmap CaptionedPhoto(const CFaceAlarmLogInfo& record)
+QImage CaptionedPhoto(const CFaceAlarmLogInfo& record)
 {
-    QPixmap photo = facerecpic::Decode(record.member.photoData);
+    QImage photo = facerecpic::DecodeImage(record.member.photoData);
     if (photo.isNull())
-        photo = facerecpic::LoadFailed();
+        photo = facerecpic::LoadFailedImage();
     photo = photo.scaled(kPicWidth, kPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter painter(&photo);
     QRect band = photo.rect();
@@ -49,6 +48,18 @@ QPixmap CaptionedPhoto(const CFaceAlarmLogInfo& record)
     painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine,
         QFontMetrics(font).elidedText(caption, Qt::ElideRight, band.width() - 4));
     return photo;
+}
+
+// The face and the captioned library photo.
+QList<QImage> BlackTilePictures(const CFaceAlarmLogInfo& record)
+{
+    return { facerecpic::FaceOf(record).scaled(kPicWidth, kPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+        CaptionedPhoto(record) };
+}
+
+QStringList BlackTileTexts(const CFaceAlarmLogInfo& record)
+{
+    return { Utf8(record.member.idNumber), Utf8(CCommonUtil::GetLocalTimeString(record.time)) };
 }
 
 } // namespace
@@ -112,20 +123,14 @@ void FaceRecordBlack::OnPageShown()
     ShowRecords();
 }
 
+FaceRecordPage::TilePictureMaker FaceRecordBlack::TilePictures() const
+{
+    return BlackTilePictures;
+}
+
 void FaceRecordBlack::ShowRecords()
 {
-    FillGrid(kColumns, [this](const CFaceAlarmLogInfo& record) {
-        auto* tile = new FaceShowPictrueWdt(record.id, false, ui->tableWidget);
-        tile->SetPictureSize(kPicWidth, kPicHeight);
-        const QPixmap face = facerecpic::FaceOf(record).scaled(
-            kPicWidth, kPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        tile->SetContent({ face, CaptionedPhoto(record) },
-            { Utf8(record.member.idNumber), Utf8(CCommonUtil::GetLocalTimeString(record.time)) });
-        FitTile(tile);
-        return tile;
-    });
-    ui->tableWidget->resizeRowsToContents();
-    ui->tableWidget->resizeColumnsToContents();
+    FillFittedGrid(kColumns, kPicWidth, kPicHeight, BlackTileTexts);
 }
 
 void FaceRecordBlack::OnCellClicked(qint64 id)

@@ -4,14 +4,18 @@
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 
+#include <iterator>
 #include <list>
+#include <utility>
 
 #include "alarmrecord/alarm_query_cond.h"
 #include "face/face_popups.h"
@@ -22,6 +26,37 @@
 #include "kit/pic_table_widget.h"
 #include "kit/pop_info.h"
 #include "kit/record_paging.h"
+#include "kit/record_search_task.h"
+
+// The search's first page comes with its tiles' pictures, decoded and scaled
+// here rather than on the window thread.
+class FaceRecordSearchTask : public RecordSearchTask<FaceRecordQuery> {
+public:
+    FaceRecordSearchTask(const FaceRecordQuery& query, const CAlarmQueryCond& cond, int perPage,
+        FaceRecordPage::TilePictureMaker maker, int serial)
+        : RecordSearchTask(query, cond, perPage)
+        , m_serial(serial)
+        , m_maker(maker)
+    {
+    }
+
+    const int m_serial;
+    // By the first page's records, in order.
+    QList<QList<QImage>> m_pictures;
+
+protected:
+    void PrepareFirstPage() override
+    {
+        for (const CFaceAlarmLogInfo& record : m_firstPage) {
+            if (IsCancelled())
+                return;
+            m_pictures.append(m_maker(record));
+        }
+    }
+
+private:
+    const FaceRecordPage::TilePictureMaker m_maker;
+};
 
 FaceRecordPage::FaceRecordPage(tagFaceRecordType type, QWidget* parent)
     : WaitTaskWidget(parent, true, false)
@@ -150,10 +185,45 @@ const CFaceAlarmLogInfo* FaceRecordPage::FindRecord(qint64 id) const
 
 void FaceRecordPage::FitTile(FaceShowPictrueWdt* tile)
 {
+    // Sized with the style sheet's fonts, new or refilled alike; the inner
+    // layouts first take in texts replaced since they were last laid out.
+    tile->ensurePolished();
+    QList<QWidget*> inner = tile->findChildren<QWidget*>();
+    for (auto it = inner.crbegin(); it != inner.crend(); ++it) {
+        if (QLayout* layout = (*it)->layout())
+            layout->activate();
+    }
     // The tile's own fixed size holds one picture and no text.
     tile->setMinimumSize(0, 0);
     tile->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     tile->setFixedSize(tile->sizeHint());
+}
+
+const QList<QPixmap>& FaceRecordPage::TilePicturesOf(const CFaceAlarmLogInfo& record)
+{
+    auto pictures = m_tilePictures.constFind(record.id);
+    if (pictures == m_tilePictures.constEnd()) {
+        QList<QPixmap> made;
+        for (QImage& picture : TilePictures()(record))
+            made << QPixmap::fromImage(std::move(picture));
+        pictures = m_tilePictures.insert(record.id, made);
+    }
+    return *pictures;
+}
+
+void FaceRecordPage::KeepShownPictures()
+{
+    if (m_picturesSearch != m_searchSerial) {
+        m_tilePictures.clear();
+        m_picturesSearch = m_searchSerial;
+    }
+    QHash<qint64, QList<QPixmap>> kept;
+    for (const CFaceAlarmLogInfo& record : qAsConst(m_records)) {
+        const auto pictures = m_tilePictures.constFind(record.id);
+        if (pictures != m_tilePictures.constEnd())
+            kept.insert(record.id, *pictures);
+    }
+    m_tilePictures.swap(kept);
 }
 
 void FaceRecordPage::FillGrid(int columns, const MakeTile& makeTile, const RefillTile& refillTile)
@@ -161,27 +231,32 @@ void FaceRecordPage::FillGrid(int columns, const MakeTile& makeTile, const Refil
     PicTableWidget* table = m_c.table;
     if (!table)
         return;
+    // Pictures of records no longer shown go before the new ones are made.
+    KeepShownPictures();
     columns = qMax(1, columns);
     const int count = static_cast<int>(m_records.size());
     const int rows = (count + columns - 1) / columns;
-    if (!refillTile || table->columnCount() != columns) {
+    if (table->columnCount() != columns) {
         table->clear();
         table->setRowCount(0);
         table->setColumnCount(columns);
         int index = 0;
-        for (const CFaceAlarmLogInfo& record : m_records) {
+        for (const CFaceAlarmLogInfo& record : qAsConst(m_records)) {
             const int row = index / columns;
             if (index % columns == 0)
                 table->insertRow(row);
-            table->setCellWidget(row, index % columns, makeTile(record));
+            table->setCellWidget(row, index % columns, makeTile(record, TilePicturesOf(record)));
             ++index;
         }
         table->setRowCount(rows);
         return;
     }
-    // A page turn: no tile is current, as in a table built anew.
+    // A page turn: no tile is current and the view at its top left, as in a
+    // table built anew.
     table->setCurrentCell(-1, -1);
     table->setRowCount(rows);
+    table->verticalScrollBar()->setValue(0);
+    table->horizontalScrollBar()->setValue(0);
     for (int index = 0; index < rows * columns; ++index) {
         const int row = index / columns;
         const int column = index % columns;
@@ -190,29 +265,90 @@ void FaceRecordPage::FillGrid(int columns, const MakeTile& makeTile, const Refil
             if (table->cellWidget(row, column))
                 table->removeCellWidget(row, column);
         } else if (tile) {
-            refillTile(tile, m_records.at(index));
+            const CFaceAlarmLogInfo& record = m_records.at(index);
+            refillTile(tile, record, TilePicturesOf(record));
         } else {
-            table->setCellWidget(row, column, makeTile(m_records.at(index)));
+            const CFaceAlarmLogInfo& record = m_records.at(index);
+            table->setCellWidget(row, column, makeTile(record, TilePicturesOf(record)));
         }
     }
+}
+
+void FaceRecordPage::FillFittedGrid(int columns, int pictureWidth, int pictureHeight, TileTexts texts)
+{
+    FillGrid(
+        columns,
+        [=](const CFaceAlarmLogInfo& record, const QList<QPixmap>& pictures) {
+            auto* tile = new FaceShowPictrueWdt(record.id, false, m_c.table);
+            tile->SetPictureSize(pictureWidth, pictureHeight);
+            tile->SetContent(pictures, texts(record));
+            FitTile(tile);
+            return tile;
+        },
+        [=](FaceShowPictrueWdt* tile, const CFaceAlarmLogInfo& record, const QList<QPixmap>& pictures) {
+            tile->SetItemId(record.id);
+            tile->ReplacePictures(pictures);
+            tile->ReplaceTexts(texts(record));
+            FitTile(tile);
+        });
+    // From the sizes of a table built anew: what fits to contents depends on
+    // which sections are in view.
+    PicTableWidget* table = m_c.table;
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, table->horizontalHeader()->defaultSectionSize());
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHeight(row, table->verticalHeader()->defaultSectionSize());
+    table->resizeRowsToContents();
+    table->resizeColumnsToContents();
 }
 
 bool FaceRecordPage::QueryRecords()
 {
     if (!TimeRangeAccepted())
         return false;
+    ++m_searchSerial;
+    if (IsBusy()) {
+        // The running task's answer, if a search, is dropped for this one.
+        m_searchWanted = true;
+        return true;
+    }
+    m_searchWanted = false;
     CAlarmQueryCond cond;
     BuildQueryCond(cond);
     recordsearch::PinEndNow(cond);
-    int total = 0;
-    ++m_searchSerial;
-    if (const int rc = m_query.Search(cond, total)) {
-        facepop::Failure(rc);
-        return false;
+    // Shown when done (OnTaskDone); the overlay keeps the page still meanwhile.
+    return StartTask(new FaceRecordSearchTask(m_query, cond, PerPage(), TilePictures(), m_searchSerial));
+}
+
+void FaceRecordPage::OnSearchDone(int result, FaceRecordSearchTask& task)
+{
+    // A reset or a newer search came in between.
+    if (task.m_serial != m_searchSerial)
+        return;
+    // Also a failed count changed what the service holds: the query knows it.
+    m_query = task.m_searched;
+    if (!task.m_counted) {
+        facepop::Failure(result);
+        return;
     }
-    m_total = total;
+    m_total = task.m_total;
     SetPageBox(1);
-    return QueryPage();
+    if (result != 0) {
+        facepop::Failure(result);
+        return;
+    }
+    m_tilePictures.clear();
+    m_picturesSearch = m_searchSerial;
+    int index = 0;
+    for (const CFaceAlarmLogInfo& record : task.m_firstPage) {
+        if (index >= task.m_pictures.size())
+            break;
+        QList<QPixmap> made;
+        for (QImage& picture : task.m_pictures[index++])
+            made << QPixmap::fromImage(std::move(picture));
+        m_tilePictures.insert(record.id, made);
+    }
+    ShowFetched(task.m_firstPage);
 }
 
 bool FaceRecordPage::QueryPage()
@@ -228,11 +364,17 @@ bool FaceRecordPage::QueryPage()
         return false;
     }
     m_total = total;
-    m_records = QList<CFaceAlarmLogInfo>(list.begin(), list.end());
-    SetPageBox(page);
+    ShowFetched(list);
+    return true;
+}
+
+void FaceRecordPage::ShowFetched(std::list<CFaceAlarmLogInfo>& list)
+{
+    m_records = QList<CFaceAlarmLogInfo>(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    // An empty or zero box meant page 1.
+    SetPageBox(PageBox());
     UpdatePageControls();
     OnPageShown();
-    return true;
 }
 
 void FaceRecordPage::UpdatePageControls()
@@ -304,6 +446,9 @@ void FaceRecordPage::EnableTimeControls(bool on)
 
 void FaceRecordPage::ResetQuery()
 {
+    // A search still running shows nothing when it ends.
+    ++m_searchSerial;
+    m_searchWanted = false;
     ResetFilters();
     m_records.clear();
     m_c.table->clear();
@@ -336,8 +481,12 @@ void FaceRecordPage::on_exportBtn_clicked()
 
 void FaceRecordPage::OnTaskDone(int result, TaskThread* thread)
 {
-    if (auto* done = qobject_cast<FaceRecordExportThread*>(thread))
+    if (auto* search = dynamic_cast<FaceRecordSearchTask*>(thread))
+        OnSearchDone(result, *search);
+    else if (auto* done = qobject_cast<FaceRecordExportThread*>(thread))
         facepop::ExportDone(result, done->Skipped(), done->PictureFailures());
+    if (m_searchWanted)
+        QueryRecords();
 }
 
 #include "moc_face_record_page.cpp"

@@ -16,6 +16,7 @@
 
 class CustomIconBtn;
 class FaceRecordExportThread;
+class FaceRecordSearchTask;
 class FaceShowPictrueWdt;
 class PicTableWidget;
 class QComboBox;
@@ -43,6 +44,9 @@ public:
     int PageBox() const;
 
     static int PageCountOf(int total, int perPage);
+
+    // Makes the pictures of a record's tile, on any thread.
+    using TilePictureMaker = QList<QImage> (*)(const CFaceAlarmLogInfo& record);
 
     // Filters back to their start, no records, the table empty, the panel
     // hidden; no query.
@@ -117,6 +121,9 @@ protected:
     virtual bool TimeRangeAccepted() const = 0;
     // A page was fetched: `m_records` holds it.
     virtual void OnPageShown() = 0;
+    // The pictures of a record's tile. It runs on a search's task thread as
+    // well, so it is a plain function of the record.
+    virtual TilePictureMaker TilePictures() const = 0;
     virtual ExportTexts GetExportTexts() const = 0;
     virtual FaceRecordExportThread* MakeExportThread(
         const QString& path, const FaceRecordQuery& query, int total) const = 0;
@@ -137,15 +144,16 @@ protected:
 
     // Fixes a tile at the size its pictures and texts take.
     static void FitTile(FaceShowPictrueWdt* tile);
-    using MakeTile = std::function<FaceShowPictrueWdt*(const CFaceAlarmLogInfo&)>;
-    using RefillTile = std::function<void(FaceShowPictrueWdt*, const CFaceAlarmLogInfo&)>;
-    // Fills the table from the records, `columns` tiles a row. With
-    // `refillTile`, a table already of that many columns keeps its tiles and
-    // refills them, making only the missing ones; else it is built anew.
-    void FillGrid(int columns, const MakeTile& makeTile, const RefillTile& refillTile = RefillTile());
-    // Counts the searches: what a page keeps for the shown records is good
-    // for the pages of one search.
-    int SearchSerial() const { return m_searchSerial; }
+    using MakeTile = std::function<FaceShowPictrueWdt*(const CFaceAlarmLogInfo&, const QList<QPixmap>&)>;
+    using RefillTile = std::function<void(FaceShowPictrueWdt*, const CFaceAlarmLogInfo&, const QList<QPixmap>&)>;
+    // Fills the table from the records, `columns` tiles a row, each with its
+    // tile pictures. A table already of that many columns keeps its tiles
+    // and refills them, making only the missing ones.
+    void FillGrid(int columns, const MakeTile& makeTile, const RefillTile& refillTile);
+    // FillGrid with tiles of pictures of one size and lines of text under
+    // them, each tile and the table's rows and columns at the size they take.
+    using TileTexts = QStringList (*)(const CFaceAlarmLogInfo& record);
+    void FillFittedGrid(int columns, int pictureWidth, int pictureHeight, TileTexts texts);
 
     bool QueryRecords();
     bool QueryPage();
@@ -161,7 +169,21 @@ protected:
 private:
     // The page box to `page` and that page fetched; nothing for 0.
     void GoToPage(int page);
+    void OnSearchDone(int result, FaceRecordSearchTask& task);
+    // Shows the fetched records as the page in the page box.
+    void ShowFetched(std::list<CFaceAlarmLogInfo>& list);
+    // The tile pictures of a shown record, made once while it stays shown
+    // within the search that found it.
+    const QList<QPixmap>& TilePicturesOf(const CFaceAlarmLogInfo& record);
+    // Only the shown records' pictures stay, and only within their search.
+    void KeepShownPictures();
+
     Controls m_c;
     FaceRecordQuery m_query;
+    // Counts the searches asked and resets: an answer to an older one is dropped.
     int m_searchSerial = 0;
+    // A search asked while a task ran, started when it ends.
+    bool m_searchWanted = false;
+    QHash<qint64, QList<QPixmap>> m_tilePictures;
+    int m_picturesSearch = -1;
 };

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QPainter>
 #include <QResizeEvent>
 
 #include "common/txt_rc.h"
@@ -25,16 +24,16 @@ QString Utf8(const std::string& text)
 }
 
 // The face scaled to the tile's width with a grey border.
-QPixmap TilePicture(const CFaceAlarmLogInfo& record)
+QList<QImage> PassingTilePictures(const CFaceAlarmLogInfo& record)
 {
-    QPixmap face = facerecpic::Decode(record.facePicture);
+    QImage face = facerecpic::DecodeImage(record.facePicture);
     if (face.isNull())
-        face = facerecpic::LoadFailed();
+        face = facerecpic::LoadFailedImage();
     const int height = face.width() > 0 ? face.height() * kPictureWidth / face.width() : 0;
-    QPixmap shown = face.scaled(kPictureWidth, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage shown = face.scaled(kPictureWidth, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!shown.isNull())
         facerecpic::DrawBorder(shown, kPictureWidth, height);
-    return shown;
+    return { shown };
 }
 
 } // namespace
@@ -100,46 +99,30 @@ void FaceRecordPassing::OnPageShown()
     ShowRecords();
 }
 
-const QPixmap& FaceRecordPassing::TilePictureOf(const CFaceAlarmLogInfo& record)
+FaceRecordPage::TilePictureMaker FaceRecordPassing::TilePictures() const
 {
-    auto picture = m_tilePictures.constFind(record.id);
-    if (picture == m_tilePictures.constEnd())
-        picture = m_tilePictures.insert(record.id, TilePicture(record));
-    return *picture;
+    return PassingTilePictures;
 }
 
 void FaceRecordPassing::ShowRecords()
 {
-    // Pictures of records no longer shown go before the new ones are made.
-    if (m_picturesSearch != SearchSerial()) {
-        m_tilePictures.clear();
-        m_picturesSearch = SearchSerial();
-    }
-    QHash<qint64, QPixmap> kept;
-    for (const CFaceAlarmLogInfo& record : qAsConst(m_records)) {
-        const auto picture = m_tilePictures.constFind(record.id);
-        if (picture != m_tilePictures.constEnd())
-            kept.insert(record.id, *picture);
-    }
-    m_tilePictures.swap(kept);
-    kept.clear();
-    const auto fillRows = [this](FaceShowPictrueWdt* tile, const CFaceAlarmLogInfo& record) {
+    const auto fillRows = [](FaceShowPictrueWdt* tile, const CFaceAlarmLogInfo& record) {
         tile->AddAlarmSourceRow(Utf8(record.cameraName));
         tile->AddTimeRow(Utf8(CCommonUtil::GetLocalTimeString(record.time)));
     };
     FillGrid(
         ColumnsFor(ui->tableWidget->width()),
-        [this, fillRows](const CFaceAlarmLogInfo& record) {
+        [this, fillRows](const CFaceAlarmLogInfo& record, const QList<QPixmap>& pictures) {
             auto* tile = new FaceShowPictrueWdt(record.id, false, ui->tableWidget);
             tile->SetPictureSize(220, 270);
             fillRows(tile, record);
-            tile->SetContent({ TilePictureOf(record) }, {});
+            tile->SetContent(pictures, {});
             return tile;
         },
-        [this, fillRows](FaceShowPictrueWdt* tile, const CFaceAlarmLogInfo& record) {
+        [fillRows](FaceShowPictrueWdt* tile, const CFaceAlarmLogInfo& record, const QList<QPixmap>& pictures) {
             tile->SetItemId(record.id);
             fillRows(tile, record);
-            tile->ReplacePictures({ TilePictureOf(record) });
+            tile->ReplacePictures(pictures);
         });
     for (int column = 0; column < ui->tableWidget->columnCount(); ++column)
         ui->tableWidget->setColumnWidth(column, kColumnWidth);

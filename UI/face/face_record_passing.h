@@ -4,9 +4,6 @@
 // clicked record in the panel beside the table with its whole snapshot;
 // export with the pictures.
 
-#include <QHash>
-#include <QPixmap>
-
 #include "face/face_record_page.h"
 
 class QResizeEvent;
@@ -44,6 +41,7 @@ protected:
     void ResetFilters() override;
     bool TimeRangeAccepted() const override;
     void OnPageShown() override;
+    TilePictureMaker TilePictures() const override;
     ExportTexts GetExportTexts() const override;
     FaceRecordExportThread* MakeExportThread(
         const QString& path, const FaceRecordQuery& query, int total) const override;
@@ -53,14 +51,7 @@ private:
     // Rebuilds the tiles only when the table's column count changed.
     void ReflowRecords();
     void CheckQuick(QPushButton* button);
-    // The record's tile picture, made once while its record is shown.
-    const QPixmap& TilePictureOf(const CFaceAlarmLogInfo& record);
 
     Ui::FaceRecordPassing* ui;
     qint64 m_selectedId = -1;
-    // The shown records' tile pictures by record id, decoded and scaled once
-    // while the record stays shown (page turns, page sizes, re-layouts) within
-    // the search that found them.
-    QHash<qint64, QPixmap> m_tilePictures;
-    int m_picturesSearch = -1;
 };

@@ -5,17 +5,27 @@
 
 namespace facerecpic {
 
-QPixmap Decode(const QByteArray& bytes)
+QImage DecodeImage(const QByteArray& bytes)
 {
-    QPixmap picture;
+    QImage picture;
     if (!bytes.isEmpty())
         picture.loadFromData(bytes);
     return picture;
 }
 
+QPixmap Decode(const QByteArray& bytes)
+{
+    return QPixmap::fromImage(DecodeImage(bytes));
+}
+
+QImage LoadFailedImage()
+{
+    return QImage(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+}
+
 QPixmap LoadFailed()
 {
-    return QPixmap(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+    return QPixmap::fromImage(LoadFailedImage());
 }
 
 QRect FaceBox(const CFaceAlarmLogInfo& record, int width, int height)
@@ -27,18 +37,18 @@ QRect FaceBox(const CFaceAlarmLogInfo& record, int width, int height)
         QPoint(at(record.faceRight, width), at(record.faceBottom, height)));
 }
 
-QPixmap FaceOf(const CFaceAlarmLogInfo& record)
+QImage FaceOf(const CFaceAlarmLogInfo& record)
 {
-    QPixmap face = Decode(record.facePicture);
+    QImage face = DecodeImage(record.facePicture);
     if (face.isNull() && !record.snapPicture.isNull()) {
-        const QPixmap scene = Decode(record.snapPicture);
+        const QImage scene = DecodeImage(record.snapPicture);
         if (!scene.isNull()) {
             const QRect box = FaceBox(record, scene.width(), scene.height()).normalized() & scene.rect();
             if (!box.isEmpty())
                 face = scene.copy(box);
         }
     }
-    return face.isNull() ? LoadFailed() : face;
+    return face.isNull() ? LoadFailedImage() : face;
 }
 
 QPixmap FramedScene(const CFaceAlarmLogInfo& record, int width, int height)
@@ -51,14 +61,14 @@ QPixmap FramedScene(const CFaceAlarmLogInfo& record, int width, int height)
     return shown;
 }
 
-void DrawFaceBox(QPixmap& picture, const QRect& box)
+void DrawFaceBox(QPaintDevice& picture, const QRect& box)
 {
     QPainter painter(&picture);
     painter.setPen(QPen(QColor(0xff, 0, 0), 2));
     painter.drawRect(box);
 }
 
-void DrawBorder(QPixmap& picture, int width, int height)
+void DrawBorder(QPaintDevice& picture, int width, int height)
 {
     QPainter painter(&picture);
     painter.setPen(QPen(QColor(210, 210, 210), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

@@ -4,7 +4,6 @@
 #include "common/txt_rc.h"
 #include "face/export_w_record_thread.h"
 #include "face/face_record_pictures.h"
-#include "kit/face_show_pictrue_wdt.h"
 #include "kit/pic_table_widget.h"
 #include "service_manager.h"
 #include "ui_face_record_white.h"
@@ -13,6 +12,16 @@ namespace {
 
 constexpr int kPicWidth = 154;
 constexpr int kPicHeight = 186;
+
+QList<QImage> WhiteTilePictures(const CFaceAlarmLogInfo& record)
+{
+    return { facerecpic::FaceOf(record).scaled(kPicWidth, kPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation) };
+}
+
+QStringList WhiteTileTexts(const CFaceAlarmLogInfo& record)
+{
+    return { QString::fromUtf8(CCommonUtil::GetLocalTimeString(record.time).c_str()) };
+}
 
 } // namespace
 
@@ -63,18 +72,14 @@ void FaceRecordWhite::OnPageShown()
     ShowRecords();
 }
 
+FaceRecordPage::TilePictureMaker FaceRecordWhite::TilePictures() const
+{
+    return WhiteTilePictures;
+}
+
 void FaceRecordWhite::ShowRecords()
 {
-    FillGrid(kColumns, [this](const CFaceAlarmLogInfo& record) {
-        auto* tile = new FaceShowPictrueWdt(record.id, false, ui->tableWidget);
-        tile->SetPictureSize(kPicWidth, kPicHeight);
-        tile->SetContent({ facerecpic::FaceOf(record).scaled(kPicWidth, kPicHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation) },
-            { QString::fromUtf8(CCommonUtil::GetLocalTimeString(record.time).c_str()) });
-        FitTile(tile);
-        return tile;
-    });
-    ui->tableWidget->resizeRowsToContents();
-    ui->tableWidget->resizeColumnsToContents();
+    FillFittedGrid(kColumns, kPicWidth, kPicHeight, WhiteTileTexts);
 }
 
 void FaceRecordWhite::OnCellClicked(qint64 id)

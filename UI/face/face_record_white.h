@@ -33,6 +33,7 @@ protected:
     void ResetFilters() override;
     bool TimeRangeAccepted() const override;
     void OnPageShown() override;
+    TilePictureMaker TilePictures() const override;
     ExportTexts GetExportTexts() const override;
     FaceRecordExportThread* MakeExportThread(
         const QString& path, const FaceRecordQuery& query, int total) const override;

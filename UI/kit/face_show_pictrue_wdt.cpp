@@ -9,6 +9,20 @@
 namespace {
 const char* const kPlainFrame = "#picFrame{border:2px solid rgb(224, 227, 230); background-color: #ffffff;}";
 const char* const kCurrentFrame = "#picFrame{border:2px solid rgb(255, 153, 51); background-color: #ffffff;}";
+
+// The labels take the values in order: extra labels go, missing ones are added.
+template <class Value, class Add>
+void RefillTileLabels(QList<QLabel*>& labels, const QList<Value>& values, void (QLabel::*set)(const Value&), const Add& add)
+{
+    while (labels.size() > values.size())
+        delete labels.takeLast();
+    for (int i = 0; i < values.size(); ++i) {
+        if (i < labels.size())
+            (labels[i]->*set)(values[i]);
+        else
+            add(values[i]);
+    }
+}
 }
 
 FaceShowPictrueWdt::FaceShowPictrueWdt(qint64 itemId, bool checkable, QWidget* parent)
@@ -58,8 +72,17 @@ QLabel* FaceShowPictrueWdt::AddPictureLabel(const QPixmap& picture)
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->horizontalLayout->addWidget(label);
+    ShowAdded(label);
     m_pictureLabels.append(label);
     return label;
+}
+
+void FaceShowPictrueWdt::ShowAdded(QWidget* label)
+{
+    // A label added to a tile already shown is shown now, not on the next
+    // pass of the event loop, so the tile's size counts it at once.
+    if (isVisible())
+        label->show();
 }
 
 void FaceShowPictrueWdt::SetContent(const QList<QPixmap>& pictures, const QStringList& texts)
@@ -67,26 +90,39 @@ void FaceShowPictrueWdt::SetContent(const QList<QPixmap>& pictures, const QStrin
     for (const QPixmap& picture : pictures)
         AddPictureLabel(picture);
     for (const QString& text : texts) {
-        if (text.isEmpty())
-            continue;
-        auto* label = new QLabel(text, this);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui->verticalLayout->addWidget(label);
+        if (!text.isEmpty())
+            AddTextLabel(text);
     }
     if (m_checkBox)
         m_checkBox->raise();
 }
 
+void FaceShowPictrueWdt::AddTextLabel(const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Under the lines already there, as SetContent placed them.
+    if (m_textLabels.isEmpty())
+        ui->verticalLayout->addWidget(label);
+    else
+        ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(m_textLabels.last()) + 1, label);
+    ShowAdded(label);
+    m_textLabels.append(label);
+}
+
+void FaceShowPictrueWdt::ReplaceTexts(const QStringList& texts)
+{
+    QStringList shown;
+    for (const QString& text : texts) {
+        if (!text.isEmpty())
+            shown << text;
+    }
+    RefillTileLabels(m_textLabels, shown, &QLabel::setText, [this](const QString& text) { AddTextLabel(text); });
+}
+
 void FaceShowPictrueWdt::ReplacePictures(const QList<QPixmap>& pictures)
 {
-    while (m_pictureLabels.size() > pictures.size())
-        delete m_pictureLabels.takeLast();
-    for (int i = 0; i < pictures.size(); ++i) {
-        if (i < m_pictureLabels.size())
-            m_pictureLabels[i]->setPixmap(pictures[i]);
-        else
-            AddPictureLabel(pictures[i]);
-    }
+    RefillTileLabels(m_pictureLabels, pictures, &QLabel::setPixmap, [this](const QPixmap& picture) { AddPictureLabel(picture); });
     if (m_checkBox)
         m_checkBox->raise();
 }
@@ -115,6 +151,8 @@ void FaceShowPictrueWdt::AddRow(int row, const QString& title, const QString& va
     valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_rowGrid->addWidget(titleLabel, row, 0);
     m_rowGrid->addWidget(valueLabel, row, 1);
+    ShowAdded(titleLabel);
+    ShowAdded(valueLabel);
     m_rowValues[row] = valueLabel;
     if (!m_rowGridPlaced) {
         ui->verticalLayout->addLayout(m_rowGrid);

@@ -35,6 +35,9 @@ public:
     // The pictures of a tile filled before, its labels kept; missing ones are
     // added and extra ones removed.
     void ReplacePictures(const QList<QPixmap>& pictures);
+    // The lines of text of a tile filled before, as SetContent shows them
+    // (empty ones left out); missing labels are added and extra ones removed.
+    void ReplaceTexts(const QStringList& texts);
     // A row added before takes the new value.
     void AddAlarmSourceRow(const QString& source);
     void AddTimeRow(const QString& time);
@@ -45,6 +48,8 @@ signals:
 private:
     void AddRow(int row, const QString& title, const QString& value);
     QLabel* AddPictureLabel(const QPixmap& picture);
+    void AddTextLabel(const QString& text);
+    void ShowAdded(QWidget* label);
 
     Ui::FaceShowPictrueWdt* ui;
     qint64 m_itemId;
@@ -52,6 +57,7 @@ private:
     QGridLayout* m_rowGrid = nullptr;
     bool m_rowGridPlaced = false;
     QList<QLabel*> m_pictureLabels;
+    QList<QLabel*> m_textLabels;
     // The value label of each row added, by row.
     QList<QLabel*> m_rowValues;
     int m_pictureWidth = 180;

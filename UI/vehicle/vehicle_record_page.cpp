@@ -24,6 +24,7 @@
 #include "kit/custom_icon_btn.h"
 #include "kit/pop_info.h"
 #include "kit/record_paging.h"
+#include "kit/record_search_task.h"
 #include "kit/table_view_ex.h"
 #include "service_manager.h"
 #include "vehicle/vehicle_alarm_record_delegate.h"
@@ -59,36 +60,7 @@ int CodeOf(const QComboBox* box)
 
 } // namespace
 
-// A search's count and first page, off the user-interface thread: at a day's
-// volume the service takes long to count. It works on a copy of the page's
-// query, which the page takes back when it is done.
-class VehicleSearchTask : public TaskThread {
-public:
-    VehicleSearchTask(const VehicleRecordQuery& query, const CAlarmQueryCond& cond, int perPage)
-        : m_searched(query)
-        , m_cond(cond)
-        , m_perPage(perPage)
-    {
-    }
-
-    VehicleRecordQuery m_searched;
-    int m_total = 0;
-    bool m_counted = false;
-    std::list<CVehicleRecordLogInfo> m_firstPage;
-
-protected:
-    int Work() override
-    {
-        if (const int rc = m_searched.Search(m_cond, m_total))
-            return rc;
-        m_counted = true;
-        return m_searched.Fetch(0, m_perPage, m_firstPage, &m_total);
-    }
-
-private:
-    const CAlarmQueryCond m_cond;
-    const int m_perPage;
-};
+using VehicleSearchTask = RecordSearchTask<VehicleRecordQuery>;
 
 VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType type, QWidget* parent)
     : WaitTaskWidget(parent, true, false)

@@ -26,7 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class VehicleRecordExportThread;
-class VehicleSearchTask;
+template <class Query> class RecordSearchTask;
 
 class VehicleRecordPage : public WaitTaskWidget {
     Q_OBJECT
@@ -154,7 +154,7 @@ private:
     void ResetCondition();
     // Starts the search of the conditions; false when it could not start.
     bool DoQuery();
-    void OnSearchDone(int result, VehicleSearchTask& task);
+    void OnSearchDone(int result, RecordSearchTask<VehicleRecordQuery>& task);
     bool QueryPage();
     // Shows the fetched records of the page that begins at `start` (taken from the list).
     void ShowPage(int start, std::list<CVehicleRecordLogInfo>& list);

@@ -13,6 +13,7 @@
 #include "face_test_util.h"
 #include "kit/face_show_pictrue_wdt.h"
 #include "kit/pic_table_widget.h"
+#include "kit/waitingdlg.h"
 
 namespace facerec {
 
@@ -105,6 +106,16 @@ inline QList<qint64> TileIds(QWidget* page)
         }
     }
     return ids;
+}
+
+// Clicks the button and waits for the search it starts, which counts on a
+// thread of its own.
+inline void Search(QWidget* page, const char* button = "btnFirst")
+{
+    QTest::mouseClick(Button(page, button), Qt::LeftButton);
+    auto* waiting = qobject_cast<WaitTaskWidget*>(page);
+    QVERIFY(waiting);
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting->IsBusy(), 30000);
 }
 
 inline void ClickTile(QWidget* page, qint64 id)

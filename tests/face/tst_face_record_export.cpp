@@ -235,7 +235,7 @@ private slots:
         auto* source = Find<QCheckBox>(&page, "oAlarmSrcChk");
         source->setChecked(true);
         Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(QStringLiteral("gate"));
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(page.Total(), 20);
         // Records that came in after the search, and a box changed since, leave
         // the export as it was searched.
@@ -288,7 +288,7 @@ private slots:
             page = std::make_unique<FaceRecordWhite>();
         page->resize(1400, 800);
         page->show();
-        QTest::mouseClick(Button(page.get(), "btnFirst"), Qt::LeftButton);
+        Search(page.get());
         QCOMPARE(page->Total(), 21);
         auto* grid = Find<PicTableWidget>(page.get(), "tableWidget");
         QList<QStringList> tiles;

@@ -6,9 +6,12 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFrame>
+#include <QMap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include "common/txt_err_code.h"
 #include "face/face_pic_full_screen.h"
@@ -45,28 +48,26 @@ void Check(QWidget* page, const char* box, bool on)
 }
 
 
-// What a tile shows: its record, its texts and its pictures.
-struct PassingTileLook {
+// What a tile shows: its record, its texts and its pictures, at its size.
+struct TileLook {
     qint64 id = -1;
     QStringList texts;
     QList<QImage> pictures;
     bool current = false;
-    bool operator==(const PassingTileLook& o) const
-    {
-        return id == o.id && texts == o.texts && pictures == o.pictures && current == o.current;
-    }
+    QSize size;
 };
 
 // Every cell of the table, row by row; an empty cell as id -1.
-QList<PassingTileLook> PassingGridLook(QWidget* page)
+QList<TileLook> GridLook(QWidget* page)
 {
-    QList<PassingTileLook> looks;
+    QList<TileLook> looks;
     auto* table = Find<PicTableWidget>(page, "tableWidget");
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
-            PassingTileLook look;
+            TileLook look;
             if (FaceShowPictrueWdt* tile = table->TileAt(row, column)) {
                 look.id = tile->GetItemId();
+                look.size = tile->size();
                 for (QLabel* label : tile->findChildren<QLabel*>()) {
                     const QPixmap picture = label->pixmap(Qt::ReturnByValue);
                     if (!picture.isNull())
@@ -80,6 +81,56 @@ QList<PassingTileLook> PassingGridLook(QWidget* page)
         }
     }
     return looks;
+}
+
+// The turned page's cells against those of a page built for it alone, and
+// no tile current; the table's rows and columns at the same sizes.
+void CompareGrids(QWidget* page, QWidget* fresh)
+{
+    const QList<TileLook> shown = GridLook(page);
+    const QList<TileLook> expected = GridLook(fresh);
+    QCOMPARE(shown.size(), expected.size());
+    for (int cell = 0; cell < shown.size(); ++cell) {
+        const QByteArray where = QStringLiteral("cell %1").arg(cell).toUtf8();
+        QCOMPARE(shown[cell].id, expected[cell].id);
+        QVERIFY2(shown[cell].texts == expected[cell].texts,
+            (where + ": " + shown[cell].texts.join('|').toUtf8() + " against " + expected[cell].texts.join('|').toUtf8()).constData());
+        QVERIFY2(shown[cell].pictures == expected[cell].pictures, where.constData());
+        QVERIFY2(!shown[cell].current, where.constData());
+        QVERIFY2(shown[cell].size == expected[cell].size,
+            (where + QStringLiteral(": %1x%2 against %3x%4").arg(shown[cell].size.width()).arg(shown[cell].size.height())
+                .arg(expected[cell].size.width()).arg(expected[cell].size.height()).toUtf8()).constData());
+    }
+    auto* table = Find<PicTableWidget>(page, "tableWidget");
+    auto* freshTable = Find<PicTableWidget>(fresh, "tableWidget");
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(table->rowHeight(row), freshTable->rowHeight(row));
+    for (int column = 0; column < table->columnCount(); ++column)
+        QCOMPARE(table->columnWidth(column), freshTable->columnWidth(column));
+}
+
+// `count` blacklist or whitelist alarms, each its own camera, face colour and
+// member; some without an ID number, some with one wider than the tile's
+// pictures. The newest first in the returned ids.
+QList<long long> StoreListRun(int count, int libType)
+{
+    QList<long long> ids;
+    const int now = Now();
+    for (int i = 0; i < count; ++i) {
+        CFaceAlarmLogInfo r = Record(Today(10 + count - 1 - i, now), "Face Gate " + std::to_string(i), libType);
+        r.facePicture = facepics::Encoded(40 + i % 7, 50, "JPG", QColor::fromHsv(i * 9 % 360, 255, 200));
+        r.member.name = "Member " + std::string(static_cast<size_t>(i % 4) * 5, 'w') + std::to_string(i);
+        r.member.gender = i % 2;
+        r.similarity = 60 + static_cast<unsigned>(i);
+        if (i % 7 == 3)
+            r.member.idNumber.clear();
+        else if (i % 5 == 1)
+            r.member.idNumber = "ID-" + std::to_string(i) + std::string(60, 'W');
+        else
+            r.member.idNumber = "ID-" + std::to_string(i);
+        ids.prepend(simctl::StoreFaceRecord(r, FACE_RECORD_ALARM));
+    }
+    return ids;
 }
 
 // `count` pass-through records, each its own camera and face colour, the
@@ -114,7 +165,7 @@ private slots:
         page.resize(1400, 800);
         page.show();
         Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(QStringLiteral("face gate"));
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(Text(&page, "labelTotal"), QStringLiteral("1 - 16 Total 40"));
         QCOMPARE(Text(&page, "totalNumberLable"), QStringLiteral("/3"));
         QCOMPARE(TileIds(&page), gate.mid(0, 16));
@@ -135,7 +186,7 @@ private slots:
         QCOMPARE(Find<QLineEdit>(&page, "pageEdit")->text(), QStringLiteral("1"));
         // Search goes back to page 1.
         QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(Text(&page, "labelTotal"), QStringLiteral("1 - 32 Total 40"));
     }
 
@@ -159,7 +210,7 @@ private slots:
         page.resize(1400, 800);
         page.show();
         Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(typed);
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(page.Total(), 3);
         QCOMPARE(TileIds(&page), wanted);
     }
@@ -186,7 +237,7 @@ private slots:
         page.show();
         QTest::mouseClick(Button(&page, "LastPage"), Qt::LeftButton); // nothing searched: nothing fetched
         QVERIFY(TileIds(&page).isEmpty());
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
         TypePage(&page, typed);
         QCOMPARE(Find<QLineEdit>(&page, "pageEdit")->text(), box);
@@ -227,7 +278,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         auto* table = Find<PicTableWidget>(&page, "tableWidget");
         const int columnsBefore = table->columnCount();
         QCOMPARE(columnsBefore, FaceRecordPassing::ColumnsFor(table->width()));
@@ -267,7 +318,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(page.Total(), 40);
         Find<PicTableWidget>(&page, "tableWidget")->setCurrentCell(0, 1);
 
@@ -281,7 +332,7 @@ private slots:
             Find<QComboBox>(&page, "perPageNumberCombo")->setCurrentText(perPage);
         } else if (step == QLatin1String("source")) {
             Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(source);
-            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+            Search(&page);
             QCOMPARE(page.Total(), 11); // Face Gate 1 and 10 to 19
         } else if (step == QLatin1String("restored")) {
             // The newest record, as new as before, with another face.
@@ -289,7 +340,7 @@ private slots:
             again.id = ids.first();
             again.facePicture = facepics::Encoded(44, 50, "JPG", Qt::black);
             QCOMPARE(simctl::StoreFaceRecord(again, FACE_RECORD_PASSING), again.id);
-            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+            Search(&page);
         }
         QCOMPARE(Find<QLineEdit>(&page, "pageEdit")->text(), pageBox);
 
@@ -298,21 +349,150 @@ private slots:
         fresh.show();
         Find<QComboBox>(&fresh, "perPageNumberCombo")->setCurrentText(perPage);
         Find<QLineEdit>(&fresh, "oAlarmSrcEdit")->setText(source);
-        QTest::mouseClick(Button(&fresh, "btnFirst"), Qt::LeftButton);
+        Search(&fresh);
         if (pageBox != QLatin1String("1"))
             TypePage(&fresh, pageBox);
         // Its tiles built for this page alone: through one column and back.
         fresh.resize(300, 800);
         fresh.resize(1400, 800);
         QCOMPARE(Text(&page, "labelTotal"), Text(&fresh, "labelTotal"));
-        const QList<PassingTileLook> shown = PassingGridLook(&page);
-        const QList<PassingTileLook> expected = PassingGridLook(&fresh);
-        QCOMPARE(shown.size(), expected.size());
-        for (int cell = 0; cell < shown.size(); ++cell) {
-            QCOMPARE(shown[cell].id, expected[cell].id);
-            QCOMPARE(shown[cell].texts, expected[cell].texts);
-            QVERIFY2(shown[cell].pictures == expected[cell].pictures, qPrintable(QStringLiteral("cell %1").arg(cell)));
-            QVERIFY2(!shown[cell].current, qPrintable(QStringLiteral("cell %1").arg(cell)));
+        CompareGrids(&page, &fresh);
+    }
+
+    // The blacklist and whitelist pages: after a page turn, a page size
+    // change or a new search the tiles show what a page built for that page
+    // alone shows, each tile and the table's rows and columns at that size.
+    void listPageTurnLooksLikeAFreshOne_data()
+    {
+        QTest::addColumn<int>("libType");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("perPage");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("pageBox");
+        for (const int libType : { int(FACE_LIB_BLACK), int(FACE_LIB_WHITE) }) {
+            const char* list = libType == FACE_LIB_BLACK ? "blacklist" : "whitelist";
+            QTest::addRow("%s, next page", list) << libType << "next" << "16" << "" << "2";
+            QTest::addRow("%s, last page, part filled", list) << libType << "last" << "16" << "" << "3";
+            QTest::addRow("%s, back from the last page", list) << libType << "last, previous" << "16" << "" << "2";
+            QTest::addRow("%s, page size 24", list) << libType << "24 a page" << "24" << "" << "1";
+            QTest::addRow("%s, new search, fewer records", list) << libType << "source" << "16" << "Face Gate 1" << "1";
+        }
+    }
+    void listPageTurnLooksLikeAFreshOne()
+    {
+        QFETCH(int, libType);
+        QFETCH(QString, step);
+        QFETCH(QString, perPage);
+        QFETCH(QString, source);
+        QFETCH(QString, pageBox);
+        StoreListRun(40, libType);
+        const auto makePage = [libType]() -> std::unique_ptr<FaceRecordPage> {
+            if (libType == FACE_LIB_BLACK)
+                return std::make_unique<FaceRecordBlack>();
+            return std::make_unique<FaceRecordWhite>();
+        };
+        const auto filterBySource = [](QWidget* page, const QString& text) {
+            Check(page, "oAlarmSrcChk", !text.isEmpty());
+            Find<QLineEdit>(page, "oAlarmSrcEdit")->setText(text);
+        };
+        std::unique_ptr<FaceRecordPage> page = makePage();
+        page->resize(1400, 800);
+        page->show();
+        Search(page.get());
+        QCOMPARE(page->Total(), 40);
+        Find<PicTableWidget>(page.get(), "tableWidget")->setCurrentCell(0, 1);
+
+        if (step == QLatin1String("next")) {
+            QTest::mouseClick(Button(page.get(), "NextPage"), Qt::LeftButton);
+        } else if (step.startsWith(QLatin1String("last"))) {
+            QTest::mouseClick(Button(page.get(), "LastPage"), Qt::LeftButton);
+            if (step.endsWith(QLatin1String("previous")))
+                QTest::mouseClick(Button(page.get(), "PrevPage"), Qt::LeftButton);
+        } else if (step == QLatin1String("24 a page")) {
+            Find<QComboBox>(page.get(), "perPageNumberCombo")->setCurrentText(perPage);
+        } else if (step == QLatin1String("source")) {
+            filterBySource(page.get(), source);
+            Search(page.get());
+            QCOMPARE(page->Total(), 11); // Face Gate 1 and 10 to 19
+        }
+        QCOMPARE(Find<QLineEdit>(page.get(), "pageEdit")->text(), pageBox);
+
+        std::unique_ptr<FaceRecordPage> fresh = makePage();
+        fresh->resize(1400, 800);
+        fresh->show();
+        Find<QComboBox>(fresh.get(), "perPageNumberCombo")->setCurrentText(perPage);
+        filterBySource(fresh.get(), source);
+        Search(fresh.get());
+        if (pageBox != QLatin1String("1")) {
+            // Its tiles built for this page alone: the table emptied first.
+            Find<PicTableWidget>(fresh.get(), "tableWidget")->setColumnCount(0);
+            TypePage(fresh.get(), pageBox);
+        }
+        CompareGrids(page.get(), fresh.get());
+    }
+
+    // The search counts and fetches on a thread of its own behind the waiting
+    // overlay; an answer that comes after the page was closed, reset or asked
+    // for another search is not shown.
+    void searchRunsOffTheWindowThread_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("shown"); // the camera whose records show at the end
+        QTest::newRow("nothing") << "" << "Face Gate";
+        QTest::newRow("page closed") << "close" << "";
+        QTest::newRow("page reset") << "reset" << "";
+        QTest::newRow("another search") << "search" << "Face Lobby";
+    }
+    void searchRunsOffTheWindowThread()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, shown);
+        QMap<QString, QList<long long>> ids;
+        ids.insert(QStringLiteral("Face Gate"), StoreRun(25, "Face Gate", FACE_RECORD_PASSING, FACE_LIB_BLACK, 100));
+        ids.insert(QStringLiteral("Face Lobby"), StoreRun(3, "Face Lobby", FACE_RECORD_PASSING));
+        PopupLog log;
+        auto page = std::make_unique<FaceRecordPassing>();
+        page->resize(1400, 800);
+        page->show();
+        auto* source = Find<QLineEdit>(page.get(), "oAlarmSrcEdit");
+        source->setText(QStringLiteral("face gate"));
+        simctl::SetLatency("FaceAlarmQueryElement", 400);
+        QTest::mouseClick(Button(page.get(), "btnFirst"), Qt::LeftButton);
+        // The click has returned before the count.
+        QVERIFY(page->IsBusy());
+        QVERIFY(page->IsWaitingShown());
+        QVERIFY(TileIds(page.get()).isEmpty());
+        QCOMPARE(Text(page.get(), "labelTotal"), QStringLiteral("Total 0"));
+        if (meanwhile == QLatin1String("close")) {
+            page.reset();
+            QVERIFY(log.Texts().isEmpty());
+            return;
+        }
+        if (meanwhile == QLatin1String("reset")) {
+            page->ResetQuery();
+        } else if (meanwhile == QLatin1String("search")) {
+            // Asked from the keyboard: the overlay takes only the mouse.
+            source->setText(QStringLiteral("face lobby"));
+            QMetaObject::invokeMethod(page.get(), "on_queryBtn_clicked");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!page->IsBusy(), 30000);
+        QVERIFY(!page->IsWaitingShown());
+        QVERIFY(log.Texts().isEmpty());
+        if (shown.isEmpty()) {
+            QVERIFY(TileIds(page.get()).isEmpty());
+            QCOMPARE(Text(page.get(), "labelTotal"), QStringLiteral("Total 0"));
+            QCOMPARE(page->Total(), 0);
+            return;
+        }
+        const QList<long long> wanted = ids.value(shown);
+        QCOMPARE(TileIds(page.get()), wanted.mid(0, 16));
+        QCOMPARE(page->Total(), wanted.size());
+        QCOMPARE(Text(page.get(), "labelTotal"),
+            QStringLiteral("1 - %1 Total %2").arg(qMin(16, wanted.size())).arg(wanted.size()));
+        // Paging goes on from the search shown.
+        if (wanted.size() > 16) {
+            QTest::mouseClick(Button(page.get(), "NextPage"), Qt::LeftButton);
+            QCOMPARE(TileIds(page.get()), wanted.mid(16, 16));
         }
     }
 
@@ -324,7 +504,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         auto* frame = Find<QFrame>(&page, "frameDetail");
         QVERIFY(frame->isHidden());
         ClickTile(&page, id);
@@ -347,7 +527,7 @@ private slots:
         QTest::keyClick(viewer, Qt::Key_Escape);
         QVERIFY(!viewer->isVisible());
         // A page fetch hides the panel; a click on no record keeps it hidden.
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QVERIFY(frame->isHidden());
         page.OnCellClicked(4242);
         QVERIFY(frame->isHidden());
@@ -363,7 +543,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         ClickTile(&page, good);
         QVERIFY(Button(&page, "btnOk")->isVisible());
         ClickTile(&page, id);
@@ -475,14 +655,14 @@ private slots:
             else if (box == "oBirthChk")
                 Find<QDateEdit>(&page, "oBrithEdit")->setDate(QDate::fromString(value, QStringLiteral("yyyy/M/d")));
         }
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(page.Total(), total);
         QCOMPARE(page.Records().size(), total);
         QCOMPARE(TileIds(&page).size(), total);
         for (const CFaceAlarmLogInfo& r : page.Records())
             QCOMPARE(r.libType, static_cast<int>(FACE_LIB_BLACK));
         // Reset lists every blacklist alarm from page 1.
-        QTest::mouseClick(Button(&page, "btnFour"), Qt::LeftButton);
+        Search(&page, "btnFour");
         QCOMPARE(page.Total(), 6);
         QVERIFY(!Find<QCheckBox>(&page, "oNameChk")->isChecked());
     }
@@ -497,7 +677,7 @@ private slots:
         const QDateTime at(QDate::currentDate(), QTime(8, 0));
         Find<QDateTimeEdit>(&page, "oStartTimeEdit")->setDateTime(at);
         Find<QDateTimeEdit>(&page, "oEndTimeEdit")->setDateTime(at);
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(popups.Last(),
             PopupLog::AsShown(QCoreApplication::translate(
                 "FaceRecordPage", "The start time should be earlier than the end time.")));
@@ -526,7 +706,7 @@ private slots:
         form.resize(1400, 900);
         form.show();
         FaceRecordBlack* blackPage = form.BlackPage();
-        QTest::mouseClick(Button(blackPage, "btnFirst"), Qt::LeftButton);
+        Search(blackPage);
         QCOMPARE(TileIds(blackPage), QList<qint64> { blackId });
         auto* tile = Find<PicTableWidget>(blackPage, "tableWidget")->TileAt(0, 0);
         const QList<QLabel*> labels = tile->findChildren<QLabel*>();
@@ -552,7 +732,7 @@ private slots:
         QVERIFY(HasRed(scene, QRect(93, 60, 5, 5))); // corner at (95, 62)
 
         FaceRecordWhite* whitePage = form.WhitePage();
-        QTest::mouseClick(Button(whitePage, "btnFirst"), Qt::LeftButton);
+        Search(whitePage);
         QCOMPARE(TileIds(whitePage), QList<qint64> { whiteId });
         ClickTile(whitePage, whiteId);
         QCOMPARE(Text(whitePage, "oAlarmSrc"), QStringLiteral("Face Lobby"));
@@ -567,9 +747,9 @@ private slots:
         FaceRecordForm form;
         form.resize(1400, 900);
         form.show();
-        QTest::mouseClick(Button(form.BlackPage(), "btnFirst"), Qt::LeftButton);
+        Search(form.BlackPage());
         QCOMPARE(form.BlackPage()->Total(), 20);
-        QTest::mouseClick(Button(form.WhitePage(), "btnFirst"), Qt::LeftButton);
+        Search(form.WhitePage());
         QCOMPARE(TileIds(form.WhitePage()), whiteIds);
         QTest::mouseClick(Button(form.BlackPage(), "NextPage"), Qt::LeftButton);
         QCOMPARE(TileIds(form.BlackPage()), blackIds.mid(16));
@@ -589,7 +769,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(TileIds(&page), (QList<qint64> { b.id, a.id }));
         ClickTile(&page, a.id);
         QCOMPARE(Find<QLineEdit>(&page, "oAlarmSrc")->text(), QStringLiteral("First"));
@@ -611,7 +791,7 @@ private slots:
         page.show();
         Check(&page, "oNameChk", true);
         Find<QLineEdit>(&page, "oNameEdit")->setText(QStringLiteral("runner"));
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         QCOMPARE(TileIds(&page), QList<qint64> { alarm });
         QCOMPARE(page.Records().first().member.id, member);
         QCOMPARE(page.Records().first().similarity, 96u);
@@ -635,7 +815,7 @@ private slots:
         FaceRecordPassing page;
         page.resize(1400, 800);
         page.show();
-        QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+        Search(&page);
         const int before = popups.Count();
         simctl::FailNext(operation.toStdString(), 1, SVC_ERR_INVALID_ARG);
         if (operation == "FaceGetBigPicSingle") {
@@ -645,7 +825,7 @@ private slots:
             QTest::mouseClick(Button(&page, "NextPage"), Qt::LeftButton);
         } else {
             Find<QLineEdit>(&page, "oAlarmSrcEdit")->setText(QStringLiteral("nothing"));
-            QTest::mouseClick(Button(&page, "btnFirst"), Qt::LeftButton);
+            Search(&page);
         }
         QCOMPARE(popups.Count() > before, told);
         if (told)
