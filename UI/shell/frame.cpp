@@ -133,6 +133,8 @@ Frame::~Frame()
     // First: no event may reach a half-destroyed window.
     m_pEventHandler->Detach();
     delete m_pAlarmListener;
+    if (m_bWatchingDialogs)
+        qApp->removeEventFilter(this);
 
     // Pages 1 to 17 may have no parent (tab closed); the home page goes with the widgets.
     m_pages.DeleteFrom(TAB_PAGE_LIVE1);
@@ -257,6 +259,10 @@ AlarmViewWidget* Frame::GetAlarmView()
 {
     if (m_pAlarmView)
         return m_pAlarmView;
+    if (m_bWatchingDialogs) {
+        qApp->removeEventFilter(this);
+        m_bWatchingDialogs = false;
+    }
     // The service's events come through the listener.
     m_pAlarmView = new AlarmViewWidget(kAlarmViewScreen, nullptr, false);
     m_pAlarmView->hide();
@@ -269,6 +275,28 @@ AlarmViewWidget* Frame::GetAlarmView()
     if (CServiceManager::GetInstance()->SessionGetLoginStatus() == SESSION_STATUS_LOGGED_IN)
         m_pAlarmView->Reset();
     return m_pAlarmView;
+}
+
+void Frame::WatchDialogsForAlarmView()
+{
+    if (m_pAlarmView || m_bWatchingDialogs)
+        return;
+    qApp->installEventFilter(this);
+    m_bWatchingDialogs = true;
+}
+
+bool Frame::eventFilter(QObject* watched, QEvent* event)
+{
+    // A modal dialog is about to show: the pop-up's window is made first. The
+    // dialog then blocks it with the others and releases it on closing; made
+    // while the dialog is open, its panes stayed blocked after the dialog and
+    // the pop-up took no click.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && !m_pAlarmView) {
+        const auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal())
+            GetAlarmView();
+    }
+    return WaitTaskWidget::eventFilter(watched, event);
 }
 
 void Frame::OnAlarmLiveReport(const AlarmLiveReport& report)

@@ -122,6 +122,9 @@ public slots:
     void setVisible(bool visible) override;
 
 protected:
+    // Watches for the first modal dialog of a login while the alarm
+    // live-view pop-up is not built.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -140,6 +143,8 @@ private:
     void PlaceFramePop();
     // Shows the alarm pop-up now, when the window's state allows it.
     void ShowAlarmViewNow();
+    // Until the pop-up is built, a modal dialog's showing builds it first.
+    void WatchDialogsForAlarmView();
     void FillAvailableArea();
     // The exit question ("Yes" answers true): the download question while
     // downloads run, else "Do you want to quit?".
@@ -175,6 +180,8 @@ private:
     AlarmLiveListener* m_pAlarmListener = nullptr;
     // "Display Link Video", for the pop-up when it is built.
     bool m_bLinkVideo = true;
+    // The application's events pass eventFilter until the pop-up is built.
+    bool m_bWatchingDialogs = false;
     LoginDlg* m_pLoginDlg = nullptr;
     // Service events of the main window and the alarm sound player.
     MainEventHandler* m_pEventHandler = nullptr;

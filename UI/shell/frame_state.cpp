@@ -101,6 +101,8 @@ void Frame::InitPages()
     if (m_pAlarmView) {
         m_pAlarmView->Reset();
         m_pAlarmView->hide();
+    } else {
+        WatchDialogsForAlarmView();
     }
 }
 

@@ -908,18 +908,21 @@ private slots:
     {
         QTest::addColumn<bool>("upFirst");
         QTest::addColumn<bool>("linkedAlarm");
-        QTest::newRow("alarm while the dialog is open") << false << false;
-        QTest::newRow("dialog opened over the pop-up") << true << false;
-        QTest::newRow("alarm with its video while the dialog is open") << false << true;
-        QTest::newRow("alarm with its video after the pop-up was closed") << true << true;
+        QTest::addColumn<bool>("builtFirst");
+        QTest::newRow("alarm while the dialog is open") << false << false << true;
+        QTest::newRow("dialog opened over the pop-up") << true << false << true;
+        QTest::newRow("alarm with its video while the dialog is open") << false << true << true;
+        QTest::newRow("alarm with its video after the pop-up was closed") << true << true << true;
+        QTest::newRow("first alarm with its video while the dialog is open") << false << true << false;
     }
     void alarmViewWaitsForAnOpenDialog()
     {
         QFETCH(bool, upFirst);
         QFETCH(bool, linkedAlarm);
+        QFETCH(bool, builtFirst);
         ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
-        AlarmViewWidget* view = m_pFrame->GetAlarmView();
-        QVERIFY(!view->isModal());
+        AlarmViewWidget* view = builtFirst ? m_pFrame->GetAlarmView() : nullptr;
+        QVERIFY(!view || !view->isModal());
         if (upFirst) {
             emit view->show_alarm_view();
             QTRY_VERIFY(OnScreen(view));
@@ -945,6 +948,11 @@ private slots:
                 action.chnId = cam;
                 action.duration = 60;
                 simctl::RaiseLinkedAlarm(alarm, { action });
+                if (!view) {
+                    QTRY_VERIFY_WITH_TIMEOUT(m_pFrame->HasAlarmView(), 4000);
+                    view = m_pFrame->GetAlarmView();
+                    QVERIFY(!view->isModal());
+                }
                 // The pop-up takes the alarm and opens its panes meanwhile.
                 QTRY_COMPARE_WITH_TIMEOUT(view->GetLinkedChannels(), QList<qint64>{cam}, 4000);
                 panesOpened = true;
@@ -957,6 +965,7 @@ private slots:
             dialog.accept();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(view);
         QVERIFY(panesOpened);
         QVERIFY(heldBack);
         QCOMPARE(row->text(), QStringLiteral("Lobby Cam 1"));
