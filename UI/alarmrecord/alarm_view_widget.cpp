@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "alarmrecord/alarm_link_dev_model_ex.h"
+#include "alarmrecord/alarm_live_listener.h"
 #include "alarmrecord/alarm_src_dev_model_ex.h"
 #include "kit/custom_check.h"
 #include "kit/login_session.h"
@@ -28,10 +29,11 @@ const int kAlarmViewTextColumnMax = 320;
 
 } // namespace
 
-AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
+AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent, bool listens)
     : QWidget(parent)
     , m_pUi(new Ui::AlarmViewWidget)
     , m_nScreenId(screenId)
+    , m_bListens(listens)
 {
     m_curAlarm.alarmId = -1;
     // The window's kind before any pane exists: changing it later makes the
@@ -88,13 +90,16 @@ AlarmViewWidget::AlarmViewWidget(int screenId, QWidget* parent)
     connect(m_pUi->titleWidget, &WidgetTitle::maxWdtSig, this, &AlarmViewWidget::OnMaximize);
     connect(m_pUi->titleWidget, &WidgetTitle::closeWdtSig, this, &QWidget::close);
 
+    if (!m_bListens)
+        return;
     if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE))
         ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; no alarm live view", EVENT_GROUP_ALARM_LIVE, rc);
 }
 
 AlarmViewWidget::~AlarmViewWidget()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
+    if (m_bListens)
+        CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
     m_pTimer->stop();
     m_pUi->srcDevTable->setModel(nullptr);
     m_pUi->destDevTable->setModel(nullptr);
@@ -143,17 +148,10 @@ TableViewEx* AlarmViewWidget::GetLinkTable() const
 
 void AlarmViewWidget::OnServiceEvent(CEventBean* event)
 {
-    if (!event || event->type != EVENT_ALARM_LIVE_VIEW)
-        return;
-    const auto* alarm = reinterpret_cast<const CAlarmBean*>(static_cast<intptr_t>(event->lParam[0]));
-    const auto* actions = reinterpret_cast<const std::list<CLinkLiveBean>*>(static_cast<intptr_t>(event->lParam[1]));
-    if (!alarm)
+    AlarmLiveReport report;
+    if (!AlarmLiveListener::ReadEvent(event, report))
         return;
     emit show_alarm_view();
-    AlarmLiveReport report;
-    report.alarm = *alarm;
-    if (actions)
-        report.actions = QList<CLinkLiveBean>(actions->begin(), actions->end());
     emit report_event(report);
 }
 

@@ -41,8 +41,11 @@ public:
     static constexpr int kMaxPanes = 64;
     static constexpr int kRefreshDelayMs = 1000;
 
-    // screenId: the video screen of the pop-up's panes (the main window gives 5).
-    explicit AlarmViewWidget(int screenId, QWidget* parent = nullptr);
+    // screenId: the video screen of the pop-up's panes (the main window gives
+    // 5). listens: it takes the service's live-view events itself; the main
+    // window's listener, which hears them from start-up on, hands them on
+    // instead (OnReportEvent).
+    explicit AlarmViewWidget(int screenId, QWidget* parent = nullptr, bool listens = true);
     ~AlarmViewWidget() override;
 
     // After every login: lists, panes and locks cleared.
@@ -87,8 +90,7 @@ public slots:
     void on_btnFullScreen_clicked();
     void on_btnGotoMap_clicked();
     void on_btnGotoRecord_clicked();
-
-private slots:
+    // An alarm and its live-view actions, on the user-interface thread.
     void OnReportEvent(const AlarmLiveReport& report);
 
 protected:
@@ -103,6 +105,7 @@ private:
 
     Ui::AlarmViewWidget* m_pUi;
     int m_nScreenId;
+    bool m_bListens;
     int m_nResetCount = 0;
     bool m_bGridReady = false;
     PlayCtrlLayout* m_pLayoutPicker = nullptr; // made with the grid

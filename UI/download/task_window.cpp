@@ -10,6 +10,7 @@
 #include "download/download_info_model.h"
 #include "download/download_task_item.h"
 #include "download/rec_download_table_view.h"
+#include "download/task_event_inbox.h"
 #include "download/task_tree_model.h"
 #include "download/task_tree_view_ex.h"
 #include "kit/pop_info.h"
@@ -29,12 +30,13 @@ TaskWindow::FileRevealer& Revealer()
 
 } // namespace
 
-TaskWindow::TaskWindow(QWidget* parent)
+TaskWindow::TaskWindow(QWidget* parent, TaskEventInbox* inbox)
     : DialogEx(parent)
     , ui(new Ui::TaskWindow)
     , m_pTabGroup(new QButtonGroup(this))
     , m_pDownloadModel(nullptr)
     , m_pBatchModel(nullptr)
+    , m_pInbox(inbox)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Task Management"));
@@ -69,11 +71,13 @@ TaskWindow::TaskWindow(QWidget* parent)
     connect(ui->tableView_RecDownload, &RecDownloadTableView::btn_operator, this, &TaskWindow::OnBtnOpeartor);
     connect(ui->tableView_RecDownload, &RecDownloadTableView::btn_openfolder_del, this,
         &TaskWindow::OnBtnOpenFolderAndDel);
-    connect(this, &TaskWindow::reports_waiting, this, &TaskWindow::OnReportsWaiting, Qt::QueuedConnection);
     connect(ui->btn_Check, &QPushButton::clicked, this, &TaskWindow::OnSelectAll);
     connect(this, &TaskWindow::check_event, m_pDownloadModel, &DownloadInfoModel::CheckAll);
-    if (const int rc = CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_TASK))
-        ORVANE_LOG(4, "AttachServiceEvent(%d) failed: %d; no task is followed", EVENT_GROUP_TASK, rc);
+    if (!m_pInbox)
+        m_pInbox = m_pOwnInbox = new TaskEventInbox;
+    // Events wake the window; those that waited for it to be built its
+    // owner hands on (TakeReports).
+    connect(m_pInbox, &TaskEventInbox::reports_waiting, this, &TaskWindow::TakeReports, Qt::QueuedConnection);
 
     ui->btn_Config->setObjectName(QStringLiteral("CustomTabBtn2"));
     ui->btn_Download->setObjectName(QStringLiteral("CustomTabBtn2"));
@@ -88,9 +92,8 @@ TaskWindow::TaskWindow(QWidget* parent)
 
 TaskWindow::~TaskWindow()
 {
-    // First: once this returns no call-back runs on a half-destroyed window.
-    if (const int rc = CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_TASK))
-        ORVANE_LOG(4, "DetachServiceEvent(%d) failed: %d", EVENT_GROUP_TASK, rc);
+    // First: once this returns no call-back reaches a half-destroyed window.
+    delete m_pOwnInbox;
     delete m_pDownloadModel;
     qDeleteAll(m_tasks);
     delete ui;
@@ -161,47 +164,16 @@ void TaskWindow::StopRunningTasks()
 
 void TaskWindow::OnServiceEvent(CEventBean* event)
 {
-    // Service thread: copy what the call-back may keep, touch nothing else.
-    if (!event || event->type != EVENT_TASK_PROGRESS || event->lParam[0] == 0)
-        return;
-    TaskEvent copy;
-    copy.kind = event->nParam[0];
-    if (copy.kind == TASK_PAYLOAD_DOWNLOAD) {
-        copy.download = *reinterpret_cast<const CDownloadTaskBean*>(event->lParam[0]);
-    } else if (copy.kind == TASK_PAYLOAD_BATCH_START) {
-        copy.taskId = event->nParam[1];
-        copy.devIds = *reinterpret_cast<const std::list<long long>*>(event->lParam[0]);
-    } else if (copy.kind == TASK_PAYLOAD_BATCH_RESULT) {
-        copy.result = *reinterpret_cast<const CNewSubRecplanBean*>(event->lParam[0]);
-    } else {
-        return;
-    }
-    bool first = false;
-    {
-        QMutexLocker lock(&m_reportLock);
-        first = m_reports.empty();
-        m_reports.push_back(std::move(copy));
-    }
-    // A batch already announced takes this one along.
-    if (first)
-        emit reports_waiting();
+    m_pInbox->OnServiceEvent(event);
 }
 
-void TaskWindow::OnReportsWaiting()
+void TaskWindow::TakeReports()
 {
     // One at a time: a report handled here may not overtake an earlier one,
     // even if a pop-up lets the loop run again.
-    for (;;) {
-        TaskEvent event;
-        {
-            QMutexLocker lock(&m_reportLock);
-            if (m_reports.empty())
-                return;
-            event = std::move(m_reports.front());
-            m_reports.pop_front();
-        }
+    TaskEvent event;
+    while (m_pInbox->Take(event))
         onEventReport(event);
-    }
 }
 
 void TaskWindow::onEventReport(const TaskEvent& event)

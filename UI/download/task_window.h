@@ -2,25 +2,24 @@
 // The "Task Management" window: the recording downloads the service runs for
 // this client (a row per task from its first report on, with progress, stop,
 // resume, play, reveal and delete) and the batch configurations of recording
-// schedules (a task per copy with a row per device and its result). Built
-// hidden at start-up, it follows the service's task events whether shown or
-// not and announces created, stopped and completed downloads in pop-ups.
+// schedules (a task per copy with a row per device and its result). It takes
+// the service's task events from an inbox that may have listened before the
+// window was built, handles them whether shown or not, and announces created,
+// stopped and completed downloads in pop-ups.
 
 #include <QList>
-#include <QMutex>
 
-#include <deque>
 #include <functional>
 
 #include "download/task_event.h"
 #include "kit/dialog_ex.h"
-#include "observer.h"
 #include "records_event.h"
 
 class DownloadInfoModel;
 class DownloadTaskItem;
 class QButtonGroup;
 class RecDownloadTableView;
+class TaskEventInbox;
 class TaskTreeModel;
 class TaskTreeViewEx;
 
@@ -28,13 +27,15 @@ namespace Ui {
 class TaskWindow;
 }
 
-class TaskWindow : public DialogEx, public IObserver<CEventBean> {
+class TaskWindow : public DialogEx {
     Q_OBJECT
 
 public:
     enum Tab { TAB_RECORDING_DOWNLOAD = 1, TAB_BATCH_CONFIG = 2 };
 
-    explicit TaskWindow(QWidget* parent = nullptr);
+    // Takes its events from `inbox`, which outlives it; without one it makes
+    // and listens through its own.
+    explicit TaskWindow(QWidget* parent = nullptr, TaskEventInbox* inbox = nullptr);
     ~TaskWindow() override;
 
     // 1 the Recording Download tab, 2 the Batch Configuration tab; other
@@ -65,18 +66,19 @@ public:
     using FileRevealer = std::function<int(const QString& file)>;
     static void SetFileRevealer(FileRevealer revealer);
 
-    // Service thread: copies the task events and hands them on.
-    void OnServiceEvent(CEventBean* event) override;
+    // As the service's thread would: the event goes into the inbox.
+    void OnServiceEvent(CEventBean* event);
 
 signals:
-    // Task events wait to be handled (once per batch, queued).
-    void reports_waiting();
     void check_event();
     // After every task event handled.
     void update_status();
 
+public slots:
+    // Handles every event waiting in the inbox, in order.
+    void TakeReports();
+
 private slots:
-    void OnReportsWaiting();
     void onEventReport(const TaskEvent& event);
     void on_pushButton_CleanFinishedTask_clicked();
     void on_pushButtonStopAll_clicked();
@@ -103,9 +105,7 @@ private:
     QList<DownloadTaskItem*> m_tasks;
     DownloadInfoModel* m_pDownloadModel;
     TaskTreeModel* m_pBatchModel;
-    // Copied by the service thread, handled in order by the window's. A
-    // download reports every percent: one wake-up of the window's thread
-    // per batch instead of one per report.
-    QMutex m_reportLock;
-    std::deque<TaskEvent> m_reports;
+    TaskEventInbox* m_pInbox;
+    // The inbox made by the window itself, when it was given none.
+    TaskEventInbox* m_pOwnInbox = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "alarmrecord/alarm_live_listener.h"
 #include "alarmrecord/alarm_view_widget.h"
 #include "common/pinyin_manager.h"
 #include "common/sys_config_access.h"
@@ -30,6 +31,7 @@
 #include "shell/login_dlg.h"
 #include "shell/main_event_handler.h"
 #include "shell/pic_transfer_list.h"
+#include "svc_codes.h"
 
 namespace {
 
@@ -72,10 +74,7 @@ Frame::Frame(QWidget* parent)
 
     m_bMax = false;
 
-    // A tool window of this one; it sets its own flags before its children are styled.
-    m_pFramePop = new FramePop(this);
-    m_pFramePop->hide();
-    m_pFramePop->SetFrame(this);
+    // The pop-up area is built when a login starts or it is first wanted.
 
     m_pCelebrate = new Celebrate;
     m_pCelebrate->SetCoverWidget(this);
@@ -86,11 +85,19 @@ Frame::Frame(QWidget* parent)
     m_pTitle->SetButtonGate(&Frame::IsButtonAllowed);
     connect(m_pCustomForm, &CustomForm::module_clicked, this, &Frame::showTab_slot);
 
-    m_pAlarmView = new AlarmViewWidget(kAlarmViewScreen, nullptr);
-    m_pAlarmView->hide();
+    // The alarm live-view pop-up is built when the first alarm wants it.
+    m_pAlarmListener = new AlarmLiveListener;
+    connect(m_pAlarmListener, &AlarmLiveListener::show_alarm_view, this, &Frame::showAlarmViewSlot,
+        Qt::QueuedConnection);
+    connect(m_pAlarmListener, &AlarmLiveListener::report_event, this, &Frame::OnAlarmLiveReport,
+        Qt::QueuedConnection);
 
-    connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
-    connect(m_pStatus->GetAlarmButton(), &QPushButton::clicked, m_pFramePop, &FramePop::showAlarmWin_slot);
+    connect(m_pStatus->GetAlarmButton(), &QPushButton::clicked, this, [this] { GetFramePop()->showAlarmWin_slot(); });
+    // The notification's history button, before the area listens itself.
+    connect(PopInfo::GetInstance(), &PopInfo::show_history, this, [this] {
+        if (!m_pFramePop)
+            GetFramePop()->OnShowHistoryMsg();
+    });
 
     CCustomizedInfo branding;
     if (const int rc = SysConfigAccess::Get(branding))
@@ -109,16 +116,12 @@ Frame::Frame(QWidget* parent)
     connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
     connect(m_pStatus, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
-    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot,
-        Qt::QueuedConnection);
-    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
-    connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
-    connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
 
     m_pLoginDlg = LoginDlg::GetInstance();
     m_pLoginDlg->SetFrame(this);
     connect(m_pLoginDlg, &LoginDlg::show_frame, this, &Frame::ShowFrame);
     connect(m_pLoginDlg, &LoginDlg::unlocked, this, &Frame::OnUnlocked);
+    connect(m_pLoginDlg, &LoginDlg::login_starting, this, &Frame::GetFramePop);
     PinyinManager::LoadInBackground();
 
     // Last: no event may reach a half-built window.
@@ -129,6 +132,9 @@ Frame::~Frame()
 {
     // First: no event may reach a half-destroyed window.
     m_pEventHandler->Detach();
+    delete m_pAlarmListener;
+    if (m_bWatchingDialogs)
+        qApp->removeEventFilter(this);
 
     // Pages 1 to 17 may have no parent (tab closed); the home page goes with the widgets.
     m_pages.DeleteFrom(TAB_PAGE_LIVE1);
@@ -235,6 +241,69 @@ void Frame::keyPressEvent(QKeyEvent* event)
         m_pCelebrate->show();
 }
 
+FramePop* Frame::GetFramePop()
+{
+    if (m_pFramePop)
+        return m_pFramePop;
+    // A tool window of this one; it sets its own flags before its children are styled.
+    m_pFramePop = new FramePop(this);
+    m_pFramePop->hide();
+    m_pFramePop->SetFrame(this);
+    connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
+    PlaceFramePop();
+    return m_pFramePop;
+}
+
+AlarmViewWidget* Frame::GetAlarmView()
+{
+    if (m_pAlarmView)
+        return m_pAlarmView;
+    if (m_bWatchingDialogs) {
+        qApp->removeEventFilter(this);
+        m_bWatchingDialogs = false;
+    }
+    // The service's events come through the listener.
+    m_pAlarmView = new AlarmViewWidget(kAlarmViewScreen, nullptr, false);
+    m_pAlarmView->hide();
+    m_pAlarmView->m_bLinkVideo = m_bLinkVideo;
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot,
+        Qt::QueuedConnection);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
+    // Built during a login: ready for it, as the login's start leaves it.
+    if (CServiceManager::GetInstance()->SessionGetLoginStatus() == SESSION_STATUS_LOGGED_IN)
+        m_pAlarmView->Reset();
+    return m_pAlarmView;
+}
+
+void Frame::WatchDialogsForAlarmView()
+{
+    if (m_pAlarmView || m_bWatchingDialogs)
+        return;
+    qApp->installEventFilter(this);
+    m_bWatchingDialogs = true;
+}
+
+bool Frame::eventFilter(QObject* watched, QEvent* event)
+{
+    // A modal dialog is about to show: the pop-up's window is made first. The
+    // dialog then blocks it with the others and releases it on closing; made
+    // while the dialog is open, its panes stayed blocked after the dialog and
+    // the pop-up took no click.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && !m_pAlarmView) {
+        const auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal())
+            GetAlarmView();
+    }
+    return WaitTaskWidget::eventFilter(watched, event);
+}
+
+void Frame::OnAlarmLiveReport(const AlarmLiveReport& report)
+{
+    GetAlarmView()->OnReportEvent(report);
+}
+
 PageForm* Frame::GetPage(int page)
 {
     return m_pages.Get(page);
@@ -294,7 +363,7 @@ void Frame::showMax(bool max)
 
 void Frame::showMin()
 {
-    if (m_pFramePop->IsShown())
+    if (m_pFramePop && m_pFramePop->IsShown())
         m_pFramePop->hide();
     showMinimized();
 }

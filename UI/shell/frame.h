@@ -19,8 +19,10 @@
 #include "records_view.h"
 #include "shell/page_table.h"
 
+class AlarmLiveListener;
 class AlarmViewGate;
 class AlarmViewWidget;
+struct AlarmLiveReport;
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
 class Celebrate;
@@ -78,8 +80,14 @@ public:
     FrameCentral* GetCentral() const { return m_pBody; }
     // The main tab bar, with the home page in the page area.
     CCustomTabWidget* GetTabWidget() const;
-    FramePop* GetFramePop() const { return m_pFramePop; }
-    AlarmViewWidget* GetAlarmView() const { return m_pAlarmView; }
+    // The pop-up area, built on the first call: when a login starts (its
+    // lists gather from the login on) or whoever asks for it first.
+    FramePop* GetFramePop();
+    bool HasFramePop() const { return m_pFramePop != nullptr; }
+    // The alarm live-view pop-up, built on the first call: the first alarm
+    // that wants it, or whoever asks for it.
+    AlarmViewWidget* GetAlarmView();
+    bool HasAlarmView() const { return m_pAlarmView != nullptr; }
     Celebrate* GetCelebrate() const { return m_pCelebrate; }
     MainEventHandler* GetEventHandler() const { return m_pEventHandler; }
     PicTransferList* GetTransferList() const { return m_pTransferList; }
@@ -108,10 +116,15 @@ public slots:
     void OnVideoFullScreen(TAB_PAGE_E page, bool full);
     void OnLocateChnOnMap(qint64 channel);
     void OnHideFramePop();
+    // An alarm for the alarm live-view pop-up, which it is built for if need be.
+    void OnAlarmLiveReport(const AlarmLiveReport& report);
 
     void setVisible(bool visible) override;
 
 protected:
+    // Watches for the first modal dialog of a login while the alarm
+    // live-view pop-up is not built.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -130,6 +143,8 @@ private:
     void PlaceFramePop();
     // Shows the alarm pop-up now, when the window's state allows it.
     void ShowAlarmViewNow();
+    // Until the pop-up is built, a modal dialog's showing builds it first.
+    void WatchDialogsForAlarmView();
     void FillAvailableArea();
     // The exit question ("Yes" answers true): the download question while
     // downloads run, else "Do you want to quit?".
@@ -161,6 +176,12 @@ private:
     mutable bool m_bHomeOpen = false;
     int m_nLastLivePage = TAB_PAGE_LIVE1;
     AlarmViewWidget* m_pAlarmView = nullptr;
+    // Hears the pop-up's alarms from start-up on, built or not.
+    AlarmLiveListener* m_pAlarmListener = nullptr;
+    // "Display Link Video", for the pop-up when it is built.
+    bool m_bLinkVideo = true;
+    // The application's events pass eventFilter until the pop-up is built.
+    bool m_bWatchingDialogs = false;
     LoginDlg* m_pLoginDlg = nullptr;
     // Service events of the main window and the alarm sound player.
     MainEventHandler* m_pEventHandler = nullptr;

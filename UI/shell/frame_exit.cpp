@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 
 #include "alarmrecord/alarm_view_widget.h"
-#include "download/task_window.h"
 #include "kit/config_import_note.h"
 #include "kit/my_messag_box.h"
 #include "kit/pop_info.h"
@@ -33,7 +32,7 @@ bool AskYes(const QString& question)
 
 bool Frame::HasRunningDownloads() const
 {
-    return m_pStatus->GetTaskWindow()->HasRunningTask();
+    return m_pStatus->HasRunningDownloads();
 }
 
 bool Frame::AskExit()
@@ -85,15 +84,17 @@ void Frame::closeEvent(QCloseEvent* event)
 void Frame::HideAll()
 {
     setVisible(false);
-    m_pAlarmView->hide();
-    m_pFramePop->hide();
+    if (m_pAlarmView)
+        m_pAlarmView->hide();
+    if (m_pFramePop)
+        m_pFramePop->hide();
     for (AuxiliaryMonitorForm* aux : m_auxWindows)
         aux->hide();
 }
 
 void Frame::ClosePages()
 {
-    m_pStatus->GetTaskWindow()->StopRunningTasks();
+    m_pStatus->StopRunningDownloads();
     CCustomTabWidget* tabs = GetTabWidget();
     const QList<int> open = tabs->GetOpenTabs();
     for (int i = open.size() - 1; i >= 1; --i)
@@ -164,7 +165,7 @@ void Frame::showEvent(QShowEvent* event)
         m_pLoginDlg->ShowDlg(LoginDlg::ShowRelogin, RELOGIN_DISCONNECTED);
         return;
     }
-    if (m_pFramePop->IsShown())
+    if (m_pFramePop && m_pFramePop->IsShown())
         m_pFramePop->show();
     if (const int rc = svc->SessionSetCallBack())
         ORVANE_LOG(4, "SessionSetCallBack failed: %d", rc);

@@ -128,14 +128,16 @@ void Frame::showAlarmViewSlot()
 {
     // Not over an open dialog: it would take the dialog's clicks and keys.
     if (!m_pAlarmViewGate)
-        m_pAlarmViewGate = new AlarmViewGate(m_pAlarmView, [this] { ShowAlarmViewNow(); }, this);
+        m_pAlarmViewGate = new AlarmViewGate(GetAlarmView(), [this] { ShowAlarmViewNow(); }, this);
     m_pAlarmViewGate->Request();
 }
 
 void Frame::ShowAlarmViewNow()
 {
-    if (!m_pFramePop->IsLinkView() || !isVisible() || m_pLoginDlg->isVisible())
+    // "Display Link Video" is on until the area is built and says otherwise.
+    if ((m_pFramePop && !m_pFramePop->IsLinkView()) || !isVisible() || m_pLoginDlg->isVisible())
         return;
+    GetAlarmView();
     m_pAlarmView->show();
     m_pAlarmView->raise();
     if (!m_pAlarmView->m_bFullScreen)
@@ -144,13 +146,16 @@ void Frame::ShowAlarmViewNow()
 
 void Frame::showViewSlot(bool show)
 {
+    m_bLinkVideo = show;
+    if (!m_pAlarmView)
+        return;
     m_pAlarmView->m_bLinkVideo = show;
     m_pAlarmView->hide();
 }
 
 void Frame::OnHideFramePop()
 {
-    if (m_pFramePop->isVisible())
+    if (m_pFramePop && m_pFramePop->isVisible())
         m_pFramePop->showAlarmWin_slot();
 }
 

@@ -94,11 +94,16 @@ void Frame::InitPages()
     m_pTitle->InitMenu();
     m_pages.BeginLogin();
     m_pTitle->OnUserLoaded();
-    m_pFramePop->ResetAlarmList();
+    FramePop* pop = GetFramePop();
+    pop->ResetAlarmList();
     // The previous login's messages are not this one's.
-    m_pFramePop->ClearMessages();
-    m_pAlarmView->Reset();
-    m_pAlarmView->hide();
+    pop->ClearMessages();
+    if (m_pAlarmView) {
+        m_pAlarmView->Reset();
+        m_pAlarmView->hide();
+    } else {
+        WatchDialogsForAlarmView();
+    }
 }
 
 void Frame::SaveUserConfig()

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "download/multi_download_window.h"
+#include "download/task_event_inbox.h"
 #include "download/task_window.h"
 #include "kit/label_movie.h"
 #include "kit/login_session.h"
@@ -25,10 +26,10 @@ FrameStatue::FrameStatue(QWidget* parent)
     connect(ui->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
     connect(ui->alarmBtn, &QPushButton::clicked, this, &FrameStatue::alarm_clicked);
 
-    // The task window follows the service's task events from the start; the
-    // download window is built when it is first opened.
-    m_pTaskWindow = new TaskWindow(this);
-    m_pTaskWindow->hide();
+    // The task events are kept from the start; the first builds the window.
+    m_pTaskInbox = new TaskEventInbox;
+    connect(m_pTaskInbox, &TaskEventInbox::reports_waiting, this, &FrameStatue::OnTaskReportsWaiting,
+        Qt::QueuedConnection);
 
     ui->lblDownloading->hide();
     m_pMovie = new LabelMovie(ui->lblDownloading, QStringLiteral(":/pic/gif/downloading.gif"));
@@ -37,14 +38,59 @@ FrameStatue::FrameStatue(QWidget* parent)
     UpdateUserName();
 
     connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
-    connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
 }
 
 FrameStatue::~FrameStatue()
 {
+    // First: no task event arrives any more.
+    delete m_pTaskInbox;
     delete m_pTaskWindow;
     delete m_pDownloadWindow;
     delete ui;
+}
+
+TaskWindow* FrameStatue::GetTaskWindow()
+{
+    if (!m_pTaskWindow) {
+        m_pTaskWindow = new TaskWindow(this, m_pTaskInbox);
+        m_pTaskWindow->hide();
+        connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
+        // What arrived before it was built, in order.
+        m_pTaskWindow->TakeReports();
+    }
+    return m_pTaskWindow;
+}
+
+TaskWindow* FrameStatue::TaskWindowIfNeeded()
+{
+    if (m_pTaskWindow || !m_pTaskInbox->IsEmpty())
+        return GetTaskWindow();
+    return nullptr;
+}
+
+void FrameStatue::OnTaskReportsWaiting()
+{
+    // Built for the first report; once built it takes them itself.
+    if (!m_pTaskWindow)
+        GetTaskWindow();
+}
+
+bool FrameStatue::HasRunningDownloads()
+{
+    TaskWindow* window = TaskWindowIfNeeded();
+    if (!window)
+        return false;
+    window->TakeReports();
+    return window->HasRunningTask();
+}
+
+void FrameStatue::StopRunningDownloads()
+{
+    TaskWindow* window = TaskWindowIfNeeded();
+    if (!window)
+        return;
+    window->TakeReports();
+    window->StopRunningTasks();
 }
 
 MultiDownloadWindow* FrameStatue::GetDownloadWindow()
@@ -95,7 +141,7 @@ void FrameStatue::ToggleWindow(QWidget* window)
 
 void FrameStatue::showDownLoadWin_slot()
 {
-    ToggleWindow(m_pTaskWindow);
+    ToggleWindow(GetTaskWindow());
 }
 
 void FrameStatue::showMultiDownLoadWin_slot()
@@ -105,13 +151,15 @@ void FrameStatue::showMultiDownLoadWin_slot()
 
 void FrameStatue::OnShowTask(int lTaskType)
 {
-    m_pTaskWindow->ShowTab(lTaskType);
-    BringUp(m_pTaskWindow);
+    TaskWindow* window = GetTaskWindow();
+    window->ShowTab(lTaskType);
+    BringUp(window);
 }
 
 void FrameStatue::OnUpdateDownloadStatus()
 {
-    const bool running = m_pTaskWindow->HasRunningTask();
+    // Without the window no task was reported: nothing runs.
+    const bool running = m_pTaskWindow && m_pTaskWindow->HasRunningTask();
     if (running && !ui->downBtn->isHidden()) {
         ui->downBtn->hide();
         ui->lblDownloading->show();
@@ -124,7 +172,7 @@ void FrameStatue::OnUpdateDownloadStatus()
 bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->lblDownloading && event->type() == QEvent::MouseButtonPress)
-        ToggleWindow(m_pTaskWindow);
+        ToggleWindow(GetTaskWindow());
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 class MultiDownloadWindow;
 class LabelMovie;
 class QPushButton;
+class TaskEventInbox;
 class TaskWindow;
 
 namespace Ui {
@@ -24,7 +25,14 @@ public:
 
     void UpdateUserName();
 
-    TaskWindow* GetTaskWindow() const { return m_pTaskWindow; }
+    // Built on the first call, with the task events that waited for it.
+    TaskWindow* GetTaskWindow();
+    bool HasTaskWindow() const { return m_pTaskWindow != nullptr; }
+    // A recording download is downloading or waiting (every task event that
+    // arrived counted, the window built for them if need be).
+    bool HasRunningDownloads();
+    // Asks the service to stop those downloads.
+    void StopRunningDownloads();
     // Built on the first call.
     MultiDownloadWindow* GetDownloadWindow();
     bool HasDownloadWindow() const { return m_pDownloadWindow != nullptr; }
@@ -44,11 +52,17 @@ public slots:
     void OnShowTask(int lTaskType);
     void OnUpdateDownloadStatus();
 
+private slots:
+    void OnTaskReportsWaiting();
+
 private:
+    // The task window when it is built or task events wait for it; else null.
+    TaskWindow* TaskWindowIfNeeded();
     void ToggleWindow(QWidget* window);
     void BringUp(QWidget* window);
 
     Ui::FrameStatue* ui;
+    TaskEventInbox* m_pTaskInbox = nullptr;
     TaskWindow* m_pTaskWindow = nullptr;
     LabelMovie* m_pMovie = nullptr;
     MultiDownloadWindow* m_pDownloadWindow = nullptr;

@@ -42,14 +42,15 @@ Qt::WindowFlags LoginFlags(Qt::WindowFlags flags)
     return flags | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 }
 
+LoginDlg* g_loginDlgInstance = nullptr;
+
 } // namespace
 
 LoginDlg* LoginDlg::GetInstance()
 {
-    static LoginDlg* s_instance = nullptr;
-    if (!s_instance)
-        s_instance = new LoginDlg(ModeStartup, nullptr);
-    return s_instance;
+    if (!g_loginDlgInstance)
+        g_loginDlgInstance = new LoginDlg(ModeStartup, nullptr);
+    return g_loginDlgInstance;
 }
 
 LoginDlg::LoginDlg(int mode, QWidget* parent)
@@ -405,6 +406,7 @@ void LoginDlg::on_btnLogin_clicked()
         return;
     }
 
+    emit login_starting();
     StartTask(new LoginThread(Utf8(user), Utf8(password), CurrentServiceArea(), m_bCloud));
 }
 
@@ -532,6 +534,8 @@ bool LoginDlg::TryAutoLogin()
             ORVANE_LOG(3, "Auto-login: %s failed: %d", operation, rc);
         return rc == SVC_OK;
     };
+    if (g_loginDlgInstance)
+        emit g_loginDlgInstance->login_starting();
     CServiceManager* svc = CServiceManager::GetInstance();
     if (record.cloudLogin != 1) {
         return succeeded("SessionLogin",

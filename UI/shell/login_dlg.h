@@ -85,6 +85,9 @@ signals:
     // Another language was installed from the language list; the main window
     // must be rebuilt to carry it.
     void language_changed(const QString& code);
+    // A login is about to ask the service: what listens from the login on
+    // must be listening now.
+    void login_starting();
 
 public slots:
     void on_btnLogin_clicked();

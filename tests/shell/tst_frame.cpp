@@ -18,6 +18,7 @@
 #include "alarmrecord/alarm_view_widget.h"
 #include "counting_pages.h"
 #include "download/task_window.h"
+#include "kit/custom_check.h"
 #include "kit/my_messag_box.h"
 #include "kit/page_registry.h"
 #include "kit/pop_info.h"
@@ -37,6 +38,7 @@
 #include "shell/main_event_handler.h"
 #include "shell/pop_alarm_list.h"
 #include "shell/pop_info_list.h"
+#include "shell/startup_record.h"
 #include "shell/user_state.h"
 #include "sim_control.h"
 #include "svc_instance.h"
@@ -906,18 +908,21 @@ private slots:
     {
         QTest::addColumn<bool>("upFirst");
         QTest::addColumn<bool>("linkedAlarm");
-        QTest::newRow("alarm while the dialog is open") << false << false;
-        QTest::newRow("dialog opened over the pop-up") << true << false;
-        QTest::newRow("alarm with its video while the dialog is open") << false << true;
-        QTest::newRow("alarm with its video after the pop-up was closed") << true << true;
+        QTest::addColumn<bool>("builtFirst");
+        QTest::newRow("alarm while the dialog is open") << false << false << true;
+        QTest::newRow("dialog opened over the pop-up") << true << false << true;
+        QTest::newRow("alarm with its video while the dialog is open") << false << true << true;
+        QTest::newRow("alarm with its video after the pop-up was closed") << true << true << true;
+        QTest::newRow("first alarm with its video while the dialog is open") << false << true << false;
     }
     void alarmViewWaitsForAnOpenDialog()
     {
         QFETCH(bool, upFirst);
         QFETCH(bool, linkedAlarm);
+        QFETCH(bool, builtFirst);
         ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
-        AlarmViewWidget* view = m_pFrame->GetAlarmView();
-        QVERIFY(!view->isModal());
+        AlarmViewWidget* view = builtFirst ? m_pFrame->GetAlarmView() : nullptr;
+        QVERIFY(!view || !view->isModal());
         if (upFirst) {
             emit view->show_alarm_view();
             QTRY_VERIFY(OnScreen(view));
@@ -943,6 +948,11 @@ private slots:
                 action.chnId = cam;
                 action.duration = 60;
                 simctl::RaiseLinkedAlarm(alarm, { action });
+                if (!view) {
+                    QTRY_VERIFY_WITH_TIMEOUT(m_pFrame->HasAlarmView(), 4000);
+                    view = m_pFrame->GetAlarmView();
+                    QVERIFY(!view->isModal());
+                }
                 // The pop-up takes the alarm and opens its panes meanwhile.
                 QTRY_COMPARE_WITH_TIMEOUT(view->GetLinkedChannels(), QList<qint64>{cam}, 4000);
                 panesOpened = true;
@@ -955,6 +965,7 @@ private slots:
             dialog.accept();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(view);
         QVERIFY(panesOpened);
         QVERIFY(heldBack);
         QCOMPARE(row->text(), QStringLiteral("Lobby Cam 1"));
@@ -969,6 +980,91 @@ private slots:
         const QPoint at = host == close ? close->rect().center() : close->mapTo(host, close->rect().center());
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(!view->isVisible());
+    }
+
+    // The alarm live-view pop-up is built for the first alarm that wants it:
+    // the alarms that came before it was built are all in it, newest first,
+    // and the newest one's video plays; with "Display Link Video" off it is
+    // built hidden and plays nothing.
+    void alarmViewBuiltForTheFirstAlarm_data()
+    {
+        QTest::addColumn<bool>("linkVideo");
+        QTest::newRow("link video on: it comes up") << true;
+        QTest::newRow("link video off: it stays hidden") << false;
+    }
+    void alarmViewBuiltForTheFirstAlarm()
+    {
+        QFETCH(bool, linkVideo);
+        ORVANE_CHECKED(Start(kAdmin, kAdminPwd));
+        QVERIFY(!m_pFrame->HasAlarmView());
+        if (!linkVideo)
+            m_pFrame->GetFramePop()->findChild<CustomCheck*>(QStringLiteral("checkLinkView"))->setChecked(false);
+        QVERIFY(!m_pFrame->HasAlarmView());
+        const long long lobby = simctl::DeviceIdByName("NVR Lobby");
+        const QList<qint64> cams { CChannelBean::MakeId(lobby, 1), CChannelBean::MakeId(lobby, 2) };
+        QList<qint64> newestFirst;
+        for (const qint64 cam : cams) {
+            CAlarmBean alarm;
+            alarm.sourceId = cam;
+            alarm.alarmType = ALARM_TYPE_ALARM_INPUT_START;
+            CLinkLiveBean action;
+            action.chnId = cam;
+            action.duration = 60;
+            newestFirst.prepend(simctl::RaiseLinkedAlarm(alarm, { action }));
+        }
+        // Both reached the main window before its thread looked.
+        QVERIFY(simctl::WaitEventsDelivered());
+        QVERIFY(!m_pFrame->HasAlarmView());
+        QTRY_VERIFY(m_pFrame->HasAlarmView());
+        AlarmViewWidget* view = m_pFrame->GetAlarmView();
+        QTRY_COMPARE(view->GetAlarms().size(), 2);
+        QList<qint64> listed;
+        for (const CAlarmBean& alarm : view->GetAlarms())
+            listed << alarm.alarmId;
+        QCOMPARE(listed, newestFirst);
+        QCOMPARE(view->m_bLinkVideo, linkVideo);
+        if (linkVideo) {
+            QTRY_VERIFY(OnScreen(view));
+            QTRY_COMPARE(view->GetLinkedChannels(), QList<qint64>{cams.last()});
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(view->isHidden());
+            QVERIFY(!view->IsRefreshPending());
+            QVERIFY(view->GetLinkedChannels().isEmpty());
+        }
+    }
+
+    // The pop-up area is not built with the window but when a login starts,
+    // before the service is asked, so that it hears the login's alarms from
+    // the first on.
+    void popAreaBuiltWhenALoginStarts()
+    {
+        // The record is written as the login dialog writes it, logged in.
+        ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
+        CStartupParam startup;
+        StartupRecord::Read(startup);
+        startup.autoLogin = 1;
+        startup.cloudLogin = 0;
+        startup.userName = kAdmin;
+        startup.password = kAdminPwd;
+        QCOMPARE(StartupRecord::Write(startup), 0);
+        Svc()->SessionLogout();
+        m_pFrame = new Frame;
+        QVERIFY(!m_pFrame->HasFramePop());
+        bool builtBeforeTheLogin = false;
+        QMetaObject::Connection probe = connect(LoginDlg::GetInstance(), &LoginDlg::login_starting, this, [&] {
+            builtBeforeTheLogin = m_pFrame->HasFramePop() && Svc()->SessionGetLoginStatus() != SESSION_STATUS_LOGGED_IN;
+        });
+        const bool loggedIn = LoginDlg::TryAutoLogin();
+        disconnect(probe);
+        QVERIFY(loggedIn);
+        startup.autoLogin = 0;
+        QCOMPARE(StartupRecord::Write(startup), 0);
+        QVERIFY(builtBeforeTheLogin);
+        // Placed on the status bar before it is first shown.
+        FramePop* pop = m_pFrame->GetFramePop();
+        QVERIFY(pop->isHidden());
+        QCOMPARE(pop->width(), m_pFrame->GetStatus()->width() - 12);
     }
 
     // The pop-up keeps the size it is made with.

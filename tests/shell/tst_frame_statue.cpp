@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "chrome_test_util.h"
+#include "download/download_task_item.h"
 #include "download/multi_download_window.h"
 #include "download/task_window.h"
 #include "kit/login_session.h"
@@ -37,6 +38,9 @@ private slots:
     void viewTaskOpensTheTab_data();
     void viewTaskOpensTheTab();
     void animationWhileDownloading();
+    void taskWindowBuiltForTheFirstTask_data();
+    void taskWindowBuiltForTheFirstTask();
+    void noTaskNoWindow();
     void userName();
 };
 
@@ -168,6 +172,82 @@ void TestFrameStatue::animationWhileDownloading()
     QVERIFY(anim->isHidden());
     QVERIFY(simctl::WaitDownloads());
     simctl::SetDownloadPace(-1);
+}
+
+void TestFrameStatue::taskWindowBuiltForTheFirstTask_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("askFirst");
+    QTest::newRow("ended before the window was built") << false << false;
+    QTest::newRow("running when the window is built") << true << false;
+    QTest::newRow("running, asked about before the window was built") << true << true;
+}
+
+// The task window is built for the first task the service reports: a download
+// reported before it existed is in it with its state and progress, every
+// report taken in order, and the status bar follows it.
+void TestFrameStatue::taskWindowBuiltForTheFirstTask()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, askFirst);
+    FrameStatue bar;
+    QVERIFY(!bar.HasTaskWindow());
+    auto* anim = bar.findChild<QLabel*>(QStringLiteral("lblDownloading"));
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
+    simctl::SetDownloadPace(running ? 1 : -1);
+    const long long lobby = simctl::DeviceIdByName("NVR Lobby");
+    const long long day = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
+    QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(
+                 CChannelBean::MakeId(lobby, 1), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 599, 0),
+        0);
+    if (!running)
+        QVERIFY(simctl::WaitDownloads());
+    // Every report so far reached the status bar; its thread has not looked yet.
+    QVERIFY(simctl::WaitEventsDelivered());
+    QVERIFY(!bar.HasTaskWindow());
+    if (askFirst)
+        QVERIFY(bar.HasRunningDownloads());
+    QTRY_VERIFY(bar.HasTaskWindow());
+    TaskWindow* window = bar.GetTaskWindow();
+    QVERIFY(window->isHidden());
+    QTRY_COMPARE(window->DownloadTasks().size(), 1);
+    QTRY_COMPARE(window->HasRunningTask(), running);
+    QCOMPARE(bar.HasRunningDownloads(), running);
+    QCOMPARE(anim->isHidden(), !running);
+    QCOMPARE(Button(bar, "FrameTask")->isHidden(), running);
+    if (running) {
+        bar.StopRunningDownloads();
+        QTRY_VERIFY(!window->HasRunningTask());
+        QVERIFY(anim->isHidden());
+        QVERIFY(simctl::WaitDownloads());
+        QVERIFY(simctl::WaitEventsDelivered());
+    }
+    QCOMPARE(window->DownloadTasks().size(), 1);
+    const CDownloadTaskBean& row = window->DownloadTasks().first()->m_task;
+    QTRY_COMPARE(row.state, running ? int(DOWNLOAD_STATE_STOPPED) : int(DOWNLOAD_STATE_FINISHED));
+    // As the service last reported it.
+    int serviceProgress = -1;
+    for (const CDownloadTaskBean& task : simctl::DownloadTasks()) {
+        if (task.taskId == row.taskId)
+            serviceProgress = task.progress;
+    }
+    QCOMPARE(row.progress, serviceProgress);
+    simctl::SetDownloadPace(-1);
+}
+
+// No task reported, nothing opened: the status bar shows its task button and
+// answers that nothing runs without building the window to say so.
+void TestFrameStatue::noTaskNoWindow()
+{
+    FrameStatue bar;
+    bar.OnUpdateDownloadStatus();
+    QVERIFY(!Button(bar, "FrameTask")->isHidden());
+    QVERIFY(bar.findChild<QLabel*>(QStringLiteral("lblDownloading"))->isHidden());
+    QVERIFY(!bar.HasRunningDownloads());
+    bar.StopRunningDownloads();
+    QVERIFY(!bar.HasTaskWindow());
+    QVERIFY(!bar.findChild<TaskWindow*>());
 }
 
 void TestFrameStatue::userName()
