@@ -405,13 +405,18 @@ void SimAlarmHistory::FlushLocked()
 
 void SimAlarmHistory::RewriteLocked()
 {
-    std::string text;
-    for (const auto& entry : m_stored)
-        text += AlarmLine(entry.second.bean);
-    for (const auto& entry : m_genChecks)
-        text += CheckLine(entry.first, entry.second.user, entry.second.time, entry.second.remark);
     QString error;
-    if (!RewriteJsonLines(m_path, text, error)) {
+    const auto lines = [this](const JsonLineSink& take) {
+        for (const auto& entry : m_stored) {
+            if (!take(AlarmLine(entry.second.bean)))
+                return;
+        }
+        for (const auto& entry : m_genChecks) {
+            if (!take(CheckLine(entry.first, entry.second.user, entry.second.time, entry.second.remark)))
+                return;
+        }
+    };
+    if (!RewriteJsonLines(m_path, lines, error)) {
         ORVANE_LOG(4, "Alarm history not rewritten: %s", qPrintable(error));
         return;
     }

@@ -351,11 +351,14 @@ void SimFaceRecords::FlushLocked()
 
 void SimFaceRecords::RewriteLocked()
 {
-    std::string text;
-    for (const auto& entry : m_stored)
-        text += LineOf(entry.second.rec, entry.second.type, entry.second.variant, entry.second.keptPictures);
     QString error;
-    if (!RewriteJsonLines(m_path, text, error)) {
+    const auto lines = [this](const JsonLineSink& take) {
+        for (const auto& entry : m_stored) {
+            if (!take(LineOf(entry.second.rec, entry.second.type, entry.second.variant, entry.second.keptPictures)))
+                return;
+        }
+    };
+    if (!RewriteJsonLines(m_path, lines, error)) {
         ORVANE_LOG(4, "Face records not rewritten: %s", qPrintable(error));
         return;
     }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSaveFile>
 
 #include "service_manager.h"
 #include "sim_persist_io.h"
@@ -32,10 +33,33 @@ void FlushJsonLines(const QString& path, std::vector<std::string>& pending, cons
     pending.clear();
 }
 
-bool RewriteJsonLines(const QString& path, const std::string& text, QString& error)
+bool RewriteJsonLines(const QString& path, const std::function<void(const JsonLineSink&)>& lines, QString& error)
 {
-    return WriteWholeFile(path, QByteArray::fromRawData(text.data(), static_cast<int>(text.size())), {}, &error)
-        == SVC_OK;
+    // A history holds tens of megabytes: gathered whole it would be held twice.
+    constexpr size_t kPieceBytes = 1 << 20;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    std::string piece;
+    piece.reserve(kPieceBytes);
+    bool whole = true;
+    const auto writePiece = [&] {
+        whole = whole && WriteAllTo(file, QByteArray::fromRawData(piece.data(), static_cast<int>(piece.size())));
+        piece.clear();
+        return whole;
+    };
+    lines([&](const std::string& line) {
+        piece += line;
+        return piece.size() < kPieceBytes || writePiece();
+    });
+    if (!writePiece()) {
+        error = QStringLiteral("not all of it could be written (%1)").arg(file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return CommitWhole(file, &error);
 }
 
 int ReadJsonLines(const QString& path, const std::function<bool(const QJsonObject&)>& take, QString& error)

@@ -18,8 +18,11 @@ bool AppendJsonLines(const QString& path, const std::vector<std::string>& lines,
 // Appends the pending lines and empties the list; when the write fails they
 // are kept for the next flush (logged with `what`, e.g. "Face records").
 void FlushJsonLines(const QString& path, std::vector<std::string>& pending, const char* what);
-// Replaces the file with the text; false with the reason.
-bool RewriteJsonLines(const QString& path, const std::string& text, QString& error);
+// Takes one line (ending in "\n"); false once the file cannot take more.
+using JsonLineSink = std::function<bool(const std::string& line)>;
+// Replaces the file with the lines `lines` hands to its sink, written in
+// pieces as they come rather than gathered whole; false with the reason.
+bool RewriteJsonLines(const QString& path, const std::function<void(const JsonLineSink&)>& lines, QString& error);
 // Hands each object of the file to `take` (false: a line it cannot use) and
 // returns the number of unusable lines; a missing file gives 0, an unreadable
 // one -1.

@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QtTest>
 
+#include <optional>
+
 #include "face_fixtures.h"
+#include "sim_jsonl.h"
 #include "file_size_cap.h"
 #include "svc_instance.h"
 #include "svc_test_util.h"
@@ -141,6 +144,82 @@ private slots:
             QCOMPARE(RenameDevice(1, "Renamed With Room"), 0);
             QVERIFY(ReadFile(SitePath()).contains("Renamed With Room"));
         }
+    }
+
+    // A history file rewritten line by line, in pieces: read back line for
+    // line, and the sink says stop once a piece is refused; a write cut short
+    // keeps the old file and says why.
+    void historyRewriteIsWholeOrNothing_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("lineBytes");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("no line") << 0 << 0 << false;
+        QTest::newRow("within one piece") << 100 << 200 << false;
+        QTest::newRow("several pieces") << 12000 << 300 << false;
+        QTest::newRow("cut in the second piece") << 12000 << 300 << true;
+    }
+    void historyRewriteIsWholeOrNothing()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, lineBytes);
+        QFETCH(bool, cut);
+        const QString path = svctest::DataDir() + QStringLiteral("rewritten.jsonl");
+        const QByteArray old = "{\"old\":\"1\"}\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), qint64(old.size()));
+        }
+        const auto lineOf = [lineBytes](int n) {
+            std::string line = "{\"n\":\"" + std::to_string(n) + "\",\"pad\":\"";
+            line += std::string(std::max(0, lineBytes - int(line.size()) - 3), 'x');
+            return line + "\"}\n";
+        };
+        int given = 0;
+        bool refused = false;
+        QString error;
+        bool written = false;
+        {
+            // 1.5 MB: the first piece of 1 MB is taken, the second cut.
+            std::optional<FileSizeCap> cap;
+            if (cut) {
+                cap.emplace((3 << 20) / 2);
+                QVERIFY(cap->IsActive());
+            }
+            written = sim::RewriteJsonLines(
+                path,
+                [&](const sim::JsonLineSink& take) {
+                    for (int n = 0; n < lines; ++n) {
+                        ++given;
+                        if (!take(lineOf(n))) {
+                            refused = true;
+                            return;
+                        }
+                    }
+                },
+                error);
+        }
+        QCOMPARE(written, !cut);
+        QCOMPARE(refused, cut);
+        if (cut) {
+            QVERIFY(!error.isEmpty());
+            QVERIFY(given < lines);
+            QCOMPARE(ReadFile(path), old);
+        } else {
+            QCOMPARE(given, lines);
+            int read = 0;
+            QString readError;
+            QCOMPARE(sim::ReadJsonLines(
+                         path,
+                         [&read](const QJsonObject& o) { return o.value(QStringLiteral("n")).toString() == QString::number(read++); },
+                         readError),
+                0);
+            QCOMPARE(read, lines);
+        }
+        QCOMPARE(QDir(svctest::DataDir()).entryList({ QStringLiteral("rewritten.jsonl?*") }, QDir::Files | QDir::Hidden),
+            QStringList());
+        QFile::remove(path);
     }
 
     // Many changes in a row cost one write: none while they come, one when
