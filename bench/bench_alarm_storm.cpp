@@ -171,11 +171,17 @@ int main(int argc, char** argv)
         if (it != g_shares.end())
             std::printf("%-5s UI thread %.2f %% of a core\n", name, it->second * 100);
     }
-    if (g_memory.end > 0) {
+    if (g_memory.end > 0 && benchstorm::StormSeconds(30) > 60) {
         std::printf("resident memory: %.1f MB before the storm, %.1f MB after its first minute, %.1f MB at its end"
                     " (peak %.1f MB): %+.1f MB after the first minute\n",
             g_memory.start, g_memory.firstMinute, g_memory.end, g_memory.peak,
             g_memory.end - (g_memory.firstMinute > 0 ? g_memory.firstMinute : g_memory.start));
+    } else if (g_memory.end > 0) {
+        // The last sample of the first minute is then the storm's end: no growth after it can show.
+        std::printf("resident memory: %.1f MB before the storm, %.1f MB at its end (peak %.1f MB); the storm is not"
+                    " longer than a minute, so the growth after the first minute is not measured"
+                    " (ORVANE_BENCH_STORM_S=150)\n",
+            g_memory.start, g_memory.end, g_memory.peak);
     }
     delete g_frame;
     svc->SessionLogout();

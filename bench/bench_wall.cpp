@@ -5,6 +5,9 @@
 // same 64 screens with their captions and 256 movable rectangles, one of them
 // dragged the same way through its view. Prints CPU time per step of each
 // and the ratio (target at most 2).
+//
+// ORVANE_BENCH_WALL_WINDOWS=1024 puts 1,024 quarter-screen windows (32 x 32)
+// on the wall and the scene instead, to see how the drag grows with them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,7 +36,9 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kRows = 8;
-constexpr int kWindows = 256;
+// Windows a side: 16 (256 half screens) or 32 (1,024 quarter screens).
+const int kWindowSide = qEnvironmentVariableIntValue("ORVANE_BENCH_WALL_WINDOWS") == 1024 ? 32 : 16;
+const int kWindows = kWindowSide * kWindowSide;
 constexpr int kSteps = 200;
 constexpr QSize kCanvas(1280, 720);
 const QPoint kStep(3, 2); // per step, out and back
@@ -41,23 +46,23 @@ const QPoint kStep(3, 2); // per step, out and back
 WALL_ID g_wall = 0;
 long long g_wallDevice = 0;
 
-// The 256 half-screen windows, put back before every repetition: a drag
+// The fixture's windows, put back before every repetition: a drag
 // through the real canvas may leave the wall's windows renumbered.
 void PlaceFixtureWindows()
 {
     std::vector<CVideoWallSceneWndBean> windows(kWindows);
-    constexpr int half = WALL_POS_UNITS_PER_SCREEN / 2;
+    const int part = WALL_POS_UNITS_PER_SCREEN / (kWindowSide / kColumns);
     for (int i = 0; i < kWindows; ++i) {
-        windows[i].left = (i % 16) * half;
-        windows[i].top = (i / 16) * half;
-        windows[i].right = windows[i].left + half;
-        windows[i].bottom = windows[i].top + half;
+        windows[i].left = (i % kWindowSide) * part;
+        windows[i].top = (i / kWindowSide) * part;
+        windows[i].right = windows[i].left + part;
+        windows[i].bottom = windows[i].top + part;
         windows[i].wndNo = i + 1;
         windows[i].layer = 100 + i;
         windows[i].resId = g_wallDevice;
     }
     // The dragged window is on top already: its press raises nothing.
-    windows[0].layer = 1000;
+    windows[0].layer = qMax(1000, 100 + kWindows);
     // Each repetition starts from the fixture alone: the stand-in adds what it is given.
     static std::vector<long long> placed;
     for (long long id : placed)
@@ -150,7 +155,9 @@ void BM_PlainSceneDrag(benchmark::State& state)
     }
     Box* first = nullptr;
     for (int i = 0; i < kWindows; ++i) {
-        auto* box = new Box(QRectF((i % 16) * cw / 2, (i / 16) * ch / 2, cw / 2, ch / 2), i + 1);
+        const qreal per = qreal(kWindowSide / kColumns);
+        auto* box = new Box(
+            QRectF((i % kWindowSide) * cw / per, (i / kWindowSide) * ch / per, cw / per, ch / per), i + 1);
         box->setZValue(i + 1);
         scene.addItem(box);
         if (i == 0)
