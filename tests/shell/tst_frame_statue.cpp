@@ -195,11 +195,14 @@ void TestFrameStatue::taskWindowBuiltForTheFirstTask()
     auto* anim = bar.findChild<QLabel*>(QStringLiteral("lblDownloading"));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
     QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", "Orvane#2026", 0), 0);
-    simctl::SetDownloadPace(running ? 1 : -1);
+    // Running: slow enough to be running while the test looks. Ended: a
+    // minute of recording as fast as it is made, so that it ends in seconds
+    // also on a loaded machine.
+    simctl::SetDownloadPace(running ? 1 : 0);
     const long long lobby = simctl::DeviceIdByName("NVR Lobby");
     const long long day = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
     QCOMPARE(CServiceManager::GetInstance()->AvRecordStartDownload(
-                 CChannelBean::MakeId(lobby, 1), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + 599, 0),
+                 CChannelBean::MakeId(lobby, 1), RECORD_SRC_DEVICE, RECORD_TYPE_ALL, day, day + (running ? 599 : 59), 0),
         0);
     if (!running)
         QVERIFY(simctl::WaitDownloads());
