@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "auto_login_record.h"
 #include "kit/my_messag_box.h"
 #include "service_manager.h"
 #include "shell/cloud_dev_list_item.h"

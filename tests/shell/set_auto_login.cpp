@@ -3,6 +3,7 @@
 // stores it. Usage: set_auto_login <user> <password>
 #include <QCoreApplication>
 
+#include "auto_login_record.h"
 #include "service_manager.h"
 #include "shell/startup_record.h"
 
@@ -18,14 +19,7 @@ int main(int argc, char* argv[])
     if (rc == 0)
         rc = svc->SessionLogin(argv[1], argv[2], 0);
     if (rc == 0) {
-        CStartupParam startup;
-        StartupRecord::Read(startup);
-        startup.autoLogin = 1;
-        startup.savePassword = 1;
-        startup.cloudLogin = 0;
-        startup.userName = argv[1];
-        startup.password = argv[2];
-        rc = StartupRecord::Write(startup);
+        rc = StartupRecord::Write(logintest::AutoLoginRecord(argv[1], argv[2]));
         svc->SessionLogout();
     }
     svc->CleanupService();

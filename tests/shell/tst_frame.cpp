@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "alarmrecord/alarm_record_model_ex.h"
+#include "auto_login_record.h"
 #include "alarmrecord/alarm_view_widget.h"
 #include "counting_pages.h"
 #include "download/task_window.h"
@@ -1041,12 +1042,7 @@ private slots:
     {
         // The record is written as the login dialog writes it, logged in.
         ORVANE_CHECKED(Login(kAdmin, kAdminPwd));
-        CStartupParam startup;
-        StartupRecord::Read(startup);
-        startup.autoLogin = 1;
-        startup.cloudLogin = 0;
-        startup.userName = kAdmin;
-        startup.password = kAdminPwd;
+        CStartupParam startup = logintest::AutoLoginRecord(kAdmin, kAdminPwd);
         QCOMPARE(StartupRecord::Write(startup), 0);
         Svc()->SessionLogout();
         m_pFrame = new Frame;

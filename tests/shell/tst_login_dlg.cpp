@@ -228,12 +228,7 @@ private slots:
 
     void autoLoginWithAWrongPasswordFails()
     {
-        CStartupParam p;
-        StartupRecord::Read(p);
-        p.autoLogin = 1;
-        p.userName = kAdmin;
-        p.password = "Wrong#2026";
-        QCOMPARE(StoreStartup(p), 0);
+        QCOMPARE(StoreStartup(AutoLoginRecord(kAdmin, "Wrong#2026")), 0);
         QVERIFY(!LoginDlg::TryAutoLogin());
         QCOMPARE(CServiceManager::GetInstance()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_OUT);
         // The login dialog follows; the log says why.
