@@ -9,7 +9,8 @@
 // from a data folder prepared once by a first run, as a returning operator's.
 //
 // Run from the build's bin folder, or give the folder as ORVANE_BENCH_BIN;
-// ORVANE_BENCH_RUNS sets the number of pairs (default 10).
+// ORVANE_BENCH_RUNS sets the number of pairs (default 10). ORVANE_BENCH_KEEP
+// keeps the two data folders and names them, for profiling a start by hand.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -216,6 +217,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (qEnvironmentVariableIsSet("ORVANE_BENCH_KEEP")) {
+        folders.login.setAutoRemove(false);
+        folders.autoLogin.setAutoRemove(false);
+        std::fprintf(stderr, "kept %s %s\n", qPrintable(folders.login.path()), qPrintable(folders.autoLogin.path()));
+    }
     const int runs = Runs();
     benchmark::RegisterBenchmark("BM_LoginDialogShown", BM_LoginDialogShown)
         ->Iterations(runs)

@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <openssl/evp.h>
+
 #include "common_util.h"
+#include "password_hash.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
 
@@ -21,6 +24,8 @@ private slots:
     void keyFileIsPrivate();
     void keyBelongsToItsDataFolder();
     void damagedKeyIsReplaced();
+    void passwordHashIsPbkdf2_data();
+    void passwordHashIsPbkdf2();
 };
 
 namespace {
@@ -140,6 +145,54 @@ void TestCrypto::damagedKeyIsReplaced()
     QCOMPARE(key.size(), qint64(32));
     const QStringList aside = QDir(other.Path()).entryList({ QStringLiteral("key.bin.bad-*") });
     QCOMPARE(aside.size(), 1);
+}
+
+void TestCrypto::passwordHashIsPbkdf2_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+    const QByteArray salt16 = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+    QTest::newRow("one round") << QByteArray("Orvane#2026") << salt16 << 1;
+    QTest::newRow("two rounds") << QByteArray("Orvane#2026") << salt16 << 2;
+    QTest::newRow("a thousand rounds") << QByteArray("Orvane#2026") << salt16 << 1000;
+    QTest::newRow("empty password") << QByteArray() << salt16 << 3;
+    QTest::newRow("password of one block") << QByteArray(64, 'k') << salt16 << 3;
+    QTest::newRow("password past one block") << QByteArray(65, 'k') << salt16 << 3;
+    QTest::newRow("utf-8 password") << QString::fromUtf8("密码 Pässwörd").toUtf8() << salt16 << 3;
+    QTest::newRow("one-byte salt") << QByteArray("Orvane#2026") << QByteArray(1, '\x7f') << 3;
+    QTest::newRow("salt over a block") << QByteArray("Orvane#2026") << QByteArray(100, '\xa5') << 3;
+}
+
+// Stored hashes were made by OpenSSL's PBKDF2: a check must keep matching them.
+void TestCrypto::passwordHashIsPbkdf2()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    QByteArray expected(32, '\0');
+    QCOMPARE(PKCS5_PBKDF2_HMAC(password.constData(), password.size(),
+                 reinterpret_cast<const unsigned char*>(salt.constData()), salt.size(), iterations, EVP_sha256(),
+                 expected.size(), reinterpret_cast<unsigned char*>(expected.data())),
+        1);
+    sim::PasswordHash stored;
+    stored.salt = salt.toBase64().toStdString();
+    stored.hash = expected.toBase64().toStdString();
+    stored.iterations = iterations;
+    QVERIFY(sim::CheckPassword(stored, password.toStdString()));
+    QVERIFY(!sim::CheckPassword(stored, password.toStdString() + "x"));
+    stored.iterations = iterations + 1;
+    QVERIFY(!sim::CheckPassword(stored, password.toStdString()));
+
+    // A new hash is PBKDF2 of its own salt and count.
+    const sim::PasswordHash made = sim::HashPassword(password.toStdString());
+    const QByteArray madeSalt = QByteArray::fromBase64(QByteArray::fromStdString(made.salt));
+    QByteArray remade(32, '\0');
+    QCOMPARE(PKCS5_PBKDF2_HMAC(password.constData(), password.size(),
+                 reinterpret_cast<const unsigned char*>(madeSalt.constData()), madeSalt.size(), made.iterations,
+                 EVP_sha256(), remade.size(), reinterpret_cast<unsigned char*>(remade.data())),
+        1);
+    QCOMPARE(remade.toBase64().toStdString(), made.hash);
 }
 
 ORVANE_TEST(TestCrypto);
