@@ -24,9 +24,13 @@ CustomForm::CustomForm(QWidget* parent)
     // spacer takes the spare width so a short row stays packed at the left.
     ui->horizontalLayout_2->setStretch(ui->horizontalLayout_2->count() - 1, 1);
 
+    // Made in the widgets their grids lay out: a button the grid must move
+    // there is styled again whole, each time.
+    QWidget* tileArea = ui->grid1->parentWidget();
+    QWidget* iconArea = ui->grid3->parentWidget();
     for (int v = 0; v < PAGE_BTN_COUNT; ++v) {
-        m_tiles[v] = new ModuleBtn(static_cast<PAGE_BTN_E>(v), this);
-        m_icons[v] = new IconBtn(static_cast<PAGE_BTN_E>(v), this);
+        m_tiles[v] = new ModuleBtn(static_cast<PAGE_BTN_E>(v), tileArea);
+        m_icons[v] = new IconBtn(static_cast<PAGE_BTN_E>(v), iconArea);
         m_tiles[v]->hide();
         m_icons[v]->hide();
     }
