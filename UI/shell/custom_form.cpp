@@ -24,25 +24,6 @@ CustomForm::CustomForm(QWidget* parent)
     // spacer takes the spare width so a short row stays packed at the left.
     ui->horizontalLayout_2->setStretch(ui->horizontalLayout_2->count() - 1, 1);
 
-    // Made in the widgets their grids lay out: a button the grid must move
-    // there is styled again whole, each time.
-    QWidget* tileArea = ui->grid1->parentWidget();
-    QWidget* iconArea = ui->grid3->parentWidget();
-    for (int v = 0; v < PAGE_BTN_COUNT; ++v) {
-        m_tiles[v] = new ModuleBtn(static_cast<PAGE_BTN_E>(v), tileArea);
-        m_icons[v] = new IconBtn(static_cast<PAGE_BTN_E>(v), iconArea);
-        m_tiles[v]->hide();
-        m_icons[v]->hide();
-    }
-    m_pTileGroup = new QButtonGroup(this);
-    m_pIconGroup = new QButtonGroup(this);
-    for (int v = 0; v < PAGE_BTN_COUNT; ++v) {
-        m_pTileGroup->addButton(m_tiles[v], v);
-        m_pIconGroup->addButton(m_icons[v], v);
-    }
-    connect(m_pTileGroup, &QButtonGroup::idClicked, this, &CustomForm::module_clicked);
-    connect(m_pIconGroup, &QButtonGroup::idClicked, this, &CustomForm::module_clicked);
-
     connect(ui->BaseCentralFrameBg, &DropFrame::drop_start, this, &CustomForm::OnAddBtnToBaseFrame);
     connect(ui->NormalCentralFrameBg, &DropFrame::drop_start, this, &CustomForm::OnAddBtnToNormalFrame);
     connect(
@@ -55,13 +36,39 @@ CustomForm::~CustomForm()
     delete ui;
 }
 
-ModuleBtn* CustomForm::Tile(int button) const
+// Made when the page is first laid out, after the login: measuring the
+// names loads the home page's font, which the login dialog does not need.
+// Made in the widgets their grids lay out: a button the grid must move there
+// is styled again whole, each time.
+void CustomForm::EnsureButtons()
 {
+    if (m_pTileGroup)
+        return;
+    QWidget* tileArea = ui->grid1->parentWidget();
+    QWidget* iconArea = ui->grid3->parentWidget();
+    m_pTileGroup = new QButtonGroup(this);
+    m_pIconGroup = new QButtonGroup(this);
+    for (int v = 0; v < PAGE_BTN_COUNT; ++v) {
+        m_tiles[v] = new ModuleBtn(static_cast<PAGE_BTN_E>(v), tileArea);
+        m_icons[v] = new IconBtn(static_cast<PAGE_BTN_E>(v), iconArea);
+        m_tiles[v]->hide();
+        m_icons[v]->hide();
+        m_pTileGroup->addButton(m_tiles[v], v);
+        m_pIconGroup->addButton(m_icons[v], v);
+    }
+    connect(m_pTileGroup, &QButtonGroup::idClicked, this, &CustomForm::module_clicked);
+    connect(m_pIconGroup, &QButtonGroup::idClicked, this, &CustomForm::module_clicked);
+}
+
+ModuleBtn* CustomForm::Tile(int button)
+{
+    EnsureButtons();
     return button >= 0 && button < PAGE_BTN_COUNT ? m_tiles[button] : nullptr;
 }
 
-IconBtn* CustomForm::Icon(int button) const
+IconBtn* CustomForm::Icon(int button)
 {
+    EnsureButtons();
     return button >= 0 && button < PAGE_BTN_COUNT ? m_icons[button] : nullptr;
 }
 
@@ -100,6 +107,7 @@ void CustomForm::InitPage()
 
 void CustomForm::UpdateBtnLayout()
 {
+    EnsureButtons();
     for (int v = 0; v < PAGE_BTN_COUNT; ++v) {
         m_tiles[v]->hide();
         m_icons[v]->hide();

@@ -38,8 +38,8 @@ public:
 
     const QList<int>& CommonList() const { return m_listCommon; }
     const QList<int>& BasicList() const { return m_listBasic; }
-    ModuleBtn* Tile(int button) const;
-    IconBtn* Icon(int button) const;
+    ModuleBtn* Tile(int button);
+    IconBtn* Icon(int button);
     DropFrame* CommonArea() const;
     DropFrame* BasicArea() const;
 
@@ -59,6 +59,7 @@ public slots:
 private:
     // Position in the area's list of the button at the last drop point, or -1.
     int IndexAtDrop(DropFrame* area, QGridLayout* grid) const;
+    void EnsureButtons();
 
     Ui::CustomForm* ui;
     ModuleBtn* m_tiles[PAGE_BTN_COUNT] = {};
