@@ -30,20 +30,23 @@ double g_bytesPerAlarm = 0;
 
 size_t HeapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd; // large blocks are mapped apart
 }
 
-// One alarm a minute over 40 doors of one camera; every 50th acknowledged
-// (by the administrator, who is logged in).
+// One alarm a minute over 40 doors of one recorder; every 50th acknowledged
+// (by the administrator, who is logged in). The recorder itself is the source:
+// a camera's alarm would also add alarm recordings, which are not the history.
 bool FillHistory()
 {
     const QDateTime first(QDate(2001, 3, 1), QTime(8, 0));
-    const long long channel = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1);
+    const long long recorder = simctl::DeviceIdByName("NVR Lobby");
     std::vector<CAlarmBean> alarms;
     alarms.reserve(kAlarms);
     for (int i = 0; i < kAlarms; ++i) {
         CAlarmBean a;
-        a.sourceId = channel;
+        a.sourceId = recorder;
+        a.devId = recorder;
         a.alarmType = i % 2 ? ALARM_TYPE_MOTION_START : ALARM_TYPE_INTRUSION;
         a.alarmLevel = i % 5;
         a.alarmTime = first.addSecs(60LL * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
@@ -53,10 +56,10 @@ bool FillHistory()
     malloc_trim(0);
     const size_t before = HeapInUse();
     const std::vector<long long> ids = simctl::StoreAlarms(alarms);
-    alarms.clear();
-    alarms.shrink_to_fit();
     simctl::StoredAlarmCount(); // the history settled
-    g_bytesPerAlarm = double(HeapInUse() - before) / kAlarms;
+    const size_t idBytes = ids.capacity() * sizeof(long long);
+    g_bytesPerAlarm = (double(HeapInUse() - before) - double(idBytes)) / kAlarms;
+    alarms.clear();
     std::list<long long> acked;
     for (size_t i = 0; i < ids.size(); i += 50)
         acked.push_back(ids[i]);
