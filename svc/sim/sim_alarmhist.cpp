@@ -1,6 +1,7 @@
 #include "sim_alarmhist.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include <QDateTime>
@@ -51,6 +52,69 @@ long long ReadSecs(const std::string& text)
 std::string TimeText(long long secs)
 {
     return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
+// Days since 1970-01-01 of a Gregorian date, and back (any year).
+long long DaysOfDate(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void DateOfDays(long long days, long long& y, unsigned& m, unsigned& d)
+{
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(days - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
+}
+
+// A "yyyy-MM-dd HH:mm:ss" as seconds of a clock without a time zone (no
+// daylight saving, no zone rules: quick and the same in any zone), and back.
+bool ReadWallTime(const std::string& text, long long& wall)
+{
+    static const char kShape[] = "0000-00-00 00:00:00";
+    if (text.size() != sizeof(kShape) - 1)
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (kShape[i] == '0' ? !(text[i] >= '0' && text[i] <= '9') : text[i] != kShape[i])
+            return false;
+    }
+    const auto at = [&text](size_t pos, size_t len) {
+        unsigned n = 0;
+        for (size_t i = pos; i < pos + len; ++i)
+            n = n * 10 + static_cast<unsigned>(text[i] - '0');
+        return n;
+    };
+    const unsigned month = at(5, 2);
+    const unsigned day = at(8, 2);
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    wall = DaysOfDate(at(0, 4), month, day) * 86400 + at(11, 2) * 3600LL + at(14, 2) * 60LL + at(17, 2);
+    return true;
+}
+
+std::string WallTimeText(long long wall)
+{
+    const long long days = (wall >= 0 ? wall : wall - 86399) / 86400;
+    const long long second = wall - days * 86400;
+    long long y = 0;
+    unsigned m = 0;
+    unsigned d = 0;
+    DateOfDays(days, y, m, d);
+    char text[128];
+    std::snprintf(text, sizeof text, "%04lld-%02u-%02u %02lld:%02lld:%02lld", y, m, d, second / 3600,
+        second / 60 % 60, second % 60);
+    return text;
 }
 
 long long AlarmTypeOfRecord(int kind)
@@ -229,24 +293,31 @@ struct Filter {
         return true;
     }
 
-    bool Matches(const CAlarmBean& a, long long secs) const
+    // What an alarm holds as numbers.
+    bool MatchesNumbers(long long secs, long long type, long long subType, int level, int checkStatus) const
     {
         if (secs < from || secs > to)
             return false;
-        if (byType && !types.count(a.alarmType))
+        if (byType && !types.count(type))
             return false;
         // The sub-type filter reads the low 32 bits of an id, as the client writes them.
-        if (bySubType && !subTypes.count(static_cast<int>(a.subType)))
+        if (bySubType && !subTypes.count(static_cast<int>(subType)))
             return false;
-        if (byLevel && !levels.count(a.alarmLevel))
+        if (byLevel && !levels.count(level))
             return false;
-        if (status >= 0 && (a.checkStatus != 0) != (status == 1))
-            return false;
-        if (byUser && a.checkUser != user)
-            return false;
-        if (bySource && !QString::fromUtf8(a.sourceName.c_str()).contains(source, Qt::CaseInsensitive))
+        if (status >= 0 && (checkStatus != 0) != (status == 1))
             return false;
         return true;
+    }
+    bool MatchesUser(const std::string& checkUser) const { return !byUser || checkUser == user; }
+    bool MatchesSource(const std::string& sourceName) const
+    {
+        return !bySource || QString::fromUtf8(sourceName.c_str()).contains(source, Qt::CaseInsensitive);
+    }
+    bool Matches(const CAlarmBean& a, long long secs) const
+    {
+        return MatchesNumbers(secs, a.alarmType, a.subType, a.alarmLevel, a.checkStatus) && MatchesUser(a.checkUser)
+            && MatchesSource(a.sourceName);
     }
 };
 
@@ -330,11 +401,7 @@ void SimAlarmHistory::EnsureLoadedLocked()
         return;
     if (m_loaded)
         FlushLocked(); // to the old folder's file
-    m_stored.clear();
-    m_genChecks.clear();
-    m_genCache.clear();
-    m_result.clear();
-    m_resultSession = -1;
+    ForgetLocked();
     m_path = path;
     m_loaded = true;
     QFile file(path);
@@ -353,8 +420,7 @@ void SimAlarmHistory::EnsureLoadedLocked()
         }
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         if (o.contains(QStringLiteral("id"))) {
-            Stored s;
-            CAlarmBean& a = s.bean;
+            CAlarmBean a;
             a.alarmId = Num(o["id"]);
             a.alarmType = Num(o["t"]);
             a.subType = Num(o["st"]);
@@ -371,20 +437,16 @@ void SimAlarmHistory::EnsureLoadedLocked()
             a.checkUser = Str(o["cu"]);
             a.checkTime = Str(o["ct"]);
             a.remark = Str(o["rm"]);
-            s.secs = ReadSecs(a.alarmTime);
             if (a.alarmId > 0)
-                m_stored[a.alarmId] = s;
+                PutLocked(a);
             else
                 ++bad;
         } else if (o.contains(QStringLiteral("c"))) {
             const long long id = Num(o["c"]);
             Ack c { Str(o["cu"]), Str(o["ct"]), Str(o["rm"]) };
-            auto it = m_stored.find(id);
-            if (it != m_stored.end()) {
-                it->second.bean.checkStatus = 1;
-                it->second.bean.checkUser = c.user;
-                it->second.bean.checkTime = c.time;
-                it->second.bean.remark = c.remark;
+            if (Record* r = FindLocked(id)) {
+                r->checkStatus = 1;
+                SetAckLocked(id, std::move(c));
             } else if (IsGeneratedId(id)) {
                 m_genChecks[id] = c;
             }
@@ -394,8 +456,127 @@ void SimAlarmHistory::EnsureLoadedLocked()
     }
     if (bad)
         ORVANE_LOG(3, "Alarm history: %d unreadable line(s) left out", bad);
-    while (m_stored.size() > kMaxStored)
-        m_stored.erase(m_stored.begin());
+    while (m_records.size() > kMaxStored)
+        DropOldestLocked();
+}
+
+void SimAlarmHistory::ForgetLocked()
+{
+    m_records.clear();
+    m_texts.Clear();
+    m_times.clear();
+    m_acks.clear();
+    m_genChecks.clear();
+    m_genCache.clear();
+    m_result.clear();
+    m_resultSession = -1;
+}
+
+SimAlarmHistory::Record* SimAlarmHistory::FindLocked(long long id)
+{
+    const auto it = std::lower_bound(
+        m_records.begin(), m_records.end(), id, [](const Record& r, long long value) { return r.id < value; });
+    return it != m_records.end() && it->id == id ? &*it : nullptr;
+}
+
+void SimAlarmHistory::PutLocked(const CAlarmBean& alarm)
+{
+    Record r;
+    r.id = alarm.alarmId;
+    r.secs = ReadSecs(alarm.alarmTime);
+    long long wall = 0;
+    const bool usual = ReadWallTime(alarm.alarmTime, wall) && WallTimeText(wall) == alarm.alarmTime
+        && wall - r.secs > kOwnTime && wall - r.secs <= INT32_MAX;
+    r.wallOffset = usual ? static_cast<int32_t>(wall - r.secs) : kOwnTime;
+    r.alarmType = alarm.alarmType;
+    r.subType = alarm.subType;
+    r.sourceId = alarm.sourceId;
+    r.devId = alarm.devId;
+    r.orgId = alarm.orgId;
+    r.alarmLevel = alarm.alarmLevel;
+    r.alarmGroup = alarm.alarmGroup;
+    r.extra1 = alarm.extra1;
+    r.extra3 = alarm.extra3;
+    r.checkStatus = alarm.checkStatus;
+    r.sourceName = m_texts.Index(alarm.sourceName);
+    r.devName = m_texts.Index(alarm.devName);
+    r.orgName = m_texts.Index(alarm.orgName);
+    r.extra2 = m_texts.Index(alarm.extra2);
+    // Ids arrive rising; one from an older file or a caller goes to its place.
+    if (m_records.empty() || m_records.back().id < r.id) {
+        m_records.push_back(r);
+    } else {
+        const auto it = std::lower_bound(m_records.begin(), m_records.end(), r.id,
+            [](const Record& x, long long value) { return x.id < value; });
+        if (it != m_records.end() && it->id == r.id)
+            *it = r;
+        else
+            m_records.insert(it, r);
+    }
+    if (r.wallOffset == kOwnTime)
+        m_times[r.id] = alarm.alarmTime;
+    else
+        m_times.erase(r.id);
+    SetAckLocked(r.id, Ack { alarm.checkUser, alarm.checkTime, alarm.remark });
+}
+
+void SimAlarmHistory::SetAckLocked(long long id, Ack ack)
+{
+    if (ack.user.empty() && ack.time.empty() && ack.remark.empty())
+        m_acks.erase(id);
+    else
+        m_acks[id] = std::move(ack);
+}
+
+CAlarmBean SimAlarmHistory::BeanOfLocked(const Record& r) const
+{
+    CAlarmBean a;
+    a.alarmId = r.id;
+    a.alarmType = r.alarmType;
+    a.subType = r.subType;
+    a.alarmLevel = r.alarmLevel;
+    a.alarmGroup = r.alarmGroup;
+    a.sourceId = r.sourceId;
+    a.devId = r.devId;
+    a.orgId = r.orgId;
+    a.extra1 = r.extra1;
+    a.alarmTime = r.wallOffset == kOwnTime ? m_times.at(r.id) : WallTimeText(r.secs + r.wallOffset);
+    a.sourceName = m_texts.Text(r.sourceName);
+    a.devName = m_texts.Text(r.devName);
+    a.orgName = m_texts.Text(r.orgName);
+    a.extra2 = m_texts.Text(r.extra2);
+    a.checkStatus = r.checkStatus;
+    const auto ack = m_acks.find(r.id);
+    if (ack != m_acks.end()) {
+        a.checkUser = ack->second.user;
+        a.checkTime = ack->second.time;
+        a.remark = ack->second.remark;
+    }
+    a.extra3 = r.extra3;
+    return a;
+}
+
+void SimAlarmHistory::DropOldestLocked()
+{
+    const Record& r = m_records.front();
+    if (r.wallOffset == kOwnTime)
+        m_times.erase(r.id);
+    if (!m_acks.empty())
+        m_acks.erase(r.id);
+    m_records.pop_front();
+}
+
+// Names of alarms trimmed away would otherwise stay for the whole session.
+void SimAlarmHistory::CompactTextsLocked()
+{
+    TextTable live;
+    for (Record& r : m_records) {
+        r.sourceName = live.Index(m_texts.Text(r.sourceName));
+        r.devName = live.Index(m_texts.Text(r.devName));
+        r.orgName = live.Index(m_texts.Text(r.orgName));
+        r.extra2 = live.Index(m_texts.Text(r.extra2));
+    }
+    m_texts = std::move(live);
 }
 
 void SimAlarmHistory::FlushLocked()
@@ -405,10 +586,11 @@ void SimAlarmHistory::FlushLocked()
 
 void SimAlarmHistory::RewriteLocked()
 {
+    CompactTextsLocked();
     QString error;
     const auto lines = [this](const JsonLineSink& take) {
-        for (const auto& entry : m_stored) {
-            if (!take(AlarmLine(entry.second.bean)))
+        for (const Record& r : m_records) {
+            if (!take(AlarmLine(BeanOfLocked(r))))
                 return;
         }
         for (const auto& entry : m_genChecks) {
@@ -425,11 +607,11 @@ void SimAlarmHistory::RewriteLocked()
 
 void SimAlarmHistory::TrimLocked()
 {
-    if (m_stored.size() <= kMaxStored)
+    if (m_records.size() <= kMaxStored)
         return;
     // The file holds the dropped alarms until a chunk of them has gathered.
-    while (m_stored.size() > kMaxStored)
-        m_stored.erase(m_stored.begin());
+    while (m_records.size() > kMaxStored)
+        DropOldestLocked();
     if (++m_dropped >= kTrimChunk) {
         m_dropped = 0;
         FlushLocked();
@@ -449,8 +631,7 @@ void SimAlarmHistory::AddMany(const std::vector<CAlarmBean>& alarms)
     for (const CAlarmBean& alarm : alarms) {
         if (alarm.alarmId <= 0 || IsGeneratedId(alarm.alarmId))
             continue;
-        Stored s { alarm, ReadSecs(alarm.alarmTime) };
-        m_stored[alarm.alarmId] = s;
+        PutLocked(alarm);
         m_pending.push_back(AlarmLine(alarm));
         TrimLocked();
     }
@@ -500,9 +681,8 @@ const std::vector<CAlarmBean>& SimAlarmHistory::GeneratedDayLocked(long long chn
 
 bool SimAlarmHistory::BeanLocked(long long id, CAlarmBean& alarm)
 {
-    auto it = m_stored.find(id);
-    if (it != m_stored.end()) {
-        alarm = it->second.bean;
+    if (const Record* r = FindLocked(id)) {
+        alarm = BeanOfLocked(*r);
         return true;
     }
     if (!IsGeneratedId(id) || m_genDays <= 0)
@@ -536,9 +716,25 @@ int SimAlarmHistory::MatchLocked(const CAlarmQueryCond& cond, std::vector<Ref>& 
         return SVC_ERR_INVALID_ARG;
     EnsureLoadedLocked();
     refs.clear();
-    for (const auto& entry : m_stored) {
-        if (filter.Matches(entry.second.bean, entry.second.secs))
-            refs.push_back({ entry.second.secs, entry.first });
+    // Whether a name matches is decided once per name, not once per alarm.
+    std::vector<signed char> sourceMatches(filter.bySource ? m_texts.Size() : 0, -1);
+    static const std::string kNoUser;
+    for (const Record& r : m_records) {
+        if (!filter.MatchesNumbers(r.secs, r.alarmType, r.subType, r.alarmLevel, r.checkStatus))
+            continue;
+        if (filter.byUser) {
+            const auto ack = m_acks.find(r.id);
+            if (!filter.MatchesUser(ack != m_acks.end() ? ack->second.user : kNoUser))
+                continue;
+        }
+        if (filter.bySource) {
+            signed char& matches = sourceMatches[r.sourceName];
+            if (matches < 0)
+                matches = filter.MatchesSource(m_texts.Text(r.sourceName)) ? 1 : 0;
+            if (!matches)
+                continue;
+        }
+        refs.push_back({ r.secs, r.id });
     }
     if (m_genDays > 0 && filter.from <= filter.to) {
         const long long today = QDate::currentDate().toJulianDay();
@@ -655,15 +851,11 @@ int SimAlarmHistory::Check(const std::list<long long>& ids, const std::string& u
             return SVC_ERR_NOT_FOUND;
     }
     for (long long id : ids) {
-        auto it = m_stored.find(id);
-        if (it != m_stored.end()) {
-            CAlarmBean& a = it->second.bean;
-            if (a.checkStatus != 0)
+        if (Record* r = FindLocked(id)) {
+            if (r->checkStatus != 0)
                 continue;
-            a.checkStatus = 1;
-            a.checkUser = user;
-            a.checkTime = time;
-            a.remark = kept;
+            r->checkStatus = 1;
+            SetAckLocked(id, Ack { user, time, kept });
         } else {
             if (m_genChecks.count(id))
                 continue;
@@ -686,22 +878,14 @@ void SimAlarmHistory::Unload()
     std::lock_guard<std::mutex> lock(m_mutex);
     FlushLocked();
     m_loaded = false;
-    m_stored.clear();
-    m_genChecks.clear();
-    m_genCache.clear();
-    m_result.clear();
-    m_resultSession = -1;
+    ForgetLocked();
 }
 
 void SimAlarmHistory::Clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pending.clear();
-    m_stored.clear();
-    m_genChecks.clear();
-    m_genCache.clear();
-    m_result.clear();
-    m_resultSession = -1;
+    ForgetLocked();
     m_genDays = kDefaultGeneratedDays;
     m_pictures = kDefaultPicturesPerAlarm;
     m_path = FilePath();
@@ -719,7 +903,7 @@ size_t SimAlarmHistory::StoredCount()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     EnsureLoadedLocked();
-    return m_stored.size();
+    return m_records.size();
 }
 
 void SimAlarmHistory::SetGeneratedDays(int days)

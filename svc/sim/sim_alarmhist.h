@@ -11,16 +11,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
+#include <deque>
 #include <list>
 #include <map>
 #include <mutex>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <QString>
 
 #include "records_alarm.h"
+#include "sim_text_table.h"
 
 namespace sim {
 
@@ -76,10 +81,31 @@ public:
     void SetPicturesPerAlarm(int count) { m_pictures = std::max(0, count); }
 
 private:
-    struct Stored {
-        CAlarmBean bean;
+    // A raised alarm in plain numbers, its texts indexes into m_texts: a
+    // storm fills the history with a handful of names. Its time text is
+    // secs + wallOffset, counted as if every day had 86,400 seconds, so it is
+    // written again without a time zone; a text that this would not give back
+    // is kept in m_times. Acknowledgement texts are kept in m_acks.
+    struct Record {
+        long long id = 0;
         long long secs = 0;
+        long long alarmType = 0;
+        long long subType = 0;
+        long long sourceId = 0;
+        long long devId = 0;
+        long long orgId = 0;
+        int alarmLevel = 0;
+        int alarmGroup = 0;
+        int extra1 = 0;
+        int extra3 = 0;
+        int checkStatus = 0;
+        uint32_t sourceName = 0;
+        uint32_t devName = 0;
+        uint32_t orgName = 0;
+        uint32_t extra2 = 0;
+        int32_t wallOffset = 0; // kOwnTime: the time text is in m_times
     };
+    static constexpr int32_t kOwnTime = INT32_MIN;
     struct Ack {
         std::string user;
         std::string time;
@@ -96,13 +122,23 @@ private:
     void RewriteLocked();
     int MatchLocked(const CAlarmQueryCond& cond, std::vector<Ref>& refs);
     bool BeanLocked(long long id, CAlarmBean& alarm);
+    Record* FindLocked(long long id);
+    void PutLocked(const CAlarmBean& alarm);
+    void SetAckLocked(long long id, Ack ack);
+    CAlarmBean BeanOfLocked(const Record& record) const;
+    void DropOldestLocked();
+    void CompactTextsLocked();
+    void ForgetLocked();
     const std::vector<CAlarmBean>& GeneratedDayLocked(long long chnId, long long julianDay);
 
     SimSite& m_site;
     std::mutex m_mutex;
     bool m_loaded = false;
     QString m_path;
-    std::map<long long, Stored> m_stored; // by id: the oldest first
+    std::deque<Record> m_records; // by id: the oldest first
+    TextTable m_texts;
+    std::unordered_map<long long, std::string> m_times; // time texts secs cannot give back
+    std::unordered_map<long long, Ack> m_acks; // acknowledged raised alarms
     std::map<long long, Ack> m_genChecks; // acknowledged generated alarms
     std::vector<std::string> m_pending; // lines not written yet
     std::map<std::pair<long long, long long>, std::vector<CAlarmBean>> m_genCache;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "sim_alarmhist.h"
 #include "svc_instance.h"
 #include "svc_test_util.h"
 #include "test_registry.h"
@@ -81,6 +82,28 @@ QList<int> Positions(const std::list<CAlarmBean>& alarms, const std::vector<long
     for (const CAlarmBean& a : alarms)
         out << int(std::find(ids.begin(), ids.end(), a.alarmId) - ids.begin());
     return out;
+}
+
+// An alarm with every field set (and nothing the stand-in would fill in).
+CAlarmBean FullAlarm(long long id, const std::string& time)
+{
+    CAlarmBean a;
+    a.alarmId = id;
+    a.alarmType = ALARM_TYPE_ALARM_PANEL;
+    a.subType = 100101;
+    a.alarmLevel = 2;
+    a.alarmGroup = 7;
+    a.sourceId = 0x300000001LL;
+    a.devId = 0x1;
+    a.orgId = 0x5000000001LL;
+    a.extra1 = -3;
+    a.alarmTime = time;
+    a.sourceName = QString::fromUtf8("Zone 3, Tür").toStdString();
+    a.devName = "Alarm Host";
+    a.orgName = "Head Office";
+    a.extra2 = "extra";
+    a.extra3 = 1 << 30;
+    return a;
 }
 
 class RecordingAlarmObserver : public IObserver<CAlarmBean> {
@@ -411,6 +434,150 @@ private slots:
         CAlarmBean a;
         QCOMPARE(simctl::HistoryAlarm(ids[0], a), 0);
         QCOMPARE(a.checkStatus, 0);
+    }
+
+    // Every field comes back from the store as it went in, also a time text
+    // that its seconds would not give back; the file keeps all but the extras.
+    void everyFieldComesBack_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("checkUser");
+        QTest::newRow("a usual time") << "2001-02-01 08:00:00" << "";
+        QTest::newRow("a usual time, acknowledged") << "2001-02-01 08:00:00" << "admin";
+        QTest::newRow("not a time") << "yesterday noon" << "";
+        QTest::newRow("a day that does not exist") << "2001-02-30 08:00:00" << "admin";
+        QTest::newRow("an hour past the day") << "2001-02-01 24:00:00" << "";
+        QTest::newRow("a time with more to it") << "2001-02-01 08:00:00.250" << "";
+    }
+    void everyFieldComesBack()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, checkUser);
+        CAlarmBean a = FullAlarm(4000, time.toStdString());
+        if (!checkUser.isEmpty()) {
+            a.checkStatus = 1;
+            a.checkUser = checkUser.toStdString();
+            a.checkTime = "2001-02-01 08:05:00";
+            a.remark = QString::fromUtf8("已处理, \"ok\"").toStdString();
+        }
+        QCOMPARE(simctl::StoreAlarms({ a }), std::vector<long long> { a.alarmId });
+        CAlarmBean back;
+        QCOMPARE(simctl::HistoryAlarm(a.alarmId, back), 0);
+        QVERIFY(back == a);
+        // The extras live only as long as the session.
+        simctl::ReloadAlarmHistory();
+        a.extra1 = 0;
+        a.extra2.clear();
+        a.extra3 = 0;
+        QCOMPARE(simctl::HistoryAlarm(a.alarmId, back), 0);
+        QVERIFY(back == a);
+        QCOMPARE(back.alarmTime, time.toStdString());
+    }
+
+    void idsOutOfOrderAndRepeated()
+    {
+        // All at one time, so a count orders them by id alone.
+        std::vector<CAlarmBean> alarms;
+        for (long long id : { 10, 30, 20, 5 })
+            alarms.push_back(FullAlarm(id, "2001-02-01 08:00:00"));
+        alarms[2].alarmTime = "not a time";
+        alarms[2].checkStatus = 1;
+        alarms[2].checkUser = "admin";
+        // The same id again replaces the alarm, its own time and acknowledgement included.
+        CAlarmBean again = FullAlarm(20, "2001-02-01 08:00:00");
+        again.sourceName = "Replaced";
+        again.extra1 = again.extra3 = 0; // the file would not keep them
+        again.extra2.clear();
+        alarms.push_back(again);
+        simctl::StoreAlarms(alarms);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(simctl::StoredAlarmCount(), size_t(4));
+            int total = 0;
+            QCOMPARE(Svc()->AlarmQueryElement(Cond({}), total), 0);
+            std::list<CAlarmBean> page;
+            QCOMPARE(Svc()->AlarmGetElement(0, 10, page), 0);
+            std::vector<long long> order;
+            for (const CAlarmBean& a : page)
+                order.push_back(a.alarmId);
+            QCOMPARE(order, (std::vector<long long> { 30, 20, 10, 5 }));
+            CAlarmBean back;
+            QCOMPARE(simctl::HistoryAlarm(20, back), 0);
+            QVERIFY(back == again);
+            QCOMPARE(simctl::HistoryAlarm(7, back), SVC_ERR_NOT_FOUND);
+            simctl::ReloadAlarmHistory();
+        }
+    }
+
+    // Each count decides anew which names hold the text, whatever the last one asked.
+    void sourceTextOnSharedNames_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("totals");
+        QTest::newRow("narrower, then wider") << QStringList { "north", "gate", "" } << QList<int> { 2, 3, 6 };
+        QTest::newRow("wider, then narrower") << QStringList { "a", "LOBBY", "zone" } << QList<int> { 4, 2, 1 };
+        QTest::newRow("none, then all") << QStringList { "lift", "", "E" } << QList<int> { 0, 6, 4 };
+    }
+    void sourceTextOnSharedNames()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, totals);
+        StoreFixture();
+        for (int i = 0; i < texts.size(); ++i) {
+            int total = -1;
+            QCOMPARE(Svc()->AlarmQueryElement(Cond({ Item(3, 5, texts[i].toStdString()) }), total), 0);
+            QCOMPARE(total, totals[i]);
+        }
+    }
+
+    void trimmingDropsTheOldest()
+    {
+        // When the history is full and a chunk more arrives, the oldest go,
+        // with what was kept beside them; the file is rewritten without them.
+        const size_t cap = sim::SimAlarmHistory::kMaxStored;
+        const size_t chunk = sim::SimAlarmHistory::kTrimChunk;
+        const long long firstKept = 1 + static_cast<long long>(chunk);
+        std::vector<CAlarmBean> alarms;
+        alarms.reserve(cap + chunk);
+        for (size_t i = 0; i < cap + chunk; ++i) {
+            CAlarmBean a;
+            a.alarmId = 1 + static_cast<long long>(i);
+            a.alarmType = ALARM_TYPE_MOTION_START;
+            a.sourceId = 0x1; // no camera: no alarm recordings to make
+            a.alarmTime = "2001-02-01 08:00:00";
+            // Names change as the alarms go on: the early ones are dropped.
+            a.sourceName = i < chunk ? "Early " + std::to_string(i) : "Door " + std::to_string(i % 7);
+            alarms.push_back(a);
+        }
+        for (long long id : { 1LL, firstKept }) {
+            CAlarmBean& a = alarms[size_t(id - 1)];
+            a.alarmTime = "not a time";
+            a.checkStatus = 1;
+            a.checkUser = "admin";
+            a.remark = "seen " + std::to_string(id);
+        }
+        const int door3 = int(std::count_if(alarms.begin() + long(chunk), alarms.end(),
+            [](const CAlarmBean& a) { return a.sourceName == "Door 3"; }));
+        simctl::StoreAlarms(alarms);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(simctl::StoredAlarmCount(), cap);
+            CAlarmBean back;
+            QCOMPARE(simctl::HistoryAlarm(firstKept - 1, back), SVC_ERR_NOT_FOUND);
+            QCOMPARE(simctl::HistoryAlarm(firstKept, back), 0);
+            QCOMPARE(back.alarmTime, std::string("not a time"));
+            QCOMPARE(back.checkUser, std::string("admin"));
+            QCOMPARE(back.remark, "seen " + std::to_string(firstKept));
+            int total = -1;
+            QCOMPARE(Svc()->AlarmQueryElement(Cond({ Item(3, 5, "early") }), total), 0);
+            QCOMPARE(total, 0);
+            QCOMPARE(Svc()->AlarmQueryElement(Cond({ Item(3, 5, "door 3") }), total), 0);
+            QCOMPARE(total, door3);
+            simctl::ReloadAlarmHistory();
+        }
+        // The first alarm again, late: the oldest of a full history, it goes at once.
+        simctl::StoreAlarms({ alarms[0] });
+        QCOMPARE(simctl::StoredAlarmCount(), cap);
+        CAlarmBean back;
+        QCOMPARE(simctl::HistoryAlarm(1, back), SVC_ERR_NOT_FOUND);
     }
 
 private:
