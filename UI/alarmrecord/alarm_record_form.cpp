@@ -1,6 +1,7 @@
 #include "alarmrecord/alarm_record_form.h"
 
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "alarmrecord/alarm_record_history.h"
 #include "alarmrecord/alarm_record_latest.h"
@@ -8,10 +9,23 @@
 #include "ui_alarm_record_form.h"
 
 AlarmRecordForm::AlarmRecordForm(QWidget* parent)
+    : AlarmRecordForm(LatestAlarmListener::Shared(), parent)
+{
+}
+
+AlarmRecordForm::AlarmRecordForm(LatestAlarmListener* listener, QWidget* parent)
     : PageForm(parent)
     , ui(new Ui::AlarmRecordForm)
 {
     ui->setupUi(this);
+    // The tabs are made inside the tab widget's pages: a page filled first
+    // would have its every widget styled again on joining the tab widget.
+    m_pLatest = new AlarmRecordLatest(listener, ui->tab);
+    m_pLatest->setObjectName(QStringLiteral("oLatestForm"));
+    ui->verticalLayout_2->addWidget(m_pLatest);
+    m_pHistory = new AlarmRecordHistory(ui->tab_2);
+    m_pHistory->setObjectName(QStringLiteral("oHistoryForm"));
+    ui->verticalLayout_5->addWidget(m_pHistory);
 }
 
 AlarmRecordForm::~AlarmRecordForm()
@@ -21,12 +35,12 @@ AlarmRecordForm::~AlarmRecordForm()
 
 AlarmRecordLatest* AlarmRecordForm::GetLatest() const
 {
-    return ui->oLatestForm;
+    return m_pLatest;
 }
 
 AlarmRecordHistory* AlarmRecordForm::GetHistory() const
 {
-    return ui->oHistoryForm;
+    return m_pHistory;
 }
 
 void AlarmRecordForm::SetCurrentTab(int tab)
@@ -42,8 +56,8 @@ int AlarmRecordForm::GetCurrentTab() const
 
 void AlarmRecordForm::InitPage()
 {
-    ui->oLatestForm->Reset();
-    ui->oHistoryForm->Reset();
+    m_pLatest->Reset();
+    m_pHistory->Reset();
     ui->tabWidget->setCurrentIndex(0);
 }
 

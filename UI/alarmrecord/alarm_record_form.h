@@ -1,5 +1,7 @@
 #pragma once
 // Page 10: the alarm records, with the "Latest Alarm" and "History" tabs.
+// Built when first opened; its latest alarms were gathered by the main
+// window's listener from the login on.
 // Its static functions name alarm types, groups and levels for the whole
 // client; each returns its own copy, so two names can be used together.
 
@@ -11,6 +13,7 @@
 
 class AlarmRecordHistory;
 class AlarmRecordLatest;
+class LatestAlarmListener;
 class QPainter;
 namespace Ui {
 class AlarmRecordForm;
@@ -20,7 +23,9 @@ class AlarmRecordForm : public PageForm, public IAlarmRecordPage {
     Q_OBJECT
 
 public:
+    // With the shared listener; without one, the page listens from now on.
     explicit AlarmRecordForm(QWidget* parent = nullptr);
+    AlarmRecordForm(LatestAlarmListener* listener, QWidget* parent);
     ~AlarmRecordForm() override;
 
     // 0 "Latest Alarm", 1 "History"; other values are ignored.
@@ -43,4 +48,6 @@ public:
 
 private:
     Ui::AlarmRecordForm* ui;
+    AlarmRecordLatest* m_pLatest;
+    AlarmRecordHistory* m_pHistory;
 };

@@ -34,8 +34,15 @@ QString SoundSheet(bool on)
 } // namespace
 
 AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
+    : AlarmRecordLatest(nullptr, parent)
+{
+}
+
+AlarmRecordLatest::AlarmRecordLatest(LatestAlarmListener* listener, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::AlarmRecordLatest)
+    , m_pListener(listener ? listener : new LatestAlarmListener(this))
+    , m_bOwnListener(!listener)
 {
     ui->setupUi(this);
     // The style sheet's name.
@@ -79,7 +86,7 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     OnSelectLevelAll();
 
     connect(ui->btnAlarmSound, &QPushButton::clicked, this, &AlarmRecordLatest::OnClickAlarmSound);
-    connect(this, &AlarmRecordLatest::alarmSound_changed, this, &AlarmRecordLatest::UpdateAlarmSound);
+    connect(m_pListener, &LatestAlarmListener::sound_changed, this, &AlarmRecordLatest::UpdateAlarmSound);
     connect(view, &AlarmRecordViewEx::openPreviewSig, m_pModel, &ALarmRecordModelEx::openPreviewSlot);
     connect(view, &AlarmRecordViewEx::getAlarmInfoSignal, m_pModel, &ALarmRecordModelEx::getAlarmInfoSlot);
     connect(view, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
@@ -88,7 +95,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
         &AlarmRecordLatest::onLateViewHeaderClicked);
     connect(view, &QAbstractItemView::doubleClicked, this, &AlarmRecordLatest::doubleClickedLatest_slot);
     connect(view, &QAbstractItemView::entered, this, &AlarmRecordLatest::mouseEnterLatestTableView);
-    connect(this, &AlarmRecordLatest::alarm_report, this, &AlarmRecordLatest::OnAlarmReport, Qt::QueuedConnection);
+    connect(m_pListener, &LatestAlarmListener::alarm_dropped, this, &AlarmRecordLatest::OnAlarmDropped);
+    connect(m_pListener, &LatestAlarmListener::alarm_added, this, &AlarmRecordLatest::OnAlarmAdded);
     connect(m_pModel, &ALarmRecordModelEx::openPictureSignal, m_side.action, &AlarmRecordLinkAction::openPictureSignal);
     connect(m_side.action, &AlarmRecordLinkAction::openPictureResultSignal, m_pModel,
         &ALarmRecordModelEx::openPictureResultSlot);
@@ -96,25 +104,16 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
     ui->oLinkAction->installEventFilter(this);
     ui->oAlarmLevelSpacer->hide();
 
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (const int rc = svc->AlarmAttachEvent(this))
-        ORVANE_LOG(4, "AlarmAttachEvent failed: %d; the latest alarms stay empty", rc);
-    if (const int rc = svc->AlarmSoundAttachEvent(this))
-        ORVANE_LOG(4, "AlarmSoundAttachEvent failed: %d", rc);
-
-    CAlarmParam param;
-    if (const int rc = SysConfigAccess::Get(param))
-        ORVANE_LOG(3, "GetSysConfig(200) failed: %d", rc);
-    else
-        m_bSound = param.enableSound != 0;
+    // Alarms gathered before the tab existed are shown when it first shows.
+    m_bShownStale = GetFullList().Size() > 0;
     UpdateAlarmSound();
 }
 
 AlarmRecordLatest::~AlarmRecordLatest()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AlarmSoundDetachEvent(this);
-    svc->AlarmDetachEvent(this);
+    // An own listener stops listening before the tab's parts go.
+    if (m_bOwnListener)
+        delete m_pListener;
     ui->latestTableView->setModel(nullptr);
     delete m_pModel;
     delete ui;
@@ -136,29 +135,15 @@ bool AlarmRecordLatest::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AlarmRecordLatest::OnAlarmEvent(CAlarmBean* alarm)
+void AlarmRecordLatest::OnAlarmDropped(qint64 alarmId)
 {
-    if (alarm)
-        emit alarm_report(*alarm);
+    // A tick of an alarm that leaves the list goes with it: it must not be
+    // acknowledged unseen with the next ones.
+    m_pModel->listChecked.removeAll(alarmId);
 }
 
-void AlarmRecordLatest::OnAlarmSoundEvent(int* value)
+void AlarmRecordLatest::OnAlarmAdded()
 {
-    if (!value)
-        return;
-    m_bSound = *value != 0;
-    emit alarmSound_changed();
-}
-
-void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& alarm)
-{
-    m_full.Prepend(alarm);
-    while (m_full.Size() > kMaxAlarms) {
-        // A tick of an alarm that leaves the list goes with it: it must not
-        // be acknowledged unseen with the next ones.
-        m_pModel->listChecked.removeAll(m_full.At(m_full.Size() - 1).alarmId);
-        m_full.RemoveAt(m_full.Size() - 1);
-    }
     m_bShownStale = true;
     if (isVisible() && !m_bRefreshPending) {
         m_bRefreshPending = true;
@@ -170,7 +155,7 @@ void AlarmRecordLatest::OnRefreshAllDelay()
 {
     m_bRefreshPending = false;
     if (m_bShownStale) {
-        m_shown = m_full;
+        m_shown = GetFullList();
         m_bShownStale = false;
     }
     ++m_nRefreshCount;
@@ -209,8 +194,8 @@ void AlarmRecordLatest::on_btnDivider_clicked()
 
 void AlarmRecordLatest::OnClickAlarmSound()
 {
-    const bool on = !m_bSound.load();
-    m_bSound = on;
+    const bool on = !m_pListener->IsSoundOn();
+    m_pListener->SetSoundOn(on);
     CAlarmParam param;
     if (const int rc = SysConfigAccess::Get(param)) {
         ORVANE_LOG(3, "GetSysConfig(200) failed: %d", rc);
@@ -223,7 +208,7 @@ void AlarmRecordLatest::OnClickAlarmSound()
 
 void AlarmRecordLatest::UpdateAlarmSound()
 {
-    ui->btnAlarmSound->setStyleSheet(SoundSheet(m_bSound.load()));
+    ui->btnAlarmSound->setStyleSheet(SoundSheet(m_pListener->IsSoundOn()));
 }
 
 bool AlarmRecordLatest::Acknowledge(const std::list<long long>& ids)
@@ -268,16 +253,10 @@ void AlarmRecordLatest::removeData_slot()
 
 void AlarmRecordLatest::RemoveAlarms(const QList<qint64>& ids)
 {
-    for (qint64 id : ids) {
+    for (qint64 id : ids)
         m_pModel->listChecked.removeOne(id);
-        for (int r = 0; r < m_full.Size(); ++r) {
-            if (m_full.At(r).alarmId == id) {
-                m_full.RemoveAt(r);
-                break;
-            }
-        }
-    }
-    m_shown = m_full;
+    m_pListener->Remove(ids);
+    m_shown = GetFullList();
     m_bShownStale = false;
     m_pModel->Refresh();
 }
@@ -296,9 +275,10 @@ void AlarmRecordLatest::mouseEnterLatestTableView(const QModelIndex& index)
 
 void AlarmRecordLatest::Reset()
 {
-    m_full.Clear();
+    if (m_bOwnListener)
+        m_pListener->Reset();
     m_shown.Clear();
-    m_bShownStale = false;
+    m_bShownStale = GetFullList().Size() > 0;
     m_bRefreshPending = false;
     m_pTimer->stop();
     m_pModel->listChecked.clear();

@@ -2,18 +2,15 @@
 // The "Latest Alarm" tab: the 300 newest alarms the service reports, newest
 // first, filtered by level, acknowledged through the acknowledge dialog, with
 // the alarm-sound switch and a recording preview per row. Bursts of alarms
-// are shown by one refresh a second.
+// are shown by one refresh a second. The alarms and the switch are kept by a
+// listener that may have gathered them before the tab was built.
 
 #include <QList>
 #include <QWidget>
 
-#include <atomic>
-
 #include "alarmrecord/alarm_link_side.h"
 #include "alarmrecord/latest_alarm_list.h"
-#include "common/queued_records.h"
-#include "observer.h"
-#include "records_alarm.h"
+#include "alarmrecord/latest_alarm_listener.h"
 
 class ALarmRecordModelEx;
 class AlarmDelegate;
@@ -26,26 +23,29 @@ namespace Ui {
 class AlarmRecordLatest;
 }
 
-class AlarmRecordLatest : public QWidget, public IObserver<CAlarmBean>, public IObserver<int> {
+class AlarmRecordLatest : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMaxAlarms = 300;
+    static constexpr int kMaxAlarms = LatestAlarmListener::kMaxAlarms;
     static constexpr int kRefreshDelayMs = 1000;
 
+    // With its own listener, listening from now on.
     explicit AlarmRecordLatest(QWidget* parent = nullptr);
+    // Shows what the listener gathered and follows it; a null listener is as
+    // the constructor above. The listener outlives the tab.
+    AlarmRecordLatest(LatestAlarmListener* listener, QWidget* parent);
     ~AlarmRecordLatest() override;
 
-    // After a login: empty lists, every level shown, the acknowledge right read.
+    // After a login: empty lists, every level shown, the acknowledge right
+    // read. A listener of another owner was emptied by it when the login began.
     void Reset();
 
-    void OnAlarmEvent(CAlarmBean* alarm) override; // service thread
-    void OnAlarmSoundEvent(int* value) override; // service thread
-
+    LatestAlarmListener* GetListener() const { return m_pListener; }
     ALarmRecordModelEx* GetModel() const { return m_pModel; }
     AlarmRecordViewEx* GetView() const;
-    const LatestAlarmList& GetFullList() const { return m_full; }
+    const LatestAlarmList& GetFullList() const { return m_pListener->Alarms(); }
     const LatestAlarmList& GetShownList() const { return m_shown; }
-    bool IsSoundOn() const { return m_bSound.load(); }
+    bool IsSoundOn() const { return m_pListener->IsSoundOn(); }
     bool IsRefreshPending() const { return m_bRefreshPending; }
     int GetRefreshCount() const { return m_nRefreshCount; }
     CustomCheck* GetSelectAll() const { return m_pSelectAll; }
@@ -53,13 +53,13 @@ public:
     AlarmRecordLinkAction* GetLinkAction() const { return m_side.action; }
 
 signals:
-    void alarm_report(const CAlarmBean& alarm);
-    void alarmSound_changed();
     void ResetCtrlSignal();
 
 public slots:
     void OnRefreshAllDelay();
-    void OnAlarmReport(const CAlarmBean& alarm);
+    // The listener's list grew; an alarm that left it takes its tick along.
+    void OnAlarmAdded();
+    void OnAlarmDropped(qint64 alarmId);
     void latestConfirmBtn_slot();
     void doubleClickedLatest_slot(const QModelIndex& index);
     void removeData_slot();
@@ -83,7 +83,8 @@ private:
     void RemoveAlarms(const QList<qint64>& ids);
 
     Ui::AlarmRecordLatest* ui;
-    LatestAlarmList m_full;
+    LatestAlarmListener* m_pListener;
+    bool m_bOwnListener;
     LatestAlarmList m_shown;
     ALarmRecordModelEx* m_pModel;
     AlarmDelegate* m_pDelegate;
@@ -91,7 +92,6 @@ private:
     QList<AlarmLevelCheck*> m_levelChecks;
     QTimer* m_pTimer;
     AlarmLinkSide m_side; // the linked pictures beside the table, hidden
-    std::atomic<bool> m_bSound { true };
     bool m_bRefreshPending = false;
     bool m_bShownStale = false;
     int m_nLastSection = 1;

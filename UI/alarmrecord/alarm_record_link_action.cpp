@@ -11,8 +11,8 @@ AlarmRecordLinkAction::AlarmRecordLinkAction(QWidget* parent)
 {
     ui->setupUi(this);
     // Kept out of the widget tree until the area is first shown: the area
-    // starts hidden inside pages built at login, and a styled tree that is
-    // moved into its page is styled again whole.
+    // starts hidden inside its page, and a styled tree that is moved into
+    // its page is styled again whole.
     m_pPicture = new AlarmRecordLinkPicture;
     connect(this, &AlarmRecordLinkAction::openPictureSignal, m_pPicture, &AlarmRecordLinkPicture::openPictureSlot);
     connect(m_pPicture, &AlarmRecordLinkPicture::openPictureResultSignal, this,

@@ -6,10 +6,9 @@
 
 namespace {
 
-// Built when a login begins: its latest list follows alarms from then on,
-// also before the operator first opens the page.
+// Its latest alarms are gathered before it is built, by the main window's listener.
 const PageRegistrar kAlarmRecord({TAB_PAGE_ALARM_RECORD, 7,
     [] { return QCoreApplication::translate("ModuleBtn", "Alarm Records"); },
-    PageFactory<AlarmRecordForm>(), -1, true});
+    PageFactory<AlarmRecordForm>()});
 
 } // namespace

@@ -93,12 +93,6 @@ int Button(int page)
     return info ? info->button : -1;
 }
 
-bool BuildsAtLogin(int page)
-{
-    const PageInfo* info = Find(page);
-    return info && info->atLogin;
-}
-
 const PageInfo* FindKey(int key)
 {
     const auto it = KeyEntries().find(key);

@@ -27,10 +27,6 @@ struct PageInfo {
     // A page no menu opens: its key (>= 0), with `page` left at TAB_PAGE_COUNT
     // and no button. -1 for the main window's pages.
     int key = -1;
-    // The main window builds its pages when first opened. A page that gathers
-    // what happens from the login on (alarms as they come) is built instead
-    // when a login begins, where the user may open it.
-    bool atLogin = false;
 };
 
 namespace pageregistry {
@@ -50,8 +46,6 @@ PageForm* Create(TAB_PAGE_E page, QWidget* parent = nullptr);
 QString Title(int page);
 // The button that opens the page; -1 for a page nobody registered.
 int Button(int page);
-// Whether the page is built when a login begins; false for a page nobody registered.
-bool BuildsAtLogin(int page);
 
 // Pages no menu opens, by key. Register takes them too (an entry with a key).
 // The entry of a key; nullptr when none is registered.

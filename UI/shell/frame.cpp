@@ -12,6 +12,7 @@
 
 #include "alarmrecord/alarm_live_listener.h"
 #include "alarmrecord/alarm_view_widget.h"
+#include "alarmrecord/latest_alarm_listener.h"
 #include "common/pinyin_manager.h"
 #include "common/sys_config_access.h"
 #include "common/txt_err_code.h"
@@ -91,6 +92,9 @@ Frame::Frame(QWidget* parent)
         Qt::QueuedConnection);
     connect(m_pAlarmListener, &AlarmLiveListener::report_event, this, &Frame::OnAlarmLiveReport,
         Qt::QueuedConnection);
+    // The alarm records page is built when first opened; the page takes this.
+    m_pLatestAlarms = new LatestAlarmListener;
+    LatestAlarmListener::SetShared(m_pLatestAlarms);
 
     connect(m_pStatus->GetAlarmButton(), &QPushButton::clicked, this, [this] { GetFramePop()->showAlarmWin_slot(); });
     // The notification's history button, before the area listens itself.
@@ -141,6 +145,8 @@ Frame::~Frame()
     // The exit path closes the detached windows; any left now hold no page.
     qDeleteAll(m_auxWindows);
     m_auxWindows.clear();
+    // After the pages, which follow it.
+    delete m_pLatestAlarms;
 
     delete m_pCelebrate;
     delete m_pAlarmView;

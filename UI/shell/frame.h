@@ -20,6 +20,7 @@
 #include "shell/page_table.h"
 
 class AlarmLiveListener;
+class LatestAlarmListener;
 class AlarmViewGate;
 class AlarmViewWidget;
 struct AlarmLiveReport;
@@ -88,6 +89,8 @@ public:
     // that wants it, or whoever asks for it.
     AlarmViewWidget* GetAlarmView();
     bool HasAlarmView() const { return m_pAlarmView != nullptr; }
+    // The alarm records page's latest alarms and sound switch, built or not.
+    LatestAlarmListener* GetLatestAlarms() const { return m_pLatestAlarms; }
     Celebrate* GetCelebrate() const { return m_pCelebrate; }
     MainEventHandler* GetEventHandler() const { return m_pEventHandler; }
     PicTransferList* GetTransferList() const { return m_pTransferList; }
@@ -178,6 +181,8 @@ private:
     AlarmViewWidget* m_pAlarmView = nullptr;
     // Hears the pop-up's alarms from start-up on, built or not.
     AlarmLiveListener* m_pAlarmListener = nullptr;
+    // Gathers the alarm records page's latest alarms from the login on.
+    LatestAlarmListener* m_pLatestAlarms = nullptr;
     // "Display Link Video", for the pop-up when it is built.
     bool m_bLinkVideo = true;
     // The application's events pass eventFilter until the pop-up is built.

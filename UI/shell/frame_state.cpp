@@ -4,9 +4,9 @@
 #include <QStackedLayout>
 
 #include "alarmrecord/alarm_view_widget.h"
+#include "alarmrecord/latest_alarm_listener.h"
 #include "common/pinyin_manager.h"
 #include "kit/page_hooks.h"
-#include "kit/page_registry.h"
 #include "service_manager.h"
 #include "shell/auxiliary_monitor_form.h"
 #include "shell/custom_form.h"
@@ -84,14 +84,12 @@ void Frame::LoadUserConfig()
 
 void Frame::InitPages()
 {
-    // Pages that gather from the login on exist before it starts for them.
-    for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id) {
-        if (pageregistry::BuildsAtLogin(id) && IsTabPageAllowed(id))
-            m_pages.Get(id);
-    }
     RestoreLiveViews();
     m_pStatus->UpdateUserName();
     m_pTitle->InitMenu();
+    // With the pages' per-login hooks: alarms whose reports are still queued
+    // belong to this login.
+    m_pLatestAlarms->Reset();
     m_pages.BeginLogin();
     m_pTitle->OnUserLoaded();
     FramePop* pop = GetFramePop();

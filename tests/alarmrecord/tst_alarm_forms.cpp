@@ -108,8 +108,8 @@ private slots:
     }
 
     // The alarm picture tab joins its area when the area is first shown (the
-    // pages built at login keep the area hidden); shown again and again, it
-    // is the one tab.
+    // alarm pages keep the area hidden); shown again and again, it is the one
+    // tab.
     void pictureTabJoinsWhenTheAreaShows()
     {
         AlarmRecordLinkAction area;

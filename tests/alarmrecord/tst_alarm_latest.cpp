@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QCheckBox>
 
+#include <memory>
+
 #include "alarm_test_util.h"
 #include "alarmrecord/alarm_level_check.h"
 #include "alarmrecord/alarm_record_confirm_dlg.h"
@@ -31,14 +33,19 @@ using namespace alarmtest;
 
 namespace {
 
-// Hands the alarms to the tab as the service would and lets the queued reports arrive.
-void Report(AlarmRecordLatest& latest, const QList<CAlarmBean>& alarms)
+// Hands the alarms to the listener as the service would and lets the queued reports arrive.
+void Report(LatestAlarmListener& listener, const QList<CAlarmBean>& alarms)
 {
     for (const CAlarmBean& a : alarms) {
         CAlarmBean copy = a;
-        latest.OnAlarmEvent(&copy);
+        listener.OnAlarmEvent(&copy);
     }
     QCoreApplication::processEvents();
+}
+
+void Report(AlarmRecordLatest& latest, const QList<CAlarmBean>& alarms)
+{
+    Report(*latest.GetListener(), alarms);
 }
 
 QList<CAlarmBean> Numbered(int n, int firstId = 1, int level = 2)
@@ -117,6 +124,86 @@ private slots:
         QCOMPARE(latest.GetFullList().At(0).alarmId, (1LL << 33) + 301);
         QCOMPARE(latest.GetFullList().At(299).alarmId, (1LL << 33) + 2);
         QCOMPARE(latest.GetModel()->listChecked, (QList<qint64> { (1LL << 33) + 2 }));
+    }
+
+    // The main window's listener gathers before the tab is built: the tab
+    // shows what it gathered, newest first and bounded, and goes on from there.
+    void tabShowsWhatTheListenerGathered_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("a few") << 5 << 5;
+        QTest::newRow("past the bound") << 305 << 300;
+    }
+    void tabShowsWhatTheListenerGathered()
+    {
+        QFETCH(int, before);
+        QFETCH(int, kept);
+        LatestAlarmListener listener;
+        Report(listener, Numbered(before));
+        AlarmRecordLatest latest(&listener, nullptr);
+        QAbstractItemModelTester tester(latest.GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // The per-login hook of a tab built during the login keeps the login's alarms.
+        latest.Reset();
+        QCOMPARE(latest.GetFullList().Size(), kept);
+        latest.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&latest));
+        QCOMPARE(latest.GetShownList().Size(), kept);
+        QCOMPARE(latest.GetModel()->rowCount(), kept);
+        if (kept > 0) {
+            QCOMPARE(latest.GetShownList().At(0).alarmId, (1LL << 33) + before);
+            QCOMPARE(latest.GetShownList().At(kept - 1).alarmId, (1LL << 33) + before - kept + 1);
+        }
+        Report(listener, Numbered(1, 1000));
+        const LatestAlarmList& shown = latest.GetShownList();
+        QTRY_VERIFY(shown.Size() > 0 && shown.At(0).alarmId == (1LL << 33) + 1000);
+        QCOMPARE(shown.Size(), qMin(kept + 1, 300));
+    }
+
+    // A login's reset empties the tab's own listener; a shared one is emptied
+    // by its owner when the login begins, and outlives the tab.
+    void resetAndTheListenersOwner_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("its own listener") << false << 0;
+        QTest::newRow("the main window's") << true << 3;
+    }
+    void resetAndTheListenersOwner()
+    {
+        QFETCH(bool, shared);
+        QFETCH(int, kept);
+        LatestAlarmListener outside;
+        auto latest = std::make_unique<AlarmRecordLatest>(shared ? &outside : nullptr, nullptr);
+        Report(*latest, Numbered(3));
+        latest->Reset();
+        QCOMPARE(latest->GetFullList().Size(), kept);
+        QCOMPARE(latest->GetShownList().Size(), 0);
+        latest.reset();
+        Report(outside, Numbered(1, 10));
+        QCOMPARE(outside.Alarms().Size(), kept + 1);
+    }
+
+    // The sound switch changed before the tab existed shows when it is built.
+    void soundFollowedBeforeTheTab_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("look");
+        QTest::newRow("off") << 0 << "sound_off";
+        QTest::newRow("on") << 1 << "sound_on";
+    }
+    void soundFollowedBeforeTheTab()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, look);
+        LatestAlarmListener listener;
+        int first = value ? 0 : 1;
+        listener.OnAlarmSoundEvent(&first);
+        listener.OnAlarmSoundEvent(&value);
+        AlarmRecordLatest latest(&listener, nullptr);
+        QCOMPARE(latest.IsSoundOn(), value != 0);
+        QVERIFY(latest.findChild<QPushButton*>(QStringLiteral("btnAlarmSound"))->styleSheet().contains(look));
     }
 
     void burstIsShownByOneRefresh()

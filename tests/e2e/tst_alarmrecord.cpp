@@ -21,6 +21,7 @@
 #include "kit/mulit_line_edit.h"
 #include "modal_script.h"
 #include "shell/frame_pop.h"
+#include "shell/module_btn.h"
 #include "shell/pop_alarm_list.h"
 #include "test_checks.h"
 #include "test_registry.h"
@@ -157,17 +158,24 @@ private slots:
         QVERIFY(rows.contains(alarmcsv::RecordFields(stored)));
     }
 
-    // Pages are built when first opened; this one is built at the login, so
-    // alarms before the operator first opens it are not missed.
+    // The page is built when first opened; alarms that came before are not
+    // missed: it shows them, newest first.
     void alarmsBeforeTheFirstOpenAreListed()
     {
-        QVERIFY(m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
+        QVERIFY(!m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
         const long long chn = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 2);
-        const long long id = simctl::RaiseAlarmOn(chn, ALARM_TYPE_INTRUSION, 1);
+        const long long first = simctl::RaiseAlarmOn(chn, ALARM_TYPE_INTRUSION, 1);
+        const long long second = simctl::RaiseAlarmOn(chn, ALARM_TYPE_MOTION_START, 2);
+        QVERIFY(simctl::WaitEventsDelivered());
+        QVERIFY(!m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
+        QVERIFY(e2e::ClickModule(m_pFrame, PAGE_BTN_ALARM_RECORD));
         auto* page = dynamic_cast<AlarmRecordForm*>(m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
         QVERIFY(page);
         AlarmRecordLatest* latest = page->GetLatest();
-        QTRY_VERIFY(latest->GetFullList().Size() > 0 && latest->GetFullList().At(0).alarmId == id);
+        QTRY_VERIFY(latest->isVisible());
+        QTRY_COMPARE(latest->GetShownList().Size(), 2);
+        QCOMPARE(latest->GetShownList().At(0).alarmId, second);
+        QCOMPARE(latest->GetShownList().At(1).alarmId, first);
     }
 
     void linkedAlarmOpensThePopUp()

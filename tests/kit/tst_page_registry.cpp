@@ -88,12 +88,6 @@ private slots:
             {TAB_PAGE_AUDIO, 10, [] { return QStringLiteral("Audio"); }, PageFactory<RegisteredPage>(7)}));
         QCOMPARE(pageregistry::Title(TAB_PAGE_AUDIO), QStringLiteral("Audio"));
         QCOMPARE(pageregistry::Button(TAB_PAGE_AUDIO), 10);
-        // Built when first opened unless the folder asks for the login's start.
-        QVERIFY(!pageregistry::BuildsAtLogin(TAB_PAGE_AUDIO));
-        PageInfo atLogin = *pageregistry::Find(TAB_PAGE_AUDIO);
-        atLogin.atLogin = true;
-        QVERIFY(pageregistry::Register(atLogin));
-        QVERIFY(pageregistry::BuildsAtLogin(TAB_PAGE_AUDIO));
         PageForm* page = pageregistry::Create(TAB_PAGE_AUDIO, &parent);
         auto* registered = qobject_cast<RegisteredPage*>(page);
         QVERIFY(registered);
@@ -140,8 +134,6 @@ private slots:
         QVERIFY(!pageregistry::Find(TAB_PAGE_COUNT));
         QCOMPARE(pageregistry::Button(TAB_PAGE_COUNT), -1);
         QVERIFY(pageregistry::Title(-5).isEmpty());
-        QVERIFY(!pageregistry::BuildsAtLogin(TAB_PAGE_COUNT));
-        QVERIFY(!pageregistry::BuildsAtLogin(-1));
     }
 
     void unregisteredPageBecomesStandIn()

@@ -21,7 +21,6 @@
 #include "download/task_window.h"
 #include "kit/custom_check.h"
 #include "kit/my_messag_box.h"
-#include "kit/page_registry.h"
 #include "kit/pop_info.h"
 #include "modal_answerers.h"
 #include "service_manager.h"
@@ -242,11 +241,9 @@ private slots:
         QVERIFY(m_pFrame->IsMaxState());
         QCOMPARE(Tabs()->GetOpenTabs(), QList<int>{TAB_PAGE_HOME});
         QVERIFY(m_pFrame->GetAuxWindows().isEmpty());
-        // The login built no page it did not open, but those that follow it from the login on.
-        for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id) {
-            const PageInfo* info = pageregistry::Find(id);
-            QCOMPARE(m_pFrame->FindPage(id) != nullptr, info && info->atLogin);
-        }
+        // The login built no page it did not open.
+        for (int id = TAB_PAGE_LIVE1; id < TAB_PAGE_COUNT; ++id)
+            QVERIFY2(!m_pFrame->FindPage(id), qPrintable(QString::number(id)));
     }
 
     void pageBuiltOnFirstOpen_data()
@@ -306,39 +303,6 @@ private slots:
         // Built in the second login: one hook.
         QCOMPARE(Page(TAB_PAGE_LOG)->initCount, 1);
         QCOMPARE(users->initCount, 1);
-    }
-
-    // A page that gathers from the login on is built as the login begins,
-    // where the user may open it.
-    void pageBuiltAtLoginWhereAllowed_data()
-    {
-        QTest::addColumn<bool>("admin");
-        QTest::addColumn<bool>("built");
-        QTest::newRow("allowed") << true << true;
-        QTest::newRow("not allowed") << false << false;
-    }
-    void pageBuiltAtLoginWhereAllowed()
-    {
-        QFETCH(bool, admin);
-        QFETCH(bool, built);
-        struct Restore {
-            PageInfo info;
-            ~Restore() { pageregistry::Register(info); }
-        } restore{*pageregistry::Find(TAB_PAGE_ALARM_RECORD)};
-        PageInfo atLogin = restore.info;
-        atLogin.atLogin = true;
-        QVERIFY(pageregistry::Register(atLogin));
-        QCOMPARE(simctl::SetUserPermissions(kOperator, {0, 1}), 0);
-        QCOMPARE(simctl::SetUserHiddenCapabilities(kOperator, {8}), 0);
-
-        ORVANE_CHECKED(admin ? Start(kAdmin, kAdminPwd) : Start(kOperator, kOperatorPwd));
-        CountingPage* page = CountingPages::Of(m_pFrame->FindPage(TAB_PAGE_ALARM_RECORD));
-        QCOMPARE(page != nullptr, built);
-        if (page) {
-            QCOMPARE(page->initCount, 1);
-            QVERIFY(!page->m_bOpen);
-        }
-        QVERIFY(!m_pFrame->FindPage(TAB_PAGE_LOG));
     }
 
     // A login that never opens a live page keeps the screen it showed before.
