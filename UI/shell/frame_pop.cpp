@@ -30,9 +30,10 @@ FramePop::FramePop(QWidget* parent)
     ui->pushButton->setObjectName(QStringLiteral("CloseBtn1"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
 
-    m_pAlarmList = new PopAlarmList(this);
+    // Made in the stack: a list moved there would be styled again whole.
+    m_pAlarmList = new PopAlarmList(ui->stackedWidget);
     ui->stackedWidget->insertWidget(VIEW_ALARM, m_pAlarmList);
-    m_pInfoList = new PopInfoList(this);
+    m_pInfoList = new PopInfoList(ui->stackedWidget);
     ui->stackedWidget->insertWidget(VIEW_MESSAGE, m_pInfoList);
 
     connect(PopInfo::GetInstance(), &PopInfo::show_history, this, &FramePop::OnShowHistoryMsg);
