@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "alarmrecord/alarm_record_history.h"
+#include "bench_alarm_fill.h"
 #include "bench_site.h"
 #include "bench_storm.h"
 #include "bench_util.h"
@@ -52,13 +53,7 @@ void FillAlarmHistoryTo(int count)
     const long long channel = CChannelBean::MakeId(simctl::DeviceIdByName("NVR Lobby"), 1);
     std::vector<CAlarmBean> alarms;
     for (int i = int(simctl::StoredAlarmCount()); i < count; ++i) {
-        CAlarmBean a;
-        a.sourceId = channel;
-        a.alarmType = i % 2 ? ALARM_TYPE_MOTION_START : ALARM_TYPE_INTRUSION;
-        a.alarmLevel = i % 5;
-        a.alarmTime = first.addSecs(60LL * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-        a.sourceName = "Lobby, door " + std::to_string(i % 40);
-        alarms.push_back(a);
+        alarms.push_back(benchalarms::HistoryAlarm(i, channel, first));
     }
     simctl::StoreAlarms(alarms);
 }

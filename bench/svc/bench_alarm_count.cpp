@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../bench_alarm_fill.h"
 #include "service_manager.h"
 #include "sim_control.h"
 
@@ -44,13 +45,8 @@ bool FillHistory()
     std::vector<CAlarmBean> alarms;
     alarms.reserve(kAlarms);
     for (int i = 0; i < kAlarms; ++i) {
-        CAlarmBean a;
-        a.sourceId = recorder;
+        CAlarmBean a = benchalarms::HistoryAlarm(i, recorder, first);
         a.devId = recorder;
-        a.alarmType = i % 2 ? ALARM_TYPE_MOTION_START : ALARM_TYPE_INTRUSION;
-        a.alarmLevel = i % 5;
-        a.alarmTime = first.addSecs(60LL * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-        a.sourceName = "Lobby, door " + std::to_string(i % 40);
         alarms.push_back(a);
     }
     malloc_trim(0);
