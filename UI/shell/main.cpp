@@ -1,14 +1,14 @@
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <pthread.h>
+#include <string>
 
 #include "common/sys_config_access.h"
 #include "kit/abandoned_threads.h"
@@ -21,6 +21,8 @@
 #include "shell/login_dlg.h"
 #include "shell/single_application.h"
 #include "shell/splash_screen.h"
+#include "shell/startup_record.h"
+#include "shell/startup_style_sheet.h"
 #include "shell/termination_signals.h"
 #include "svc_codes.h"
 
@@ -61,16 +63,29 @@ void RegisterMetaTypes()
     qRegisterMetaType<DEV_ID>("DEV_ID");
 }
 
-void LoadStyleSheet(QApplication& app)
+// What the start-up needs of the site: the language, and whether the start-up
+// record asks for an automatic login.
+struct StartSettings {
+    std::string language;
+    bool autoLogin = false;
+};
+
+// The service reads the whole site to answer. That runs on a thread of its
+// own while the style sheet is parsed: the first window waits for both, not
+// for one after the other.
+std::future<StartSettings> ReadStartSettings()
 {
-    QFile file(CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QByteArray bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    app.setStyleSheet(QString::fromUtf8(bytes));
+    return std::async(std::launch::async, [] {
+        // A refused import leaves the site as it was; the service logs the reason.
+        if (const int rc = CServiceManager::TakeImportCfgEffect())
+            ORVANE_LOG(4, "TakeImportCfgEffect failed: %d; the imported configuration is not applied", rc);
+        StartSettings settings;
+        if (const int rc = SysConfigAccess::Get(settings.language))
+            ORVANE_LOG(4, "GetSysConfig(language) failed: %d; starting in English", rc);
+        CStartupParam startup;
+        settings.autoLogin = StartupRecord::Read(startup) == SVC_OK && startup.autoLogin == 1;
+        return settings;
+    });
 }
 
 // Frameless windows that bypass the window manager get no placement from it:
@@ -125,22 +140,27 @@ int main(int argc, char* argv[])
     const FontCacheWarmUp fontCacheWarmUp;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, [&app] { QuitOnSignal(app); });
+    // Started after the signal mask is set: the thread inherits it.
+    std::future<StartSettings> startSettings = ReadStartSettings();
     InitKitResources();
+    // Without the file nothing is applied and the client runs unstyled.
+    QByteArray sheet;
+    const bool styled = StartupStyleSheet::Read(
+        CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"), sheet);
+    StartupStyleSheet styleSheet(sheet);
+    if (styled)
+        styleSheet.ApplyStartupPart();
 
-    // A refused import leaves the site as it was; the service logs the reason.
-    if (const int rc = CServiceManager::TakeImportCfgEffect())
-        ORVANE_LOG(4, "TakeImportCfgEffect failed: %d; the imported configuration is not applied", rc);
-
-    std::string lang;
-    if (const int rc = SysConfigAccess::Get(lang))
-        ORVANE_LOG(4, "GetSysConfig(language) failed: %d; starting in English", rc);
-    const QString startLang = QString::fromUtf8(lang.c_str());
+    const StartSettings settings = startSettings.get();
+    // The main window follows at once after an automatic login: it needs the whole sheet.
+    if (styled && settings.autoLogin)
+        styleSheet.ApplyWhole();
+    const QString startLang = QString::fromUtf8(settings.language.c_str());
     LoadTranslator(startLang);
 
     QFont font(startLang == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial"));
     font.setPointSize(12);
     QApplication::setFont(font);
-    LoadStyleSheet(app);
 
     auto* splash = new SplashScreen;
     CentreOnScreen(splash);
@@ -169,12 +189,16 @@ int main(int argc, char* argv[])
         }
         // The hidden main window is styled once the login is done, not before the dialog shows.
         DeferredPolish deferredPolish;
+        if (styled)
+            styleSheet.ApplyWholeAfterFirstPaint(login);
         if (login->exec() != QDialog::Accepted) {
             delete frame;
             delete splash;
             CleanupService();
             return 0;
         }
+        if (styled)
+            styleSheet.ApplyWhole();
         deferredPolish.Finish();
         const QString chosenLang = login->GetLanguage();
         if (chosenLang != startLang) {
