@@ -73,6 +73,9 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     ui->cbxServer->setFixedWidth(136);
     ui->cbxServer->setView(new QListView);
     ui->cbxLanguage->setView(new QListView);
+    // Sizing the list by every language's name loads a font for each script
+    // they are written in; that waits until the dialog has painted.
+    ui->cbxLanguage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui->cbxSerArea->setView(new QListView);
 
     m_pServerDelegate = new LoginCbxDelegate(this);

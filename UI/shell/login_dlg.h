@@ -111,6 +111,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -136,5 +137,6 @@ private:
     QButtonGroup* m_pTabGroup = nullptr;
     bool m_bServerEditShown = false;
     LoginCloudDevice* m_pCloudDevice = nullptr;
+    bool m_bLanguageNamesMeasured = false;
     QPointer<QWidget> m_pFrame;
 };

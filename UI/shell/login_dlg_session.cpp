@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QTimer>
+
+#include "ui_login_dlg.h"
 
 #include "shell/login_cloud_device.h"
 #include "shell/login_dlg.h"
@@ -155,6 +158,16 @@ void LoginDlg::showEvent(QShowEvent*)
     // Never centred over a parent: placed over the main window, or left where it is.
     if (m_mode != ModeStartup && m_pFrame)
         move(FrameCenterPos());
+}
+
+void LoginDlg::paintEvent(QPaintEvent* event)
+{
+    WaitTaskDialog::paintEvent(event);
+    if (m_bLanguageNamesMeasured)
+        return;
+    m_bLanguageNamesMeasured = true;
+    // Once this paint is on screen.
+    QTimer::singleShot(0, this, [this] { ui->cbxLanguage->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow); });
 }
 
 void LoginDlg::hideEvent(QHideEvent* event)

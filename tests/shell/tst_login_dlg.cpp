@@ -272,6 +272,22 @@ private slots:
         QCOMPARE(Child<CustomEdit>(m_dlg.get(), "lineEdit_Pwd")->maxLength(), 127);
     }
 
+    // The language list is sized by its names only after the first paint (the
+    // names can need other fonts), and then fits every one of them.
+    void languageListFitsItsNamesOnceShown()
+    {
+        Open();
+        auto* languages = Child<QComboBox>(m_dlg.get(), "LangComboBox");
+        QVERIFY(languages->count() >= 2);
+        QTRY_COMPARE(languages->sizeAdjustPolicy(), QComboBox::AdjustToContentsOnFirstShow);
+        QTRY_VERIFY(!m_dlg->layout() || !m_dlg->layout()->geometry().isEmpty());
+        QCoreApplication::processEvents();
+        for (int i = 0; i < languages->count(); ++i) {
+            const QString name = languages->itemText(i);
+            QVERIFY2(languages->width() > languages->fontMetrics().horizontalAdvance(name), qPrintable(name));
+        }
+    }
+
     void dragMovesOnlyFromTheTitleArea_data()
     {
         QTest::addColumn<int>("pressY");
