@@ -65,9 +65,20 @@ CCustomTabWidget::~CCustomTabWidget()
     delete m_pMenu;
 }
 
-MainTabButton* CCustomTabWidget::GetTab(int pageId) const
+MainTabButton* CCustomTabWidget::GetTab(int pageId)
 {
-    return pageId >= 0 && pageId < TAB_PAGE_COUNT ? m_tabs[pageId] : nullptr;
+    if (pageId < 0 || pageId >= TAB_PAGE_COUNT)
+        return nullptr;
+    if (!m_tabs[pageId] && m_offered[pageId]) {
+        auto* tab = new MainTabButton(static_cast<TAB_PAGE_E>(pageId), this);
+        tab->hide();
+        m_tabs[pageId] = tab;
+        connect(tab, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked);
+        connect(tab, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked);
+        connect(tab, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal);
+        connect(tab, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart);
+    }
+    return m_tabs[pageId];
 }
 
 PageForm* CCustomTabWidget::PageAt(int pageId) const
@@ -98,18 +109,12 @@ void CCustomTabWidget::InitTabs(const PageSource& pages, const QVector<bool>& pr
 {
     m_bHomeFirst = homeFirst;
     m_pages = pages;
+    // A tab is made when its page first opens: most pages never do in a session.
     for (int id = 0; id < TAB_PAGE_COUNT; ++id) {
-        if (!present[id] || m_tabs[id])
+        if (!present[id] || m_offered[id])
             continue;
-        const auto page = static_cast<TAB_PAGE_E>(id);
-        m_actions[id] = new QAction(ModuleBtn::GetPageTitle(page), this);
-        auto* tab = new MainTabButton(page, this);
-        tab->hide();
-        m_tabs[id] = tab;
-        connect(tab, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked);
-        connect(tab, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked);
-        connect(tab, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal);
-        connect(tab, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart);
+        m_offered[id] = true;
+        m_actions[id] = new QAction(ModuleBtn::GetPageTitle(static_cast<TAB_PAGE_E>(id)), this);
     }
 }
 

@@ -58,7 +58,8 @@ public:
 
     const QList<MainTabButton*>& GetShownTabs() const { return m_listShown; }
     const QList<MainTabButton*>& GetOverflowTabs() const { return m_listOverflow; }
-    MainTabButton* GetTab(int pageId) const;
+    // The page's tab, made when first asked for; none for a page the bar does not offer.
+    MainTabButton* GetTab(int pageId);
     QPushButton* GetOverflowButton() const { return m_pOverflowBtn; }
     QMenu* GetOverflowMenu() const { return m_pMenu; }
 
@@ -97,6 +98,7 @@ private:
 
     PageSource m_pages;
     MainTabButton* m_tabs[TAB_PAGE_COUNT] = {};
+    bool m_offered[TAB_PAGE_COUNT] = {};
     QAction* m_actions[TAB_PAGE_COUNT] = {};
     QList<MainTabButton*> m_listShown;
     QList<MainTabButton*> m_listOverflow;

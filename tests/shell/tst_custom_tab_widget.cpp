@@ -84,6 +84,7 @@ class TestCustomTabWidget : public QObject {
 
 private slots:
     void homeTabAfterSetup();
+    void tabsAreMadeWhenTheirPagesOpen();
     void openPutsNewTabsAfterHome();
     void selectOpenTabKeepsPlace();
     void selectUnhostedPageFails();
@@ -118,6 +119,24 @@ void TestCustomTabWidget::homeTabAfterSetup()
     MainTabButton* home = f.bar.GetTab(0);
     QVERIFY(home->findChild<QPushButton*>(QStringLiteral("btnClose"))->isHidden());
     QCOMPARE(home->GetTitle(), QStringLiteral("Control Panel"));
+}
+
+void TestCustomTabWidget::tabsAreMadeWhenTheirPagesOpen()
+{
+    Fixture f;
+    // Only the home page is open: only its tab exists, but every page is in the menu.
+    QCOMPARE(f.bar.findChildren<MainTabButton*>().size(), 1);
+    f.bar.OpenTab(5, false, false);
+    QCOMPARE(f.bar.findChildren<MainTabButton*>().size(), 2);
+    MainTabButton* playback = f.bar.GetTab(5);
+    QVERIFY(playback && playback->isVisibleTo(&f.bar));
+    // Closed and opened again: the same tab.
+    f.bar.CloseTab(5, false);
+    f.bar.OpenTab(5, false, false);
+    QCOMPARE(f.bar.GetTab(5), playback);
+    QCOMPARE(f.bar.findChildren<MainTabButton*>().size(), 2);
+    QVERIFY(!f.bar.GetTab(TAB_PAGE_COUNT));
+    QVERIFY(!f.bar.GetTab(-1));
 }
 
 void TestCustomTabWidget::openPutsNewTabsAfterHome()
