@@ -119,8 +119,7 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     ui->cbxSerArea->addItem(tr("中国服务区"), 0);
     ui->cbxSerArea->setEditable(false);
 
-    m_pCloudDevice = new LoginCloudDevice(nullptr);
-    m_pCloudDevice->SetLoginDialog(this);
+    // The cloud device chooser is made when a cloud login first needs it.
     m_bServerEditShown = false;
     m_bDragging = false;
     m_bCloud = false;
@@ -446,12 +445,18 @@ void LoginDlg::RunCloudDeviceStep()
     }
 }
 
-int LoginDlg::ShowCloudDevice(bool switching)
+LoginCloudDevice* LoginDlg::GetCloudDevice()
 {
     if (!m_pCloudDevice) {
-        ORVANE_LOG(4, "Pointer of switch cloud dev dlg is null");
-        return LoginCloudDevice::kClosed;
+        m_pCloudDevice = new LoginCloudDevice(nullptr);
+        m_pCloudDevice->SetLoginDialog(this);
     }
+    return m_pCloudDevice;
+}
+
+int LoginDlg::ShowCloudDevice(bool switching)
+{
+    GetCloudDevice();
     QString account;
     if (switching) {
         if (m_pFrame)

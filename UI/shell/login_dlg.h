@@ -61,7 +61,8 @@ public:
     int ShowDlg(int type, int reason);
 
     int GetMode() const { return m_mode; }
-    LoginCloudDevice* GetCloudDevice() const { return m_pCloudDevice; }
+    // Made when first asked for.
+    LoginCloudDevice* GetCloudDevice();
 
     // What a failed login shows: the wrong-credentials text or the service's
     // text of the code.
