@@ -338,6 +338,13 @@ SIMCTL_EXPORT std::string JpegComment(const std::string& path);
 // The activity generator; intervalMs <= 0 keeps the current pace.
 SIMCTL_EXPORT void SetActivity(bool on, int intervalMs = 0);
 SIMCTL_EXPORT bool IsActivityRunning();
+// The demo site as it ships, its activity off and every event of the reset
+// delivered: where a case that drives pages starts. False when either fails.
+inline bool ResetQuietSite()
+{
+    SetActivity(false);
+    return ResetSite() == 0 && WaitEventsDelivered();
+}
 // The generator's life without its thread, on a clock of the walk's own: from
 // 0 to spanMs at the given pace and seed; `after` runs after each step with the
 // clock's time, and answers false to end the walk there. What it took offline

@@ -139,9 +139,7 @@ private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
     void init()
     {
-        simctl::SetActivity(false);
-        QCOMPARE(simctl::ResetSite(), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
+        QVERIFY(simctl::ResetQuietSite());
         simctl::SetTrafficSearchPace(0);
         simctl::SetCurTime(At(2026, 4, 10, 10, 0));
     }

@@ -81,9 +81,7 @@ private slots:
     void initTestCase() { QCOMPARE(Svc()->StartupService(), 0); }
     void init()
     {
-        simctl::SetActivity(false);
-        QCOMPARE(simctl::ResetSite(), 0);
-        QVERIFY(simctl::WaitEventsDelivered());
+        QVERIFY(simctl::ResetQuietSite());
         // No tabs of an earlier case come back with the login.
         QFile::remove(userstate::ConfigFilePath());
     }

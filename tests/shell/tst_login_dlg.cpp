@@ -280,11 +280,9 @@ private slots:
         auto* languages = Child<QComboBox>(m_dlg.get(), "LangComboBox");
         QVERIFY(languages->count() >= 2);
         QTRY_COMPARE(languages->sizeAdjustPolicy(), QComboBox::AdjustToContentsOnFirstShow);
-        QTRY_VERIFY(!m_dlg->layout() || !m_dlg->layout()->geometry().isEmpty());
-        QCoreApplication::processEvents();
         for (int i = 0; i < languages->count(); ++i) {
             const QString name = languages->itemText(i);
-            QVERIFY2(languages->width() > languages->fontMetrics().horizontalAdvance(name), qPrintable(name));
+            QTRY_VERIFY2(languages->width() > languages->fontMetrics().horizontalAdvance(name), qPrintable(name));
         }
     }
 
