@@ -1,4 +1,5 @@
-// Password encryption of CCommonUtil: AES-256-GCM with a per-installation key.
+// Password encryption of CCommonUtil: AES-256-GCM with a per-installation key
+// (the cipher itself in the crypto module, loaded with the first password).
 //
 // Stored form: base64 of  version (1 byte, 1) | nonce (12) | cipher text | tag (16).
 // The version byte is also authenticated as associated data.
@@ -8,47 +9,29 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <QDateTime>
 #include <QFile>
 
 #include "service_manager.h"
+#include "sim_crypto_module.h"
+#include "sim_modules.h"
 
 namespace {
 
-constexpr size_t kKeySize = 32;
-constexpr size_t kNonceSize = 12;
-constexpr size_t kTagSize = 16;
+using sim::CryptoModule;
+
+constexpr size_t kKeySize = sim::kAesKeySize;
+constexpr size_t kNonceSize = sim::kGcmNonceSize;
+constexpr size_t kTagSize = sim::kGcmTagSize;
 constexpr unsigned char kVersion = 1;
 
 using Key = std::array<unsigned char, kKeySize>;
-
-struct CtxFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
-
-// The cipher's implementation, looked up once for the process: looked up on
-// every call it is most of a short password's cost, and the site's load
-// decrypts one per device.
-const EVP_CIPHER* PasswordCipher()
-{
-    static const EVP_CIPHER* const cipher = [] {
-        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
-        return fetched ? fetched : EVP_aes_256_gcm();
-    }();
-    return cipher;
-}
 
 std::mutex g_keyMutex;
 QByteArray g_keySource; // what chose the data folder when the key was cached
@@ -61,7 +44,7 @@ void LogKey(unsigned int level, const QString& text)
 }
 
 // Reads a key file: 1 read, 0 missing, -1 present but unusable.
-int ReadKeyFile(const std::string& path, Key& key)
+int ReadKeyFile(const CryptoModule& crypto, const std::string& path, Key& key)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -81,18 +64,18 @@ int ReadKeyFile(const std::string& path, Key& key)
         ::fchmod(fd, 0600); // keep the key private even if someone loosened it
     ::close(fd);
     if (got != kKeySize) {
-        OPENSSL_cleanse(buf, sizeof(buf));
+        crypto.cleanse(buf, sizeof(buf));
         return -1;
     }
     std::memcpy(key.data(), buf, kKeySize);
-    OPENSSL_cleanse(buf, sizeof(buf));
+    crypto.cleanse(buf, sizeof(buf));
     return 1;
 }
 
 // Creates a fresh key file (mode 0600). False when it exists or cannot be written.
-bool CreateKeyFile(const std::string& path, Key& key)
+bool CreateKeyFile(const CryptoModule& crypto, const std::string& path, Key& key)
 {
-    if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1)
+    if (!crypto.randomBytes(key.data(), key.size()))
         return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -114,7 +97,7 @@ bool CreateKeyFile(const std::string& path, Key& key)
     return ok;
 }
 
-bool GetKey(Key& key)
+bool GetKey(const CryptoModule& crypto, Key& key)
 {
     std::lock_guard<std::mutex> lock(g_keyMutex);
     // Cheaper than resolving the data folder on every call.
@@ -125,7 +108,7 @@ bool GetKey(Key& key)
     }
     const std::string path = CCommonUtil::GetDefaultDataPath() + "key.bin";
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int read = ReadKeyFile(path, key);
+        const int read = ReadKeyFile(crypto, path, key);
         if (read == 1)
             break;
         if (read < 0) {
@@ -138,7 +121,7 @@ bool GetKey(Key& key)
                                "must be entered again")
                     .arg(QString::fromStdString(path), aside));
         }
-        if (CreateKeyFile(path, key))
+        if (CreateKeyFile(crypto, path, key))
             break;
         if (attempt == 1) {
             LogKey(5, QStringLiteral("cannot create key file %1").arg(QString::fromStdString(path)));
@@ -157,8 +140,9 @@ std::string CCommonUtil::EncryptPassword(const std::string& clear)
 {
     if (clear.empty())
         return std::string();
+    const CryptoModule* crypto = sim::LoadedCryptoModule();
     Key key;
-    if (!GetKey(key))
+    if (!crypto || !GetKey(*crypto, key))
         return std::string();
 
     std::string blob(1 + kNonceSize + clear.size() + kTagSize, '\0');
@@ -166,24 +150,10 @@ std::string CCommonUtil::EncryptPassword(const std::string& clear)
     out[0] = kVersion;
     unsigned char* nonce = out + 1;
     unsigned char* cipher = nonce + kNonceSize;
-    bool ok = RAND_bytes(nonce, static_cast<int>(kNonceSize)) == 1;
-
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
-    int len = 0;
-    int total = 0;
-    ok = ok && ctx && EVP_EncryptInit_ex(ctx.get(), PasswordCipher(), nullptr, nullptr, nullptr) == 1
-        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
-        && EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1
-        && EVP_EncryptUpdate(ctx.get(), nullptr, &len, out, 1) == 1
-        && EVP_EncryptUpdate(ctx.get(), cipher, &len, reinterpret_cast<const unsigned char*>(clear.data()),
-               static_cast<int>(clear.size()))
-            == 1;
-    total = len;
-    ok = ok && EVP_EncryptFinal_ex(ctx.get(), cipher + total, &len) == 1;
-    total += len;
-    ok = ok && static_cast<size_t>(total) == clear.size()
-        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + total) == 1;
-    OPENSSL_cleanse(key.data(), key.size());
+    const bool ok = crypto->randomBytes(nonce, kNonceSize)
+        && crypto->sealAes256Gcm(key.data(), nonce, out, 1, reinterpret_cast<const unsigned char*>(clear.data()),
+            clear.size(), cipher, cipher + clear.size());
+    crypto->cleanse(key.data(), key.size());
     if (!ok)
         return std::string();
     return QByteArray(blob.data(), static_cast<int>(blob.size())).toBase64().toStdString();
@@ -201,38 +171,20 @@ std::string CCommonUtil::DecryptPassword(const std::string& encrypted)
     if (static_cast<size_t>(blob.size()) < 1 + kNonceSize + kTagSize
         || static_cast<unsigned char>(blob[0]) != kVersion)
         return std::string();
+    const CryptoModule* crypto = sim::LoadedCryptoModule();
     Key key;
-    if (!GetKey(key))
+    if (!crypto || !GetKey(*crypto, key))
         return std::string();
 
     const auto* in = reinterpret_cast<const unsigned char*>(blob.constData());
     const unsigned char* nonce = in + 1;
     const unsigned char* cipher = nonce + kNonceSize;
     const size_t cipherLen = static_cast<size_t>(blob.size()) - 1 - kNonceSize - kTagSize;
-    unsigned char tag[kTagSize];
-    std::memcpy(tag, cipher + cipherLen, kTagSize);
-
     std::string clear(cipherLen, '\0');
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
-    int len = 0;
-    int total = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), PasswordCipher(), nullptr, nullptr, nullptr) == 1
-        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1
-        && EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1
-        && EVP_DecryptUpdate(ctx.get(), nullptr, &len, in, 1) == 1
-        && EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(&clear[0]), &len, cipher,
-               static_cast<int>(cipherLen))
-            == 1;
-    total = len;
-    ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1
-        && EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(&clear[0]) + total, &len) == 1;
-    OPENSSL_cleanse(key.data(), key.size());
-    if (!ok) {
-        OPENSSL_cleanse(&clear[0], clear.size());
-        return std::string();
-    }
-    clear.resize(static_cast<size_t>(total + len));
-    return clear;
+    const bool ok = crypto->openAes256Gcm(key.data(), nonce, in, 1, cipher, cipherLen, cipher + cipherLen,
+        reinterpret_cast<unsigned char*>(&clear[0]));
+    crypto->cleanse(key.data(), key.size());
+    return ok ? clear : std::string();
 }
 
 int CCommonUtil::ClearTextEncrypt(const std::string& clear, std::string& out)

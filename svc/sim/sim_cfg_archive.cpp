@@ -1,7 +1,7 @@
 #include "sim_cfg_archive.h"
 #include "sim_persist_io.h"
 
-#include <memory>
+#include <iterator>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,9 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <zip.h>
-
 #include "service_manager.h"
+#include "sim_archive_module.h"
+#include "sim_modules.h"
 #include "svc_codes.h"
 
 namespace sim {
@@ -24,11 +24,6 @@ namespace {
 
 const char* const kManifestFormat = "orvane-configuration";
 constexpr int kManifestVersion = 1;
-
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 
 QByteArray Sha256Hex(const QByteArray& data)
 {
@@ -44,97 +39,27 @@ QByteArray Manifest(const QByteArray& site)
     return QJsonDocument(manifest).toJson(QJsonDocument::Indented);
 }
 
-bool AddEntry(zip_t* archive, const char* name, const QByteArray& data)
+// The archive module, or false with the reason.
+bool ArchiveModuleFor(const ArchiveModule*& module, QString& why)
 {
-    // The archive is closed before `data` goes away, so libzip need not copy it.
-    zip_source_t* source = zip_source_buffer(archive, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
-    if (!source)
-        return false;
-    if (zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-        zip_source_free(source);
-        return false;
-    }
-    return true;
-}
-
-// One entry's bytes, refused when larger than `limit`.
-bool ReadEntry(zip_t* archive, const char* name, qint64 limit, QByteArray& out, QString* why)
-{
-    const zip_int64_t index = zip_name_locate(archive, name, 0);
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (index < 0 || zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0
-        || !(stat.valid & ZIP_STAT_SIZE)) {
-        *why = QStringLiteral("no entry %1").arg(QLatin1String(name));
-        return false;
-    }
-    if (stat.size > static_cast<zip_uint64_t>(limit)) {
-        *why = QStringLiteral("entry %1 larger than %2 bytes").arg(QLatin1String(name)).arg(limit);
-        return false;
-    }
-    zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-    if (!file) {
-        *why = QStringLiteral("entry %1 cannot be opened: %2").arg(QLatin1String(name), zip_strerror(archive));
-        return false;
-    }
-    out.resize(static_cast<int>(stat.size));
-    const zip_int64_t read = zip_fread(file, out.data(), stat.size);
-    // A last read beyond the size tells whether the entry holds more than it says.
-    char extra = 0;
-    const zip_int64_t more = read == static_cast<zip_int64_t>(stat.size) ? zip_fread(file, &extra, 1) : -1;
-    zip_fclose(file);
-    if (read != static_cast<zip_int64_t>(stat.size) || more != 0) {
-        *why = QStringLiteral("entry %1 cannot be read").arg(QLatin1String(name));
-        return false;
-    }
-    return true;
+    module = LoadedArchiveModule();
+    if (!module)
+        why = QStringLiteral("the archive module is not loaded");
+    return module != nullptr;
 }
 
 } // namespace
 
 QByteArray BuildConfigArchive(const QByteArray& site)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!buffer) {
-        ORVANE_LOG(4, "configuration archive: %s", zip_error_strerror(&error));
-        zip_error_fini(&error);
-        return QByteArray();
-    }
-    zip_source_keep(buffer); // read back after the archive is closed
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!archive) {
-        ORVANE_LOG(4, "configuration archive: %s", zip_error_strerror(&error));
-        zip_source_free(buffer);
-        zip_source_free(buffer);
-        zip_error_fini(&error);
-        return QByteArray();
-    }
-    zip_error_fini(&error);
-    const QByteArray manifest = Manifest(site);
-    if (!AddEntry(archive, kArchiveManifestEntry, manifest) || !AddEntry(archive, kArchiveSiteEntry, site)
-        || zip_close(archive) != 0) {
-        ORVANE_LOG(4, "configuration archive: %s", zip_strerror(archive));
-        zip_discard(archive);
-        zip_source_free(buffer);
-        return QByteArray();
-    }
+    const ArchiveModule* module = nullptr;
+    const ArchiveEntry entries[] = { { kArchiveManifestEntry, Manifest(site), 0 }, { kArchiveSiteEntry, site, 0 } };
     QByteArray bytes;
-    if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(buffer);
-        zip_source_seek(buffer, 0, SEEK_SET);
-        if (size > 0 && size < kMaxArchiveBytes) {
-            bytes.resize(static_cast<int>(size));
-            if (zip_source_read(buffer, bytes.data(), static_cast<zip_uint64_t>(size)) != size)
-                bytes.clear();
-        }
-        zip_source_close(buffer);
+    QString why;
+    if (!ArchiveModuleFor(module, why) || !module->write(entries, std::size(entries), kMaxArchiveBytes, bytes, why)) {
+        ORVANE_LOG(4, "configuration archive: %s", qUtf8Printable(why));
+        return QByteArray();
     }
-    zip_source_free(buffer);
-    if (bytes.isEmpty())
-        ORVANE_LOG(4, "configuration archive: cannot read back the archive");
     return bytes;
 }
 
@@ -155,25 +80,13 @@ bool ParseConfigArchive(const QByteArray& bytes, QByteArray& site, QString* why)
 {
     QString reason;
     QString& whyRef = why ? *why : reason;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source
-        = zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
-    zip_t* raw = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-    if (!raw) {
-        whyRef = QStringLiteral("no zip archive: %1").arg(QString::fromLocal8Bit(zip_error_strerror(&error)));
-        zip_error_fini(&error);
-        if (source)
-            zip_source_free(source);
+    const ArchiveModule* module = nullptr;
+    ArchiveEntry entries[] = { { kArchiveManifestEntry, QByteArray(), kMaxManifestBytes },
+        { kArchiveSiteEntry, QByteArray(), kMaxSiteEntryBytes } };
+    if (!ArchiveModuleFor(module, whyRef) || !module->read(bytes, entries, std::size(entries), whyRef))
         return false;
-    }
-    zip_error_fini(&error);
-    const ZipPtr archive(raw); // owns the source now
-    QByteArray manifestBytes;
-    QByteArray siteBytes;
-    if (!ReadEntry(archive.get(), kArchiveManifestEntry, kMaxManifestBytes, manifestBytes, &whyRef)
-        || !ReadEntry(archive.get(), kArchiveSiteEntry, kMaxSiteEntryBytes, siteBytes, &whyRef))
-        return false;
+    const QByteArray& manifestBytes = entries[0].data;
+    const QByteArray& siteBytes = entries[1].data;
     const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
     const QJsonObject entry = manifest.value(QLatin1String("site")).toObject();
     if (manifest.value(QLatin1String("format")).toString() != QLatin1String(kManifestFormat)

@@ -297,6 +297,9 @@ SIMCTL_EXPORT void SetVoiceRequest(int state, long long chnId);
 // The next media file written (local recording, download, snapshot) fails
 // half-way, as a full disk would.
 SIMCTL_EXPORT void FailNextMediaWrite();
+// Where the modules loaded on first use (crypto, archive, media) are looked
+// for from now on ("": beside the executable). A module already loaded stays.
+SIMCTL_EXPORT void SetModuleFolder(const std::string& folder);
 // Writes a short real video file (MPEG-TS, or MP4 for a ".mp4" path) of
 // `frames` synthetic pictures at 25 a second, as a local recording would be;
 // AvFilePlay plays it. 0 or a code.

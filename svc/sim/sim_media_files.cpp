@@ -6,12 +6,12 @@
 #include <atomic>
 
 #include <QFile>
-#include <QLibrary>
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "sim_frames.h"
 #include "sim_media_module.h"
+#include "sim_modules.h"
 #include "svc_codes.h"
 
 namespace sim {
@@ -24,14 +24,9 @@ std::atomic<bool> g_writeFault { false };
 // Null when the module cannot be loaded; said once in the log.
 const MediaModule* LoadedMediaModule()
 {
-    static const MediaModule* const module = []() -> const MediaModule* {
-        static QLibrary library(CCommonUtil::GetModulePath() + QLatin1String(kMediaModule));
-        const auto entry = reinterpret_cast<MediaModuleFn>(library.resolve(kMediaModuleEntry));
-        if (!entry) {
-            ORVANE_LOG(4, "media module not loaded: %s", qUtf8Printable(library.errorString()));
-            return nullptr;
-        }
-        return entry();
+    static const MediaModule* const module = [] {
+        const auto entry = reinterpret_cast<MediaModuleFn>(ResolveModuleEntry(kMediaModule, kMediaModuleEntry));
+        return entry ? entry() : nullptr;
     }();
     return module;
 }

@@ -18,17 +18,20 @@
 
 namespace {
 
-// A copy of the client with the service library and runtime files beside
-// it, in a folder of its own: what the client leaves beside itself shows.
+// A copy of the client with the service library, the modules it loads on
+// first use and the runtime files beside it, in a folder of its own: what the
+// client leaves beside itself shows.
 class ClientCopy {
 public:
     ClientCopy()
     {
         const QString bin = QCoreApplication::applicationDirPath();
         m_name = QStringLiteral("OrvaneClient-test-%1").arg(QCoreApplication::applicationPid());
-        m_ok = QFile::copy(bin + QStringLiteral("/OrvaneClient"), m_dir.filePath(m_name))
-            && QFile::link(bin + QStringLiteral("/libOrvaneSvc.so"), m_dir.filePath(QStringLiteral("libOrvaneSvc.so")))
-            && QFile::link(bin + QStringLiteral("/res"), m_dir.filePath(QStringLiteral("res")));
+        m_ok = QFile::copy(bin + QStringLiteral("/OrvaneClient"), m_dir.filePath(m_name));
+        for (const char* beside : { "libOrvaneSvc.so", "libOrvaneCrypto.so", "libOrvaneArchive.so", "res" }) {
+            const QString name = QLatin1String(beside);
+            m_ok = m_ok && QFile::link(bin + QLatin1Char('/') + name, m_dir.filePath(name));
+        }
     }
     bool IsValid() const { return m_ok && m_dir.isValid(); }
     QString Program() const { return m_dir.filePath(m_name); }

@@ -1,0 +1,62 @@
+#include "sim_modules.h"
+
+#include <mutex>
+
+#include <QLibrary>
+
+#include "common_util.h"
+#include "service_manager.h"
+#include "sim_archive_module.h"
+#include "sim_control.h"
+#include "sim_crypto_module.h"
+
+namespace sim {
+namespace {
+
+std::mutex g_folderMutex;
+QString g_folder; // a test's; empty: beside the executable
+
+QString ModuleFolder()
+{
+    std::lock_guard<std::mutex> lock(g_folderMutex);
+    return g_folder.isEmpty() ? CCommonUtil::GetModulePath() : g_folder;
+}
+
+} // namespace
+
+QFunctionPointer ResolveModuleEntry(const char* name, const char* entry)
+{
+    // Never unloaded: a QLibrary going away leaves the library loaded.
+    QLibrary library(ModuleFolder() + QLatin1String(name));
+    const QFunctionPointer resolved = library.resolve(entry);
+    if (!resolved)
+        ORVANE_LOG(4, "%s module not loaded: %s", name, qUtf8Printable(library.errorString()));
+    return resolved;
+}
+
+const CryptoModule* LoadedCryptoModule()
+{
+    static const CryptoModule* const module = [] {
+        const auto entry = reinterpret_cast<CryptoModuleFn>(ResolveModuleEntry(kCryptoModule, kCryptoModuleEntry));
+        return entry ? entry() : nullptr;
+    }();
+    return module;
+}
+
+const ArchiveModule* LoadedArchiveModule()
+{
+    static const ArchiveModule* const module = [] {
+        const auto entry
+            = reinterpret_cast<ArchiveModuleFn>(ResolveModuleEntry(kArchiveModule, kArchiveModuleEntry));
+        return entry ? entry() : nullptr;
+    }();
+    return module;
+}
+
+} // namespace sim
+
+void simctl::SetModuleFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(sim::g_folderMutex);
+    sim::g_folder = QString::fromStdString(folder);
+}
