@@ -221,6 +221,8 @@ int SimUsers::Add(CUserBean& user)
     added.name = user.userName;
     added.level = user.userLevel;
     added.password = HashPassword(plain); // slow: outside the site's lock
+    if (!IsUsableHash(added.password))
+        return SVC_ERR_FAILED; // an account nobody could log in to
     added.noPassword = plain.empty();
     added.permissions = DefaultPermissions(added.level);
     added.menuPermissions = MenuInOrder(user.menuPermissions);
@@ -280,6 +282,8 @@ int SimUsers::Modify(const CUserBean& user)
     if (noPassword && user.userLevel != USER_LEVEL_OPERATOR)
         return SVC_ERR_INVALID_ARG;
     const PasswordHash hash = keep ? target.password : HashPassword(plain);
+    if (!keep && !IsUsableHash(hash))
+        return SVC_ERR_FAILED;
 
     const int rc = m_site.UpdateUsers([&](SiteData& site) {
         SimUser* stored = nullptr;
