@@ -71,8 +71,8 @@ struct StartSettings {
 };
 
 // The service reads the whole site to answer. That runs on a thread of its
-// own while the style sheet is parsed: the first window waits for both, not
-// for one after the other.
+// own while the application object is built and the style sheet parsed: the
+// first window waits for both, not for one after the other.
 std::future<StartSettings> ReadStartSettings()
 {
     return std::async(std::launch::async, [] {
@@ -131,8 +131,16 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterMetaTypes();
 
+    // A second instance leaves before anything touches the service. The probe
+    // needs no application object, so the site is read while that is built.
+    if (SingleApplication::RunningElsewhere())
+        return 0;
+    // Started after the signal mask is set: the thread inherits it.
+    std::future<StartSettings> startSettings = ReadStartSettings();
+
     SingleApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Another instance that came up since the probe above; the read is waited for.
     if (app.isRunning())
         return 0;
     // After the application: the warm-up ends before the application is
@@ -140,8 +148,6 @@ int main(int argc, char* argv[])
     const FontCacheWarmUp fontCacheWarmUp;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, [&app] { QuitOnSignal(app); });
-    // Started after the signal mask is set: the thread inherits it.
-    std::future<StartSettings> startSettings = ReadStartSettings();
     InitKitResources();
     // Without the file nothing is applied and the client runs unstyled.
     QByteArray sheet;

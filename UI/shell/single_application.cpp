@@ -2,11 +2,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "service_manager.h"
@@ -20,14 +27,46 @@ SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_strServerName(ServerNameFor(QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str())))
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_strServerName, QIODevice::ReadWrite);
-    if (socket.waitForConnected(kProbeTimeoutMs)) {
-        // The running instance sees the connection and the disconnect; nothing is sent.
+    if (ProbeServer(m_strServerName)) {
         m_bRunning = true;
         return;
     }
     InitLocalServer();
+}
+
+bool SingleApplication::RunningElsewhere()
+{
+    return ProbeServer(ServerNameFor(QString::fromUtf8(CCommonUtil::GetDefaultDataPath().c_str())));
+}
+
+bool SingleApplication::ProbeServer(const QString& serverName)
+{
+    // Where QLocalServer puts a name that is not a path.
+    const QString path = serverName.startsWith(QLatin1Char('/'))
+        ? serverName
+        : QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + serverName;
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= static_cast<int>(sizeof(address.sun_path)))
+        return false; // QLocalServer cannot listen there either
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (!answered && (errno == EINPROGRESS || errno == EAGAIN)) {
+        // A full backlog: someone listens, and may still take the connection.
+        pollfd wait { fd, POLLOUT, 0 };
+        int error = 0;
+        socklen_t length = sizeof(error);
+        answered = errno == EAGAIN
+            || (::poll(&wait, 1, kProbeTimeoutMs) == 1
+                && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0);
+    }
+    ::close(fd);
+    return answered;
 }
 
 SingleApplication::~SingleApplication() = default;

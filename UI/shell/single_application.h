@@ -19,6 +19,9 @@ public:
 
     // True when another instance answered during construction.
     bool isRunning() const { return m_bRunning; }
+    // The same probe without an application object: a start that finds
+    // another instance this way can leave before it builds anything.
+    static bool RunningElsewhere();
     void activateWindow();
 
     QString GetServerName() const { return m_strServerName; }
@@ -34,6 +37,9 @@ private slots:
     void newLocalConnection();
 
 private:
+    // Connects to the named server, waiting at most kProbeTimeoutMs; the
+    // server sees the connection and its end, nothing is sent.
+    static bool ProbeServer(const QString& serverName);
     void InitLocalServer();
 
     bool m_bRunning = false;

@@ -37,12 +37,16 @@ bool ParseOctet(const std::string& text, size_t begin, size_t end, unsigned long
 
 QString CCommonUtil::GetModulePath()
 {
+    // The kernel's answer needs no application object: the client reads the
+    // site on a worker thread while that object is still being built.
+    static const QString fromKernel = [] {
+        const QString target = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+        return target.isEmpty() ? QString() : WithSlash(QFileInfo(target).absolutePath());
+    }();
+    if (!fromKernel.isEmpty())
+        return fromKernel;
     if (QCoreApplication::instance())
         return WithSlash(QCoreApplication::applicationDirPath());
-    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
-    const QString target = exe.symLinkTarget();
-    if (!target.isEmpty())
-        return WithSlash(QFileInfo(target).absolutePath());
     return WithSlash(QDir::currentPath());
 }
 

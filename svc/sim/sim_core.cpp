@@ -250,6 +250,10 @@ int SimCore::Reset()
     m_face.Reset();
     m_vehicle.Reset();
     const int rc = m_site.Replace(MakeDemoSite());
+    m_site.ReadData([](const SiteData& site) {
+        EnsureDemoEmapPictures(site.emap);
+        return 0;
+    });
     m_opLog.SetRetentionDays(RetentionDays(m_site.Config().log.operationLogRetention));
     return rc;
 }

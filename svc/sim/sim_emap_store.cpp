@@ -204,7 +204,8 @@ void SeedDemoEmap(SiteData& site)
     room.name = QStringLiteral("Server Room");
     room.fileName = QLatin1String(kDemoRoomFile);
     data.pictures[room.id] = room;
-    EnsureDemoEmapPictures(data);
+    // The pictures are drawn when the service starts (EnsureDemoEmapPictures):
+    // a site may be seeded on a worker thread before the GUI can draw text.
 
     std::set<EmapChange> changes;
     auto add = [&](long long parent, int kind, const std::string& name, long long linked, int x, int y,

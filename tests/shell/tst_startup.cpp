@@ -11,8 +11,13 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include "common_util.h"
 #include "shell/single_application.h"
 #include "test_registry.h"
 
@@ -291,4 +296,50 @@ private slots:
 };
 
 ORVANE_TEST(TestStartup);
+
+// The probe a start makes before it has an application object: it must see
+// exactly what a second start through QLocalSocket would.
+class TestSingleInstanceProbe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void seesAListeningInstanceOnly()
+    {
+        const QString name = SingleApplication::ServerNameFor(QString::fromStdString(CCommonUtil::GetDefaultDataPath()));
+        QLocalServer::removeServer(name);
+        QVERIFY(!SingleApplication::RunningElsewhere());
+
+        QLocalServer server;
+        QVERIFY(server.listen(name));
+        QSignalSpy connected(&server, &QLocalServer::newConnection);
+        QVERIFY(SingleApplication::RunningElsewhere());
+        // The running instance hears of it, as it does of a second start.
+        QTRY_COMPARE(connected.count(), 1);
+
+        server.close();
+        QVERIFY(!SingleApplication::RunningElsewhere());
+    }
+
+    // A socket file nobody listens on, as a killed client leaves it.
+    void staleSocketFileIsNotAnInstance()
+    {
+        const QString name = SingleApplication::ServerNameFor(QString::fromStdString(CCommonUtil::GetDefaultDataPath()));
+        QLocalServer::removeServer(name);
+        const QString path = name.startsWith(QLatin1Char('/')) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(path);
+        QVERIFY(encoded.size() < static_cast<int>(sizeof(address.sun_path)));
+        std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!SingleApplication::RunningElsewhere());
+        ::close(fd);
+        QFile::remove(path);
+    }
+};
+
+ORVANE_TEST(TestSingleInstanceProbe);
 #include "tst_startup.moc"
