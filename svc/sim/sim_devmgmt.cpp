@@ -79,7 +79,7 @@ void ApplyConnection(SiteData& site, SimDevice& dev)
         b.status = kDeviceOffline;
         return;
     }
-    if (net->userName != b.userName || net->password != dev.clearPassword) {
+    if (net->userName != b.userName || net->password.Clear() != dev.clearPassword.Clear()) {
         b.status = SVC_ERR_WRONG_DEVICE_PASSWORD;
         return;
     }
@@ -186,7 +186,7 @@ int SimDevMgmt::Add(CDeviceBean& device, long long groupId)
             return SVC_ERR_DEVICE_OFFLINE;
         if (RegisteredAt(site, net->answer.address, -1))
             return SVC_ERR_ADDRESS_REGISTERED;
-        if (net->userName != device.userName || net->password != device.password)
+        if (net->userName != device.userName || net->password.Clear() != device.password)
             return SVC_ERR_WRONG_DEVICE_PASSWORD;
         if ((net->category == DEVICE_KIND_DECODING) != decoding)
             return SVC_ERR_NOT_MATCH;
@@ -245,7 +245,7 @@ int SimDevMgmt::Modify(const CDeviceBean& device)
         b.port = device.port;
         b.userName = device.userName;
         b.addressKind = device.addressKind == ADDRESS_KIND_DDNS ? ADDRESS_KIND_DDNS : ADDRESS_KIND_IP;
-        dev->clearPassword = device.password;
+        dev->clearPassword = LazyClearText(device.password);
         b.password = CCommonUtil::EncryptPassword(device.password);
         const int before = b.status;
         ApplyConnection(site, *dev);
@@ -570,7 +570,7 @@ int SimDevMgmt::ModifyNetwork(const CDeviceMarker& marker, const std::string& us
         SimNetDevice* net = FindBySerial(site.network, marker.serial);
         if (!net || net->silent || net->answer.address != marker.address)
             return SVC_ERR_DEVICE_OFFLINE;
-        if (net->userName != user || net->password != password)
+        if (net->userName != user || net->password.Clear() != password)
             return SVC_ERR_WRONG_DEVICE_PASSWORD;
         const SimNetDevice* other = FindOnNetwork(site.network, address.address);
         if (other && other != net)

@@ -52,8 +52,8 @@ SimNetDevice Answering(const std::string& address, int port, const std::string& 
     d.category = category;
     d.type = type;
     d.channels = channels;
-    d.password = kDemoPassword;
-    d.storedPassword = CCommonUtil::EncryptPassword(d.password);
+    d.password = LazyClearText(kDemoPassword);
+    d.storedPassword = CCommonUtil::EncryptPassword(kDemoPassword);
     return d;
 }
 
@@ -114,7 +114,7 @@ SimNetDevice MakeNetDevice(const CDiscoveryBean& answer, const std::string& pass
     SimNetDevice d;
     d.answer = answer;
     d.domain = domain;
-    d.password = password;
+    d.password = LazyClearText(password);
     d.storedPassword = CCommonUtil::EncryptPassword(password);
     d.channels = std::max(channels, 1);
     if (answer.kind == "ADU") {
@@ -241,7 +241,7 @@ std::vector<SimNetDevice> NetworkFromJson(const QJsonArray& entries, JsonFields&
         d.gateway = fields.Str(o, "gateway", d.gateway);
         d.userName = fields.Str(o, "userName", d.userName);
         d.storedPassword = fields.Str(o, "password");
-        d.password = CCommonUtil::DecryptPassword(d.storedPassword);
+        d.password = LazyClearText::Stored(d.storedPassword);
         d.category = fields.Int(o, "category", DEVICE_KIND_ENCODING, DEVICE_KIND_ENCODING, DEVICE_KIND_DOOR_CONTROL);
         d.type = fields.Int(o, "type", DEVICE_TYPE_IPC);
         d.channels = fields.Int(o, "channels", 1, 1, 256);

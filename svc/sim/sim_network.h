@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 
+#include "lazy_clear_text.h"
 #include "records_devmgmt.h"
 #include "svc_types.h"
 
@@ -22,7 +23,7 @@ struct SimNetDevice {
     std::string mask = "255.255.255.0";
     std::string gateway = "192.168.1.1";
     std::string userName = "admin";
-    std::string password; // in clear, in memory only
+    LazyClearText password; // in clear, in memory only
     std::string storedPassword; // the encrypted form site.json keeps
     int category = DEVICE_KIND_ENCODING; // tagDeviceKind
     int type = DEVICE_TYPE_IPC; // tagDeviceType reported on registration

@@ -220,7 +220,7 @@ bool DeviceFromJson(
     b.port = fields.Int(o, "port", 0, 0, 65535);
     b.userName = fields.Str(o, "userName");
     b.password = fields.Str(o, "password");
-    dev.clearPassword = CCommonUtil::DecryptPassword(b.password);
+    dev.clearPassword = LazyClearText::Stored(b.password);
     b.model = fields.Str(o, "model");
     b.serial = fields.Str(o, "serial");
     b.version = fields.Str(o, "version");

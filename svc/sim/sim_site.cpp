@@ -23,7 +23,7 @@ bool ValidKind(int type)
 CDeviceBean ClientCopy(const SimDevice& stored)
 {
     CDeviceBean copy = stored.bean;
-    copy.password = stored.clearPassword;
+    copy.password = stored.clearPassword.Clear();
     copy.deviceCode = DeviceCodeOf(copy);
     copy.lDevId = copy.id;
     return copy;

@@ -210,7 +210,7 @@ long long AddDevice(SiteData& site, CDeviceBean bean, const std::string& clearPa
     bean.channelCount = 0;
     SimDevice dev;
     dev.bean = bean;
-    dev.clearPassword = clearPassword;
+    dev.clearPassword = LazyClearText(clearPassword);
     dev.rights = DefaultDeviceRights(bean);
     site.devices[bean.id] = dev;
     return bean.id;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lazy_clear_text.h"
 #include "password_hash.h"
 #include "records_device.h"
 #include "records_patrol.h"
@@ -44,7 +45,7 @@ struct SimChannel {
 
 struct SimDevice {
     CDeviceBean bean; // bean.password holds the encrypted password
-    std::string clearPassword; // in memory only, for the records handed out
+    LazyClearText clearPassword; // in memory only, for the records handed out
     int rights = 0; // the device's own word (tagChannelRight), given by GetChnInfo(device id)
     std::vector<SimChannel> channels; // ascending number
 };

@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <thread>
+#include <vector>
+
 #include "sim_persist.h"
 #include "svc_instance.h"
 #include "svc_test_util.h"
@@ -25,6 +28,7 @@ private slots:
     void cleanup();
     void demoSiteJsonRoundTrip();
     void changesSurviveRestart();
+    void devicePasswordsAfterRestart();
     void instanceCanBeRecreated();
     void missingFileSeedsDemo();
     void unreadableFileIsKeptAside_data();
@@ -118,6 +122,49 @@ void TestSitePersistence::changesSurviveRestart()
     CStartupParam read;
     QCOMPARE(Svc()->GetSysConfig(SYSCONFIG_STARTUP, &read), 0);
     QVERIFY(read == startup);
+}
+
+void TestSitePersistence::devicePasswordsAfterRestart()
+{
+    // Read back encrypted and opened when first asked for: by readers at
+    // once, and by the simulated network checking what is typed.
+    const char* const right = "Cam#2026!";
+    long long id = -1;
+    for (long long each : simctl::DeviceIds()) {
+        CDeviceBean dev;
+        if (Svc()->DevGetElement(each, dev) == 0 && dev.ip == "192.168.1.20")
+            id = each;
+    }
+    QVERIFY(id > 0);
+    QCOMPARE(Svc()->CleanupService(), 0);
+    QCOMPARE(Svc()->StartupService(), 0);
+    QCOMPARE(svctest::LoginSuper(), 0);
+
+    std::vector<std::string> seen(8);
+    std::vector<std::thread> readers;
+    for (std::string& password : seen) {
+        readers.emplace_back([id, &password] {
+            CDeviceBean dev;
+            if (Svc()->DevGetElement(id, dev) == 0)
+                password = dev.password;
+        });
+    }
+    for (std::thread& reader : readers)
+        reader.join();
+    for (const std::string& password : seen)
+        QCOMPARE(password, std::string(right));
+
+    CDeviceBean dev;
+    QCOMPARE(Svc()->DevGetElement(id, dev), 0);
+    QCOMPARE(dev.status, DEVICE_STATUS_ONLINE);
+    dev.password = "wrong";
+    QCOMPARE(Svc()->DevModifyElement(dev), 0);
+    QCOMPARE(Svc()->DevGetElement(id, dev), 0);
+    QCOMPARE(dev.status, SVC_ERR_WRONG_DEVICE_PASSWORD);
+    dev.password = right;
+    QCOMPARE(Svc()->DevModifyElement(dev), 0);
+    QCOMPARE(Svc()->DevGetElement(id, dev), 0);
+    QCOMPARE(dev.status, DEVICE_STATUS_ONLINE);
 }
 
 void TestSitePersistence::missingFileSeedsDemo()
