@@ -44,6 +44,14 @@ Qt::WindowFlags LoginFlags(Qt::WindowFlags flags)
 
 LoginDlg* g_loginDlgInstance = nullptr;
 
+// Only on a change: showing a child that is not hidden lays the hidden dialog
+// out and styles it again, once more before it is first shown.
+void SetShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
 } // namespace
 
 LoginDlg* LoginDlg::GetInstance()
@@ -72,11 +80,9 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     setModal(true);
     ui->cbxServer->setFixedWidth(136);
     ui->cbxServer->setView(new QListView);
-    ui->cbxLanguage->setView(new QListView);
     // Sizing the list by every language's name loads a font for each script
     // they are written in; that waits until the dialog has painted.
     ui->cbxLanguage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui->cbxSerArea->setView(new QListView);
 
     m_pServerDelegate = new LoginCbxDelegate(this);
     ui->cbxServer->setItemDelegate(m_pServerDelegate);
@@ -326,9 +332,9 @@ void LoginDlg::onBtnIPClicked(bool checked)
     if (!checked)
         return;
     m_bCloud = false;
-    ui->frame->setVisible(!m_bServerEditShown);
-    ui->frame_2->setVisible(m_bServerEditShown);
-    ui->frame_serarea->hide();
+    SetShown(ui->frame, !m_bServerEditShown);
+    SetShown(ui->frame_2, m_bServerEditShown);
+    SetShown(ui->frame_serarea, false);
     FillAccount(false);
 }
 
@@ -337,9 +343,9 @@ void LoginDlg::onBtnCloudClicked(bool checked)
     if (!checked)
         return;
     m_bCloud = true;
-    ui->frame->hide();
-    ui->frame_2->hide();
-    ui->frame_serarea->show();
+    SetShown(ui->frame, false);
+    SetShown(ui->frame_2, false);
+    SetShown(ui->frame_serarea, true);
     FillAccount(true);
 }
 

@@ -1,5 +1,7 @@
 // The login dialog at start-up: logging in, what a failure shows, what is
 // stored for the next start, automatic login and the window's behaviour.
+#include <QListView>
+
 #include <memory>
 
 #include "common/txt_err_code.h"
@@ -283,6 +285,21 @@ private slots:
         for (int i = 0; i < languages->count(); ++i) {
             const QString name = languages->itemText(i);
             QTRY_VERIFY2(languages->width() > languages->fontMetrics().horizontalAdvance(name), qPrintable(name));
+        }
+    }
+
+    // Lists open as plain list views, which the style sheet's item rules
+    // reach, however they are made.
+    void listsOpenAsPlainListViews()
+    {
+        Open();
+        for (const char* name : { "LangComboBox", "cbxSerArea" }) {
+            auto* combo = Child<QComboBox>(m_dlg.get(), name);
+            combo->showPopup();
+            QTRY_VERIFY2(combo->view()->isVisible(), name);
+            QCOMPARE(combo->view()->metaObject(), &QListView::staticMetaObject);
+            QCOMPARE(combo->view()->model()->rowCount(), combo->count());
+            combo->hidePopup();
         }
     }
 
