@@ -1,8 +1,9 @@
 #include "kit/ip_address.h"
 
-#include <QHostAddress>
 #include <QRegExp>
 #include <QRegExpValidator>
+
+#include <string>
 
 #include "service_manager.h"
 #include "ui_ip_address.h"
@@ -142,7 +143,8 @@ quint32 IpAddress::ToULongIp() const
 
 std::string IpAddress::ULongToIpString(quint32 ip)
 {
-    return QHostAddress(ip).toString().toUtf8().toStdString();
+    return std::to_string(ip >> 24) + '.' + std::to_string((ip >> 16) & 0xFF) + '.'
+        + std::to_string((ip >> 8) & 0xFF) + '.' + std::to_string(ip & 0xFF);
 }
 
 void IpAddress::setEnabled(bool bEnable)

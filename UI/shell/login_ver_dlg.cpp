@@ -1,13 +1,28 @@
 #include "shell/login_ver_dlg.h"
 
 #include <QFileDialog>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QLibrary>
 #include <QUrl>
 
 #include "kit/my_messag_box.h"
 #include "service_manager.h"
+#include "shell/http_download_module.h"
 #include "ui_login_ver_dlg.h"
+
+namespace {
+
+// Loaded once and kept: a download of the module may outlive its dialog
+// until the event loop deletes it.
+StartHttpDownloadFn DownloadModuleEntry()
+{
+    static QLibrary module(CCommonUtil::GetModulePath() + QLatin1String(kDownloadModule));
+    const auto start = reinterpret_cast<StartHttpDownloadFn>(module.resolve(kStartHttpDownload));
+    if (!start)
+        ORVANE_LOG(4, "Download module not loaded: %s", qUtf8Printable(module.errorString()));
+    return start;
+}
+
+} // namespace
 
 LoginVerDlg::LoginVerDlg(QWidget* parent)
     : DialogEx(parent)
@@ -34,14 +49,10 @@ LoginVerDlg::~LoginVerDlg()
 
 void LoginVerDlg::DropDownload()
 {
-    if (!m_pReply)
+    if (!m_download)
         return;
     // A download cut short leaves no partial file behind and reports nothing.
-    QNetworkReply* reply = m_pReply;
-    m_pReply = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
+    m_download.reset();
     m_file.close();
     m_file.remove();
 }
@@ -102,10 +113,18 @@ void LoginVerDlg::on_btnDownload_clicked()
         return;
     }
 
-    m_pReply = m_manager.get(QNetworkRequest(url));
-    connect(m_pReply, &QNetworkReply::downloadProgress, this, &LoginVerDlg::downloadProgress);
-    connect(m_pReply, &QNetworkReply::finished, this, &LoginVerDlg::downloadFinished);
-    connect(m_pReply, &QNetworkReply::readyRead, this, &LoginVerDlg::downloadReadyRead);
+    const StartHttpDownloadFn start = DownloadModuleEntry();
+    if (!start) {
+        m_file.close();
+        m_file.remove();
+        MyMessagBox::ShowMsg(MyMessagBox::MSG_OK, tr("Failed to download."));
+        return;
+    }
+    HttpDownloadEvents events;
+    events.progress = [this](qint64 received, qint64 total) { downloadProgress(received, total); };
+    events.readyRead = [this] { downloadReadyRead(); };
+    events.finished = [this] { downloadFinished(); };
+    m_download.reset(start(url, events));
 
     ui->btnBrowse->setEnabled(false);
     ui->progressBar->setValue(0);
@@ -117,7 +136,7 @@ void LoginVerDlg::on_btnDownload_clicked()
 
 bool LoginVerDlg::WritePending()
 {
-    const QByteArray data = m_pReply->readAll();
+    const QByteArray data = m_download->ReadAll();
     if (m_file.write(data) == data.size())
         return true;
     ORVANE_LOG(4, "cannot write %s: %s", qUtf8Printable(m_file.fileName()), qUtf8Printable(m_file.errorString()));
@@ -127,8 +146,8 @@ bool LoginVerDlg::WritePending()
 void LoginVerDlg::downloadReadyRead()
 {
     // A short write must not end as a completed download.
-    if (m_pReply && !WritePending())
-        m_pReply->abort();
+    if (m_download && !WritePending())
+        m_download->Abort();
 }
 
 void LoginVerDlg::downloadProgress(qlonglong received, qlonglong total)
@@ -143,29 +162,27 @@ void LoginVerDlg::downloadProgress(qlonglong received, qlonglong total)
 
 void LoginVerDlg::downloadFinished()
 {
-    QNetworkReply* reply = m_pReply;
-    if (!reply || sender() != reply)
+    if (!m_download)
         return;
-    const bool ok = reply->error() == QNetworkReply::NoError && WritePending();
+    const bool ok = !m_download->Failed() && WritePending();
+    const QString error = m_download->ErrorString();
     m_file.close();
-    m_pReply = nullptr;
-    reply->deleteLater();
+    m_download.reset();
 
     if (!ok) {
-        ORVANE_LOG(4, "download of %s failed: %s", qUtf8Printable(m_url), qUtf8Printable(reply->errorString()));
+        ORVANE_LOG(4, "download of %s failed: %s", qUtf8Printable(m_url), qUtf8Printable(error));
         MyMessagBox::ShowMsg(MyMessagBox::MSG_OK, tr("Failed to download."));
         m_file.remove();
         SetIdle();
         return;
     }
-    reply->close();
     accept();
 }
 
 void LoginVerDlg::on_btnStop_clicked()
 {
-    if (m_pReply)
-        m_pReply->abort();
+    if (m_download)
+        m_download->Abort();
     SetIdle();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QFile>
-#include <QNetworkAccessManager>
+
+#include <memory>
 
 #include "kit/dialog_ex.h"
 
@@ -9,7 +10,7 @@ namespace Ui {
 class LoginVerDlg;
 }
 
-class QNetworkReply;
+class IHttpDownload;
 
 // Offers a newer client version and downloads it into a folder the operator
 // picks. exec() is accepted after a completed download, rejected otherwise.
@@ -25,7 +26,7 @@ public:
     // the URL's file name ("download" when it has none), made unique.
     QString MakeFileName(const QString& url) const;
 
-    bool IsDownloading() const { return m_pReply != nullptr; }
+    bool IsDownloading() const { return m_download != nullptr; }
 
 public slots:
     void on_btnDownload_clicked();
@@ -45,7 +46,6 @@ private:
 
     Ui::LoginVerDlg* ui;
     QString m_url;
-    QNetworkAccessManager m_manager;
-    QNetworkReply* m_pReply = nullptr;
+    std::unique_ptr<IHttpDownload> m_download;
     QFile m_file;
 };

@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QWidget>
 
 #include <cerrno>
@@ -13,14 +12,35 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "service_manager.h"
 
 namespace {
+
 const int kProbeTimeoutMs = 500;
-const int kReadTimeoutMs = 1000;
+const int kBacklog = 50;
+
+// The socket file of a server name: a name that is not a path lies in the
+// temporary folder (where QLocalServer puts it). False when too long.
+bool SocketAddress(const QString& serverName, sockaddr_un& address, QByteArray* path = nullptr)
+{
+    const QString full = serverName.startsWith(QLatin1Char('/'))
+        ? serverName
+        : QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + serverName;
+    const QByteArray encoded = QFile::encodeName(full);
+    address = sockaddr_un {};
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= static_cast<int>(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    if (path)
+        *path = encoded;
+    return true;
+}
+
 } // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
@@ -41,17 +61,9 @@ bool SingleApplication::RunningElsewhere()
 
 bool SingleApplication::ProbeServer(const QString& serverName)
 {
-    // Where QLocalServer puts a name that is not a path.
-    const QString path = serverName.startsWith(QLatin1Char('/'))
-        ? serverName
-        : QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + serverName;
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (encoded.size() >= static_cast<int>(sizeof(address.sun_path)))
-        return false; // QLocalServer cannot listen there either
-    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
-
+    sockaddr_un address;
+    if (!SocketAddress(serverName, address))
+        return false; // nobody can listen there either
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
@@ -69,7 +81,14 @@ bool SingleApplication::ProbeServer(const QString& serverName)
     return answered;
 }
 
-SingleApplication::~SingleApplication() = default;
+SingleApplication::~SingleApplication()
+{
+    if (m_listenFd < 0)
+        return;
+    delete m_pNotifier;
+    ::close(m_listenFd);
+    ::unlink(m_socketPath.constData());
+}
 
 QString SingleApplication::ServerNameFor(const QString& dataPath)
 {
@@ -91,28 +110,51 @@ QString SingleApplication::ServerNameFor(const QString& dataPath)
 
 void SingleApplication::InitLocalServer()
 {
-    m_pLocalServer = new QLocalServer(this);
-    m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
-    if (m_pLocalServer->listen(m_strServerName))
+    sockaddr_un address;
+    QByteArray path;
+    if (!SocketAddress(m_strServerName, address, &path)) {
+        ORVANE_LOG(4, "Single instance server not listening: the name %s is too long",
+            qUtf8Printable(m_strServerName));
         return;
-    // A name left behind by an instance that did not end cleanly.
-    if (m_pLocalServer->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalServer::removeServer(m_strServerName);
-        if (!m_pLocalServer->listen(m_strServerName))
-            ORVANE_LOG(4, "Single instance server not listening: %s",
-                m_pLocalServer->errorString().toUtf8().constData());
     }
+    // Bound under a name of its own and closed to other users before it is
+    // moved into place. A file left there by an instance that did not end
+    // cleanly is replaced: nobody answered the probe.
+    sockaddr_un staged;
+    if (!SocketAddress(QFile::decodeName(path + ".new-" + QByteArray::number(::getpid())), staged))
+        staged = address;
+    const char* bound = staged.sun_path;
+    ::unlink(bound);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const bool listening = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&staged), sizeof(staged)) == 0
+        && ::chmod(bound, S_IRUSR | S_IWUSR) == 0 && ::listen(fd, kBacklog) == 0
+        && (std::strcmp(bound, path.constData()) == 0 || ::rename(bound, path.constData()) == 0);
+    if (!listening) {
+        ORVANE_LOG(4, "Single instance server not listening at %s: %s", path.constData(), std::strerror(errno));
+        if (fd >= 0) {
+            ::unlink(bound);
+            ::close(fd);
+        }
+        return;
+    }
+    m_listenFd = fd;
+    m_socketPath = path;
+    m_pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_pNotifier, &QSocketNotifier::activated, this, [this] { newLocalConnection(); });
 }
 
 void SingleApplication::newLocalConnection()
 {
-    QLocalSocket* socket = m_pLocalServer->nextPendingConnection();
-    if (!socket)
-        return;
-    socket->waitForReadyRead(kReadTimeoutMs);
-    delete socket;
-    if (mainWindow)
+    // A second start connects, sends nothing and leaves.
+    bool heard = false;
+    for (;;) {
+        const int peer = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0)
+            break;
+        ::close(peer);
+        heard = true;
+    }
+    if (heard && mainWindow)
         activateWindow();
 }
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 class SingleApplication : public QApplication {
     Q_OBJECT
@@ -33,16 +33,16 @@ public:
     // Window that a second start activates; not owned.
     QPointer<QWidget> mainWindow;
 
-private slots:
-    void newLocalConnection();
-
 private:
     // Connects to the named server, waiting at most kProbeTimeoutMs; the
     // server sees the connection and its end, nothing is sent.
     static bool ProbeServer(const QString& serverName);
     void InitLocalServer();
+    void newLocalConnection();
 
     bool m_bRunning = false;
-    QLocalServer* m_pLocalServer = nullptr;
+    int m_listenFd = -1;
+    QSocketNotifier* m_pNotifier = nullptr;
+    QByteArray m_socketPath; // the file this instance listens at, once it does
     QString m_strServerName;
 };

@@ -54,6 +54,11 @@ public:
     QString Path() const { return QDir(m_dir.path()).absolutePath() + QLatin1Char('/'); }
     // The local server of a client of this data folder.
     QString ServerName() const { return SingleApplication::ServerNameFor(Path()); }
+    QString SocketFile() const
+    {
+        const QString name = ServerName();
+        return name.startsWith(QLatin1Char('/')) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+    }
 
     QProcessEnvironment Environment(bool exitAfterShow) const
     {
@@ -163,10 +168,18 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         qInfo("second start left after %lld ms", timer.elapsed());
         QCOMPARE(first.state(), QProcess::Running);
+        // Only the user may connect, and nothing is left beside it.
+        const QFileInfo socket(data.SocketFile());
+        QVERIFY(socket.exists());
+        QCOMPARE(socket.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+            QFile::Permissions());
+        QCOMPARE(QDir(socket.path()).entryList({ socket.fileName() + QStringLiteral("*") }, QDir::System),
+            QStringList { socket.fileName() });
 
         // Ended, the first client has written all it will: only it started the service.
         first.terminate();
         QVERIFY(EndedCleanly(first, kStartMs));
+        QVERIFY(!QFile::exists(data.SocketFile()));
         QCOMPARE(data.CountInLog("service started"), 1);
         QCOMPARE(data.CountInLog("service stopped"), 1);
     }

@@ -1,7 +1,8 @@
-// The libraries the service loads only when it first needs them (OpenSSL in
-// the crypto module, libzip in the archive module): not asked for by the
-// service library itself, and a module that cannot be loaded is a clear
-// failure of what needs it, said once in the log.
+// The libraries the service and the client load only when they first need
+// them (OpenSSL in the crypto module, libzip in the archive module, Qt
+// Network in the download module): not asked for by the service library or
+// the client itself, and a module that cannot be loaded is a clear failure of
+// what needs it, said once in the log.
 #include <QtTest>
 
 #include <QFile>
@@ -114,6 +115,9 @@ void TestServiceModules::librariesAskedFor_data()
     QTest::newRow("service") << "libOrvaneSvc.so" << "libQt5Core.so" << loadedLater;
     QTest::newRow("crypto module") << "libOrvaneCrypto.so" << "libcrypto.so" << QStringList();
     QTest::newRow("archive module") << "libOrvaneArchive.so" << "libzip.so" << QStringList();
+    // The client's own: Qt Network only with the first version download.
+    QTest::newRow("client") << "OrvaneClient" << "libOrvaneSvc.so" << QStringList { "libQt5Network" };
+    QTest::newRow("download module") << "libOrvaneDownload.so" << "libQt5Network.so" << QStringList();
 }
 
 void TestServiceModules::librariesAskedFor()
