@@ -66,6 +66,19 @@ function(orvane_test_pch target)
   endif()
 endfunction()
 
+# A module of the client (UI/<layer>), loaded beside the executable when first
+# needed: built with `owner`, exporting only its entry.
+# orvane_ui_module(<name> <owner> <sources>... LIBS <libraries>...)
+function(orvane_ui_module name owner)
+  cmake_parse_arguments(MODULE "" "" "LIBS" ${ARGN})
+  add_library(${name} MODULE ${MODULE_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/UI)
+  target_link_libraries(${name} PRIVATE ${MODULE_LIBS})
+  orvane_warnings(${name})
+  add_dependencies(${owner} ${name})
+endfunction()
+
 # A static library of one layer of the client (UI/<layer>): warnings, the
 # shared header, the runtime files beside the executables.
 function(orvane_ui_layer target)
