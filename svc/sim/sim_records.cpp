@@ -174,12 +174,17 @@ SimRecords::SimRecords(SimSite& site)
 std::vector<CRecordBean> SimRecords::Generate(CHN_ID chnId, int recordSrc, const QDate& day)
 {
     if (recordSrc == RECORD_SRC_BACKUP) {
-        // The centre's events, kept by the nightly backup.
+        // The centre's events, kept by the backup at the day's end: a
+        // recording that runs on past midnight is kept up to there.
+        long long dayBegin = 0;
+        long long dayEnd = 0;
+        DayRange(day, dayBegin, dayEnd);
         std::vector<CRecordBean> out;
         for (CRecordBean r : Generate(chnId, RECORD_SRC_CENTER, day)) {
             if (!IsEventKind(r.recordType))
                 continue;
             r.recordSrc = RECORD_SRC_BACKUP;
+            r.endTime = std::min(r.endTime, dayEnd);
             out.push_back(r);
         }
         return out;

@@ -210,8 +210,20 @@ void TestRecordings::nothingInTheFuture()
     for (const CRecordBean& r : today)
         QVERIFY(r.endTime <= now + 1);
     QVERIFY(DayRecords(Chn("NVR Lobby", 1), RECORD_SRC_CENTER, QDate::currentDate().addDays(3)).empty());
-    // Backups are made at night: none of today yet.
+    // Backups are made at night: none of today yet, and what a night kept
+    // ends with its day, also a recording that ran on past midnight (every
+    // other day has one).
     QVERIFY(DayRecords(Chn("NVR Lobby", 1), RECORD_SRC_BACKUP, QDate::currentDate()).empty());
+    for (int back = 1; back <= 2; ++back) {
+        const QDate day = QDate::currentDate().addDays(-back);
+        long long begin = 0;
+        long long end = 0;
+        Range(day, begin, end);
+        const std::list<CRecordBean> kept = DayRecords(Chn("NVR Lobby", 1), RECORD_SRC_BACKUP, day);
+        QVERIFY(!kept.empty());
+        for (const CRecordBean& r : kept)
+            QVERIFY2(r.endTime <= end, qPrintable(day.toString()));
+    }
 }
 
 void TestRecordings::recordingOverMidnightCountsForBothDays()
