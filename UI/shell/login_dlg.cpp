@@ -80,9 +80,11 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     setModal(true);
     ui->cbxServer->setFixedWidth(136);
     ui->cbxServer->setView(new QListView);
+    ui->cbxLanguage->setView(new QListView);
     // Sizing the list by every language's name loads a font for each script
     // they are written in; that waits until the dialog has painted.
     ui->cbxLanguage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->cbxSerArea->setView(new QListView);
 
     m_pServerDelegate = new LoginCbxDelegate(this);
     ui->cbxServer->setItemDelegate(m_pServerDelegate);

@@ -299,6 +299,12 @@ private slots:
             QTRY_VERIFY2(combo->view()->isVisible(), name);
             QCOMPARE(combo->view()->metaObject(), &QListView::staticMetaObject);
             QCOMPARE(combo->view()->model()->rowCount(), combo->count());
+            // Tall enough for every row: none is scrolled out of sight.
+            const QRect shown = combo->view()->viewport()->rect();
+            for (int row = 0; row < combo->count(); ++row) {
+                const QRect item = combo->view()->visualRect(combo->view()->model()->index(row, 0));
+                QVERIFY2(shown.contains(item), qPrintable(QStringLiteral("%1 row %2").arg(name).arg(row)));
+            }
             combo->hidePopup();
         }
     }
