@@ -82,13 +82,25 @@ bool Mapped(const char* library)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
-// A module that failed to load stays missing for the process: only a process
-// of the one suite (as CTest runs them) may make it fail.
-bool RunsAlone(const char* suite)
+// Why `module` cannot be made missing in this process; null when it can. A
+// module that failed to load stays missing for the process: only a process of
+// the one suite (as CTest runs them) may make it fail.
+const char* WhyNotAlone(const char* suite, const char* module)
 {
     const QStringList args = QCoreApplication::arguments();
     const int at = args.indexOf(QStringLiteral("-suite"));
-    return at >= 0 && args.value(at + 1) == QLatin1String(suite);
+    if (at < 0 || args.value(at + 1) != QLatin1String(suite) || Mapped(module))
+        return "a module may be made missing only in a process of its suite alone";
+    return nullptr;
+}
+
+// The service looks for its modules in `folder` from now on.
+bool UseModuleFolder(const QTemporaryDir& folder)
+{
+    if (!folder.isValid())
+        return false;
+    simctl::SetModuleFolder(folder.path().toStdString() + '/');
+    return true;
 }
 
 int CountInLog(const QByteArray& text)
@@ -148,10 +160,9 @@ private:
 
 void TestCryptoModuleMissing::initTestCase()
 {
-    if (!RunsAlone("TestCryptoModuleMissing") || Mapped("libOrvaneCrypto"))
-        QSKIP("the crypto module may be missing only in a process of this suite alone");
-    QVERIFY(m_noModules.isValid());
-    simctl::SetModuleFolder(m_noModules.path().toStdString() + '/');
+    if (const char* why = WhyNotAlone("TestCryptoModuleMissing", "libOrvaneCrypto"))
+        QSKIP(why);
+    QVERIFY(UseModuleFolder(m_noModules));
 }
 
 void TestCryptoModuleMissing::cleanupTestCase()
@@ -214,12 +225,11 @@ private:
 
 void TestArchiveModuleMissing::initTestCase()
 {
-    if (!RunsAlone("TestArchiveModuleMissing") || Mapped("libOrvaneArchive"))
-        QSKIP("the archive module may be missing only in a process of this suite alone");
-    QVERIFY(m_onlyCrypto.isValid());
+    if (const char* why = WhyNotAlone("TestArchiveModuleMissing", "libOrvaneArchive"))
+        QSKIP(why);
     // Logins need the crypto module.
     QVERIFY(QFile::link(BinPath(QStringLiteral("libOrvaneCrypto.so")), m_onlyCrypto.filePath("libOrvaneCrypto.so")));
-    simctl::SetModuleFolder(m_onlyCrypto.path().toStdString() + '/');
+    QVERIFY(UseModuleFolder(m_onlyCrypto));
     svctest::FreshDemoSite();
     QCOMPARE(Svc()->SessionGetLoginStatus(), SESSION_STATUS_LOGGED_IN);
 }
