@@ -18,11 +18,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
-#include <libyuv/convert_argb.h>
-#include <libyuv/scale.h>
 
 #include "sim_camcfg.h"
 #include "sim_fisheye.h"
+#include "sim_modules.h"
 
 namespace sim {
 namespace {
@@ -192,9 +191,16 @@ void ApplyRotation(int mode, VideoFrame& f)
 // A decoded picture (a local file) scaled into the frame.
 void DrawDecoded(const VideoFrame& src, VideoFrame& f)
 {
+    const YuvFunctions* yuv = LoadedYuv();
+    if (!yuv) {
+        std::fill(f.y.begin(), f.y.end(), 16);
+        std::fill(f.u.begin(), f.u.end(), 128);
+        std::fill(f.v.begin(), f.v.end(), 128);
+        return;
+    }
     const int sw = (src.width + 1) / 2;
     const int dw = (f.width + 1) / 2;
-    libyuv::I420Scale(reinterpret_cast<const uint8_t*>(src.y.constData()), src.width,
+    yuv->i420Scale(reinterpret_cast<const uint8_t*>(src.y.constData()), src.width,
         reinterpret_cast<const uint8_t*>(src.u.constData()), sw,
         reinterpret_cast<const uint8_t*>(src.v.constData()), sw, src.width, src.height,
         reinterpret_cast<uint8_t*>(f.y.data()), f.width, reinterpret_cast<uint8_t*>(f.u.data()), dw,
@@ -530,8 +536,13 @@ QImage FrameSource::ToImage(const VideoFrame& frame)
     if (frame.width <= 0 || frame.height <= 0)
         return QImage();
     QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    const YuvFunctions* yuv = LoadedYuv();
+    if (!yuv) {
+        image.fill(Qt::black);
+        return image;
+    }
     const int cw = (frame.width + 1) / 2;
-    libyuv::I420ToARGB(reinterpret_cast<const uint8_t*>(frame.y.constData()), frame.width,
+    yuv->i420ToArgb(reinterpret_cast<const uint8_t*>(frame.y.constData()), frame.width,
         reinterpret_cast<const uint8_t*>(frame.u.constData()), cw,
         reinterpret_cast<const uint8_t*>(frame.v.constData()), cw, image.bits(),
         static_cast<int>(image.bytesPerLine()), frame.width, frame.height);

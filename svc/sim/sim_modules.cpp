@@ -53,6 +53,22 @@ const ArchiveModule* LoadedArchiveModule()
     return module;
 }
 
+const YuvFunctions* LoadedYuv()
+{
+    static const YuvFunctions* const yuv = []() -> const YuvFunctions* {
+        QLibrary library(QStringLiteral("yuv"), ORVANE_YUV_SOVERSION);
+        static YuvFunctions resolved {
+            reinterpret_cast<decltype(YuvFunctions::i420Scale)>(library.resolve("I420Scale")),
+            reinterpret_cast<decltype(YuvFunctions::i420ToArgb)>(library.resolve("I420ToARGB")),
+        };
+        if (resolved.i420Scale && resolved.i420ToArgb)
+            return &resolved;
+        ORVANE_LOG(4, "libyuv not loaded, pictures stay black: %s", qUtf8Printable(library.errorString()));
+        return nullptr;
+    }();
+    return yuv;
+}
+
 } // namespace sim
 
 void simctl::SetModuleFolder(const std::string& folder)

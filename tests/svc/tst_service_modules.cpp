@@ -123,7 +123,7 @@ void TestServiceModules::librariesAskedFor_data()
     QTest::addColumn<QString>("needs");
     QTest::addColumn<QStringList>("never");
     // Every program that links the service would load these before its main.
-    const QStringList loadedLater { "libcrypto", "libssl", "libzip", "libbz2" };
+    const QStringList loadedLater { "libcrypto", "libssl", "libzip", "libbz2", "libyuv", "libjpeg" };
     QTest::newRow("service") << "libOrvaneSvc.so" << "libQt5Core.so" << loadedLater;
     QTest::newRow("crypto module") << "libOrvaneCrypto.so" << "libcrypto.so" << QStringList();
     QTest::newRow("archive module") << "libOrvaneArchive.so" << "libzip.so" << QStringList();
