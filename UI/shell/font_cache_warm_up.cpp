@@ -11,7 +11,7 @@ FontCacheWarmUp::FontCacheWarmUp()
 #endif
 }
 
-FontCacheWarmUp::~FontCacheWarmUp()
+void FontCacheWarmUp::Finish()
 {
     if (m_thread.joinable())
         m_thread.join();

@@ -13,7 +13,8 @@ public:
     // Start after the signal mask is set: the thread inherits it.
     FontCacheWarmUp();
     // Waits for the thread.
-    ~FontCacheWarmUp();
+    ~FontCacheWarmUp() { Finish(); }
+    void Finish();
     FontCacheWarmUp(const FontCacheWarmUp&) = delete;
     FontCacheWarmUp& operator=(const FontCacheWarmUp&) = delete;
 

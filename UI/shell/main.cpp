@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFont>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -138,14 +139,16 @@ int main(int argc, char* argv[])
     // Started after the signal mask is set: the thread inherits it.
     std::future<StartSettings> startSettings = ReadStartSettings();
 
+    // Reads while the application is built.
+    FontCacheWarmUp fontCacheWarmUp;
     SingleApplication app(argc, argv);
+    // The application's font database takes fontconfig's configuration down
+    // with it: the warm-up ends first, also on a quick way out.
+    const auto endWarmUp = qScopeGuard([&fontCacheWarmUp] { fontCacheWarmUp.Finish(); });
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Another instance that came up since the probe above; the read is waited for.
     if (app.isRunning())
         return 0;
-    // After the application: the warm-up ends before the application is
-    // destroyed, also on a quick way out.
-    const FontCacheWarmUp fontCacheWarmUp;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, [&app] { QuitOnSignal(app); });
     InitKitResources();
