@@ -55,18 +55,17 @@ const ArchiveModule* LoadedArchiveModule()
 
 const YuvFunctions* LoadedYuv()
 {
-    static const YuvFunctions* const yuv = []() -> const YuvFunctions* {
+    static const YuvFunctions yuv = [] {
         QLibrary library(QStringLiteral("yuv"), ORVANE_YUV_SOVERSION);
-        static YuvFunctions resolved {
+        const YuvFunctions resolved {
             reinterpret_cast<decltype(YuvFunctions::i420Scale)>(library.resolve("I420Scale")),
             reinterpret_cast<decltype(YuvFunctions::i420ToArgb)>(library.resolve("I420ToARGB")),
         };
-        if (resolved.i420Scale && resolved.i420ToArgb)
-            return &resolved;
-        ORVANE_LOG(4, "libyuv not loaded, pictures stay black: %s", qUtf8Printable(library.errorString()));
-        return nullptr;
+        if (!resolved.i420Scale || !resolved.i420ToArgb)
+            ORVANE_LOG(4, "libyuv not loaded, pictures stay black: %s", qUtf8Printable(library.errorString()));
+        return resolved;
     }();
-    return yuv;
+    return yuv.i420Scale && yuv.i420ToArgb ? &yuv : nullptr;
 }
 
 } // namespace sim
