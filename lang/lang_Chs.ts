@@ -7614,6 +7614,13 @@
     </message>
 </context>
 <context>
+    <name>PassengerCharts</name>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>无法显示图表：%1</translation>
+    </message>
+</context>
+<context>
     <name>PassengerForm</name>
     <message>
         <source>Realtime Statistics</source>

@@ -66,12 +66,9 @@ void CustomPlotEx::SetChartVisible(bool visible)
     replot();
 }
 
-unsigned CustomPlotEx::GetMaxValue(const unsigned* entered, const unsigned* left, unsigned units)
+QWidget* CustomPlotEx::HoverNote() const
 {
-    unsigned top = 0;
-    for (unsigned i = 0; i < units && i < static_cast<unsigned>(TRAFFIC_MAX_UNITS); ++i)
-        top = std::max({ top, entered[i], left[i] });
-    return top;
+    return m_pNote;
 }
 
 void CustomPlotEx::GetUnitLabel(int type, int unit, QString& text, bool shortForm) const

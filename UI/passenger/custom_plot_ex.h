@@ -11,42 +11,39 @@
 
 #include <qcustomplot.h>
 
+#include "passenger/passenger_charts.h"
 #include "records_passenger.h"
 
 class CInfornote;
 
-class CustomPlotEx : public QCustomPlot {
+class CustomPlotEx : public QCustomPlot, public IReportChart {
     Q_OBJECT
 
 public:
-    static constexpr int kWindowUnits = 30; // units a new result shows
     static constexpr int kMinBarPixels = 5;
 
     explicit CustomPlotEx(QWidget* parent = nullptr);
 
-    void SetEnterVisible(bool visible) { m_bEnterVisible = visible; }
-    void SetLeaveVisible(bool visible) { m_bLeaveVisible = visible; }
-    void SetLineChart(bool line) { m_bLineChart = line; }
-    void SetCountType(int type) { m_nCountType = type; }
-    void SetTotalData(const CTrafficStatisticsData& total) { m_totalData = total; }
-    void SetTimeRange(int start, int end);
-    // Shows or hides axes and series; hidden, the hover is off.
-    void SetChartVisible(bool visible);
-    // Axes, ranges, pens and labels for a new result of `units` units.
-    void SetupAxes(unsigned units, unsigned maxValue);
-    // Vertical grid lines in the line chart only.
-    void ApplyChartKind();
-    // Redraws the shown series from the record; nothing for a record of 0 units.
-    void DrawSeries(bool entered, bool left, bool line, const CTrafficStatisticsData& total);
+    QWidget* Widget() override { return this; }
+    QCustomPlot* Plot() override { return this; }
+    void SetEnterVisible(bool visible) override { m_bEnterVisible = visible; }
+    void SetLeaveVisible(bool visible) override { m_bLeaveVisible = visible; }
+    void SetLineChart(bool line) override { m_bLineChart = line; }
+    void SetCountType(int type) override { m_nCountType = type; }
+    void SetTotalData(const CTrafficStatisticsData& total) override { m_totalData = total; }
+    void SetTimeRange(int start, int end) override;
+    void SetChartVisible(bool visible) override;
+    void SetupAxes(unsigned units, unsigned maxValue) override;
+    void ApplyChartKind() override;
+    void DrawSeries(bool entered, bool left, bool line, const CTrafficStatisticsData& total) override;
 
-    // The largest of the first `units` entries of both arrays; 0 for no units.
-    static unsigned GetMaxValue(const unsigned* entered, const unsigned* left, unsigned units);
-    // The time text of a unit (from 1), short for the axis, long for the note and rows.
+    // The time text of a unit (from 1), short for the axis, long for the note.
     void GetUnitLabel(int type, int unit, QString& text, bool shortForm) const;
 
     CInfornote* Note() const { return m_pNote; }
-    QCPBars* EnterBars() const { return m_pEnterBars; }
-    QCPBars* LeaveBars() const { return m_pLeaveBars; }
+    QWidget* HoverNote() const override;
+    QCPBars* EnterBars() const override { return m_pEnterBars; }
+    QCPBars* LeaveBars() const override { return m_pLeaveBars; }
     QCPBars* FrameBar() const { return m_pFrameBar; }
     QCPBars* MarkBar() const { return m_pMarkBar; }
     bool IsHoverEnabled() const { return m_bHoverEnabled; }
@@ -55,8 +52,7 @@ public:
     int GetEndTime() const { return m_nEndTime; }
 
 public slots:
-    // Scroll bar value: the window of units shown.
-    void OnXAxisChanged(int value);
+    void OnXAxisChanged(int value) override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -9,23 +9,21 @@
 
 #include <qcustomplot.h>
 
+#include "passenger/passenger_charts.h"
 #include "records_passenger.h"
 
-class CustomPlotReal : public QCustomPlot {
+class CustomPlotReal : public QCustomPlot, public IRealChart {
     Q_OBJECT
 
 public:
-    static constexpr int kSlots = 7;
-
     explicit CustomPlotReal(QWidget* parent = nullptr);
 
-    // Keeps a copy; the oldest goes once more than seven are kept.
-    void AddRealData(const CPassengerRealData& data);
-    void ClearData();
-    // Axes, ranges and pens; emits update_axislabel.
-    void UpdateAxes();
-    // The three curves from the kept points, then a replot.
-    void DrawCurves();
+    QWidget* Widget() override { return this; }
+    QCustomPlot* Plot() override { return this; }
+    void AddRealData(const CPassengerRealData& data) override;
+    void ClearData() override;
+    void UpdateAxes() override;
+    void DrawCurves() override;
     // Raises `value` to the largest entered or left count kept, then makes it
     // max(10, value x 1.2), truncated.
     void GetMaxValue(unsigned& value) const;
@@ -33,7 +31,7 @@ public:
     // strings are left alone otherwise.
     void GetAxisLabels(QString& first, QString& last) const;
 
-    const QList<CPassengerRealData>& RealList() const { return m_realList; }
+    const QList<CPassengerRealData>& RealList() const override { return m_realList; }
 
 signals:
     void update_axislabel(QString first, QString last, quint32 bottom, quint32 top);

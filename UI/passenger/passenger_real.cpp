@@ -13,7 +13,7 @@
 #include "common/txt_err_code.h"
 #include "kit/pop_info.h"
 #include "kit/tree_item_bean.h"
-#include "passenger/custom_plot_real.h"
+#include "passenger/passenger_charts.h"
 #include "passenger/passenger_real_chn_panel.h"
 #include "passenger/passenger_real_play_ctrl.h"
 #include "passenger/passenger_time.h"
@@ -44,6 +44,9 @@ PassengerReal::PassengerReal(QWidget* parent)
     , ui(new Ui::PassengerReal)
 {
     ui->setupUi(this);
+    m_pChart = passengercharts::CreateRealChart(this);
+    passengercharts::PlaceChart(ui->real_chart, m_pChart->Widget());
+    ui->real_chart = nullptr;
     RegisterPanel(ui->oGrouppanel);
     ui->oVideoPlay->Init(VIDEO_SCREEN_PASSENGER, true, 0);
 
@@ -65,14 +68,17 @@ PassengerReal::PassengerReal(QWidget* parent)
     connect(ui->oPassPlayCtrl->GetLayoutPicker(), &PlayCtrlLayout::OnClickLayout, grid, &VideoManager::SetPaneLayout);
     connect(ui->oPassPlayCtrl, &PassengerRealPlayCtrl::sig_closeall, grid, &VideoManager::OnCloseAllInThread);
     connect(ui->oPassPlayCtrl, &PassengerRealPlayCtrl::sig_fullscreen, this, &PassengerReal::OnFullScreen);
-    connect(ui->real_chart, &CustomPlotReal::update_axislabel, this, &PassengerReal::OnUpdateXYlabels);
+    // By name: the chart's class is the module's own.
+    if (m_pChart->Plot())
+        connect(m_pChart->Widget(), SIGNAL(update_axislabel(QString, QString, quint32, quint32)), this,
+            SLOT(OnUpdateXYlabels(QString, QString, quint32, quint32)));
 
     ui->cbxFrequency->setView(new QListView(ui->cbxFrequency));
     ui->frame_frequency->hide();
 
     // Slots joined by the design names; the style sheet knows these by others.
     for (QWidget* w : { static_cast<QWidget*>(ui->frame_left), static_cast<QWidget*>(ui->frame_right),
-             static_cast<QWidget*>(ui->frame_real), static_cast<QWidget*>(ui->real_chart) })
+             static_cast<QWidget*>(ui->frame_real), m_pChart->Widget() })
         w->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->btnVideoChn->setObjectName(QStringLiteral("PanelCtrl"));
     ui->frame_frequency->setObjectName(QStringLiteral("PanelBorderRightBottom"));
@@ -123,11 +129,6 @@ LiveVideoManager* PassengerReal::VideoGrid() const
 PassengerRealPlayCtrl* PassengerReal::PlayCtrl() const
 {
     return ui->oPassPlayCtrl;
-}
-
-CustomPlotReal* PassengerReal::Chart() const
-{
-    return ui->real_chart;
 }
 
 QString PassengerReal::AxisTimeText(bool end) const
@@ -218,7 +219,7 @@ void PassengerReal::OnSelChanged()
         return;
     m_pRefreshTimer->stop();
     StopRunningSearch();
-    ui->real_chart->ClearData();
+    m_pChart->ClearData();
     panel->SetCountingChns(ticked);
     m_countedSet = newSet;
     if (ticked.isEmpty())
@@ -283,9 +284,9 @@ void PassengerReal::OnStopSearchData()
     }
     const CPassengerRealData totals = CalcRealData(records);
     ShowCounters(totals.nEnter, totals.nLeave, totals.nRemain);
-    ui->real_chart->AddRealData(totals);
-    ui->real_chart->UpdateAxes();
-    ui->real_chart->DrawCurves();
+    m_pChart->AddRealData(totals);
+    m_pChart->UpdateAxes();
+    m_pChart->DrawCurves();
 }
 
 CPassengerRealData PassengerReal::CalcRealData(const std::list<CTrafficStatisticsData>& records)
@@ -350,8 +351,8 @@ void PassengerReal::ResetPage()
     m_pRefreshTimer->stop();
     StopRunningSearch();
     m_countedSet.clear();
-    ui->real_chart->ClearData();
-    ui->real_chart->DrawCurves();
+    m_pChart->ClearData();
+    m_pChart->DrawCurves();
     ClearCounters();
     OnUpdateXYlabels(QString(), QString(), 0, 10);
 }

@@ -21,7 +21,7 @@
 #include "records_passenger.h"
 #include "svc_types.h"
 
-class CustomPlotReal;
+class IRealChart;
 class LiveVideoManager;
 class PassengerRealChnPanel;
 class PassengerRealPlayCtrl;
@@ -71,7 +71,7 @@ public:
     PassengerRealChnPanel* ChannelPanel() const;
     LiveVideoManager* VideoGrid() const;
     PassengerRealPlayCtrl* PlayCtrl() const;
-    CustomPlotReal* Chart() const;
+    IRealChart* Chart() const { return m_pChart; }
     // The time texts under the chart's ends and the tree's side (renamed for the style sheet).
     QString AxisTimeText(bool end) const;
     QWidget* TreeSide() const;
@@ -109,6 +109,7 @@ private:
     static void RegisterPanel(PassengerRealChnPanel* panel);
 
     Ui::PassengerReal* ui;
+    IRealChart* m_pChart;
     QSet<CHN_ID> m_countedSet;
     QTimer* m_pRefreshTimer;
     QTimer* m_pProgressTimer;

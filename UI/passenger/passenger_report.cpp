@@ -11,7 +11,7 @@
 #include "kit/custom_date_time_edit.h"
 #include "kit/pop_info.h"
 #include "kit/table_view_ex.h"
-#include "passenger/custom_plot_ex.h"
+#include "passenger/passenger_charts.h"
 #include "passenger/passenger_model_ex.h"
 #include "passenger/passenger_progress.h"
 #include "passenger/passenger_time.h"
@@ -45,6 +45,9 @@ PassengerReport::PassengerReport(QWidget* parent)
     , m_pModel(nullptr)
 {
     ui->setupUi(this);
+    m_pChart = passengercharts::CreateReportChart(this);
+    passengercharts::PlaceChart(ui->oFormgraph, m_pChart->Widget());
+    ui->oFormgraph = nullptr;
     ui->frameLeft->setObjectName(QStringLiteral("PanelBackgroud"));
     ui->btn_Stacondition->setObjectName(QStringLiteral("PanelCtrl"));
     ui->frameRight->setObjectName(QStringLiteral("PanelBackgroud"));
@@ -116,7 +119,7 @@ PassengerReport::PassengerReport(QWidget* parent)
     m_pProgress = new PassengerProgress(this);
     m_pProgress->hide();
     connect(m_pProgress, &PassengerProgress::stop_search, this, &PassengerReport::OnStopSearchData);
-    connect(ui->HScrollBar, &QScrollBar::valueChanged, ui->oFormgraph, &CustomPlotEx::OnXAxisChanged);
+    connect(ui->HScrollBar, &QScrollBar::valueChanged, m_pChart->Widget(), [this](int value) { m_pChart->OnXAxisChanged(value); });
 }
 
 PassengerReport::~PassengerReport()
@@ -128,11 +131,6 @@ PassengerReport::~PassengerReport()
     }
     delete m_pModel;
     delete ui;
-}
-
-CustomPlotEx* PassengerReport::Chart() const
-{
-    return ui->oFormgraph;
 }
 
 PassengerVideoChnPanel* PassengerReport::ChannelPanel() const
@@ -350,7 +348,7 @@ void PassengerReport::ResetReport()
 
 void PassengerReport::ClearResult()
 {
-    ui->oFormgraph->SetChartVisible(false);
+    m_pChart->SetChartVisible(false);
     ui->btn_Bargraph->hide();
     ui->btn_Curvegraph->hide();
     ui->framePlotIcon->hide();

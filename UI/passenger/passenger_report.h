@@ -15,7 +15,7 @@
 #include "records_passenger.h"
 
 class CPassengerModelEx;
-class CustomPlotEx;
+class IReportChart;
 class PassengerProgress;
 class PassengerVideoChnPanel;
 class QButtonGroup;
@@ -63,7 +63,7 @@ public:
     const std::list<CTrafficStatisticsData>& Results() const { return m_results; }
     const CTrafficStatisticsData& Total() const { return m_total; }
     bool IsLineChart() const { return m_bLineChart; }
-    CustomPlotEx* Chart() const;
+    IReportChart* Chart() const { return m_pChart; }
     PassengerProgress* Progress() const { return m_pProgress; }
     PassengerVideoChnPanel* ChannelPanel() const;
     CPassengerModelEx* Model() const { return m_pModel; }
@@ -107,6 +107,7 @@ private:
     void ShowPopup(int type, const QString& text);
 
     Ui::PassengerReport* ui;
+    IReportChart* m_pChart;
     CPassengerModelEx* m_pModel;
     QList<CPassengerInfo> m_rows;
     std::list<CTrafficStatisticsData> m_results;

@@ -11,7 +11,7 @@
 #include "kit/export_file_dialog.h"
 #include "kit/pop_info.h"
 #include "kit/table_view_ex.h"
-#include "passenger/custom_plot_ex.h"
+#include "passenger/passenger_charts.h"
 #include "passenger/passenger_csv.h"
 #include "passenger/passenger_model_ex.h"
 #include "passenger/passenger_time.h"
@@ -54,16 +54,16 @@ void PassengerReport::ShowAllSeries()
     m_bLeaveShown = true;
     SetEnterIcon(m_bLineChart, true);
     SetLeaveIcon(m_bLineChart, true);
-    ui->oFormgraph->SetEnterVisible(true);
-    ui->oFormgraph->SetLeaveVisible(true);
+    m_pChart->SetEnterVisible(true);
+    m_pChart->SetLeaveVisible(true);
     ui->btn_Curvegraph->show();
     ui->btn_Bargraph->show();
 }
 
 void PassengerReport::FeedChart()
 {
-    CustomPlotEx* chart = ui->oFormgraph;
-    const unsigned top = CustomPlotEx::GetMaxValue(m_total.nEnterNum, m_total.nLeaveNum, m_total.nCount);
+    IReportChart* chart = m_pChart;
+    const unsigned top = IReportChart::GetMaxValue(m_total.nEnterNum, m_total.nLeaveNum, m_total.nCount);
     chart->SetTotalData(m_total);
     chart->SetCountType(m_shownCond.nTimeUnit);
     chart->SetTimeRange(m_shownCond.nBeginTime, m_shownCond.nEndTime);
@@ -75,7 +75,7 @@ QString PassengerReport::UnitLabel(int type, int unit) const
 {
     QString label;
     if (type >= TRAFFIC_UNIT_MINUTE && type <= TRAFFIC_UNIT_MONTH)
-        ui->oFormgraph->GetUnitLabel(type, unit + 1, label, false);
+        label = passengertime::UnitLabel(type, m_shownCond.nBeginTime, unit + 1, false);
     return label;
 }
 
@@ -134,11 +134,11 @@ void PassengerReport::onHeaderClicked(int column)
 
 void PassengerReport::UpdateScrollBar(int units)
 {
-    if (units <= CustomPlotEx::kWindowUnits) {
+    if (units <= IReportChart::kWindowUnits) {
         ui->HScrollBar->hide();
         return;
     }
-    ui->HScrollBar->setMaximum(units - CustomPlotEx::kWindowUnits);
+    ui->HScrollBar->setMaximum(units - IReportChart::kWindowUnits);
     ui->HScrollBar->setValue(0);
     ui->HScrollBar->show();
 }
@@ -161,7 +161,7 @@ void PassengerReport::SetLeaveIcon(bool line, bool shown)
 
 void PassengerReport::RedrawSeries()
 {
-    ui->oFormgraph->DrawSeries(m_bEnterShown, m_bLeaveShown, m_bLineChart, m_total);
+    m_pChart->DrawSeries(m_bEnterShown, m_bLeaveShown, m_bLineChart, m_total);
 }
 
 void PassengerReport::on_btn_Curvegraph_clicked()
@@ -169,8 +169,8 @@ void PassengerReport::on_btn_Curvegraph_clicked()
     m_bLineChart = true;
     SetEnterIcon(m_bLineChart, m_bEnterShown);
     SetLeaveIcon(m_bLineChart, m_bLeaveShown);
-    ui->oFormgraph->SetLineChart(m_bLineChart);
-    ui->oFormgraph->ApplyChartKind();
+    m_pChart->SetLineChart(m_bLineChart);
+    m_pChart->ApplyChartKind();
     RedrawSeries();
 }
 
@@ -179,8 +179,8 @@ void PassengerReport::on_btn_Bargraph_clicked()
     m_bLineChart = false;
     SetEnterIcon(m_bLineChart, m_bEnterShown);
     SetLeaveIcon(m_bLineChart, m_bLeaveShown);
-    ui->oFormgraph->SetLineChart(m_bLineChart);
-    ui->oFormgraph->ApplyChartKind();
+    m_pChart->SetLineChart(m_bLineChart);
+    m_pChart->ApplyChartKind();
     RedrawSeries();
 }
 
@@ -188,7 +188,7 @@ void PassengerReport::OnCheckedEnterClicked(bool checked)
 {
     m_bEnterShown = checked;
     SetEnterIcon(m_bLineChart, checked);
-    ui->oFormgraph->SetEnterVisible(m_bEnterShown);
+    m_pChart->SetEnterVisible(m_bEnterShown);
     RedrawSeries();
 }
 
@@ -196,7 +196,7 @@ void PassengerReport::OnCheckedLeftClicked(bool checked)
 {
     m_bLeaveShown = checked;
     SetLeaveIcon(m_bLineChart, checked);
-    ui->oFormgraph->SetLeaveVisible(m_bLeaveShown);
+    m_pChart->SetLeaveVisible(m_bLeaveShown);
     RedrawSeries();
 }
 

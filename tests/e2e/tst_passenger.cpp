@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <qcustomplot.h>
+
 #include <memory>
 
 #include "csv_reader.h"
@@ -25,9 +27,7 @@
 #include "kit/treemodel.h"
 #include "kit/treeviewex.h"
 #include "modal_script.h"
-#include "passenger/custom_plot_ex.h"
-#include "passenger/custom_plot_real.h"
-#include "passenger/infornote.h"
+#include "passenger/passenger_charts.h"
 #include "passenger/passenger_form.h"
 #include "passenger/passenger_model_ex.h"
 #include "passenger/passenger_progress.h"
@@ -272,7 +272,7 @@ void TestPassengerE2E::reportByDayAndExport()
         sum += enter;
     }
     QCOMPARE(report->Total().nEnterNum[2], sum);
-    QCOMPARE(report->Chart()->graph(0)->dataMainValue(2), double(sum));
+    QCOMPARE(report->Chart()->Plot()->graph(0)->dataMainValue(2), double(sum));
 
     // "Statistics Time" regroups.
     QHeaderView* header = report->findChild<TableViewEx*>(QStringLiteral("oListgraph"))->horizontalHeader();
@@ -284,17 +284,21 @@ void TestPassengerE2E::reportByDayAndExport()
     // Bar chart with the left series hidden, and a hover note on unit 3.
     QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("btnIcon_Bar")), Qt::LeftButton);
     QVERIFY(!report->IsLineChart());
-    CustomPlotEx* chart = report->Chart();
+    QCustomPlot* chart = report->Chart()->Plot();
     QTest::mouseClick(report->findChild<CustomCheck*>(QStringLiteral("custom_leftcheck"))->findChild<QCheckBox*>(),
         Qt::LeftButton);
     const QPoint at(int(chart->xAxis->coordToPixel(3.0)), int(chart->yAxis->coordToPixel(1)));
     QTest::mouseMove(chart, at);
     QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &move);
-    QVERIFY(chart->Note()->isVisible());
-    QCOMPARE(chart->Note()->AxisText(), QStringLiteral("2026/04/03"));
-    QCOMPARE(chart->Note()->EnterLabel()->text(), QStringLiteral("Total People Entered: %1").arg(sum));
-    QVERIFY(chart->Note()->LeaveLabel()->isHidden());
+    QWidget* note = report->Chart()->HoverNote();
+    QVERIFY(note->isVisible());
+    // The time, then the entered and left counts.
+    const QList<QLabel*> noteLines = note->findChildren<QLabel*>();
+    QCOMPARE(noteLines.size(), 3);
+    QCOMPARE(noteLines.at(0)->text(), QStringLiteral("2026/04/03"));
+    QCOMPARE(noteLines.at(1)->text(), QStringLiteral("Total People Entered: %1").arg(sum));
+    QVERIFY(noteLines.at(2)->isHidden());
 
     // Export, read back by an RFC 4180 reader: title, headers and every row.
     const QString path = dir.filePath(QStringLiteral("people.csv"));

@@ -4,10 +4,14 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
 
+#include "common_util.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/custom_plot_real.h"
 #include "passenger/infornote.h"
+#include "passenger/passenger_charts.h"
 #include "passenger_test_util.h"
 #include "test_registry.h"
 
@@ -400,5 +404,85 @@ private slots:
     }
 };
 
+// The charts as the tabs get them: from the module beside the executable, or
+// a note saying why there is no chart.
+class TestChartModule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chartsComeFromTheModule()
+    {
+        const passengercharts::ChartEntries entries = passengercharts::LoadChartEntries(
+            CCommonUtil::GetModulePath() + QLatin1String(passengercharts::kChartModule));
+        QVERIFY2(entries.report && entries.real, qPrintable(entries.error));
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        QPointer<QWidget> placeholder = new QWidget(&form);
+        placeholder->setObjectName(QStringLiteral("oFormgraph"));
+        placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(new QLabel(QStringLiteral("above"), &form));
+        layout->addWidget(placeholder);
+
+        IReportChart* report = passengercharts::CreateReportChart(&form, entries);
+        passengercharts::PlaceChart(placeholder, report->Widget());
+        QVERIFY(placeholder.isNull());
+        QCOMPARE(layout->itemAt(1)->widget(), report->Widget());
+        QCOMPARE(report->Widget()->objectName(), QStringLiteral("oFormgraph"));
+        QCOMPARE(report->Widget()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(report->Widget()->metaObject()->className(), "CustomPlotEx");
+        QCOMPARE(qobject_cast<QCustomPlot*>(report->Widget()), report->Plot());
+        QVERIFY(report->HoverNote() && report->EnterBars() && report->LeaveBars());
+
+        IRealChart* real = passengercharts::CreateRealChart(&form, entries);
+        QCOMPARE(real->Widget()->parentWidget(), &form);
+        QVERIFY(real->Plot());
+        // Connected by name, as the realtime tab does.
+        QSignalSpy labels(real->Widget(), SIGNAL(update_axislabel(QString, QString, quint32, quint32)));
+        QVERIFY(labels.isValid());
+        real->AddRealData(Real(3, 1, "2026-03-11 10:00:00"));
+        real->UpdateAxes();
+        QCOMPARE(labels.count(), 1);
+        QCOMPARE(real->RealList().size(), 1);
+    }
+
+    void withoutTheModuleTheTabsSayWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no such file") << QStringLiteral("/nonexistent/libOrvaneCharts.so");
+        // A module of the client, but not the charts'.
+        QTest::newRow("another module") << CCommonUtil::GetModulePath() + QStringLiteral("OrvaneDownload");
+    }
+
+    void withoutTheModuleTheTabsSayWhy()
+    {
+        QFETCH(QString, file);
+        const passengercharts::ChartEntries entries = passengercharts::LoadChartEntries(file);
+        QVERIFY(!entries.report && !entries.real);
+        QVERIFY(!entries.error.isEmpty());
+
+        QWidget form;
+        IReportChart* report = passengercharts::CreateReportChart(&form, entries);
+        auto* note = qobject_cast<QLabel*>(report->Widget());
+        QVERIFY(note);
+        QVERIFY2(note->text().startsWith(QStringLiteral("The chart cannot be shown: ")), qPrintable(note->text()));
+        QVERIFY(note->text().contains(entries.error));
+        QVERIFY(!report->Plot() && !report->HoverNote() && !report->EnterBars());
+        // The tab goes on calling it: nothing happens.
+        CTrafficStatisticsData total = Total(5);
+        report->SetTotalData(total);
+        report->SetupAxes(total.nCount, 10);
+        report->DrawSeries(true, true, false, total);
+        report->OnXAxisChanged(3);
+
+        IRealChart* real = passengercharts::CreateRealChart(&form, entries);
+        QVERIFY(!real->Plot());
+        real->AddRealData(Real(3, 1, "2026-03-11 10:00:00"));
+        real->UpdateAxes();
+        real->DrawCurves();
+        QVERIFY(real->RealList().isEmpty());
+    }
+};
+
 ORVANE_TEST(TestPassengerCharts);
+ORVANE_TEST(TestChartModule);
 #include "tst_passenger_charts.moc"

@@ -9,7 +9,7 @@
 
 #include "common/txt_err_code.h"
 #include "kit/treemodel.h"
-#include "passenger/custom_plot_real.h"
+#include "passenger/passenger_charts.h"
 #include "passenger/passenger_real.h"
 #include "passenger/passenger_real_chn_panel.h"
 #include "passenger/passenger_real_play_ctrl.h"
@@ -157,7 +157,7 @@ private slots:
     void ticksWithTheClockMovedAddPoints()
     {
         PassengerReal tab;
-        QSignalSpy labels(tab.Chart(), &CustomPlotReal::update_axislabel);
+        QSignalSpy labels(tab.Chart()->Widget(), SIGNAL(update_axislabel(QString, QString, quint32, quint32)));
         QVERIFY(Tick(tab, Lobby(1), true));
         QVERIFY(Finish(tab));
         unsigned previous = Counter(tab, 1).toUInt();

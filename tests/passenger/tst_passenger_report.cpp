@@ -6,6 +6,8 @@
 // stand-in failure the tab meets.
 #include <QtTest>
 
+#include <qcustomplot.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -24,7 +26,7 @@
 #include "kit/table_view_ex.h"
 #include "kit/treemodel.h"
 #include "modal_script.h"
-#include "passenger/custom_plot_ex.h"
+#include "passenger/passenger_charts.h"
 #include "passenger/passenger_model_ex.h"
 #include "passenger/passenger_progress.h"
 #include "passenger/passenger_report.h"
@@ -187,7 +189,7 @@ private slots:
         }
         // The chart draws the sums.
         QCOMPARE(tab.Total().nCount, 7U);
-        QCPGraph* entered = tab.Chart()->graph(0);
+        QCPGraph* entered = tab.Chart()->Plot()->graph(0);
         QCOMPARE(entered->dataCount(), 7);
         for (int day = 0; day < 7; ++day) {
             QCOMPARE(tab.Total().nEnterNum[day], sumEnter[day]);
@@ -360,10 +362,10 @@ private slots:
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 10);
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(tab.Chart()->xAxis->range().upper, 30.6);
+        QCOMPARE(tab.Chart()->Plot()->xAxis->range().upper, 30.6);
         bar->setValue(10);
-        QCOMPARE(tab.Chart()->xAxis->range().lower, 9.5);
-        QCOMPARE(tab.Chart()->xAxis->range().upper, 40.6);
+        QCOMPARE(tab.Chart()->Plot()->xAxis->range().lower, 9.5);
+        QCOMPARE(tab.Chart()->Plot()->xAxis->range().upper, 40.6);
         // 30 units need no scrolling.
         Count(tab, TRAFFIC_UNIT_MINUTE, Local(2026, 4, 9, 8), Local(2026, 4, 9, 8, 30));
         QVERIFY(Finish(tab));
@@ -406,7 +408,7 @@ private slots:
         QCOMPARE(tab.Chart()->EnterBars()->data()->at(0)->key, 0.8);
         QCOMPARE(tab.Chart()->LeaveBars()->data()->at(0)->key, 1.2);
         QCOMPARE(tab.Chart()->EnterBars()->brush().color(), QColor(0x7e, 0xc0, 0x36));
-        QVERIFY(!tab.Chart()->xAxis->grid()->visible());
+        QVERIFY(!tab.Chart()->Plot()->xAxis->grid()->visible());
         // The entered series hidden: its bars go transparent, the left ones stand alone at k.
         auto* enterCheck = tab.findChild<CustomCheck*>(QStringLiteral("cusotom_entercheck"));
         QTest::mouseClick(enterCheck->findChild<QCheckBox*>(), Qt::LeftButton);
@@ -418,9 +420,9 @@ private slots:
         // Back to the line chart: the hidden series keeps its grey line icon.
         QTest::mouseClick(tab.findChild<QPushButton*>(QStringLiteral("btnIcon_Curv")), Qt::LeftButton);
         QCOMPARE(enterIcon->styleSheet(), IconSheet(":/pic/statistic/line_gray.png"));
-        QCOMPARE(tab.Chart()->graph(0)->pen().color().alpha(), 0);
-        QCOMPARE(tab.Chart()->graph(1)->pen().color(), QColor(0xff, 0xb9, 0x4b));
-        QVERIFY(tab.Chart()->xAxis->grid()->visible());
+        QCOMPARE(tab.Chart()->Plot()->graph(0)->pen().color().alpha(), 0);
+        QCOMPARE(tab.Chart()->Plot()->graph(1)->pen().color(), QColor(0xff, 0xb9, 0x4b));
+        QVERIFY(tab.Chart()->Plot()->xAxis->grid()->visible());
     }
 
     // A refused Count must not relabel the rows on show nor retitle their export.
@@ -533,7 +535,7 @@ private slots:
         QCOMPARE(TypeCombo(tab)->currentText(), QStringLiteral("By Day"));
         tab.ResetReport();
         QVERIFY(tab.Rows().isEmpty());
-        QVERIFY(!tab.Chart()->xAxis->visible());
+        QVERIFY(!tab.Chart()->Plot()->xAxis->visible());
         QCOMPARE(tab.ShownCondition().nTimeUnit, 4);
     }
 
@@ -582,7 +584,7 @@ private slots:
         QCOMPARE(log.Count(), 0);
         QVERIFY(tab.Rows().isEmpty());
         QVERIFY(tab.Progress()->isHidden());
-        QVERIFY(!tab.Chart()->xAxis->visible());
+        QVERIFY(!tab.Chart()->Plot()->xAxis->visible());
         QVERIFY(EachStoppedOnce());
     }
 

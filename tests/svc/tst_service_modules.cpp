@@ -127,9 +127,12 @@ void TestServiceModules::librariesAskedFor_data()
     QTest::newRow("service") << "libOrvaneSvc.so" << "libQt5Core.so" << loadedLater;
     QTest::newRow("crypto module") << "libOrvaneCrypto.so" << "libcrypto.so" << QStringList();
     QTest::newRow("archive module") << "libOrvaneArchive.so" << "libzip.so" << QStringList();
-    // The client's own: Qt Network only with the first version download.
-    QTest::newRow("client") << "OrvaneClient" << "libOrvaneSvc.so" << QStringList { "libQt5Network" };
+    // The client's own: Qt Network only with the first version download, the
+    // chart library and print support with the first people-counting tab.
+    QTest::newRow("client") << "OrvaneClient" << "libOrvaneSvc.so"
+                            << QStringList { "libQt5Network", "libQCustomPlot", "libQt5PrintSupport" };
     QTest::newRow("download module") << "libOrvaneDownload.so" << "libQt5Network.so" << QStringList();
+    QTest::newRow("chart module") << "libOrvaneCharts.so" << "libQCustomPlot" << QStringList { "libOrvaneSvc" };
 }
 
 void TestServiceModules::librariesAskedFor()

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <qcustomplot.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -23,7 +25,7 @@
 #include "host_support/tool_frame.h"
 #include "kit/custom_date_time_edit.h"
 #include "kit/treemodel.h"
-#include "passenger/custom_plot_ex.h"
+#include "passenger/passenger_charts.h"
 #include "passenger/passenger_form.h"
 #include "passenger/passenger_real.h"
 #include "passenger/passenger_real_chn_panel.h"
@@ -146,7 +148,7 @@ int main(int argc, char* argv[])
         QTest::mouseClick(count, Qt::LeftButton);
     Collect(report);
     QTest::qWait(300);
-    CustomPlotEx* chart = report->Chart();
+    QCustomPlot* chart = report->Chart()->Plot();
     const QPoint at(int(chart->xAxis->coordToPixel(3.0)), int(chart->yAxis->coordToPixel(chart->yAxis->range().upper / 3)));
     QTest::mouseMove(chart, at);
     QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
