@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QTimer>
@@ -79,15 +78,14 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     ui->editPort->SetRange(65535, 1);
     setModal(true);
     ui->cbxServer->setFixedWidth(136);
-    ui->cbxServer->setView(new QListView);
-    ui->cbxLanguage->setView(new QListView);
+    m_pServerDelegate = new LoginCbxDelegate(this);
+    ui->cbxServer->UseListPopup(m_pServerDelegate);
+    ui->cbxLanguage->UseListPopup();
     // Sizing the list by every language's name loads a font for each script
     // they are written in; that waits until the dialog has painted.
     ui->cbxLanguage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui->cbxSerArea->setView(new QListView);
+    ui->cbxSerArea->UseListPopup();
 
-    m_pServerDelegate = new LoginCbxDelegate(this);
-    ui->cbxServer->setItemDelegate(m_pServerDelegate);
     // The press that asks for the removal is still being handled by the
     // popup's view: remove the row once it is done.
     connect(m_pServerDelegate, &LoginCbxDelegate::deleteItem, this, [this](const QModelIndex& index) {
