@@ -183,12 +183,15 @@ private slots:
         CEventBean data;
         data.type = EVENT_DEVICE_DATA_CHANGED;
         simctl::InjectEvent(EVENT_GROUP_DEVICE, data);
-        simctl::WaitEventsDelivered();
+        QVERIFY(simctl::WaitEventsDelivered());
         QTest::qWait(700);
         QCOMPARE(page->Relation()->RebuildCount(), before);
         page->show();
         for (int i = 0; i < 3; ++i)
             simctl::InjectEvent(EVENT_GROUP_DEVICE, data);
+        // The whole burst waits in the window's queue before the first of it
+        // starts the delay, however slowly the machine delivers.
+        QVERIFY(simctl::WaitEventsDelivered());
         QTRY_COMPARE(page->Relation()->RebuildCount(), before + 1);
         QTest::qWait(700);
         QCOMPARE(page->Relation()->RebuildCount(), before + 1);
