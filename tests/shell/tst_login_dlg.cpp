@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/txt_err_code.h"
+#include "chrome_test_util.h"
 #include "kit/custom_check.h"
 #include "kit/custom_edit.h"
 #include "login_test_util.h"
@@ -289,9 +290,11 @@ private slots:
     }
 
     // Lists open as plain list views, which the style sheet's item rules
-    // reach, however they are made.
+    // reach, however they are made; under the shipped sheet they open whole.
     void listsOpenAsPlainListViews()
     {
+        const chrometest::ShippedStyleSheet sheet;
+        QVERIFY(sheet.Loaded());
         Open();
         for (const char* name : { "LangComboBox", "cbxSerArea" }) {
             auto* combo = Child<QComboBox>(m_dlg.get(), name);
