@@ -2,8 +2,9 @@
 //  (a) review mode under 100 alarms a second through the real page (events,
 //      coalesced alarm refreshes, blinking dots), beside a plain
 //      QGraphicsScene of 1,000 pixmap and text items whose dots are toggled
-//      alike: the user-interface thread's CPU time and the longest stall a
-//      16 ms timer sees; then one repaint of the canvas at three zooms;
+//      alike, seen through a view of the canvas's size at the canvas's zoom:
+//      the user-interface thread's CPU time and the longest stall a 16 ms
+//      timer sees; then one repaint of the canvas at three zooms;
 //  (b) the map resource tree built over that map, beside a
 //      QStandardItemModel filled from one query of the map.
 //
@@ -97,7 +98,26 @@ struct Site {
 };
 
 Site* g_site = nullptr;
+// Made when first wanted; not there while the plain scene's storm runs, so
+// that a hidden page's own alarm work does not load that run.
+std::unique_ptr<MapForm> g_pageOwner;
 MapForm* g_page = nullptr;
+
+MapForm* Page()
+{
+    if (!g_pageOwner) {
+        g_pageOwner = std::make_unique<MapForm>();
+        g_pageOwner->resize(1400, 850);
+        g_page = g_pageOwner.get();
+    }
+    return g_page;
+}
+
+void DropPage()
+{
+    g_pageOwner.reset();
+    g_page = nullptr;
+}
 StormResult g_pageStorm;
 StormResult g_plainStorm;
 
@@ -131,9 +151,28 @@ public:
             QObject::connect(spot.timer.get(), &QTimer::timeout, [shown] { shown->setVisible(!shown->isVisible()); });
             m_spots.emplace(p.linkedId, spot);
         }
-        CServiceManager::GetInstance()->AlarmAttachEvent(this);
     }
-    ~PlainScene() override { CServiceManager::GetInstance()->AlarmDetachEvent(this); }
+    ~PlainScene() override { Detach(); }
+
+    // Follows alarms only for its own storm, as the page does only while it is there.
+    void Attach()
+    {
+        if (!m_attached)
+            CServiceManager::GetInstance()->AlarmAttachEvent(this);
+        m_attached = true;
+    }
+    // Stops following and blinking; queued alarms still find the timers stopped.
+    void Detach()
+    {
+        if (m_attached)
+            CServiceManager::GetInstance()->AlarmDetachEvent(this);
+        m_attached = false;
+        QCoreApplication::processEvents();
+        for (auto& s : m_spots) {
+            s.second.timer->stop();
+            s.second.dot->hide();
+        }
+    }
 
     void OnAlarmEvent(CAlarmBean* alarm) override
     {
@@ -159,6 +198,7 @@ private:
     };
     QGraphicsScene m_scene;
     std::map<long long, Spot> m_spots;
+    bool m_attached = false;
 };
 
 PlainScene* g_plain = nullptr;
@@ -189,7 +229,7 @@ void Storm(benchmark::State& state, QWidget* shown, StormResult& result)
 
 void BM_PageAlarmStorm(benchmark::State& state)
 {
-    Storm(state, g_page, g_pageStorm);
+    Storm(state, Page(), g_pageStorm);
     // Every alarm is cleared again for the plain run.
     CServiceManager::GetInstance()->EmapClearAlarm(g_site->root);
 }
@@ -197,15 +237,21 @@ BENCHMARK(BM_PageAlarmStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kM
 
 void BM_PlainSceneAlarmStorm(benchmark::State& state)
 {
+    DropPage();
+    g_plain->Attach();
     Storm(state, g_plain, g_plainStorm);
+    g_plain->Detach();
+    CServiceManager::GetInstance()->EmapClearAlarm(g_site->root);
 }
 BENCHMARK(BM_PlainSceneAlarmStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One full repaint of the canvas at a zoom, every dot shown.
 void BM_PageRepaint(benchmark::State& state, int zoom)
 {
-    g_page->show();
-    MapWidget* canvas = g_page->Canvas();
+    MapForm* page = Page();
+    page->show();
+    QCoreApplication::processEvents();
+    MapWidget* canvas = page->Canvas();
     canvas->ZoomSlider()->setValue(zoom);
     for (MapGraphicsItem* item : canvas->Items())
         item->SetDotShown(true);
@@ -213,7 +259,7 @@ void BM_PageRepaint(benchmark::State& state, int zoom)
     QImage target(canvas->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
         canvas->viewport()->render(&target);
-    g_page->hide();
+    page->hide();
 }
 BENCHMARK_CAPTURE(BM_PageRepaint, zoom350, 350)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageRepaint, zoom400, 400)->Unit(benchmark::kMillisecond);
@@ -238,7 +284,7 @@ BENCHMARK_CAPTURE(BM_PlainRepaint, zoom450, 450)->Unit(benchmark::kMillisecond);
 // (b) The resource tree over the map.
 void BM_ResourceTree(benchmark::State& state)
 {
-    MapRelation* tree = g_page->Relation();
+    MapRelation* tree = Page()->Relation();
     for (auto _ : state)
         tree->InitModel();
 }
@@ -293,17 +339,35 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot build the map of %d hot spots\n", kHotSpots);
         return 1;
     }
-    auto page = std::make_unique<MapForm>();
-    page->resize(1400, 850);
-    g_page = page.get();
-    auto plain = std::make_unique<PlainScene>();
-    plain->resize(page->Canvas()->size().isEmpty() ? QSize(1100, 780) : page->Canvas()->size());
-    g_plain = plain.get();
+    MapForm* page = Page();
     if (!page->IsReviewMode() || page->Canvas()->Items().size() != kHotSpots) {
         std::fprintf(stderr, "the page shows %d items in %s mode\n", int(page->Canvas()->Items().size()),
             page->IsReviewMode() ? "review" : "edit");
         return 1;
     }
+    // The plain scene is seen as the shown page shows the map: the canvas's
+    // viewport, fitted to the whole map.
+    page->show();
+    QCoreApplication::processEvents();
+    MapWidget* canvas = page->Canvas();
+    auto plain = std::make_unique<PlainScene>();
+    plain->setFrameShape(QFrame::NoFrame);
+    plain->setHorizontalScrollBarPolicy(canvas->horizontalScrollBarPolicy());
+    plain->setVerticalScrollBarPolicy(canvas->verticalScrollBarPolicy());
+    plain->resize(canvas->viewport()->size());
+    plain->setTransform(canvas->transform());
+    const double stormZoom = canvas->transform().m11();
+    page->hide();
+    plain->show();
+    QCoreApplication::processEvents();
+    const QSize plainSize = plain->viewport()->size();
+    plain->hide();
+    if (plainSize != canvas->viewport()->size()) {
+        std::fprintf(stderr, "the plain view is %dx%d, the canvas %dx%d\n", plainSize.width(), plainSize.height(),
+            canvas->viewport()->width(), canvas->viewport()->height());
+        return 1;
+    }
+    g_plain = plain.get();
 
     // What the busy machine does to a frame timer with nothing to run: the
     // floor under both storms' stalls.
@@ -313,7 +377,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n(a) %d hot spots, %d alarms/s for %d s\n", kHotSpots, kAlarmsPerSecond, StormSeconds());
+    std::printf("\n(a) %d hot spots, %d alarms/s for %d s, both seen %dx%d at zoom %.3f\n", kHotSpots,
+        kAlarmsPerSecond, StormSeconds(), plainSize.width(), plainSize.height(), stormZoom);
     std::printf("idle loop  : longest stall %.0f ms in 5 s (the machine's own)\n", idleStall);
     std::printf("e-map page : UI CPU %.2f s, longest stall %.0f ms, longest work between ticks %.1f ms, %lld alarms\n",
         g_pageStorm.cpu, g_pageStorm.stallMs, g_pageStorm.busyMs, g_pageStorm.alarms);
@@ -345,7 +410,7 @@ int main(int argc, char** argv)
     std::printf("\n(b) the resource tree over the map\n");
     reporter.PrintRatio("map tree rebuild", "BM_ResourceTree", "BM_StandardModelTree");
 
-    page.reset();
+    DropPage();
     plain.reset();
     svc->SessionLogout();
     svc->CleanupService();
