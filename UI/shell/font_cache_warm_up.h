@@ -2,9 +2,9 @@
 // fontconfig reads its configuration and the cache of every installed font
 // once per process, the first time Qt measures a text: a large share of the
 // time before the first window. This reads it on a thread of its own while
-// the application, the site and the style sheet are set up; Qt's own first
-// use then finds it ready (fontconfig's start is safe from any thread, and a
-// use that comes first simply does the work itself).
+// the application and the site are set up. Finish() before the first widget:
+// a use that comes while the warm-up still reads does not wait for it, it
+// reads everything again itself.
 
 #include <thread>
 

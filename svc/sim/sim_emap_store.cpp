@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include "json_fields.h"
 #include "service_manager.h"
@@ -90,16 +91,24 @@ void DrawPlan(QImage& image, const std::vector<std::pair<QRect, QString>>& rooms
     p.drawRect(image.rect().adjusted(20, 20, -20, -20));
 }
 
-// A picture this code wrote is a PNG that ends with its closing chunk; an
-// empty or cut one (a full disk at an earlier start) is drawn again.
+// A picture this code wrote is a PNG that starts with its signature and
+// header chunk and ends with its closing chunk; an empty or cut one (a full
+// disk at an earlier start) is drawn again. Read as bytes: an image reader
+// would load every image format plug-in while the service starts.
 bool IsWholeDemoPng(const QString& path)
 {
+    static const QByteArray kPngStart = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
     static const QByteArray kPngEnd = QByteArray::fromHex("0000000049454e44ae426082");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kPngEnd.size() * 2)
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kPngStart.size() + 8 + kPngEnd.size())
         return false;
-    QImageReader reader(&file, "PNG");
-    if (!reader.size().isValid())
+    const QByteArray head = file.read(kPngStart.size() + 8);
+    if (!head.startsWith(kPngStart))
+        return false;
+    const auto dimension = [&head](int at) {
+        return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) + at);
+    };
+    if (dimension(kPngStart.size()) == 0 || dimension(kPngStart.size() + 4) == 0)
         return false;
     return file.seek(file.size() - kPngEnd.size()) && file.read(kPngEnd.size()) == kPngEnd;
 }

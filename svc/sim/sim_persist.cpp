@@ -380,7 +380,7 @@ QByteArray SiteToJson(const SiteData& site)
     root.insert(QStringLiteral("alarmLinkage"), AlarmLinkToJson(site.alarmLink));
     root.insert(QStringLiteral("alarmPlans"), AlarmPlansToJson(site.alarmPlans));
     root.insert(QStringLiteral("videoWalls"), WallsToJson(site.walls));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 bool SiteFromJson(const QByteArray& json, SiteData& out, QString* error, QStringList* repairs)

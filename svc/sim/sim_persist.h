@@ -9,6 +9,8 @@
 
 namespace sim {
 
+// Compact: every start reads the whole file before its first window, and
+// indented, two thirds of the text would be white space.
 QByteArray SiteToJson(const SiteData& site);
 // False with a reason when the text is not a site this version can read, or
 // no administrator could log in to it. Values of the wrong type or out of

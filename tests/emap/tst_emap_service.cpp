@@ -261,7 +261,7 @@ private slots:
         EmapEvents events;
         QCOMPARE(Svc()->EmapModifyMapPos(f.root, 120, 80, 420), 0);
         QVERIFY(events.Take().empty());
-        QTRY_VERIFY_WITH_TIMEOUT(SiteFileHas("\"zoom\": 420"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(SiteFileHas("\"zoom\":420"), 5000);
         QCOMPARE(Svc()->CleanupService(), 0);
         QCOMPARE(Svc()->StartupService(), 0);
         QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);

@@ -275,9 +275,9 @@ void TestCamCfgService::damagedStoredSettingsAreDropped()
 
     CServiceManager::DelInstance();
     QByteArray json = svctest::ReadFile(svctest::SitePath());
-    const QByteArray lobbyEntry = "\"channel\": \"" + QByteArray::number(lobby) + "\",\n                \"image\": [\n                    128";
+    const QByteArray lobbyEntry = "\"channel\":\"" + QByteArray::number(lobby) + "\",\"image\":[128";
     QVERIFY2(json.contains(lobbyEntry), json.mid(json.indexOf("cameraSettings"), 400).constData());
-    json.replace(lobbyEntry, "\"channel\": \"" + QByteArray::number(lobby) + "\",\n                \"image\": [\n                    999");
+    json.replace(lobbyEntry, "\"channel\":\"" + QByteArray::number(lobby) + "\",\"image\":[999");
     QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
     QCOMPARE(svctest::LoginSuper(), 0);
@@ -596,8 +596,8 @@ void TestCamCfgService::osdSurvivesRestart()
     // A damaged entry is dropped (the file kept aside), the others stay.
     CServiceManager::DelInstance();
     QByteArray json = svctest::ReadFile(svctest::SitePath());
-    QVERIFY(json.contains("\"x\": 4321"));
-    json.replace("\"x\": 4321", "\"x\": 12345");
+    QVERIFY(json.contains("\"x\":4321"));
+    json.replace("\"x\":4321", "\"x\":12345");
     QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
     QCOMPARE(svctest::LoginSuper(), 0);

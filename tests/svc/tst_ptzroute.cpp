@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(Svc()->CleanupService(), 0);
         QByteArray json = svctest::ReadFile(svctest::SitePath());
         // A camera entry without an id, beside the good one.
-        json.replace("\"ptz\": [", "\"ptz\": [ { \"routes\": [] }, ");
+        json.replace("\"ptz\":[", "\"ptz\":[{\"routes\":[]},");
         QVERIFY(svctest::WriteFile(svctest::SitePath(), json));
         const int keptBefore = svctest::BadFiles().size();
         QCOMPARE(Svc()->StartupService(), 0);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <climits>
 #include <optional>
 
 #include "face_fixtures.h"
@@ -331,13 +332,19 @@ private slots:
     void demoMapPicturesAreDrawnAgainWhenCut_data()
     {
         QTest::addColumn<int>("keep"); // bytes of the picture left in place; -1: removed
-        QTest::newRow("empty") << 0;
-        QTest::newRow("cut after its header") << 4096;
-        QTest::newRow("missing") << -1;
+        QTest::addColumn<QByteArray>("head"); // written over the picture's first bytes
+        QTest::newRow("empty") << 0 << QByteArray();
+        QTest::newRow("cut after its header") << 4096 << QByteArray();
+        QTest::newRow("missing") << -1 << QByteArray();
+        // Whole length and closing chunk, but no picture a reader would take.
+        QTest::newRow("not a PNG signature") << INT_MAX << QByteArray("GIF89a");
+        QTest::newRow("header without a size")
+            << INT_MAX << QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000000000000");
     }
     void demoMapPicturesAreDrawnAgainWhenCut()
     {
         QFETCH(int, keep);
+        QFETCH(QByteArray, head);
         const QString path = svctest::DataDir() + QStringLiteral("emap/demo_ground_floor.png");
         QTRY_VERIFY(QFile::exists(path));
         const QByteArray whole = ReadFile(path);
@@ -347,7 +354,7 @@ private slots:
         if (keep < 0)
             QVERIFY(QFile::remove(path));
         else
-            QVERIFY(svctest::WriteFile(path, whole.left(keep)));
+            QVERIFY(svctest::WriteFile(path, head + whole.mid(head.size(), keep - head.size())));
         QCOMPARE(Svc()->StartupService(), 0);
         QCOMPARE(Svc()->SessionLogin("admin", "Orvane#2026", 0), 0);
         const QByteArray again = ReadFile(path);
