@@ -157,13 +157,17 @@ int main(int argc, char* argv[])
     const bool styled = StartupStyleSheet::Read(
         CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"), sheet);
     StartupStyleSheet styleSheet(sheet);
+    FirstWindowHint firstWindow(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("first_window"));
     // The first widget asks fontconfig for the default font. Were the warm-up
     // still reading, fontconfig would do all its reading again on this thread.
     fontCacheWarmUp.Finish();
-    if (styled)
+    if (styled && firstWindow.ExpectsMainWindow())
+        styleSheet.ApplyWhole();
+    else if (styled)
         styleSheet.ApplyStartupPart();
 
     const StartSettings settings = startSettings.get();
+    firstWindow.Remember(settings.autoLogin);
     // The main window follows at once after an automatic login: it needs the whole sheet.
     if (styled && settings.autoLogin)
         styleSheet.ApplyWhole();

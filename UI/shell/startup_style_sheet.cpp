@@ -3,12 +3,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
+
+#include "service_manager.h"
 
 const char StartupStyleSheet::kStartupEnd[] = "/* ==== pages and windows of the logged-in client ==== */";
 
 namespace {
+
+const char kMainWindow[] = "main";
+const char kLoginDialog[] = "login";
+// Either word with a line end; anything longer is not this file's.
+const qint64 kHintMaxSize = 16;
 
 // Qt parses the application's sheet when it next styles a widget; a
 // throwaway widget has that done at a moment of our choosing.
@@ -85,6 +93,29 @@ bool StartupStyleSheet::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, &StartupStyleSheet::ApplyWhole);
     }
     return QObject::eventFilter(watched, event);
+}
+
+FirstWindowHint::FirstWindowHint(const QString& path)
+    : m_path(path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.read(kHintMaxSize + 1);
+    m_expectsMain = text.size() <= kHintMaxSize && text.trimmed() == kMainWindow;
+}
+
+void FirstWindowHint::Remember(bool mainWindow)
+{
+    if (mainWindow == m_expectsMain && QFile::exists(m_path))
+        return;
+    QSaveFile file(m_path);
+    const QByteArray text = QByteArray(mainWindow ? kMainWindow : kLoginDialog) + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        ORVANE_LOG(3, "%s not written: %s", qUtf8Printable(m_path), qUtf8Printable(file.errorString()));
+        return;
+    }
+    m_expectsMain = mainWindow;
 }
 
 #include "moc_startup_style_sheet.cpp"

@@ -5,6 +5,11 @@
 // line `kStartupEnd`; that part is the application's sheet until the login
 // dialog has painted (or the login is done, whichever comes first), then the
 // whole sheet takes over. A sheet without that line is used whole at once.
+//
+// Whether the first window is the login dialog is known only once the site
+// has been read. FirstWindowHint remembers what the last start showed, so
+// that after an automatic login the whole sheet is parsed while the site is
+// still being read; a wrong guess costs time, never the look.
 
 #include <QObject>
 #include <QPointer>
@@ -45,4 +50,19 @@ private:
     QByteArray m_whole;
     QPointer<QWidget> m_watched;
     bool m_wholeApplied = false;
+};
+
+class FirstWindowHint {
+public:
+    // The file that holds it; it need not exist.
+    explicit FirstWindowHint(const QString& path);
+    // True when the last start opened the main window at once.
+    bool ExpectsMainWindow() const { return m_expectsMain; }
+    // Written only when it differs from what was read; a failure is logged
+    // and the next start guesses again.
+    void Remember(bool mainWindow);
+
+private:
+    QString m_path;
+    bool m_expectsMain = false;
 };

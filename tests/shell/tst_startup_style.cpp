@@ -1,5 +1,7 @@
 // The style sheet in two steps at start-up: the part the windows before the
-// login need, then the whole sheet once the login dialog has painted.
+// login need, then the whole sheet once the login dialog has painted; and the
+// hint that has the whole sheet parsed first when the last start logged in by
+// itself.
 #include <QFrame>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -170,6 +172,66 @@ private slots:
         sheets.ApplyStartupPart();
         QVERIFY(sheets.IsWholeApplied());
         QCOMPARE(qApp->styleSheet(), QString::fromUtf8(whole));
+    }
+
+    // What the last start showed first; anything unclear is the login dialog.
+    void firstWindowHintReadsOnlyItsOwnWord_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // null: no file
+        QTest::addColumn<bool>("main");
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("main window") << QByteArray("main\n") << true;
+        QTest::newRow("main window, no line end") << QByteArray("main") << true;
+        QTest::newRow("login dialog") << QByteArray("login\n") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("other text") << QByteArray("mainly\n") << false;
+        QTest::newRow("binary") << QByteArray("\x00main\xff", 6) << false;
+        QTest::newRow("long file") << QByteArray("main") + QByteArray(4096, ' ') + "x" << false;
+    }
+    void firstWindowHintReadsOnlyItsOwnWord()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, main);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("first_window"));
+        if (!text.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        QCOMPARE(FirstWindowHint(path).ExpectsMainWindow(), main);
+    }
+
+    void firstWindowHintIsWrittenWhenItChanges()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("first_window"));
+        FirstWindowHint first(path);
+        first.Remember(false);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!FirstWindowHint(path).ExpectsMainWindow());
+        first.Remember(true);
+        QVERIFY(first.ExpectsMainWindow());
+        QVERIFY(FirstWindowHint(path).ExpectsMainWindow());
+
+        // The same again leaves the file as it was.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("main   \n");
+        file.close();
+        FirstWindowHint(path).Remember(true);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("main   \n"));
+    }
+
+    void firstWindowHintThatCannotBeWrittenIsOnlyLogged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no such folder/first_window"));
+        FirstWindowHint hint(path);
+        hint.Remember(true);
+        QVERIFY(!hint.ExpectsMainWindow());
+        QVERIFY(!QFile::exists(path));
     }
 };
 
