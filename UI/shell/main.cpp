@@ -157,7 +157,8 @@ int main(int argc, char* argv[])
     const bool styled = StartupStyleSheet::Read(
         CCommonUtil::GetModulePath() + QStringLiteral("res/style_orvane.qss"), sheet);
     StartupStyleSheet styleSheet(sheet);
-    FirstWindowHint firstWindow(QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("first_window"));
+    FirstWindowHint firstWindow(
+        QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("first_window"));
     // The first widget asks fontconfig for the default font. Were the warm-up
     // still reading, fontconfig would do all its reading again on this thread.
     fontCacheWarmUp.Finish();

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
+#include "common/whole_file.h"
 #include "service_manager.h"
 
 const char StartupStyleSheet::kStartupEnd[] = "/* ==== pages and windows of the logged-in client ==== */";
@@ -109,10 +109,9 @@ void FirstWindowHint::Remember(bool mainWindow)
 {
     if (mainWindow == m_expectsMain && QFile::exists(m_path))
         return;
-    QSaveFile file(m_path);
-    const QByteArray text = QByteArray(mainWindow ? kMainWindow : kLoginDialog) + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        ORVANE_LOG(3, "%s not written: %s", qUtf8Printable(m_path), qUtf8Printable(file.errorString()));
+    QString error;
+    if (!wholefile::Save(m_path, QByteArray(mainWindow ? kMainWindow : kLoginDialog) + '\n', &error)) {
+        ORVANE_LOG(3, "%s not written: %s", qUtf8Printable(m_path), qUtf8Printable(error));
         return;
     }
     m_expectsMain = mainWindow;
