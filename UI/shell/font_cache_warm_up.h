@@ -2,9 +2,10 @@
 // fontconfig reads its configuration and the cache of every installed font
 // once per process, the first time Qt measures a text: a large share of the
 // time before the first window. This reads it on a thread of its own while
-// the application and the site are set up. Finish() before the first widget:
-// a use that comes while the warm-up still reads does not wait for it, it
-// reads everything again itself.
+// the application and the site are set up. Finish() before fontconfig's first
+// use on another thread (the first text laid out, or a widget made while the
+// application has no font): a use that comes while the warm-up still reads
+// does not wait for it, it reads everything again itself.
 
 #include <thread>
 

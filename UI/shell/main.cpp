@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
+#include <QImageReader>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyleFactory>
@@ -39,9 +41,10 @@ bool ExitAfterShow()
     return !qEnvironmentVariableIsEmpty("ORVANE_EXIT_AFTER_SHOW");
 }
 
+// With the application's font family, which the language chose.
 void ReportShown(const char* what)
 {
-    std::printf("ORVANE_SHOWN %s\n", what);
+    std::printf("ORVANE_SHOWN %s %s\n", what, qUtf8Printable(QApplication::font().family()));
     std::fflush(stdout);
 }
 
@@ -87,6 +90,23 @@ std::future<StartSettings> ReadStartSettings()
         settings.autoLogin = StartupRecord::Read(startup) == SVC_OK && startup.autoLogin == 1;
         return settings;
     });
+}
+
+// The application's font for a language code.
+QFont LanguageFont(const QString& language)
+{
+    QFont font(language == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial"));
+    font.setPointSize(12);
+    return font;
+}
+
+// The first picture read with format detection has Qt load every image
+// format plug-in, to ask each whether it reads the picture (a PNG too).
+void LoadImagePlugins()
+{
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    QImageReader(&empty, "png").canRead();
 }
 
 // Frameless windows that bypass the window manager get no placement from it:
@@ -159,15 +179,21 @@ int main(int argc, char* argv[])
     StartupStyleSheet styleSheet(sheet);
     FirstWindowHint firstWindow(
         QString::fromStdString(CCommonUtil::GetDefaultDataPath()) + QStringLiteral("first_window"));
-    // The first widget asks fontconfig for the default font. Were the warm-up
-    // still reading, fontconfig would do all its reading again on this thread.
-    fontCacheWarmUp.Finish();
+    // Without an application font the first widget would ask fontconfig for
+    // the platform's default while the warm-up still reads; the language's
+    // font replaces this one once the site is read.
+    QApplication::setFont(LanguageFont(QString()));
     if (styled && firstWindow.ExpectsMainWindow())
         styleSheet.ApplyWhole();
     else if (styled)
         styleSheet.ApplyStartupPart();
 
+    // While the site is still being read, rather than when the first window shows.
+    LoadImagePlugins();
     const StartSettings settings = startSettings.get();
+    // Before the first text is laid out: a fontconfig use that came while the
+    // warm-up still reads would do all its reading again on this thread.
+    fontCacheWarmUp.Finish();
     firstWindow.Remember(settings.autoLogin);
     // The main window follows at once after an automatic login: it needs the whole sheet.
     if (styled && settings.autoLogin)
@@ -175,9 +201,7 @@ int main(int argc, char* argv[])
     const QString startLang = QString::fromUtf8(settings.language.c_str());
     LoadTranslator(startLang);
 
-    QFont font(startLang == QLatin1String("Chs") ? QStringLiteral("微软雅黑") : QStringLiteral("Arial"));
-    font.setPointSize(12);
-    QApplication::setFont(font);
+    QApplication::setFont(LanguageFont(startLang));
 
     auto* splash = new SplashScreen;
     CentreOnScreen(splash);

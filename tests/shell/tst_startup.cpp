@@ -122,13 +122,15 @@ QByteArray RunToEnd(QProcess& proc, int timeoutMs)
     return proc.readAllStandardOutput();
 }
 
-// Stores the automatic login of admin in the data folder.
-bool SetAutoLogin(const ClientData& data)
+// Stores the automatic login of admin in the data folder, and the language when one is given.
+bool SetAutoLogin(const ClientData& data, const QString& language = QString())
 {
+    QStringList arguments { QStringLiteral("admin"), QStringLiteral("Orvane#2026") };
+    if (!language.isEmpty())
+        arguments << language;
     QProcess setup;
     setup.setProcessEnvironment(data.Environment(false));
-    setup.start(QCoreApplication::applicationDirPath() + QStringLiteral("/set_auto_login"),
-        {QStringLiteral("admin"), QStringLiteral("Orvane#2026")});
+    setup.start(QCoreApplication::applicationDirPath() + QStringLiteral("/set_auto_login"), arguments);
     return setup.waitForFinished(30000) && setup.exitStatus() == QProcess::NormalExit && setup.exitCode() == 0;
 }
 
@@ -231,7 +233,7 @@ private slots:
         proc.setProcessEnvironment(data.Environment(true));
         proc.start(client.Program(), QStringList());
         const QByteArray out = RunToEnd(proc, kStartMs);
-        QVERIFY2(out.contains("ORVANE_SHOWN login"), out.constData());
+        QVERIFY2(out.contains("ORVANE_SHOWN login Arial"), out.constData());
         // Leaving the login dialog ends the client normally.
         QCOMPARE(proc.exitCode(), 0);
         // The main window is built before the login; its pages wait for it to read.
@@ -261,6 +263,34 @@ private slots:
         QCOMPARE(data.CountInLog(": 2023"), 0);
         // The saved server went to the data folder, nothing beside the client.
         QCOMPARE(client.Files(), files);
+    }
+
+    // The first window carries the stored language's font, not the one the
+    // start-up sets before the site is read.
+    void firstWindowHasTheLanguagesFont_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("English") << QStringLiteral("Eng") << QStringLiteral("Arial");
+        QTest::newRow("Chinese") << QStringLiteral("Chs") << QStringLiteral("微软雅黑");
+    }
+
+    void firstWindowHasTheLanguagesFont()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        ClientCopy client;
+        QVERIFY(client.IsValid());
+        ClientData data;
+        QVERIFY(SetAutoLogin(data, language));
+
+        QProcess proc;
+        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proc.setProcessEnvironment(data.Environment(true));
+        proc.start(client.Program(), QStringList());
+        const QByteArray out = RunToEnd(proc, kStartMs);
+        QVERIFY2(out.contains("ORVANE_SHOWN main " + family.toUtf8() + '\n'), out.constData());
+        QCOMPARE(proc.exitCode(), 0);
     }
 
     // A shutdown or a kill ends the client through its exit path, whenever
