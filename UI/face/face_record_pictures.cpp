@@ -5,12 +5,32 @@
 
 namespace facerecpic {
 
+namespace {
+
+// A PNG may decode to a palette, one-bit or grey picture: QPainter cannot
+// draw on the first two and would draw the red face box grey on the last.
+QImage Paintable(const QImage& picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Grayscale16:
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    default:
+        return picture;
+    }
+}
+
+} // namespace
+
 QImage DecodeImage(const QByteArray& bytes)
 {
     QImage picture;
     if (!bytes.isEmpty())
         picture.loadFromData(bytes);
-    return picture;
+    return Paintable(picture);
 }
 
 QPixmap Decode(const QByteArray& bytes)
@@ -20,7 +40,7 @@ QPixmap Decode(const QByteArray& bytes)
 
 QImage LoadFailedImage()
 {
-    return QImage(QStringLiteral(":/pic/status/load_pic_fail_2.png"));
+    return Paintable(QImage(QStringLiteral(":/pic/status/load_pic_fail_2.png")));
 }
 
 QPixmap LoadFailed()

@@ -1,7 +1,9 @@
 // The face record pages: the pass-through page's search, paging, tiles and
 // panel with the whole snapshot; the blacklist and whitelist pages' filters,
 // tiles and panels; the query kept per page while other queries of its type
-// come in between; record ids beyond 32 bits; the service's failures.
+// come in between; record ids beyond 32 bits; the service's failures; the
+// border and face box drawn on pictures of any stored kind.
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -18,6 +20,7 @@
 #include "face/face_record_black.h"
 #include "face/face_record_form.h"
 #include "face/face_record_passing.h"
+#include "face/face_record_pictures.h"
 #include "face/face_record_white.h"
 #include "face/face_recordpassingdetial.h"
 #include "face_record_fixture.h"
@@ -836,4 +839,46 @@ private slots:
 };
 
 ORVANE_TEST(TstFaceRecords);
+
+// Record pictures get their grey border and red face box whatever the stored
+// picture decodes to: palette and one-bit PNGs cannot be painted on as they
+// are, and a grey one turns the red box grey.
+class TstFaceRecordPictures : public QObject {
+    Q_OBJECT
+
+    // A picture of that format stored as the type, as the record page decodes it.
+    static QImage Stored(QImage::Format format, const char* type)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor(20, 40, 90));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.convertToFormat(format).save(&buffer, type);
+        return facerecpic::DecodeImage(bytes);
+    }
+
+private slots:
+    void borderIsDrawn_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("palette PNG") << Stored(QImage::Format_Indexed8, "PNG");
+        QTest::newRow("one-bit PNG") << Stored(QImage::Format_Mono, "PNG");
+        QTest::newRow("grey PNG") << Stored(QImage::Format_Grayscale8, "PNG");
+        QTest::newRow("colour JPEG") << Stored(QImage::Format_RGB32, "JPEG");
+        QTest::newRow("load-failure picture") << facerecpic::LoadFailedImage();
+    }
+
+    void borderIsDrawn()
+    {
+        QFETCH(QImage, picture);
+        QVERIFY(!picture.isNull());
+        facerecpic::DrawBorder(picture, picture.width(), picture.height());
+        facerecpic::DrawFaceBox(picture, QRect(10, 10, 10, 10));
+        QCOMPARE(picture.pixelColor(0, 0), QColor(210, 210, 210));
+        QCOMPARE(picture.pixelColor(10, 10), QColor(0xff, 0, 0));
+    }
+};
+
+ORVANE_TEST(TstFaceRecordPictures);
 #include "tst_face_records.moc"
